@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Values match the engine the app was written for; they are logged and compared.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* ToString(LogType type);
+
+// 0 for Log, 1 for Warning, 2 for Error, Assert and Exception.
+int Severity(LogType type);
+
+// Process-wide logging. Safe from any thread; sinks may be called from worker threads.
+class Debug {
+public:
+    using Sink = std::function<void(LogType type, const std::string& message)>;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogException(const std::exception& exception);
+    static void LogException(std::exception_ptr exception);
+    static void Write(LogType type, std::string_view message);
+
+    // Returns an id for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    // Prints every line at or above the severity of `minimum` to stderr.
+    static int AddStderrSink(LogType minimum);
+};
+
+}  // namespace engine

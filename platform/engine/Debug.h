@@ -34,4 +34,14 @@ public:
     static int AddStderrSink(LogType minimum);
 };
 
+// Runs a callback the way the frame loop runs scene code: an exception is logged, not passed on.
+template <class F>
+void CatchAndLog(F&& callback) noexcept {
+    try {
+        callback();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
 }  // namespace engine

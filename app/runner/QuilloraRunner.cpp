@@ -1,0 +1,135 @@
+#include "app/runner/QuilloraRunner.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/runner/AppRegistry.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+namespace TB::QL {
+namespace {
+
+std::atomic<int> stopSignal{0};
+
+extern "C" void HandleStopSignal(int signal) { stopSignal.store(signal); }
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "Quillora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "Quillora";
+    return std::filesystem::current_path() / "quillora-data";
+}
+
+const std::map<std::string, engine::LogType> LogLevels = {
+    {"log", engine::LogType::Log},         {"info", engine::LogType::Log},
+    {"warning", engine::LogType::Warning}, {"error", engine::LogType::Error},
+};
+
+const std::map<std::string, engine::RuntimePlatform> Platforms = {
+    {"linux", engine::RuntimePlatform::LinuxPlayer},
+    {"android", engine::RuntimePlatform::Android},
+    {"ios", engine::RuntimePlatform::IPhonePlayer},
+    {"editor", engine::RuntimePlatform::LinuxEditor},
+};
+
+}  // namespace
+
+int QuilloraRunner::Main(int argc, const char* const* argv) {
+    CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters (headless runner)", "quillora"};
+    std::string content = "content";
+    std::string dataDir;
+    int frames = -1;
+    double seconds = -1;
+    std::string logLevel = "log";
+    std::string platform = "linux";
+    cli.add_option("--content", content, "the content folder (holds Resources/)");
+    cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
+    cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", seconds, "stop after this many seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--log-level", logLevel, "what is printed: log, warning, error or none")
+        ->check(CLI::IsMember({"log", "info", "warning", "error", "none"}));
+    cli.add_option("--platform", platform, "the platform the app believes it runs on")
+        ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+
+    std::error_code fsError;
+    const std::filesystem::path contentPath = std::filesystem::absolute(content, fsError);
+    if (fsError || !std::filesystem::is_directory(contentPath / "Resources", fsError)) {
+        std::fprintf(stderr, "quillora: the content folder '%s' is unreadable or has no Resources folder\n",
+                     content.c_str());
+        return 1;
+    }
+    const std::filesystem::path dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+    std::filesystem::create_directories(dataPath, fsError);
+    if (fsError || !std::filesystem::is_directory(dataPath)) {
+        std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
+                     fsError ? fsError.message().c_str() : "not a folder");
+        return 1;
+    }
+
+    const int sink = logLevel == "none" ? 0 : engine::Debug::AddStderrSink(LogLevels.at(logLevel));
+    stopSignal.store(0);
+    auto previousInt = std::signal(SIGINT, HandleStopSignal);
+    auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
+
+    engine::Application::Reset();
+    engine::Application::SetPlatform(Platforms.at(platform));
+    engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    int exitCode = 0;
+    {
+        engine::RuntimeOptions options;
+        options.contentPath = contentPath;
+        options.dataPath = dataPath;
+        options.realTimeClock = true;
+        engine::Runtime runtime(options);
+        AppRegistry::RegisterScenes();
+        AppRegistry::RegisterStartupHooks();
+
+        std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
+                    engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
+        std::fflush(stdout);
+        engine::SceneManager::LoadScene("TBStarter");
+
+        engine::Runtime::LoopOptions loop;
+        loop.maxFrames = frames;
+        loop.maxSeconds = seconds;
+        loop.shouldStop = [] { return stopSignal.load() != 0; };
+        const auto started = std::chrono::steady_clock::now();
+        const int ran = runtime.RunLoop(loop);
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+        const char* reason = stopSignal.load() == SIGINT    ? "interrupted"
+                             : stopSignal.load() == SIGTERM ? "terminated"
+                             : engine::Application::IsQuitRequested() ? "quit requested"
+                                                                      : "run limit reached";
+        runtime.SendApplicationQuit();
+        engine::PlayerPrefs::Save();
+        exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
+        std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+        std::fflush(stdout);
+    }
+
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    if (sink) engine::Debug::RemoveSink(sink);
+    return exitCode;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// A handle to a scene of the running world; stays comparable after the scene is unloaded.
+class Scene {
+public:
+    Scene() = default;
+    explicit Scene(int handle) : _handle(handle) {}
+
+    int handle() const { return _handle; }
+    bool IsValid() const;
+    bool isLoaded() const;
+    const std::string& name() const;
+    int rootCount() const;
+    std::vector<GameObject*> GetRootGameObjects() const;
+
+    friend bool operator==(const Scene&, const Scene&) = default;
+
+private:
+    int _handle = 0;
+};
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+}  // namespace engine

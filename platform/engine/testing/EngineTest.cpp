@@ -1,0 +1,59 @@
+#include "engine/testing/EngineTest.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Resources.h"
+#include "engine/RuntimeInitializer.h"
+#include "engine/SceneManager.h"
+#include "engine/StaticState.h"
+
+namespace engine::testing {
+
+void EngineTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillora-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) FAIL() << "cannot make a temporary folder";
+    _root = pattern;
+    _dataPath = _root / "data";
+    _contentPath = _root / "content";
+    std::filesystem::create_directories(_dataPath);
+    std::filesystem::create_directories(_contentPath / "Resources");
+
+    StaticState::ResetAll();
+    RuntimeInitializer::Clear();
+    detail::ClearSceneBuilders();
+    Resources::ClearPrefabs();
+    _log = std::make_unique<LogCapture>();
+    StartRuntime();
+}
+
+void EngineTest::TearDown() {
+    _runtime.reset();
+    StaticState::ResetAll();
+    if (HasFailure() && _log) std::cerr << "--- captured log ---\n" << _log->Dump();
+    _log.reset();
+    std::error_code error;
+    std::filesystem::remove_all(_root, error);
+}
+
+void EngineTest::StartRuntime() {
+    RuntimeOptions options;
+    options.contentPath = _contentPath;
+    options.dataPath = _dataPath;
+    _runtime = std::make_unique<Runtime>(options);
+}
+
+void EngineTest::Restart() {
+    _runtime.reset();
+    StaticState::ResetAll();
+    StartRuntime();
+}
+
+void EngineTest::WriteResource(const std::string& relativePath, const std::string& text) {
+    const auto path = _contentPath / "Resources" / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/testing/LogCapture.h"
+
+namespace engine::testing {
+
+// A fresh world per test: empty scenes and registries, a fresh persistent data folder and
+// content folder, reset singletons and static state, a captured log and a stepped clock.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Runtime& runtime() { return *_runtime; }
+    LogCapture& log() { return *_log; }
+    const std::filesystem::path& dataPath() const { return _dataPath; }
+    const std::filesystem::path& contentPath() const { return _contentPath; }
+
+    // Writes a file under the test's content/Resources folder ("TBBase/Config.json").
+    void WriteResource(const std::string& relativePath, const std::string& text);
+
+    void Step(float deltaSeconds = 1.0f / 60.0f) { _runtime->Step(deltaSeconds); }
+    void RunFor(float seconds, float fps = 60.0f) { _runtime->RunFor(seconds, fps); }
+    bool RunUntil(const std::function<bool()>& predicate, float timeoutSeconds = 5.0f, float fps = 60.0f) {
+        return _runtime->RunUntil(predicate, timeoutSeconds, fps);
+    }
+
+    // Tears the world down and builds a new one on the same data folder: a process restart.
+    void Restart();
+
+private:
+    void StartRuntime();
+
+    std::filesystem::path _root;
+    std::filesystem::path _dataPath;
+    std::filesystem::path _contentPath;
+    std::unique_ptr<LogCapture> _log;
+    std::unique_ptr<Runtime> _runtime;
+};
+
+}  // namespace engine::testing

@@ -384,11 +384,13 @@ void Runtime::SendApplicationPause(bool paused) {
 
 void Runtime::SendApplicationFocus(bool focused) {
     Application::SetIsFocused(focused);
+    Guard([focused] { Application::focusChanged().Invoke(focused); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
+    Guard([] { Application::quitting().Invoke(); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });
 }

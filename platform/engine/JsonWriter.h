@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Streams JSON text with the engine's exact output rules; features compare this text byte for
+// byte. Compact form has no white space at all; pretty form indents by 4 spaces, one member or
+// element per line, `"key": value`. The caller keeps the call sequence well formed (a Key before
+// each object member); the writer does not check it.
+//
+// Numbers: floats and doubles are written in their shortest round-trip text (a float as a float,
+// so 0.1f writes 0.1), with ".0" added to integral texts (1.0f writes 1.0). NaN, Infinity and
+// -Infinity have no JSON text; they are written as those words, which JSON readers (ours
+// included) refuse. Strings escape '"', '\\' and control characters; other bytes, UTF-8
+// included, are copied as they are.
+class JsonWriter {
+public:
+    explicit JsonWriter(bool prettyPrint = false);
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(std::string_view key);
+
+    void Null();
+    void Bool(bool value);
+    void Int(std::int64_t value);
+    void UInt(std::uint64_t value);
+    void Float(float value);
+    void Double(double value);
+    void String(std::string_view value);
+
+    const std::string& Text() const { return _text; }
+    std::string TakeText();
+
+    // Appends `text` as a quoted JSON string.
+    static void AppendEscaped(std::string& out, std::string_view text);
+
+private:
+    struct Level {
+        std::size_t count = 0;
+    };
+
+    void BeforeItem();
+    void Close(char bracket);
+
+    std::string _text;
+    std::vector<Level> _levels;
+    bool _prettyPrint;
+    bool _afterKey = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The app's key-value preferences, kept in "PlayerPrefs.json" in Application::persistentDataPath().
+// The file is loaded on first access and written atomically by Save() when something changed.
+// A key holds one value of one type; reading it as another type answers the default (an int key
+// read with GetFloat answers the default too, not the int converted).
+// Main thread only.
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the store if it changed since the last load or save; logs a failure.
+    static void Save();
+    // As Save, answering false (after logging) when the file could not be written. The store
+    // stays in memory and unsaved, so a later save tries again.
+    static bool TrySave();
+
+    // For tests: drops the store without saving and forgets where it was loaded from, so the
+    // next access loads from the current persistentDataPath(). Registered with StaticState.
+    static void Reset();
+};
+
+}  // namespace engine

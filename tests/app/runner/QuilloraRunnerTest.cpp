@@ -1,0 +1,59 @@
+#include "app/runner/QuilloraRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/StaticState.h"
+
+namespace {
+
+class QuilloraRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillora-runner-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "content" / "Resources");
+        engine::StaticState::ResetAll();
+    }
+    void TearDown() override {
+        engine::StaticState::ResetAll();
+        std::filesystem::remove_all(root);
+    }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "quillora");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(QuilloraRunnerTest, RunsFramesAndPrintsItsStartAndQuitLines) {
+    ::testing::internal::CaptureStdout();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--frames", "3", "--log-level", "none"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("starting"), std::string::npos) << out;
+    EXPECT_NE(out.find("quit after 3 frames"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::is_directory(root / "data"));
+}
+
+TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--frames", "many"}), 0);
+    EXPECT_NE(Run({"--log-level", "loud"}), 0);
+    EXPECT_NE(Run({"--no-such-option"}), 0);
+    EXPECT_EQ(Run({"--content", (root / "missing").string(), "--frames", "1"}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is unreadable or has no Resources folder"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -2,12 +2,18 @@
 
 namespace TB::QL {
 
-// The one place where the app registers its scenes and start-up hooks with the engine, in the
-// order they must run.
+// The one place where this build registers its scenes, its module proxies (in the module
+// registry order of this build) and its start-up hooks with the engine and the framework.
 class AppRegistry {
 public:
     static void RegisterScenes();
+    static void RegisterModuleProxies();
     static void RegisterStartupHooks();
+    // All of the above, in that order.
+    static void RegisterAll();
+
+    // The code unit of the app's own implementations.
+    static constexpr const char* AppUnit = "Quillora";
 };
 
 }  // namespace TB::QL

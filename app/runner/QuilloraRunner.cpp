@@ -11,6 +11,9 @@
 #include <string>
 
 #include "app/runner/AppRegistry.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -54,12 +57,16 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     double seconds = -1;
     std::string logLevel = "log";
     std::string platform = "linux";
+    std::string settings;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", seconds, "stop after this many seconds")->check(CLI::NonNegativeNumber);
     cli.add_option("--log-level", logLevel, "what is printed: log, warning, error or none")
         ->check(CLI::IsMember({"log", "info", "warning", "error", "none"}));
+    cli.add_option("--settings", settings,
+                   "a local settings file (JSON) that overlays the build's runtime data; kept outside the repository")
+        ->check(CLI::ExistingFile);
     cli.add_option("--platform", platform, "the platform the app believes it runs on")
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
     try {
@@ -89,6 +96,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
     engine::Application::Reset();
+    if (!settings.empty()) Base::TBBaseData::SetLocalSettingsPath(settings);
     engine::Application::SetPlatform(Platforms.at(platform));
     engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -99,8 +107,13 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         options.dataPath = dataPath;
         options.realTimeClock = true;
         engine::Runtime runtime(options);
-        AppRegistry::RegisterScenes();
-        AppRegistry::RegisterStartupHooks();
+        AppRegistry::RegisterAll();
+        // The run's log shows when the framework is up.
+        const Base::EventAggregator::OnAllModulesInitializedEvent::EventAction announceModules(
+            [] { engine::Debug::Log("quillora: OnAllModulesInitializedEvent: every framework module has initialised"); });
+        auto& allModulesInitialized =
+            Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllModulesInitializedEvent>();
+        allModulesInitialized.Subscribe(announceModules);
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
@@ -119,6 +132,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                              : stopSignal.load() == SIGTERM ? "terminated"
                              : engine::Application::IsQuitRequested() ? "quit requested"
                                                                       : "run limit reached";
+        allModulesInitialized.Unsubscribe(announceModules);
         runtime.SendApplicationQuit();
         engine::PlayerPrefs::Save();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;

@@ -31,6 +31,16 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return Coroutine(id);
 }
 
+bool Component::ReceiveMessage(const std::string& method, const std::string& value) {
+    bool received = false;
+    for (const auto& [name, handler] : _messageHandlers) {
+        if (name != method) continue;
+        received = true;
+        CatchAndLog([&handler, &value] { handler(value); });
+    }
+    return received;
+}
+
 void Component::StopCoroutine(const Coroutine& routine) {
     if (!routine) return;
     const auto it = std::find(_routines.begin(), _routines.end(), routine.id());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -37,8 +39,16 @@ public:
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
 
+    // Runs the handler this component registered for `method`; false when it has none.
+    bool ReceiveMessage(const std::string& method, const std::string& value);
+
 protected:
     Component() = default;
+
+    // Messages by method name (native code answers this way): see GameObject::SendMessage.
+    void RegisterMessageHandler(std::string method, std::function<void(const std::string&)> handler) {
+        _messageHandlers.emplace_back(std::move(method), std::move(handler));
+    }
 
     // Once, when the GameObject is (or first becomes) active.
     virtual void Awake() {}
@@ -53,6 +63,7 @@ private:
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
     std::vector<detail::RoutineId> _routines;
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _messageHandlers;
 };
 
 }  // namespace engine

@@ -45,6 +45,10 @@ public:
 
     explicit operator bool() const { return _thunk != nullptr || _callable != nullptr; }
 
+    // True when the delegate names an object: a bound method, or a callable tied to an engine
+    // object. A plain callable has no target to test.
+    bool HasTarget() const { return _thunk != nullptr || _anchor != nullptr; }
+
     // True when the delegate was made from an engine object that no longer exists.
     bool IsTargetDestroyed() const { return _anchor && _anchor->object == nullptr; }
 

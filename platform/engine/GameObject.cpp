@@ -104,6 +104,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     }
 }
 
+bool GameObject::SendMessage(const std::string& method, const std::string& value, bool requireReceiver) {
+    bool received = false;
+    for (size_t i = 0; i < _components.size(); ++i) received = _components[i]->ReceiveMessage(method, value) || received;
+    if (!received && requireReceiver) Debug::LogError("SendMessage " + method + " has no receiver!");
+    return received;
+}
+
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(_components.begin(), _components.end(),
                            [component](const std::unique_ptr<Component>& c) { return c.get() == component; });

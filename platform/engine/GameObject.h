@@ -87,6 +87,10 @@ public:
         return nullptr;
     }
 
+    // Calls the handlers registered for `method` on every component of this object; logs an
+    // error when none has one and a receiver is required.
+    bool SendMessage(const std::string& method, const std::string& value = "", bool requireReceiver = true);
+
     int componentCount() const { return static_cast<int>(_components.size()); }
     Component* GetComponentAt(int index) const { return _components.at(static_cast<size_t>(index)).get(); }
 

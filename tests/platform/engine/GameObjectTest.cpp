@@ -196,3 +196,27 @@ TEST_F(GameObjectTest, FindByNameAndPath) {
 }
 
 }  // namespace
+
+namespace {
+
+class Receiver : public engine::Behaviour {
+public:
+    std::vector<std::string> got;
+    Receiver() {
+        RegisterMessageHandler("OnAnswer", [this](const std::string& text) { got.push_back(text); });
+    }
+};
+
+TEST_F(GameObjectTest, SendMessageReachesRegisteredHandlersByMethodName) {
+    auto* go = GameObject::Create("Bridge");
+    auto* a = go->AddComponent<Receiver>();
+    auto* b = go->AddComponent<Receiver>();
+    b->SetEnabled(false);
+    EXPECT_TRUE(go->SendMessage("OnAnswer", "42"));
+    EXPECT_EQ(a->got, std::vector<std::string>{"42"});
+    EXPECT_EQ(b->got, std::vector<std::string>{"42"}) << "disabled components still receive messages";
+    EXPECT_FALSE(go->SendMessage("OnOther", "x"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "SendMessage OnOther has no receiver!"));
+}
+
+}  // namespace

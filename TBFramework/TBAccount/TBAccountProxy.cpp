@@ -1,0 +1,7 @@
+#include "TBFramework/TBAccount/TBAccountProxy.h"
+
+namespace TB::Account {
+
+TBAccountProxy::TBAccountProxy() : TBBaseImmediateModuleProxy(ModuleKey) {}
+
+}  // namespace TB::Account

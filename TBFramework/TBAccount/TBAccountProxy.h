@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+
+namespace TB::Account {
+
+// The account module's proxy for the framework.
+// It reports initialised and launched as soon as it is asked.
+class TBAccountProxy : public Base::TBBaseImmediateModuleProxy {
+public:
+    static constexpr const char* ModuleKey = "TBAccount";
+
+    TBAccountProxy();
+};
+
+}  // namespace TB::Account

@@ -1,0 +1,7 @@
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+
+namespace TB::Base {
+
+std::string TBBaseAccountProxyManager::GetUserAccountType() { return std::string(); }
+
+}  // namespace TB::Base

@@ -1,0 +1,144 @@
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+
+namespace TB::Base {
+namespace {
+
+struct DataState {
+    std::string localSettingsPath;
+};
+
+DataState& State() {
+    static DataState state;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Base::TBBaseData", [] { State() = DataState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+std::string ResolveLocalSettingsPath() {
+    if (!State().localSettingsPath.empty()) return State().localSettingsPath;
+    const char* fromEnvironment = std::getenv(TBBaseData::LocalSettingsEnvironmentVariable);
+    return fromEnvironment != nullptr ? std::string(fromEnvironment) : std::string();
+}
+
+// The parser quotes the text it stopped at, which may be a secret; keep only where it stopped.
+std::string WithoutQuotedText(const std::string& reason) {
+    const auto quote = reason.find("; last read");
+    return quote == std::string::npos ? reason : reason.substr(0, quote);
+}
+
+// The local settings as a JSON object, or nothing (with a log line) when there are none to use.
+std::optional<engine::JsonDocument> LoadLocalSettings() {
+    const std::string path = ResolveLocalSettingsPath();
+    if (path.empty()) return std::nullopt;
+
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        TBLogger::LogWarning(TBBaseData::LogTag, "Local settings file not found: " + path);
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        TBLogger::LogError(TBBaseData::LogTag, "Could not read the local settings file " + path + "; ignored.");
+        return std::nullopt;
+    }
+
+    engine::JsonDocument settings;
+    std::string reason;
+    if (!engine::Json::TryParseDocument(text.str(), settings, &reason)) {
+        TBLogger::LogError(TBBaseData::LogTag, "The local settings file " + path +
+                                                   " is not valid JSON (" + WithoutQuotedText(reason) + "); ignored.");
+        return std::nullopt;
+    }
+    if (!settings.is_object()) {
+        TBLogger::LogError(TBBaseData::LogTag, "The local settings file " + path + " must hold a JSON object; ignored.");
+        return std::nullopt;
+    }
+    return settings;
+}
+
+// Objects merge key by key, recursively; any other value replaces the one underneath.
+void MergeInto(engine::JsonDocument& target, const engine::JsonDocument& overlay) {
+    for (auto member = overlay.begin(); member != overlay.end(); ++member) {
+        auto& slot = target[member.key()];
+        if (slot.is_object() && member.value().is_object()) {
+            MergeInto(slot, member.value());
+        } else {
+            slot = member.value();
+        }
+    }
+}
+
+void LogMalformedResource(const std::string& reason) {
+    TBLogger::LogError(TBBaseData::LogTag, std::string("The resource ") + TBBaseData::BaseRuntimeDataResource +
+                                               " could not be read: " + reason +
+                                               "; using the default runtime core data.");
+}
+
+}  // namespace
+
+void TBBaseData::SetLocalSettingsPath(std::string path) { State().localSettingsPath = std::move(path); }
+
+const std::string& TBBaseData::LocalSettingsPath() { return State().localSettingsPath; }
+
+TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
+    TBLogger::Log(LogTag, "Reading runtime core data.");
+    _coreData = TBBaseRuntimeCoreData{};
+
+    const auto resource = engine::Resources::LoadText(BaseRuntimeDataResource);
+    if (!resource) {
+        TBLogger::LogWarning(LogTag, std::string("The resource ") + BaseRuntimeDataResource +
+                                         " is missing; using the default runtime core data.");
+        return _coreData;
+    }
+    _jsonDataString = resource->text();
+
+    engine::JsonDocument document;
+    std::string reason;
+    if (!engine::Json::TryParseDocument(_jsonDataString, document, &reason)) {
+        LogMalformedResource(reason);
+        return _coreData;
+    }
+    if (!document.is_object()) {
+        LogMalformedResource("JSON top level must be an object");
+        return _coreData;
+    }
+    if (auto settings = LoadLocalSettings()) MergeInto(document, *settings);
+
+    TBBaseRuntimeCoreData parsed;
+    if (!engine::Json::FromJson(engine::Json::Dump(document), parsed, &reason)) {
+        LogMalformedResource(reason);
+        return _coreData;
+    }
+    _coreData = std::move(parsed);
+
+    // One Android package serves several channels; the manifest names the channel it was built for.
+    if (engine::Application::platform() == engine::RuntimePlatform::Android &&
+        TBBaseAndroidBuildToolHelper::IsMultiPlatformBuild()) {
+        auto& build = _coreData.buildInformationData;
+        build.bundleIdentifier = engine::Application::identifier();
+        build.platform = TBBaseAndroidBuildToolHelper::GetPlatformName();
+        build.bundleVersion = engine::Application::version();
+    }
+    return _coreData;
+}
+
+}  // namespace TB::Base

@@ -1,0 +1,160 @@
+#include "TBFramework/TBBase/TBBase.h"
+
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
+#include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementManager.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/Utilities/TBBaseActionCleaner.h"
+#include "TBFramework/testmode/TBBaseConsoleCommands.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/testmode/TBConsole.h"
+#include "engine/Application.h"
+#include "engine/Format.h"
+#include "engine/StaticState.h"
+
+namespace TB::Base {
+
+using namespace EventAggregator;
+
+TBBase* TBBase::_instance = nullptr;
+
+TBBase::TBBase() : _runtimeCoreData(std::make_unique<TBBaseRuntimeCoreData>()) {}
+
+TBBase::~TBBase() = default;
+
+TBBase* TBBase::Instance() {
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Base::TBBase", [] { _instance = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    if (!_instance && engine::Application::isPlaying()) {
+        auto* go = engine::GameObject::Create("TBBase");
+        _instance = go->AddComponent<TBBase>();
+        _instance->Initialize();
+        engine::DontDestroyOnLoad(go);
+    }
+    return _instance;
+}
+
+bool TBBase::IsOnScreen() {
+    if (!_instance || !_instance->_moduleProxyManager) return false;
+    return _instance->_moduleProxyManager->IsAnyModuleOnScreen();
+}
+
+bool TBBase::LogCurrentModuleOnScreen() {
+    if (!_instance || !_instance->_moduleProxyManager) return false;
+    return _instance->_moduleProxyManager->LogCurrentModuleOnScreen();
+}
+
+void TBBase::TryAutoInitializeModules() {
+    TBBase* root = Instance();
+    if (!root) return;
+    if (root->RuntimeCoreData().baseInformationData.killPrivacyPolicy) {
+        TBLogger::Log(ClassName, "Kill Privacy Policy Popup is ON");
+        root->_moduleProxyManager->TryInitializeModules();
+        return;
+    }
+    TBBaseLegalAgreementManager::Instance().Initialize();
+    TBLogger::Log(ClassName, "TryAutoInitializeModules | HandleLegalCheck... ");
+    TBBaseLegalAgreementManager::HandleLegalCheck(
+        [](TBBaseLegalAgreementStatus status) {
+            if (_instance) _instance->HandleOnLegalCheckComplete(status);
+        });
+}
+
+void TBBase::HandleOnLegalCheckComplete(TBBaseLegalAgreementStatus status) {
+    switch (status) {
+        case TBBaseLegalAgreementStatus::None:
+            TBLogger::LogError(ClassName, engine::Format("Legal Checked status = {0}", ToString(status)));
+            break;
+        case TBBaseLegalAgreementStatus::Decline:
+            TBLogger::Log(ClassName, engine::Format("Start to exclude modules | Legal Checked status = {0}", ToString(status)));
+            _moduleProxyManager->ExcludeModulesByName(TBPrivacyPolicyDataHelper::ExcludedModules());
+            break;
+        case TBBaseLegalAgreementStatus::Accepted:
+        case TBBaseLegalAgreementStatus::NoNeeded:
+            TBLogger::Log(ClassName, engine::Format("Legal Checked status = {0}", ToString(status)));
+            break;
+    }
+    _moduleProxyManager->TryInitializeModules();
+}
+
+void TBBase::Initialize() {
+    TBLogger::Log(LogTag, "Initializing!");
+    TBBaseConsoleCommands::Initialize();
+
+    _baseData = std::make_unique<TBBaseData>();
+    *_runtimeCoreData = _baseData->GetRuntimeCoreData();
+    TBBaseUIS::SetCoreDataSource([] { return _instance ? &_instance->RuntimeCoreData() : nullptr; });
+
+    auto* testMode = TBBaseTestMode::Instance();
+    testMode->OnTestModeToggled.Add(engine::Bind(this, &TBBase::HandleOnTestModeToggled));
+    testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
+    testMode->Initialize();
+
+    // The app-group data, connection manager, deep linker, module facades, framework texts,
+    // parental lock and backend data fetch join here, in that order, as they are built.
+
+    _moduleProxyManager = std::make_unique<TBBaseModuleProxyManager>(*_runtimeCoreData);
+    _moduleProxyManager->OnModuleOnScreen.Add(engine::Bind(this, &TBBase::HandleOnModuleOnScreen));
+    _moduleProxyManager->OnAllModulesInitialized.Add(engine::Bind(this, &TBBase::HandleOnAllModulesInitialized));
+    _moduleProxyManager->OnAllModulesLaunched.Add(engine::Bind(this, &TBBase::HandleOnAllModulesLaunched));
+    TBLogger::Log(LogTag, "Initialization complete.");
+}
+
+void TBBase::HandleOnAllModulesInitialized() {
+    TBBaseEventAggregator::GetEvent<OnAllModulesInitializedEvent>().Publish();
+    OnUtilitiesAndModulesInitialized.Invoke();
+}
+
+void TBBase::LaunchUtilitiesAndModules() {
+    TBLogger::Log(LogTag, "Launching utilities and modules.");
+    TBBaseEventAggregator::GetEvent<OnUtilitiesAndModulesLaunchStartingEvent>().Publish();
+    _moduleProxyManager->LaunchEnabledModules();
+}
+
+void TBBase::HandleOnAllModulesLaunched() {
+    TBLogger::Log(LogTag, "Utilities and modules launched.");
+    TBBaseEventAggregator::GetEvent<OnUtilitiesAndModulesLaunchedEvent>().Publish();
+    TBBaseActionCleaner::CleanAction(OnUtilitiesAndModulesLaunched);
+    OnUtilitiesAndModulesLaunched.Invoke();
+}
+
+void TBBase::HandleOnModuleOnScreen(std::string moduleKey, bool isOnScreen) {
+    TBLogger::Log(LogTag, "Module with a key " + moduleKey + " is " + (isOnScreen ? "" : "not") + " on screen.");
+    TBBaseActionCleaner::CleanAction(OnIsOnScreen);
+    OnIsOnScreen.Invoke(moduleKey, isOnScreen);
+}
+
+void TBBase::HandleOnTestModeToggled(bool isEnabled) {
+    if (isEnabled) {
+        TBConsole::Toggle(true);
+        TBLogger::Enable(TBBaseTestMode::ClassName);
+        TBLogger::Log(LogTag, "Test mode is enabled.");
+    } else {
+        TBLogger::Log(LogTag, "Disabling test mode.");
+        TBConsole::Toggle(false);
+        TBLogger::Disable(TBBaseTestMode::ClassName);
+    }
+    TBBaseEventAggregator::GetEvent<OnTestModeToggledEvent>().Publish(TBBaseTestMode::Instance()->IsEnabled());
+}
+
+void TBBase::HandleOnTestModeHidden() {
+    TBLogger::Log(LogTag, "Hiding test mode.");
+    TBLogger::Disable(TBBaseTestMode::ClassName);
+    TBConsole::Toggle(false);
+    TBBaseEventAggregator::GetEvent<OnTestModeHiddenEvent>().Publish();
+}
+
+void TBBase::OnDestroy() {
+    if (_moduleProxyManager) _moduleProxyManager->Dispose();
+    if (_instance == this) _instance = nullptr;
+}
+
+}  // namespace TB::Base

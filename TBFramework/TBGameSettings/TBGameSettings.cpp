@@ -1,0 +1,7 @@
+#include "TBFramework/TBGameSettings/TBGameSettings.h"
+
+namespace TB::GameSettings {
+
+TBGameSettings::TBGameSettings() : TBBaseImmediateModuleProxy(ModuleKey) {}
+
+}  // namespace TB::GameSettings

@@ -1,0 +1,7 @@
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
+
+namespace TB::MyCenter {
+
+TBMyCenter::TBMyCenter() : TBBaseImmediateModuleProxy(ModuleKey) {}
+
+}  // namespace TB::MyCenter

@@ -1,0 +1,33 @@
+#include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
+
+#include "engine/StaticState.h"
+
+namespace TB::Diagnostics {
+
+namespace {
+
+TBDiagnosticsProxy*& InstanceSlot() {
+    static TBDiagnosticsProxy* instance = nullptr;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Diagnostics::TBDiagnosticsProxy", [] { instance = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+}  // namespace
+
+TBDiagnosticsProxy::~TBDiagnosticsProxy() {
+    auto& instance = InstanceSlot();
+    if (instance == this) instance = nullptr;
+}
+
+TBDiagnosticsProxy* TBDiagnosticsProxy::Instance() { return InstanceSlot(); }
+
+void TBDiagnosticsProxy::Initialize() {
+    InstanceSlot() = this;
+    TBBaseGameProxy::Initialize();
+}
+
+}  // namespace TB::Diagnostics

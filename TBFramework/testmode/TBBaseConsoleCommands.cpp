@@ -1,0 +1,38 @@
+#include "TBFramework/testmode/TBBaseConsoleCommands.h"
+
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/testmode/TBConsole.h"
+#include "engine/StaticState.h"
+
+namespace TB::Base {
+
+namespace {
+
+bool& InitializedFlag() {
+    static bool initialized = false;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Base::TBBaseConsoleCommands", [] { initialized = false; });
+        return true;
+    }();
+    (void)registered;
+    return initialized;
+}
+
+}  // namespace
+
+void TBBaseConsoleCommands::Initialize() {
+    bool& initialized = InitializedFlag();
+    if (initialized) return;
+    initialized = true;
+
+    // The framework core's set; the other modules add their own commands as they are built.
+    TBConsole::RegisterCommand("TBBase.ToggleTestMode", "Switches test mode on or off.",
+                               [](const std::vector<std::string>&) {
+                                   auto* testMode = TBBaseTestMode::Instance();
+                                   testMode->SetEnabled(!testMode->IsEnabled());
+                               });
+}
+
+bool TBBaseConsoleCommands::IsInitialized() { return InitializedFlag(); }
+
+}  // namespace TB::Base

@@ -1,0 +1,121 @@
+#include "TBFramework/testmode/TBConsole.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "TBFramework/TBBase/TBLogger.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/StaticState.h"
+
+namespace TB::Base {
+
+namespace {
+
+constexpr const char* ClassName = "TBConsole";
+
+struct Command {
+    std::string name;
+    std::string description;
+    TBConsole::CommandHandler handler;
+};
+
+struct ConsoleState {
+    engine::Ref<TBConsole> console;
+    std::vector<Command> commands;  // registration order
+};
+
+ConsoleState& State() {
+    static ConsoleState state;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Base::TBConsole", [] { State() = ConsoleState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+const Command* FindCommand(const std::string& name) {
+    const auto& commands = State().commands;
+    const auto it = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> SplitOnBlanks(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    std::string word;
+    while (stream >> word) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+void TBConsole::Toggle(bool isVisible) {
+    auto& console = State().console;
+    if (isVisible && !console) {
+        auto* go = engine::GameObject::Create(ClassName);
+        engine::DontDestroyOnLoad(go);
+        console = go->AddComponent<TBConsole>();
+    }
+    if (!console) return;
+    console->_isVisible = isVisible;
+    console->_autoOpen = isVisible;
+}
+
+bool TBConsole::Exists() { return static_cast<bool>(State().console); }
+
+bool TBConsole::IsVisible() {
+    const auto& console = State().console;
+    return console && console->_isVisible;
+}
+
+bool TBConsole::AutoOpen() {
+    const auto& console = State().console;
+    return console && console->_autoOpen;
+}
+
+bool TBConsole::RegisterCommand(const std::string& name, const std::string& description, CommandHandler handler) {
+    const bool hasBlank = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); });
+    if (name.empty() || hasBlank || !handler) {
+        TBLogger::LogWarning(ClassName, "Cannot register command '" + name + "'.");
+        return false;
+    }
+    if (FindCommand(name)) {
+        TBLogger::LogWarning(ClassName, "Command " + name + " is already registered.");
+        return false;
+    }
+    State().commands.push_back({name, description, std::move(handler)});
+    return true;
+}
+
+bool TBConsole::RunCommand(const std::string& line) {
+    auto words = SplitOnBlanks(line);
+    if (words.empty()) return false;
+    const Command* command = FindCommand(words.front());
+    if (!command) {
+        TBLogger::LogWarning(ClassName, "Unknown command: " + words.front());
+        return false;
+    }
+    // Copy: the handler may register commands and move the registry under us.
+    const CommandHandler handler = command->handler;
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    engine::CatchAndLog([&] { handler(args); });
+    return true;
+}
+
+std::vector<std::string> TBConsole::CommandNames() {
+    std::vector<std::string> names;
+    for (const auto& command : State().commands) names.push_back(command.name);
+    return names;
+}
+
+std::optional<std::string> TBConsole::CommandDescription(const std::string& name) {
+    const Command* command = FindCommand(name);
+    if (!command) return std::nullopt;
+    return command->description;
+}
+
+}  // namespace TB::Base

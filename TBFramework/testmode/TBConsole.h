@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace TB::Base {
+
+// The in-app developer console, headless: a visibility state on a hidden object "TBConsole"
+// (kept across scene loads, made when first shown) and a process-wide command registry that
+// exists whether or not the console has been made. Main thread only.
+class TBConsole : public engine::Behaviour {
+public:
+    using CommandHandler = std::function<void(const std::vector<std::string>& args)>;
+
+    // Showing makes the console when there is none; then sets its visibility and switches
+    // automatic opening on (showing) or off (hiding). Hiding without a console does nothing.
+    static void Toggle(bool isVisible);
+    static bool Exists();
+    // False while there is no console.
+    static bool IsVisible();
+    static bool AutoOpen();
+
+    // False (with a warning) when the name is empty, has blanks or is taken; the first stays.
+    static bool RegisterCommand(const std::string& name, const std::string& description, CommandHandler handler);
+    // Splits the line on blanks: the first word names the command, the rest are its arguments.
+    // False for an empty line or an unknown command (logged as a warning). A handler's exception
+    // is logged, not passed on.
+    static bool RunCommand(const std::string& line);
+    // In registration order.
+    static std::vector<std::string> CommandNames();
+    static std::optional<std::string> CommandDescription(const std::string& name);
+
+private:
+    bool _isVisible = false;
+    bool _autoOpen = false;
+};
+
+}  // namespace TB::Base

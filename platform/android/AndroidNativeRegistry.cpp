@@ -1,0 +1,81 @@
+#include "android/AndroidNativeRegistry.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "android/TBBaseAndroidSettingsStandIn.h"
+#include "android/TBBaseAndroidUtilitiesStandIn.h"
+#include "android/TBBaseNativeSharingAndroidStandIn.h"
+#include "engine/StaticState.h"
+
+namespace android {
+namespace {
+
+using ClassMap = std::map<std::string, std::shared_ptr<AndroidNativeClass>>;
+
+struct Registry {
+    // Guards everything below.
+    std::mutex mutex;
+    ClassMap classes;
+    bool defaultsInstalled = false;
+};
+
+Registry& State() {
+    static Registry registry;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("android::AndroidNativeRegistry", &AndroidNativeRegistry::Clear);
+        return true;
+    }();
+    (void)registered;
+    return registry;
+}
+
+// The app's native library, in one place. Caller holds the registry mutex.
+void InstallDefaults(Registry& registry) {
+    if (registry.defaultsInstalled) return;
+    registry.defaultsInstalled = true;
+    auto add = [&registry](std::shared_ptr<AndroidNativeClass> nativeClass) {
+        registry.classes[nativeClass->className()] = std::move(nativeClass);
+    };
+    add(std::make_shared<TBBaseAndroidSettingsStandIn>());
+    add(std::make_shared<TBBaseAndroidUtilitiesStandIn>());
+    add(std::make_shared<TBBaseNativeSharingAndroidStandIn>());
+}
+
+}  // namespace
+
+void AndroidNativeRegistry::Register(const std::string& className, std::shared_ptr<AndroidNativeClass> nativeClass) {
+    auto& registry = State();
+    std::shared_ptr<AndroidNativeClass> replaced;
+    std::lock_guard lock(registry.mutex);
+    InstallDefaults(registry);
+    auto it = registry.classes.find(className);
+    if (it != registry.classes.end()) replaced = std::move(it->second);
+    if (nativeClass) {
+        registry.classes[className] = std::move(nativeClass);
+    } else if (it != registry.classes.end()) {
+        registry.classes.erase(it);
+    }
+}
+
+std::shared_ptr<AndroidNativeClass> AndroidNativeRegistry::Find(const std::string& className) {
+    auto& registry = State();
+    std::lock_guard lock(registry.mutex);
+    InstallDefaults(registry);
+    auto it = registry.classes.find(className);
+    return it == registry.classes.end() ? nullptr : it->second;
+}
+
+void AndroidNativeRegistry::Clear() {
+    auto& registry = State();
+    ClassMap dropped;
+    {
+        std::lock_guard lock(registry.mutex);
+        dropped.swap(registry.classes);
+        registry.defaultsInstalled = false;
+    }
+    // Stand-ins are released outside the lock, so their destructors may use the registry.
+}
+
+}  // namespace android

@@ -1,0 +1,100 @@
+#include "android/TBBaseAndroidSettingsStandIn.h"
+
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "android/AndroidNativeRegistry.h"
+#include "engine/Application.h"
+#include "engine/AtomicFile.h"
+#include "engine/Debug.h"
+
+namespace android {
+namespace {
+
+constexpr const char* LogPrefix = "TBBaseAndroidSettings: ";
+
+}  // namespace
+
+TBBaseAndroidSettingsStandIn::TBBaseAndroidSettingsStandIn() : AndroidNativeClass(ClassName) {}
+
+std::shared_ptr<TBBaseAndroidSettingsStandIn> TBBaseAndroidSettingsStandIn::Current() {
+    return AndroidNativeRegistry::FindAs<TBBaseAndroidSettingsStandIn>(ClassName);
+}
+
+AndroidValue TBBaseAndroidSettingsStandIn::CallStatic(const std::string& method, const std::vector<AndroidValue>& args) {
+    if (method == "getBoolean") {
+        RequireArgumentCount(args, 2, method);
+        const auto key = Argument<std::string>(args, 0, method);
+        const bool defaultValue = Argument<bool>(args, 1, method);
+        if (_failNext) throw AndroidJavaException("java.lang.RuntimeException: " + *std::exchange(_failNext, {}));
+        EnsureLoaded();
+        auto it = _values.find(key);
+        return it == _values.end() ? defaultValue : it->second;
+    }
+    if (method == "setBoolean") {
+        RequireArgumentCount(args, 2, method);
+        const auto key = Argument<std::string>(args, 0, method);
+        const bool value = Argument<bool>(args, 1, method);
+        if (_failNext) throw AndroidJavaException("java.lang.RuntimeException: " + *std::exchange(_failNext, {}));
+        EnsureLoaded();
+        _values[key] = value;
+        Save();
+        return std::monostate{};
+    }
+    ThrowNoSuchMethod(method);
+}
+
+const std::map<std::string, bool>& TBBaseAndroidSettingsStandIn::Values() {
+    EnsureLoaded();
+    return _values;
+}
+
+void TBBaseAndroidSettingsStandIn::EnsureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    const std::string dataPath = engine::Application::persistentDataPath();
+    if (dataPath.empty()) {
+        engine::Debug::LogWarning(std::string(LogPrefix) + "no persistent data folder; values are kept in memory only");
+        return;
+    }
+    _file = std::filesystem::path(dataPath) / FileName;
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) return;
+
+    std::string text;
+    std::string readError;
+    if (!engine::AtomicFile::Read(_file, text, &readError)) {
+        // Not damaged, only unreadable now: keep it, and do not overwrite it later either.
+        engine::Debug::LogError(std::string(LogPrefix) + readError);
+        _file.clear();
+        return;
+    }
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) {
+        auto aside = _file;
+        aside += ".damaged";
+        std::filesystem::rename(_file, aside, error);
+        engine::Debug::LogError(std::string(LogPrefix) + "damaged " + _file.string() + ", starting empty" +
+                                (error ? " (could not move it aside: " + error.message() + ")" : ""));
+        if (error) _file.clear();
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_boolean()) _values[key] = value.get<bool>();
+    }
+}
+
+void TBBaseAndroidSettingsStandIn::Save() {
+    if (_file.empty()) return;
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : _values) document[key] = value;
+    const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string error;
+    if (!engine::AtomicFile::Write(_file, text, &error)) {
+        engine::Debug::LogError(std::string(LogPrefix) + error);
+    }
+}
+
+}  // namespace android

@@ -1,0 +1,29 @@
+#include "sdk/SensorsDataSDK.h"
+
+#include "engine/StaticState.h"
+
+namespace sdk {
+
+namespace {
+
+std::vector<SensorsDataTrackedEvent>& Tracked() {
+    static std::vector<SensorsDataTrackedEvent> tracked;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("sdk::SensorsDataSDK", &SensorsDataSDK::Reset);
+        return true;
+    }();
+    (void)registered;
+    return tracked;
+}
+
+}  // namespace
+
+void SensorsDataSDK::Track(const std::string& eventName, const std::string& propertiesJson) {
+    Tracked().push_back({eventName, propertiesJson});
+}
+
+const std::vector<SensorsDataTrackedEvent>& SensorsDataSDK::TrackedEvents() { return Tracked(); }
+
+void SensorsDataSDK::Reset() { Tracked().clear(); }
+
+}  // namespace sdk

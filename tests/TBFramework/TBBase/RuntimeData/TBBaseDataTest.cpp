@@ -1,0 +1,203 @@
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "android/AndroidManifest.h"
+#include "engine/Application.h"
+#include "engine/testing/EngineTest.h"
+
+namespace TB::Base {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string SampleResourceText() { return ReadFile(QUILLORA_SOURCE_DIR "/content/Resources/TBBaseRuntimeData.json"); }
+
+std::string DefaultJson() { return engine::Json::ToJson(TBBaseRuntimeCoreData{}); }
+
+class TBBaseDataTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // A developer's own settings must not leak into these tests.
+        if (const char* value = std::getenv(TBBaseData::LocalSettingsEnvironmentVariable)) _savedEnvironment = value;
+        unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
+    }
+
+    void TearDown() override {
+        if (_savedEnvironment) {
+            setenv(TBBaseData::LocalSettingsEnvironmentVariable, _savedEnvironment->c_str(), 1);
+        } else {
+            unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
+        }
+        EngineTest::TearDown();
+    }
+
+    void WriteRuntimeData(const std::string& text) { WriteResource("TBBaseRuntimeData.json", text); }
+
+    // Outside the content folder, as a developer's settings file is outside the repository.
+    std::string WriteLocalSettings(const std::string& text) {
+        const auto path = (dataPath() / "local-settings.json").string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    TBBaseRuntimeCoreData Read() { return TBBaseData().GetRuntimeCoreData(); }
+
+    int ErrorCount() { return log().Count(engine::LogType::Error, ""); }
+
+private:
+    std::optional<std::string> _savedEnvironment;
+};
+
+TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
+    const std::string sample = SampleResourceText();
+    ASSERT_FALSE(sample.empty());
+    WriteRuntimeData(sample);
+
+    const auto data = Read();
+
+    EXPECT_TRUE(data.baseInformationData.killPrivacyPolicy);
+    EXPECT_TRUE(data.baseInformationData.canPlayOffline);
+    EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
+    EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
+    for (const auto* record : data.GetModuleInformationData()) {
+        EXPECT_FALSE(record->enabled) << record->ModuleKey();
+        EXPECT_EQ(record->apiVersion, "1") << record->ModuleKey();
+    }
+    // Every field is written out: the sample is the reference for the build tooling.
+    engine::JsonDocument fromFile;
+    engine::JsonDocument fromRecord;
+    ASSERT_TRUE(engine::Json::TryParseDocument(sample, fromFile));
+    ASSERT_TRUE(engine::Json::TryParseDocument(engine::Json::ToJson(data), fromRecord));
+    EXPECT_EQ(fromFile, fromRecord);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TBBaseDataTest, ResourceNamingOnlyBuildInformationLeavesEveryOtherRecordDefault) {
+    WriteRuntimeData(R"({"buildInformationData":{"platform":"Huawei","supportedLanguages":["English"]}})");
+
+    const auto data = Read();
+
+    TBBaseRuntimeCoreData expected;
+    expected.buildInformationData.platform = "Huawei";
+    expected.buildInformationData.supportedLanguages = {"English"};
+    EXPECT_EQ(engine::Json::ToJson(data), engine::Json::ToJson(expected));
+}
+
+TEST_F(TBBaseDataTest, MissingResourceGivesTheDefaultRecord) {
+    const auto data = Read();
+
+    EXPECT_EQ(engine::Json::ToJson(data), DefaultJson());
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "<color=orange>TBBaseData</color>: Reading runtime core data."));
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TBBaseDataTest, MalformedResourceGivesTheDefaultRecordAndAnError) {
+    for (const std::string text : {R"({"buildInformationData": {"platform": "Huawei")", R"(["not", "an", "object"])"}) {
+        SCOPED_TRACE(text);
+        log().Clear();
+        WriteRuntimeData(text);
+
+        const auto data = Read();
+
+        EXPECT_EQ(engine::Json::ToJson(data), DefaultJson());
+        EXPECT_EQ(log().Count(engine::LogType::Error, "TBBaseRuntimeData"), 1);
+    }
+}
+
+TEST_F(TBBaseDataTest, UnknownKeysAreIgnored) {
+    WriteRuntimeData(R"({"futureSection":{"x":1},"buildInformationData":{"futureField":true,"platform":"Xiaomi"},)"
+                     R"("huaweiInformationData":{"enabled":true,"futureId":"abc"}})");
+
+    const auto data = Read();
+
+    EXPECT_EQ(data.buildInformationData.platform, "Xiaomi");
+    EXPECT_TRUE(data.huaweiInformationData.enabled);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TBBaseDataTest, LocalSettingsOverlayTheResourceWithoutBeingLogged) {
+    WriteRuntimeData(SampleResourceText());
+    TBBaseData::SetLocalSettingsPath(WriteLocalSettings(
+        R"({"huaweiInformationData":{"enabled":true,"huaweiClientSecret":"overlay-secret-7731"},)"
+        R"("buildInformationData":{"supportedLanguages":["ChineseSimplified"]}})"));
+
+    const auto data = Read();
+
+    EXPECT_EQ(data.huaweiInformationData.huaweiClientSecret, "overlay-secret-7731");
+    EXPECT_TRUE(data.huaweiInformationData.enabled);
+    // Objects merge key by key: what the overlay does not name stays as the resource has it.
+    EXPECT_EQ(data.huaweiInformationData.apiVersion, "1");
+    EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
+    // Lists are values, so they replace rather than extend.
+    EXPECT_EQ(data.buildInformationData.supportedLanguages, std::vector<std::string>{"ChineseSimplified"});
+    EXPECT_FALSE(log().Contains("overlay-secret-7731")) << log().Dump();
+}
+
+TEST_F(TBBaseDataTest, LocalSettingsPathComesFromTheEnvironmentUnlessSetExplicitly) {
+    WriteRuntimeData(R"({"xiaomiInformationData":{"appID":"from-resource"}})");
+    const std::string fromEnvironment = (dataPath() / "env-settings.json").string();
+    std::ofstream(fromEnvironment) << R"({"xiaomiInformationData":{"appID":"from-environment"}})";
+    setenv(TBBaseData::LocalSettingsEnvironmentVariable, fromEnvironment.c_str(), 1);
+
+    EXPECT_EQ(Read().xiaomiInformationData.appID, "from-environment");
+
+    TBBaseData::SetLocalSettingsPath(WriteLocalSettings(R"({"xiaomiInformationData":{"appID":"from-option"}})"));
+    EXPECT_EQ(Read().xiaomiInformationData.appID, "from-option");
+}
+
+TEST_F(TBBaseDataTest, MissingLocalSettingsWarnAndMalformedOnesAreIgnoredWithoutLeakingThem) {
+    WriteRuntimeData(R"({"xiaomiInformationData":{"appKey":"from-resource"}})");
+
+    TBBaseData::SetLocalSettingsPath((dataPath() / "absent.json").string());
+    EXPECT_EQ(Read().xiaomiInformationData.appKey, "from-resource");
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "absent.json"), 1);
+
+    log().Clear();
+    TBBaseData::SetLocalSettingsPath(WriteLocalSettings(R"({"xiaomiInformationData":{"appKey":"leaky-key-4410)"));
+    EXPECT_EQ(Read().xiaomiInformationData.appKey, "from-resource");
+    EXPECT_EQ(log().Count(engine::LogType::Error, "local-settings.json"), 1);
+    EXPECT_FALSE(log().Contains("leaky-key-4410")) << log().Dump();
+}
+
+TEST_F(TBBaseDataTest, MultiPlatformAndroidBuildTakesBundleAndChannelFromTheInstalledApp) {
+    WriteRuntimeData(SampleResourceText());
+    engine::Application::SetIdentifier("com.tobrik.quillora.hw");
+    engine::Application::SetVersion("1.2.0");
+    android::AndroidManifest::SetMetaData("isMultiPlatformBuild", "true");
+    android::AndroidManifest::SetMetaData("platform", "Huawei");
+
+    // Off Android the manifest is not consulted.
+    auto data = Read();
+    EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    data = Read();
+    EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora.hw");
+    EXPECT_EQ(data.buildInformationData.platform, "Huawei");
+    EXPECT_EQ(data.buildInformationData.bundleVersion, "1.2.0");
+    EXPECT_EQ(data.buildInformationData.bundleVersionCode, "1");
+
+    android::AndroidManifest::SetMetaData("isMultiPlatformBuild", "false");
+    data = Read();
+    EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
+    EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
+    EXPECT_EQ(data.buildInformationData.bundleVersion, "1.0.0");
+}
+
+}  // namespace
+}  // namespace TB::Base

@@ -1,0 +1,121 @@
+#include "TBFramework/TBBase/TBBase.h"
+
+#include <gmock/gmock.h>
+
+#include "FakeModules.h"
+#include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace TB::Base;
+using namespace TB::Base::EventAggregator;
+using ::testing::ElementsAre;
+
+namespace {
+
+class TBBaseTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        fakes::Reset();
+        fakes::RegisterAll();
+        TBFrameworkRegistry::RegisterStartupHooks();
+        engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+        engine::SceneManager::Register("Menu", [](engine::Scene) {});
+        TBBaseEventAggregator::GetEvent<OnAllModulesInitializedEvent>().Subscribe(
+            OnAllModulesInitializedEvent::EventAction([this] { journal().push_back("bus: all initialized"); }));
+        TBBaseEventAggregator::GetEvent<OnUtilitiesAndModulesLaunchedEvent>().Subscribe(
+            OnUtilitiesAndModulesLaunchedEvent::EventAction([this] { journal().push_back("bus: launched"); }));
+    }
+    std::vector<std::string>& journal() { return fakes::World::Get().journal; }
+
+    void WriteRuntimeData(bool killPrivacyPolicy) {
+        WriteResource("TBBaseRuntimeData.json",
+                      std::string(R"({"baseInformationData":{"killPrivacyPolicy":)") + (killPrivacyPolicy ? "true" : "false") +
+                          R"(},"analyticsInformationData":{"enabled":true},"huaweiInformationData":{"enabled":true},)"
+                          R"("accountInformationData":{"enabled":true}})");
+    }
+    void StartApp(const std::string& firstScene = "TBStarter") {
+        engine::SceneManager::LoadScene(firstScene);
+        Step();
+    }
+};
+
+TEST_F(TBBaseTest, StartsByItselfAfterTheFirstSceneAndInitialisesTheModulesInOrder) {
+    WriteRuntimeData(true);
+    EXPECT_EQ(TBBase::Current(), nullptr);
+    StartApp();
+    ASSERT_NE(TBBase::Current(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("TBBase"), TBBase::Current()->gameObject());
+    EXPECT_THAT(journal(), ElementsAre("init TBAnalytics", "init TBHuawei", "init TBAccount", "init TBDiagnostics",
+                                       "bus: all initialized"));
+    const int initializing = log().IndexOf("<color=orange>TBBase</color>: Initializing!");
+    const int complete = log().IndexOf("<color=orange>TBBase</color>: Initialization complete.");
+    const int killed = log().IndexOf("TBBase: Kill Privacy Policy Popup is ON");
+    EXPECT_TRUE(initializing >= 0 && initializing < complete && complete < killed);
+
+    bool launched = false;
+    TBBase::Current()->OnUtilitiesAndModulesLaunched.Add([&] { launched = true; });
+    TBBase::Current()->LaunchUtilitiesAndModules();
+    EXPECT_TRUE(launched);
+    EXPECT_EQ(journal().back(), "bus: launched");
+    EXPECT_TRUE(log().Contains("Utilities and modules launched."));
+
+    engine::SceneManager::LoadScene("Menu");
+    Step();
+    EXPECT_NE(TBBase::Current(), nullptr) << "the root survives scene loads";
+}
+
+TEST_F(TBBaseTest, IsOnScreenIsFalseBeforeTheRootExistsAndDoesNotMakeIt) {
+    EXPECT_FALSE(TBBase::IsOnScreen());
+    EXPECT_FALSE(TBBase::LogCurrentModuleOnScreen());
+    EXPECT_EQ(TBBase::Current(), nullptr);
+}
+
+TEST_F(TBBaseTest, AStoredDeclineExcludesAnalyticsAndHuawei) {
+    WriteRuntimeData(false);
+    engine::PlayerPrefs::SetInt(TBPrivacyPolicyDataHelper::StatusOfPrivacyPolicyKey, 2);
+    StartApp();
+    EXPECT_THAT(journal(), ElementsAre("init TBAccount", "init TBDiagnostics", "bus: all initialized"));
+    EXPECT_TRUE(log().Contains("Start to exclude modules | Legal Checked status = Decline"));
+}
+
+TEST_F(TBBaseTest, ANoneOutcomeLogsAnErrorAndStillInitialises) {
+    WriteRuntimeData(true);
+    StartApp("Menu");  // not a start scene: the modules wait
+    EXPECT_TRUE(journal().empty());
+    TBBase::Current()->HandleOnLegalCheckComplete(TBBaseLegalAgreementStatus::None);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Legal Checked status = None"));
+    EXPECT_TRUE(journal().empty()) << "still not in a start scene";
+    TBBase::Current()->LaunchUtilitiesAndModules();
+    EXPECT_THAT(journal(), ElementsAre("init TBAnalytics", "init TBHuawei", "init TBAccount", "init TBDiagnostics",
+                                       "bus: all initialized", "launch TBAnalytics", "launch TBHuawei", "launch TBAccount",
+                                       "launch TBDiagnostics", "bus: launched"));
+}
+
+TEST_F(TBBaseTest, MissingRuntimeDataLeavesOnlyGameProxies) {
+    StartApp();
+    EXPECT_THAT(TBBase::Current()->ModuleProxyManager()->ModuleKeys(), ElementsAre("TBDiagnostics"));
+}
+
+TEST_F(TBBaseTest, TestModeSwitchesTheLoggerOwnerAndReportsItsState) {
+    WriteRuntimeData(true);
+    StartApp();
+    std::vector<bool> published;
+    TBBaseEventAggregator::GetEvent<OnTestModeToggledEvent>().Subscribe(
+        OnTestModeToggledEvent::EventAction([&](bool on) { published.push_back(on); }));
+    auto* testMode = TBBaseTestMode::Instance();
+    testMode->SetEnabled(true);
+    EXPECT_TRUE(log().Contains("Test mode is enabled."));
+    testMode->SetEnabled(false);
+    EXPECT_FALSE(TBLogger::IsEnabled()) << "the last owner left";
+    EXPECT_THAT(published, ElementsAre(true, false));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "TBFramework/testmode/TBConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TBFramework/testmode/TBBaseConsoleCommands.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "engine/GameObject.h"
+#include "engine/testing/EngineTest.h"
+
+using TB::Base::TBBaseConsoleCommands;
+using TB::Base::TBBaseTestMode;
+using TB::Base::TBConsole;
+
+namespace {
+
+class TBConsoleTest : public engine::testing::EngineTest {};
+
+TEST_F(TBConsoleTest, HidingWithoutAConsoleDoesNothing) {
+    TBConsole::Toggle(false);
+    EXPECT_FALSE(TBConsole::Exists());
+    EXPECT_FALSE(TBConsole::IsVisible());
+    EXPECT_FALSE(TBConsole::AutoOpen());
+    EXPECT_EQ(engine::GameObject::Find("TBConsole"), nullptr);
+}
+
+TEST_F(TBConsoleTest, ShowingMakesOneKeptConsoleAndHidingKeepsIt) {
+    TBConsole::Toggle(true);
+    ASSERT_TRUE(TBConsole::Exists());
+    EXPECT_TRUE(TBConsole::IsVisible());
+    EXPECT_TRUE(TBConsole::AutoOpen());
+    auto* go = engine::GameObject::Find("TBConsole");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->scene().name(), "DontDestroyOnLoad");
+
+    TBConsole::Toggle(false);
+    EXPECT_TRUE(TBConsole::Exists());
+    EXPECT_FALSE(TBConsole::IsVisible());
+    EXPECT_FALSE(TBConsole::AutoOpen());
+
+    TBConsole::Toggle(true);
+    EXPECT_TRUE(TBConsole::IsVisible());
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBConsole>().size(), 1u) << "shown again, not made again";
+}
+
+TEST_F(TBConsoleTest, CommandsRunWithTheirArguments) {
+    std::vector<std::vector<std::string>> calls;
+    ASSERT_TRUE(TBConsole::RegisterCommand("Echo", "Repeats its arguments.",
+                                           [&](const std::vector<std::string>& args) { calls.push_back(args); }));
+    EXPECT_TRUE(TBConsole::RegisterCommand("Other", "", [](const std::vector<std::string>&) {}));
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"Echo", "Other"}));
+    EXPECT_EQ(TBConsole::CommandDescription("Echo"), "Repeats its arguments.");
+    EXPECT_FALSE(TBConsole::Exists()) << "registering needs no console object";
+
+    EXPECT_TRUE(TBConsole::RunCommand("  Echo   a\tb  "));
+    EXPECT_TRUE(TBConsole::RunCommand("Echo"));
+    EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"a", "b"}, {}}));
+
+    EXPECT_FALSE(TBConsole::RunCommand("echo a")) << "names are exact";
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Unknown command: echo"));
+    EXPECT_FALSE(TBConsole::RunCommand("   "));
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(TBConsoleTest, BadRegistrationsAreRefusedAndTheFirstStays) {
+    int first = 0;
+    ASSERT_TRUE(TBConsole::RegisterCommand("Go", "first", [&](const std::vector<std::string>&) { ++first; }));
+    EXPECT_FALSE(TBConsole::RegisterCommand("Go", "second", [](const std::vector<std::string>&) {}));
+    EXPECT_FALSE(TBConsole::RegisterCommand("", "", [](const std::vector<std::string>&) {}));
+    EXPECT_FALSE(TBConsole::RegisterCommand("Two words", "", [](const std::vector<std::string>&) {}));
+    EXPECT_FALSE(TBConsole::RegisterCommand("NoHandler", "", nullptr));
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"Go"}));
+    TBConsole::RunCommand("Go");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(TBConsole::CommandDescription("Go"), "first");
+    EXPECT_EQ(TBConsole::CommandDescription("Missing"), std::nullopt);
+}
+
+TEST_F(TBConsoleTest, AFailingCommandIsLoggedNotPassedOn) {
+    TBConsole::RegisterCommand("Boom", "", [](const std::vector<std::string>&) { throw std::runtime_error("bang"); });
+    EXPECT_TRUE(TBConsole::RunCommand("Boom"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "bang"));
+}
+
+TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
+    TBBaseConsoleCommands::Initialize();
+    TBBaseConsoleCommands::Initialize();
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"TBBase.ToggleTestMode"}));
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "already registered"), 0) << "the second call registers nothing";
+
+    Restart();  // a new process
+    EXPECT_FALSE(TBBaseConsoleCommands::IsInitialized());
+    EXPECT_TRUE(TBConsole::CommandNames().empty());
+    TBBaseConsoleCommands::Initialize();
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"TBBase.ToggleTestMode"}));
+}
+
+TEST_F(TBConsoleTest, ToggleTestModeCommandFlipsTestMode) {
+    TBBaseConsoleCommands::Initialize();
+    auto* testMode = TBBaseTestMode::Instance();
+    testMode->Initialize();
+    std::vector<bool> toggles;
+    testMode->OnTestModeToggled += [&](bool isEnabled) { toggles.push_back(isEnabled); };
+
+    TBConsole::RunCommand("TBBase.ToggleTestMode");
+    EXPECT_TRUE(testMode->IsEnabled());
+    TBConsole::RunCommand("TBBase.ToggleTestMode");
+    EXPECT_FALSE(testMode->IsEnabled());
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+}
+
+}  // namespace

@@ -57,3 +57,22 @@ TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--frames", "3"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    for (const char* line : {"<color=orange>TBBase</color>: Initializing!", "Instantiated game proxy TBDiagnostics",
+                             "Initializing modules in scene: TBStarter", "Initialized all modules.",
+                             "OnAllModulesInitializedEvent"}) {
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/Debug.h"
+#include "engine/Time.h"
 
 namespace engine::detail {
 namespace {
@@ -44,6 +45,7 @@ void Scheduler::Release(RoutineId id) {
     auto& slot = _slots[id.index];
     slot.live = false;
     slot.root = slot.leaf = nullptr;
+    slot.gate = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     _free.push_back(id.index);
     --_live;
@@ -57,6 +59,19 @@ void Scheduler::Finish(RoutineId id) {
 
 void Scheduler::Resume(RoutineId id) {
     if (!IsLive(id) || _slots[id.index].running) return;
+    if (auto* gate = _slots[id.index].gate) {
+        switch (gate->OnResume()) {
+            case ResumeGate::Decision::Continue:
+                break;
+            case ResumeGate::Decision::Hold:
+                if (IsLive(id)) WaitFrame(id, Time::frameCount());
+                return;
+            case ResumeGate::Decision::Stop:
+                Stop(id);
+                return;
+        }
+        if (!IsLive(id)) return;
+    }
     auto leaf = _slots[id.index].leaf;
     _slots[id.index].running = true;
     try {

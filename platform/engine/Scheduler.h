@@ -17,6 +17,15 @@ struct RoutineId {
     friend bool operator==(const RoutineId&, const RoutineId&) = default;
 };
 
+// Consulted each time a waiting routine is about to resume: it may let it go on, hold it for
+// another frame, or end it there (a paused or stopped task, for instance).
+class ResumeGate {
+public:
+    enum class Decision { Continue, Hold, Stop };
+    virtual ~ResumeGate() = default;
+    virtual Decision OnResume() = 0;
+};
+
 // Runs routines and tasks on the main thread: who waits for what, and resuming them when due.
 // Waits registered in a frame are only honoured from the next frame on.
 class Scheduler {
@@ -40,6 +49,10 @@ public:
     void Resume(RoutineId id);
     // Stops at once, or at the routine's next suspension when it is running now.
     void Stop(RoutineId id);
+    // The gate must outlive the routine or be cleared with nullptr.
+    void SetGate(RoutineId id, ResumeGate* gate) {
+        if (IsLive(id)) _slots[id.index].gate = gate;
+    }
     void MarkDone(RoutineId id);
     void MarkFailed(RoutineId id);
     bool IsStopRequested(RoutineId id) const { return IsLive(id) && _slots[id.index].stopRequested; }
@@ -68,6 +81,7 @@ private:
         bool failed = false;
         std::coroutine_handle<> root;
         std::coroutine_handle<> leaf;
+        ResumeGate* gate = nullptr;
     };
     struct FrameWait {
         RoutineId id;

@@ -218,3 +218,36 @@ TEST_F(RoutineTest, AwaitsAnAsyncOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScriptedGate : public engine::detail::ResumeGate {
+public:
+    Decision next = Decision::Continue;
+    int asked = 0;
+    Decision OnResume() override {
+        ++asked;
+        return next;
+    }
+};
+
+TEST_F(RoutineTest, AResumeGateHoldsOrEndsAWaitingRoutine) {
+    int count = 0;
+    ScriptedGate gate;
+    auto handle = host->StartCoroutine(CountFrames(&count));
+    runtime().scheduler().SetGate(handle.id(), &gate);
+    gate.next = ScriptedGate::Decision::Hold;
+    Step();
+    Step();
+    EXPECT_EQ(count, 1) << "held frame after frame";
+    gate.next = ScriptedGate::Decision::Continue;
+    Step();
+    EXPECT_EQ(count, 2);
+    gate.next = ScriptedGate::Decision::Stop;
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(gate.asked, 4);
+}
+
+}  // namespace

@@ -1,30 +1,13 @@
 // One frame of a busy scene: many behaviours with an Update and many routines waiting a frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-// Counts heap allocations, so the steady-state frame can show it allocates nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replaced operators pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -80,10 +63,10 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) host->StartCoroutine(WaitOneFrameForever(&resumes));
     runtime.Step(1.0f / 60.0f);
     runtime.Step(1.0f / 60.0f);
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) runtime.Step(1.0f / 60.0f);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,9 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
+#include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementManager.h"
@@ -98,8 +101,16 @@ void TBBase::Initialize() {
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
 
-    // The app-group data, connection manager, deep linker, module facades, framework texts,
-    // parental lock and backend data fetch join here, in that order, as they are built.
+    // The app-group data, connection manager, deep linker and module facades join here, in
+    // that order, as they are built.
+
+    TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName);
+
+    // The parental lock joins here as it is built.
+
+    auto* fetcher = TBBaseDataFetcher::Instance();
+    fetcher->OnDataFetchComplete.Add(engine::Bind(this, &TBBase::HandleOnDataFetchComplete));
+    fetcher->OnDataFetchFailure.Add(engine::Bind(this, &TBBase::HandleOnDataFetchFailure));
 
     _moduleProxyManager = std::make_unique<TBBaseModuleProxyManager>(*_runtimeCoreData);
     _moduleProxyManager->OnModuleOnScreen.Add(engine::Bind(this, &TBBase::HandleOnModuleOnScreen));
@@ -109,8 +120,53 @@ void TBBase::Initialize() {
 }
 
 void TBBase::HandleOnAllModulesInitialized() {
+    TBBaseEventAggregator::GetEvent<OnDataReFetchRequestedEvent>().Subscribe(
+        engine::Bind(this, &TBBase::HandleOnDataReFetchRequested));
     TBBaseEventAggregator::GetEvent<OnAllModulesInitializedEvent>().Publish();
     OnUtilitiesAndModulesInitialized.Invoke();
+    TryFetchData();
+}
+
+void TBBase::TryFetchData() {
+    TBLogger::Log(LogTag, "Trying to fetch the data.");
+    const auto state = TBBaseDataFetcher::Instance()->State();
+    if (state == TBBaseDataFetcherState::Fetching || state == TBBaseDataFetcherState::Retrying ||
+        state == TBBaseDataFetcherState::Completed) {
+        TBLogger::Log(LogTag, "Data is already present or is being fetched now.");
+        return;
+    }
+    FetchData(false);
+}
+
+void TBBase::HandleOnDataReFetchRequested() {
+    TBLogger::Log(LogTag, "Refetch data request received.");
+    FetchData(true);
+}
+
+void TBBase::FetchData(bool isForced) {
+    const bool declined = TBBaseLegalAgreementManager::HasDeclinedAgreement();
+    if (!_runtimeCoreData->baseInformationData.killOutgoingTraffic && !declined) {
+        TBLogger::Log(LogTag, "Starting the data fetch.");
+        TBBaseEventAggregator::GetEvent<OnDataFetchStartedEvent>().Publish();
+        TBBaseDataFetcher::Instance()->FetchData(isForced);
+        return;
+    }
+    TBLogger::Log(LogTag, engine::Format("Outgoing traffic is not allowed. Data fetching will not start. | "
+                                         "HasDeclinedAgreement = {0}",
+                                         declined));
+    TBBaseEventAggregator::GetEvent<OnDataFetchNotAllowedEvent>().Publish();
+}
+
+void TBBase::HandleOnDataFetchComplete(std::string json) {
+    _dataFetcherJson = json;
+    TBLogger::Log(LogTag, "Fetching the data complete.\n" + _dataFetcherJson);
+    TBBaseEventAggregator::GetEvent<OnDataFetchedEvent>().Publish();
+    TBModulesDataServices::ParseAndSendToModules(std::move(json));
+}
+
+void TBBase::HandleOnDataFetchFailure(int errorCode) {
+    TBLogger::Log(LogTag, "Announcing the data fetch failure.");
+    TBBaseEventAggregator::GetEvent<OnDataFetchFailureEvent>().Publish(errorCode);
 }
 
 void TBBase::LaunchUtilitiesAndModules() {

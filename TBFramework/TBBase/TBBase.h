@@ -55,6 +55,11 @@ protected:
 private:
     void Initialize();
     void HandleOnAllModulesInitialized();
+    void TryFetchData();
+    void FetchData(bool isForced);
+    void HandleOnDataReFetchRequested();
+    void HandleOnDataFetchComplete(std::string json);
+    void HandleOnDataFetchFailure(int errorCode);
     void HandleOnAllModulesLaunched();
     void HandleOnModuleOnScreen(std::string moduleKey, bool isOnScreen);
     void HandleOnTestModeToggled(bool isEnabled);

@@ -1,12 +1,16 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
 #include "engine/RuntimeInitializer.h"
 
 namespace TB::Base {
 
 void TBFrameworkRegistry::RegisterStartupHooks() {
     using engine::RuntimeInitializeLoadType;
+    // The thread manager first, so that it exists before any work is handed to a worker.
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
+                                         &TBBaseThreadManager::Initialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBase.TryAutoInitializeModules",
                                          &TBBase::TryAutoInitializeModules);
 }

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "app/runner/AppRegistry.h"
-#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
-#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "app/runner/RunAnnouncer.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -108,12 +107,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         options.realTimeClock = true;
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
-        // The run's log shows when the framework is up.
-        const Base::EventAggregator::OnAllModulesInitializedEvent::EventAction announceModules(
-            [] { engine::Debug::Log("quillora: OnAllModulesInitializedEvent: every framework module has initialised"); });
-        auto& allModulesInitialized =
-            Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllModulesInitializedEvent>();
-        allModulesInitialized.Subscribe(announceModules);
+        const RunAnnouncer announcer;
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
@@ -132,7 +126,6 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                              : stopSignal.load() == SIGTERM ? "terminated"
                              : engine::Application::IsQuitRequested() ? "quit requested"
                                                                       : "run limit reached";
-        allModulesInitialized.Unsubscribe(announceModules);
         runtime.SendApplicationQuit();
         engine::PlayerPrefs::Save();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;

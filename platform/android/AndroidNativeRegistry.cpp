@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "android/JavaLocaleStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
@@ -41,6 +42,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBBaseAndroidSettingsStandIn>());
     add(std::make_shared<TBBaseAndroidUtilitiesStandIn>());
     add(std::make_shared<TBBaseNativeSharingAndroidStandIn>());
+    add(std::make_shared<JavaLocaleStandIn>());
 }
 
 }  // namespace

@@ -113,8 +113,14 @@ std::string JsonWriter::TakeText() {
 void JsonWriter::AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    for (char c : text) {
-        switch (c) {
+    // Runs of characters that need no escape are copied whole.
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(text.data() + runStart, i - runStart);
+        runStart = i + 1;
+        switch (byte) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\b': out += "\\b"; break;
@@ -122,18 +128,13 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view text) {
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default: {
-                auto byte = static_cast<unsigned char>(c);
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4];
-                    out += hex[byte & 0x0f];
-                } else {
-                    out += c;
-                }
-            }
+            default:
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0x0f];
         }
     }
+    out.append(text.data() + runStart, text.size() - runStart);
     out += '"';
 }
 

@@ -37,6 +37,11 @@ std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file) {
     return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
 }
 
+Task<std::shared_ptr<TextAsset>> LoadTextNextFrame(std::string path) {
+    co_await NextFrame();
+    co_return Resources::LoadText(path);
+}
+
 }  // namespace
 
 std::filesystem::path Resources::Root() {
@@ -62,6 +67,11 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
     if (matches.empty()) return nullptr;
     std::sort(matches.begin(), matches.end());
     return ReadAsset(matches.front());
+}
+
+Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
+    if (!Runtime::Current()) return Task<std::shared_ptr<TextAsset>>::FromResult(LoadText(path));
+    return LoadTextNextFrame(std::move(path));
 }
 
 std::vector<std::shared_ptr<TextAsset>> Resources::LoadAllText(const std::string& folder) {

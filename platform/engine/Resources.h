@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Prefab.h"
+#include "engine/Task.h"
 #include "engine/TextAsset.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class Resources {
 public:
     // Empty when no file matches; paths that climb out of the folder are refused.
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);
+    // LoadText on a later frame: the file is read on the main thread in the next frame, so the
+    // frame that asks is never held up by the read. The task's result is empty when no file
+    // matches. Outside a running Runtime there are no frames, and the task is complete at once.
+    static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
     // Every text resource directly in a folder, sorted by name.
     static std::vector<std::shared_ptr<TextAsset>> LoadAllText(const std::string& folder);
 

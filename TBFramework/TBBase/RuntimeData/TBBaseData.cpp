@@ -99,6 +99,15 @@ void TBBaseData::SetLocalSettingsPath(std::string path) { State().localSettingsP
 
 const std::string& TBBaseData::LocalSettingsPath() { return State().localSettingsPath; }
 
+bool TBBaseData::TryGetLocalSettingsSection(const std::string& name, engine::JsonDocument& out) {
+    const auto settings = LoadLocalSettings();
+    if (!settings) return false;
+    const auto member = settings->find(name);
+    if (member == settings->end()) return false;
+    out = *member;
+    return true;
+}
+
 TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
     TBLogger::Log(LogTag, "Reading runtime core data.");
     _coreData = TBBaseRuntimeCoreData{};

@@ -27,6 +27,10 @@ public:
     static void SetLocalSettingsPath(std::string path);
     static const std::string& LocalSettingsPath();
 
+    // One top-level member of the local settings file (any JSON value), for settings that live
+    // outside the runtime core data. False when there is no usable file or no such member.
+    static bool TryGetLocalSettingsSection(const std::string& name, engine::JsonDocument& out);
+
 private:
     TBBaseRuntimeCoreData _coreData;
     std::string _jsonDataString;  // the resource text as read, without the local settings

@@ -28,6 +28,12 @@ struct TrsCase {
     Vector3 scale;
 };
 
+// Readable test names in the test runner's listing.
+void PrintTo(const TrsCase& c, std::ostream* os) {
+    *os << "T(" << c.position.x << "," << c.position.y << "," << c.position.z << ") R(" << c.euler.x << ","
+        << c.euler.y << "," << c.euler.z << ") S(" << c.scale.x << "," << c.scale.y << "," << c.scale.z << ")";
+}
+
 const TrsCase kTransforms[] = {
     {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
     {{1.0f, -2.0f, 3.0f}, {30.0f, 45.0f, 60.0f}, {1.0f, 1.0f, 1.0f}},

@@ -29,6 +29,22 @@ TEST_F(ResourcesTest, RefusesPathsOutsideTheFolder) {
     EXPECT_TRUE(engine::Resources::LoadText("Inside"));
 }
 
+TEST_F(ResourcesTest, LoadTextAsyncAnswersOnTheNextFrame) {
+    WriteResource("TBBase/Language/English.po", "msgid \"a\"");
+    auto found = engine::Resources::LoadTextAsync("TBBase/Language/English");
+    auto missing = engine::Resources::LoadTextAsync("TBBase/Language/Missing");
+    auto refused = engine::Resources::LoadTextAsync("../English");
+    EXPECT_FALSE(found.IsCompleted()) << "the frame that asks is not held up by the read";
+    Step();
+    ASSERT_TRUE(found.IsCompletedSuccessfully());
+    ASSERT_TRUE(found.Result());
+    EXPECT_EQ(found.Result()->text(), "msgid \"a\"");
+    ASSERT_TRUE(missing.IsCompletedSuccessfully());
+    EXPECT_FALSE(missing.Result());
+    ASSERT_TRUE(refused.IsCompletedSuccessfully());
+    EXPECT_FALSE(refused.Result());
+}
+
 TEST_F(ResourcesTest, PrefabsBuildFreshTreesUnderAParent) {
     int built = 0;
     engine::Resources::RegisterPrefab("QLPopup/Message", [&built](engine::Transform* parent) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "TBFramework/TBBase/Build/IPlatform.h"
+
+namespace TB::Deploy::Plans {
+
+// A deployment plan: one marker class per channel plus AmazonFreeTime, each named as its plan.
+class IPlan {
+public:
+    virtual ~IPlan() = default;
+    virtual std::string_view Name() const = 0;
+
+    // A new marker of the class with exactly this (case-sensitive) name; null when there is none.
+    static std::shared_ptr<const IPlan> Create(std::string_view className);
+    // Every marker class name, in declaration order.
+    static std::span<const std::string_view> ClassNames();
+};
+
+#define TB_DEPLOY_PLAN_MARKERS(X) TB_BASE_PLATFORM_MARKERS(X) X(AmazonFreeTime)
+
+#define TB_DEPLOY_DECLARE_PLAN_MARKER(name)                               \
+    class name final : public IPlan {                                     \
+    public:                                                               \
+        static constexpr std::string_view ClassName = #name;              \
+        std::string_view Name() const override { return ClassName; }      \
+    };
+TB_DEPLOY_PLAN_MARKERS(TB_DEPLOY_DECLARE_PLAN_MARKER)
+#undef TB_DEPLOY_DECLARE_PLAN_MARKER
+
+}  // namespace TB::Deploy::Plans

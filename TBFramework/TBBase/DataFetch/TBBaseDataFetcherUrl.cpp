@@ -1,0 +1,161 @@
+#include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "TBFramework/TBBase/Language/TBBaseLanguage.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+#include "engine/UriEscape.h"
+#include "engine/Utf.h"
+
+namespace TB::Base {
+namespace {
+
+struct UrlState {
+    bool loaded = false;
+    TBBaseDataFetcherUrls urls;
+};
+
+UrlState& State() {
+    static UrlState state;
+    static const bool registered = [] {
+        engine::StaticState::RegisterReset("TB::Base::TBBaseDataFetcherUrl", [] { State() = UrlState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+// The parser may quote the text it stopped at; the addresses are not to be logged.
+std::string WithoutQuotedText(const std::string& reason) {
+    const auto quote = reason.find("; last read");
+    return quote == std::string::npos ? reason : reason.substr(0, quote);
+}
+
+TBBaseDataFetcherUrls LoadBaseUrls() {
+    TBBaseDataFetcherUrls urls;
+    const std::string resourceName = TBBaseDataFetcherUrl::BaseUrlsResource;
+    if (const auto resource = engine::Resources::LoadText(resourceName)) {
+        std::string reason;
+        if (!engine::Json::FromJson(resource->text(), urls, &reason)) {
+            TBLogger::LogError(TBBaseDataFetcherUrl::ClassName, "The resource " + resourceName + " could not be read (" +
+                                                                    WithoutQuotedText(reason) +
+                                                                    "); the backend addresses are empty.");
+        }
+    } else {
+        TBLogger::LogWarning(TBBaseDataFetcherUrl::ClassName,
+                             "The resource " + resourceName + " is missing; the backend addresses are empty.");
+    }
+
+    engine::JsonDocument section;
+    if (TBBaseData::TryGetLocalSettingsSection(TBBaseDataFetcherUrl::BaseUrlsLocalSettingsSection, section)) {
+        if (section.is_object()) {
+            // Missing fields keep the shipped address.
+            engine::Json::FromJson(engine::Json::Dump(section), urls);
+        } else {
+            TBLogger::LogError(TBBaseDataFetcherUrl::ClassName,
+                               std::string("The local settings member ") +
+                                   TBBaseDataFetcherUrl::BaseUrlsLocalSettingsSection +
+                                   " must be a JSON object; ignored.");
+        }
+    }
+    return urls;
+}
+
+const TBBaseRuntimeCoreData& CoreData() {
+    static const TBBaseRuntimeCoreData defaultCoreData;
+    TBBase* root = TBBase::Instance();
+    return root != nullptr ? root->RuntimeCoreData() : defaultCoreData;
+}
+
+// Lower case first, so the escapes keep their upper-case hex digits.
+std::string QueryValue(std::string_view value) {
+    return engine::UriEscape::EscapeDataString(engine::Utf::ToLowerAscii(value));
+}
+
+}  // namespace
+
+const TBBaseDataFetcherUrls& TBBaseDataFetcherUrl::BaseUrls() {
+    auto& state = State();
+    if (!state.loaded) {
+        state.urls = LoadBaseUrls();
+        state.loaded = true;
+    }
+    return state.urls;
+}
+
+std::string TBBaseDataFetcherUrl::GetUrl(const std::string& production, const std::string& preview,
+                                         const std::string& staging) {
+    return GetBaseUrl(production, preview, staging) + GetBuildInformationUrl();
+}
+
+std::string TBBaseDataFetcherUrl::GetBaseUrl(const std::string& production, const std::string& preview,
+                                             const std::string& staging) {
+    switch (TBBaseTestMode::Instance()->TierType()) {
+        case TBBaseTestModeTierType::Production:
+            return production;
+        case TBBaseTestModeTierType::Preview:
+            return preview;
+        case TBBaseTestModeTierType::Staging:
+            return staging;
+    }
+    return {};
+}
+
+std::string TBBaseDataFetcherUrl::GetBuildInformationUrl() {
+    const auto& coreData = CoreData();
+    const auto& build = coreData.buildInformationData;
+    std::string query;
+    query.append("bundle-identifier=").append(QueryValue(build.bundleIdentifier));
+    query.append("&release-platform=").append(QueryValue(build.platform));
+    query.append("&bundle-version=").append(QueryValue(engine::Application::version()));
+    query.append("&language=").append(QueryValue(ToString(TBBaseLanguageManager::Instance().Language())));
+    query.append(GetModulesUrl(coreData));
+    return query;
+}
+
+std::string TBBaseDataFetcherUrl::GetModulesUrl() { return GetModulesUrl(CoreData()); }
+
+std::string TBBaseDataFetcherUrl::GetModulesUrl(const TBBaseRuntimeCoreData& coreData) {
+    std::string text;
+    text.append(GetModuleUrlParamsIfEnabled("mycenter", coreData.myCenterInformationData));
+    text.append(GetModuleUrlParamsIfEnabled("crosspromotion3", coreData.crossPromotion3InformationData));
+    text.append(GetModuleUrlParamsIfEnabled("account", coreData.accountInformationData));
+    text.append(GetModuleUrlParamsIfEnabled("updater", coreData.updaterInformationData));
+    text.append(GetModuleUrlParamsIfEnabled("wechat", coreData.weChatInformationData));
+    text.append(GetModuleUrlParamsIfEnabled("referral2", coreData.referral2InformationData));
+    text.append(GetModuleUrlParamsIfEnabled("huawei", coreData.huaweiInformationData));
+    // The framework's own sections are always asked for.
+    text.append(GetUrlParams("parentslock", coreData.parentsLockInformationData));
+    text.append(GetUrlParams("customgamedata", coreData.customGameDataInformationData));
+    return text;
+}
+
+std::string TBBaseDataFetcherUrl::GetModuleUrlParamsIfEnabled(std::string_view moduleName,
+                                                              const ModuleInformationData& record) {
+    return record.enabled ? GetUrlParams(moduleName, record) : std::string();
+}
+
+std::string TBBaseDataFetcherUrl::GetUrlParams(std::string_view parameterName, const InformationData& record) {
+    std::string text;
+    text.append("&").append(parameterName).append("-api-version=").append(QueryValue(record.apiVersion));
+    if (!record.dataFetchingArguments.empty()) {
+        text.append("&").append(parameterName).append("-arg=");
+        bool first = true;
+        for (const auto& argument : record.dataFetchingArguments) {
+            if (!first) text.append(";");
+            first = false;
+            text.append(QueryValue(argument.key)).append(",").append(QueryValue(argument.value));
+        }
+    }
+    return text;
+}
+
+}  // namespace TB::Base

@@ -1,0 +1,167 @@
+#include "TBFramework/TBBase/Language/TBBaseLanguageFileReader.h"
+
+#include <array>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/Tasks/TBBaseTask.h"
+#include "engine/Resources.h"
+#include "engine/Task.h"
+#include "engine/TextAsset.h"
+
+namespace TB::Base {
+namespace {
+
+using TextLoad = engine::Task<std::shared_ptr<engine::TextAsset>>;
+
+// The four files, in the order the tables are built from them.
+enum FileIndex { MainPlatformSpecific = 0, Main = 1, CustomPlatformSpecific = 2, Custom = 3, FileCount = 4 };
+
+// One module reading's parse: the parse thread owns everything here until it sets `done`
+// (release); the routine reads the results only after seeing it set (acquire).
+struct ParseJob {
+    std::string moduleKey;
+    std::array<std::string, FileCount> paths;
+    std::array<std::shared_ptr<const engine::TextAsset>, FileCount> files;  // null: missing, read as empty
+    TBBaseLanguageTables tables;
+    std::vector<std::string> problems;
+    std::atomic<bool> done{false};
+};
+
+void ParseInto(ParseJob& job, int file, TBBaseLanguageFileParser::Table& table) {
+    std::vector<TBBaseLanguageFileParser::Problem> problems;
+    if (!job.files[file]) return;
+    TBBaseLanguageFileParser::Parse(job.files[file]->text(), table, problems);
+    for (const auto& problem : problems) {
+        job.problems.push_back("Module " + job.moduleKey + ", file " + job.paths[file] + ", line " +
+                               std::to_string(problem.line) + ": " + problem.message);
+    }
+}
+
+// Platform-specific entries win; the general file fills in the keys they lack.
+void BuildTable(ParseJob& job, int platformFile, int generalFile, TBBaseLanguageFileParser::Table& table) {
+    ParseInto(job, platformFile, table);
+    TBBaseLanguageFileParser::Table general;
+    ParseInto(job, generalFile, general);
+    if (table.empty()) {
+        table = std::move(general);
+        return;
+    }
+    for (auto& [key, text] : general) table.try_emplace(key, std::move(text));
+}
+
+void RunParseJob(ParseJob& job) {
+    try {
+        BuildTable(job, MainPlatformSpecific, Main, job.tables.main);
+        BuildTable(job, CustomPlatformSpecific, Custom, job.tables.custom);
+    } catch (const std::exception& error) {
+        job.problems.push_back("Module " + job.moduleKey + ": the language files could not be parsed: " + error.what());
+    }
+    job.done.store(true, std::memory_order_release);
+}
+
+// Resources are addressed without their extension.
+std::string ResourcePath(const std::string& file) {
+    constexpr std::string_view extension = TBBaseLanguageFileReader::LanguageFileExtension;
+    return file.ends_with(extension) ? file.substr(0, file.size() - extension.size()) : file;
+}
+
+std::string BuildPlatform() {
+    auto* root = TBBase::Instance();
+    return root ? root->RuntimeCoreData().buildInformationData.platform : std::string();
+}
+
+}  // namespace
+
+TBBaseLanguageFileReader::TBBaseLanguageFileReader() = default;
+TBBaseLanguageFileReader::~TBBaseLanguageFileReader() = default;
+
+TBBaseLanguageFileReader::LanguageFilePaths TBBaseLanguageFileReader::GetLanguageFilePaths(
+    const std::string& moduleKey, TBBaseLanguage language, const std::string& platform) {
+    const std::string file = std::string(ToString(language)) + LanguageFileExtension;
+    const std::string main = moduleKey + "/" + LanguageFileDirectory;
+    const std::string custom = moduleKey + "/" + LanguageFileCustomDirectory;
+    const std::string platformFolder = std::string(LanguageFilePlatformSpecificDirectory) + "/" + platform + "/";
+    LanguageFilePaths paths;
+    paths.main = main + file;
+    paths.custom = custom + file;
+    // Without a platform name the path would point into the platform folder itself.
+    if (!platform.empty()) {
+        paths.mainPlatformSpecific = main + platformFolder + file;
+        paths.customPlatformSpecific = custom + platformFolder + file;
+    }
+    return paths;
+}
+
+void TBBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, TBBaseLanguage language,
+                                                Completion completion) {
+    const int readId = _nextReadId++;
+    auto paths = GetLanguageFilePaths(moduleKey, language, BuildPlatform());
+    auto task = std::make_shared<TBBaseTask>(
+        ReadRoutine(moduleKey, language, std::move(paths), readId, std::move(completion)), true);
+    readTasksLookup[moduleKey] = ReadRecord{readId, std::move(task)};
+}
+
+bool TBBaseLanguageFileReader::IsReading(const std::string& moduleKey) const {
+    return readTasksLookup.find(moduleKey) != readTasksLookup.end();
+}
+
+engine::Routine TBBaseLanguageFileReader::ReadRoutine(std::string moduleKey, TBBaseLanguage language,
+                                                      LanguageFilePaths paths, int readId, Completion completion) {
+    std::array<std::string, FileCount> files;
+    files[MainPlatformSpecific] = paths.mainPlatformSpecific;
+    files[Main] = paths.main;
+    files[CustomPlatformSpecific] = paths.customPlatformSpecific;
+    files[Custom] = paths.custom;
+
+    // All four loads at once; a file without a path counts as missing.
+    std::array<TextLoad, FileCount> loads;
+    for (int i = 0; i < FileCount; ++i) {
+        loads[i] = files[i].empty() ? TextLoad::FromResult(std::shared_ptr<engine::TextAsset>())
+                                    : engine::Resources::LoadTextAsync(ResourcePath(files[i]));
+    }
+    auto allLoaded = [&loads] {
+        for (const auto& load : loads) {
+            if (!load.IsCompleted()) return false;
+        }
+        return true;
+    };
+    while (!allLoaded()) co_await engine::NextFrame();
+    auto asset = [&loads](int i) { return loads[i].IsCompletedSuccessfully() ? loads[i].Result() : nullptr; };
+
+    std::optional<TBBaseLanguageTables> tables;
+    if (asset(Main)) {
+        auto job = std::make_shared<ParseJob>();
+        job->moduleKey = moduleKey;
+        job->paths = files;
+        for (int i = 0; i < FileCount; ++i) job->files[i] = asset(i);
+        // A thread of its own per reading. Should the routine be torn down early, the thread is
+        // joined with it, so nothing outlives the job.
+        std::optional<std::jthread> parser;
+        try {
+            parser.emplace([job] { RunParseJob(*job); });
+        } catch (const std::system_error& error) {
+            // Without a thread the texts are still read, here, rather than never.
+            TBLogger::LogWarning(ClassName, std::string("No thread for parsing the language files of ") + moduleKey +
+                                                ": " + error.what());
+            RunParseJob(*job);
+        }
+        while (!job->done.load(std::memory_order_acquire)) co_await engine::NextFrame();
+        parser.reset();
+        for (const auto& problem : job->problems) TBLogger::LogError(ClassName, problem);
+        tables = std::move(job->tables);
+    }
+
+    auto record = readTasksLookup.find(moduleKey);
+    if (record != readTasksLookup.end() && record->second.readId == readId) readTasksLookup.erase(record);
+    if (completion) completion(moduleKey, language, std::move(tables));
+}
+
+}  // namespace TB::Base

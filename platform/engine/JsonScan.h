@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A single pass over a JSON text that checks it strictly (as the JSON reader does: RFC 8259 with
+// valid UTF-8) and re-prints values compactly, without building a document. The compact text
+// drops the white space between tokens and keeps every token as written, so it reads back to
+// the same value.
+class JsonScan {
+public:
+    // Called for each member of the top-level object, in text order, with its decoded key. The
+    // answer is where the member's compact value goes, or null to only check it.
+    using MemberSink = std::function<std::string*(const std::string& key)>;
+
+    struct Result {
+        bool ok = false;
+        bool isObject = false;  // the text is a well-formed object
+        std::string error;      // where and why the text is not well-formed
+    };
+
+    // Checks the whole text; for a top-level object, hands each member to `sink`.
+    static Result ScanObjectMembers(std::string_view text, const MemberSink& sink);
+
+    // Checks `text` and writes its compact form; false with the reason when it is not JSON.
+    static bool Compact(std::string_view text, std::string& out, std::string* error = nullptr);
+
+    // Deeper nesting is refused, so hostile input cannot exhaust the stack.
+    static constexpr int MaxDepth = 512;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+// The development backend: answers the app's backend requests on loopback from files under
+// <content>/Backend/, so the app can be run and tried without the maker's servers.
+//
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--log-requests]
+//
+// --port 0 (the default) takes any free port; --port-file receives the bound port once the
+// server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
+// replaced by the server's own base address ("http://127.0.0.1:PORT"). Stops on SIGINT/SIGTERM.
+
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+constexpr const char* SelfPlaceholder = "{{self}}";
+
+// One answer: a file under <content>/Backend/ and its content type. Every query is accepted.
+struct Route {
+    std::string file;
+    std::string contentType;
+};
+
+// Keyed by path; later answers of the backend join here.
+const std::map<std::string, Route>& Routes() {
+    static const std::map<std::string, Route> routes = {
+        {"/", {"config.json", "application/json; charset=utf-8"}},
+    };
+    return routes;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+// Written under another name first, so a reader never sees a half-written port.
+bool WritePortFile(const std::filesystem::path& path, int port) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << port << '\n';
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Development backend for the app, on loopback"};
+    int port = 0;
+    std::string portFile;
+    std::string contentDir = "content";
+    bool logRequests = false;
+    app.add_option("--port", port, "Port to listen on; 0 takes any free port")->check(CLI::Range(0, 65535));
+    app.add_option("--port-file", portFile, "File that receives the bound port once the server is ready");
+    app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
+    app.add_flag("--log-requests", logRequests, "Print one line per request");
+    CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";
+    if (!std::filesystem::is_directory(backendDir)) {
+        std::cerr << "devbackend: no folder " << backendDir.string() << '\n';
+        return 2;
+    }
+
+    // Blocked before any thread starts, so only the waiting thread below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    httplib::Server server;
+    std::string selfBase;
+
+    for (const auto& [path, route] : Routes()) {
+        server.Get(path, [&, route = route](const httplib::Request&, httplib::Response& response) {
+            auto text = ReadFile(backendDir / route.file);
+            if (!text) {
+                std::cerr << "devbackend: cannot read " << (backendDir / route.file).string() << '\n';
+                response.status = 500;
+                response.set_content("missing answer file Backend/" + route.file + "\n", "text/plain");
+                return;
+            }
+            ReplaceAll(*text, SelfPlaceholder, selfBase);
+            response.set_content(*text, route.contentType.c_str());
+        });
+    }
+    if (logRequests) {
+        server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+            std::string target = request.path;
+            if (!request.params.empty()) {
+                const auto query = request.target.find('?');
+                if (query != std::string::npos) target += request.target.substr(query);
+            }
+            std::printf("devbackend: %s %s -> %d\n", request.method.c_str(), target.c_str(), response.status);
+            std::fflush(stdout);
+        });
+    }
+
+    const int boundPort = port == 0 ? server.bind_to_any_port(Host) : (server.bind_to_port(Host, port) ? port : -1);
+    if (boundPort <= 0) {
+        std::cerr << "devbackend: cannot listen on " << Host << ':' << port << '\n';
+        return 1;
+    }
+    selfBase = "http://" + std::string(Host) + ":" + std::to_string(boundPort);
+
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> listenerEnded = false;
+    std::atomic<bool> failed = false;
+    std::thread listener([&] {
+        const bool cleanly = server.listen_after_bind();
+        listenerEnded = true;
+        if (!stopping) {
+            std::cerr << "devbackend: the server stopped " << (cleanly ? "unexpectedly" : "with an error") << '\n';
+            failed = true;
+            kill(getpid(), SIGTERM);  // wakes the waiting main thread
+        }
+    });
+    // stop() only reaches a server that is running, so wait for it before anything may stop it.
+    while (!server.is_running() && !listenerEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    if (server.is_running()) {
+        if (!portFile.empty() && !WritePortFile(portFile, boundPort)) {
+            std::cerr << "devbackend: cannot write the port file " << portFile << '\n';
+            failed = true;
+        } else {
+            std::printf("devbackend: serving %s on %s/\n", backendDir.string().c_str(), selfBase.c_str());
+            std::fflush(stdout);
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+        }
+    }
+    stopping = true;
+    server.stop();
+    listener.join();
+    if (failed) return 1;
+    std::printf("devbackend: stopped\n");
+    return 0;
+}

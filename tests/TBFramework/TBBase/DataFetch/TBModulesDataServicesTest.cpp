@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,28 @@ TEST_F(TBModulesDataServicesTest, TryGetDataAsStringAnswersFalseForMissingOrNull
     EXPECT_EQ(text, R"({"b":[true,null]})");
     EXPECT_TRUE(TBModulesDataServices::TryGetDataAsString(object, "s", text));
     EXPECT_EQ(text, R"("x\"y")");
+}
+
+}  // namespace
+}  // namespace TB::Base
+
+namespace TB::Base {
+namespace {
+
+// The development backend serves this sample to every run; it must go through whole.
+TEST_F(TBModulesDataServicesTest, TheDevelopmentBackendsSampleIsDispatchedWithoutAProblem) {
+    std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto at = sample.find("{{self}}"); at != std::string::npos; at = sample.find("{{self}}", at)) {
+        sample.replace(at, 8, "http://127.0.0.1:1");
+    }
+    Dispatch(sample);
+    EXPECT_EQ(journal.front(), "game");
+    EXPECT_NE(Game().countryCode, TBBaseCountryCode::Unknown);
+    EXPECT_FALSE(Game().customGameData.empty());
+    EXPECT_EQ(log().Count(engine::LogType::Warning, TBModulesDataServices::ClassName), 0);
+    EXPECT_EQ(log().Count(engine::LogType::Error, TBModulesDataServices::ClassName), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/Utf.h"
+
 namespace engine {
 
 namespace {
@@ -13,28 +15,10 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 void AppendHex(std::string& out, std::uint8_t value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     out += kDigits[value >> 4];
     out += kDigits[value & 0x0F];
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char ca = a[i], cb = b[i];
-        if (ca >= 'A' && ca <= 'Z') ca = static_cast<char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z') cb = static_cast<char>(cb - 'A' + 'a');
-        if (ca != cb) return false;
-    }
-    return true;
 }
 
 struct NamedColor {
@@ -62,12 +46,12 @@ bool TryParseHex(std::string_view digits, Color32& out) {
     for (size_t i = 0; i < channelCount; ++i) {
         int value;
         if (shortForm) {
-            int digit = HexValue(digits[i]);
+            int digit = Utf::HexDigitValue(digits[i]);
             if (digit < 0) return false;
             value = digit * 17;
         } else {
-            int high = HexValue(digits[2 * i]);
-            int low = HexValue(digits[2 * i + 1]);
+            int high = Utf::HexDigitValue(digits[2 * i]);
+            int low = Utf::HexDigitValue(digits[2 * i + 1]);
             if (high < 0 || low < 0) return false;
             value = high * 16 + low;
         }
@@ -109,7 +93,7 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color) {
         return true;
     }
     for (const NamedColor& named : kNamedColors) {
-        if (EqualsIgnoreCase(text, named.name)) {
+        if (Utf::EqualsIgnoreCaseAscii(text, named.name)) {
             color = Color(Color32(static_cast<std::uint8_t>(named.rgb >> 16), static_cast<std::uint8_t>(named.rgb >> 8),
                                   static_cast<std::uint8_t>(named.rgb), 255));
             return true;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf.h"
+
 namespace engine {
 namespace {
 
@@ -167,12 +169,9 @@ private:
     bool Hex4(unsigned& unit) {
         if (_end - _p < 4) return Fail("a \\u escape is cut short");
         for (int i = 0; i < 4; ++i, ++_p) {
-            const char c = *_p;
-            unit <<= 4;
-            if (c >= '0' && c <= '9') unit |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') unit |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') unit |= static_cast<unsigned>(c - 'A' + 10);
-            else return Fail("a \\u escape has a character that is not hexadecimal");
+            const int digit = Utf::HexDigitValue(*_p);
+            if (digit < 0) return Fail("a \\u escape has a character that is not hexadecimal");
+            unit = (unit << 4) | static_cast<unsigned>(digit);
         }
         return true;
     }

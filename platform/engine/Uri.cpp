@@ -1,22 +1,14 @@
 #include "engine/Uri.h"
 
-#include <cctype>
-
 #include "engine/UriEscape.h"
+#include "engine/Utf.h"
 
 namespace engine {
 namespace {
 
 bool IsAsciiAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+bool IsHex(char c) { return Utf::HexDigitValue(c) >= 0; }
 
 std::string_view TrimWhite(std::string_view text) {
     const auto isWhite = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
@@ -144,7 +136,7 @@ bool Uri::TryParse(std::string_view text, Uri& out, std::string* error) {
     }
 
     uri._absolute = true;
-    uri._scheme = Lower(text.substr(0, colon));
+    uri._scheme = Utf::ToLowerAscii(text.substr(0, colon));
     std::string_view rest = text.substr(colon + 1);
 
     if (rest.starts_with("//")) {
@@ -179,7 +171,7 @@ bool Uri::TryParse(std::string_view text, Uri& out, std::string* error) {
         }
         if (host.empty() ? uri._scheme != "file" : (!host.starts_with('[') && !ValidRegName(host)))
             return Fail(error, "Invalid URI: the host could not be parsed");
-        uri._host = Lower(host);
+        uri._host = Utf::ToLowerAscii(host);
         if (hasPort && !port.empty()) {
             int value = 0;
             for (const char c : port) {

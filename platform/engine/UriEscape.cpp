@@ -1,5 +1,7 @@
 #include "engine/UriEscape.h"
 
+#include "engine/Utf.h"
+
 namespace engine {
 namespace {
 
@@ -9,13 +11,6 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += '%';
     out += HexDigits[byte >> 4];
     out += HexDigits[byte & 0x0F];
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 template <class Keep>
@@ -61,8 +56,8 @@ std::string UriEscape::UnescapeDataString(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = Utf::HexDigitValue(text[i + 1]);
+            const int low = Utf::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out += static_cast<char>(high * 16 + low);
                 i += 2;

@@ -41,6 +41,10 @@ public:
     // ASCII letters only; every other byte is left as it is.
     static std::string ToLowerAscii(std::string_view text);
     static std::string ToUpperAscii(std::string_view text);
+    // Equal when only ASCII letters differ in case.
+    static bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
+    // The value of one hexadecimal digit (either case), or -1.
+    static int HexDigitValue(char c);
     // Strips ASCII white space and U+3000 (ideographic space) from both ends.
     static std::string Trim(std::string_view text);
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/StaticState.h"
 #include "engine/UriEscape.h"
+#include "engine/Utf.h"
 
 namespace engine {
 
@@ -62,12 +62,6 @@ constexpr const char* AbortedError = "Request aborted";
 void EnsureCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string_view TrimLine(std::string_view text) {
@@ -374,7 +368,7 @@ bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value,
             return refuse("Cannot set request header \"" + std::string(name) + "\": the value holds a control character");
     }
     for (auto& [existing, existingValue] : _requestHeaders) {
-        if (EqualsIgnoreCase(existing, name)) {
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) {
             existingValue = std::string(value);
             return true;
         }
@@ -385,13 +379,13 @@ bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value,
 
 std::string WebRequest::GetRequestHeader(std::string_view name) const {
     for (const auto& [existing, value] : _requestHeaders)
-        if (EqualsIgnoreCase(existing, name)) return value;
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) return value;
     return {};
 }
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& [existing, value] : _responseHeaders)
-        if (EqualsIgnoreCase(existing, name)) return value;
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) return value;
     return {};
 }
 
@@ -470,7 +464,7 @@ void WebRequest::Send() {
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     }
     for (const auto& [name, value] : _requestHeaders) {
-        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
+        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != headers.end()) {
             same->second = value;
         } else {
@@ -483,7 +477,7 @@ void WebRequest::Send() {
         // "Name;" is curl's way to send a header with an empty value; "Name:" drops the header,
         // which is what an empty Expect means.
         std::string line = name + ": " + value;
-        if (value.empty()) line = EqualsIgnoreCase(name, "Expect") ? name + ":" : name + ";";
+        if (value.empty()) line = Utf::EqualsIgnoreCaseAscii(name, "Expect") ? name + ":" : name + ";";
         transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
     }
     if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
@@ -528,7 +522,7 @@ void WebRequest::Complete(WebTransfer& transfer) {
     _responseCode = transfer.status;
     for (auto& [name, value] : transfer.headers) {
         const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
-                                       [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
+                                       [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != _responseHeaders.end()) {
             same->second += ", " + value;
         } else {

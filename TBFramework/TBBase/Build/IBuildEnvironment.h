@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "TBFramework/TBBase/Build/MarkerFamily.h"
+
 namespace TB::Deploy::BuildEnvironment {
 
 // Where the build was made; one marker class per environment.
@@ -20,12 +22,7 @@ public:
 
 #define TB_DEPLOY_BUILD_ENVIRONMENT_MARKERS(X) X(BatchMode) X(Cloud) X(Editor) X(Unknown)
 
-#define TB_DEPLOY_DECLARE_BUILD_ENVIRONMENT_MARKER(name)                  \
-    class name final : public IBuildEnvironment {                         \
-    public:                                                               \
-        static constexpr std::string_view ClassName = #name;              \
-        std::string_view Name() const override { return ClassName; }      \
-    };
+#define TB_DEPLOY_DECLARE_BUILD_ENVIRONMENT_MARKER(name) TB_DECLARE_MARKER_CLASS(IBuildEnvironment, name)
 TB_DEPLOY_BUILD_ENVIRONMENT_MARKERS(TB_DEPLOY_DECLARE_BUILD_ENVIRONMENT_MARKER)
 #undef TB_DEPLOY_DECLARE_BUILD_ENVIRONMENT_MARKER
 

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "TBFramework/TBBase/Build/MarkerFamily.h"
+
 #include "TBFramework/TBBase/Build/IPlatform.h"
 
 namespace TB::Deploy::Plans {
@@ -22,12 +24,7 @@ public:
 
 #define TB_DEPLOY_PLAN_MARKERS(X) TB_BASE_PLATFORM_MARKERS(X) X(AmazonFreeTime)
 
-#define TB_DEPLOY_DECLARE_PLAN_MARKER(name)                               \
-    class name final : public IPlan {                                     \
-    public:                                                               \
-        static constexpr std::string_view ClassName = #name;              \
-        std::string_view Name() const override { return ClassName; }      \
-    };
+#define TB_DEPLOY_DECLARE_PLAN_MARKER(name) TB_DECLARE_MARKER_CLASS(IPlan, name)
 TB_DEPLOY_PLAN_MARKERS(TB_DEPLOY_DECLARE_PLAN_MARKER)
 #undef TB_DEPLOY_DECLARE_PLAN_MARKER
 

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "TBFramework/TBBase/Build/MarkerFamily.h"
+
 namespace TB::Base::Runtime::Platforms {
 
 // A distribution channel of the build. Each channel is a marker class named exactly as the
@@ -26,12 +28,7 @@ public:
     X(HuaweiKe) X(IOS) X(Jingdongfang) X(KDDI) X(Lenovo) X(Oppo) X(SamsungKids) X(TencentAndroid)             \
     X(TencentIOS) X(Unknown) X(Vivo) X(Xiaobawang) X(Xiaomi)
 
-#define TB_BASE_DECLARE_PLATFORM_MARKER(name)                             \
-    class name final : public IPlatform {                                 \
-    public:                                                               \
-        static constexpr std::string_view ClassName = #name;              \
-        std::string_view Name() const override { return ClassName; }      \
-    };
+#define TB_BASE_DECLARE_PLATFORM_MARKER(name) TB_DECLARE_MARKER_CLASS(IPlatform, name)
 TB_BASE_PLATFORM_MARKERS(TB_BASE_DECLARE_PLATFORM_MARKER)
 #undef TB_BASE_DECLARE_PLATFORM_MARKER
 

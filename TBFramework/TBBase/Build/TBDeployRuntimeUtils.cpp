@@ -22,9 +22,8 @@ std::shared_ptr<const Deploy::BuildEnvironment::IBuildEnvironment> TBDeployRunti
 
 std::shared_ptr<const Deploy::Plans::IPlan> TBDeployRuntimeUtils::GetPlanFromDifferentStringFormat(
     std::string_view name) {
-    const std::string wanted = engine::Utf::ToLowerAscii(name);
     for (const std::string_view className : Deploy::Plans::IPlan::ClassNames()) {
-        if (engine::Utf::ToLowerAscii(className) == wanted) return Deploy::Plans::IPlan::Create(className);
+        if (engine::Utf::EqualsIgnoreCaseAscii(className, name)) return Deploy::Plans::IPlan::Create(className);
     }
     return std::make_shared<const Deploy::Plans::Unknown>();
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <exception>
-#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -64,8 +63,7 @@ const engine::JsonDocument* Member(const engine::JsonDocument& object, std::stri
     return member != nullptr && !member->is_null() ? member : nullptr;
 }
 
-// An enum member by name ignoring case, or a decimal number taken as the value. The enum's
-// members run from 0 without gaps; its ToString gives the number for values past the last one.
+// An enum member by name ignoring case, or a decimal number taken as the value.
 template <class TEnum>
 bool TryParseEnumIgnoringCase(std::string_view text, TEnum& out) {
     const std::string trimmed = engine::Utf::Trim(text);
@@ -78,16 +76,7 @@ bool TryParseEnumIgnoringCase(std::string_view text, TEnum& out) {
         out = static_cast<TEnum>(number);
         return true;
     }
-    const std::string wanted = engine::Utf::ToLowerAscii(trimmed);
-    for (int value = 0; value < std::numeric_limits<int>::max(); ++value) {
-        const std::string name = ToString(static_cast<TEnum>(value));
-        if (name == std::to_string(value)) break;
-        if (engine::Utf::ToLowerAscii(name) == wanted) {
-            out = static_cast<TEnum>(value);
-            return true;
-        }
-    }
-    return false;
+    return TryParse(trimmed, out, true);
 }
 
 template <class TEnum>

@@ -43,9 +43,8 @@ const char* ToString(TBBaseLanguage language) {
 }
 
 bool TryParse(std::string_view name, TBBaseLanguage& out) {
-    const std::string wanted = engine::Utf::ToLowerAscii(name);
     for (std::size_t i = 0; i < LanguageNames.size(); ++i) {
-        if (engine::Utf::ToLowerAscii(LanguageNames[i]) == wanted) {
+        if (engine::Utf::EqualsIgnoreCaseAscii(LanguageNames[i], name)) {
             out = static_cast<TBBaseLanguage>(i + 1);
             return true;
         }

@@ -114,19 +114,12 @@ bool IsWordCharacter(char32_t c) {
     return false;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Exactly `digits` hex digits at `position`.
 bool ReadHex(std::string_view text, std::size_t position, int digits, char32_t& value) {
     if (position + static_cast<std::size_t>(digits) > text.size()) return false;
     value = 0;
     for (int i = 0; i < digits; ++i) {
-        const int digit = HexValue(text[position + static_cast<std::size_t>(i)]);
+        const int digit = engine::Utf::HexDigitValue(text[position + static_cast<std::size_t>(i)]);
         if (digit < 0) return false;
         value = value * 16 + static_cast<char32_t>(digit);
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/Utf.h"
+
 namespace TB::Base {
 namespace {
 
@@ -39,9 +41,9 @@ std::string ToString(TBBaseCountryCode countryCode) {
     return std::string(CountryCodeNames[static_cast<std::size_t>(index)]);
 }
 
-bool TryParse(std::string_view name, TBBaseCountryCode& out) {
+bool TryParse(std::string_view name, TBBaseCountryCode& out, bool ignoreCase) {
     for (std::size_t i = 0; i < CountryCodeNames.size(); ++i) {
-        if (CountryCodeNames[i] == name) {
+        if (ignoreCase ? engine::Utf::EqualsIgnoreCaseAscii(CountryCodeNames[i], name) : CountryCodeNames[i] == name) {
             out = static_cast<TBBaseCountryCode>(i);
             return true;
         }

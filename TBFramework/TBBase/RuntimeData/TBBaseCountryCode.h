@@ -259,7 +259,7 @@ enum class TBBaseCountryCode {
 
 // The value's name; values outside the list come back as their number.
 std::string ToString(TBBaseCountryCode countryCode);
-// Exact, case-sensitive name to value; `out` is untouched when the name is not in the list.
-bool TryParse(std::string_view name, TBBaseCountryCode& out);
+// Name to value, case-sensitive unless asked otherwise; `out` is untouched when the name is not in the list.
+bool TryParse(std::string_view name, TBBaseCountryCode& out, bool ignoreCase = false);
 
 }  // namespace TB::Base

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/Utf.h"
+
 namespace TB::Base {
 namespace {
 
@@ -17,9 +19,9 @@ std::string ToString(TBBaseRegion region) {
     return std::string(RegionNames[static_cast<std::size_t>(index)]);
 }
 
-bool TryParse(std::string_view name, TBBaseRegion& out) {
+bool TryParse(std::string_view name, TBBaseRegion& out, bool ignoreCase) {
     for (std::size_t i = 0; i < RegionNames.size(); ++i) {
-        if (RegionNames[i] == name) {
+        if (ignoreCase ? engine::Utf::EqualsIgnoreCaseAscii(RegionNames[i], name) : RegionNames[i] == name) {
             out = static_cast<TBBaseRegion>(i);
             return true;
         }

@@ -14,7 +14,7 @@ enum class TBBaseRegion {
 
 // The value's name; values outside the list come back as their number.
 std::string ToString(TBBaseRegion region);
-// Exact, case-sensitive name to value; `out` is untouched when the name is not in the list.
-bool TryParse(std::string_view name, TBBaseRegion& out);
+// Name to value, case-sensitive unless asked otherwise; `out` is untouched when the name is not in the list.
+bool TryParse(std::string_view name, TBBaseRegion& out, bool ignoreCase = false);
 
 }  // namespace TB::Base

@@ -1,8 +1,10 @@
 #include "engine/testing/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/Resources.h"
 #include "engine/RuntimeInitializer.h"
@@ -10,6 +12,20 @@
 #include "engine/StaticState.h"
 
 namespace engine::testing {
+
+bool EngineTest::StepUntilRealTime(const std::function<bool()>& predicate, double realSeconds, float frameSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step(frameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void EngineTest::StepForRealTime(double realSeconds, float frameSeconds) {
+    StepUntilRealTime([] { return false; }, realSeconds, frameSeconds);
+}
 
 void EngineTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillora-test-XXXXXX").string();

@@ -33,6 +33,14 @@ protected:
         return _runtime->RunUntil(predicate, timeoutSeconds, fps);
     }
 
+    // For work on other threads (HTTP, workers): steps frames of `frameSeconds` of game time
+    // with a millisecond of real time between them, until the predicate holds (true) or
+    // `realSeconds` of real time have passed (false).
+    bool StepUntilRealTime(const std::function<bool()>& predicate, double realSeconds = 5.0,
+                           float frameSeconds = 1.0f / 60.0f);
+    // Steps that way for `realSeconds`, to let other threads do what they will.
+    void StepForRealTime(double realSeconds, float frameSeconds = 1.0f / 60.0f);
+
     // Tears the world down and builds a new one on the same data folder: a process restart.
     void Restart();
 

@@ -1,11 +1,6 @@
 #include "engine/WebRequest.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/StaticState.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
 
 using engine::WebRequest;
 using ::testing::HasSubstr;
@@ -68,8 +64,7 @@ class WebRequestTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        server.new_task_queue = [] { return new httplib::ThreadPool(8); };
-        server.set_tcp_nodelay(true);  // else every answer waits out a delayed ACK
+        auto& server = http.server();
         server.Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.status = 201;
@@ -121,19 +116,16 @@ protected:
             });
             res.set_content(std::to_string(total), "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http.Start();
     }
 
     void TearDown() override {
         gate.Open();
         EngineTest::TearDown();
-        server.stop();
-        listener.join();
+        http.Stop();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return http.Url(path); }
 
     void Record(const httplib::Request& req) {
         std::lock_guard lock(seenMutex);
@@ -148,25 +140,13 @@ protected:
         return seen;
     }
 
-    // Frames with a little real time between them, so the transport can work.
-    bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 5.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     bool SendAndWait(const std::shared_ptr<WebRequest>& request) {
         request->Send();
-        return StepUntil([&] { return request->isDone(); });
+        return StepUntilRealTime([&] { return request->isDone(); });
     }
 
     static constexpr size_t HalfSize = 64 * 1024;
-    httplib::Server server;
-    std::thread listener;
-    int port = 0;
+    engine::testing::LoopbackServer http;
     Gate gate;
     std::mutex seenMutex;  // guards seen
     Seen seen;
@@ -225,19 +205,8 @@ TEST_F(WebRequestTest, StatusesFrom400AreHttpErrorsWithTheStatusLine) {
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
-    // A port that was free a moment ago and that nothing listens on.
-    int closedPort = 0;
-    {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        ASSERT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        closedPort = ntohs(address.sin_port);
-        ::close(socket);
-    }
+    const int closedPort = engine::testing::LoopbackServer::ClosedPort();
+    ASSERT_NE(closedPort, 0);
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/");
     ASSERT_TRUE(SendAndWait(request));
     EXPECT_TRUE(request->isNetworkError());
@@ -316,14 +285,14 @@ TEST_F(WebRequestTest, MultipartPostCarriesFieldsAndFiles) {
 TEST_F(WebRequestTest, DownloadProgressOfAKnownLengthMovesWhileTheBodyArrives) {
     auto request = WebRequest::Get(Url("/half"));
     request->Send();
-    ASSERT_TRUE(StepUntil([&] { return request->downloadProgress() > 0.0f; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->downloadProgress() > 0.0f; }));
     EXPECT_NEAR(request->downloadProgress(), 0.5f, 0.01f);
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(request->responseCode(), 0) << "nothing but progress shows before the end";
     EXPECT_TRUE(request->data().empty());
     EXPECT_FLOAT_EQ(request->uploadProgress(), 0.0f) << "no body: 0 until done";
     gate.Open();
-    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
     EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
     EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
     EXPECT_EQ(request->data().size(), 2 * HalfSize);
@@ -333,13 +302,13 @@ TEST_F(WebRequestTest, DownloadProgressOfAnUnknownLengthIsZeroUntilDone) {
     auto request = WebRequest::Get(Url("/chunked"));
     request->Send();
     // The first chunk is in once the handler waits for the gate.
-    ASSERT_TRUE(StepUntil([&] { return gate.arrived() == 1; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Step();
     EXPECT_FLOAT_EQ(request->downloadProgress(), 0.0f);
     EXPECT_FALSE(request->isDone());
     gate.Open();
-    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
     EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
     EXPECT_EQ(request->text(), "first");
 }
@@ -349,13 +318,13 @@ TEST_F(WebRequestTest, UploadProgressMovesWhileTheServerHoldsTheBody) {
     const size_t size = 48u * 1024 * 1024;
     auto request = WebRequest::PostRaw(Url("/sink"), std::vector<uint8_t>(size, 7), "application/octet-stream");
     request->Send();
-    ASSERT_TRUE(StepUntil([&] { return request->uploadProgress() > 0.0f; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->uploadProgress() > 0.0f; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_GT(request->uploadProgress(), 0.0f);
     EXPECT_LT(request->uploadProgress(), 1.0f);
     EXPECT_FALSE(request->isDone());
     gate.Open();
-    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }, 20.0));
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }, 20.0));
     EXPECT_EQ(request->responseCode(), 200);
     EXPECT_EQ(request->text(), std::to_string(size));
     EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
@@ -364,7 +333,7 @@ TEST_F(WebRequestTest, UploadProgressMovesWhileTheServerHoldsTheBody) {
 TEST_F(WebRequestTest, AbortEndsTheRequestAtOnceAndALateAnswerIsIgnored) {
     auto request = WebRequest::Get(Url("/held"));
     auto operation = request->SendWebRequest();
-    ASSERT_TRUE(StepUntil([&] { return gate.arrived() == 1; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
     request->Abort();
     EXPECT_TRUE(request->isDone());
     EXPECT_TRUE(operation.isDone());
@@ -464,7 +433,7 @@ TEST_F(WebRequestTest, CompletionIsPublishedOnTheMainThreadInAFrame) {
     std::thread::id resumedOn;
     auto awaited = WebRequest::Get(Url("/hello"));
     host->StartCoroutine(AwaitRequest(awaited, &text, &resumedOn));
-    ASSERT_TRUE(StepUntil([&] { return !text.empty(); }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return !text.empty(); }));
     EXPECT_EQ(text, "hello ");
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
@@ -472,7 +441,7 @@ TEST_F(WebRequestTest, CompletionIsPublishedOnTheMainThreadInAFrame) {
 TEST_F(WebRequestTest, AResetDropsRunningTransfersAndTheNextRequestStillWorks) {
     auto held = WebRequest::Get(Url("/held"));
     held->Send();
-    ASSERT_TRUE(StepUntil([&] { return gate.arrived() == 1; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
     engine::StaticState::ResetAll();  // joins the transport thread
     for (int i = 0; i < 3; ++i) Step();
     EXPECT_FALSE(held->isDone());
@@ -487,7 +456,7 @@ TEST_F(WebRequestTest, AResetDropsRunningTransfersAndTheNextRequestStillWorks) {
 TEST_F(WebRequestTest, DroppingARunningRequestCancelsIt) {
     auto request = WebRequest::Get(Url("/held"));
     request->Send();
-    ASSERT_TRUE(StepUntil([&] { return gate.arrived() == 1; }));
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
     request.reset();
     gate.Open();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/testing/EngineTest.h"
@@ -32,18 +30,10 @@ protected:
     // Steps frames of about the real time that passes, so work on other threads (HTTP, the
     // pool) can finish while stall timers stay far from firing.
     bool WaitFor(const std::function<bool()>& predicate, double realSeconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step(0.002f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return StepUntilRealTime(predicate, realSeconds, 0.002f);
     }
     // Keeps stepping for a while, to show that nothing more arrives.
-    void Settle(double realSeconds = 0.3) {
-        WaitFor([] { return false; }, realSeconds);
-    }
+    void Settle(double realSeconds = 0.3) { StepForRealTime(realSeconds, 0.002f); }
 
 private:
     std::optional<std::string> _savedEnvironment;

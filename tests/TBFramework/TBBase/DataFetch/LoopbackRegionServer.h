@@ -1,18 +1,15 @@
 #pragma once
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/testing/LoopbackServer.h"
 
 namespace TB::Base::testing {
 
@@ -29,7 +26,7 @@ public:
     using Script = std::function<Reply(int request)>;
 
     LoopbackRegionServer() {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        _http.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Reply reply;
             {
                 std::unique_lock lock(_mutex);
@@ -43,9 +40,7 @@ public:
             response.status = reply.status;
             response.set_content(reply.body, "application/json");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
 
     ~LoopbackRegionServer() {
@@ -54,8 +49,7 @@ public:
             _stopping = true;
         }
         _changed.notify_all();
-        _server.stop();
-        _thread.join();
+        _http.Stop();
     }
 
     LoopbackRegionServer(const LoopbackRegionServer&) = delete;
@@ -90,32 +84,14 @@ public:
         return _targets;
     }
 
-    int port() const { return _port; }
+    int port() const { return _http.port(); }
     // A base address of the form the fetcher expects: scheme, host, path, "?".
-    std::string BaseUrl(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path + "?";
-    }
+    std::string BaseUrl(const std::string& path = "/") const { return _http.Url(path + "?"); }
 
-    // A loopback port on which nothing listens, so a connection is refused.
-    static int ClosedPort() {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        int port = 0;
-        if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port = ntohs(address.sin_port);
-        }
-        ::close(probe);  // bound but never listening, and now closed
-        return port;
-    }
+    static int ClosedPort() { return engine::testing::LoopbackServer::ClosedPort(); }
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    engine::testing::LoopbackServer _http;
     mutable std::mutex _mutex;  // guards everything below
     std::condition_variable _changed;
     Script _script;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
@@ -50,15 +48,7 @@ protected:
 
     // Steps frames until the predicate holds. Parsing runs on a real thread, so the limit is
     // wall-clock time, not the stepped clock (a busy machine may need many frames).
-    bool RunUntilDone(const std::function<bool()>& predicate) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    bool RunUntilDone(const std::function<bool()>& predicate) { return StepUntilRealTime(predicate, 20.0); }
     bool RunUntilLoaded(const std::string& moduleKey) {
         return RunUntilDone([&] { return Manager().IsModuleLanguageLoaded(moduleKey); });
     }

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
 
 namespace TB::Base::testing {
 
@@ -35,8 +35,7 @@ public:
     static constexpr size_t DripPieceSize = 1000;
 
     TBWebRequestTestServer() {
-        _server.new_task_queue = [] { return new httplib::ThreadPool(24); };
-        _server.set_tcp_nodelay(true);
+        auto& server = _http.server();
         const auto echo = [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(_mutex);
@@ -45,13 +44,13 @@ public:
             res.set_header("X-Reply", "yes");
             res.set_content("echo", "text/plain");
         };
-        _server.Get("/echo", echo);
-        _server.Post("/echo", echo);
-        _server.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/echo", echo);
+        server.Post("/echo", echo);
+        server.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
             res.set_content("status", "text/plain");
         });
-        _server.Get(R"(/hold/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Get(R"(/hold/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
             const int n = std::stoi(req.matches[1]);
             std::unique_lock lock(_mutex);
             _arrivals.push_back(n);
@@ -60,7 +59,7 @@ public:
             _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _releaseAll || _released.count(n) > 0; });
             res.set_content("held " + std::to_string(n), "text/plain");
         });
-        _server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+        server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(DripPieces * DripPieceSize, "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
                                          const size_t piece = offset / DripPieceSize;
@@ -73,24 +72,18 @@ public:
                                          return sink.write(bytes.data(), bytes.size());
                                      });
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _listener = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
 
     ~TBWebRequestTestServer() { Close(); }
 
     // Lets every held handler go and stops the server.
     void Close() {
-        if (!_listener.joinable()) return;
         ReleaseAll();
-        _server.stop();
-        _listener.join();
+        _http.Stop();
     }
 
-    std::string Url(const std::string& pathAndQuery) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + pathAndQuery;
-    }
+    std::string Url(const std::string& pathAndQuery) const { return _http.Url(pathAndQuery); }
 
     void Release(int n) { Change([&] { _released.insert(n); }); }
     void ReleaseAll() { Change([&] { _releaseAll = true; }); }
@@ -114,9 +107,7 @@ private:
         _changed.notify_all();
     }
 
-    httplib::Server _server;
-    std::thread _listener;
-    int _port = 0;
+    engine::testing::LoopbackServer _http{24};  // enough threads for every held request
     std::mutex _mutex;  // guards everything below
     std::condition_variable _changed;
     std::vector<Seen> _seen;
@@ -137,25 +128,13 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 5.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step(0.001f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntilRealTime(predicate, realSeconds, 0.001f);
     }
     void StepGameTime(float seconds, float step = 0.1f) {
         for (float t = 0; t < seconds - step / 2; t += step) Step(step);
     }
     // Real time for the server and the transport to do what they will, with frames running.
-    void Settle(int milliseconds = 100) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            Step(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void Settle(int milliseconds = 100) { StepForRealTime(milliseconds / 1000.0, 0.0f); }
 
     TBWebRequestTestServer server;
 };

@@ -24,16 +24,12 @@ struct AnalyticsState {
 
 AnalyticsState& State() {
     static AnalyticsState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Analytics::TBAnalytics", [] {
-            // Forget the registered instance first so the stand-by's destructor finds nothing to clear.
-            state.instance = nullptr;
-            state.standBy.reset();
-            state.enabledInBuild = false;
-        });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Analytics::TBAnalytics", [] {
+        // Forget the registered instance first so the stand-by's destructor finds nothing to clear.
+        state.instance = nullptr;
+        state.standBy.reset();
+        state.enabledInBuild = false;
+    });
     return state;
 }
 

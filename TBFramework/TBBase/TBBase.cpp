@@ -31,11 +31,7 @@ TBBase::TBBase() : _runtimeCoreData(std::make_unique<TBBaseRuntimeCoreData>()) {
 TBBase::~TBBase() = default;
 
 TBBase* TBBase::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBase", [] { _instance = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBase", [] { _instance = nullptr; });
     if (!_instance && engine::Application::isPlaying()) {
         auto* go = engine::GameObject::Create("TBBase");
         _instance = go->AddComponent<TBBase>();

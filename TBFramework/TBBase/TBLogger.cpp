@@ -16,11 +16,7 @@ struct LoggerState {
 
 LoggerState& State() {
     static LoggerState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBLogger", [] { State() = LoggerState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBLogger", [] { State() = LoggerState{}; });
     return state;
 }
 

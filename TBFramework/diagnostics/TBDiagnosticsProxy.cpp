@@ -8,11 +8,7 @@ namespace {
 
 TBDiagnosticsProxy*& InstanceSlot() {
     static TBDiagnosticsProxy* instance = nullptr;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Diagnostics::TBDiagnosticsProxy", [] { instance = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Diagnostics::TBDiagnosticsProxy", [] { instance = nullptr; });
     return instance;
 }
 

@@ -10,11 +10,7 @@ namespace {
 
 bool& InitializedFlag() {
     static bool initialized = false;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseConsoleCommands", [] { initialized = false; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseConsoleCommands", [] { initialized = false; });
     return initialized;
 }
 

@@ -18,11 +18,7 @@ constexpr const char* ForcedRegionKey = "TBBaseTestMode_ForcedRegion";
 
 engine::Ref<TBBaseTestMode>& InstanceRef() {
     static engine::Ref<TBBaseTestMode> instance;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseTestMode", [] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseTestMode", [] { instance.reset(); });
     return instance;
 }
 

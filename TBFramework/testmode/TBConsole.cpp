@@ -29,11 +29,7 @@ struct ConsoleState {
 
 ConsoleState& State() {
     static ConsoleState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBConsole", [] { State() = ConsoleState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBConsole", [] { State() = ConsoleState{}; });
     return state;
 }
 

@@ -12,11 +12,7 @@ struct Densities {
 
 Densities& State() {
     static Densities densities;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("android::AndroidDisplay", &AndroidDisplay::Reset);
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("android::AndroidDisplay", &AndroidDisplay::Reset);
     return densities;
 }
 

@@ -9,11 +9,7 @@ namespace {
 
 std::map<std::string, std::string>& MetaData() {
     static std::map<std::string, std::string> metaData;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("android::AndroidManifest", &AndroidManifest::Clear);
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("android::AndroidManifest", &AndroidManifest::Clear);
     return metaData;
 }
 

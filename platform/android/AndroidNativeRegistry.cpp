@@ -24,11 +24,7 @@ struct Registry {
 
 Registry& State() {
     static Registry registry;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("android::AndroidNativeRegistry", &AndroidNativeRegistry::Clear);
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("android::AndroidNativeRegistry", &AndroidNativeRegistry::Clear);
     return registry;
 }
 

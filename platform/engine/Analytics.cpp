@@ -15,11 +15,7 @@ struct AnalyticsState {
 
 AnalyticsState& State() {
     static AnalyticsState state;
-    static const bool registered = [] {
-        StaticState::RegisterReset("engine::Analytics", &Analytics::Reset);
-        return true;
-    }();
-    (void)registered;
+    static const StaticStateReset reset("engine::Analytics", &Analytics::Reset);
     return state;
 }
 

@@ -18,11 +18,7 @@ uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 RandomSource& Shared() {
     static RandomSource source;
-    static const bool registered = [] {
-        StaticState::RegisterReset("engine::Random", [] { source.InitState(RandomSource::kDefaultSeed); });
-        return true;
-    }();
-    (void)registered;
+    static const StaticStateReset reset("engine::Random", [] { source.InitState(RandomSource::kDefaultSeed); });
     return source;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +13,14 @@ public:
     static void RegisterReset(const std::string& key, std::function<void()> reset);
     // Runs every registered reset, in registration order.
     static void ResetAll();
+};
+
+// Registers a reset once, declared as a static where the state lives:
+//   static const engine::StaticStateReset reset("Key", [] { instance = nullptr; });
+struct StaticStateReset {
+    StaticStateReset(const std::string& key, std::function<void()> reset) {
+        StaticState::RegisterReset(key, std::move(reset));
+    }
 };
 
 }  // namespace engine

@@ -257,17 +257,13 @@ DeliveryState& Delivery() {
 }
 
 void RegisterReset() {
-    static const bool registered = [] {
-        StaticState::RegisterReset("engine::WebRequest", [] {
-            TheTransport().Shutdown();
-            auto& state = Delivery();
-            const unsigned next = state.generation + 1;
-            state = DeliveryState{};
-            state.generation = next;
-        });
-        return true;
-    }();
-    (void)registered;
+    static const StaticStateReset reset("engine::WebRequest", [] {
+        TheTransport().Shutdown();
+        auto& state = Delivery();
+        const unsigned next = state.generation + 1;
+        state = DeliveryState{};
+        state.generation = next;
+    });
 }
 
 }  // namespace

@@ -8,11 +8,7 @@ namespace {
 
 std::vector<SensorsDataTrackedEvent>& Tracked() {
     static std::vector<SensorsDataTrackedEvent> tracked;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("sdk::SensorsDataSDK", &SensorsDataSDK::Reset);
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("sdk::SensorsDataSDK", &SensorsDataSDK::Reset);
     return tracked;
 }
 

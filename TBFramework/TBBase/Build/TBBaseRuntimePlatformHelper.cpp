@@ -16,11 +16,8 @@ struct PlatformState {
 
 PlatformState& State() {
     static PlatformState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseRuntimePlatformHelper", [] { State() = PlatformState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseRuntimePlatformHelper",
+                                                [] { State() = PlatformState{}; });
     return state;
 }
 

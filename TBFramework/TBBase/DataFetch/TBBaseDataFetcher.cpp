@@ -21,11 +21,7 @@ TBBaseDataFetcher::TBBaseDataFetcher() = default;
 TBBaseDataFetcher::~TBBaseDataFetcher() = default;
 
 TBBaseDataFetcher* TBBaseDataFetcher::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseDataFetcher", [] { _instance = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseDataFetcher", [] { _instance = nullptr; });
     if (_instance == nullptr) {
         auto* go = engine::GameObject::Create(ClassName);
         _instance = go->AddComponent<TBBaseDataFetcher>();

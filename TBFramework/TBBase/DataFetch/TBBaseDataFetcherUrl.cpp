@@ -25,11 +25,7 @@ struct UrlState {
 
 UrlState& State() {
     static UrlState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseDataFetcherUrl", [] { State() = UrlState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseDataFetcherUrl", [] { State() = UrlState{}; });
     return state;
 }
 

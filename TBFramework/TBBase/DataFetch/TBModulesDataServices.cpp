@@ -29,11 +29,8 @@ struct DataServicesState {
 
 DataServicesState& State() {
     static DataServicesState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBModulesDataServices", [] { State() = DataServicesState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBModulesDataServices",
+                                                [] { State() = DataServicesState{}; });
     return state;
 }
 

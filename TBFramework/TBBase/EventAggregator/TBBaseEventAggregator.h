@@ -15,13 +15,9 @@ public:
     template <class TEvent>
     static TEvent& GetEvent() {
         static TEvent event;
-        static const bool registered = [] {
-            // A fresh world per test: drop the subscriptions, keep the object.
-            engine::StaticState::RegisterReset(std::string("TBBaseEventAggregator/") + typeid(TEvent).name(),
-                                               [] { event.Clear(); });
-            return true;
-        }();
-        (void)registered;
+        // A fresh world per test: drop the subscriptions, keep the object.
+        static const engine::StaticStateReset reset(std::string("TBBaseEventAggregator/") + typeid(TEvent).name(),
+                                                    [] { event.Clear(); });
         return event;
     }
 };

@@ -17,11 +17,7 @@ namespace {
 
 std::unique_ptr<TBBaseLanguageManager>& Slot() {
     static std::unique_ptr<TBBaseLanguageManager> instance;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseLanguageManager", [] { Slot().reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseLanguageManager", [] { Slot().reset(); });
     return instance;
 }
 

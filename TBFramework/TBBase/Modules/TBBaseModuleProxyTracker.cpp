@@ -15,11 +15,7 @@ using namespace EventAggregator;
 TBBaseModuleProxyTracker* TBBaseModuleProxyTracker::_instance = nullptr;
 
 TBBaseModuleProxyTracker* TBBaseModuleProxyTracker::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TBBaseModuleProxyTracker", [] { _instance = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TBBaseModuleProxyTracker", [] { _instance = nullptr; });
     if (!_instance) {
         auto* go = engine::GameObject::Create(ClassName);
         _instance = go->AddComponent<TBBaseModuleProxyTracker>();

@@ -14,11 +14,8 @@ constexpr const char* LogTag = "TBBaseAndroidSettings";
 
 std::optional<android::AndroidJavaClass>& AndroidJavaClassSlot() {
     static std::optional<android::AndroidJavaClass> androidJavaClass;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseAndroidSettings", [] { AndroidJavaClassSlot().reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseAndroidSettings",
+                                                [] { AndroidJavaClassSlot().reset(); });
     return androidJavaClass;
 }
 

@@ -22,11 +22,7 @@ TBBaseNativeSharing::TBBaseNativeSharing() {
 }
 
 TBBaseNativeSharing* TBBaseNativeSharing::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseNativeSharing", [] { _instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseNativeSharing", [] { _instance.reset(); });
     if (!_instance) {
         auto* gameObject = engine::GameObject::Create(GameObjectName);
         engine::DontDestroyOnLoad(gameObject);

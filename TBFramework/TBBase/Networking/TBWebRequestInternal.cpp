@@ -19,11 +19,7 @@ bool IsBlank(const std::string& text) { return engine::Utf::Trim(text).empty(); 
 
 int NextHashCode() {
     static int next = 0;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBWebRequestInternal", [] { next = 0; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBWebRequestInternal", [] { next = 0; });
     return ++next;
 }
 

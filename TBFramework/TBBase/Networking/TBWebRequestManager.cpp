@@ -14,11 +14,7 @@ namespace {
 
 engine::Ref<TBWebRequestManager>& InstanceRef() {
     static engine::Ref<TBWebRequestManager> instance;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBWebRequestManager", [] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBWebRequestManager", [] { instance.reset(); });
     return instance;
 }
 

@@ -11,11 +11,7 @@ namespace TB::Base {
 
 TBBaseLegalAgreementManager& TBBaseLegalAgreementManager::Instance() {
     static std::unique_ptr<TBBaseLegalAgreementManager> instance;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TBBaseLegalAgreementManager", [] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TBBaseLegalAgreementManager", [] { instance.reset(); });
     if (!instance) instance = std::make_unique<TBBaseLegalAgreementManager>();
     return *instance;
 }

@@ -23,11 +23,7 @@ struct DataState {
 
 DataState& State() {
     static DataState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseData", [] { State() = DataState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseData", [] { State() = DataState{}; });
     return state;
 }
 

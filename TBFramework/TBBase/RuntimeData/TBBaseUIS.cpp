@@ -16,11 +16,7 @@ struct UISState {
 
 UISState& State() {
     static UISState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseUIS", [] { State() = UISState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseUIS", [] { State() = UISState{}; });
     return state;
 }
 

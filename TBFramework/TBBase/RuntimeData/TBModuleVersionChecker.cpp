@@ -21,11 +21,7 @@ std::vector<std::unique_ptr<IModuleVersionInformation>> CreateModuleVersionInfor
 
 std::map<std::string, std::string>& Versions() {
     static std::map<std::string, std::string> versions;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBModuleVersionChecker", [] { Versions().clear(); });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBModuleVersionChecker", [] { Versions().clear(); });
     return versions;
 }
 

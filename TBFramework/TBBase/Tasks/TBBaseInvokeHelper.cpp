@@ -20,14 +20,10 @@ void TBBaseInvokeHelper::OnDestroy() {
 }
 
 TBBaseInvokeHelper* TBBaseInvokeHelper::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseInvokeHelper", [] {
-            _instance = nullptr;
-            invokes.reset();
-        });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseInvokeHelper", [] {
+        _instance = nullptr;
+        invokes.reset();
+    });
     if (!_instance && engine::Application::isPlaying()) {
         auto* go = engine::GameObject::Create(ClassName);
         _instance = go->AddComponent<TBBaseInvokeHelper>();

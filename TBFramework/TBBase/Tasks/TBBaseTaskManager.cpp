@@ -22,11 +22,7 @@ void TBBaseTaskManager::OnDestroy() {
 }
 
 TBBaseTaskManager* TBBaseTaskManager::Instance() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseTaskManager", [] { instance = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseTaskManager", [] { instance = nullptr; });
     if (!instance && engine::Application::isPlaying()) {
         auto* go = engine::GameObject::Create(ClassName);
         instance = go->AddComponent<TBBaseTaskManager>();

@@ -115,21 +115,17 @@ TBBaseThreadManager::~TBBaseThreadManager() {
 }
 
 void TBBaseThreadManager::RegisterReset() {
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TB::Base::TBBaseThreadManager", [] {
-            // Work of the last world still on a worker finishes first, so the count starts at 0.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (numThreads.load() > 0 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (numThreads.load() > 0)
-                engine::Debug::LogError(std::string(ClassName) + ": RunAsync work still running at reset.");
-            ClearCurrent(_current.load());
-            initialized = false;
-            numThreads = 0;
-        });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TB::Base::TBBaseThreadManager", [] {
+        // Work of the last world still on a worker finishes first, so the count starts at 0.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (numThreads.load() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (numThreads.load() > 0)
+            engine::Debug::LogError(std::string(ClassName) + ": RunAsync work still running at reset.");
+        ClearCurrent(_current.load());
+        initialized = false;
+        numThreads = 0;
+    });
 }
 
 void TBBaseThreadManager::Initialize() {

@@ -20,11 +20,7 @@ struct AssemblyState {
 
 AssemblyState& State() {
     static AssemblyState state;
-    static const bool registered = [] {
-        engine::StaticState::RegisterReset("TBBaseReflectionHelper", [] { State() = AssemblyState{}; });
-        return true;
-    }();
-    (void)registered;
+    static const engine::StaticStateReset reset("TBBaseReflectionHelper", [] { State() = AssemblyState{}; });
     return state;
 }
 

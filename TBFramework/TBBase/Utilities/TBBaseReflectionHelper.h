@@ -53,12 +53,8 @@ private:
     template <class Interface>
     static std::vector<Implementation<Interface>>& Registry() {
         static std::vector<Implementation<Interface>> registry;
-        static const bool registered = [] {
-            engine::StaticState::RegisterReset(std::string("TBBaseReflectionHelper/") + typeid(Interface).name(),
-                                               [] { registry.clear(); });
-            return true;
-        }();
-        (void)registered;
+        static const engine::StaticStateReset reset(std::string("TBBaseReflectionHelper/") + typeid(Interface).name(),
+                                           [] { registry.clear(); });
         return registry;
     }
 

@@ -187,6 +187,19 @@ int Utf::HexDigitValue(char c) {
     return -1;
 }
 
+bool Utf::IsBlank(std::string_view text) {
+    while (!text.empty()) {
+        if (IsAsciiSpace(static_cast<unsigned char>(text.front()))) {
+            text.remove_prefix(1);
+        } else if (text.starts_with(kIdeographicSpace)) {
+            text.remove_prefix(kIdeographicSpace.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Utf::Trim(std::string_view text) {
     for (;;) {
         if (!text.empty() && IsAsciiSpace(static_cast<unsigned char>(text.front()))) {

@@ -47,6 +47,8 @@ public:
     static int HexDigitValue(char c);
     // Strips ASCII white space and U+3000 (ideographic space) from both ends.
     static std::string Trim(std::string_view text);
+    // Empty, or nothing but what Trim strips.
+    static bool IsBlank(std::string_view text);
 };
 
 }  // namespace engine

@@ -150,7 +150,7 @@ bool QueueGameData(const engine::JsonDocument& gameData) {
 }
 
 void QueueCustomGameData(std::string text) {
-    if (engine::Utf::Trim(text).empty()) return;
+    if (engine::Utf::IsBlank(text)) return;
     TBBaseThreadManager::QueueOnMainThread([text = std::move(text)] {
         if (TBBase* root = TBBase::Instance()) root->RuntimeCoreData().gameInformationData.customGameData = text;
         TBBaseEventAggregator::GetEvent<OnCustomGameReceiveDataEvent>().Publish(text);

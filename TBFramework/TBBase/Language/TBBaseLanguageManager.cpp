@@ -21,8 +21,6 @@ std::unique_ptr<TBBaseLanguageManager>& Slot() {
     return instance;
 }
 
-bool IsBlank(const std::string& text) { return engine::Utf::Trim(text).empty(); }
-
 const std::string* FindText(const std::map<std::string, TBBaseLanguageFileParser::Table>& tables,
                             const std::string& moduleKey, const std::string& sourceText) {
     const auto table = tables.find(moduleKey);
@@ -124,11 +122,11 @@ std::string TBBaseLanguageManager::GetModuleLocalizedText(const std::string& mod
     if (isCustom || _isGameAllowToOverride) {
         if (const auto* text = FindText(moduleLanguageDictionaryLookupCustom, moduleKey, sourceText)) result = *text;
     }
-    if (IsBlank(result)) {
+    if (engine::Utf::IsBlank(result)) {
         if (const auto* text = FindText(moduleLanguageDictionaryLookup, moduleKey, sourceText)) result = *text;
     }
     if (_isGameAllowToOverride) TBLogger::Log(languageManagerLogTag, "Project force override language");
-    return IsBlank(result) ? sourceText : result;
+    return engine::Utf::IsBlank(result) ? sourceText : result;
 }
 
 bool TBBaseLanguageManager::IsModuleLanguageLoaded(const std::string& moduleKey) const {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float ProgressTolerance = 1e-6f;
 
-bool IsBlank(const std::string& text) { return engine::Utf::Trim(text).empty(); }
-
 int NextHashCode() {
     static int next = 0;
     static const engine::StaticStateReset reset("TB::Base::TBWebRequestInternal", [] { next = 0; });
@@ -93,7 +91,7 @@ bool TBWebRequestInternal::SetUpRequest() {
     };
     if (!_configuration) return fail("No request configuration");
     const Configuration& configuration = *_configuration;
-    if (IsBlank(configuration.Url)) return fail("The request URL is blank");
+    if (engine::Utf::IsBlank(configuration.Url)) return fail("The request URL is blank");
     engine::Uri uri;
     std::string error;
     if (!engine::Uri::TryParse(configuration.Url, uri, &error)) return fail(error);
@@ -106,7 +104,7 @@ bool TBWebRequestInternal::SetUpRequest() {
         if (!post) return fail("A POST request needs a PostRequestConfiguration");
         if (!post->FormData.empty()) {
             _request = engine::WebRequest::PostMultipart(address, post->FormData);
-        } else if (IsBlank(post->RequestBody)) {
+        } else if (engine::Utf::IsBlank(post->RequestBody)) {
             _request = engine::WebRequest::Post(address, post->RequestBody);
         } else {
             _request = engine::WebRequest::PostRaw(
@@ -211,7 +209,7 @@ TBWebRequestResponseData TBWebRequestInternal::BuildResponse() const {
     if (!_request) return response;
     const engine::WebRequest& request = *_request;
     response.ResponseCode = request.responseCode();
-    response.HasError = !IsBlank(request.error());
+    response.HasError = !engine::Utf::IsBlank(request.error());
     response.ErrorMessage = request.error();
     response.ResponseHeaders = request.GetResponseHeaders();
     if (auto uri = engine::Uri::Parse(request.url())) response.UriData = std::move(*uri);
@@ -226,7 +224,7 @@ void TBWebRequestInternal::DeliverFailure() {
     response.ResponseCode = -1;
     response.HasError = true;
     if (_configuration) {
-        if (!IsBlank(_configuration->Url)) response.RequestUrl = _configuration->Url;
+        if (!engine::Utf::IsBlank(_configuration->Url)) response.RequestUrl = _configuration->Url;
         if (auto uri = engine::Uri::Parse(_configuration->Url)) response.UriData = std::move(*uri);
         response.CustomData = _configuration->CustomData;
     }

@@ -30,9 +30,14 @@ TBWebRequestManager* TBWebRequestManager::Instance() {
     return instance.get();
 }
 
+std::vector<TBWebRequestManager::RunningRequest>::iterator TBWebRequestManager::RunningEntry(
+    const TBWebRequestInternal* request) {
+    return std::find_if(_pendingRequestsList.begin(), _pendingRequestsList.end(),
+                        [request](const RunningRequest& r) { return r.request.get() == request; });
+}
+
 TBWebRequestManager::RunningRequest* TBWebRequestManager::FindRunning(const TBWebRequestInternal* request) {
-    const auto found = std::find_if(_pendingRequestsList.begin(), _pendingRequestsList.end(),
-                                    [request](const RunningRequest& r) { return r.request.get() == request; });
+    const auto found = RunningEntry(request);
     return found == _pendingRequestsList.end() ? nullptr : &*found;
 }
 
@@ -66,16 +71,14 @@ void TBWebRequestManager::StartRequest(std::shared_ptr<TBWebRequestInternal> req
 }
 
 void TBWebRequestManager::OnRequestFinished(const TBWebRequestInternal* request) {
-    const auto found = std::find_if(_pendingRequestsList.begin(), _pendingRequestsList.end(),
-                                    [request](const RunningRequest& r) { return r.request.get() == request; });
+    const auto found = RunningEntry(request);
     if (found == _pendingRequestsList.end()) return;
     _pendingRequestsList.erase(found);
     TryStartNextPendingRequest();
 }
 
 void TBWebRequestManager::StopRequest(const TBWebRequestInternal* request) {
-    const auto running = std::find_if(_pendingRequestsList.begin(), _pendingRequestsList.end(),
-                                      [request](const RunningRequest& r) { return r.request.get() == request; });
+    const auto running = RunningEntry(request);
     if (running != _pendingRequestsList.end()) {
         const engine::Coroutine routine = running->routine;
         // Kept alive until its routine is gone: the routine may be the caller.

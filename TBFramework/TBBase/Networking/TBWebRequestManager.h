@@ -44,6 +44,7 @@ private:
         engine::Coroutine routine;
     };
 
+    std::vector<RunningRequest>::iterator RunningEntry(const TBWebRequestInternal* request);
     RunningRequest* FindRunning(const TBWebRequestInternal* request);
     void OnRequestFinished(const TBWebRequestInternal* request);
 

@@ -134,6 +134,18 @@ TEST(UtfTest, CaseMappingTouchesAsciiLettersOnly) {
     EXPECT_EQ(Utf::ToLowerAscii("Hello 汉字 ÄB 1!"), "hello 汉字 Äb 1!");
     EXPECT_EQ(Utf::ToUpperAscii("hello 汉字 äb 1!"), "HELLO 汉字 äB 1!");
     EXPECT_EQ(Utf::ToLowerAscii("\xC3\xFF"), "\xC3\xFF");
+    EXPECT_TRUE(Utf::EqualsIgnoreCaseAscii("Content-TYPE", "content-type"));
+    EXPECT_FALSE(Utf::EqualsIgnoreCaseAscii("\xC3\x84", "\xC3\xA4")) << "only ASCII letters fold";
+    EXPECT_FALSE(Utf::EqualsIgnoreCaseAscii("ab", "abc"));
+    EXPECT_FALSE(Utf::EqualsIgnoreCaseAscii("[", "{")) << "punctuation near the letters does not fold";
+}
+
+TEST(UtfTest, HexDigitValueReadsBothCasesAndRefusesTheRest) {
+    EXPECT_EQ(Utf::HexDigitValue('0'), 0);
+    EXPECT_EQ(Utf::HexDigitValue('9'), 9);
+    EXPECT_EQ(Utf::HexDigitValue('a'), 10);
+    EXPECT_EQ(Utf::HexDigitValue('F'), 15);
+    for (const char c : {'g', 'G', '/', ':', '@', '`', ' '}) EXPECT_EQ(Utf::HexDigitValue(c), -1) << c;
 }
 
 TEST(UtfTest, TrimStripsAsciiAndIdeographicSpace) {
@@ -151,6 +163,7 @@ TEST(UtfTest, TrimStripsAsciiAndIdeographicSpace) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf::Trim(c.text), c.expected) << c.text;
+        EXPECT_EQ(Utf::IsBlank(c.text), c.expected.empty()) << c.text;
     }
 }
 

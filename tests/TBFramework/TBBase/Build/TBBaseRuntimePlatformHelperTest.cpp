@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
+#include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "engine/testing/EngineTest.h"
@@ -17,22 +16,12 @@ using Runtime::Platforms::IPlatform;
 
 class TBBaseRuntimePlatformHelperTest : public engine::testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (const char* value = std::getenv(TBBaseData::LocalSettingsEnvironmentVariable)) _savedEnvironment = value;
-        unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
-    }
-    void TearDown() override {
-        if (_savedEnvironment) setenv(TBBaseData::LocalSettingsEnvironmentVariable, _savedEnvironment->c_str(), 1);
-        EngineTest::TearDown();
-    }
-
     void WriteChannel(const std::string& platform) {
         WriteResource("TBBaseRuntimeData.json", R"({"buildInformationData":{"platform":")" + platform + R"("}})");
     }
 
 private:
-    std::optional<std::string> _savedEnvironment;
+    testing::LocalSettingsEnvironmentGuard _environment;
 };
 
 TEST_F(TBBaseRuntimePlatformHelperTest, ChannelTestsFollowTheTwoLists) {

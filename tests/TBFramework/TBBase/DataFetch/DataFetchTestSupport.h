@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TB::Base::testing {
@@ -16,13 +14,7 @@ class DataFetchTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (const char* value = std::getenv(TBBaseData::LocalSettingsEnvironmentVariable)) _savedEnvironment = value;
-        unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
         WriteRuntimeData("{}");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        if (_savedEnvironment) setenv(TBBaseData::LocalSettingsEnvironmentVariable, _savedEnvironment->c_str(), 1);
     }
 
     void WriteRuntimeData(const std::string& json) { WriteResource("TBBaseRuntimeData.json", json); }
@@ -36,7 +28,7 @@ protected:
     void Settle(double realSeconds = 0.3) { StepForRealTime(realSeconds, 0.002f); }
 
 private:
-    std::optional<std::string> _savedEnvironment;
+    LocalSettingsEnvironmentGuard _environment;
 };
 
 }  // namespace TB::Base::testing

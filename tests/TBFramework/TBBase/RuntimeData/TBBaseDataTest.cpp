@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "android/AndroidManifest.h"
 #include "engine/Application.h"
+#include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TB::Base {
@@ -30,22 +30,6 @@ std::string DefaultJson() { return engine::Json::ToJson(TBBaseRuntimeCoreData{})
 
 class TBBaseDataTest : public engine::testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // A developer's own settings must not leak into these tests.
-        if (const char* value = std::getenv(TBBaseData::LocalSettingsEnvironmentVariable)) _savedEnvironment = value;
-        unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
-    }
-
-    void TearDown() override {
-        if (_savedEnvironment) {
-            setenv(TBBaseData::LocalSettingsEnvironmentVariable, _savedEnvironment->c_str(), 1);
-        } else {
-            unsetenv(TBBaseData::LocalSettingsEnvironmentVariable);
-        }
-        EngineTest::TearDown();
-    }
-
     void WriteRuntimeData(const std::string& text) { WriteResource("TBBaseRuntimeData.json", text); }
 
     // Outside the content folder, as a developer's settings file is outside the repository.
@@ -60,7 +44,7 @@ protected:
     int ErrorCount() { return log().Count(engine::LogType::Error, ""); }
 
 private:
-    std::optional<std::string> _savedEnvironment;
+    testing::LocalSettingsEnvironmentGuard _environment;  // a developer's own settings stay out
 };
 
 TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {

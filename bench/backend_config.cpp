@@ -14,10 +14,10 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
-#include "engine/Json.h"
-#include "engine/JsonWriter.h"
-#include "engine/Runtime.h"
-#include "engine/StaticState.h"
+#include "engine/text/Json.h"
+#include "engine/text/JsonWriter.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include "AllocationCounter.h"
 

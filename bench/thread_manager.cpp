@@ -3,8 +3,8 @@
 
 
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
-#include "engine/Runtime.h"
-#include "engine/StaticState.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 
 #include "AllocationCounter.h"
 

@@ -3,9 +3,9 @@
 #include <type_traits>
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Analytics.h"
-#include "engine/Format.h"
-#include "engine/JsonWriter.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/text/Format.h"
+#include "engine/text/JsonWriter.h"
 
 namespace TB::Analytics {
 

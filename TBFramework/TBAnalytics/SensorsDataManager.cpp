@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/JsonWriter.h"
+#include "engine/text/JsonWriter.h"
 #include "sdk/SensorsDataSDK.h"
 
 namespace TB::Analytics {

@@ -5,7 +5,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Analytics {
 

@@ -16,9 +16,9 @@
 #include "TBFramework/testmode/TBBaseConsoleCommands.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
-#include "engine/Application.h"
-#include "engine/Format.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/text/Format.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementStatus.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace TB::Base {
 

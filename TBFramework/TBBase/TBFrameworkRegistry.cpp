@@ -2,7 +2,7 @@
 
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
-#include "engine/RuntimeInitializer.h"
+#include "engine/core/RuntimeInitializer.h"
 
 namespace TB::Base {
 

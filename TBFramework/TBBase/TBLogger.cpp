@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace engine {
 class Object;

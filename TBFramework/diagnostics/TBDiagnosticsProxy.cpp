@@ -1,6 +1,6 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Diagnostics {
 

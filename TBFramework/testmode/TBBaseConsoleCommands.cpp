@@ -2,7 +2,7 @@
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Ref.h"
-#include "engine/StaticState.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

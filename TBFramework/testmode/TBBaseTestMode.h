@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 namespace TB::Base {
 

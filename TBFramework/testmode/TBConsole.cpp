@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/StaticState.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

@@ -16,7 +16,7 @@
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace TB::QL {
 

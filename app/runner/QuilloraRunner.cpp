@@ -13,12 +13,12 @@
 #include "app/runner/AppRegistry.h"
 #include "app/runner/RunAnnouncer.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 
 namespace TB::QL {
 namespace {
@@ -32,6 +32,11 @@ std::filesystem::path DefaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "Quillora";
     return std::filesystem::current_path() / "quillora-data";
+}
+
+// The app's own name and version; the engine below knows none.
+engine::AppIdentity QuilloraIdentity() {
+    return {.productName = "Quillora", .companyName = "Tobrik", .identifier = "com.tobrik.quillora", .version = "1.0.0"};
 }
 
 const std::map<std::string, engine::LogType> LogLevels = {
@@ -95,6 +100,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
     engine::Application::Reset();
+    engine::Application::SetIdentity(QuilloraIdentity());
     if (!settings.empty()) Base::TBBaseData::SetLocalSettingsPath(settings);
     engine::Application::SetPlatform(Platforms.at(platform));
     engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

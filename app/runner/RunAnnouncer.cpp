@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
-#include "engine/Debug.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace TB::QL {
 

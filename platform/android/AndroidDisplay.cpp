@@ -1,6 +1,6 @@
 #include "android/AndroidDisplay.h"
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace android {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "android/AndroidNativeRegistry.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace android {
 

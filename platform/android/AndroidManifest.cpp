@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace android {
 namespace {

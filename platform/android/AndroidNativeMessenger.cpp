@@ -1,8 +1,8 @@
 #include "android/AndroidNativeMessenger.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace android {
 

@@ -8,7 +8,7 @@
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace android {
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "android/AndroidNativeRegistry.h"
-#include "engine/Application.h"
-#include "engine/AtomicFile.h"
-#include "engine/Debug.h"
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace android {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "android/AndroidNativeMessenger.h"
 #include "android/AndroidNativeRegistry.h"
-#include "engine/Debug.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace android {
 

@@ -1,6 +1,6 @@
 #include "sdk/SensorsDataSDK.h"
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace sdk {
 

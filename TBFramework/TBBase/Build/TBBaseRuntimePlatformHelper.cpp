@@ -4,7 +4,7 @@
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "TBFramework/TBBase/TBBase.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -1,6 +1,6 @@
 #include "TBFramework/TBBase/Build/TBDeployRuntimeUtils.h"
 
-#include "engine/Utf.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 

@@ -8,9 +8,9 @@
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/StaticState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherState.h"
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 
 namespace TB::Base {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherResponseCode.h"
-#include "engine/Json.h"
+#include "engine/text/Json.h"
 
 namespace TB::Base {
 

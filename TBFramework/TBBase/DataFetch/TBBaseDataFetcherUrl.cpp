@@ -9,11 +9,11 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "engine/UriEscape.h"
-#include "engine/Utf.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+#include "engine/text/UriEscape.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

@@ -3,7 +3,7 @@
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl_CN.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl_US.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::Base {
 

@@ -11,9 +11,9 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/JsonScan.h"
-#include "engine/StaticState.h"
-#include "engine/Utf.h"
+#include "engine/text/JsonScan.h"
+#include "engine/core/StaticState.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 

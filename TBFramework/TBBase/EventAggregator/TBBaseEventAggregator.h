@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventBase.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base::EventAggregator {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace TB::Base::EventAggregator {
 

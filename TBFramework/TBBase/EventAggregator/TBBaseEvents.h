@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventBase.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // The framework's event classes. "Key" payloads are module keys; data events carry the
 // module's section of the backend configuration as JSON text.

@@ -7,9 +7,9 @@
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidJavaClass.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Utf.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

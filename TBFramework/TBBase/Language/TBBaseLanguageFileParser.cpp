@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Utf.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

@@ -12,9 +12,9 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Tasks/TBBaseTask.h"
-#include "engine/Resources.h"
-#include "engine/Task.h"
-#include "engine/TextAsset.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Task.h"
+#include "engine/core/TextAsset.h"
 
 namespace TB::Base {
 namespace {

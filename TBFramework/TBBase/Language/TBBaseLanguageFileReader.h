@@ -9,7 +9,7 @@
 
 #include "TBFramework/TBBase/Language/TBBaseLanguage.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileParser.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace TB::Base {
 

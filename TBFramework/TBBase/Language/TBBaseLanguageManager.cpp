@@ -9,8 +9,8 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseActionCleaner.h"
-#include "engine/StaticState.h"
-#include "engine/Utf.h"
+#include "engine/core/StaticState.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "TBFramework/TBBase/Language/TBBaseLanguage.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileReader.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace TB::Base {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace TB::Base {
 

@@ -1,7 +1,7 @@
 #include "TBFramework/TBBase/Modules/TBBaseModuleAutoInitializationConfig.h"
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace TB::Base {
 

@@ -10,8 +10,8 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 
 namespace TB::Base {
 

@@ -7,8 +7,8 @@
 
 #include "TBFramework/TBBase/Modules/ITBBaseModuleProxy.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleAutoInitializationConfig.h"
-#include "engine/Event.h"
-#include "engine/Scene.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
 
 namespace TB::Base {
 

@@ -5,8 +5,8 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Modules/TBBaseGameProxy.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Format.h"
-#include "engine/StaticState.h"
+#include "engine/text/Format.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

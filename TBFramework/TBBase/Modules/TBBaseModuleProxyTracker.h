@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TBFramework/TBBase/Modules/ITBBaseModuleProxy.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace TB::Base {
 

@@ -1,7 +1,7 @@
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 
 #include "TBFramework/TBBase/Native/TBBaseAndroidManifestHelper.h"
-#include "engine/Utf.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

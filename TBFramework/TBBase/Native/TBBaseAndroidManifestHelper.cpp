@@ -5,7 +5,7 @@
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidJavaClass.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace TB::Base {
 

@@ -5,7 +5,7 @@
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidJavaClass.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

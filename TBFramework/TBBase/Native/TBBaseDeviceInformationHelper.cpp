@@ -4,10 +4,10 @@
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidDisplay.h"
-#include "engine/Application.h"
-#include "engine/Format.h"
-#include "engine/Screen.h"
-#include "engine/SystemInfo.h"
+#include "engine/core/Application.h"
+#include "engine/text/Format.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
 
 namespace TB::Base {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "TBFramework/TBBase/Native/TBBaseAndroidSettings.h"
 #include "TBFramework/TBBase/Native/TBBaseIOSSettings.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::Base {
 

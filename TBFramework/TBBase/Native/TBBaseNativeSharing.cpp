@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

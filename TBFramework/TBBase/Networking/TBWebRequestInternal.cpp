@@ -5,10 +5,10 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestLogger.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestManager.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/Format.h"
-#include "engine/StaticState.h"
-#include "engine/Time.h"
-#include "engine/Utf.h"
+#include "engine/text/Format.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

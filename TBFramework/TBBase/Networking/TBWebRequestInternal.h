@@ -9,10 +9,10 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestResponseData.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestState.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
-#include "engine/Event.h"
-#include "engine/MultipartFormSection.h"
-#include "engine/Routine.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Event.h"
+#include "engine/net/MultipartFormSection.h"
+#include "engine/core/Routine.h"
+#include "engine/net/WebRequest.h"
 
 namespace TB::Base {
 

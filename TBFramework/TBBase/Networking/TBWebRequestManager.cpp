@@ -4,10 +4,10 @@
 
 #include "TBFramework/TBBase/Networking/TBWebRequestInternal.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestLogger.h"
-#include "engine/Format.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/StaticState.h"
+#include "engine/text/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Uri.h"
-#include "engine/WebRequest.h"
+#include "engine/text/Uri.h"
+#include "engine/net/WebRequest.h"
 
 namespace TB::Base {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
-#include "engine/Json.h"
-#include "engine/UriEscape.h"
+#include "engine/text/Format.h"
+#include "engine/text/Json.h"
+#include "engine/text/UriEscape.h"
 
 namespace TB::Base {
 namespace {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Uri.h"
+#include "engine/text/Uri.h"
 
 namespace TB::Base {
 

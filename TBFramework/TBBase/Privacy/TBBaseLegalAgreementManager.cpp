@@ -4,8 +4,8 @@
 
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/StaticState.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/text/Json.h"
 
 namespace TB::Base {
 

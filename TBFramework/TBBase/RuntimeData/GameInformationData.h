@@ -5,7 +5,7 @@
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseCountryCode.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRegion.h"
-#include "engine/Json.h"
+#include "engine/text/Json.h"
 
 namespace TB::Base {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/Utf.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {

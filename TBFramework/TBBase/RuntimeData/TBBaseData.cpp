@@ -10,9 +10,9 @@
 
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -10,7 +10,7 @@
 #include "TBFramework/TBBase/RuntimeData/ParentsLockInformationData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseModuleInformationData.h"
 #include "TBFramework/TBBase/RuntimeData/TBStarterData.h"
-#include "engine/Json.h"
+#include "engine/text/Json.h"
 
 namespace TB::Base {
 

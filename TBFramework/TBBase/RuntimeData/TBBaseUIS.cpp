@@ -2,7 +2,7 @@
 
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "TBFramework/TBBase/RuntimeData/IModuleVersionInformation.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseModuleVersionInformation.h"
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

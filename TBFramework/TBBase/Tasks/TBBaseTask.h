@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "TBFramework/TBBase/Tasks/TBBaseTaskManager.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 
 namespace TB::Base {
 

@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Base {
 

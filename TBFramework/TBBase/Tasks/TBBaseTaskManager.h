@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
-#include "engine/Scheduler.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 
 namespace TB::Base {
 

@@ -8,12 +8,12 @@
 #include <thread>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/StaticState.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 
 namespace TB::Base {
 namespace {

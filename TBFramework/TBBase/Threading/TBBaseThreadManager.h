@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Delegate.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 
 namespace TB::Base {
 

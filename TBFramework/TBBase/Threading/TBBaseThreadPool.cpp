@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Debug.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace TB::Base {
 

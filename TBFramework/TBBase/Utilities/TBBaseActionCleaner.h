@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace TB::Base {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Utf.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 

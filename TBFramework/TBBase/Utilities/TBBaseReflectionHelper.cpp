@@ -1,9 +1,9 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/Format.h"
-#include "engine/Json.h"
-#include "engine/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/text/Json.h"
+#include "engine/core/Resources.h"
 
 namespace TB::Base {
 namespace {

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/Resources.h"
-#include "engine/RuntimeInitializer.h"
-#include "engine/SceneManager.h"
-#include "engine/StaticState.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RuntimeInitializer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 
 namespace engine::testing {
 

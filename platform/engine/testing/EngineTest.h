@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine::testing {

@@ -10,7 +10,7 @@
 #include "TBFramework/TBAnalytics/SensorsDataManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
-#include "engine/Analytics.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/SensorsDataSDK.h"
 

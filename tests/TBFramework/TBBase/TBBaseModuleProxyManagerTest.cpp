@@ -6,8 +6,8 @@
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyTracker.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
-#include "engine/Analytics.h"
-#include "engine/SceneManager.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace TB::Base;

@@ -9,8 +9,8 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace TB::Base;

@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseBoolConverter.h"
 #include "TBFramework/TBBase/Utilities/TBBaseCloneHelper.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace TB::Base;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 using TB::Base::TBBaseTestMode;

@@ -8,7 +8,7 @@
 
 #include "TBFramework/testmode/TBBaseConsoleCommands.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
 using TB::Base::TBBaseConsoleCommands;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/StaticState.h"
+#include "engine/core/StaticState.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "android/AndroidJavaObject.h"
 #include "android/AndroidNativeRegistry.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

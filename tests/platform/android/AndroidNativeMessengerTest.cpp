@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

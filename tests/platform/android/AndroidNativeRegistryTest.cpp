@@ -8,8 +8,8 @@
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
-#include "engine/Application.h"
-#include "engine/StaticState.h"
+#include "engine/core/Application.h"
+#include "engine/core/StaticState.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

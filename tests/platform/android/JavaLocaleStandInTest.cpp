@@ -4,7 +4,7 @@
 
 #include "android/AndroidJavaClass.h"
 #include "android/JavaLocaleStandIn.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "android/AndroidJavaClass.h"
-#include "engine/Application.h"
-#include "engine/AtomicFile.h"
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "android/AndroidJavaClass.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

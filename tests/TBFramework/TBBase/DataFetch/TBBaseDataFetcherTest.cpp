@@ -12,8 +12,8 @@
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrlManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::Base {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DataFetchTestSupport.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::Base {
 namespace {

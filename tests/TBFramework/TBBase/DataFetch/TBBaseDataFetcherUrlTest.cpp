@@ -11,7 +11,7 @@
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl_US.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace TB::Base {
 namespace {

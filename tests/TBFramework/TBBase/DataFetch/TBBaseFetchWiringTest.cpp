@@ -13,7 +13,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace TB::Base {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "android/JavaLocaleStandIn.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace language_test {

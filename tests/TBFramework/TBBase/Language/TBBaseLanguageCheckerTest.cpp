@@ -4,7 +4,7 @@
 
 #include "LanguageTestSupport.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageChecker.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::Base {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "LanguageTestSupport.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileReader.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace TB::Base {
 namespace {

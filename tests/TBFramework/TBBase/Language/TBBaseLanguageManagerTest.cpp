@@ -11,7 +11,7 @@
 #include "LanguageTestSupport.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileParser.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace TB::Base {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "LanguageTestSupport.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageTextSnippet.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace TB::Base {
 namespace {

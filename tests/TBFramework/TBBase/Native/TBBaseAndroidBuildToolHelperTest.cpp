@@ -7,7 +7,7 @@
 #include <string>
 
 #include "android/AndroidManifest.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

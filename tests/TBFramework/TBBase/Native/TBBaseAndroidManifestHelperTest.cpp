@@ -5,7 +5,7 @@
 #include "android/AndroidManifest.h"
 #include "android/AndroidNativeRegistry.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

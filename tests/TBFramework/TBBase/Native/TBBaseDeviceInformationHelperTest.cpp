@@ -5,9 +5,9 @@
 #include <string>
 
 #include "android/AndroidDisplay.h"
-#include "engine/Application.h"
-#include "engine/Screen.h"
-#include "engine/SystemInfo.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

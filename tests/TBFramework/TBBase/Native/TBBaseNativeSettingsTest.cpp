@@ -6,8 +6,8 @@
 
 #include "android/AndroidNativeRegistry.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

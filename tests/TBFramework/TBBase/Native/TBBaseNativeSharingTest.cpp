@@ -7,9 +7,9 @@
 
 #include "android/AndroidNativeMessenger.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestTestServer.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 using TB::Base::TBWebRequest;
 using TB::Base::TBWebRequestManager;

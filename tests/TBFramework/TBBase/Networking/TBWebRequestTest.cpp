@@ -5,7 +5,7 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestManager.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestTestServer.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using TB::Base::TBBaseTestMode;
 using TB::Base::TBBaseTestModeForcedRegion;

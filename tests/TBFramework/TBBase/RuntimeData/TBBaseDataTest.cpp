@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "android/AndroidManifest.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "engine/testing/EngineTest.h"
 

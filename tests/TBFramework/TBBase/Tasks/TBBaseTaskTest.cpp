@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TBFramework/TBBase/Tasks/TBBaseTaskManager.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace TB::Base;

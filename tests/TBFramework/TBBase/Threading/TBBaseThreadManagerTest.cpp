@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RuntimeInitializer.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RuntimeInitializer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/RealTimeWait.h"
 

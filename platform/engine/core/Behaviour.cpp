@@ -1,0 +1,26 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
+    if (enabled && !_enabledState) {
+        _enabledState = true;
+        Runtime::Current()->OnBehaviourEnabled(this);
+        CatchAndLog([this] { OnEnable(); });
+    } else if (!enabled && _enabledState) {
+        _enabledState = false;
+        Runtime::Current()->OnBehaviourDisabled(this);
+        CatchAndLog([this] { OnDisable(); });
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const { return _enabledState; }
+
+}  // namespace engine

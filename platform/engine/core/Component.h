@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Base of everything attached to a GameObject. Routines started on a component stop when its
+// GameObject is deactivated or destroyed (not when only the component is disabled).
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Runs the routine at once up to its first wait. Refused (empty handle, error logged) while
+    // the GameObject is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Runs the handler this component registered for `method`; false when it has none.
+    bool ReceiveMessage(const std::string& method, const std::string& value);
+
+protected:
+    Component() = default;
+
+    // Messages by method name (native code answers this way): see GameObject::SendMessage.
+    void RegisterMessageHandler(std::string method, std::function<void(const std::string&)> handler) {
+        _messageHandlers.emplace_back(std::move(method), std::move(handler));
+    }
+
+    // Once, when the GameObject is (or first becomes) active.
+    virtual void Awake() {}
+    // Once, when destroyed after having been awoken.
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class Behaviour;
+
+    GameObject* _gameObject = nullptr;
+    bool _awoken = false;
+    std::vector<detail::RoutineId> _routines;
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _messageHandlers;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Runtime::Current()->NewGameObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order so the Transform, first added, goes last.
+    while (!_components.empty()) _components.pop_back();
+}
+
+Scene GameObject::scene() const {
+    const GameObject* root = this;
+    while (root->Parent()) root = root->Parent();
+    return Scene(root->_sceneHandle);
+}
+
+GameObject* GameObject::Parent() const {
+    auto* parent = _transform->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+int GameObject::ChildCount() const { return _transform->childCount(); }
+
+GameObject* GameObject::ChildAt(int index) const { return _transform->GetChild(index)->gameObject(); }
+
+std::vector<GameObject*> GameObject::AllRoots() { return Runtime::Current()->AllRoots(); }
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    const GameObject* parent = Parent();
+    const bool shouldBeActive = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
+    if (shouldBeActive == _activeInHierarchy) return;
+    if (shouldBeActive) {
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
+void GameObject::Activate() {
+    _activeInHierarchy = true;
+    auto* runtime = Runtime::Current();
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (!_activeInHierarchy) return;  // a callback deactivated this object again
+        Component* component = _components[i].get();
+        if (!component->_awoken) {
+            component->_awoken = true;
+            CatchAndLog([component] { component->Awake(); });
+        }
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy) {
+            behaviour->_enabledState = true;
+            runtime->OnBehaviourEnabled(behaviour);
+            CatchAndLog([behaviour] { behaviour->OnEnable(); });
+        }
+    }
+    for (int i = 0; i < ChildCount(); ++i) {
+        if (!_activeInHierarchy) return;
+        ChildAt(i)->UpdateActiveInHierarchy();
+    }
+}
+
+void GameObject::Deactivate() {
+    _activeInHierarchy = false;
+    auto* runtime = Runtime::Current();
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i].get();
+        component->StopAllCoroutines();
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour && behaviour->_enabledState) {
+            behaviour->_enabledState = false;
+            runtime->OnBehaviourDisabled(behaviour);
+            CatchAndLog([behaviour] { behaviour->OnDisable(); });
+        }
+    }
+    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->UpdateActiveInHierarchy();
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(component));
+    if (!_activeInHierarchy) return;
+    raw->_awoken = true;
+    CatchAndLog([raw] { raw->Awake(); });
+    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy && !raw->IsDestroyRequested()) {
+        behaviour->_enabledState = true;
+        Runtime::Current()->OnBehaviourEnabled(behaviour);
+        CatchAndLog([behaviour] { behaviour->OnEnable(); });
+    }
+}
+
+bool GameObject::SendMessage(const std::string& method, const std::string& value, bool requireReceiver) {
+    bool received = false;
+    for (size_t i = 0; i < _components.size(); ++i) received = _components[i]->ReceiveMessage(method, value) || received;
+    if (!received && requireReceiver) Debug::LogError("SendMessage " + method + " has no receiver!");
+    return received;
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    auto it = std::find_if(_components.begin(), _components.end(),
+                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != _components.end()) _components.erase(it);
+}
+
+namespace {
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find('/', start);
+        const auto part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!part.empty()) parts.push_back(part);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        GameObject* found = nullptr;
+        VisitAll(false, [&](const GameObject* go) {
+            if (go->name() == nameOrPath) found = const_cast<GameObject*>(go);
+            return found == nullptr;
+        });
+        return found;
+    }
+    const bool anchored = nameOrPath.front() == '/';
+    const auto parts = SplitPath(nameOrPath);
+    if (parts.empty()) return nullptr;
+    std::string rest;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (!rest.empty()) rest += '/';
+        rest += parts[i];
+    }
+    GameObject* found = nullptr;
+    auto tryFrom = [&](const GameObject* go) {
+        if (go->name() != parts[0]) return true;
+        Transform* target = rest.empty() ? go->transform() : go->transform()->Find(rest);
+        if (target && target->gameObject()->activeInHierarchy()) found = target->gameObject();
+        return found == nullptr;
+    };
+    if (anchored) {
+        for (GameObject* root : AllRoots()) {
+            if (root->activeInHierarchy() && !tryFrom(root)) break;
+        }
+    } else {
+        VisitAll(false, tryFrom);
+    }
+    return found;
+}
+
+}  // namespace engine

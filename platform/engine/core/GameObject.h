@@ -1,0 +1,201 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Transform;
+
+// A named node of the scene with a Transform, an active flag, a layer, a tag and an ordered
+// list of components. Owned by the engine: make one with Create, end it with Destroy.
+class GameObject : public Object {
+public:
+    // A new active root object in the active scene, or a child of `parent`.
+    static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+
+    Transform* transform() const { return _transform; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+
+    Scene scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        AppendComponents(result);
+        return result;
+    }
+    // Depth first: this object, then its children in sibling order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitDepthFirst(includeInactive, [&found](const GameObject* go) {
+            found = go->GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        VisitDepthFirst(includeInactive, [&result](const GameObject* go) {
+            go->AppendComponents(result);
+            return true;
+        });
+        return result;
+    }
+    // This object, then its parents up to the root.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* go = this; go; go = go->Parent()) {
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            if (auto* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    // Calls the handlers registered for `method` on every component of this object; logs an
+    // error when none has one and a receiver is required.
+    bool SendMessage(const std::string& method, const std::string& value = "", bool requireReceiver = true);
+
+    int componentCount() const { return static_cast<int>(_components.size()); }
+    Component* GetComponentAt(int index) const { return _components.at(static_cast<size_t>(index)).get(); }
+
+    // The first active object with this name, or with this path ("Root/Child"; a leading "/"
+    // anchors the path at a root object).
+    static GameObject* Find(std::string_view nameOrPath);
+
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        VisitAll(includeInactive, [&found](const GameObject* go) {
+            found = go->GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> result;
+        VisitAll(includeInactive, [&result](const GameObject* go) {
+            go->AppendComponents(result);
+            return true;
+        });
+        return result;
+    }
+
+    ~GameObject() override;
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Behaviour;
+    friend class Component;
+
+    GameObject() = default;
+
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+
+    // Visits this object and its descendants, parent before children; `visit` answers false to stop.
+    template <class F>
+    bool VisitDepthFirst(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !_activeInHierarchy) return true;
+        if (!visit(this)) return false;
+        const int count = ChildCount();
+        for (int i = 0; i < count; ++i) {
+            if (!ChildAt(i)->VisitDepthFirst(includeInactive, visit)) return false;
+        }
+        return true;
+    }
+    template <class F>
+    static void VisitAll(bool includeInactive, F&& visit) {
+        for (GameObject* root : AllRoots()) {
+            if (!root->VisitDepthFirst(includeInactive, visit)) return;
+        }
+    }
+    static std::vector<GameObject*> AllRoots();
+
+    GameObject* Parent() const;
+    int ChildCount() const;
+    GameObject* ChildAt(int index) const;
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    void RemoveComponent(Component* component);
+    // Runs the activation or deactivation callbacks of this subtree.
+    void UpdateActiveInHierarchy();
+    void Activate();
+    void Deactivate();
+
+    std::vector<std::unique_ptr<Component>> _components;
+    Transform* _transform = nullptr;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroying = false;
+    int _layer = 0;
+    std::string _tag = "Untagged";
+    int _sceneHandle = 0;  // roots only; children belong to their root's scene
+    size_t _registryIndex = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"

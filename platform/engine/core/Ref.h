@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// A weak reference to an engine object: tests false once the object has been destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) {
+        if (object) _anchor = static_cast<Object*>(object)->GetAnchor();
+    }
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const { return _anchor && _anchor->object ? static_cast<T*>(_anchor->object) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    void reset() { _anchor.reset(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    std::shared_ptr<detail::Anchor> _anchor;
+};
+
+}  // namespace engine

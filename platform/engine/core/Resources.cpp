@@ -1,0 +1,114 @@
+#include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, Prefab>& Prefabs() {
+    static std::map<std::string, Prefab> prefabs;
+    return prefabs;
+}
+
+// A resource path is relative and never climbs out of the folder.
+bool IsSafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = bytes.str();
+    // A byte-order mark is not part of the text.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
+}
+
+Task<std::shared_ptr<TextAsset>> LoadTextNextFrame(std::string path) {
+    co_await NextFrame();
+    co_return Resources::LoadText(path);
+}
+
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+    auto* runtime = Runtime::Current();
+    return runtime ? runtime->options().contentPath / "Resources" : std::filesystem::path("Resources");
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+    if (!IsSafeResourcePath(path)) {
+        Debug::LogError("Resources: refused the path '" + path + "'");
+        return nullptr;
+    }
+    const std::filesystem::path wanted = Root() / path;
+    const auto folder = wanted.parent_path();
+    const auto stem = wanted.filename().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return nullptr;
+    std::vector<std::filesystem::path> matches;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (entry.path().stem().string() == stem) matches.push_back(entry.path());
+    }
+    if (matches.empty()) return nullptr;
+    std::sort(matches.begin(), matches.end());
+    return ReadAsset(matches.front());
+}
+
+Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
+    if (!Runtime::Current()) return Task<std::shared_ptr<TextAsset>>::FromResult(LoadText(path));
+    return LoadTextNextFrame(std::move(path));
+}
+
+std::vector<std::shared_ptr<TextAsset>> Resources::LoadAllText(const std::string& folder) {
+    std::vector<std::shared_ptr<TextAsset>> assets;
+    if (!folder.empty() && !IsSafeResourcePath(folder)) return assets;
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        if (auto asset = ReadAsset(file)) assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
+void Resources::RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builder builder) {
+    Prefabs().insert_or_assign(pathOrTypeName, Prefab(pathOrTypeName, std::move(builder)));
+}
+
+const Prefab* Resources::LoadPrefab(const std::string& pathOrTypeName) {
+    auto it = Prefabs().find(pathOrTypeName);
+    return it == Prefabs().end() ? nullptr : &it->second;
+}
+
+void Resources::ClearPrefabs() { Prefabs().clear(); }
+
+GameObject* Prefab::Instantiate(Transform* parent) const {
+    GameObject* root = nullptr;
+    CatchAndLog([&] { root = _builder ? _builder(parent) : nullptr; });
+    if (!root) {
+        Debug::LogError("Prefab '" + _path + "' built nothing.");
+        return nullptr;
+    }
+    root->SetName(root->name() + "(Clone)");
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Task.h"
+#include "engine/core/TextAsset.h"
+
+namespace engine {
+
+// Built-in resources by path without extension ("TBBase/Language/en"), read from the content
+// folder's Resources/, and prefabs registered by resource path or type name.
+class Resources {
+public:
+    // Empty when no file matches; paths that climb out of the folder are refused.
+    static std::shared_ptr<TextAsset> LoadText(const std::string& path);
+    // LoadText on a later frame: the file is read on the main thread in the next frame, so the
+    // frame that asks is never held up by the read. The task's result is empty when no file
+    // matches. Outside a running Runtime there are no frames, and the task is complete at once.
+    static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
+    // Every text resource directly in a folder, sorted by name.
+    static std::vector<std::shared_ptr<TextAsset>> LoadAllText(const std::string& folder);
+
+    static void RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builder builder);
+    static const Prefab* LoadPrefab(const std::string& pathOrTypeName);
+    static void ClearPrefabs();
+
+    // The Resources folder of the running content.
+    static std::filesystem::path Root();
+};
+
+}  // namespace engine

@@ -1,0 +1,495 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RuntimeInitializer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr double DueTolerance = 1e-5;
+constexpr const char* DontDestroyOnLoadSceneName = "DontDestroyOnLoad";
+constexpr int DontDestroyOnLoadHandle = -1;
+}  // namespace
+
+Runtime* Runtime::_current = nullptr;
+
+detail::Scheduler& detail::CurrentScheduler() { return Runtime::Current()->scheduler(); }
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _scheduler(std::make_unique<detail::Scheduler>()) {
+    if (_current) Debug::LogError("A second Runtime was created while one is running; the newer one takes over.");
+    _current = this;
+    Time::Reset(_options.realTimeClock);
+    if (!_options.dataPath.empty()) Application::SetPersistentDataPath(_options.dataPath.string());
+    Application::SetIsPlaying(true);
+    _dontDestroyOnLoad.handle = DontDestroyOnLoadHandle;
+    _dontDestroyOnLoad.name = DontDestroyOnLoadSceneName;
+    _dontDestroyOnLoad.isLoaded = true;
+    // Objects made before the first scene load live in an untitled scene, as in an editor.
+    auto untitled = std::make_unique<SceneData>();
+    untitled->handle = _nextSceneHandle++;
+    untitled->name = "Untitled";
+    untitled->isLoaded = true;
+    _activeScene = untitled->handle;
+    _scenes.push_back(std::move(untitled));
+}
+
+Runtime::~Runtime() {
+    // Routines first, so no frame outlives the objects it points at. A fresh scheduler stays
+    // while the objects go, for destructors that still stop routines.
+    _scheduler = std::make_unique<detail::Scheduler>();
+    _updateList.clear();
+    _startQueue.clear();
+    while (!_objects.empty()) _objects.pop_back();
+    _scheduler.reset();
+    Application::SetIsPlaying(false);
+    if (_current == this) _current = nullptr;
+}
+
+template <class F>
+void Runtime::Guard(F&& f) {
+    CatchAndLog(std::forward<F>(f));
+}
+
+// --- World -----------------------------------------------------------------------------------
+
+GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    GameObject* raw = go.get();
+    raw->SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = raw;
+    transform->_awoken = true;
+    raw->_transform = transform.get();
+    raw->_components.push_back(std::move(transform));
+    raw->_registryIndex = _objects.size();
+    _objects.push_back(std::move(go));
+    if (parent) {
+        raw->_transform->AttachTo(parent, -1);
+        raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
+    } else {
+        AddRoot(raw, TargetSceneForNewObjects());
+        raw->_activeInHierarchy = true;
+    }
+    return raw;
+}
+
+int Runtime::TargetSceneForNewObjects() const { return _buildingScene != 0 ? _buildingScene : _activeScene; }
+
+Runtime::SceneData* Runtime::FindScene(int handle) {
+    if (handle == DontDestroyOnLoadHandle) return &_dontDestroyOnLoad;
+    for (auto& scene : _scenes)
+        if (scene->handle == handle) return scene.get();
+    return nullptr;
+}
+
+const Runtime::SceneData* Runtime::FindScene(int handle) const {
+    return const_cast<Runtime*>(this)->FindScene(handle);
+}
+
+void Runtime::AddRoot(GameObject* go, int sceneHandle, int index) {
+    SceneData* scene = FindScene(sceneHandle);
+    if (!scene || !scene->isLoaded) scene = FindScene(_activeScene);
+    if (!scene) scene = &_dontDestroyOnLoad;  // no scene at all: keep the object reachable
+    go->_sceneHandle = scene->handle;
+    auto& roots = scene->roots;
+    if (index < 0 || index > static_cast<int>(roots.size())) {
+        roots.push_back(go);
+    } else {
+        roots.insert(roots.begin() + index, go);
+    }
+}
+
+void Runtime::RemoveRoot(GameObject* go) {
+    if (SceneData* scene = FindScene(go->_sceneHandle)) std::erase(scene->roots, go);
+    go->_sceneHandle = 0;
+}
+
+std::vector<GameObject*> Runtime::AllRoots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& scene : _scenes)
+        if (scene->isLoaded) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    roots.insert(roots.end(), _dontDestroyOnLoad.roots.begin(), _dontDestroyOnLoad.roots.end());
+    return roots;
+}
+
+// --- Behaviours ------------------------------------------------------------------------------
+
+void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
+    if (!behaviour->_started) {
+        if (!behaviour->_inStartQueue) {
+            behaviour->_inStartQueue = true;
+            _startQueue.push_back(behaviour);
+        }
+        return;
+    }
+    if (behaviour->_updateIndex >= 0) return;
+    behaviour->_updateIndex = static_cast<int>(_updateList.size());
+    _updateList.push_back(behaviour);
+}
+
+void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
+    if (behaviour->_updateIndex < 0) return;
+    _updateList[static_cast<size_t>(behaviour->_updateIndex)] = nullptr;
+    behaviour->_updateIndex = -1;
+    _updateListDirty = true;
+}
+
+void Runtime::ForgetBehaviour(Behaviour* behaviour) {
+    OnBehaviourDisabled(behaviour);
+    if (behaviour->_inStartQueue) {
+        std::replace(_startQueue.begin(), _startQueue.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        std::replace(_startProcessing.begin(), _startProcessing.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        behaviour->_inStartQueue = false;
+    }
+}
+
+void Runtime::RunStarts() {
+    _startProcessing.swap(_startQueue);
+    for (size_t i = 0; i < _startProcessing.size(); ++i) {
+        Behaviour* behaviour = _startProcessing[i];
+        if (!behaviour) continue;
+        behaviour->_inStartQueue = false;
+        if (behaviour->_started || !behaviour->_enabledState) continue;  // re-queued when enabled again
+        behaviour->_started = true;
+        OnBehaviourEnabled(behaviour);
+        Guard([behaviour] { behaviour->Start(); });
+    }
+    _startProcessing.clear();
+}
+
+void Runtime::RunUpdates(bool late) {
+    // Behaviours enabled during this pass are appended and wait for the next frame.
+    const size_t count = _updateList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = _updateList[i];
+        if (!behaviour) continue;
+        try {
+            if (late) {
+                behaviour->LateUpdate();
+            } else {
+                behaviour->Update();
+            }
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+    if (_updateListDirty) CompactUpdateList();
+}
+
+void Runtime::CompactUpdateList() {
+    size_t write = 0;
+    for (size_t read = 0; read < _updateList.size(); ++read) {
+        Behaviour* behaviour = _updateList[read];
+        if (!behaviour) continue;
+        behaviour->_updateIndex = static_cast<int>(write);
+        _updateList[write++] = behaviour;
+    }
+    _updateList.resize(write);
+    _updateListDirty = false;
+}
+
+// --- Lifetime --------------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds <= 0) object->_destroyRequested = true;
+    _destroys.push_back({object->GetAnchor(), Time::timeAsDouble() + std::max(0.0f, delaySeconds)});
+}
+
+void Runtime::RunDestroys() {
+    _destroysProcessing.swap(_destroys);
+    const double now = Time::timeAsDouble();
+    for (auto& pending : _destroysProcessing) {
+        if (!pending.anchor->object) continue;
+        if (pending.due > now + DueTolerance) {
+            _destroys.push_back(std::move(pending));
+            continue;
+        }
+        DestroyNow(pending.anchor->object);
+    }
+    _destroysProcessing.clear();
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(component);
+    }
+}
+
+void Runtime::DestroyGameObjectNow(GameObject* go) {
+    if (go->_destroying) return;
+    std::vector<GameObject*> subtree;
+    go->VisitDepthFirst(true, [&subtree](const GameObject* g) {
+        subtree.push_back(const_cast<GameObject*>(g));
+        return true;
+    });
+    for (GameObject* g : subtree) {
+        g->_destroying = true;
+        g->_destroyRequested = true;
+    }
+    if (go->_activeInHierarchy) go->Deactivate();
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->_components.size(); ++i) {
+            Component* component = g->_components[i].get();
+            component->StopAllCoroutines();
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) ForgetBehaviour(behaviour);
+            if (component->_awoken) Guard([component] { component->OnDestroy(); });
+        }
+    }
+    go->_transform->DetachFromParent();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        const size_t index = g->_registryIndex;
+        std::unique_ptr<GameObject> owned = std::move(_objects[index]);
+        if (index + 1 != _objects.size()) {
+            _objects[index] = std::move(_objects.back());
+            _objects[index]->_registryIndex = index;
+        }
+        _objects.pop_back();
+        owned.reset();
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* component) {
+    if (dynamic_cast<Transform*>(component)) {
+        Debug::LogError("Can't destroy the Transform of '" + component->gameObject()->name() +
+                        "'; destroy the GameObject instead.");
+        component->_destroyRequested = false;
+        return;
+    }
+    GameObject* go = component->gameObject();
+    component->StopAllCoroutines();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+        if (behaviour->_enabledState) {
+            behaviour->_enabledState = false;
+            OnBehaviourDisabled(behaviour);
+            Guard([behaviour] { behaviour->OnDisable(); });
+        }
+        ForgetBehaviour(behaviour);
+    }
+    if (component->_awoken) Guard([component] { component->OnDestroy(); });
+    go->RemoveComponent(component);
+}
+
+void Destroy(Object* object, float delaySeconds) {
+    if (auto* runtime = Runtime::Current()) runtime->RequestDestroy(object, delaySeconds);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* runtime = Runtime::Current()) runtime->DestroyNow(object);
+}
+
+void DontDestroyOnLoad(Object* object) {
+    auto* runtime = Runtime::Current();
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+    }
+    if (!runtime || !go) return;
+    if (go->transform()->parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects ('" + go->name() + "').");
+        return;
+    }
+    if (go->scene().handle() == DontDestroyOnLoadHandle) return;
+    runtime->RemoveRoot(go);
+    runtime->AddRoot(go, DontDestroyOnLoadHandle);
+}
+
+// --- Frames ----------------------------------------------------------------------------------
+
+void Runtime::Step(float deltaSeconds) {
+    Time::Advance(deltaSeconds);
+    const int frame = Time::frameCount();
+    RunSceneOperations();
+    RunPosted();
+    RunStarts();
+    RunUpdates(false);
+    _scheduler->RunFrameWaits(frame);
+    _scheduler->RunTimedWaits(frame, Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
+    RunUpdates(true);
+    _scheduler->RunEndOfFrameWaits();
+    RunDestroys();
+}
+
+void Runtime::RunFor(float seconds, float fps) {
+    const float delta = 1.0f / fps;
+    const int frames = static_cast<int>(seconds * fps + 0.5f);
+    for (int i = 0; i < frames; ++i) Step(delta);
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& predicate, float timeoutSeconds, float fps) {
+    const float delta = 1.0f / fps;
+    const int frames = static_cast<int>(timeoutSeconds * fps + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        if (predicate()) return true;
+        Step(delta);
+    }
+    return predicate();
+}
+
+int Runtime::RunLoop(const LoopOptions& loop) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    int frames = 0;
+    while (true) {
+        if (loop.maxFrames >= 0 && frames >= loop.maxFrames) break;
+        if (loop.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= loop.maxSeconds) break;
+        if (Application::IsQuitRequested()) break;
+        if (loop.shouldStop && loop.shouldStop()) break;
+
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto frameStart = Clock::now();
+        const float delta = frames == 0 ? 1.0f / static_cast<float>(fps)
+                                        : std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        Step(delta);
+        ++frames;
+        std::this_thread::sleep_until(frameStart + frameLength);
+    }
+    return frames;
+}
+
+void Runtime::Post(std::function<void()> work) {
+    std::lock_guard lock(_postedMutex);
+    _posted.push_back(std::move(work));
+}
+
+void Runtime::RunPosted() {
+    {
+        std::lock_guard lock(_postedMutex);
+        if (_posted.empty()) return;
+        _postedProcessing.swap(_posted);
+    }
+    for (auto& work : _postedProcessing) Guard(work);
+    _postedProcessing.clear();
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    Application::SetIsPaused(paused);
+    for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
+        if (behaviour->_enabledState) Guard([behaviour, paused] { behaviour->OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    Application::SetIsFocused(focused);
+    Guard([focused] { Application::focusChanged().Invoke(focused); });
+    for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
+        if (behaviour->_enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
+}
+
+void Runtime::SendApplicationQuit() {
+    Guard([] { Application::quitting().Invoke(); });
+    for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
+        if (behaviour->_enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });
+}
+
+// --- Scenes ----------------------------------------------------------------------------------
+
+AsyncOperation Runtime::QueueSceneOperation(SceneOperation operation) {
+    operation.operation = AsyncOperation(std::make_shared<AsyncOperation::State>());
+    auto result = operation.operation;
+    _sceneOperations.push_back(std::move(operation));
+    return result;
+}
+
+void Runtime::RunSceneOperations() {
+    if (_sceneOperations.empty()) return;
+    auto pending = std::move(_sceneOperations);
+    _sceneOperations.clear();
+    size_t done = 0;
+    for (; done < pending.size(); ++done) {
+        auto& op = pending[done];
+        if (op.load && !op.operation.allowSceneActivation()) {
+            // Loaded but held back: later operations wait behind it.
+            op.operation.SetProgress(0.9f);
+            break;
+        }
+        if (op.load) {
+            CompleteLoad(op);
+        } else {
+            UnloadScene(op.unloadHandle);
+            op.operation.Finish();
+        }
+    }
+    std::vector<SceneOperation> rest(std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(done)),
+                                     std::make_move_iterator(pending.end()));
+    for (auto& op : _sceneOperations) rest.push_back(std::move(op));
+    _sceneOperations = std::move(rest);
+}
+
+void Runtime::CompleteLoad(SceneOperation& op) {
+    if (!_beforeSceneHooksRan) {
+        _beforeSceneHooksRan = true;
+        RuntimeInitializer::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
+    }
+    auto builder = detail::FindSceneBuilder(op.name);
+    if (op.mode == LoadSceneMode::Single) {
+        std::vector<int> loaded;
+        for (const auto& scene : _scenes)
+            if (scene->isLoaded) loaded.push_back(scene->handle);
+        for (int handle : loaded) UnloadScene(handle);
+    }
+    auto data = std::make_unique<SceneData>();
+    SceneData* scene = data.get();
+    scene->handle = _nextSceneHandle++;
+    scene->name = op.name;
+    _scenes.push_back(std::move(data));
+
+    const int previousBuilding = _buildingScene;
+    _buildingScene = scene->handle;
+    scene->isLoaded = true;
+    if (builder) Guard([&] { builder(Scene(scene->handle)); });
+    _buildingScene = previousBuilding;
+
+    if (op.mode == LoadSceneMode::Single || _activeScene == 0) SetActiveSceneHandle(scene->handle);
+    const Scene loadedScene(scene->handle);
+    const LoadSceneMode mode = op.mode;
+    Guard([&] { _sceneLoaded.Invoke(loadedScene, mode); });
+    op.operation.Finish();
+    if (!_firstSceneLoaded) {
+        _firstSceneLoaded = true;
+        RuntimeInitializer::Run(RuntimeInitializeLoadType::AfterSceneLoad);
+    }
+}
+
+void Runtime::UnloadScene(int handle) {
+    SceneData* scene = FindScene(handle);
+    if (!scene || !scene->isLoaded || handle == DontDestroyOnLoadHandle) return;
+    const auto roots = scene->roots;
+    for (GameObject* root : roots) DestroyGameObjectNow(root);
+    scene->roots.clear();
+    scene->isLoaded = false;
+    if (_activeScene == handle) {
+        _activeScene = 0;  // quietly: the next loaded scene (or the new one) becomes active
+        for (const auto& other : _scenes) {
+            if (other->isLoaded) {
+                SetActiveSceneHandle(other->handle);
+                break;
+            }
+        }
+    }
+    const Scene unloaded(handle);
+    Guard([&] { _sceneUnloaded.Invoke(unloaded); });
+}
+
+void Runtime::SetActiveSceneHandle(int handle) {
+    if (_activeScene == handle) return;
+    const Scene previous(_activeScene);
+    _activeScene = handle;
+    const Scene next(handle);
+    Guard([&] { _activeSceneChanged.Invoke(previous, next); });
+}
+
+}  // namespace engine

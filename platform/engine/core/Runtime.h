@@ -1,0 +1,166 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+
+struct RuntimeOptions {
+    std::filesystem::path contentPath;  // holds Resources/
+    std::filesystem::path dataPath;     // the persistent data folder
+    bool realTimeClock = false;         // false: real time advances with the steps (tests)
+};
+
+// Owns the world and steps it. One frame (`Step`) runs, in order: scene loads and unloads
+// requested since the last frame, work posted from other threads, Start of new behaviours,
+// Update, routines waiting on a frame, timed waits that fell due, LateUpdate, end-of-frame
+// waits, then deferred destruction. An exception escaping any callback, routine step or
+// posted work is logged and the loop goes on.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current() { return _current; }
+
+    const RuntimeOptions& options() const { return _options; }
+
+    void Step(float deltaSeconds);
+    // Steps at `fps` until `seconds` of unscaled time have passed.
+    void RunFor(float seconds, float fps = 60.0f);
+    // Steps at `fps` until the predicate holds (true) or the timeout passes (false).
+    bool RunUntil(const std::function<bool()>& predicate, float timeoutSeconds, float fps = 60.0f);
+
+    struct LoopOptions {
+        int maxFrames = -1;        // -1: no limit
+        double maxSeconds = -1.0;  // -1: no limit
+        std::function<bool()> shouldStop;
+    };
+    // The app's loop: real-clock frames at the target frame rate (60 when it is unset) until a
+    // limit, a quit request or `shouldStop`. Answers the number of frames run.
+    int RunLoop(const LoopOptions& options);
+
+    // Thread-safe: runs the work on the main thread at the start of the next frame.
+    void Post(std::function<void()> work);
+
+    // Notifications to every active, enabled behaviour (and the Application events).
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    detail::Scheduler& scheduler() { return *_scheduler; }
+
+    // Live objects, for tests and diagnostics.
+    int gameObjectCount() const { return static_cast<int>(_objects.size()); }
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    friend class Component;
+    friend class SceneManager;
+    friend class Scene;
+    friend void Destroy(Object*, float);
+    friend void DestroyImmediate(Object*);
+    friend void DontDestroyOnLoad(Object*);
+
+    struct SceneData {
+        int handle = 0;
+        std::string name;
+        bool isLoaded = false;
+        std::vector<GameObject*> roots;
+    };
+    struct SceneOperation {
+        bool load = true;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        int unloadHandle = 0;
+        AsyncOperation operation;
+    };
+    struct PendingDestroy {
+        std::shared_ptr<detail::Anchor> anchor;
+        double due;
+    };
+
+    // World
+    GameObject* NewGameObject(std::string name, Transform* parent);
+    void AddRoot(GameObject* go, int sceneHandle, int index = -1);
+    void RemoveRoot(GameObject* go);
+    SceneData* FindScene(int handle);
+    const SceneData* FindScene(int handle) const;
+    int TargetSceneForNewObjects() const;
+    std::vector<GameObject*> AllRoots() const;
+
+    // Behaviours
+    void OnBehaviourEnabled(Behaviour* behaviour);
+    void OnBehaviourDisabled(Behaviour* behaviour);
+    void ForgetBehaviour(Behaviour* behaviour);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void CompactUpdateList();
+
+    // Lifetime
+    void RequestDestroy(Object* object, float delaySeconds);
+    void DestroyNow(Object* object);
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* component);
+    void RunDestroys();
+
+    // Scenes
+    AsyncOperation QueueSceneOperation(SceneOperation operation);
+    void RunSceneOperations();
+    void CompleteLoad(SceneOperation& operation);
+    void UnloadScene(int handle);
+    void SetActiveSceneHandle(int handle);
+
+    void RunPosted();
+    template <class F>
+    void Guard(F&& f);
+
+    static Runtime* _current;
+
+    RuntimeOptions _options;
+    std::unique_ptr<detail::Scheduler> _scheduler;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<SceneData>> _scenes;  // loaded scenes in load order
+    SceneData _dontDestroyOnLoad;
+    int _activeScene = 0;
+    int _nextSceneHandle = 1;
+    int _buildingScene = 0;
+    bool _firstSceneLoaded = false;
+    bool _beforeSceneHooksRan = false;
+
+    std::vector<Behaviour*> _updateList;
+    bool _updateListDirty = false;
+    std::vector<Behaviour*> _startQueue, _startProcessing;
+
+    std::vector<PendingDestroy> _destroys, _destroysProcessing;
+    std::vector<SceneOperation> _sceneOperations;
+
+    // Guards `_posted`: the only world state other threads touch.
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted, _postedProcessing;
+
+    Event<Scene, LoadSceneMode> _sceneLoaded;
+    Event<Scene> _sceneUnloaded;
+    Event<Scene, Scene> _activeSceneChanged;
+};
+
+}  // namespace engine

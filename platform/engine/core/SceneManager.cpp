@@ -1,0 +1,132 @@
+#include "engine/core/SceneManager.h"
+
+#include <map>
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, SceneManager::Builder>& Builders() {
+    static std::map<std::string, SceneManager::Builder> builders;
+    return builders;
+}
+
+}  // namespace
+
+SceneManager::Builder detail::FindSceneBuilder(const std::string& name) {
+    auto it = Builders().find(name);
+    return it == Builders().end() ? SceneManager::Builder{} : it->second;
+}
+
+void detail::ClearSceneBuilders() { Builders().clear(); }
+
+void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+
+bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) != 0; }
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+
+AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because no scene of that name is registered.");
+        return {};
+    }
+    Runtime::SceneOperation operation;
+    operation.load = true;
+    operation.name = name;
+    operation.mode = mode;
+    return Runtime::Current()->QueueSceneOperation(std::move(operation));
+}
+
+AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
+    const Scene scene = GetSceneByName(name);
+    if (!scene.IsValid()) {
+        Debug::LogError("Scene '" + name + "' can't be unloaded because it is not loaded.");
+        return {};
+    }
+    return UnloadSceneAsync(scene);
+}
+
+AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
+    auto* runtime = Runtime::Current();
+    if (!scene.isLoaded()) {
+        Debug::LogError("A scene that is not loaded can't be unloaded.");
+        return {};
+    }
+    if (sceneCount() <= 1) {
+        Debug::LogError("Unloading the last loaded scene '" + scene.name() + "' is not supported.");
+        return {};
+    }
+    Runtime::SceneOperation operation;
+    operation.load = false;
+    operation.unloadHandle = scene.handle();
+    return runtime->QueueSceneOperation(std::move(operation));
+}
+
+Scene SceneManager::GetActiveScene() { return Scene(Runtime::Current()->_activeScene); }
+
+bool SceneManager::SetActiveScene(Scene scene) {
+    if (!scene.isLoaded() || scene.handle() < 0) return false;
+    Runtime::Current()->SetActiveSceneHandle(scene.handle());
+    return true;
+}
+
+int SceneManager::sceneCount() {
+    int count = 0;
+    for (const auto& scene : Runtime::Current()->_scenes)
+        if (scene->isLoaded) ++count;
+    return count;
+}
+
+Scene SceneManager::GetSceneAt(int index) {
+    int i = 0;
+    for (const auto& scene : Runtime::Current()->_scenes) {
+        if (!scene->isLoaded) continue;
+        if (i++ == index) return Scene(scene->handle);
+    }
+    return {};
+}
+
+Scene SceneManager::GetSceneByName(const std::string& name) {
+    for (const auto& scene : Runtime::Current()->_scenes)
+        if (scene->isLoaded && scene->name == name) return Scene(scene->handle);
+    return {};
+}
+
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Runtime::Current()->_sceneLoaded; }
+Event<Scene>& SceneManager::sceneUnloaded() { return Runtime::Current()->_sceneUnloaded; }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Runtime::Current()->_activeSceneChanged; }
+
+// --- Scene -----------------------------------------------------------------------------------
+
+bool Scene::IsValid() const { return _handle != 0 && isLoaded(); }
+
+bool Scene::isLoaded() const {
+    auto* runtime = Runtime::Current();
+    const auto* data = runtime ? runtime->FindScene(_handle) : nullptr;
+    return data && data->isLoaded;
+}
+
+const std::string& Scene::name() const {
+    static const std::string empty;
+    auto* runtime = Runtime::Current();
+    const auto* data = runtime ? runtime->FindScene(_handle) : nullptr;
+    return data ? data->name : empty;
+}
+
+int Scene::rootCount() const {
+    auto* runtime = Runtime::Current();
+    const auto* data = runtime ? runtime->FindScene(_handle) : nullptr;
+    return data ? static_cast<int>(data->roots.size()) : 0;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    auto* runtime = Runtime::Current();
+    const auto* data = runtime ? runtime->FindScene(_handle) : nullptr;
+    return data ? data->roots : std::vector<GameObject*>{};
+}
+
+}  // namespace engine

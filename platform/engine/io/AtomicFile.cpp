@@ -1,0 +1,157 @@
+#include "engine/io/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+std::atomic<unsigned> tempCounter{0};
+
+std::string OsError(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+std::string WriteFailure(const std::filesystem::path& path, std::string_view step, int code) {
+    return fmt::format("AtomicFile: cannot write '{}': {}: {}", path.string(), step, OsError(code));
+}
+
+// Closes on scope exit unless released; keeps the error paths below short.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return _fd; }
+    // Returns 0 or the errno of close; close errors can report a failed delayed write.
+    int Close() {
+        const int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
+
+int FsyncRetrying(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (path.empty() || !path.has_filename()) {
+        SetError(error, fmt::format("AtomicFile: cannot write '{}': the path names no file", path.string()));
+        return false;
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        SetError(error, fmt::format("AtomicFile: cannot write '{}': cannot create folder '{}': {}", path.string(),
+                                    folder.string(), ec.message()));
+        return false;
+    }
+
+    // O_EXCL plus a per-process counter keeps concurrent writers of the same file apart.
+    std::filesystem::path tempPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempPath = folder / fmt::format("{}.tmp.{}.{}", path.filename().string(), ::getpid(), tempCounter++);
+        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        SetError(error, WriteFailure(path, fmt::format("cannot create temporary file '{}'", tempPath.string()), errno));
+        return false;
+    }
+    FileDescriptor file(fd);
+    auto fail = [&](std::string_view step, int code) {
+        SetError(error, WriteFailure(path, step, code));
+        if (file.get() >= 0) file.Close();
+        ::unlink(tempPath.c_str());
+        return false;
+    };
+
+    // Replacing a file should not change who may read it.
+    struct stat previous {};
+    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+        ::fchmod(file.get(), previous.st_mode & 07777);
+    }
+
+    if (const int code = WriteAll(file.get(), bytes)) return fail("write failed", code);
+    if (const int code = FsyncRetrying(file.get())) return fail("fsync failed", code);
+    if (const int code = file.Close()) return fail("close failed", code);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("rename failed", errno);
+
+    // Without this the rename itself may be lost on power failure. Some file systems cannot sync
+    // a folder (EINVAL); there is nothing more to do on those.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        SetError(error, WriteFailure(path, "new content is in place but its folder cannot be opened to sync", errno));
+        return false;
+    }
+    if (const int code = FsyncRetrying(dir.get()); code != 0 && code != EINVAL) {
+        SetError(error, WriteFailure(path, "new content is in place but syncing its folder failed", code));
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error) {
+    auto fail = [&](std::string_view step, int code) {
+        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}: {}", path.string(), step, OsError(code)));
+        return false;
+    };
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return fail("open failed", errno);
+
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.reserve(static_cast<size_t>(info.st_size));
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return fail("read failed", errno);
+        }
+        if (count == 0) break;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+    out = std::move(bytes);
+    return true;
+}
+
+}  // namespace engine

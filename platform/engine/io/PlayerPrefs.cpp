@@ -1,0 +1,292 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Value = std::variant<int, float, std::string>;
+
+constexpr const char* kFileName = "PlayerPrefs.json";
+
+struct Entry {
+    Value value;
+    // Insertion order; an overwritten key keeps its place.
+    std::uint64_t order = 0;
+};
+
+struct Store {
+    bool loaded = false;
+    // Where the store was loaded from and will be saved to; empty when no data path was set.
+    fs::path file;
+    std::map<std::string, Entry> entries;
+    std::uint64_t nextOrder = 0;
+    bool dirty = false;
+    // Set when a damaged file could not be moved aside: saving would overwrite it.
+    std::string saveBlockedReason;
+};
+
+Store& Prefs() {
+    static Store store;
+    return store;
+}
+
+const bool registered = [] {
+    StaticState::RegisterReset("engine::PlayerPrefs", &PlayerPrefs::Reset);
+    return true;
+}();
+
+// JSON numbers are doubles; the double nearest to the float's shortest text prints as that same
+// text, so 0.1f is written as 0.1 rather than 0.100000001490116.
+Json FloatToJson(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
+}
+
+std::optional<float> FloatFromJson(const Json& value) {
+    if (value.is_number()) return static_cast<float>(value.get<double>());
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") return std::nanf("");
+        if (text == "Infinity") return HUGE_VALF;
+        if (text == "-Infinity") return -HUGE_VALF;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> IntFromJson(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+// Answers an empty string on success, else why the text is not a preference file. A file with
+// one bad entry is refused as a whole, so the damaged file is kept aside intact.
+std::string Parse(const std::string& text, Store& store) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::exception& e) {
+        return e.what();
+    }
+    if (!document.is_object()) return "the top level is not a JSON object";
+    for (const auto& [key, record] : document.items()) {
+        if (!record.is_object() || !record.contains("type") || !record.contains("value") ||
+            !record["type"].is_string()) {
+            return fmt::format("entry \"{}\" is not a {{\"type\", \"value\"}} object", key);
+        }
+        const auto& type = record["type"].get_ref<const std::string&>();
+        const Json& raw = record["value"];
+        std::optional<Value> value;
+        if (type == "int") {
+            if (auto number = IntFromJson(raw)) value = *number;
+        } else if (type == "float") {
+            if (auto number = FloatFromJson(raw)) value = *number;
+        } else if (type == "string") {
+            if (raw.is_string()) value = raw.get<std::string>();
+        } else {
+            return fmt::format("entry \"{}\" has unknown type \"{}\"", key, type);
+        }
+        if (!value) return fmt::format("entry \"{}\" does not hold a valid {} value", key, type);
+        store.entries[key] = Entry{std::move(*value), store.nextOrder++};
+    }
+    return {};
+}
+
+// Never overwrites an earlier damaged file: each one is user data we may want back.
+fs::path CorruptPathFor(const fs::path& file) {
+    fs::path candidate = file.string() + ".corrupt";
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
+        candidate = fmt::format("{}.corrupt.{}", file.string(), n);
+    }
+    return candidate;
+}
+
+void SetAside(Store& store, const std::string& reason) {
+    const fs::path aside = CorruptPathFor(store.file);
+    std::error_code ec;
+    fs::rename(store.file, aside, ec);
+    if (ec) {
+        store.saveBlockedReason = fmt::format("{} is damaged and could not be moved aside", store.file.string());
+        Debug::LogError(fmt::format(
+            "PlayerPrefs: {} is unreadable ({}); starting with empty preferences, but it could not be moved aside "
+            "({}), so it will not be overwritten",
+            store.file.string(), reason, ec.message()));
+        return;
+    }
+    Debug::LogError(fmt::format(
+        "PlayerPrefs: {} is unreadable ({}); starting with empty preferences and keeping the damaged file as {}",
+        store.file.string(), reason, aside.string()));
+}
+
+Store& Loaded() {
+    Store& store = Prefs();
+    if (store.loaded) return store;
+    store.loaded = true;
+    const std::string folder = Application::persistentDataPath();
+    if (folder.empty()) return store;
+    store.file = fs::path(folder) / kFileName;
+
+    std::error_code ec;
+    const bool present = fs::exists(fs::symlink_status(store.file, ec));
+    // A missing file or folder is an empty store; anything else means the file may be there.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        SetAside(store, ec.message());
+        return store;
+    }
+    if (!present) return store;
+
+    std::string text;
+    std::string error;
+    std::string reason;
+    if (!AtomicFile::Read(store.file, text, &error)) {
+        reason = error;
+    } else {
+        reason = Parse(text, store);
+    }
+    if (!reason.empty()) {
+        store.entries.clear();
+        store.nextOrder = 0;
+        SetAside(store, reason);
+    }
+    return store;
+}
+
+void Put(const std::string& key, Value value) {
+    Store& store = Loaded();
+    auto found = store.entries.find(key);
+    if (found == store.entries.end()) {
+        store.entries.emplace(key, Entry{std::move(value), store.nextOrder++});
+    } else if (found->second.value != value) {
+        found->second.value = std::move(value);
+    } else {
+        return;
+    }
+    store.dirty = true;
+}
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+    const Store& store = Loaded();
+    const auto found = store.entries.find(key);
+    if (found == store.entries.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&found->second.value)) return *value;
+    return defaultValue;
+}
+
+std::string Serialise(const Store& store) {
+    std::vector<const std::pair<const std::string, Entry>*> ordered;
+    ordered.reserve(store.entries.size());
+    for (const auto& entry : store.entries) ordered.push_back(&entry);
+    std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) { return a->second.order < b->second.order; });
+
+    Json document = Json::object();
+    for (const auto* entry : ordered) {
+        Json record = Json::object();
+        std::visit(
+            [&record](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    record["type"] = "int";
+                    record["value"] = value;
+                } else if constexpr (std::is_same_v<T, float>) {
+                    record["type"] = "float";
+                    record["value"] = FloatToJson(value);
+                } else {
+                    record["type"] = "string";
+                    record["value"] = value;
+                }
+            },
+            entry->second.value);
+        document[entry->first] = std::move(record);
+    }
+    // Invalid UTF-8 in a key or value is written as U+FFFD rather than failing the whole save.
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().entries.contains(key); }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (Loaded().entries.erase(key) > 0) Prefs().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& store = Loaded();
+    if (store.entries.empty()) return;
+    store.entries.clear();
+    store.dirty = true;
+}
+
+void PlayerPrefs::Save() { TrySave(); }
+
+bool PlayerPrefs::TrySave() {
+    Store& store = Loaded();
+    if (!store.dirty) return true;
+    if (store.file.empty()) {
+        Debug::LogError("PlayerPrefs: cannot save, Application::persistentDataPath() is not set");
+        return false;
+    }
+    if (!store.saveBlockedReason.empty()) {
+        Debug::LogError(fmt::format("PlayerPrefs: not saving, {}", store.saveBlockedReason));
+        return false;
+    }
+    std::string error;
+    if (!AtomicFile::Write(store.file, Serialise(store), &error)) {
+        Debug::LogError(fmt::format("PlayerPrefs: could not save {} ({}); preferences stay in memory unsaved",
+                                    store.file.string(), error));
+        return false;
+    }
+    store.dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Reset() {
+    (void)registered;
+    Prefs() = Store{};
+}
+
+}  // namespace engine

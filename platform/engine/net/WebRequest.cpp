@@ -1,0 +1,549 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
+#include "engine/text/UriEscape.h"
+#include "engine/text/Utf.h"
+
+namespace engine {
+
+namespace detail {
+
+// One transfer. Built on the main thread, then owned by the transport thread until it is handed
+// back through the finished list (the transport's mutex orders that hand-over); only the
+// progress atomics are shared while it runs.
+struct WebTransfer {
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    curl_mime* mime = nullptr;
+    std::vector<uint8_t> body;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    // Written by the transport thread.
+    CURLcode result = CURLE_OK;
+    long status = 0;
+    std::string statusLine;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<uint8_t> received;
+
+    std::atomic<float> upload{0.0f};
+    std::atomic<float> download{0.0f};
+
+    // Main thread only: the request to publish to, cleared when it no longer wants the result.
+    WebRequest* owner = nullptr;
+
+    WebTransfer() = default;
+    WebTransfer(const WebTransfer&) = delete;
+    WebTransfer& operator=(const WebTransfer&) = delete;
+    ~WebTransfer() {
+        if (easy) curl_easy_cleanup(easy);  // never inside the multi handle by now
+        if (mime) curl_mime_free(mime);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::WebTransfer;
+
+constexpr const char* AbortedError = "Request aborted";
+
+void EnsureCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string_view TrimLine(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsTokenChar(char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+std::string NetworkErrorText(const WebTransfer& transfer) {
+    switch (transfer.result) {
+        case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve destination host";
+        case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL: return "Malformed URL";
+        case CURLE_SEND_ERROR: return "Failed to send data";
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return "Failed to receive data";
+        case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR: return "Unable to complete SSL connection";
+        default: break;
+    }
+    if (transfer.errorBuffer[0] != '\0') return transfer.errorBuffer;
+    return curl_easy_strerror(transfer.result);
+}
+
+// --- transfer callbacks (transport thread) ----------------------------------------------------
+
+size_t OnBody(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<WebTransfer*>(context);
+    transfer->received.insert(transfer->received.end(), data, data + size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<WebTransfer*>(context);
+    const std::string_view line = TrimLine(std::string_view(data, size * count));
+    if (line.starts_with("HTTP/")) {
+        // A new response (after a redirect or a 100 Continue): only the last one counts.
+        transfer->statusLine = std::string(line);
+        transfer->headers.clear();
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        transfer->headers.emplace_back(std::string(TrimLine(line.substr(0, colon))),
+                                       std::string(TrimLine(line.substr(colon + 1))));
+    }
+    return size * count;
+}
+
+int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+               curl_off_t uploaded) {
+    auto* transfer = static_cast<WebTransfer*>(context);
+    if (downloadTotal > 0)
+        transfer->download.store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)));
+    if (uploadTotal > 0)
+        transfer->upload.store(std::min(1.0f, static_cast<float>(uploaded) / static_cast<float>(uploadTotal)));
+    return 0;
+}
+
+// --- the transport thread -------------------------------------------------------------------
+
+// One thread runs every transfer on a curl multi handle. It never touches the Runtime: finished
+// transfers wait in a list that the main thread drains (WebRequestDelivery::Pump).
+class Transport {
+public:
+    ~Transport() { Shutdown(); }
+
+    void Enqueue(std::shared_ptr<WebTransfer> transfer) {
+        std::lock_guard lock(_mutex);
+        if (!_thread.joinable()) {
+            _stop = false;
+            _multi = curl_multi_init();
+            _thread = std::thread([this] { Run(); });
+        }
+        _incoming.push_back(std::move(transfer));
+        curl_multi_wakeup(_multi);
+    }
+
+    void Cancel(const std::shared_ptr<WebTransfer>& transfer) {
+        std::lock_guard lock(_mutex);
+        if (!_thread.joinable()) return;
+        std::erase(_incoming, transfer);
+        std::erase(_finished, transfer);
+        _cancelled.push_back(transfer);
+        curl_multi_wakeup(_multi);
+    }
+
+    std::vector<std::shared_ptr<WebTransfer>> TakeFinished() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_finished, {});
+    }
+
+    // Stops the thread and drops every transfer, finished or not.
+    void Shutdown() {
+        {
+            std::lock_guard lock(_mutex);
+            if (!_thread.joinable()) return;
+            _stop = true;
+            curl_multi_wakeup(_multi);
+        }
+        _thread.join();
+        std::lock_guard lock(_mutex);
+        _incoming.clear();
+        _cancelled.clear();
+        _finished.clear();
+        curl_multi_cleanup(_multi);
+        _multi = nullptr;
+    }
+
+private:
+    void Run() {
+        // Transport thread only: the transfers inside the multi handle.
+        std::unordered_map<CURL*, std::shared_ptr<WebTransfer>> active;
+        std::vector<std::shared_ptr<WebTransfer>> incoming, cancelled, finished;
+        CURLM* multi = nullptr;
+        for (;;) {
+            {
+                std::lock_guard lock(_mutex);
+                if (_stop) break;
+                multi = _multi;
+                incoming.swap(_incoming);
+                cancelled.swap(_cancelled);
+            }
+            for (auto& transfer : cancelled) {
+                if (active.erase(transfer->easy) > 0) curl_multi_remove_handle(multi, transfer->easy);
+            }
+            cancelled.clear();
+            for (auto& transfer : incoming) {
+                if (curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+                    active.emplace(transfer->easy, std::move(transfer));
+                } else {
+                    transfer->result = CURLE_FAILED_INIT;
+                    finished.push_back(std::move(transfer));
+                }
+            }
+            incoming.clear();
+
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                const auto found = active.find(message->easy_handle);
+                if (found == active.end()) continue;
+                auto transfer = std::move(found->second);
+                active.erase(found);
+                transfer->result = message->data.result;
+                curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->status);
+                curl_multi_remove_handle(multi, transfer->easy);
+                finished.push_back(std::move(transfer));
+            }
+            if (!finished.empty()) {
+                std::lock_guard lock(_mutex);
+                for (auto& transfer : finished) _finished.push_back(std::move(transfer));
+                finished.clear();
+            }
+            curl_multi_poll(multi, nullptr, 0, 500, nullptr);
+        }
+        for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi, easy);
+    }
+
+    std::mutex _mutex;  // guards _incoming, _cancelled, _finished, _stop, _multi and _thread
+    std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled, _finished;
+    bool _stop = false;
+    CURLM* _multi = nullptr;
+    std::thread _thread;
+};
+
+Transport& TheTransport() {
+    static Transport transport;
+    return transport;
+}
+
+// Main thread only.
+struct DeliveryState {
+    int inFlight = 0;
+    bool pumpPosted = false;
+    Runtime* pumpRuntime = nullptr;
+    unsigned generation = 1;  // moves on with every reset; older transfers are forgotten
+};
+
+DeliveryState& Delivery() {
+    static DeliveryState state;
+    return state;
+}
+
+void RegisterReset() {
+    static const StaticStateReset reset("engine::WebRequest", [] {
+        TheTransport().Shutdown();
+        auto& state = Delivery();
+        const unsigned next = state.generation + 1;
+        state = DeliveryState{};
+        state.generation = next;
+    });
+}
+
+}  // namespace
+
+// Publishes finished transfers on the main thread. Posted through the Runtime's queue while any
+// request is in flight, once per frame.
+struct WebRequestDelivery {
+    static void EnsurePump() {
+        auto& state = Delivery();
+        Runtime* runtime = Runtime::Current();
+        if (state.inFlight <= 0 || !runtime) return;
+        if (state.pumpPosted && state.pumpRuntime == runtime) return;
+        state.pumpPosted = true;
+        state.pumpRuntime = runtime;
+        runtime->Post(&Pump);
+    }
+
+    static void Pump() {
+        auto& state = Delivery();
+        state.pumpPosted = false;
+        for (auto& transfer : TheTransport().TakeFinished()) {
+            WebRequest* owner = transfer->owner;
+            if (!owner) continue;
+            CatchAndLog([&] { owner->Complete(*transfer); });
+        }
+        EnsurePump();
+    }
+};
+
+// --- WebRequest -------------------------------------------------------------------------------
+
+WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    if (_transfer) {
+        TheTransport().Cancel(_transfer);
+        ReleaseTransfer();
+    }
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string formBody) {
+    std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url)));
+    request->_bodyKind = BodyKind::Form;
+    request->_body.assign(formBody.begin(), formBody.end());
+    request->_contentType = "application/x-www-form-urlencoded";
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
+                                                 const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += UriEscape::WwwFormEncode(name) + "=" + UriEscape::WwwFormEncode(value);
+    }
+    return Post(std::move(url), std::move(body));
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostRaw(std::string url, std::vector<uint8_t> body, std::string contentType) {
+    std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url)));
+    request->_bodyKind = BodyKind::Raw;
+    request->_body = std::move(body);
+    request->_contentType = contentType.empty() ? "application/octet-stream" : std::move(contentType);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vector<MultipartFormSection> sections) {
+    std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url)));
+    request->_bodyKind = BodyKind::Multipart;
+    request->_sections = std::move(sections);
+    return request;
+}
+
+bool WebRequest::SetUrl(std::string url) {
+    if (_sent) return false;
+    _url = std::move(url);
+    return true;
+}
+
+bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value, std::string* error) {
+    const auto refuse = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (_sent) return refuse("Request headers cannot be set once the request has been sent");
+    if (name.empty()) return refuse("Cannot set a request header with an empty name");
+    if (!std::all_of(name.begin(), name.end(), IsTokenChar))
+        return refuse("Cannot set request header \"" + std::string(name) + "\": the name holds a character that is not allowed");
+    for (const char c : value) {
+        if (c == '\r' || c == '\n')
+            return refuse("Cannot set request header \"" + std::string(name) + "\": the value holds a line break");
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+            return refuse("Cannot set request header \"" + std::string(name) + "\": the value holds a control character");
+    }
+    for (auto& [existing, existingValue] : _requestHeaders) {
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) {
+            existingValue = std::string(value);
+            return true;
+        }
+    }
+    _requestHeaders.emplace_back(std::string(name), std::string(value));
+    return true;
+}
+
+std::string WebRequest::GetRequestHeader(std::string_view name) const {
+    for (const auto& [existing, value] : _requestHeaders)
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) return value;
+    return {};
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+    for (const auto& [existing, value] : _responseHeaders)
+        if (Utf::EqualsIgnoreCaseAscii(existing, name)) return value;
+    return {};
+}
+
+void WebRequest::SetTimeout(int seconds) {
+    if (!_sent) _timeoutSeconds = std::max(0, seconds);
+}
+
+float WebRequest::uploadProgress() const {
+    if (!_done && _transfer) return _transfer->upload.load();
+    return _uploadProgress;
+}
+
+float WebRequest::downloadProgress() const {
+    if (!_done && _transfer) return _transfer->download.load();
+    return _downloadProgress;
+}
+
+AsyncOperation WebRequest::SendWebRequest() {
+    if (!_operation.IsValid()) _operation = AsyncOperation(std::make_shared<AsyncOperation::State>());
+    Send();
+    if (_done) _operation.Finish();
+    return _operation;
+}
+
+void WebRequest::Send() {
+    if (_sent || _done) return;
+    _sent = true;
+    if (!Runtime::Current()) {
+        MarkFailed("No running Runtime to deliver the response on");
+        return;
+    }
+    EnsureCurl();
+    RegisterReset();
+
+    auto transfer = std::make_shared<WebTransfer>();
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        MarkFailed("Unable to create the transfer");
+        return;
+    }
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (_bodyKind == BodyKind::Form || _bodyKind == BodyKind::Raw) {
+        transfer->body = std::move(_body);  // sent once; the request needs no copy
+        static const char empty = '\0';
+        const void* data = transfer->body.empty() ? static_cast<const void*>(&empty) : transfer->body.data();
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, data);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        headers.emplace_back("Content-Type", _contentType);
+    } else if (_bodyKind == BodyKind::Multipart) {
+        transfer->mime = curl_mime_init(easy);
+        for (const auto& section : _sections) {
+            curl_mimepart* part = curl_mime_addpart(transfer->mime);
+            curl_mime_name(part, section.name.c_str());
+            curl_mime_data(part, reinterpret_cast<const char*>(section.data.data()), section.data.size());
+            if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
+            if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+    }
+    for (const auto& [name, value] : _requestHeaders) {
+        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+        if (same != headers.end()) {
+            same->second = value;
+        } else {
+            headers.emplace_back(name, value);
+        }
+    }
+    // Bodies go at once: waiting for "100 Continue" only costs a round trip.
+    if (_bodyKind != BodyKind::None && GetRequestHeader("Expect").empty()) headers.emplace_back("Expect", "");
+    for (const auto& [name, value] : headers) {
+        // "Name;" is curl's way to send a header with an empty value; "Name:" drops the header,
+        // which is what an empty Expect means.
+        std::string line = name + ": " + value;
+        if (value.empty()) line = Utf::EqualsIgnoreCaseAscii(name, "Expect") ? name + ":" : name + ";";
+        transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
+    }
+    if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+
+    transfer->owner = this;
+    _transfer = transfer;
+    auto& state = Delivery();
+    _generation = state.generation;
+    ++state.inFlight;
+    TheTransport().Enqueue(std::move(transfer));
+    WebRequestDelivery::EnsurePump();
+}
+
+void WebRequest::Abort() {
+    if (_done) return;
+    if (_transfer) {
+        TheTransport().Cancel(_transfer);
+        ReleaseTransfer();
+    }
+    _sent = true;
+    MarkFailed(AbortedError);
+}
+
+void WebRequest::ReleaseTransfer() {
+    if (!_transfer) return;
+    _uploadProgress = _transfer->upload.load();
+    _downloadProgress = _transfer->download.load();
+    _transfer->owner = nullptr;
+    _transfer.reset();
+    auto& state = Delivery();
+    if (_generation == state.generation && state.inFlight > 0) --state.inFlight;
+}
+
+void WebRequest::MarkFailed(std::string error) {
+    _done = true;
+    _networkError = true;
+    _error = std::move(error);
+    Finish();
+}
+
+void WebRequest::Complete(WebTransfer& transfer) {
+    _responseCode = transfer.status;
+    for (auto& [name, value] : transfer.headers) {
+        const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
+                                       [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+        if (same != _responseHeaders.end()) {
+            same->second += ", " + value;
+        } else {
+            _responseHeaders.emplace(std::move(name), std::move(value));
+        }
+    }
+    _data = std::move(transfer.received);
+    const bool networkError = transfer.result != CURLE_OK;
+    const std::string statusLine = transfer.statusLine;
+    const std::string networkErrorText = networkError ? NetworkErrorText(transfer) : std::string();
+    ReleaseTransfer();
+    _done = true;
+    if (networkError) {
+        _networkError = true;
+        _error = networkErrorText;
+    } else {
+        _uploadProgress = 1.0f;
+        _downloadProgress = 1.0f;
+        if (_responseCode >= 400) _error = statusLine.empty() ? "HTTP/1.1 " + std::to_string(_responseCode) : statusLine;
+    }
+    Finish();
+}
+
+void WebRequest::Finish() {
+    if (_operation.IsValid()) _operation.Finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/net/MultipartFormSection.h"
+
+namespace engine {
+
+namespace detail {
+struct WebTransfer;
+}
+
+// One HTTP request on libcurl. Made by a factory, configured, then sent once.
+//
+// Threads: every member is for the main thread. The transfer runs on one transport thread
+// shared by all requests; its final state (status, headers, body, error) is handed back to the
+// main thread and published there in the first frame after it ended, all at once, so readers
+// never see half a response. Only the progress values move in between: they are atomics the
+// transport updates as bytes go out and come in.
+//
+// Progress: uploadProgress / downloadProgress are the sent / received share of a body whose
+// size is known (a request body always is; a response body when it has a Content-Length). A
+// size that is unknown or zero reads 0 until the request is done, then 1. Both read 1 once a
+// response has been received in full; after a network error or an abort they keep the last
+// value reached.
+class WebRequest {
+public:
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    // A form POST whose body is `formBody`, already url-encoded ("a=1&b=2"), sent as
+    // application/x-www-form-urlencoded. An empty body makes a plain, empty form POST.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string formBody = {});
+    // A form POST of fields, each name and value encoded with UriEscape::WwwFormEncode.
+    static std::shared_ptr<WebRequest> PostForm(std::string url,
+                                                const std::vector<std::pair<std::string, std::string>>& fields);
+    // A POST of raw bytes with their content type (application/octet-stream when empty).
+    static std::shared_ptr<WebRequest> PostRaw(std::string url, std::vector<uint8_t> body, std::string contentType);
+    // A multipart/form-data POST of the sections, in order.
+    static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartFormSection> sections);
+
+    ~WebRequest();  // a request still running is cancelled
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    const std::string& method() const { return _method; }
+    const std::string& url() const { return _url; }
+    // Only before Send; answers false afterwards.
+    bool SetUrl(std::string url);
+
+    // Refuses (false, and `error` says why) an empty name, a name that is not an HTTP token,
+    // a value with a line break or another control character, and any header once sent. A
+    // header set twice (names ignore case) keeps the later value. An empty value is sent empty.
+    bool SetRequestHeader(std::string_view name, std::string_view value, std::string* error = nullptr);
+    // Empty when the header was not set.
+    std::string GetRequestHeader(std::string_view name) const;
+
+    // Seconds for the whole transfer; 0 (the default) waits as long as it takes. Ends in a
+    // network error "Request timeout". Only before Send.
+    void SetTimeout(int seconds);
+    int timeout() const { return _timeoutSeconds; }
+
+    // Starts the transfer; later calls do nothing. Without a running Runtime the request is
+    // done at once with a network error.
+    void Send();
+    // Send, plus an operation that a routine can co_await; done when the request is.
+    AsyncOperation SendWebRequest();
+    // Ends the request at once as a network error "Request aborted" (also before Send);
+    // nothing once it is done.
+    void Abort();
+
+    bool isSent() const { return _sent; }
+    bool isDone() const { return _done; }
+    float uploadProgress() const;
+    float downloadProgress() const;
+    // No complete response: could not connect, resolve, send or receive, timed out, aborted.
+    bool isNetworkError() const { return _networkError; }
+    // A response with a status of 400 or more.
+    bool isHttpError() const { return _done && !_networkError && _responseCode >= 400; }
+    // 0 until a status has been received.
+    int64_t responseCode() const { return _responseCode; }
+    // Blank when none; for an HTTP error the status line ("HTTP/1.1 404 Not Found").
+    const std::string& error() const { return _error; }
+    // The final response's headers, names as sent; repeated headers are joined with ", ".
+    const std::map<std::string, std::string>& GetResponseHeaders() const { return _responseHeaders; }
+    // Names ignore case; empty when absent.
+    std::string GetResponseHeader(std::string_view name) const;
+    // The response body.
+    const std::vector<uint8_t>& data() const { return _data; }
+    std::string text() const { return std::string(_data.begin(), _data.end()); }
+
+private:
+    enum class BodyKind { None, Form, Raw, Multipart };
+
+    WebRequest(std::string method, std::string url);
+    void Finish();
+    void MarkFailed(std::string error);
+    void Complete(detail::WebTransfer& transfer);
+    void ReleaseTransfer();
+
+    friend struct WebRequestDelivery;
+
+    std::string _method;
+    std::string _url;
+    std::vector<std::pair<std::string, std::string>> _requestHeaders;
+    BodyKind _bodyKind = BodyKind::None;
+    std::vector<uint8_t> _body;
+    std::string _contentType;
+    std::vector<MultipartFormSection> _sections;
+    int _timeoutSeconds = 0;
+
+    std::shared_ptr<detail::WebTransfer> _transfer;  // while the transport has it
+    unsigned _generation = 0;                         // transport generation the transfer belongs to
+    AsyncOperation _operation;
+
+    bool _sent = false;
+    bool _done = false;
+    bool _networkError = false;
+    int64_t _responseCode = 0;
+    std::string _error;
+    std::map<std::string, std::string> _responseHeaders;
+    std::vector<uint8_t> _data;
+    float _uploadProgress = 0.0f;    // published with the final state
+    float _downloadProgress = 0.0f;
+};
+
+}  // namespace engine

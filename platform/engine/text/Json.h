@@ -1,0 +1,290 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/text/JsonWriter.h"
+
+// Declares the JSON fields of a plain record, in declaration order (the order they are written
+// in). Place it right after the struct, in the struct's own namespace, without a semicolon. A
+// struct declared inside a class is declared after that class, by its qualified name.
+//
+//     namespace TB::QL {
+//     struct CharacterData {
+//         int characterID = 0;
+//         bool isStrengthen = false;
+//         std::vector<StrokeData> strokes;  // StrokeData is declared as a record too
+//     };
+//     ENGINE_JSON_RECORD(CharacterData, characterID, isStrengthen, strokes)
+//     }  // namespace TB::QL
+//
+// Field types: bool, integers, enums (as their number), float, double, std::string, other
+// records, and std::vector of any of these. Up to 256 fields.
+#define ENGINE_JSON_RECORD(Type, ...)                                                        \
+    template <class EngineJsonVisitorT, class EngineJsonSelfT>                               \
+        requires ::std::is_same_v<::std::remove_const_t<EngineJsonSelfT>, Type>              \
+    void EngineJsonVisitFields([[maybe_unused]] EngineJsonVisitorT& visitor,                 \
+                               [[maybe_unused]] EngineJsonSelfT& record) {                   \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_FIELD, __VA_ARGS__)                 \
+    }
+
+#define ENGINE_JSON_DETAIL_FIELD(field) visitor.Field(#field, record.field);
+
+// Applies a macro to each argument; the nested rescans allow up to 256 arguments.
+#define ENGINE_JSON_DETAIL_PARENS ()
+#define ENGINE_JSON_DETAIL_EXPAND(...) \
+    ENGINE_JSON_DETAIL_EXPAND4(ENGINE_JSON_DETAIL_EXPAND4(ENGINE_JSON_DETAIL_EXPAND4(ENGINE_JSON_DETAIL_EXPAND4(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND4(...) \
+    ENGINE_JSON_DETAIL_EXPAND3(ENGINE_JSON_DETAIL_EXPAND3(ENGINE_JSON_DETAIL_EXPAND3(ENGINE_JSON_DETAIL_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND3(...) \
+    ENGINE_JSON_DETAIL_EXPAND2(ENGINE_JSON_DETAIL_EXPAND2(ENGINE_JSON_DETAIL_EXPAND2(ENGINE_JSON_DETAIL_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND2(...) \
+    ENGINE_JSON_DETAIL_EXPAND1(ENGINE_JSON_DETAIL_EXPAND1(ENGINE_JSON_DETAIL_EXPAND1(ENGINE_JSON_DETAIL_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND1(...) __VA_ARGS__
+#define ENGINE_JSON_DETAIL_FOR_EACH(macro, ...) \
+    __VA_OPT__(ENGINE_JSON_DETAIL_EXPAND(ENGINE_JSON_DETAIL_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_JSON_DETAIL_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(ENGINE_JSON_DETAIL_FOR_EACH_AGAIN ENGINE_JSON_DETAIL_PARENS(macro, __VA_ARGS__))
+#define ENGINE_JSON_DETAIL_FOR_EACH_AGAIN() ENGINE_JSON_DETAIL_FOR_EACH_STEP
+
+namespace engine {
+
+// Free-form JSON (the backend configuration and similar), keys in document order. Only sources
+// include <nlohmann/json.hpp> to work with it.
+using JsonDocument = nlohmann::ordered_json;
+
+namespace detail {
+
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class Allocator>
+struct IsStdVector<std::vector<T, Allocator>> : std::true_type {};
+
+// Character types are text, not numbers; records hold text as std::string.
+template <class T>
+concept JsonInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                      !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
+                      !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+
+class JsonFieldWriter;
+class JsonFieldReader;
+
+template <class T>
+concept JsonRecord = requires(JsonFieldWriter& writer, const T& record) { EngineJsonVisitFields(writer, record); };
+
+template <class>
+inline constexpr bool kUnsupportedJsonType = false;
+
+// Reading primitives over a parsed node, in Json.cpp. Each returns false, leaving `out` as it
+// was, when the node's JSON type or range does not fit.
+bool ReadJsonBool(const JsonDocument& node, bool& out);
+bool ReadJsonSigned(const JsonDocument& node, std::int64_t min, std::int64_t max, std::int64_t& out);
+bool ReadJsonUnsigned(const JsonDocument& node, std::uint64_t max, std::uint64_t& out);
+bool ReadJsonFloat(const JsonDocument& node, float& out);
+bool ReadJsonDouble(const JsonDocument& node, double& out);
+bool ReadJsonString(const JsonDocument& node, std::string& out);
+bool IsJsonObject(const JsonDocument& node);
+bool IsJsonArray(const JsonDocument& node);
+std::size_t JsonArraySize(const JsonDocument& array);
+const JsonDocument& JsonArrayAt(const JsonDocument& array, std::size_t index);
+const JsonDocument* FindJsonMember(const JsonDocument& object, std::string_view key);
+
+// Parses `text`, requires an object at the top level and hands it to `read`.
+using JsonRecordReadFn = void (*)(const JsonDocument& root, void* record);
+bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record);
+
+template <class T>
+void WriteJsonValue(JsonWriter& writer, const T& value);
+template <class T>
+bool ReadJsonValue(const JsonDocument& node, T& value);
+
+class JsonFieldWriter {
+public:
+    explicit JsonFieldWriter(JsonWriter& writer) : _writer(writer) {}
+
+    template <class T>
+    void Field(const char* name, const T& value) {
+        _writer.Key(name);
+        WriteJsonValue(_writer, value);
+    }
+
+private:
+    JsonWriter& _writer;
+};
+
+class JsonFieldReader {
+public:
+    explicit JsonFieldReader(const JsonDocument& object) : _object(object) {}
+
+    // A missing or mistyped member keeps the field's current value.
+    template <class T>
+    void Field(const char* name, T& value) const {
+        if (const JsonDocument* member = FindJsonMember(_object, name)) {
+            ReadJsonValue(*member, value);
+        }
+    }
+
+private:
+    const JsonDocument& _object;
+};
+
+template <class T>
+void WriteJsonValue(JsonWriter& writer, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        using Underlying = std::underlying_type_t<T>;
+        if constexpr (std::is_signed_v<Underlying>) {
+            writer.Int(static_cast<std::int64_t>(value));
+        } else {
+            writer.UInt(static_cast<std::uint64_t>(value));
+        }
+    } else if constexpr (JsonInteger<T>) {
+        if constexpr (std::is_signed_v<T>) {
+            writer.Int(value);
+        } else {
+            writer.UInt(value);
+        }
+    } else if constexpr (std::is_same_v<T, float>) {
+        writer.Float(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        writer.Double(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        writer.String(value);
+    } else if constexpr (IsStdVector<T>::value) {
+        writer.BeginArray();
+        for (const auto& element : value) {
+            WriteJsonValue(writer, static_cast<const typename T::value_type&>(element));
+        }
+        writer.EndArray();
+    } else if constexpr (JsonRecord<T>) {
+        writer.BeginObject();
+        JsonFieldWriter fields(writer);
+        EngineJsonVisitFields(fields, value);
+        writer.EndObject();
+    } else {
+        static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
+    }
+}
+
+template <class T>
+bool ReadJsonValue(const JsonDocument& node, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return ReadJsonBool(node, value);
+    } else if constexpr (std::is_enum_v<T> || JsonInteger<T>) {
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
+        if constexpr (std::is_signed_v<Number>) {
+            std::int64_t number = 0;
+            if (!ReadJsonSigned(node, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max(), number)) {
+                return false;
+            }
+            value = static_cast<T>(number);
+        } else {
+            std::uint64_t number = 0;
+            if (!ReadJsonUnsigned(node, std::numeric_limits<Number>::max(), number)) {
+                return false;
+            }
+            value = static_cast<T>(number);
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ReadJsonFloat(node, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ReadJsonDouble(node, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return ReadJsonString(node, value);
+    } else if constexpr (IsStdVector<T>::value) {
+        if (!IsJsonArray(node)) {
+            return false;
+        }
+        T elements;
+        std::size_t size = JsonArraySize(node);
+        elements.reserve(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            typename T::value_type element{};
+            if (ReadJsonValue(JsonArrayAt(node, i), element)) {
+                elements.push_back(std::move(element));
+            }
+        }
+        value = std::move(elements);
+        return true;
+    } else if constexpr (JsonRecord<T>) {
+        if (!IsJsonObject(node)) {
+            return false;
+        }
+        JsonFieldReader fields(node);
+        EngineJsonVisitFields(fields, value);
+        return true;
+    } else {
+        static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
+        return false;
+    }
+}
+
+}  // namespace detail
+
+// The engine's serialiser of plain records declared with ENGINE_JSON_RECORD, and the JSON
+// document helpers beside it. Nothing here throws; failures come back as false or empty.
+class Json {
+public:
+    Json() = delete;
+
+    // Fields in declaration order, compact unless `prettyPrint`. Output rules: JsonWriter.
+    template <class T>
+        requires detail::JsonRecord<T>
+    static std::string ToJson(const T& record, bool prettyPrint = false) {
+        JsonWriter writer(prettyPrint);
+        detail::WriteJsonValue(writer, record);
+        return writer.TakeText();
+    }
+
+    // Reads the fields present in `text` into `record`: missing fields keep their current
+    // values, unknown ones are ignored, mistyped ones are skipped. Returns false, with the reason
+    // in `error` and `record` untouched, if the text is not JSON or its top level is not an object.
+    template <class T>
+        requires detail::JsonRecord<T>
+    static bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
+        T copy = record;
+        auto read = [](const JsonDocument& root, void* target) {
+            detail::ReadJsonValue(root, *static_cast<T*>(target));
+        };
+        if (!detail::ParseJsonRecord(text, error, read, &copy)) {
+            return false;
+        }
+        record = std::move(copy);
+        return true;
+    }
+
+    // A value-initialised record read from `text`, or nothing where FromJson would fail.
+    template <class T>
+        requires detail::JsonRecord<T>
+    static std::optional<T> Parse(std::string_view text, std::string* error = nullptr) {
+        T record{};
+        if (!FromJson(text, record, error)) {
+            return std::nullopt;
+        }
+        return record;
+    }
+
+    // Any JSON value at the top level. On failure `out` is untouched and `error` says why.
+    static bool TryParseDocument(std::string_view text, JsonDocument& out, std::string* error = nullptr);
+
+    // The document's text with the record writer's rules (numbers held as double use the double
+    // rules). Binary values are written as arrays of byte values.
+    static std::string Dump(const JsonDocument& document, bool prettyPrint = false);
+
+    // `text` as a quoted JSON string, for code that writes JSON by hand.
+    static std::string Escape(std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/core/GameObject.h"
+
+#include <gmock/gmock.h>
+
+#include "Recorder.h"
+#include "engine/core/Ref.h"
+#include "engine/testing/EngineTest.h"
+
+using engine::GameObject;
+using ::testing::ElementsAre;
+
+namespace {
+
+class GameObjectTest : public engine::testing::EngineTest {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(GameObjectTest, LifecycleRunsInEngineOrder) {
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>(&journal, "a");
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable"));
+    journal.clear();
+
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+    journal.clear();
+
+    r->SetEnabled(false);
+    Step();
+    r->SetEnabled(true);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"));
+    journal.clear();
+
+    engine::Destroy(go);
+    EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+}
+
+TEST_F(GameObjectTest, InactiveObjectsAndDisabledBehavioursWaitForTheirTurn) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>(&journal, "a");
+    Step();
+    EXPECT_TRUE(journal.empty()) << "nothing runs on an inactive object";
+
+    r->SetEnabled(false);
+    go->SetActive(true);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Awake")) << "Awake runs on activation even when disabled";
+    journal.clear();
+
+    r->SetEnabled(true);
+    Step();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto* go = GameObject::Create("A");
+    auto* a = go->AddComponent<Recorder>(&journal, "a");
+    Step();
+    journal.clear();
+    bool added = false;
+    a->onUpdate = [&] {
+        if (added) return;
+        added = true;
+        go->AddComponent<Recorder>(&journal, "b");
+    };
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"));
+    journal.clear();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+}
+
+TEST_F(GameObjectTest, DeactivatingAParentDisablesTheSubtreeAndKeepsChildrensOwnFlags) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent->transform());
+    auto* grandchild = GameObject::Create("G", child->transform());
+    parent->AddComponent<Recorder>(&journal, "p");
+    grandchild->AddComponent<Recorder>(&journal, "g");
+    journal.clear();
+
+    parent->SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("p.OnDisable", "g.OnDisable"));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    journal.clear();
+
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("p.OnEnable"));
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+}
+
+TEST_F(GameObjectTest, DestroyIsDeferredAndWeakReferencesFollowIt) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent->transform());
+    auto* rp = parent->AddComponent<Recorder>(&journal, "p");
+    child->AddComponent<Recorder>(&journal, "c");
+    engine::Ref<GameObject> parentRef(parent), childRef(child);
+    engine::Ref<Recorder> recorderRef(rp);
+    Step();
+    journal.clear();
+
+    // Destroyed in Update: still readable later in the frame, gone after it.
+    bool readableInLate = false;
+    rp->onUpdate = [&] { engine::Destroy(parent); };
+    auto* watcher = GameObject::Create("W")->AddComponent<Recorder>(nullptr, "w");
+    watcher->onUpdate = [&] { readableInLate = static_cast<bool>(childRef); };
+    Step();
+    EXPECT_TRUE(readableInLate);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_THAT(journal, ElementsAre("p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                     "c.OnDisable", "p.OnDestroy", "c.OnDestroy"));
+}
+
+TEST_F(GameObjectTest, DelayedImmediateAndComponentDestruction) {
+    auto* a = GameObject::Create("A");
+    engine::Ref<GameObject> ref(a);
+    engine::Destroy(a, 0.5f);
+    RunFor(0.4f);
+    EXPECT_TRUE(ref);
+    RunFor(0.2f);
+    EXPECT_FALSE(ref);
+
+    auto* b = GameObject::Create("B");
+    auto* r = b->AddComponent<Recorder>(&journal, "b");
+    journal.clear();
+    engine::Ref<Recorder> rRef(r);
+    engine::Destroy(r);
+    Step();
+    EXPECT_FALSE(rRef);
+    EXPECT_EQ(b->GetComponent<Recorder>(), nullptr);
+    EXPECT_THAT(journal, ElementsAre("b.Start", "b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"));
+
+    engine::Ref<GameObject> bRef(b);
+    engine::DestroyImmediate(b);
+    EXPECT_FALSE(bRef);
+    engine::Destroy(nullptr);  // ignored
+}
+
+TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
+    auto* go = GameObject::Create("A");
+    auto* a = go->AddComponent<Recorder>(&journal, "a");
+    go->AddComponent<Recorder>(&journal, "b");
+    Step();
+    journal.clear();
+    a->onUpdate = [] { throw std::runtime_error("update failed"); };
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "update failed"));
+}
+
+TEST_F(GameObjectTest, ComponentSearchesAreDepthFirstInSiblingOrder) {
+    auto* root = GameObject::Create("Root");
+    auto* a = GameObject::Create("A", root->transform());
+    auto* a1 = GameObject::Create("A1", a->transform());
+    auto* b = GameObject::Create("B", root->transform());
+    auto* hidden = GameObject::Create("Hidden", b->transform());
+    for (auto* go : {b, a1, root, hidden, a}) go->AddComponent<Recorder>(nullptr, go->name());
+    hidden->SetActive(false);
+
+    auto labels = [](const std::vector<Recorder*>& found) {
+        std::vector<std::string> names;
+        for (auto* r : found) names.push_back(r->label);
+        return names;
+    };
+    EXPECT_THAT(labels(root->GetComponentsInChildren<Recorder>()), ElementsAre("Root", "A", "A1", "B"));
+    EXPECT_THAT(labels(root->GetComponentsInChildren<Recorder>(true)), ElementsAre("Root", "A", "A1", "B", "Hidden"));
+    EXPECT_EQ(b->GetComponentInChildren<Recorder>()->label, "B");
+    EXPECT_EQ(a1->GetComponentInParent<Recorder>()->label, "A1");
+    EXPECT_EQ(a1->GetComponentInParent<engine::Transform>(), a1->transform());
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 4u);
+}
+
+TEST_F(GameObjectTest, FindByNameAndPath) {
+    auto* root = GameObject::Create("Root");
+    auto* panel = GameObject::Create("Panel", root->transform());
+    auto* button = GameObject::Create("Button", panel->transform());
+    auto* off = GameObject::Create("Off", panel->transform());
+    off->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("Button"), button);
+    EXPECT_EQ(GameObject::Find("Off"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(GameObject::Find("Panel/Button"), button);
+    EXPECT_EQ(GameObject::Find("/Root/Panel/Button"), button);
+    EXPECT_EQ(GameObject::Find("/Panel/Button"), nullptr) << "a leading slash anchors at a root";
+    EXPECT_EQ(root->transform()->Find("Panel/Off"), off->transform()) << "Transform::Find sees inactive children";
+    EXPECT_EQ(root->transform()->Find("Panel/Nope"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Receiver : public engine::Behaviour {
+public:
+    std::vector<std::string> got;
+    Receiver() {
+        RegisterMessageHandler("OnAnswer", [this](const std::string& text) { got.push_back(text); });
+    }
+};
+
+TEST_F(GameObjectTest, SendMessageReachesRegisteredHandlersByMethodName) {
+    auto* go = GameObject::Create("Bridge");
+    auto* a = go->AddComponent<Receiver>();
+    auto* b = go->AddComponent<Receiver>();
+    b->SetEnabled(false);
+    EXPECT_TRUE(go->SendMessage("OnAnswer", "42"));
+    EXPECT_EQ(a->got, std::vector<std::string>{"42"});
+    EXPECT_EQ(b->got, std::vector<std::string>{"42"}) << "disabled components still receive messages";
+    EXPECT_FALSE(go->SendMessage("OnOther", "x"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "SendMessage OnOther has no receiver!"));
+}
+
+}  // namespace

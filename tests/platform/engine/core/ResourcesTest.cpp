@@ -1,0 +1,68 @@
+#include "engine/core/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class ResourcesTest : public engine::testing::EngineTest {};
+
+TEST_F(ResourcesTest, LoadsTextByPathWithoutExtension) {
+    WriteResource("TBBase/Config.json", "\xEF\xBB\xBF{\"a\":1}");
+    WriteResource("TBBase/Language/zh.po", "msgid \"\"");
+    auto config = engine::Resources::LoadText("TBBase/Config");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->text(), "{\"a\":1}") << "the byte-order mark is dropped";
+    EXPECT_EQ(config->name(), "Config");
+    EXPECT_TRUE(engine::Resources::LoadText("TBBase/Language/zh"));
+    EXPECT_FALSE(engine::Resources::LoadText("TBBase/Missing"));
+    EXPECT_EQ(engine::Resources::LoadAllText("TBBase").size(), 1u);
+}
+
+TEST_F(ResourcesTest, RefusesPathsOutsideTheFolder) {
+    WriteResource("Inside.txt", "x");
+    for (const char* path : {"../Inside", "/etc/passwd", "TBBase/../../x", ""}) {
+        EXPECT_FALSE(engine::Resources::LoadText(path)) << path;
+    }
+    EXPECT_TRUE(engine::Resources::LoadText("Inside"));
+}
+
+TEST_F(ResourcesTest, LoadTextAsyncAnswersOnTheNextFrame) {
+    WriteResource("TBBase/Language/English.po", "msgid \"a\"");
+    auto found = engine::Resources::LoadTextAsync("TBBase/Language/English");
+    auto missing = engine::Resources::LoadTextAsync("TBBase/Language/Missing");
+    auto refused = engine::Resources::LoadTextAsync("../English");
+    EXPECT_FALSE(found.IsCompleted()) << "the frame that asks is not held up by the read";
+    Step();
+    ASSERT_TRUE(found.IsCompletedSuccessfully());
+    ASSERT_TRUE(found.Result());
+    EXPECT_EQ(found.Result()->text(), "msgid \"a\"");
+    ASSERT_TRUE(missing.IsCompletedSuccessfully());
+    EXPECT_FALSE(missing.Result());
+    ASSERT_TRUE(refused.IsCompletedSuccessfully());
+    EXPECT_FALSE(refused.Result());
+}
+
+TEST_F(ResourcesTest, PrefabsBuildFreshTreesUnderAParent) {
+    int built = 0;
+    engine::Resources::RegisterPrefab("QLPopup/Message", [&built](engine::Transform* parent) {
+        ++built;
+        auto* root = engine::GameObject::Create("Message", parent);
+        engine::GameObject::Create("Label", root->transform());
+        return root;
+    });
+    auto* canvas = engine::GameObject::Create("Canvas");
+    const auto* prefab = engine::Resources::LoadPrefab("QLPopup/Message");
+    ASSERT_NE(prefab, nullptr);
+    auto* first = prefab->Instantiate(canvas->transform());
+    auto* second = prefab->Instantiate();
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(first->name(), "Message(Clone)");
+    EXPECT_EQ(first->transform()->parent(), canvas->transform());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(engine::Resources::LoadPrefab("QLPopup/None"), nullptr);
+}
+
+}  // namespace

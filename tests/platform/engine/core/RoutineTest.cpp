@@ -1,0 +1,253 @@
+#include "engine/core/Routine.h"
+
+#include <gmock/gmock.h>
+
+#include "Recorder.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/testing/EngineTest.h"
+
+using engine::GameObject;
+using engine::Routine;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Host : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        if (journal) journal->push_back("LateUpdate");
+    }
+
+public:
+    std::vector<std::string>* journal = nullptr;
+};
+
+class RoutineTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        go = GameObject::Create("Host");
+        host = go->AddComponent<Host>();
+    }
+    GameObject* go = nullptr;
+    Host* host = nullptr;
+    std::vector<std::string> journal;
+};
+
+Routine CountFrames(int* counter) {
+    while (true) {
+        ++*counter;
+        co_await engine::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
+    int count = 0;
+    auto handle = host->StartCoroutine(CountFrames(&count));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(handle.IsRunning());
+    Step();
+    Step();
+    EXPECT_EQ(count, 3);
+    host->StopCoroutine(handle);
+    Step();
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine WaitThenMark(float seconds, bool realtime, bool* done) {
+    if (realtime) {
+        co_await engine::WaitForSecondsRealtime(seconds);
+    } else {
+        co_await engine::WaitForSeconds(seconds);
+    }
+    *done = true;
+}
+
+TEST_F(RoutineTest, TimedWaitsFollowScaledOrRealTime) {
+    struct Case {
+        bool realtime;
+        float timeScale;
+        float runSeconds;
+        bool expectDone;
+    };
+    const Case cases[] = {
+        {false, 1.0f, 0.9f, false}, {false, 1.0f, 1.0f, true}, {false, 0.5f, 1.5f, false}, {false, 0.5f, 2.0f, true},
+        {false, 0.0f, 10.0f, false}, {true, 0.0f, 1.0f, true}, {true, 1.0f, 0.9f, false},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        auto* h = GameObject::Create("H")->AddComponent<Host>();
+        engine::Time::SetTimeScale(c.timeScale);
+        bool done = false;
+        h->StartCoroutine(WaitThenMark(1.0f, c.realtime, &done));
+        RunFor(c.runSeconds, 10.0f);
+        EXPECT_EQ(done, c.expectDone) << "realtime " << c.realtime << " scale " << c.timeScale << " after "
+                                      << c.runSeconds;
+    }
+}
+
+TEST_F(RoutineTest, WaitUntilWaitWhileAndEndOfFrame) {
+    bool flag = false;
+    std::vector<std::string>* j = &journal;
+    host->journal = j;
+    auto routine = [](bool* flag, std::vector<std::string>* j) -> Routine {
+        co_await engine::WaitUntil([] { return true; });  // already true: no wait
+        j->push_back("until-ready");
+        co_await engine::WaitUntil([flag] { return *flag; });
+        j->push_back("until");
+        co_await engine::WaitWhile([flag] { return *flag; });
+        j->push_back("while");
+        co_await engine::WaitForEndOfFrame();
+        j->push_back("end-of-frame");
+    };
+    host->StartCoroutine(routine(&flag, j));
+    EXPECT_THAT(journal, ElementsAre("until-ready"));
+    journal.clear();
+    Step();
+    flag = true;
+    Step();
+    flag = false;
+    Step();
+    EXPECT_THAT(journal, ElementsAre("LateUpdate", "until", "LateUpdate", "while", "LateUpdate", "end-of-frame"));
+}
+
+Routine Inner(std::vector<std::string>* j) {
+    j->push_back("inner-begin");
+    co_await engine::NextFrame();
+    j->push_back("inner-end");
+}
+
+Routine Outer(std::vector<std::string>* j) {
+    j->push_back("outer-begin");
+    co_await Inner(j);
+    j->push_back("outer-after");
+    co_await engine::NextFrame();
+    j->push_back("outer-end");
+}
+
+TEST_F(RoutineTest, NestedRoutineResumesTheOuterWhenItEnds) {
+    host->StartCoroutine(Outer(&journal));
+    EXPECT_THAT(journal, ElementsAre("outer-begin", "inner-begin"));
+    Step();
+    EXPECT_THAT(journal, ElementsAre("outer-begin", "inner-begin", "inner-end", "outer-after"));
+    Step();
+    EXPECT_EQ(journal.back(), "outer-end");
+}
+
+TEST_F(RoutineTest, RoutinesStopWithTheirObjectButNotWithTheComponent) {
+    int count = 0;
+    host->StartCoroutine(CountFrames(&count));
+    host->SetEnabled(false);
+    Step();
+    EXPECT_EQ(count, 2) << "disabling the component keeps its routines";
+
+    go->SetActive(false);
+    Step();
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(count, 2) << "deactivating the object stopped them";
+
+    auto handle = host->StartCoroutine(CountFrames(&count));
+    engine::Destroy(go);
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefused) {
+    int count = 0;
+    go->SetActive(false);
+    auto handle = host->StartCoroutine(CountFrames(&count));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "is inactive"));
+}
+
+TEST_F(RoutineTest, StopAllAndStoppingItselfTakeEffectAtTheNextWait) {
+    int a = 0, b = 0;
+    host->StartCoroutine(CountFrames(&a));
+    host->StartCoroutine(CountFrames(&b));
+    host->StopAllCoroutines();
+    Step();
+    EXPECT_EQ(a + b, 2);
+
+    auto selfStopping = [](Host* h, std::vector<std::string>* j) -> Routine {
+        j->push_back("before");
+        h->StopAllCoroutines();
+        j->push_back("same step goes on");
+        co_await engine::NextFrame();
+        j->push_back("never");
+    };
+    host->StartCoroutine(selfStopping(host, &journal));
+    Step();
+    EXPECT_THAT(journal, ElementsAre("before", "same step goes on"));
+}
+
+TEST_F(RoutineTest, AnEscapingExceptionEndsTheChainAndIsLogged) {
+    auto failingInner = []() -> Routine {
+        co_await engine::NextFrame();
+        throw std::runtime_error("inner broke");
+    };
+    auto outer = [](auto makeInner, std::vector<std::string>* j) -> Routine {
+        co_await makeInner();
+        j->push_back("outer went on");
+    };
+    int count = 0;
+    host->StartCoroutine(outer(failingInner, &journal));
+    host->StartCoroutine(CountFrames(&count));
+    Step();
+    Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "inner broke"), 1);
+    EXPECT_EQ(count, 3) << "other routines go on";
+    EXPECT_EQ(runtime().scheduler().LiveCount(), 1);
+}
+
+TEST_F(RoutineTest, AwaitsAnAsyncOperation) {
+    engine::AsyncOperation op(std::make_shared<engine::AsyncOperation::State>());
+    auto routine = [](engine::AsyncOperation op, std::vector<std::string>* j) -> Routine {
+        co_await op;
+        j->push_back("done");
+    };
+    host->StartCoroutine(routine(op, &journal));
+    Step();
+    EXPECT_TRUE(journal.empty());
+    op.Finish();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("done"));
+}
+
+}  // namespace
+
+namespace {
+
+class ScriptedGate : public engine::detail::ResumeGate {
+public:
+    Decision next = Decision::Continue;
+    int asked = 0;
+    Decision OnResume() override {
+        ++asked;
+        return next;
+    }
+};
+
+TEST_F(RoutineTest, AResumeGateHoldsOrEndsAWaitingRoutine) {
+    int count = 0;
+    ScriptedGate gate;
+    auto handle = host->StartCoroutine(CountFrames(&count));
+    runtime().scheduler().SetGate(handle.id(), &gate);
+    gate.next = ScriptedGate::Decision::Hold;
+    Step();
+    Step();
+    EXPECT_EQ(count, 1) << "held frame after frame";
+    gate.next = ScriptedGate::Decision::Continue;
+    Step();
+    EXPECT_EQ(count, 2);
+    gate.next = ScriptedGate::Decision::Stop;
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(gate.asked, 4);
+}
+
+}  // namespace

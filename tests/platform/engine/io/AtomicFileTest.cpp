@@ -1,0 +1,165 @@
+#include "engine/io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/FileSizeLimit.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+
+std::string OsError(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+using engine::testing::FileSizeLimit;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "atomicfile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(_dir, ec);
+    }
+
+    static std::vector<std::string> Names(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string ReadBack(const fs::path& path) {
+        std::string out;
+        EXPECT_TRUE(AtomicFile::Read(path, out));
+        return out;
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(AtomicFileTest, WritesIntoMissingFoldersAndReadsBackExactBytes) {
+    const fs::path target = _dir / "saves" / "学生" / "progress.bin";
+    const std::string bytes = std::string("head\0tail\n", 10) + "汉字\xff";
+
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(target, bytes, &error)) << error;
+
+    EXPECT_EQ(ReadBack(target), bytes);
+    EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"progress.bin"});
+}
+
+TEST_F(AtomicFileTest, ReplacesPreviousContentAndKeepsItsPermissions) {
+    const fs::path target = _dir / "prefs.json";
+    ASSERT_TRUE(AtomicFile::Write(target, "a much longer first version"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(AtomicFile::Write(target, "v2"));
+    ASSERT_TRUE(AtomicFile::Write(target, ""));
+
+    EXPECT_EQ(ReadBack(target), "");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(AtomicFileTest, InterruptedWriteLeavesPreviousFileAndNoTemporaryFile) {
+    const fs::path target = _dir / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(target, "previous"));
+
+    std::string error;
+    bool written = true;
+    {
+        FileSizeLimit limit(4096);
+        written = AtomicFile::Write(target, std::string(1 << 20, 'x'), &error);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(OsError(EFBIG)), std::string::npos) << error;
+    EXPECT_EQ(ReadBack(target), "previous");
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"save.json"});
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFolderRefusesWriteAndKeepsPreviousFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    const fs::path target = _dir / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(target, "previous"));
+    fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(target, "next", &error));
+    EXPECT_NE(error.find(OsError(EACCES)), std::string::npos) << error;
+
+    fs::permissions(_dir, fs::perms::owner_all);
+    EXPECT_EQ(ReadBack(target), "previous");
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"save.json"});
+}
+
+struct RefusedPath {
+    const char* name;
+    fs::path (*prepare)(const fs::path& dir);  // answers the path to write
+    int osError;                               // 0 when no OS error is involved
+};
+
+class AtomicFileRefusesTest : public AtomicFileTest, public ::testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(AtomicFileRefusesTest, AnswersFalseNamingThePathAndLeavesNothingBehind) {
+    const fs::path target = GetParam().prepare(_dir);
+    const std::vector<std::string> before = Names(_dir);
+
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(target, "data", &error));
+
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    if (GetParam().osError != 0) {
+        EXPECT_NE(error.find(OsError(GetParam().osError)), std::string::npos) << error;
+    }
+    EXPECT_EQ(Names(_dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtomicFileRefusesTest,
+    ::testing::Values(
+        RefusedPath{"FolderBlockedByAFile",
+                    [](const fs::path& dir) {
+                        EXPECT_TRUE(AtomicFile::Write(dir / "blocker", "x"));
+                        return dir / "blocker" / "sub" / "save.json";
+                    },
+                    ENOTDIR},
+        RefusedPath{"TargetIsAFolder",
+                    [](const fs::path& dir) {
+                        EXPECT_TRUE(AtomicFile::Write(dir / "save.json" / "inner", "x"));
+                        return dir / "save.json";
+                    },
+                    EISDIR},
+        RefusedPath{"NoFileName", [](const fs::path& dir) { return dir / ""; }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, ReadOfMissingFileFailsAndLeavesOutputAlone) {
+    const fs::path missing = _dir / "missing.json";
+    std::string out = "untouched";
+    std::string error;
+
+    EXPECT_FALSE(AtomicFile::Read(missing, out, &error));
+
+    EXPECT_EQ(out, "untouched");
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(OsError(ENOENT)), std::string::npos) << error;
+}
+
+}  // namespace

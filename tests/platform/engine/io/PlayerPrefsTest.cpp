@@ -1,0 +1,346 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/FileSizeLimit.h"
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/core/StaticState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Application;
+using engine::AtomicFile;
+using engine::PlayerPrefs;
+
+using engine::testing::FileSizeLimit;
+
+// A fresh data folder, default application state, empty preferences and a captured error log.
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "playerprefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+        Application::Reset();
+        PlayerPrefs::Reset();
+        Application::SetPersistentDataPath(_dir.string());
+        _sink = engine::Debug::AddSink([this](engine::LogType type, const std::string& message) {
+            if (type == engine::LogType::Error) _errors.push_back(message);
+        });
+    }
+    void TearDown() override {
+        engine::Debug::RemoveSink(_sink);
+        PlayerPrefs::Reset();
+        Application::Reset();
+        std::error_code ec;
+        fs::permissions(_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(_dir, ec);
+    }
+
+    // What a restart does to the store: forget it and load from disk on next access.
+    static void Restart() { PlayerPrefs::Reset(); }
+
+    fs::path File() const { return _dir / "PlayerPrefs.json"; }
+
+    static std::string Contents(const fs::path& path) {
+        std::string out;
+        EXPECT_TRUE(AtomicFile::Read(path, out)) << path;
+        return out;
+    }
+
+    fs::path _dir;
+    std::vector<std::string> _errors;
+    int _sink = 0;
+};
+
+TEST_F(PlayerPrefsTest, EachTypeIsStoredAndReadStrictly) {
+    PlayerPrefs::SetInt("count", 7);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("name", "Mia");
+
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Mia");
+    EXPECT_TRUE(PlayerPrefs::HasKey("count") && PlayerPrefs::HasKey("volume") && PlayerPrefs::HasKey("name"));
+
+    // Another type's getter answers its default, even where a conversion would be natural.
+    EXPECT_EQ(PlayerPrefs::GetFloat("count", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("count", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("volume"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("name"), 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat("name", 2.0f), 2.0f);
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 42), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(PlayerPrefsTest, SettingAnotherTypeReplacesTheValue) {
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::SetString("level", "three");
+    EXPECT_EQ(PlayerPrefs::GetInt("level", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("level"), "three");
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllPersist) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Save();
+
+    PlayerPrefs::DeleteKey("b");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a") || PlayerPrefs::HasKey("c"));
+    EXPECT_EQ(Contents(File()), "{}");
+}
+
+TEST_F(PlayerPrefsTest, SavedFileListsKeysInInsertionOrderWithShortestFloats) {
+    PlayerPrefs::SetInt("first", 1);
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::DeleteKey("first");
+    PlayerPrefs::SetString("name", "Mia \"M\"");
+    PlayerPrefs::SetInt("level", 4);  // an overwrite keeps its place
+    PlayerPrefs::SetInt("first", 2);  // a re-added key goes to the end
+    PlayerPrefs::Save();
+
+    EXPECT_EQ(Contents(File()),
+              R"({"level":{"type":"int","value":4},"volume":{"type":"float","value":0.1},)"
+              R"("name":{"type":"string","value":"Mia \"M\""},"first":{"type":"int","value":2}})");
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestartAfterSave) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<float> floats = {0.1f, 1.0f / 3.0f, -2.5e-7f, FLT_MAX,   FLT_TRUE_MIN, -0.0f,
+                                       1.0f, 16777216.0f, infinity, -infinity, std::nanf("")};
+    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    PlayerPrefs::SetInt("min", INT_MIN);
+    PlayerPrefs::SetInt("max", INT_MAX);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::Save();
+
+    Restart();
+
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float back = PlayerPrefs::GetFloat("f" + std::to_string(i), 99.0f);
+        if (std::isnan(floats[i])) {
+            EXPECT_TRUE(std::isnan(back)) << "f" << i;
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << "f" << i;
+        }
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT_MAX);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "x"), "");
+    EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(PlayerPrefsTest, ChineseKeysAndValuesRoundTrip) {
+    PlayerPrefs::SetString("学习进度", "第三课：你好，世界！😀");
+    PlayerPrefs::SetInt("已学汉字", 128);
+    PlayerPrefs::Save();
+
+    Restart();
+
+    EXPECT_EQ(PlayerPrefs::GetString("学习进度"), "第三课：你好，世界！😀");
+    EXPECT_EQ(PlayerPrefs::GetInt("已学汉字"), 128);
+    EXPECT_NE(Contents(File()).find("第三课"), std::string::npos);  // stored as UTF-8, readable on disk
+}
+
+TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenSomethingChanged) {
+    PlayerPrefs::Save();
+    EXPECT_FALSE(fs::exists(File()));  // nothing loaded, nothing changed
+
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    ASSERT_TRUE(fs::exists(File()));
+
+    fs::remove(File());
+    PlayerPrefs::SetInt("a", 1);  // same value: no change
+    PlayerPrefs::DeleteKey("missing");
+    PlayerPrefs::Save();
+    EXPECT_FALSE(fs::exists(File()));
+
+    PlayerPrefs::SetInt("a", 2);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, ResetDropsUnsavedValuesAndLoadsFromTheNewDataPath) {
+    PlayerPrefs::SetInt("saved", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("unsaved", 2);
+
+    Restart();
+    EXPECT_TRUE(PlayerPrefs::HasKey("saved"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+
+    const fs::path other = _dir / "other";
+    Application::SetPersistentDataPath(other.string());
+    PlayerPrefs::Reset();
+    EXPECT_FALSE(PlayerPrefs::HasKey("saved"));
+    PlayerPrefs::SetInt("there", 3);
+    PlayerPrefs::Save();
+
+    EXPECT_TRUE(fs::exists(other / "PlayerPrefs.json"));
+    EXPECT_EQ(Contents(File()), R"({"saved":{"type":"int","value":1}})");
+}
+
+TEST_F(PlayerPrefsTest, StaticStateResetAllDropsTheStore) {
+    PlayerPrefs::SetInt("unsaved", 1);
+    engine::StaticState::ResetAll();
+    Application::SetPersistentDataPath(_dir.string());
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+TEST_F(PlayerPrefsTest, FailedSaveKeepsPreviousFileAndInMemoryStore) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    const std::string before = Contents(File());
+
+    const std::string big(1 << 20, 'x');
+    PlayerPrefs::SetString("big", big);
+    bool saved = true;
+    {
+        FileSizeLimit limit(4096);
+        saved = PlayerPrefs::TrySave();
+    }
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Contents(File()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(_dir), fs::directory_iterator()), 1);  // no temporary left
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("big"), big);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find(File().string()), std::string::npos) << _errors[0];
+
+    // Still marked unsaved, so the next save writes it.
+    EXPECT_TRUE(PlayerPrefs::TrySave());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("big"), big);
+}
+
+TEST_F(PlayerPrefsTest, ReadOnlyFolderFailsSaveAndKeepsPreviousFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    const std::string before = Contents(File());
+    fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+    PlayerPrefs::SetInt("a", 2);
+    EXPECT_FALSE(PlayerPrefs::TrySave());
+    PlayerPrefs::Save();  // logs again, never throws
+
+    fs::permissions(_dir, fs::perms::owner_all);
+    EXPECT_EQ(Contents(File()), before);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(_errors.size(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, SaveWithoutDataPathFailsAndLogs) {
+    Application::SetPersistentDataPath("");
+    PlayerPrefs::Reset();
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_FALSE(PlayerPrefs::TrySave());
+    EXPECT_EQ(_errors.size(), 1u);
+}
+
+std::string CorruptMessageEnd(const fs::path& aside) {
+    return "; starting with empty preferences and keeping the damaged file as " + aside.string();
+}
+
+class PlayerPrefsCorruptTest : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
+    const std::string damaged = GetParam();
+    ASSERT_TRUE(AtomicFile::Write(File(), damaged));
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+
+    const fs::path aside = File().string() + ".corrupt";
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(Contents(aside), damaged);
+    ASSERT_EQ(_errors.size(), 1u);
+    const std::string& line = _errors[0];
+    EXPECT_EQ(line.rfind("PlayerPrefs: " + File().string() + " is unreadable (", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with(CorruptMessageEnd(aside))) << line;
+
+    // Starting over works and never touches the damaged copy.
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(Contents(aside), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsCorruptTest,
+                         ::testing::Values("", "{not json", R"({"a":{"type":"int","value":1})", "[1,2]", R"({"a":5})",
+                                           R"({"a":{"type":"int"}})", R"({"a":{"type":"int","value":"7"}})",
+                                           R"({"a":{"type":"int","value":4294967296}})",
+                                           R"({"a":{"type":"int","value":1.5}})",
+                                           R"({"a":{"type":"float","value":"fast"}})",
+                                           R"({"a":{"type":"string","value":3}})",
+                                           R"({"a":{"type":"bool","value":true}})",
+                                           R"({"ok":{"type":"int","value":1},"a":{"type":"int","value":null}})"));
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {
+    fs::create_directories(File() / "inside");  // a folder where the file should be cannot be read
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+
+    EXPECT_TRUE(fs::is_directory(File().string() + ".corrupt" + "/inside"));
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find(File().string() + " is unreadable ("), std::string::npos) << _errors[0];
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(PlayerPrefs::TrySave());
+}
+
+TEST_F(PlayerPrefsTest, EarlierDamagedCopyIsNeverOverwritten) {
+    const fs::path first = File().string() + ".corrupt";
+    ASSERT_TRUE(AtomicFile::Write(first, "older damage"));
+    ASSERT_TRUE(AtomicFile::Write(File(), "{newer damage"));
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+
+    const fs::path second = File().string() + ".corrupt.1";
+    EXPECT_EQ(Contents(first), "older damage");
+    EXPECT_EQ(Contents(second), "{newer damage");
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_TRUE(_errors[0].ends_with(CorruptMessageEnd(second))) << _errors[0];
+}
+
+}  // namespace

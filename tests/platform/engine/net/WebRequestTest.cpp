@@ -1,0 +1,469 @@
+#include "engine/net/WebRequest.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+
+using engine::WebRequest;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Holds a handler until the test lets it go (or a safety time-out passes).
+class Gate {
+public:
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _changed.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
+    }
+    void Arrive() {
+        {
+            std::lock_guard lock(_mutex);
+            ++_arrived;
+        }
+        _changed.notify_all();
+    }
+    int arrived() {
+        std::lock_guard lock(_mutex);
+        return _arrived;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _open = false;
+    int _arrived = 0;
+};
+
+// What the server saw of the last request.
+struct Seen {
+    std::string method;
+    std::string contentType;
+    std::string body;
+    httplib::Headers headers;
+    httplib::MultipartFormDataMap files;
+};
+
+class WebRequestTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& server = http.server();
+        server.Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.status = 201;
+            res.set_header("X-Reply", "yes");
+            res.set_content("hello " + req.get_header_value("X-Name"), "text/plain");
+        });
+        server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("no such page", "text/plain");
+        });
+        server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.set_content("ok", "text/plain");
+        });
+        server.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            gate.Arrive();
+            gate.Wait();
+            res.set_content("late", "text/plain");
+        });
+        // Half of a body of known length, then the rest once the gate opens.
+        server.Get("/half", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(2 * HalfSize, "application/octet-stream",
+                                     [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset == HalfSize) gate.Wait();
+                                         const std::string half(HalfSize, 'x');
+                                         return sink.write(half.data(), half.size());
+                                     });
+        });
+        // The same without a length: sent in chunks.
+        server.Get("/chunked", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    gate.Arrive();
+                    gate.Wait();
+                    sink.done();
+                    return true;
+                }
+                return sink.write("first", 5);
+            });
+        });
+        // Reads the upload only once the gate opens.
+        server.Post("/sink", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+            gate.Wait();
+            size_t total = 0;
+            reader([&total](const char*, size_t length) {
+                total += length;
+                return true;
+            });
+            res.set_content(std::to_string(total), "text/plain");
+        });
+        http.Start();
+    }
+
+    void TearDown() override {
+        gate.Open();
+        EngineTest::TearDown();
+        http.Stop();
+    }
+
+    std::string Url(const std::string& path) const { return http.Url(path); }
+
+    void Record(const httplib::Request& req) {
+        std::lock_guard lock(seenMutex);
+        seen.method = req.method;
+        seen.contentType = req.get_header_value("Content-Type");
+        seen.body = req.body;
+        seen.headers = req.headers;
+        seen.files = req.files;
+    }
+    Seen LastSeen() {
+        std::lock_guard lock(seenMutex);
+        return seen;
+    }
+
+    bool SendAndWait(const std::shared_ptr<WebRequest>& request) {
+        request->Send();
+        return StepUntilRealTime([&] { return request->isDone(); });
+    }
+
+    static constexpr size_t HalfSize = 64 * 1024;
+    engine::testing::LoopbackServer http;
+    Gate gate;
+    std::mutex seenMutex;  // guards seen
+    Seen seen;
+};
+
+TEST_F(WebRequestTest, GetSendsHeadersAndPublishesStatusHeadersAndBody) {
+    auto request = WebRequest::Get(Url("/hello"));
+    ASSERT_TRUE(request->SetRequestHeader("X-Name", "Mei"));
+    ASSERT_TRUE(SendAndWait(request));
+
+    EXPECT_EQ(request->method(), "GET");
+    EXPECT_EQ(request->url(), Url("/hello"));
+    EXPECT_EQ(request->responseCode(), 201);
+    EXPECT_FALSE(request->isNetworkError());
+    EXPECT_FALSE(request->isHttpError());
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "hello Mei");
+    EXPECT_EQ(request->data().size(), 9u);
+    EXPECT_EQ(request->GetResponseHeaders().at("X-Reply"), "yes");
+    EXPECT_EQ(request->GetResponseHeader("x-reply"), "yes");
+    EXPECT_EQ(request->GetResponseHeader("Content-Type"), "text/plain");
+    EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+    EXPECT_EQ(LastSeen().method, "GET");
+}
+
+TEST_F(WebRequestTest, RedirectsAreFollowedAndOnlyTheFinalResponseCounts) {
+    auto request = WebRequest::Get(Url("/redirect"));
+    ASSERT_TRUE(SendAndWait(request));
+    EXPECT_EQ(request->responseCode(), 201);
+    EXPECT_EQ(request->text(), "hello ");
+    EXPECT_EQ(request->GetResponseHeader("Location"), "");
+    EXPECT_EQ(request->url(), Url("/redirect"));
+}
+
+TEST_F(WebRequestTest, StatusesFrom400AreHttpErrorsWithTheStatusLine) {
+    const struct {
+        int status;
+        bool httpError;
+        const char* error;
+    } cases[] = {
+        {399, false, ""},
+        {404, true, "HTTP/1.1 404 Not Found"},
+        {500, true, "HTTP/1.1 500 Internal Server Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        auto request = WebRequest::Get(Url("/status/" + std::to_string(c.status)));
+        ASSERT_TRUE(SendAndWait(request));
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(request->isHttpError(), c.httpError);
+        EXPECT_FALSE(request->isNetworkError());
+        EXPECT_EQ(request->error(), c.error);
+        EXPECT_EQ(request->text(), "no such page");
+    }
+}
+
+TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
+    const int closedPort = engine::testing::LoopbackServer::ClosedPort();
+    ASSERT_NE(closedPort, 0);
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/");
+    ASSERT_TRUE(SendAndWait(request));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_FALSE(request->isHttpError());
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(request->error(), "Cannot connect to destination host");
+}
+
+TEST_F(WebRequestTest, AddressesThatCannotBeSentAreNetworkErrors) {
+    for (const std::string url : {"not an address", "ftp://127.0.0.1/file", ""}) {
+        SCOPED_TRACE(url);
+        auto request = WebRequest::Get(url);
+        ASSERT_TRUE(SendAndWait(request));
+        EXPECT_TRUE(request->isNetworkError());
+        EXPECT_EQ(request->error(), "Malformed URL");
+    }
+}
+
+TEST_F(WebRequestTest, PostBodiesAsTheServerSeesThem) {
+    const std::vector<uint8_t> raw{'{', '"', 'a', '"', ':', 0, 0xFF, '}'};
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<WebRequest>(const std::string&)> make;
+        std::string contentType;
+        std::string body;
+    } cases[] = {
+        {"form", [](const std::string& url) { return WebRequest::Post(url, "a=1&b=two%20words"); },
+         "application/x-www-form-urlencoded", "a=1&b=two%20words"},
+        {"empty form", [](const std::string& url) { return WebRequest::Post(url); }, "application/x-www-form-urlencoded", ""},
+        {"form fields",
+         [](const std::string& url) { return WebRequest::PostForm(url, {{"name", "Li Wei"}, {"q", "a&b=c"}}); },
+         "application/x-www-form-urlencoded", "name=Li+Wei&q=a%26b%3Dc"},
+        {"raw", [&raw](const std::string& url) { return WebRequest::PostRaw(url, raw, "application/json"); },
+         "application/json", std::string(raw.begin(), raw.end())},
+        {"raw, header wins",
+         [&raw](const std::string& url) {
+             auto request = WebRequest::PostRaw(url, raw, "application/json");
+             request->SetRequestHeader("content-type", "text/x-custom");
+             return request;
+         },
+         "text/x-custom", std::string(raw.begin(), raw.end())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = c.make(Url("/echo"));
+        ASSERT_TRUE(SendAndWait(request));
+        ASSERT_EQ(request->responseCode(), 200);
+        const Seen s = LastSeen();
+        EXPECT_EQ(s.method, "POST");
+        EXPECT_EQ(s.contentType, c.contentType);
+        EXPECT_EQ(s.body, c.body);
+        EXPECT_EQ(s.headers.count("Content-Type"), 1u);
+        EXPECT_EQ(s.headers.count("Expect"), 0u);
+    }
+}
+
+TEST_F(WebRequestTest, MultipartPostCarriesFieldsAndFiles) {
+    const std::vector<uint8_t> picture{0x89, 'P', 'N', 'G', 0, 1, 2};
+    auto request = WebRequest::PostMultipart(
+        Url("/echo"), {engine::MultipartFormSection("lesson", "汉字"),
+                       engine::MultipartFormSection("picture", picture, "stroke.png", "image/png")});
+    ASSERT_TRUE(SendAndWait(request));
+    ASSERT_EQ(request->responseCode(), 200);
+    const Seen s = LastSeen();
+    EXPECT_THAT(s.contentType, HasSubstr("multipart/form-data; boundary="));
+    ASSERT_EQ(s.files.count("lesson"), 1u);
+    EXPECT_EQ(s.files.find("lesson")->second.content, "汉字");
+    EXPECT_EQ(s.files.find("lesson")->second.filename, "");
+    ASSERT_EQ(s.files.count("picture"), 1u);
+    const auto& file = s.files.find("picture")->second;
+    EXPECT_EQ(file.content, std::string(picture.begin(), picture.end()));
+    EXPECT_EQ(file.filename, "stroke.png");
+    EXPECT_EQ(file.content_type, "image/png");
+}
+
+TEST_F(WebRequestTest, DownloadProgressOfAKnownLengthMovesWhileTheBodyArrives) {
+    auto request = WebRequest::Get(Url("/half"));
+    request->Send();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->downloadProgress() > 0.0f; }));
+    EXPECT_NEAR(request->downloadProgress(), 0.5f, 0.01f);
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(request->responseCode(), 0) << "nothing but progress shows before the end";
+    EXPECT_TRUE(request->data().empty());
+    EXPECT_FLOAT_EQ(request->uploadProgress(), 0.0f) << "no body: 0 until done";
+    gate.Open();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
+    EXPECT_EQ(request->data().size(), 2 * HalfSize);
+}
+
+TEST_F(WebRequestTest, DownloadProgressOfAnUnknownLengthIsZeroUntilDone) {
+    auto request = WebRequest::Get(Url("/chunked"));
+    request->Send();
+    // The first chunk is in once the handler waits for the gate.
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Step();
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 0.0f);
+    EXPECT_FALSE(request->isDone());
+    gate.Open();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+    EXPECT_EQ(request->text(), "first");
+}
+
+TEST_F(WebRequestTest, UploadProgressMovesWhileTheServerHoldsTheBody) {
+    // Larger than the loopback socket buffers, so part of it must wait for the server.
+    const size_t size = 48u * 1024 * 1024;
+    auto request = WebRequest::PostRaw(Url("/sink"), std::vector<uint8_t>(size, 7), "application/octet-stream");
+    request->Send();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->uploadProgress() > 0.0f; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(request->uploadProgress(), 0.0f);
+    EXPECT_LT(request->uploadProgress(), 1.0f);
+    EXPECT_FALSE(request->isDone());
+    gate.Open();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }, 20.0));
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->text(), std::to_string(size));
+    EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
+}
+
+TEST_F(WebRequestTest, AbortEndsTheRequestAtOnceAndALateAnswerIsIgnored) {
+    auto request = WebRequest::Get(Url("/held"));
+    auto operation = request->SendWebRequest();
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
+    request->Abort();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(operation.isDone());
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Request aborted");
+
+    gate.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(request->text(), "");
+    EXPECT_EQ(request->error(), "Request aborted");
+
+    auto never = WebRequest::Get(Url("/hello"));
+    never->Abort();
+    EXPECT_TRUE(never->isDone());
+    never->Send();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Step();
+    EXPECT_EQ(never->error(), "Request aborted");
+    EXPECT_EQ(LastSeen().method, "") << "an aborted request is never sent";
+}
+
+TEST_F(WebRequestTest, TimeoutEndsAHeldRequestAsANetworkError) {
+    auto request = WebRequest::Get(Url("/held"));
+    request->SetTimeout(1);
+    ASSERT_TRUE(SendAndWait(request));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, InvalidHeadersAreRefusedWithAReason) {
+    auto request = WebRequest::Get(Url("/hello"));
+    const struct {
+        std::string name;
+        std::string value;
+        const char* reason;
+    } refused[] = {
+        {"", "x", "empty name"},
+        {"Bad Name", "x", "name holds a character"},
+        {"X:Y", "x", "name holds a character"},
+        {"名字", "x", "name holds a character"},
+        {"X-Split", "a\r\nInjected: 1", "line break"},
+        {"X-Split", "a\nb", "line break"},
+        {"X-Bell", std::string("a\x07", 2), "control character"},
+        {"X-Nul", std::string("a\0b", 3), "control character"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(request->SetRequestHeader(c.name, c.value, &error));
+        EXPECT_THAT(error, HasSubstr(c.reason));
+    }
+    EXPECT_TRUE(request->SetRequestHeader("X-Tabbed", "a\tb"));
+    EXPECT_TRUE(request->SetRequestHeader("X-Empty", ""));
+    EXPECT_TRUE(request->SetRequestHeader("X-Name", "first"));
+    EXPECT_TRUE(request->SetRequestHeader("x-name", "second"));
+    ASSERT_TRUE(SendAndWait(request));
+    std::string error;
+    EXPECT_FALSE(request->SetRequestHeader("X-Late", "x", &error));
+    EXPECT_THAT(error, HasSubstr("sent"));
+
+    EXPECT_EQ(request->text(), "hello second");
+    const Seen s = LastSeen();
+    EXPECT_EQ(s.headers.count("X-Name"), 1u) << "names ignore case: the later value replaced the first";
+    EXPECT_EQ(s.headers.count("Injected"), 0u);
+    ASSERT_EQ(s.headers.count("X-Tabbed"), 1u);
+    EXPECT_EQ(s.headers.find("X-Tabbed")->second, "a\tb");
+}
+
+class Awaiter : public engine::Behaviour {};
+
+engine::Routine AwaitRequest(std::shared_ptr<WebRequest> request, std::string* text, std::thread::id* thread) {
+    co_await request->SendWebRequest();
+    *text = request->text();
+    *thread = std::this_thread::get_id();
+}
+
+TEST_F(WebRequestTest, CompletionIsPublishedOnTheMainThreadInAFrame) {
+    auto request = WebRequest::Get(Url("/hello"));
+    std::thread::id completedOn;
+    auto operation = request->SendWebRequest();
+    operation.completed().Add([&](engine::AsyncOperation) { completedOn = std::this_thread::get_id(); });
+    // The server has long answered, but nothing shows until a frame runs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_TRUE(request->text().empty());
+    Step();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(operation.isDone());
+    EXPECT_EQ(request->text(), "hello ");
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Awaiter>();
+    std::string text;
+    std::thread::id resumedOn;
+    auto awaited = WebRequest::Get(Url("/hello"));
+    host->StartCoroutine(AwaitRequest(awaited, &text, &resumedOn));
+    ASSERT_TRUE(StepUntilRealTime([&] { return !text.empty(); }));
+    EXPECT_EQ(text, "hello ");
+    EXPECT_EQ(resumedOn, std::this_thread::get_id());
+}
+
+TEST_F(WebRequestTest, AResetDropsRunningTransfersAndTheNextRequestStillWorks) {
+    auto held = WebRequest::Get(Url("/held"));
+    held->Send();
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
+    engine::StaticState::ResetAll();  // joins the transport thread
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_FALSE(held->isDone());
+    gate.Open();
+
+    auto next = WebRequest::Get(Url("/hello"));
+    ASSERT_TRUE(SendAndWait(next));
+    EXPECT_EQ(next->responseCode(), 201);
+    held.reset();  // a request of the old transport goes quietly
+}
+
+TEST_F(WebRequestTest, DroppingARunningRequestCancelsIt) {
+    auto request = WebRequest::Get(Url("/held"));
+    request->Send();
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
+    request.reset();
+    gate.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 3; ++i) Step();
+    auto next = WebRequest::Get(Url("/hello"));
+    ASSERT_TRUE(SendAndWait(next));
+    EXPECT_EQ(next->responseCode(), 201);
+}
+
+}  // namespace

@@ -17,6 +17,8 @@ protected:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Every fixed step (Time::fixedDeltaTime of scaled time), before the physics step.
+    virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

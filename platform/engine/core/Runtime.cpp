@@ -307,18 +307,122 @@ void DontDestroyOnLoad(Object* object) {
 
 // --- Frames ----------------------------------------------------------------------------------
 
+const char* ToString(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::SceneLoads: return "SceneLoads";
+        case FramePhase::MainThread: return "MainThread";
+        case FramePhase::Input: return "Input";
+        case FramePhase::FixedUpdate: return "FixedUpdate";
+        case FramePhase::Update: return "Update";
+        case FramePhase::Routines: return "Routines";
+        case FramePhase::LateUpdate: return "LateUpdate";
+        case FramePhase::UI: return "UI";
+        case FramePhase::Tweens: return "Tweens";
+        case FramePhase::Audio: return "Audio";
+        case FramePhase::EndOfFrame: return "EndOfFrame";
+        case FramePhase::Destroy: return "Destroy";
+        case FramePhase::Render: return "Render";
+    }
+    return "Unknown";
+}
+
 void Runtime::Step(float deltaSeconds) {
     Time::Advance(deltaSeconds);
+    for (int phase = 0; phase < FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
+}
+
+void Runtime::RunPhase(FramePhase phase) {
     const int frame = Time::frameCount();
-    RunSceneOperations();
-    RunPosted();
-    RunStarts();
-    RunUpdates(false);
-    _scheduler->RunFrameWaits(frame);
-    _scheduler->RunTimedWaits(frame, Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
-    RunUpdates(true);
-    _scheduler->RunEndOfFrameWaits();
-    RunDestroys();
+    switch (phase) {
+        case FramePhase::SceneLoads: RunSceneOperations(); break;
+        case FramePhase::MainThread: RunPosted(); break;
+        case FramePhase::FixedUpdate: RunFixedSteps(); return;  // module work runs inside each step
+        case FramePhase::Update:
+            RunStarts();
+            RunUpdates(false);
+            break;
+        case FramePhase::Routines:
+            _scheduler->RunFrameWaits(frame);
+            _scheduler->RunTimedWaits(frame, Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
+            break;
+        case FramePhase::LateUpdate: RunUpdates(true); break;
+        case FramePhase::EndOfFrame: _scheduler->RunEndOfFrameWaits(); break;
+        case FramePhase::Destroy: RunDestroys(); break;
+        default: break;
+    }
+    RunPhaseWork(phase);
+}
+
+void Runtime::RunFixedSteps() {
+    // Fixed steps consume scaled time in whole steps; what is left waits for the next frame, so
+    // the number of steps per second holds whatever the frame rate.
+    constexpr double Tolerance = 1e-6;
+    _fixedStepsThisFrame = 0;
+    const double step = Time::fixedDeltaTime();
+    _fixedAccumulator = std::min(_fixedAccumulator + Time::deltaTime(), static_cast<double>(Time::maximumDeltaTime()) + step);
+    while (_fixedAccumulator + Tolerance >= step) {
+        _fixedAccumulator -= step;
+        ++_fixedStepsThisFrame;
+        Time::_inFixedTimeStep = true;
+        const size_t count = _updateList.size();
+        for (size_t i = 0; i < count; ++i) {
+            Behaviour* behaviour = _updateList[i];
+            if (behaviour) Guard([behaviour] { behaviour->FixedUpdate(); });
+        }
+        RunPhaseWork(FramePhase::FixedUpdate);
+        Time::_fixedTime += step;
+        Time::_inFixedTimeStep = false;
+    }
+    if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+}
+
+PhaseWorkId Runtime::AddPhaseWork(FramePhase phase, std::function<void()> work) {
+    uint32_t index;
+    if (!_freePhaseWork.empty()) {
+        index = _freePhaseWork.back();
+        _freePhaseWork.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_phaseWork.size());
+        _phaseWork.emplace_back();
+    }
+    auto& entry = _phaseWork[index];
+    entry.live = true;
+    entry.phase = phase;
+    entry.work = std::make_unique<std::function<void()>>(std::move(work));
+    _phaseOrder[static_cast<int>(phase)].push_back(index);
+    return {index, entry.generation};
+}
+
+void Runtime::RemovePhaseWork(PhaseWorkId id) {
+    if (id.index >= _phaseWork.size()) return;
+    auto& entry = _phaseWork[id.index];
+    if (!entry.live || entry.generation != id.generation) return;
+    entry.live = false;
+    // The closure may be running right now: it goes when its phase has finished.
+    _phaseOrderDirty[static_cast<int>(entry.phase)] = true;
+}
+
+void Runtime::RunPhaseWork(FramePhase phase) {
+    auto& order = _phaseOrder[static_cast<int>(phase)];
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t index = order[i];
+        if (!_phaseWork[index].live) continue;
+        // Through the pointer: the work may add phase work, which can move the entries.
+        std::function<void()>* work = _phaseWork[index].work.get();
+        Guard(*work);
+    }
+    bool& dirty = _phaseOrderDirty[static_cast<int>(phase)];
+    if (!dirty) return;
+    dirty = false;
+    std::erase_if(order, [this](uint32_t index) {
+        auto& entry = _phaseWork[index];
+        if (entry.live) return false;
+        entry.work.reset();
+        if (++entry.generation == 0) entry.generation = 1;
+        _freePhaseWork.push_back(index);
+        return true;
+    });
 }
 
 void Runtime::RunFor(float seconds, float fps) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 
@@ -25,11 +26,9 @@ struct RuntimeOptions {
     bool realTimeClock = false;         // false: real time advances with the steps (tests)
 };
 
-// Owns the world and steps it. One frame (`Step`) runs, in order: scene loads and unloads
-// requested since the last frame, work posted from other threads, Start of new behaviours,
-// Update, routines waiting on a frame, timed waits that fell due, LateUpdate, end-of-frame
-// waits, then deferred destruction. An exception escaping any callback, routine step or
-// posted work is logged and the loop goes on.
+// Owns the world and steps it. One frame (`Step`) runs the phases of FramePhase in order (see
+// FramePhase.h for what each holds). An exception escaping any callback, routine step, posted
+// or phase work is logged and the loop goes on. Main thread only, except Post.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -59,6 +58,13 @@ public:
     // Thread-safe: runs the work on the main thread at the start of the next frame.
     void Post(std::function<void()> work);
 
+    // Adds per-frame work to a phase; it runs every frame from the next one on, after the
+    // engine's own work of that phase and after work added to it earlier. Work added or
+    // removed while its phase runs takes effect from the next frame.
+    PhaseWorkId AddPhaseWork(FramePhase phase, std::function<void()> work);
+    void RemovePhaseWork(PhaseWorkId id);
+    // Fixed steps run in the frame being stepped (for tests that count them).
+    int fixedStepsThisFrame() const { return _fixedStepsThisFrame; }
     // Notifications to every active, enabled behaviour (and the Application events).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -113,6 +119,9 @@ private:
     void ForgetBehaviour(Behaviour* behaviour);
     void RunStarts();
     void RunUpdates(bool late);
+    void RunFixedSteps();
+    void RunPhase(FramePhase phase);
+    void RunPhaseWork(FramePhase phase);
     void CompactUpdateList();
 
     // Lifetime
@@ -150,6 +159,19 @@ private:
     std::vector<Behaviour*> _updateList;
     bool _updateListDirty = false;
     std::vector<Behaviour*> _startQueue, _startProcessing;
+
+    struct PhaseWork {
+        uint32_t generation = 1;
+        bool live = false;
+        FramePhase phase = FramePhase::Update;
+        std::unique_ptr<std::function<void()>> work;  // stays put while the list grows
+    };
+    std::vector<PhaseWork> _phaseWork;
+    std::vector<uint32_t> _freePhaseWork;
+    std::vector<uint32_t> _phaseOrder[FramePhaseCount];  // indexes into _phaseWork, in order added
+    bool _phaseOrderDirty[FramePhaseCount] = {};
+    double _fixedAccumulator = 0;
+    int _fixedStepsThisFrame = 0;
 
     std::vector<PendingDestroy> _destroys, _destroysProcessing;
     std::vector<SceneOperation> _sceneOperations;

@@ -8,6 +8,9 @@ std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now
 }
 
 double Time::_time = 0;
+double Time::_fixedTime = 0;
+float Time::_fixedDeltaTime = 0.02f;
+bool Time::_inFixedTimeStep = false;
 double Time::_unscaledTime = 0;
 float Time::_deltaTime = 0;
 float Time::_unscaledDeltaTime = 0;
@@ -24,6 +27,9 @@ double Time::realtimeSinceStartupAsDouble() {
 
 void Time::Reset(bool realClock) {
     _time = _unscaledTime = 0;
+    _fixedTime = 0;
+    _fixedDeltaTime = 0.02f;
+    _inFixedTimeStep = false;
     _deltaTime = _unscaledDeltaTime = 0;
     _timeScale = 1;
     _maximumDeltaTime = 1.0f / 3.0f;
@@ -31,6 +37,11 @@ void Time::Reset(bool realClock) {
     _realClock = realClock;
     _steppedRealtime = 0;
     startTime = std::chrono::steady_clock::now();
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    // A step of zero would never end the accumulator loop.
+    _fixedDeltaTime = seconds < 0.0001f ? 0.0001f : seconds;
 }
 
 void Time::Advance(float unscaledDelta) {

@@ -7,7 +7,8 @@ class Time {
 public:
     static float time() { return static_cast<float>(_time); }
     static double timeAsDouble() { return _time; }
-    static float deltaTime() { return _deltaTime; }
+    // Inside a fixed step this is fixedDeltaTime, as fixed-step code expects.
+    static float deltaTime() { return _inFixedTimeStep ? _fixedDeltaTime : _deltaTime; }
     static float unscaledTime() { return static_cast<float>(_unscaledTime); }
     static double unscaledTimeAsDouble() { return _unscaledTime; }
     static float unscaledDeltaTime() { return _unscaledDeltaTime; }
@@ -20,12 +21,23 @@ public:
     static float maximumDeltaTime() { return _maximumDeltaTime; }
     static void SetMaximumDeltaTime(float seconds) { _maximumDeltaTime = seconds; }
 
+    // The fixed step (physics): its length in scaled seconds, and the scaled time at which the
+    // current (or last) fixed step began.
+    static float fixedDeltaTime() { return _fixedDeltaTime; }
+    static void SetFixedDeltaTime(float seconds);
+    static float fixedTime() { return static_cast<float>(_fixedTime); }
+    static double fixedTimeAsDouble() { return _fixedTime; }
+    static bool inFixedTimeStep() { return _inFixedTimeStep; }
+
 private:
     friend class Runtime;
     static void Reset(bool realClock);
     static void Advance(float unscaledDelta);
 
     static double _time;
+    static double _fixedTime;
+    static float _fixedDeltaTime;
+    static bool _inFixedTimeStep;
     static double _unscaledTime;
     static float _deltaTime;
     static float _unscaledDeltaTime;

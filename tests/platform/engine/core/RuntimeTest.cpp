@@ -74,4 +74,76 @@ TEST_F(RuntimeTest, ApplicationNotificationsReachEnabledBehaviours) {
     EXPECT_TRUE(engine::Application::isPaused());
 }
 
+class PhaseProbe : public engine::Behaviour {
+public:
+    std::vector<std::string>* trace = nullptr;
+    int fixedSteps = 0;
+
+protected:
+    void FixedUpdate() override {
+        ++fixedSteps;
+        if (trace) trace->push_back("FixedUpdate");
+    }
+    void Update() override {
+        if (trace) trace->push_back("Update");
+    }
+    void LateUpdate() override {
+        if (trace) trace->push_back("LateUpdate");
+    }
+};
+
+TEST_F(RuntimeTest, PhasesRunInTheirDocumentedOrder) {
+    std::vector<std::string> trace;
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<PhaseProbe>();
+    probe->trace = &trace;
+    for (int phase = engine::FramePhaseCount - 1; phase >= 0; --phase) {
+        const auto p = static_cast<engine::FramePhase>(phase);
+        runtime().AddPhaseWork(p, [&trace, p] { trace.push_back(std::string("work:") + engine::ToString(p)); });
+    }
+    engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    Step(1.0f / 60.0f);  // Start runs in this frame
+    trace.clear();
+    Step(1.0f / 60.0f);
+    EXPECT_THAT(trace, ElementsAre("work:SceneLoads", "work:MainThread", "work:Input", "FixedUpdate",
+                                   "work:FixedUpdate", "Update", "work:Update", "work:Routines", "LateUpdate",
+                                   "work:LateUpdate", "work:UI", "work:Tweens", "work:Audio", "work:EndOfFrame",
+                                   "work:Destroy", "work:Render"));
+}
+
+TEST_F(RuntimeTest, FixedStepsPerSecondHoldAtAnyFrameRate) {
+    for (const float fps : {30.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        auto* probe = engine::GameObject::Create("Probe")->AddComponent<PhaseProbe>();
+        Step(0.0f);  // Start
+        probe->fixedSteps = 0;
+        RunFor(2.0f, fps);
+        // 50 steps a second at the default 0.02 s step.
+        EXPECT_NEAR(probe->fixedSteps, 100, 1);
+        engine::DestroyImmediate(probe->gameObject());
+    }
+    // A fixed step sees the fixed delta as its delta time.
+    float seen = 0;
+    runtime().AddPhaseWork(engine::FramePhase::FixedUpdate, [&seen] { seen = engine::Time::deltaTime(); });
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(seen, 0.02f);
+    EXPECT_EQ(runtime().fixedStepsThisFrame(), 5);
+}
+
+TEST_F(RuntimeTest, PhaseWorkRemovedWhileItsPhaseRunsStopsFromTheNextFrame) {
+    int a = 0, b = 0;
+    engine::PhaseWorkId second;
+    const auto first = runtime().AddPhaseWork(engine::FramePhase::Tweens, [&] {
+        ++a;
+        runtime().RemovePhaseWork(second);
+    });
+    second = runtime().AddPhaseWork(engine::FramePhase::Tweens, [&] { ++b; });
+    Step();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);  // removed before its turn came
+    runtime().RemovePhaseWork(first);
+    runtime().RemovePhaseWork(first);  // stale: nothing
+    Step();
+    EXPECT_EQ(a, 1);
+}
+
 }  // namespace

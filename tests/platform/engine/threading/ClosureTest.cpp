@@ -23,8 +23,8 @@ TEST(ClosureTest, SmallCallablesStayInsideLargeOnesGoToTheHeapAndBothRunAfterMov
     Closure movedSmall = std::move(small);
     Closure movedLarge;
     movedLarge = std::move(large);
-    EXPECT_FALSE(small);  // NOLINT(bugprone-use-after-move): moved-from is empty
-    EXPECT_FALSE(large);  // NOLINT(bugprone-use-after-move)
+    EXPECT_FALSE(small);  // a moved-from Closure is empty
+    EXPECT_FALSE(large);
     movedSmall();
     movedLarge();
     EXPECT_EQ(runs, 2);

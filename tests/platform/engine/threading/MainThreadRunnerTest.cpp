@@ -77,21 +77,20 @@ TEST_F(MainThreadRunnerTest, PostsFromManyThreadsKeepEachThreadsOrder) {
 
 // Work aimed at a frame loop that has gone never runs in the next one; it is destroyed unrun.
 TEST_F(MainThreadRunnerTest, WorkForAFrameLoopThatHasGoneIsDroppedNotRunInTheNextOne) {
-    std::weak_ptr<MainThreadRunner> old = MainThreadRunner::Current();
-    auto ran = std::make_shared<int>(0);
-    std::weak_ptr<int> captured = ran;
-    MainThreadRunner::PostToCurrent([ran] { ++*ran; });
-    const auto oldRunner = old.lock();
-    ran.reset();
+    const auto oldRunner = MainThreadRunner::Current();
+    int runs = 0;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> captured = token;
+    std::thread([&runs, token] { MainThreadRunner::PostToCurrent([&runs, token] { ++runs; }); }).join();
+    token.reset();
 
     Restart();
     EXPECT_NE(MainThreadRunner::Current(), oldRunner);
-    EXPECT_TRUE(captured.expired());  // dropped with the old runtime, unrun
     EXPECT_TRUE(oldRunner->IsShutDown());
-    bool refusedRan = false;
-    EXPECT_FALSE(oldRunner->Post([&] { refusedRan = true; }));
+    EXPECT_TRUE(captured.expired());  // destroyed with the old runtime
+    EXPECT_FALSE(oldRunner->Post([&runs] { ++runs; }));
     Step();
-    EXPECT_FALSE(refusedRan);
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,11 @@ struct WebTransfer;
 // One HTTP request on libcurl. Made by a factory, configured, then sent once.
 //
 // Threads: every member is for the main thread. The transfer runs on one transport thread
-// shared by all requests; its final state (status, headers, body, error) is handed back to the
-// main thread and published there in the first frame after it ended, all at once, so readers
-// never see half a response. Only the progress values move in between: they are atomics the
-// transport updates as bytes go out and come in.
+// shared by all requests; when it ends, the transport posts its final state (status, headers,
+// body, error) to the MainThreadRunner that was current at Send, which publishes it in the next
+// frame, all at once, so readers never see half a response. Only the progress values move in
+// between: they are atomics the transport updates as bytes go out and come in. A request sent
+// in a frame loop that has gone by then is never completed.
 //
 // Progress: uploadProgress / downloadProgress are the sent / received share of a body whose
 // size is known (a request body always is; a response body when it has a Content-Length). A
@@ -65,8 +67,8 @@ public:
     void SetTimeout(int seconds);
     int timeout() const { return _timeoutSeconds; }
 
-    // Starts the transfer; later calls do nothing. Without a running Runtime the request is
-    // done at once with a network error.
+    // Starts the transfer; later calls do nothing. Without a running Runtime (no current
+    // MainThreadRunner) the request is done at once with a network error.
     void Send();
     // Send, plus an operation that a routine can co_await; done when the request is.
     AsyncOperation SendWebRequest();
@@ -90,9 +92,11 @@ public:
     const std::map<std::string, std::string>& GetResponseHeaders() const { return _responseHeaders; }
     // Names ignore case; empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
-    // The response body.
-    const std::vector<uint8_t>& data() const { return _data; }
-    std::string text() const { return std::string(_data.begin(), _data.end()); }
+    // The response body, held once: text() and data() are two views of one buffer.
+    const std::string& text() const { return _data; }
+    std::span<const uint8_t> data() const {
+        return {reinterpret_cast<const uint8_t*>(_data.data()), _data.size()};
+    }
 
 private:
     enum class BodyKind { None, Form, Raw, Multipart };
@@ -115,7 +119,6 @@ private:
     int _timeoutSeconds = 0;
 
     std::shared_ptr<detail::WebTransfer> _transfer;  // while the transport has it
-    unsigned _generation = 0;                         // transport generation the transfer belongs to
     AsyncOperation _operation;
 
     bool _sent = false;
@@ -124,7 +127,7 @@ private:
     int64_t _responseCode = 0;
     std::string _error;
     std::map<std::string, std::string> _responseHeaders;
-    std::vector<uint8_t> _data;
+    std::string _data;  // the response body (bytes)
     float _uploadProgress = 0.0f;    // published with the final state
     float _downloadProgress = 0.0f;
 };

@@ -34,9 +34,9 @@ bool ExtendedWWW::isDone() {
     return false;
 }
 
-const std::vector<uint8_t>& ExtendedWWW::Bytes() const {
-    static const std::vector<uint8_t> none;
-    return www && www->isDone() ? www->data() : none;
+std::span<const uint8_t> ExtendedWWW::Bytes() const {
+    if (www && www->isDone()) return www->data();
+    return {};
 }
 
 }  // namespace TBCommon

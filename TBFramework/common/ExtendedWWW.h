@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 class WebRequest;
@@ -25,8 +25,8 @@ public:
     bool isDone();
     // Empty on success.
     const std::string& Error() const { return error; }
-    // The downloaded bytes; empty before the download has finished.
-    const std::vector<uint8_t>& Bytes() const;
+    // The downloaded bytes (a view of the download's body); empty before it has finished.
+    std::span<const uint8_t> Bytes() const;
 
     std::shared_ptr<engine::WebRequest> www;
     float timeSpent = 0.0f;

@@ -1,22 +1,17 @@
 #include "app/activities/SVGCharacterDataLoader.h"
 
-#include "engine/core/Resources.h"
-#include "engine/diagnostics/Debug.h"
+#include "app/utils/ContentRecord.h"
 
 namespace TB::QL {
 
 std::shared_ptr<const SVGCharacterData> SVGCharacterDataLoader::Load(const std::string& visualName) {
     if (visualName.empty()) return nullptr;
-    const std::string path = LoadPathPrefix + visualName;
-    auto asset = engine::Resources::LoadText(path);
-    if (!asset) return nullptr;
-    std::string error;
-    auto data = engine::Json::Parse<SVGCharacterData>(asset->text(), &error);
-    if (!data) {
-        engine::Debug::LogError("SVGCharacterDataLoader: " + path + " is not readable: " + error);
+    auto data = std::make_shared<SVGCharacterData>();
+    if (LoadContentRecord("SVGCharacterDataLoader", LoadPathPrefix + visualName, *data, false) !=
+        ContentRecordResult::Read) {
         return nullptr;
     }
-    return std::make_shared<const SVGCharacterData>(std::move(*data));
+    return data;
 }
 
 std::vector<std::shared_ptr<const SVGCharacterData>> SVGCharacterDataLoader::Load(

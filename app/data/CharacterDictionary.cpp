@@ -8,7 +8,7 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/PinyinUtils.h"
 #include "app/data/VowelToneEncodeTable.h"
-#include "engine/core/Resources.h"
+#include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -37,13 +37,7 @@ std::string ToneFree(const std::string& storedPinyin) {
 
 std::unique_ptr<CharacterDictionary> CharacterDictionary::LoadAssets() {
     auto assets = std::make_unique<CharacterDictionary>();
-    auto text = engine::Resources::LoadText(AssetPath);
-    std::string error;
-    if (!text) {
-        engine::Debug::LogError(std::string("CharacterDictionary: the resource ") + AssetPath + " is missing");
-    } else if (!engine::Json::FromJson(text->text(), *assets, &error)) {
-        engine::Debug::LogError(std::string("CharacterDictionary: ") + AssetPath + " is not readable: " + error);
-    }
+    LoadContentRecord("CharacterDictionary", AssetPath, *assets);
     return assets;
 }
 

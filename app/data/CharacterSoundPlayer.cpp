@@ -1,11 +1,13 @@
 #include "app/data/CharacterSoundPlayer.h"
 
+#include <filesystem>
 #include <map>
 
 #include "TBFramework/common/SoundList.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/data/Character.h"
 #include "app/data/VowelToneEncodeTable.h"
+#include "app/utils/ContentRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
@@ -109,16 +111,10 @@ std::shared_ptr<TBCommon::SoundInfo> CharacterSoundPlayer::LoadSoundDescription(
     if (auto it = loaded.find(path); it != loaded.end()) {
         if (auto info = it->second.lock()) return info;
     }
-    auto asset = engine::Resources::LoadText(path);
-    if (!asset) return nullptr;
-    std::string error;
-    auto parsed = engine::Json::Parse<TBCommon::SoundInfo>(asset->text(), &error);
-    if (!parsed) {
-        engine::Debug::LogError("CharacterSoundPlayer: the sound description " + path + " is not readable: " + error);
-        return nullptr;
-    }
-    if (parsed->name.empty()) parsed->name = asset->name();
-    auto info = std::make_shared<TBCommon::SoundInfo>(std::move(*parsed));
+    auto info = std::make_shared<TBCommon::SoundInfo>();
+    if (LoadContentRecord("CharacterSoundPlayer", path, *info, false) != ContentRecordResult::Read) return nullptr;
+    // A description is named after its asset unless it says otherwise.
+    if (info->name.empty()) info->name = std::filesystem::path(path).filename().string();
     loaded[path] = info;
     return info;
 }

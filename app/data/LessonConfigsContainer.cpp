@@ -5,7 +5,7 @@
 #include "app/data/LearningProgressView.h"
 #include "app/data/MiniGameUnlockConfigs.h"
 #include "app/lesson/Lesson.h"
-#include "engine/core/Resources.h"
+#include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -17,17 +17,6 @@ std::unique_ptr<LessonConfigsContainer>& Loaded() {
     static const engine::StaticStateReset reset("TB::QL::LessonConfigsContainer",
                                                 [] { catchedConfigsContainer.reset(); });
     return catchedConfigsContainer;
-}
-
-template <class T>
-void LoadAsset(const char* path, T& record) {
-    auto asset = engine::Resources::LoadText(path);
-    std::string error;
-    if (!asset) {
-        engine::Debug::LogError(std::string("LessonConfigsContainer: the resource ") + path + " is missing");
-    } else if (!engine::Json::FromJson(asset->text(), record, &error)) {
-        engine::Debug::LogError(std::string("LessonConfigsContainer: ") + path + " is not readable: " + error);
-    }
 }
 
 bool IsMainOrComprehensive(LessonType type) { return Lesson::IsMainLesson(type) || Lesson::IsAnyComprehensiveLesson(type); }
@@ -47,7 +36,7 @@ const LessonConfigsContainer& LessonConfigsContainer::Instance() {
     auto& loaded = Loaded();
     if (!loaded) {
         loaded = std::make_unique<LessonConfigsContainer>();
-        LoadAsset(AssetPath, *loaded);
+        LoadContentRecord("LessonConfigsContainer", AssetPath, *loaded);
         loaded->Build();
     }
     return *loaded;
@@ -71,7 +60,7 @@ void LessonConfigsContainer::Build() {
         }
     }
     MiniGameUnlockConfigs unlocks;
-    LoadAsset(MiniGameUnlockConfigs::AssetPath, unlocks);
+    LoadContentRecord("LessonConfigsContainer", MiniGameUnlockConfigs::AssetPath, unlocks);
     for (const auto& data : unlocks.Datas) {
         _miniGameUnlockCharacterDictionary.emplace(static_cast<int>(data.GameType), data.MinUnlockCharacters);
     }

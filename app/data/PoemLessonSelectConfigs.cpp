@@ -1,9 +1,8 @@
 #include "app/data/PoemLessonSelectConfigs.h"
 
 #include "app/utils/StaticFieldManager.h"
-#include "engine/core/Resources.h"
+#include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
-#include "engine/diagnostics/Debug.h"
 
 namespace TB::QL {
 namespace {
@@ -36,13 +35,7 @@ PoemLessonSelectConfigs& PoemLessonSelectConfigs::Instance() {
     auto& state = State();
     if (!state.instance) {
         state.instance = std::make_unique<PoemLessonSelectConfigs>();
-        auto asset = engine::Resources::LoadText(AssetPath);
-        std::string error;
-        if (!asset) {
-            engine::Debug::LogError(std::string("PoemLessonSelectConfigs: the resource ") + AssetPath + " is missing");
-        } else if (!engine::Json::FromJson(asset->text(), *state.instance, &error)) {
-            engine::Debug::LogError(std::string("PoemLessonSelectConfigs: ") + AssetPath + " is not readable: " + error);
-        }
+        LoadContentRecord("PoemLessonSelectConfigs", AssetPath, *state.instance);
         StaticFieldManager::RegisterDisposeMethod(DisposeMethod());
     }
     return *state.instance;

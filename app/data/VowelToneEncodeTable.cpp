@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/Resources.h"
+#include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Utf.h"
@@ -44,13 +44,7 @@ const VowelToneEncodeTable& VowelToneEncodeTable::Instance() {
     auto& instance = Loaded();
     if (!instance) {
         instance = std::make_unique<VowelToneEncodeTable>();
-        auto asset = engine::Resources::LoadText(INSTANCE_LOCATION);
-        std::string error;
-        if (!asset) {
-            engine::Debug::LogError(std::string("VowelToneEncodeTable: the resource ") + INSTANCE_LOCATION + " is missing");
-        } else if (!engine::Json::FromJson(asset->text(), *instance, &error)) {
-            engine::Debug::LogError(std::string("VowelToneEncodeTable: ") + INSTANCE_LOCATION + " is not readable: " + error);
-        }
+        LoadContentRecord("VowelToneEncodeTable", INSTANCE_LOCATION, *instance);
         instance->BuildTables();
     }
     return *instance;

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +69,43 @@ int FsyncRetrying(int fd) {
     return 0;
 }
 
+// The process id in "<name>.tmp.<pid>.<n>", or 0 when `file` is not a temporary of `name`.
+pid_t TemporaryOwner(std::string_view file, std::string_view name) {
+    const std::string prefix = std::string(name) + ".tmp.";
+    if (!file.starts_with(prefix)) return 0;
+    file.remove_prefix(prefix.size());
+    const auto dot = file.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == file.size()) return 0;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(file.substr(0, dot)) || !digits(file.substr(dot + 1))) return 0;
+    long long pid = 0;
+    const auto [end, ec] = std::from_chars(file.data(), file.data() + dot, pid);
+    if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    if (!path.has_filename()) return 0;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string name = path.filename().string();
+    const pid_t self = ::getpid();
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string(), name);
+        if (owner == 0 || owner == self || !ProcessIsGone(owner)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     if (path.empty() || !path.has_filename()) {
@@ -81,6 +120,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
                                     folder.string(), ec.message()));
         return false;
     }
+
+    RemoveStaleTemporaries(path);
 
     // O_EXCL plus a per-process counter keeps concurrent writers of the same file apart.
     std::filesystem::path tempPath;
@@ -127,9 +168,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error) {
-    auto fail = [&](std::string_view step, int code) {
-        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}: {}", path.string(), step, OsError(code)));
+bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,
+                      std::error_code* code) {
+    auto fail = [&](std::string_view step, int osError) {
+        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}: {}", path.string(), step, OsError(osError)));
+        if (code) *code = std::error_code(osError, std::generic_category());
         return false;
     };
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -460,7 +460,7 @@ void WebRequest::Send() {
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     }
     for (const auto& [name, value] : _requestHeaders) {
-        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+        const auto same = std::find_if(headers.begin(), headers.end(), [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != headers.end()) {
             same->second = value;
         } else {
@@ -518,7 +518,7 @@ void WebRequest::Complete(WebTransfer& transfer) {
     _responseCode = transfer.status;
     for (auto& [name, value] : transfer.headers) {
         const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
-                                       [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+                                       [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != _responseHeaders.end()) {
             same->second += ", " + value;
         } else {

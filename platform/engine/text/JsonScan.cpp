@@ -14,7 +14,10 @@ namespace {
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    explicit Scanner(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {
+        // A byte-order mark at the very start is ignored, as the reader ignores it.
+        if (text.starts_with("\xEF\xBB\xBF")) _p += 3;
+    }
 
     const std::string& Error() const { return _error; }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 // A single pass over a JSON text that checks it strictly, by the JSON reader's rules (Json.h:
 // RFC 8259, valid UTF-8, no NUL byte, numbers within the range of a double, the shared nesting
-// limit) and re-prints values compactly, without building a document. The compact text
+// limit; a byte-order mark at the very start is ignored) and re-prints values compactly, without building a document. The compact text
 // drops the white space between tokens and keeps every token as written, so it reads back to
 // the same value.
 class JsonScan {

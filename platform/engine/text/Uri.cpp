@@ -228,7 +228,10 @@ std::string Uri::AbsoluteUri() const {
 
 std::string Uri::ToString() const { return _absolute ? AbsoluteUri() : _original; }
 
-std::string Uri::ToRedactedString() const { return RedactUserInfo(ToString()); }
+std::string Uri::ToRedactedString() const {
+    if (!_absolute || _userInfo.empty()) return ToString();
+    return _scheme + "://***@" + Authority() + _path + _query + _fragment;
+}
 
 std::string Uri::RedactUserInfo(std::string_view text) {
     static constexpr std::string_view Mask = "***";
@@ -241,7 +244,9 @@ std::string Uri::RedactUserInfo(std::string_view text) {
         std::size_t at = std::string_view::npos;
         while (end < text.size()) {
             const auto c = static_cast<unsigned char>(text[end]);
-            if (c == '/' || c == '?' || c == '#' || c <= ' ' || c == '"' || c == '\'' || c == '<' || c == '>') break;
+            // Characters an address never holds unescaped end it too, so a quoted address in a
+            // line is found; a "'" may stand in user information and does not.
+            if (c == '/' || c == '?' || c == '#' || c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') break;
             if (c == '@') at = end;
             ++end;
         }

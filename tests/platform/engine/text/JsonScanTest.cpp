@@ -34,6 +34,8 @@ const std::vector<std::string> Texts = {
     "{\"code\":0}\0{}"s, "[\"a\0\"]"s, "\0"s, "1e999", "-1E+400", "[1e308]", "1.7976931348623157e308",
     "1.8e308", "1e-999", "-0.0000001e-400", "0.0001e310", std::string(309, '9'), std::string(308, '9'),
     "1e99999999999999999999", "1e-99999999999999999999",
+    // a byte-order mark, only at the very start
+    "\xef\xbb\xbf{\"a\":1}", " \xef\xbb\xbf{}", "\xef\xbb{}", "[\"\xef\xbb\xbf\"]",
 };
 
 bool ReaderAccepts(const std::string& text) {

@@ -51,9 +51,13 @@ public:
         for (const auto& s : _subscriptions) count += s.live ? 1 : 0;
         return count;
     }
+    // Entries held, removed ones that a running pass still steps over included (diagnostics).
+    size_t StoredSubscriptions() const { return _subscriptions.size(); }
+
     void Clear() {
         if (_passes > 0) {
             for (auto& s : _subscriptions) s.live = false;
+            _tombstones = !_subscriptions.empty();  // erased once the outermost pass ends
         } else {
             _subscriptions.clear();
         }

@@ -90,12 +90,4 @@ void Debug::RemoveSink(int id) {
     Sinks() = std::move(next);
 }
 
-int Debug::AddStderrSink(LogType minimum) {
-    const int threshold = Severity(minimum);
-    return AddSink([threshold](LogType type, const std::string& message) {
-        if (Severity(type) < threshold) return;
-        std::fprintf(stderr, "[%s] %s\n", ToString(type), message.c_str());
-    });
-}
-
 }  // namespace engine

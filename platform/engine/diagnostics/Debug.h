@@ -30,7 +30,8 @@ public:
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // Prints every line at or above the severity of `minimum` to stderr.
+    // Prints every line at or above the severity of `minimum` to stderr, its rich-text tags
+    // shown as terminal colours on a terminal and taken out elsewhere (see ConsoleText).
     static int AddStderrSink(LogType minimum);
 };
 

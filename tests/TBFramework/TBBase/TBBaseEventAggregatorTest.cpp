@@ -92,6 +92,24 @@ TEST_F(TBBaseEventAggregatorTest, ChangesDuringAPassFollowTheRules) {
     EXPECT_THAT(journal, ElementsAre("late", "A"));
 }
 
+TEST_F(TBBaseEventAggregatorTest, ClearDuringAPassEndsItAndLeavesNothingBehind) {
+    auto& event = TBBaseEventAggregator::GetEvent<OnePayload>();
+    Listener late{&journal, "late"};
+    event.Subscribe(engine::Bind(&a, &Listener::OnText));
+    event.Subscribe(OnePayload::EventAction([&](const std::string&) {
+        journal.push_back("clearer");
+        event.Clear();
+        event.Subscribe(engine::Bind(&late, &Listener::OnText));
+    }));
+    event.Publish("x");
+    EXPECT_THAT(journal, ElementsAre("clearer"));
+    // The cleared entries go when the pass ends; the one subscribed during it stays.
+    EXPECT_EQ(event.StoredSubscriptions(), 1u);
+    journal.clear();
+    event.Publish("y");
+    EXPECT_THAT(journal, ElementsAre("late:y"));
+}
+
 TEST_F(TBBaseEventAggregatorTest, AFailingHandlerEndsThePassAndReachesThePublisher) {
     auto& event = TBBaseEventAggregator::GetEvent<NoPayload>();
     event.Subscribe(engine::Bind(&a, &Listener::On));

@@ -68,7 +68,8 @@ TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
-    for (const char* line : {"<color=orange>TBBase</color>: Initializing!", "Instantiated game proxy TBDiagnostics",
+    // stderr is captured, so no terminal: the log's rich-text tags are taken out.
+    for (const char* line : {"TBBase: Initializing!", "Instantiated game proxy TBDiagnostics",
                              "Initializing modules in scene: TBStarter", "Initialized all modules.",
                              "OnAllModulesInitializedEvent"}) {
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -28,14 +29,19 @@ TEST(DebugTest, SinksReceiveEveryLineWithItsTypeUntilRemoved) {
 }
 
 TEST(DebugTest, StderrSinkPrintsFromItsLevelUp) {
+    // Plain text whether or not the test runs on a terminal.
+    setenv("NO_COLOR", "1", 1);
     const int sink = Debug::AddStderrSink(LogType::Warning);
+    unsetenv("NO_COLOR");
     ::testing::internal::CaptureStderr();
     Debug::Log("quiet line");
     Debug::LogWarning("loud line");
     Debug::LogException(std::runtime_error("broken"));
+    Debug::LogError("<color=orange>TBBase</color> tagged");
     const std::string err = ::testing::internal::GetCapturedStderr();
     Debug::RemoveSink(sink);
-    EXPECT_EQ(err, "[Warning] loud line\n[Exception] broken\n");
+    // Tags are taken out of plain text.
+    EXPECT_EQ(err, "[Warning] loud line\n[Exception] broken\n[Error] TBBase tagged\n");
 }
 
 TEST(DebugTest, LoggingFromManyThreadsLosesNothing) {

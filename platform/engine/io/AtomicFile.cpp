@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -107,7 +108,8 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     return removed;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool AtomicFile::Begin(const std::filesystem::path& path, PendingWrite& out, std::string* error) {
+    Discard(out);
     if (path.empty() || !path.has_filename()) {
         SetError(error, fmt::format("AtomicFile: cannot write '{}': the path names no file", path.string()));
         return false;
@@ -135,27 +137,52 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         SetError(error, WriteFailure(path, fmt::format("cannot create temporary file '{}'", tempPath.string()), errno));
         return false;
     }
-    FileDescriptor file(fd);
+    // Replacing a file should not change who may read it.
+    struct stat previous {};
+    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+        ::fchmod(fd, previous.st_mode & 07777);
+    }
+    out._fd = fd;
+    out._temporary = std::move(tempPath);
+    out._target = path;
+    return true;
+}
+
+bool AtomicFile::Append(PendingWrite& write, std::string_view bytes, std::string* error) {
+    if (write._fd < 0) {
+        SetError(error, "AtomicFile: nothing is being written");
+        return false;
+    }
+    if (const int code = WriteAll(write._fd, bytes)) {
+        SetError(error, WriteFailure(write._target, "write failed", code));
+        Discard(write);
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(PendingWrite& write, std::string* error) {
+    if (write._fd < 0) {
+        SetError(error, "AtomicFile: nothing is being written");
+        return false;
+    }
+    const std::filesystem::path path = write._target;
+    FileDescriptor file(std::exchange(write._fd, -1));
+    const std::filesystem::path tempPath = std::exchange(write._temporary, {});
+    write._target.clear();
     auto fail = [&](std::string_view step, int code) {
         SetError(error, WriteFailure(path, step, code));
         if (file.get() >= 0) file.Close();
         ::unlink(tempPath.c_str());
         return false;
     };
-
-    // Replacing a file should not change who may read it.
-    struct stat previous {};
-    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
-        ::fchmod(file.get(), previous.st_mode & 07777);
-    }
-
-    if (const int code = WriteAll(file.get(), bytes)) return fail("write failed", code);
     if (const int code = FsyncRetrying(file.get())) return fail("fsync failed", code);
     if (const int code = file.Close()) return fail("close failed", code);
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("rename failed", errno);
 
     // Without this the rename itself may be lost on power failure. Some file systems cannot sync
     // a folder (EINVAL); there is nothing more to do on those.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
         SetError(error, WriteFailure(path, "new content is in place but its folder cannot be opened to sync", errno));
@@ -166,6 +193,21 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         return false;
     }
     return true;
+}
+
+void AtomicFile::Discard(PendingWrite& write) {
+    if (write._fd >= 0) ::close(write._fd);
+    if (!write._temporary.empty()) ::unlink(write._temporary.c_str());
+    write._fd = -1;
+    write._temporary.clear();
+    write._target.clear();
+}
+
+AtomicFile::PendingWrite::~PendingWrite() { Discard(*this); }
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    PendingWrite write;
+    return Begin(path, write, error) && Append(write, bytes, error) && Commit(write, error);
 }
 
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,

@@ -34,13 +34,6 @@ std::string ResolveLocalSettingsPath() {
     return fromEnvironment != nullptr ? std::string(fromEnvironment) : std::string();
 }
 
-// The reader quotes a short excerpt of the text it stopped at, which may be part of a secret;
-// keep only where it stopped.
-std::string WithoutQuotedText(const std::string& reason) {
-    const auto quote = reason.find("; last read");
-    return quote == std::string::npos ? reason : reason.substr(0, quote);
-}
-
 // The local settings as a JSON object, or nothing (with a log line) when there are none to use.
 std::optional<engine::JsonDocument> LoadLocalSettings() {
     const std::string path = ResolveLocalSettingsPath();
@@ -63,7 +56,7 @@ std::optional<engine::JsonDocument> LoadLocalSettings() {
     std::string reason;
     if (!engine::Json::TryParseDocument(text.str(), settings, &reason)) {
         TBLogger::LogError(TBBaseData::LogTag, "The local settings file " + path +
-                                                   " is not valid JSON (" + WithoutQuotedText(reason) + "); ignored.");
+                                                   " is not valid JSON (" + engine::Json::ErrorWithoutExcerpt(reason) + "); ignored.");
         return std::nullopt;
     }
     if (!settings.is_object()) {

@@ -101,7 +101,8 @@ std::string Parse(const std::string& text, Store& store) {
     // file damaged instead of loading part of it.
     Document document;
     std::string error;
-    if (!engine::Json::TryParseDocument(text, document, &error)) return error;
+    // Preferences may hold tokens: the log learns where reading stopped, not what was there.
+    if (!engine::Json::TryParseDocument(text, document, &error)) return engine::Json::ErrorWithoutExcerpt(error);
     if (!document.is_object()) return "the top level is not a JSON object";
     for (const auto& [rawKey, record] : document.items()) {
         const std::string key = Utf::LogExcerpt(rawKey);

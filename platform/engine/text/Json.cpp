@@ -15,6 +15,9 @@ namespace {
 
 using Kind = JsonDocument::value_t;
 
+// Where a reader's error starts quoting the input.
+constexpr std::string_view LastReadMarker = "; last read: ";
+
 // Exclusive bounds of the integer types, exact as doubles.
 constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr double kTwoTo64 = 18446744073709551616.0;
@@ -140,9 +143,9 @@ public:
         // The end of the token is where reading stopped, so that is the part worth quoting.
         constexpr std::size_t Tail = 16;
         if (excerpt.size() > Tail) {
-            _error += "; last read: '..." + Utf::LogExcerpt(excerpt.substr(excerpt.size() - Tail), Tail) + "'";
+            _error += std::string(LastReadMarker) + "'..." + Utf::LogExcerpt(excerpt.substr(excerpt.size() - Tail), Tail) + "'";
         } else if (!excerpt.empty()) {
-            _error += "; last read: '" + Utf::LogExcerpt(excerpt, Tail) + "'";
+            _error += std::string(LastReadMarker) + "'" + Utf::LogExcerpt(excerpt, Tail) + "'";
         }
     }
 
@@ -326,6 +329,10 @@ std::string Json::Dump(const JsonDocument& document, bool prettyPrint, std::stri
     WriteDocument(writer, document);
     if (writer.Failed() && error != nullptr) *error = TooDeepToWrite();
     return writer.TakeText();
+}
+
+std::string Json::ErrorWithoutExcerpt(std::string_view error) {
+    return std::string(error.substr(0, error.find(LastReadMarker)));
 }
 
 std::string Json::TooDeepToWrite() {

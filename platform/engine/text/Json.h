@@ -306,6 +306,10 @@ public:
     // `text` as a quoted JSON string, for code that writes JSON by hand.
     static std::string Escape(std::string_view text);
 
+    // A reader's error without its excerpt of the input, for texts that may hold secrets
+    // (settings, preferences): only where reading stopped and why.
+    static std::string ErrorWithoutExcerpt(std::string_view error);
+
 private:
     static std::string TooDeepToWrite();
 };

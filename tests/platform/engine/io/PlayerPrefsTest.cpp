@@ -299,6 +299,7 @@ TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
     const std::string& line = _errors[0];
     EXPECT_EQ(line.rfind("PlayerPrefs: " + File().string() + " is unreadable (", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(CorruptMessageEnd(aside))) << line;
+    EXPECT_EQ(line.find("last read"), std::string::npos) << "no excerpt of what may be a token";
 
     // Starting over works and never touches the damaged copy.
     PlayerPrefs::SetInt("a", 1);

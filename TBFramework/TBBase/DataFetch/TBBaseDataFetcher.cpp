@@ -125,7 +125,7 @@ void TBBaseDataFetcher::HandleAnswer(const TBWebRequestResponseData& response) {
     const std::string regionCode = response.CustomData;
     TBBaseDataFetcherResponse answer;
     std::string reason;
-    if (!engine::Json::FromJson(response.TextData, answer, &reason)) {
+    if (!engine::Json::FromJson(response.TextData(), answer, &reason)) {
         TBLogger::LogError(ClassName, "Error trying to parse response from backend: " + reason);
         answer = TBBaseDataFetcherResponse{};
     }
@@ -133,7 +133,7 @@ void TBBaseDataFetcher::HandleAnswer(const TBWebRequestResponseData& response) {
     if (answer.code == static_cast<int>(TBBaseDataFetcherResponseCode::Success)) {
         TBLogger::Log(ClassName, "Valid response received from: " + response.UriData.Authority());
         _fetchedDataUrl = response.UriData.AbsoluteUri();
-        OnDataFetchComplete.Invoke(response.TextData);
+        OnDataFetchComplete.Invoke(response.TextData());
         TBBaseDataFetcherUrlManager::CacheFirstSucceedRequestUrl(regionCode);
     } else {
         // The backend's own texts are outside input: short and printable in the log.

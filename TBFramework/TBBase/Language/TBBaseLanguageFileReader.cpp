@@ -1,10 +1,7 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileReader.h"
 
 #include <array>
-#include <atomic>
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
 #include "engine/core/TextAsset.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace TB::Base {
 namespace {
@@ -24,15 +22,16 @@ using TextLoad = engine::Task<std::shared_ptr<engine::TextAsset>>;
 // The four files, in the order the tables are built from them.
 enum FileIndex { MainPlatformSpecific = 0, Main = 1, CustomPlatformSpecific = 2, Custom = 3, FileCount = 4 };
 
-// One module reading's parse: the parse thread owns everything here until it sets `done`
-// (release); the routine reads the results only after seeing it set (acquire).
+// One module reading's parse: the worker owns everything here until the parse has ended; the
+// reply then sets `done` on the main thread (the main-thread queue orders the hand-over), and
+// the routine reads the results only after seeing it set.
 struct ParseJob {
     std::string moduleKey;
     std::array<std::string, FileCount> paths;
     std::array<std::shared_ptr<const engine::TextAsset>, FileCount> files;  // null: missing, read as empty
     TBBaseLanguageTables tables;
     std::vector<std::string> problems;
-    std::atomic<bool> done{false};
+    bool done = false;  // main thread only
 };
 
 void ParseInto(ParseJob& job, int file, TBBaseLanguageFileParser::Table& table) {
@@ -64,7 +63,6 @@ void RunParseJob(ParseJob& job) {
     } catch (const std::exception& error) {
         job.problems.push_back("Module " + job.moduleKey + ": the language files could not be parsed: " + error.what());
     }
-    job.done.store(true, std::memory_order_release);
 }
 
 // Resources are addressed without their extension.
@@ -142,19 +140,14 @@ engine::Routine TBBaseLanguageFileReader::ReadRoutine(std::string moduleKey, TBB
         job->moduleKey = moduleKey;
         job->paths = files;
         for (int i = 0; i < FileCount; ++i) job->files[i] = asset(i);
-        // A thread of its own per reading. Should the routine be torn down early, the thread is
-        // joined with it, so nothing outlives the job.
-        std::optional<std::jthread> parser;
-        try {
-            parser.emplace([job] { RunParseJob(*job); });
-        } catch (const std::system_error& error) {
-            // Without a thread the texts are still read, here, rather than never.
-            TBLogger::LogWarning(ClassName, std::string("No thread for parsing the language files of ") + moduleKey +
-                                                ": " + error.what());
+        // Parsed on a worker; the reply marks it done on the main thread. The job is shared, so
+        // a routine torn down early leaves nothing behind that the worker still touches.
+        if (!engine::WorkerPool::Shared().PostAndReply([job] { RunParseJob(*job); }, [job] { job->done = true; })) {
+            // Without a worker the texts are still read, here, rather than never.
             RunParseJob(*job);
+            job->done = true;
         }
-        while (!job->done.load(std::memory_order_acquire)) co_await engine::NextFrame();
-        parser.reset();
+        while (!job->done) co_await engine::NextFrame();
         for (const auto& problem : job->problems) TBLogger::LogError(ClassName, problem);
         tables = std::move(job->tables);
     }

@@ -21,8 +21,10 @@ struct TBBaseLanguageTables {
     TBBaseLanguageFileParser::Table custom;
 };
 
-// Finds a module's four language files in the built-in resources and parses them on a thread of
-// its own while a main-thread routine waits. Main thread only, apart from that parse.
+// Finds a module's four language files in the built-in resources and parses them on a worker of
+// the engine's pool while a main-thread routine waits. Main thread only, apart from that parse,
+// which touches only its own copy of the texts and the tables it builds; the worker's reply marks
+// the parse done on the main thread, where the routine takes the tables.
 class TBBaseLanguageFileReader {
 public:
     static constexpr const char* ClassName = "TBBaseLanguageFileReader";
@@ -54,7 +56,7 @@ public:
     TBBaseLanguageFileReader& operator=(const TBBaseLanguageFileReader&) = delete;
 
     // Starts a task that loads the module's four files of the build's platform (the runtime core
-    // data's buildInformationData.platform), builds the tables on a new thread and then calls the
+    // data's buildInformationData.platform), builds the tables on a worker and then calls the
     // completion on the main thread. Platform-specific texts win over the general ones of their
     // table. Problems in a file are logged as errors naming the module, file and line; the
     // reading always finishes.

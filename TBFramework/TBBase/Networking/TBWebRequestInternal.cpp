@@ -219,8 +219,6 @@ TBWebRequestResponseData TBWebRequestInternal::BuildResponse() const {
     response.ErrorMessage = request.error();
     response.ResponseHeaders = request.GetResponseHeaders();
     if (auto uri = engine::Uri::Parse(request.url())) response.UriData = std::move(*uri);
-    response.TextData = request.text();
-    response.BinaryData = request.data();
     response.WebRequest = _request;
     return response;
 }

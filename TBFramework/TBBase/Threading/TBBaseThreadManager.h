@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,8 +19,15 @@ struct DelayedQueueItem {
 };
 
 // The framework's bridge to other threads, on a hidden object "TBBaseThreadManager" kept across
-// scene loads. Any thread queues callbacks for the main thread; RunAsync hands work to a small
-// process-wide worker pool, at most `maxThreads` pieces at once.
+// scene loads: a front end over the engine's main-thread runner and worker pool.
+//
+// Threads: QueueOnMainThread and RunAsync are safe from any thread; everything else is for the
+// main thread. A callback queued with delay 0 goes into the engine's main-thread queue
+// (engine::MainThreadRunner) and runs in the next frame, in queue order. Delayed callbacks wait
+// in `_delayed`, which only the main thread touches (a worker's delayed callback is handed over
+// through the immediate queue first), and run in the manager's Update. RunAsync work runs on the
+// engine's worker pool, at most `maxThreads` pieces at once; the cap is tested and counted on
+// the main thread, and `numThreads` is changed only atomically.
 class TBBaseThreadManager : public engine::Behaviour {
 public:
     static constexpr const char* ClassName = "TBBaseThreadManager";
@@ -32,17 +38,21 @@ public:
     // Makes the manager once, on the main thread while the app is playing. Registered to run
     // after the first scene has loaded, so it exists before any worker asks for it.
     static void Initialize();
-    // Runs Initialize, then answers the live manager; null once it has been disabled.
+    // Runs Initialize, then answers the live manager; null while it is disabled.
     static TBBaseThreadManager* Current();
 
     // Safe from any thread. A callback queued with delay 0 runs in the next frame, in queue
-    // order; with a delay (negative included) in the first frame whose scaled game time reaches
-    // the due time (from another thread the delay counts from the frame that takes the item
-    // over, as the game clock belongs to the main thread). Without a live manager the callback
-    // is dropped with an error line.
+    // order, before that frame's delayed callbacks; with a delay (negative included) in the
+    // first frame whose scaled game time reaches the due time (from another thread the delay
+    // counts from the frame that takes the item over, as the game clock belongs to the main
+    // thread). Without a live manager the callback is dropped with an error line. Callbacks
+    // already queued wait while the manager is disabled and run once it is enabled again.
+    // A callback that fails is logged and ends that frame's processing: the callbacks after it
+    // run in the next frame, ahead of later ones, and the frame's delayed pass waits too.
     static void QueueOnMainThread(std::function<void()> action, float delaySeconds = 0);
-    // Runs the action on a worker once fewer than `maxThreads` pieces run; a failure it raises
-    // is swallowed. Called from another thread, the start is handed to the main thread first.
+    // Runs the action on a worker once fewer than `maxThreads` pieces run. A failure escaping it
+    // is logged as an error and the running count still goes down. Called from another thread,
+    // the start is handed to the main thread first.
     static void RunAsync(std::function<void()> action);
 
     // Pieces of RunAsync work running now.
@@ -50,31 +60,36 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
-    // Drains both queues; allocates nothing once the batch lists have grown to the load.
+    // The delayed pass; allocates nothing once the batch list has grown to the load.
     void Update() override;
 
 private:
     static void RegisterReset();
     static void ClearCurrent(TBBaseThreadManager* manager);
     static engine::Routine StartWhenFree(std::function<void()> action);
+    // The main-thread end of QueueOnMainThread, run from the engine's queue.
+    static void RunQueued(std::function<void()>& action);
+    static bool CanRunQueued();
+    static bool RunParked();
+    static void RunOne(std::function<void()>& action);
+    static void PostFlush();
 
-    // Set on the main thread. Cleared under the `_actions` lock, after which the `_delayed` lock
-    // is taken once: a queuer that found the manager under either lock has appended before the
-    // manager goes.
+    // Set on the main thread (Awake, OnEnable), cleared when disabled; read from any thread.
     static std::atomic<TBBaseThreadManager*> _current;
     static std::atomic<bool> initialized;
     static std::atomic<int> numThreads;
 
-    // Static so that a queuer can test `_current` and append under one lock.
-    static std::mutex _actionsLock;  // guards _actions
-    static std::mutex _delayedLock;  // guards _delayed
+    // Main thread only. Queued callbacks that could not run when their turn came (the manager
+    // was disabled, or an earlier callback of that frame failed), in queue order; they run
+    // before any later callback.
+    static std::vector<std::function<void()>> _parked;
+    // Main thread only: the frame whose immediate callbacks failed; its processing has ended.
+    static int _failedFrame;
 
-    std::vector<std::function<void()>> _actions;
-    // Main thread only. Entries before `_actionsNext` have run; a failed batch leaves the rest
+    // Main thread only. Entries before `_delayedNext` have run; a failed batch leaves the rest
     // here, in order, for the next frame.
-    std::vector<std::function<void()>> _currentActions;
-    size_t _actionsNext = 0;
     std::vector<DelayedQueueItem> _delayed;
     std::vector<DelayedQueueItem> _currentDelayed;
     size_t _delayedNext = 0;

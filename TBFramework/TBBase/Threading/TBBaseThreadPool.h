@@ -1,17 +1,19 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
-#include <list>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace TB::Base {
 
-// A small fixed pool of named worker threads ("Worker 0", "Worker 1", ...). Tasks start strictly
-// in queue order, each on the worker that has been idle longest. Disposed by Dispose or by the
-// destructor: queued tasks still run, then the workers end.
+// A small pool of named workers ("Worker 0", "Worker 1", ...): a front end over the engine's
+// worker pool that runs at most `size` of its tasks at once, each under the name of one of its
+// workers (the engine thread carries that name while the task runs). Tasks start strictly in
+// queue order, each on the worker that has been idle longest. Disposed by Dispose or by the
+// destructor: queued tasks still run, then the pool is done.
+//
+// Threads: QueueTask and Dispose are safe from any thread, also from the pool's own tasks. All
+// state sits in one block guarded by its one lock; every running task holds that block, so a
+// task never touches freed memory when the pool object goes while it runs.
 class TBBaseThreadPool {
 public:
     static constexpr const char* ClassName = "TBBaseThreadPool";
@@ -24,21 +26,20 @@ public:
     TBBaseThreadPool(const TBBaseThreadPool&) = delete;
     TBBaseThreadPool& operator=(const TBBaseThreadPool&) = delete;
 
-    // Safe from any thread. False, with an error line giving the reason, once disposing began.
+    // False, with an error line giving the reason, once disposing began.
     bool QueueTask(std::function<void()> task);
-    // Waits until the queue is empty and every worker has ended; a second call does nothing.
+    // Refuses new tasks, waits until every queued task has started, then until every task has
+    // ended; a second call does nothing. Called from one of the pool's own tasks it cannot wait
+    // for that task (nor for those queued behind it on a busy pool), so it returns at once: the
+    // queued tasks still run and the pool is disposed when the last of them has started.
     void Dispose();
 
 private:
-    void WorkerLoop(int index);
+    struct State;
+    static void Dispatch(const std::shared_ptr<State>& state);
+    static void RunTask(const std::shared_ptr<State>& state, int worker, std::function<void()>& task);
 
-    std::mutex _lock;  // guards every field below
-    std::condition_variable _changed;  // always notified with notify_all
-    std::vector<std::thread> _threads;
-    std::list<int> _workers;  // idle workers (indexes into _threads), longest idle first
-    std::list<std::function<void()>> _tasks;
-    bool _disallowAdd = false;
-    bool _disposed = false;
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace TB::Base

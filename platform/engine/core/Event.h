@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/threading/MainThread.h"
 
 namespace engine {
 
 // A multicast event. Handlers run in the order they were added; adding or removing during
 // Invoke affects the next Invoke only. Handlers of destroyed engine objects are skipped.
+// Main thread only; Invoke is checked in debug builds.
 template <class... Args>
 class Event {
 public:
@@ -49,6 +51,7 @@ public:
     }
 
     void Invoke(Args... args) const {
+        AssertMainThread("engine::Event::Invoke");
         if (!_handlers || _handlers->empty()) return;
         const auto snapshot = _handlers;  // handlers may change the list while it runs
         for (const auto& handler : *snapshot) {

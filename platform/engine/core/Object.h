@@ -17,6 +17,8 @@ struct Anchor {
 }  // namespace detail
 
 // Base of everything the engine owns: a name, a unique instance id and a destroyed state.
+// Main thread only: making an object (its id) and its weak-reference anchor are checked in debug
+// builds (engine/threading/MainThread.h).
 class Object {
 public:
     Object();

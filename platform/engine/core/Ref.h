@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/threading/MainThread.h"
 
 namespace engine {
 
 // A weak reference to an engine object: tests false once the object has been destroyed.
+// Main thread only (checked in debug builds); copies may be carried through other threads.
 template <class T>
 class Ref {
 public:
@@ -19,7 +21,10 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const { return _anchor && _anchor->object ? static_cast<T*>(_anchor->object) : nullptr; }
+    T* get() const {
+        AssertMainThread("engine::Ref");
+        return _anchor && _anchor->object ? static_cast<T*>(_anchor->object) : nullptr;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -465,20 +465,9 @@ int Runtime::RunLoop(const LoopOptions& loop) {
     return frames;
 }
 
-void Runtime::Post(std::function<void()> work) {
-    std::lock_guard lock(_postedMutex);
-    _posted.push_back(std::move(work));
-}
+void Runtime::Post(Closure work) { _mainThread->Post(std::move(work)); }
 
-void Runtime::RunPosted() {
-    {
-        std::lock_guard lock(_postedMutex);
-        if (_posted.empty()) return;
-        _postedProcessing.swap(_posted);
-    }
-    for (auto& work : _postedProcessing) Guard(work);
-    _postedProcessing.clear();
-}
+void Runtime::RunPosted() { _mainThread->RunPending(); }
 
 void Runtime::SendApplicationPause(bool paused) {
     Application::SetIsPaused(paused);

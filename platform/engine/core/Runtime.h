@@ -12,6 +12,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/threading/MainThreadRunner.h"
 
 namespace engine {
 
@@ -55,8 +56,9 @@ public:
     // limit, a quit request or `shouldStop`. Answers the number of frames run.
     int RunLoop(const LoopOptions& options);
 
-    // Thread-safe: runs the work on the main thread at the start of the next frame.
-    void Post(std::function<void()> work);
+    // Thread-safe: runs the work on the main thread at the start of the next frame (through
+    // the runtime's MainThreadRunner, which is MainThreadRunner::Current while it runs).
+    void Post(Closure work);
 
     // Adds per-frame work to a phase; it runs every frame from the next one on, after the
     // engine's own work of that phase and after work added to it earlier. Work added or
@@ -176,9 +178,8 @@ private:
     std::vector<PendingDestroy> _destroys, _destroysProcessing;
     std::vector<SceneOperation> _sceneOperations;
 
-    // Guards `_posted`: the only world state other threads touch.
-    std::mutex _postedMutex;
-    std::vector<std::function<void()>> _posted, _postedProcessing;
+    // The only world state other threads touch; shut down with the runtime.
+    ScopedMainThreadRunner _mainThread;
 
     Event<Scene, LoadSceneMode> _sceneLoaded;
     Event<Scene> _sceneUnloaded;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/threading/MainThread.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ public:
 
     // Completes once; awaiting routines resume at once, in the order they began to wait.
     void Complete(std::exception_ptr error) {
+        AssertMainThread("engine::Task completion");
         if (_completed) return;
         _completed = true;
         _error = std::move(error);
@@ -172,7 +174,8 @@ inline Task<void> detail::TaskPromise<void>::get_return_object() {
     return Task<void>(this->state);
 }
 
-// A task completed by hand: for callbacks that end awaited work.
+// A task completed by hand: for callbacks that end awaited work. Main thread only: completing
+// from a worker stops a debug build; post the completion (MainThreadRunner::Post) instead.
 template <class T = void>
 class TaskCompletionSource {
 public:

@@ -1,5 +1,8 @@
 #include "engine/diagnostics/Debug.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -11,14 +14,21 @@ namespace {
 struct SinkEntry {
     int id;
     Debug::Sink sink;
+    std::atomic<int> calls{0};         // threads inside the sink now
+    std::atomic<bool> removed{false};  // set by RemoveSink; no call starts after it
 };
 
-using SinkList = std::vector<SinkEntry>;
+using SinkList = std::vector<std::shared_ptr<SinkEntry>>;
 
-// Guards `sinks` and `nextId`; the list itself is copy-on-write so sinks run outside the lock.
+// Guards `sinks` and `nextId`, and is the lock RemoveSink waits under; the list itself is
+// copy-on-write so sinks run outside the lock.
 std::mutex& SinkMutex() {
     static std::mutex mutex;
     return mutex;
+}
+std::condition_variable& SinkLeft() {
+    static std::condition_variable left;
+    return left;
 }
 std::shared_ptr<const SinkList>& Sinks() {
     static std::shared_ptr<const SinkList> sinks = std::make_shared<SinkList>();
@@ -26,16 +36,36 @@ std::shared_ptr<const SinkList>& Sinks() {
 }
 int nextId = 1;
 
-std::string Describe(std::exception_ptr exception) {
-    if (!exception) return "unknown exception";
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "non-standard exception";
+// The sinks this thread is inside, innermost last: a sink that removes itself does not wait for
+// its own call.
+thread_local std::vector<const SinkEntry*> callingSinks;
+
+// One call of a sink. The count goes up before `removed` is read, and RemoveSink sets `removed`
+// before it reads the count (both sequentially consistent), so either the call sees the removal
+// and does not start, or RemoveSink sees the call and waits for it.
+class SinkCall {
+public:
+    explicit SinkCall(SinkEntry& entry) : _entry(entry) {
+        _entry.calls.fetch_add(1);
+        _entered = !_entry.removed.load();
+        if (_entered) callingSinks.push_back(&_entry);
     }
-}
+    ~SinkCall() {
+        if (_entered) callingSinks.pop_back();
+        _entry.calls.fetch_sub(1);
+        if (_entry.removed.load()) {
+            std::lock_guard lock(SinkMutex());
+            SinkLeft().notify_all();
+        }
+    }
+    SinkCall(const SinkCall&) = delete;
+    SinkCall& operator=(const SinkCall&) = delete;
+    bool entered() const { return _entered; }
+
+private:
+    SinkEntry& _entry;
+    bool _entered;
+};
 
 }  // namespace
 
@@ -64,6 +94,17 @@ void Debug::LogError(std::string_view message) { Write(LogType::Error, message);
 void Debug::LogException(const std::exception& exception) { Write(LogType::Exception, exception.what()); }
 void Debug::LogException(std::exception_ptr exception) { Write(LogType::Exception, Describe(exception)); }
 
+std::string Debug::Describe(std::exception_ptr exception) {
+    if (!exception) return "unknown exception";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "non-standard exception";
+    }
+}
+
 void Debug::Write(LogType type, std::string_view message) {
     std::shared_ptr<const SinkList> sinks;
     {
@@ -71,23 +112,38 @@ void Debug::Write(LogType type, std::string_view message) {
         sinks = Sinks();
     }
     const std::string text(message);
-    for (const auto& entry : *sinks) entry.sink(type, text);
+    for (const auto& entry : *sinks) {
+        const SinkCall call(*entry);
+        if (call.entered()) entry->sink(type, text);
+    }
 }
 
 int Debug::AddSink(Sink sink) {
     std::lock_guard lock(SinkMutex());
     auto next = std::make_shared<SinkList>(*Sinks());
     const int id = nextId++;
-    next->push_back({id, std::move(sink)});
+    auto entry = std::make_shared<SinkEntry>();
+    entry->id = id;
+    entry->sink = std::move(sink);
+    next->push_back(std::move(entry));
     Sinks() = std::move(next);
     return id;
 }
 
 void Debug::RemoveSink(int id) {
-    std::lock_guard lock(SinkMutex());
+    std::unique_lock lock(SinkMutex());
+    std::shared_ptr<SinkEntry> removed;
     auto next = std::make_shared<SinkList>(*Sinks());
-    std::erase_if(*next, [id](const SinkEntry& e) { return e.id == id; });
+    std::erase_if(*next, [&](const std::shared_ptr<SinkEntry>& entry) {
+        if (entry->id != id) return false;
+        removed = entry;
+        return true;
+    });
+    if (!removed) return;
     Sinks() = std::move(next);
+    removed->removed.store(true);
+    const int own = static_cast<int>(std::count(callingSinks.begin(), callingSinks.end(), removed.get()));
+    SinkLeft().wait(lock, [&] { return removed->calls.load() <= own; });
 }
 
 }  // namespace engine

@@ -26,9 +26,14 @@ public:
     static void LogException(const std::exception& exception);
     static void LogException(std::exception_ptr exception);
     static void Write(LogType type, std::string_view message);
+    // The text LogException writes for a failure: its what(), or a stand-in.
+    static std::string Describe(std::exception_ptr exception);
 
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
+    // No call made after this starts reaches the sink, and it returns only once no other thread
+    // is still inside the sink, so what the sink refers to may go right after. A sink that
+    // removes itself does not wait for its own call.
     static void RemoveSink(int id);
     // Prints every line at or above the severity of `minimum` to stderr, its rich-text tags
     // shown as terminal colours on a terminal and taken out elsewhere (see ConsoleText).

@@ -10,19 +10,19 @@
 #include <unordered_map>
 
 #include "engine/diagnostics/Debug.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
+#include "engine/threading/MainThreadRunner.h"
 
 namespace engine {
 
 namespace detail {
 
-// One transfer. Built on the main thread, then owned by the transport thread until it is handed
-// back through the finished list (the transport's mutex orders that hand-over); only the
-// progress atomics are shared while it runs.
+// One transfer. Built on the main thread, then owned by the transport thread until it is posted
+// back to the main thread's runner (whose queue orders that hand-over); only the progress
+// atomics are shared while it runs.
 struct WebTransfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -35,7 +35,7 @@ struct WebTransfer {
     long status = 0;
     std::string statusLine;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::vector<uint8_t> received;
+    std::string received;
     bool tooLarge = false;         // the body passed maxSize and was cut there
     std::string fileError;         // writing the download file failed
 
@@ -47,6 +47,8 @@ struct WebTransfer {
     std::atomic<float> download{0.0f};
     std::atomic<uint64_t> bytes{0};
 
+    // Where the finished transfer goes; taken by the transport thread when it posts.
+    std::shared_ptr<MainThreadRunner> replyTo;
     // Main thread only: the request to publish to, cleared when it no longer wants the result.
     WebRequest* owner = nullptr;
 
@@ -123,7 +125,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* context) {
     if (transfer->file.IsOpen()) {
         if (!AtomicFile::Append(transfer->file, std::string_view(data, length), &transfer->fileError)) return 0;
     } else {
-        transfer->received.insert(transfer->received.end(), data, data + length);
+        transfer->received.append(data, length);
     }
     transfer->bytes.store(before + length, std::memory_order_relaxed);
     return length;
@@ -155,8 +157,8 @@ int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
 
 // --- the transport thread -------------------------------------------------------------------
 
-// One thread runs every transfer on a curl multi handle. It never touches the Runtime: finished
-// transfers wait in a list that the main thread drains (WebRequestDelivery::Pump).
+// One thread runs every transfer on a curl multi handle. It never touches the world: a finished
+// transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery).
 class Transport {
 public:
     ~Transport() { Shutdown(); }
@@ -176,17 +178,11 @@ public:
         std::lock_guard lock(_mutex);
         if (!_thread.joinable()) return;
         std::erase(_incoming, transfer);
-        std::erase(_finished, transfer);
         _cancelled.push_back(transfer);
         curl_multi_wakeup(_multi);
     }
 
-    std::vector<std::shared_ptr<WebTransfer>> TakeFinished() {
-        std::lock_guard lock(_mutex);
-        return std::exchange(_finished, {});
-    }
-
-    // Stops the thread and drops every transfer, finished or not.
+    // Stops the thread and drops every transfer that has not been posted back.
     void Shutdown() {
         {
             std::lock_guard lock(_mutex);
@@ -198,7 +194,6 @@ public:
         std::lock_guard lock(_mutex);
         _incoming.clear();
         _cancelled.clear();
-        _finished.clear();
         curl_multi_cleanup(_multi);
         _multi = nullptr;
     }
@@ -245,18 +240,17 @@ private:
                 curl_multi_remove_handle(multi, transfer->easy);
                 finished.push_back(std::move(transfer));
             }
-            if (!finished.empty()) {
-                std::lock_guard lock(_mutex);
-                for (auto& transfer : finished) _finished.push_back(std::move(transfer));
-                finished.clear();
-            }
+            for (auto& transfer : finished) PostBack(std::move(transfer));
+            finished.clear();
             curl_multi_poll(multi, nullptr, 0, 500, nullptr);
         }
         for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi, easy);
     }
 
-    std::mutex _mutex;  // guards _incoming, _cancelled, _finished, _stop, _multi and _thread
-    std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled, _finished;
+    static void PostBack(std::shared_ptr<WebTransfer> transfer);
+
+    std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _multi and _thread
+    std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled;
     bool _stop = false;
     CURLM* _multi = nullptr;
     std::thread _thread;
@@ -267,55 +261,25 @@ Transport& TheTransport() {
     return transport;
 }
 
-// Main thread only.
-struct DeliveryState {
-    int inFlight = 0;
-    bool pumpPosted = false;
-    Runtime* pumpRuntime = nullptr;
-    unsigned generation = 1;  // moves on with every reset; older transfers are forgotten
-};
-
-DeliveryState& Delivery() {
-    static DeliveryState state;
-    return state;
-}
-
 void RegisterReset() {
-    static const StaticStateReset reset("engine::WebRequest", [] {
-        TheTransport().Shutdown();
-        auto& state = Delivery();
-        const unsigned next = state.generation + 1;
-        state = DeliveryState{};
-        state.generation = next;
-    });
+    static const StaticStateReset reset("engine::WebRequest", [] { TheTransport().Shutdown(); });
 }
 
 }  // namespace
 
-// Publishes finished transfers on the main thread. Posted through the Runtime's queue while any
-// request is in flight, once per frame.
+// Publishes a finished transfer on the main thread.
 struct WebRequestDelivery {
-    static void EnsurePump() {
-        auto& state = Delivery();
-        Runtime* runtime = Runtime::Current();
-        if (state.inFlight <= 0 || !runtime) return;
-        if (state.pumpPosted && state.pumpRuntime == runtime) return;
-        state.pumpPosted = true;
-        state.pumpRuntime = runtime;
-        runtime->Post(&Pump);
-    }
-
-    static void Pump() {
-        auto& state = Delivery();
-        state.pumpPosted = false;
-        for (auto& transfer : TheTransport().TakeFinished()) {
-            WebRequest* owner = transfer->owner;
-            if (!owner) continue;
-            CatchAndLog([&] { owner->Complete(*transfer); });
-        }
-        EnsurePump();
+    static void Deliver(WebTransfer& transfer) {
+        if (WebRequest* owner = transfer.owner) owner->Complete(transfer);
     }
 };
+
+// Transport thread. Refused once the frame loop that sent the transfer has gone: the transfer
+// is then dropped here.
+void Transport::PostBack(std::shared_ptr<WebTransfer> transfer) {
+    const auto replyTo = std::move(transfer->replyTo);
+    if (replyTo) replyTo->Post([transfer = std::move(transfer)] { WebRequestDelivery::Deliver(*transfer); });
+}
 
 // --- WebRequest -------------------------------------------------------------------------------
 
@@ -453,7 +417,8 @@ AsyncOperation WebRequest::SendWebRequest() {
 void WebRequest::Send() {
     if (_sent || _done) return;
     _sent = true;
-    if (!Runtime::Current()) {
+    auto replyTo = MainThreadRunner::Current();
+    if (!replyTo) {
         MarkFailed("No running Runtime to deliver the response on");
         return;
     }
@@ -536,12 +501,9 @@ void WebRequest::Send() {
     if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
     transfer->owner = this;
+    transfer->replyTo = std::move(replyTo);
     _transfer = transfer;
-    auto& state = Delivery();
-    _generation = state.generation;
-    ++state.inFlight;
     TheTransport().Enqueue(std::move(transfer));
-    WebRequestDelivery::EnsurePump();
 }
 
 void WebRequest::Abort() {
@@ -561,8 +523,6 @@ void WebRequest::ReleaseTransfer() {
     _bytesReceived = _transfer->bytes.load(std::memory_order_relaxed);
     _transfer->owner = nullptr;
     _transfer.reset();
-    auto& state = Delivery();
-    if (_generation == state.generation && state.inFlight > 0) --state.inFlight;
 }
 
 void WebRequest::MarkFailed(std::string error) {

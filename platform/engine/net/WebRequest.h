@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +22,11 @@ struct WebTransfer;
 // One HTTP request on libcurl. Made by a factory, configured, then sent once.
 //
 // Threads: every member is for the main thread. The transfer runs on one transport thread
-// shared by all requests; its final state (status, headers, body, error) is handed back to the
-// main thread and published there in the first frame after it ended, all at once, so readers
-// never see half a response. Only the progress values move in between: they are atomics the
-// transport updates as bytes go out and come in.
+// shared by all requests; when it ends, the transport posts its final state (status, headers,
+// body, error) to the MainThreadRunner that was current at Send, which publishes it in the next
+// frame, all at once, so readers never see half a response. Only the progress values move in
+// between: they are atomics the transport updates as bytes go out and come in. A request sent
+// in a frame loop that has gone by then is never completed.
 //
 // Progress: uploadProgress / downloadProgress are the sent / received share of a body whose
 // size is known (a request body always is; a response body when it has a Content-Length). A
@@ -87,8 +89,8 @@ public:
     bool SetDownloadFile(std::filesystem::path path);
     const std::filesystem::path& downloadFile() const { return _downloadFile; }
 
-    // Starts the transfer; later calls do nothing. Without a running Runtime the request is
-    // done at once with a network error.
+    // Starts the transfer; later calls do nothing. Without a running Runtime (no current
+    // MainThreadRunner) the request is done at once with a network error.
     void Send();
     // Send, plus an operation that a routine can co_await; done when the request is.
     AsyncOperation SendWebRequest();
@@ -114,9 +116,11 @@ public:
     const std::map<std::string, std::string>& GetResponseHeaders() const { return _responseHeaders; }
     // Names ignore case; empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
-    // The response body.
-    const std::vector<uint8_t>& data() const { return _data; }
-    std::string text() const { return std::string(_data.begin(), _data.end()); }
+    // The response body, held once: text() and data() are two views of one buffer.
+    const std::string& text() const { return _data; }
+    std::span<const uint8_t> data() const {
+        return {reinterpret_cast<const uint8_t*>(_data.data()), _data.size()};
+    }
 
 private:
     enum class BodyKind { None, Form, Raw, Multipart };
@@ -141,7 +145,6 @@ private:
     std::filesystem::path _downloadFile;
 
     std::shared_ptr<detail::WebTransfer> _transfer;  // while the transport has it
-    unsigned _generation = 0;                         // transport generation the transfer belongs to
     AsyncOperation _operation;
 
     bool _sent = false;
@@ -150,7 +153,7 @@ private:
     int64_t _responseCode = 0;
     std::string _error;
     std::map<std::string, std::string> _responseHeaders;
-    std::vector<uint8_t> _data;
+    std::string _data;  // the response body (bytes)
     float _uploadProgress = 0.0f;    // published with the final state
     float _downloadProgress = 0.0f;
     uint64_t _bytesReceived = 0;

@@ -54,11 +54,13 @@ TEST_F(TBWebRequestTest, GetDeliversOneRecordOfTheResponse) {
     EXPECT_EQ(r.ErrorMessage, "");
     EXPECT_EQ(r.ResponseHeaders.at("X-Reply"), "yes");
     EXPECT_EQ(r.UriData.AbsoluteUri(), server.Url("/echo?a=1"));
-    EXPECT_EQ(r.TextData, "echo");
-    EXPECT_EQ(std::string(r.BinaryData.begin(), r.BinaryData.end()), "echo");
+    EXPECT_EQ(r.TextData(), "echo");
+    EXPECT_EQ(std::string(r.BinaryData().begin(), r.BinaryData().end()), "echo");
     EXPECT_EQ(r.CustomData, "CN");
     ASSERT_TRUE(r.WebRequest);
-    EXPECT_EQ(r.WebRequest->text(), "echo");
+    // The body is held once: text and bytes are views of the client request's buffer.
+    EXPECT_EQ(&r.TextData(), &r.WebRequest->text());
+    EXPECT_EQ(static_cast<const void*>(r.BinaryData().data()), static_cast<const void*>(r.TextData().data()));
     EXPECT_EQ(request->RequestState(), TBWebRequestState::Completed);
     EXPECT_EQ(request->RequestAttempts(), 1);
 
@@ -82,7 +84,7 @@ TEST_F(TBWebRequestTest, HttpAndNetworkErrorsEndTheRequestAtOnce) {
     EXPECT_EQ(responses[0].ResponseCode, 404);
     EXPECT_TRUE(responses[0].HasError);
     EXPECT_EQ(responses[0].ErrorMessage, "HTTP/1.1 404 Not Found");
-    EXPECT_EQ(responses[0].TextData, "status");
+    EXPECT_EQ(responses[0].TextData(), "status");
     EXPECT_TRUE(log().Contains(engine::LogType::Error,
                                "<color=teal>TBWebRequestInternal</color>: <color=red>IsNetworkError: False | IsHttpError: "
                                "True | ErrorInfo: HTTP/1.1 404 Not Found | Url: " +
@@ -175,7 +177,7 @@ TEST_F(TBWebRequestTest, RequestsThatCannotBeMadeAnswerAFailureRecordDuringCreat
         EXPECT_EQ(r.ErrorMessage, "");
         EXPECT_EQ(r.RequestUrl, c.requestUrl);
         EXPECT_EQ(r.CustomData, c.configuration->CustomData);
-        EXPECT_TRUE(r.TextData.empty());
+        EXPECT_TRUE(r.TextData().empty());
         EXPECT_TRUE(r.ResponseHeaders.empty());
         EXPECT_EQ(request->RequestState(), TBWebRequestState::None);
         EXPECT_TRUE(log().Contains(engine::LogType::Error, "Error Configuring Web Request For Url: " +
@@ -267,7 +269,7 @@ TEST_F(TBWebRequestTest, StallsRestartWithGrowingTimeOutsThenTheLastOneIsAnError
     EXPECT_TRUE(r.HasError) << "a stalled last attempt is no success";
     EXPECT_EQ(r.ErrorMessage, "Request timed out after 3 attempts");
     EXPECT_EQ(r.ResponseCode, 0);
-    EXPECT_TRUE(r.TextData.empty());
+    EXPECT_TRUE(r.TextData().empty());
     EXPECT_EQ(r.RequestUrl, server.Url("/hold/1"));
     EXPECT_EQ(request->RequestAttempts(), 3);
     EXPECT_EQ(request->RequestState(), TBWebRequestState::Timeout);
@@ -323,7 +325,7 @@ TEST_F(TBWebRequestTest, ATransferThatKeepsMovingNeverTimesOut) {
         ASSERT_TRUE(StepUntil([&] { return responses.size() == 1; }));
         EXPECT_TRUE(restarts.empty()) << "54 s in all, never 8 s without progress";
         EXPECT_FALSE(responses[0].HasError);
-        EXPECT_EQ(responses[0].BinaryData.size(), 10000u);
+        EXPECT_EQ(responses[0].BinaryData().size(), 10000u);
         server.ResetDrips(dripped);
     }
 }

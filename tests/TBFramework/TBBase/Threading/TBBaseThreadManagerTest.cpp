@@ -60,6 +60,29 @@ TEST_F(TBBaseThreadManagerTest, MadeOnceAsAHiddenPersistentObjectAndNullOnceDisa
     EXPECT_TRUE(journal.empty());
 }
 
+// One disable and re-enable used to leave the manager unreachable for good: every later callback
+// was dropped. Enabled again, it is live again, and what was queued before the disable waited.
+TEST_F(TBBaseThreadManagerTest, ReenabledManagerIsLiveAgainAndRunsWhatWaitedFirst) {
+    TBBaseThreadManager* manager = TBBaseThreadManager::Current();
+    TBBaseThreadManager::QueueOnMainThread(Record("queued before disable"));
+    manager->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(journal.empty());  // waits while the manager is disabled
+
+    for (int round = 0; round < 2; ++round) {
+        manager->SetEnabled(false);
+        manager->SetEnabled(true);
+    }
+    EXPECT_EQ(TBBaseThreadManager::Current(), manager);
+    TBBaseThreadManager::QueueOnMainThread(Record("queued after enable"));
+    TBBaseThreadManager::QueueOnMainThread(Record("delayed after enable"), 0.01f);
+    std::thread([this] { TBBaseThreadManager::QueueOnMainThread(Record("from a worker")); }).join();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("queued before disable", "queued after enable", "from a worker",
+                                     "delayed after enable"));
+    EXPECT_FALSE(log().Contains("no live manager"));
+}
+
 TEST_F(TBBaseThreadManagerTest, StartUpHookMakesTheManagerAfterTheFirstSceneAndItSurvivesLoads) {
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
                                          &TBBaseThreadManager::Initialize);
@@ -213,14 +236,14 @@ TEST_F(TBBaseThreadManagerTest, AtMostEightPiecesRunAndTheRestStartAsOthersFinis
     EXPECT_TRUE(WaitForRealTime([] { return TBBaseThreadManager::NumThreads() == 0; }));
 }
 
-TEST_F(TBBaseThreadManagerTest, RunAsyncWorkRunsOffTheMainThreadAndItsFailureIsSwallowed) {
+TEST_F(TBBaseThreadManagerTest, RunAsyncWorkRunsOffTheMainThreadAndItsFailureIsLoggedOnce) {
     const auto mainThread = std::this_thread::get_id();
     std::atomic<bool> offMain{false};
     TBBaseThreadManager::RunAsync([] { throw std::runtime_error("parse failed"); });
     TBBaseThreadManager::RunAsync([&] { offMain = std::this_thread::get_id() != mainThread; });
     ASSERT_TRUE(WaitForRealTime([] { return TBBaseThreadManager::NumThreads() == 0; }));
     EXPECT_TRUE(offMain);
-    EXPECT_FALSE(log().Contains("parse failed"));
+    EXPECT_EQ(log().Count(engine::LogType::Error, "TBBaseThreadManager: RunAsync work failed: parse failed"), 1);
 }
 
 TEST_F(TBBaseThreadManagerTest, RunAsyncHandsResultsBackThroughTheQueue) {

@@ -137,4 +137,31 @@ TEST_F(TBBaseThreadPoolTest, DisposeRunsTheQueueAndThenRefusesWithItsTwoMessages
     pool.Dispose();  // once only
 }
 
+// Disposing from one of the pool's own tasks used to wait for the queue to drain on the very
+// worker that had to drain it (a deadlock on a one-worker pool), and a worker then went on
+// touching the pool after its owner had freed it. Now Dispose returns at once from inside, the
+// queued tasks still run, and the pool may be freed by its own task.
+TEST_F(TBBaseThreadPoolTest, DisposeAndFreeFromInsideItsOwnTaskNeitherDeadlocksNorTouchesFreedMemory) {
+    Journal journal;
+    auto pool = std::make_unique<TBBaseThreadPool>(1);
+    std::binary_semaphore queued(0);
+    std::atomic<bool> disposeReturned{false};
+    std::atomic<bool> refused{false};
+    pool->QueueTask([&] {
+        queued.acquire();  // the next task is queued behind this one
+        pool->Dispose();
+        disposeReturned = true;
+        refused = !pool->QueueTask([] {});
+        pool.reset();  // the owner lets go from inside
+        journal.Add("first");
+    });
+    pool->QueueTask([&] { journal.Add("second on " + ThreadName()); });
+    queued.release();
+    ASSERT_TRUE(WaitForRealTime([&] { return journal.Size() == 2; }));
+    EXPECT_TRUE(disposeReturned);
+    EXPECT_TRUE(refused);
+    EXPECT_THAT(journal.Entries(), ElementsAre("first", "second on Worker 0"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "in the process of being disposed"));
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -55,6 +58,48 @@ TEST(DebugTest, LoggingFromManyThreadsLosesNothing) {
     for (auto& t : threads) t.join();
     Debug::RemoveSink(sink);
     EXPECT_EQ(seen.load(), 1000);
+}
+
+// A sink's owner frees what the sink uses right after removing it (a log capture at the end of
+// a test while a worker still logs): RemoveSink must not return while the sink is running.
+TEST(DebugTest, RemoveSinkWaitsForCallsStillRunningOnOtherThreads) {
+    struct Capture {
+        std::atomic<int> inside{0};
+        std::atomic<int> calls{0};
+    };
+    auto capture = std::make_unique<Capture>();
+    const int sink = Debug::AddSink([target = capture.get()](LogType, const std::string&) {
+        ++target->inside;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // a slow sink widens the window
+        ++target->calls;
+        --target->inside;
+    });
+    std::atomic<bool> stop{false};
+    std::thread worker([&] {
+        while (!stop) Debug::Log("from a worker");
+    });
+    while (capture->calls.load() < 3) std::this_thread::yield();
+    while (capture->inside.load() == 0) std::this_thread::yield();  // a call is running now
+    Debug::RemoveSink(sink);
+    EXPECT_EQ(capture->inside.load(), 0);
+    const int callsAtRemoval = capture->calls.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(capture->calls.load(), callsAtRemoval);  // no call starts after removal
+    stop = true;
+    worker.join();
+}
+
+TEST(DebugTest, SinkThatRemovesItselfDoesNotWaitForItsOwnCall) {
+    int sink = 0;
+    int calls = 0;
+    sink = Debug::AddSink([&](LogType, const std::string&) {
+        ++calls;
+        Debug::RemoveSink(sink);
+        Debug::Log("logged from inside the sink");  // reaches nothing: the sink has gone
+    });
+    Debug::Log("first");
+    Debug::Log("second");
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

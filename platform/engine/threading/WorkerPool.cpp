@@ -1,0 +1,145 @@
+#include "engine/threading/WorkerPool.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/diagnostics/Debug.h"
+#include "engine/threading/MainThread.h"
+#include "engine/threading/MainThreadRunner.h"
+
+namespace engine {
+namespace {
+
+// The pool whose thread this is, for IsWorkerThread.
+thread_local const WorkerPool* currentPool = nullptr;
+
+// How long a thread out of work watches the queue before it sleeps: some tens of microseconds.
+constexpr int WatchRounds = 2000;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
+WorkerPool& WorkerPool::Shared() {
+    static auto* pool = new WorkerPool(SharedMaxThreads);
+    return *pool;
+}
+
+WorkerPool::WorkerPool(int maxThreads) : _maxThreads(std::max(1, maxThreads)) {}
+
+WorkerPool::~WorkerPool() {
+    std::vector<Item> dropped;
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        dropped = std::move(_queue);
+        _count = 0;
+        _countHint.store(0);
+        threads = std::move(_threads);
+    }
+    _wake.notify_all();
+    dropped.clear();
+    for (auto& thread : threads) thread.join();
+}
+
+bool WorkerPool::Post(Closure task) { return Enqueue({std::move(task), {}, {}}); }
+
+bool WorkerPool::PostAndReply(Closure task, Closure reply) {
+    AssertMainThread("WorkerPool::PostAndReply");
+    auto replyTo = MainThreadRunner::Current();
+    if (!replyTo) {
+        Debug::LogError("WorkerPool::PostAndReply: no main-thread runner to reply on; the task was not run.");
+        return false;
+    }
+    return Enqueue({std::move(task), std::move(reply), std::move(replyTo)});
+}
+
+bool WorkerPool::Enqueue(Item item) {
+    bool wake = false;
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) return false;  // `item` goes on return, outside the lock
+        if (_count == _queue.size()) {
+            // Full: unroll the ring into one twice the size.
+            std::vector<Item> grown(std::max<std::size_t>(16, _queue.size() * 2));
+            for (std::size_t i = 0; i < _count; ++i) grown[i] = std::move(_queue[(_head + i) % _queue.size()]);
+            _queue = std::move(grown);
+            _head = 0;
+        }
+        _queue[(_head + _count) % _queue.size()] = std::move(item);
+        ++_count;
+        _countHint.store(_count, std::memory_order_relaxed);
+        if (static_cast<int>(_count) <= _starting + _watching + _woken) return true;  // a taker is on its way
+        if (_sleeping > _woken) {
+            ++_woken;
+            wake = true;
+        } else if (static_cast<int>(_threads.size()) < _maxThreads) {
+            const int index = static_cast<int>(_threads.size());
+            ++_starting;
+            _threads.emplace_back([this] { WorkerLoop(); });
+            const std::string name = "Pool Worker " + std::to_string(index);
+            pthread_setname_np(_threads.back().native_handle(), name.substr(0, 15).c_str());
+        }
+    }
+    if (wake) _wake.notify_one();
+    return true;
+}
+
+int WorkerPool::threadCount() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_threads.size());
+}
+
+bool WorkerPool::IsWorkerThread() const { return currentPool == this; }
+
+void WorkerPool::WorkerLoop() {
+    currentPool = this;
+    std::unique_lock lock(_mutex);
+    --_starting;
+    while (true) {
+        if (_count == 0) {
+            if (_stopping) return;
+            // Watch for a while, then sleep.
+            ++_watching;
+            lock.unlock();
+            for (int i = 0; i < WatchRounds && _countHint.load(std::memory_order_relaxed) == 0; ++i) Pause();
+            lock.lock();
+            --_watching;
+            if (_count == 0 && !_stopping) {
+                ++_sleeping;
+                _wake.wait(lock);
+                --_sleeping;
+                if (_woken > 0) --_woken;
+            }
+            continue;
+        }
+        Item item = std::move(_queue[_head]);
+        _head = (_head + 1) % _queue.size();
+        --_count;
+        _countHint.store(_count, std::memory_order_relaxed);
+        lock.unlock();
+        Run(item);
+        item = {};  // what the task captured goes before the next task starts
+        lock.lock();
+    }
+}
+
+void WorkerPool::Run(Item& item) {
+    CatchAndLog(item.task);
+    item.task.reset();
+    if (!item.reply) return;
+    // Refused once the frame loop has gone: the reply is then destroyed here, unrun.
+    item.replyTo->Post(std::move(item.reply));
+}
+
+}  // namespace engine

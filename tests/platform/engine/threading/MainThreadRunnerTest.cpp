@@ -1,0 +1,96 @@
+#include "engine/threading/MainThreadRunner.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/testing/EngineTest.h"
+#include "engine/threading/MainThread.h"
+
+namespace {
+
+using engine::MainThreadRunner;
+using ::testing::ElementsAre;
+
+using MainThreadRunnerTest = engine::testing::EngineTest;
+
+TEST_F(MainThreadRunnerTest, RuntimeOwnsTheCurrentRunnerAndBindsTheMainThread) {
+    ASSERT_NE(MainThreadRunner::Current(), nullptr);
+    EXPECT_TRUE(engine::MainThread::IsCurrent());
+    bool onWorker = true;
+    std::thread([&] { onWorker = engine::MainThread::IsCurrent(); }).join();
+    EXPECT_FALSE(onWorker);
+}
+
+TEST_F(MainThreadRunnerTest, WorkRunsNextFrameInPostOrderAndWorkPostedWhileRunningWaitsAFrame) {
+    std::vector<std::string> journal;
+    runtime().Post([&] {
+        journal.push_back("a");
+        runtime().Post([&] { journal.push_back("posted by a"); });
+    });
+    runtime().Post([] { throw std::runtime_error("b failed"); });
+    MainThreadRunner::PostToCurrent([&] { journal.push_back("c"); });
+    EXPECT_TRUE(journal.empty());
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a", "c"));  // a failure is logged and the next piece runs
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "b failed"), 1);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a", "c", "posted by a"));
+}
+
+// Many threads post at once: every piece runs exactly once, on the main thread, and the pieces
+// of each thread keep that thread's order.
+TEST_F(MainThreadRunnerTest, PostsFromManyThreadsKeepEachThreadsOrder) {
+    constexpr int Threads = 8;
+    constexpr int PerThread = 500;
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::vector<int>> seen(Threads);  // main thread only
+    bool allOnMain = true;
+    std::atomic<int> running{Threads};
+    std::vector<std::thread> posters;
+    for (int t = 0; t < Threads; ++t) {
+        posters.emplace_back([&, t] {
+            for (int i = 0; i < PerThread; ++i) {
+                MainThreadRunner::PostToCurrent([&, t, i] {
+                    seen[static_cast<size_t>(t)].push_back(i);
+                    allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+                });
+            }
+            --running;
+        });
+    }
+    // Frames run while the posters post.
+    EXPECT_TRUE(StepUntilRealTime([&] { return running == 0; }));
+    for (auto& poster : posters) poster.join();
+    Step();
+    for (int t = 0; t < Threads; ++t) {
+        const auto& order = seen[static_cast<size_t>(t)];
+        ASSERT_EQ(order.size(), static_cast<size_t>(PerThread)) << "thread " << t;
+        for (int i = 0; i < PerThread; ++i) ASSERT_EQ(order[static_cast<size_t>(i)], i) << "thread " << t;
+    }
+    EXPECT_TRUE(allOnMain);
+}
+
+// Work aimed at a frame loop that has gone never runs in the next one; it is destroyed unrun.
+TEST_F(MainThreadRunnerTest, WorkForAFrameLoopThatHasGoneIsDroppedNotRunInTheNextOne) {
+    const auto oldRunner = MainThreadRunner::Current();
+    int runs = 0;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> captured = token;
+    std::thread([&runs, token] { MainThreadRunner::PostToCurrent([&runs, token] { ++runs; }); }).join();
+    token.reset();
+
+    Restart();
+    EXPECT_NE(MainThreadRunner::Current(), oldRunner);
+    EXPECT_TRUE(oldRunner->IsShutDown());
+    EXPECT_TRUE(captured.expired());  // destroyed with the old runtime
+    EXPECT_FALSE(oldRunner->Post([&runs] { ++runs; }));
+    Step();
+    EXPECT_EQ(runs, 0);
+}
+
+}  // namespace

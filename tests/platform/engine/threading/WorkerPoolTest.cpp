@@ -1,0 +1,106 @@
+#include "engine/threading/WorkerPool.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/RealTimeWait.h"
+#include "engine/threading/MainThread.h"
+
+namespace {
+
+using engine::WorkerPool;
+using engine::testing::WaitForRealTime;
+
+using WorkerPoolTest = engine::testing::EngineTest;
+
+// Many pairs at once from the main thread: each task runs on a worker, each reply on the main
+// thread after its own task, and sees what the task wrote; none is lost or run twice.
+TEST_F(WorkerPoolTest, PostAndReplyUnderLoadRepliesOnceEachOnTheMainThreadAfterItsTask) {
+    constexpr int Pairs = 2000;
+    WorkerPool pool(8);
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<int> results(Pairs, 0);   // slot i: written by task i, read by reply i
+    std::vector<int> replies(Pairs, 0);   // main thread only
+    std::atomic<int> tasksOffMain{0};
+    bool repliesOnMain = true;
+    for (int i = 0; i < Pairs; ++i) {
+        ASSERT_TRUE(pool.PostAndReply(
+            [&, i] {
+                results[static_cast<size_t>(i)] = i * 3 + 1;
+                if (std::this_thread::get_id() != mainThread) ++tasksOffMain;
+            },
+            [&, i] {
+                repliesOnMain = repliesOnMain && engine::MainThread::IsCurrent();
+                EXPECT_EQ(results[static_cast<size_t>(i)], i * 3 + 1);
+                ++replies[static_cast<size_t>(i)];
+            }));
+    }
+    int done = 0;
+    EXPECT_TRUE(StepUntilRealTime([&] {
+        done = 0;
+        for (int count : replies) done += count;
+        return done == Pairs;
+    }));
+    for (int i = 0; i < Pairs; ++i) ASSERT_EQ(replies[static_cast<size_t>(i)], 1) << "pair " << i;
+    EXPECT_EQ(tasksOffMain, Pairs);
+    EXPECT_TRUE(repliesOnMain);
+}
+
+TEST_F(WorkerPoolTest, FailingTaskIsLoggedAndItsReplyStillRuns) {
+    WorkerPool pool(1);
+    bool replied = false;
+    pool.PostAndReply([] { throw std::runtime_error("task failed"); }, [&] { replied = true; });
+    EXPECT_TRUE(StepUntilRealTime([&] { return replied; }));
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "task failed"), 1);
+}
+
+// Tasks that wait for one another each get a thread: a pool of four runs four such tasks at
+// once instead of leaving three queued behind the first.
+TEST_F(WorkerPoolTest, TasksThatWaitOnEachOtherGetThreadsUpToTheLimit) {
+    WorkerPool pool(4);
+    std::latch allStarted(4);
+    std::atomic<int> finished{0};
+    for (int i = 0; i < 4; ++i) {
+        pool.Post([&] {
+            allStarted.arrive_and_wait();
+            ++finished;
+        });
+    }
+    EXPECT_TRUE(WaitForRealTime([&] { return finished == 4; }));
+    EXPECT_EQ(pool.threadCount(), 4);
+}
+
+TEST_F(WorkerPoolTest, DestroyingThePoolDropsWaitingTasksAndWaitsForRunningOnes) {
+    auto pool = std::make_unique<WorkerPool>(1);
+    std::atomic<bool> release{false};
+    std::atomic<bool> firstDone{false};
+    auto waiting = std::make_shared<int>(0);
+    std::weak_ptr<int> waitingCapture = waiting;
+    std::atomic<bool> started{false};
+    pool->Post([&] {
+        started = true;
+        while (!release) std::this_thread::yield();
+        firstDone = true;
+    });
+    pool->Post([waiting] { ++*waiting; });
+    waiting.reset();
+    ASSERT_TRUE(WaitForRealTime([&] { return started.load(); }));
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    pool.reset();
+    EXPECT_TRUE(firstDone);                  // the running task ended before the pool went
+    EXPECT_TRUE(waitingCapture.expired());  // the waiting one was dropped unrun
+    releaser.join();
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
@@ -26,11 +28,22 @@ bool IsSafeResourcePath(const std::string& path) {
     return true;
 }
 
-std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file) {
+// A file that is there but cannot be read is not a missing resource: that is said, in `error`
+// and in the log, so nobody goes looking for a file that exists.
+std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::string* error) {
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
     std::ostringstream bytes;
-    bytes << in.rdbuf();
+    if (in) bytes << in.rdbuf();
+    if (!in) {
+        const int code = errno;
+        const std::string reason =
+            "Resources: '" + file.string() + "' exists but cannot be read" +
+            (code != 0 ? ": " + std::error_code(code, std::generic_category()).message() : std::string());
+        Debug::LogError(reason);
+        if (error) *error = reason;
+        return nullptr;
+    }
     std::string text = bytes.str();
     // A byte-order mark is not part of the text.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
@@ -49,24 +62,26 @@ std::filesystem::path Resources::Root() {
     return runtime ? runtime->options().contentPath / "Resources" : std::filesystem::path("Resources");
 }
 
-std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::string* error) {
+    if (error) error->clear();
     if (!IsSafeResourcePath(path)) {
         Debug::LogError("Resources: refused the path '" + path + "'");
+        if (error) *error = "the path climbs out of the resource folder";
         return nullptr;
     }
     const std::filesystem::path wanted = Root() / path;
     const auto folder = wanted.parent_path();
     const auto stem = wanted.filename().string();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return nullptr;
+    std::error_code fsError;
+    if (!std::filesystem::is_directory(folder, fsError)) return nullptr;
     std::vector<std::filesystem::path> matches;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, fsError)) {
+        if (!entry.is_regular_file(fsError)) continue;
         if (entry.path().stem().string() == stem) matches.push_back(entry.path());
     }
     if (matches.empty()) return nullptr;
     std::sort(matches.begin(), matches.end());
-    return ReadAsset(matches.front());
+    return ReadAsset(matches.front(), error);
 }
 
 Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
@@ -84,7 +99,7 @@ std::vector<std::shared_ptr<TextAsset>> Resources::LoadAllText(const std::string
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        if (auto asset = ReadAsset(file)) assets.push_back(std::move(asset));
+        if (auto asset = ReadAsset(file, nullptr)) assets.push_back(std::move(asset));
     }
     return assets;
 }

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -112,6 +115,24 @@ TEST_F(UISystemTest, UiPrefabBuildsACanvasWithChildrenUnderItsResourcePath) {
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(static_cast<RectTransform*>(title)->rect().width, 600, 1e-3);
     EXPECT_THAT(UIDump::ActiveTree(), HasSubstr("\"Title\" Text \"Hello\""));
+}
+
+// A world torn down ends its components without disabling them (the runner restarting, a
+// benchmark building its scene again): the UI must forget them and serve the next world.
+TEST(UIWorldTest, NextWorldAfterATornDownOneLaysOutAndHitsItsOwnWidgets) {
+    StaticState::ResetAll();
+    for (int world = 0; world < 2; ++world) {
+        Runtime runtime;
+        UIBuilder::EnsureEventSystem();
+        UINode canvas = UIBuilder::CreateCanvas("Canvas");
+        UINode row = canvas.Child("Row").Size({400, 100});
+        row.Add<HorizontalLayoutGroup>();
+        Button* button = row.Child("Button").AddButton("Go");
+        runtime.Step(1.0f / 60.0f);
+        EXPECT_EQ(UISystem::RaycastTop({960, 540}), button->targetGraphic()) << "world " << world;
+        EXPECT_NEAR(button->rectTransform()->rect().width, 400, 1e-3);
+    }
+    StaticState::ResetAll();
 }
 
 }  // namespace

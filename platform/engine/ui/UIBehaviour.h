@@ -40,6 +40,7 @@ protected:
 
     void Awake() override;
 
+    // Its rect changed size, or the screen its canvas covers did.
     virtual void OnRectTransformDimensionsChange() {}
     virtual void OnTransformParentChanged() {}
     virtual void OnCanvasGroupChanged() {}

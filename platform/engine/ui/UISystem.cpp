@@ -233,6 +233,8 @@ static void Fit(Canvas* canvas) {
         drive.localScale = Vector3::one() * scale;
     }
     if (SameDrive(drive, canvas->_drive)) return;
+    const bool resized = !canvas->_drive.valid || canvas->_drive.scale != drive.scale ||
+                         canvas->_drive.size.x != drive.size.x || canvas->_drive.size.y != drive.size.y;
     canvas->_drive = drive;
     if (scaler) {
         canvas->_scaleFactor = scale;
@@ -247,6 +249,16 @@ static void Fit(Canvas* canvas) {
     rect->SetLocalScale(drive.localScale);
     canvas->_geometryDirty = true;
     UI().geometryDirty = true;
+    // A new screen size reaches every UI component of the canvas, whether or not its own rect
+    // changed size with it (safe-area fitters listen for this).
+    if (resized) NotifyDimensionsBelow(canvas->gameObject());
+}
+
+static void NotifyDimensionsBelow(GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    if (RectTransform* rect = RectTransform::Cast(go->transform())) NotifyDimensions(*rect);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) NotifyDimensionsBelow(t->GetChild(i)->gameObject());
 }
 
 static void FitCanvases() {

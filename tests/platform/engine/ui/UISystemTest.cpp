@@ -22,6 +22,15 @@ using ::testing::HasSubstr;
 
 class UISystemTest : public UITest {};
 
+// Counts the UI's news that its rect's dimensions changed.
+class DimensionWatcher : public UIBehaviour {
+public:
+    int changes = 0;
+
+protected:
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
 TEST_F(UISystemTest, UnchangedFramesDoNoLayoutOrHitAreaWork) {
     UINode canvas = Canvas();
     UINode panel = canvas.Child("Panel").Size({300, 300});
@@ -44,7 +53,9 @@ TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {
     UINode canvas = UIBuilder::CreateCanvas("Canvas", nullptr, nullptr, Vector2(1920, 1080), 1.0f);
     UINode fill = canvas.Child("Fill").Stretch();
     fill.AddImage();
+    auto* badge = canvas.Child("Badge").Size({50, 50}).Add<DimensionWatcher>();
     Step();
+    const int before = badge->changes;
     EXPECT_FLOAT_EQ(canvas.Get<ui::Canvas>()->scaleFactor(), 1.0f);
     EXPECT_FLOAT_EQ(fill.rectTransform()->rect().width, 1920);
 
@@ -56,6 +67,10 @@ TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {
     EXPECT_NEAR(fill.rectTransform()->rect().width, 1080 / scale, 1e-3);
     EXPECT_NEAR(fill.rectTransform()->rect().height, 1080, 1e-3);
     EXPECT_EQ(UISystem::RaycastTop({1079, 1919}), fill.Get<Image>()) << "the canvas covers the turned screen";
+    EXPECT_GT(badge->changes, before) << "a fixed-size rect hears of the new screen too";
+    const int after = badge->changes;
+    RunFor(0.2f);
+    EXPECT_EQ(badge->changes, after);
 }
 
 TEST_F(UISystemTest, RectMaskCullsWhatLiesWhollyOutsideAndSaysSo) {

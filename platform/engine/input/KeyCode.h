@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Keys by the values the engine the app was written for uses. The device's back key reads as
+// Keys by fixed values (app code stores and compares them). The device's back key reads as
 // Escape.
 enum class KeyCode {
     None = 0,

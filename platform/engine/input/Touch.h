@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Values match the engine the app was written for; touch records carry them.
+// Fixed values: touch records carry them and app code compares them.
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 const char* ToString(TouchPhase phase);

@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-// Values match the engine the app was written for.
+// Fixed values: content and logs use them.
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 const char* ToString(RenderMode mode);

@@ -2,7 +2,7 @@
 
 namespace engine::ui {
 
-// Values match the engine the app was written for.
+// Fixed values: content and logs use them.
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 // Where text (and a layout group's children) sits in its rect.

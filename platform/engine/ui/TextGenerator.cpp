@@ -108,21 +108,33 @@ struct Style {
 
 enum class TagKind { None, Style, Quad };
 
+TagKind ApplyValueTag(std::string_view content, Style& style, float& quadSize, float& quadWidth);
+
 // Reads the tag whose content (between '<' and '>') is given; applies its style change.
 TagKind ApplyTag(std::string_view content, Style& style, float& quadSize, float& quadWidth) {
-    if (content == "b") return ++style.bold, TagKind::Style;
-    if (content == "/b") return style.bold = std::max(0, style.bold - 1), TagKind::Style;
-    if (content == "i") return ++style.italic, TagKind::Style;
-    if (content == "/i") return style.italic = std::max(0, style.italic - 1), TagKind::Style;
-    if (content == "/size") {
+    auto close = [](int& depth) { depth = std::max(0, depth - 1); };
+    if (content == "b") {
+        ++style.bold;
+    } else if (content == "/b") {
+        close(style.bold);
+    } else if (content == "i") {
+        ++style.italic;
+    } else if (content == "/i") {
+        close(style.italic);
+    } else if (content == "/size") {
         if (!style.sizes.empty()) style.sizes.pop_back();
-        return TagKind::Style;
-    }
-    if (content == "/color") {
+    } else if (content == "/color") {
         if (!style.colors.empty()) style.colors.pop_back();
-        return TagKind::Style;
+    } else if (content == "/material") {
+        close(style.materials);
+    } else {
+        return ApplyValueTag(content, style, quadSize, quadWidth);
     }
-    if (content == "/material") return style.materials = std::max(0, style.materials - 1), TagKind::Style;
+    return TagKind::Style;
+}
+
+// Tags with a value: size, color, material and quad.
+TagKind ApplyValueTag(std::string_view content, Style& style, float& quadSize, float& quadWidth) {
     if (content.starts_with("size=")) {
         float value = 0.0f;
         bool percent = false;
@@ -137,7 +149,10 @@ TagKind ApplyTag(std::string_view content, Style& style, float& quadSize, float&
         style.colors.push_back(Color::TryParseHtmlString(value, color) ? color : style.color());
         return TagKind::Style;
     }
-    if (content.starts_with("material=")) return ++style.materials, TagKind::Style;
+    if (content.starts_with("material=")) {
+        ++style.materials;
+        return TagKind::Style;
+    }
     if (content.starts_with("quad") && (content.size() == 4 || content[4] == ' ' || content[4] == '/')) {
         float value = 0.0f;
         bool percent = false;

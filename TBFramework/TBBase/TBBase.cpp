@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
@@ -104,8 +105,9 @@ void TBBase::Initialize() {
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
 
-    // The app-group data, connection manager and deep linker join here, in that order, as
-    // they are built.
+    // The app-group data joins here as it is built.
+    TBBaseConnectionManager::Instance().Initialize();
+    // The deep linker joins here as it is built.
 
     TBBaseStarterProxyManager::Instance().Initialize();
     TBGameSettingsProxyManager::Instance().Initialize();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "android/JavaLocaleStandIn.h"
+#include "android/NativeDialogStandIn.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
@@ -41,6 +42,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBBaseNativeSharingAndroidStandIn>());
     add(std::make_shared<JavaLocaleStandIn>());
     add(std::make_shared<PermissionHelperStandIn>());
+    add(std::make_shared<NativeDialogStandIn>());
 }
 
 }  // namespace

@@ -12,30 +12,20 @@
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
-#include "engine/core/StaticState.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 namespace {
 
 using CheckType = TBBaseConnectionStateChecker::CheckType;
 
-std::unique_ptr<TBBaseConnectionManager>& Slot() {
-    static std::unique_ptr<TBBaseConnectionManager> instance;
-    static const engine::StaticStateReset reset(TBBaseConnectionManager::ClassName, [] { instance.reset(); });
-    return instance;
-}
-
 void Log(const std::string& message) { TBBaseConnectionLogger::Log(TBBaseConnectionManager::ClassName, message); }
 
 }  // namespace
 
-TBBaseConnectionManager& TBBaseConnectionManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<TBBaseConnectionManager>();
-    return *slot;
-}
+TBBaseConnectionManager& TBBaseConnectionManager::Instance() { return TBBaseSingleton<TBBaseConnectionManager>::Instance(); }
 
-TBBaseConnectionManager* TBBaseConnectionManager::Current() { return Slot().get(); }
+TBBaseConnectionManager* TBBaseConnectionManager::Current() { return TBBaseSingleton<TBBaseConnectionManager>::Current(); }
 
 TBBaseConnectionManager::TBBaseConnectionManager() = default;
 

@@ -1,13 +1,13 @@
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
-TBBaseAccountProxyManager& TBBaseAccountProxyManager::Instance() { return TBBaseFacadeInstance<TBBaseAccountProxyManager>(); }
+TBBaseAccountProxyManager& TBBaseAccountProxyManager::Instance() { return TBBaseSingleton<TBBaseAccountProxyManager>::Instance(); }
 
 void TBBaseAccountProxyManager::Initialize() {
     if (_isInitialized) return;

@@ -1,8 +1,8 @@
 #include "TBFramework/TBBase/Facades/TBBaseHuaweiProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Base {
@@ -11,7 +11,7 @@ bool TBBaseHuaweiProxyManager::_sdkInitialized = false;
 
 TBBaseHuaweiProxyManager& TBBaseHuaweiProxyManager::Instance() {
     static const engine::StaticStateReset reset("TBBaseHuaweiProxyManager.IsInitialized", [] { _sdkInitialized = false; });
-    return TBBaseFacadeInstance<TBBaseHuaweiProxyManager>();
+    return TBBaseSingleton<TBBaseHuaweiProxyManager>::Instance();
 }
 
 void TBBaseHuaweiProxyManager::Initialize() {

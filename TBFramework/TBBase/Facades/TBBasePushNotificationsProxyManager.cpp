@@ -1,12 +1,12 @@
 #include "TBFramework/TBBase/Facades/TBBasePushNotificationsProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
-TBBasePushNotificationsProxyManager& TBBasePushNotificationsProxyManager::Instance() { return TBBaseFacadeInstance<TBBasePushNotificationsProxyManager>(); }
+TBBasePushNotificationsProxyManager& TBBasePushNotificationsProxyManager::Instance() { return TBBaseSingleton<TBBasePushNotificationsProxyManager>::Instance(); }
 
 void TBBasePushNotificationsProxyManager::Initialize() {
     if (_isInitialized) return;

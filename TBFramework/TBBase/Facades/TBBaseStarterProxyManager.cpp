@@ -1,12 +1,12 @@
 #include "TBFramework/TBBase/Facades/TBBaseStarterProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
-TBBaseStarterProxyManager& TBBaseStarterProxyManager::Instance() { return TBBaseFacadeInstance<TBBaseStarterProxyManager>(); }
+TBBaseStarterProxyManager& TBBaseStarterProxyManager::Instance() { return TBBaseSingleton<TBBaseStarterProxyManager>::Instance(); }
 
 void TBBaseStarterProxyManager::Initialize() {
     if (_isInitialized) return;

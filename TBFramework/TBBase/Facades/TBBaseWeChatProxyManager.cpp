@@ -1,11 +1,11 @@
 #include "TBFramework/TBBase/Facades/TBBaseWeChatProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
-TBBaseWeChatProxyManager& TBBaseWeChatProxyManager::Instance() { return TBBaseFacadeInstance<TBBaseWeChatProxyManager>(); }
+TBBaseWeChatProxyManager& TBBaseWeChatProxyManager::Instance() { return TBBaseSingleton<TBBaseWeChatProxyManager>::Instance(); }
 
 void TBBaseWeChatProxyManager::Initialize() {
     if (_isInitialized) return;

@@ -1,8 +1,8 @@
 #include "TBFramework/TBBase/Facades/TBBaseXiaomiProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Base {
@@ -11,7 +11,7 @@ bool TBBaseXiaomiProxyManager::_sdkInitialized = false;
 
 TBBaseXiaomiProxyManager& TBBaseXiaomiProxyManager::Instance() {
     static const engine::StaticStateReset reset("TBBaseXiaomiProxyManager.IsInitialized", [] { _sdkInitialized = false; });
-    return TBBaseFacadeInstance<TBBaseXiaomiProxyManager>();
+    return TBBaseSingleton<TBBaseXiaomiProxyManager>::Instance();
 }
 
 void TBBaseXiaomiProxyManager::Initialize() {

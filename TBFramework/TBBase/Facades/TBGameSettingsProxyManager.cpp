@@ -1,12 +1,12 @@
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 
-#include "TBFramework/TBBase/Facades/TBBaseFacadeInstance.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
-TBGameSettingsProxyManager& TBGameSettingsProxyManager::Instance() { return TBBaseFacadeInstance<TBGameSettingsProxyManager>(); }
+TBGameSettingsProxyManager& TBGameSettingsProxyManager::Instance() { return TBBaseSingleton<TBGameSettingsProxyManager>::Instance(); }
 
 void TBGameSettingsProxyManager::Initialize() {
     if (_isInitialized) return;

@@ -8,16 +8,10 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/StaticState.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base::GenericPopup {
 namespace {
-
-std::unique_ptr<TBGenericPopupManager>& Slot() {
-    static std::unique_ptr<TBGenericPopupManager> instance;
-    static const engine::StaticStateReset reset(TBGenericPopupManager::ClassName, [] { instance.reset(); });
-    return instance;
-}
 
 TBGenericPopupManager::CloseCallback AfterAnyButton(std::function<void()> onClose) {
     if (!onClose) return {};
@@ -26,13 +20,9 @@ TBGenericPopupManager::CloseCallback AfterAnyButton(std::function<void()> onClos
 
 }  // namespace
 
-TBGenericPopupManager& TBGenericPopupManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<TBGenericPopupManager>();
-    return *slot;
-}
+TBGenericPopupManager& TBGenericPopupManager::Instance() { return TBBaseSingleton<TBGenericPopupManager>::Instance(); }
 
-TBGenericPopupManager* TBGenericPopupManager::Current() { return Slot().get(); }
+TBGenericPopupManager* TBGenericPopupManager::Current() { return TBBaseSingleton<TBGenericPopupManager>::Current(); }
 
 TBGenericPopupManager::~TBGenericPopupManager() = default;
 

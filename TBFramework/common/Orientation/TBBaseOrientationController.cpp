@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/Tasks/TBBaseTask.h"
 #include "TBFramework/common/Orientation/TBOrientationHelper.h"
 #include "engine/core/Application.h"
-#include "engine/core/StaticState.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 
@@ -14,10 +14,7 @@ using engine::Screen;
 using engine::ScreenOrientation;
 
 TBBaseOrientationController& TBBaseOrientationController::Instance() {
-    static std::unique_ptr<TBBaseOrientationController> instance;
-    static const engine::StaticStateReset reset("TB::Base::TBBaseOrientationController", [] { instance.reset(); });
-    if (!instance) instance = std::make_unique<TBBaseOrientationController>();
-    return *instance;
+    return TBBaseSingleton<TBBaseOrientationController>::Instance();
 }
 
 TBBaseOrientationController::TBBaseOrientationController()

@@ -33,6 +33,8 @@ struct RotationChangeExtraConfig {
 // thread only.
 class TBBaseOrientationController {
 public:
+    static constexpr const char* ClassName = "TBBaseOrientationController";
+
     // Both with the target orientation.
     engine::Event<engine::ScreenOrientation> OnScreenOrientationWillChange;
     engine::Event<engine::ScreenOrientation> OnScreenOrientationChanged;

@@ -5,6 +5,7 @@
 
 #include "TBFramework/common/Tween/Easing/TBTweenEasing.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
@@ -76,6 +77,12 @@ void TBTweenMotion::Run(const TBTweenMotionParams& params, Completion completion
         return;
     }
     targetTransform = transform();
+    if (_params.transformType != TBTweenMotionTransformType::GENERAL) {
+        targetRectTransform = dynamic_cast<engine::RectTransform*>(transform());
+        if (!targetRectTransform)
+            engine::Debug::LogError("TBTweenMotion: '" + gameObject()->name() +
+                                    "' has no rect transform; the motion plays on its transform instead");
+    }
     EnsurePhaseWork();
     _stepping = true;
     Stepping().push_back(this);
@@ -162,34 +169,52 @@ bool TBTweenShakeMotion::Step(bool first) {
 //   SHAKE             local position        anchored position
 // A record whose transformType is not GENERAL is a rectangle's.
 engine::Vector3 TBTweenMotion::ReadProperty() const {
-    const bool rect = _params.transformType != TBTweenMotionTransformType::GENERAL;
     engine::Transform* t = transform();
     switch (_params.motionType) {
         case TBTweenMotionType::MOVE:
             if (_params.motionSpace != TBTweenMotionSpace::LOCAL) return t->position();
+            if (targetRectTransform) return engine::ToVector3(targetRectTransform->anchoredPosition());
             return t->localPosition();
-        case TBTweenMotionType::SCALE: return t->localScale();
+        case TBTweenMotionType::SCALE:
+            if (targetRectTransform) return engine::ToVector3(targetRectTransform->sizeDelta());
+            return t->localScale();
         case TBTweenMotionType::ROTATE: return t->localEulerAngles();
-        case TBTweenMotionType::SHAKE: return t->localPosition();
+        case TBTweenMotionType::SHAKE:
+            if (targetRectTransform) return engine::ToVector3(targetRectTransform->anchoredPosition());
+            return t->localPosition();
         case TBTweenMotionType::NONE: break;
     }
-    (void)rect;
     return engine::Vector3::zero();
 }
 
 void TBTweenMotion::WriteProperty(const engine::Vector3& value) const {
     engine::Transform* t = transform();
+    const engine::Vector2 flat(value.x, value.y);
     switch (_params.motionType) {
         case TBTweenMotionType::MOVE:
             if (_params.motionSpace != TBTweenMotionSpace::LOCAL) {
                 t->SetPosition(value);
+            } else if (targetRectTransform) {
+                targetRectTransform->SetAnchoredPosition(flat);
             } else {
                 t->SetLocalPosition(value);
             }
             return;
-        case TBTweenMotionType::SCALE: t->SetLocalScale(value); return;
+        case TBTweenMotionType::SCALE:
+            if (targetRectTransform) {
+                targetRectTransform->SetSizeDelta(flat);
+            } else {
+                t->SetLocalScale(value);
+            }
+            return;
         case TBTweenMotionType::ROTATE: t->SetLocalEulerAngles(value); return;
-        case TBTweenMotionType::SHAKE: t->SetLocalPosition(value); return;
+        case TBTweenMotionType::SHAKE:
+            if (targetRectTransform) {
+                targetRectTransform->SetAnchoredPosition(flat);
+            } else {
+                t->SetLocalPosition(value);
+            }
+            return;
         case TBTweenMotionType::NONE: return;
     }
 }

@@ -2,12 +2,14 @@
 
 #include "TBFramework/common/Tween/TBTweenObjManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace TBCommon {
 namespace {
 
 constexpr auto General = TBTweenMotionTransformType::GENERAL;
+constexpr auto Rect = TBTweenMotionTransformType::RECT;
 constexpr auto Linear = TBTweenEaseType::LinearNone;
 constexpr float Default = TBTweenTransform::DEFAULT_DURATION;
 
@@ -94,6 +96,69 @@ void TBTweenTransform::TBShake(engine::Transform* target, int axis, float durati
                                Callback callback) {
     Queue(target, TBTweenMotionType::SHAKE, TBTweenMotionSpace::LOCAL, General, engine::Vector3::zero(), duration,
           Linear, std::move(callback), axis, magnitude);
+}
+
+void TBTweenTransform::TBMove(engine::RectTransform* target, const engine::Vector3& position, Callback callback) {
+    TBMove(target, position, Default, Linear, std::move(callback));
+}
+void TBTweenTransform::TBMove(engine::RectTransform* target, const engine::Vector3& position, TBTweenEaseType easeType,
+                              Callback callback) {
+    TBMove(target, position, Default, easeType, std::move(callback));
+}
+void TBTweenTransform::TBMove(engine::RectTransform* target, const engine::Vector3& position, float duration,
+                              TBTweenEaseType easeType, Callback callback) {
+    // The world position of a rectangle moves like any object's.
+    Queue(target, TBTweenMotionType::MOVE, TBTweenMotionSpace::GLOBAL, General, position, duration, easeType,
+          std::move(callback));
+}
+
+void TBTweenTransform::TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition,
+                                   Callback callback) {
+    TBMoveLocal(target, anchoredPosition, Default, Linear, std::move(callback));
+}
+void TBTweenTransform::TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition,
+                                   TBTweenEaseType easeType, Callback callback) {
+    TBMoveLocal(target, anchoredPosition, Default, easeType, std::move(callback));
+}
+void TBTweenTransform::TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition,
+                                   float duration, TBTweenEaseType easeType, Callback callback) {
+    Queue(target, TBTweenMotionType::MOVE, TBTweenMotionSpace::LOCAL, Rect,
+          engine::Vector3(anchoredPosition.x, anchoredPosition.y, 0.0f), duration, easeType, std::move(callback));
+}
+
+void TBTweenTransform::TBScale(engine::RectTransform* target, const engine::Vector2& size, Callback callback) {
+    TBScale(target, size, Default, Linear, std::move(callback));
+}
+void TBTweenTransform::TBScale(engine::RectTransform* target, const engine::Vector2& size, TBTweenEaseType easeType,
+                               Callback callback) {
+    TBScale(target, size, Default, easeType, std::move(callback));
+}
+void TBTweenTransform::TBScale(engine::RectTransform* target, const engine::Vector2& size, float duration,
+                               TBTweenEaseType easeType, Callback callback) {
+    Queue(target, TBTweenMotionType::SCALE, TBTweenMotionSpace::NONE, Rect, engine::Vector3(size.x, size.y, 0.0f),
+          duration, easeType, std::move(callback));
+}
+
+void TBTweenTransform::TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles, Callback callback) {
+    TBRotate(target, eulerAngles, Default, Linear, std::move(callback));
+}
+void TBTweenTransform::TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles,
+                                TBTweenEaseType easeType, Callback callback) {
+    TBRotate(target, eulerAngles, Default, easeType, std::move(callback));
+}
+void TBTweenTransform::TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles, float duration,
+                                TBTweenEaseType easeType, Callback callback) {
+    Queue(target, TBTweenMotionType::ROTATE, TBTweenMotionSpace::NONE, Rect, eulerAngles, duration, easeType,
+          std::move(callback));
+}
+
+void TBTweenTransform::TBShake(engine::RectTransform* target, int axis, float magnitude, Callback callback) {
+    TBShake(target, axis, Default, Linear, magnitude, std::move(callback));
+}
+void TBTweenTransform::TBShake(engine::RectTransform* target, int axis, float duration, TBTweenEaseType,
+                               float magnitude, Callback callback) {
+    Queue(target, TBTweenMotionType::SHAKE, TBTweenMotionSpace::LOCAL, Rect, engine::Vector3::zero(), duration, Linear,
+          std::move(callback), axis, magnitude);
 }
 
 void TBTweenTransform::StopAll(engine::Transform* target) {

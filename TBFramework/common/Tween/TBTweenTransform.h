@@ -6,6 +6,7 @@
 
 namespace engine {
 class Transform;
+class RectTransform;
 }
 
 namespace TBCommon {
@@ -45,6 +46,33 @@ public:
     // Shakes the local position along axis 0 (x) or 1 (y) by up to magnitude.
     static void TBShake(engine::Transform* target, int axis, float magnitude, Callback callback = {});
     static void TBShake(engine::Transform* target, int axis, float duration, float magnitude, Callback callback = {});
+
+    // A UI rectangle: TBMove takes the world position as any object; TBMoveLocal the anchored
+    // position, TBScale the size, TBRotate the local Euler angles, TBShake the anchored position.
+    static void TBMove(engine::RectTransform* target, const engine::Vector3& position, Callback callback = {});
+    static void TBMove(engine::RectTransform* target, const engine::Vector3& position, TBTweenEaseType easeType,
+                       Callback callback = {});
+    static void TBMove(engine::RectTransform* target, const engine::Vector3& position, float duration,
+                       TBTweenEaseType easeType, Callback callback = {});
+    static void TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition, Callback callback = {});
+    static void TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition,
+                            TBTweenEaseType easeType, Callback callback = {});
+    static void TBMoveLocal(engine::RectTransform* target, const engine::Vector2& anchoredPosition, float duration,
+                            TBTweenEaseType easeType, Callback callback = {});
+    static void TBScale(engine::RectTransform* target, const engine::Vector2& size, Callback callback = {});
+    static void TBScale(engine::RectTransform* target, const engine::Vector2& size, TBTweenEaseType easeType,
+                        Callback callback = {});
+    static void TBScale(engine::RectTransform* target, const engine::Vector2& size, float duration,
+                        TBTweenEaseType easeType, Callback callback = {});
+    static void TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles, Callback callback = {});
+    static void TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles, TBTweenEaseType easeType,
+                         Callback callback = {});
+    static void TBRotate(engine::RectTransform* target, const engine::Vector3& eulerAngles, float duration,
+                         TBTweenEaseType easeType, Callback callback = {});
+    static void TBShake(engine::RectTransform* target, int axis, float magnitude, Callback callback = {});
+    // The ease type has no effect: a shake is always linear.
+    static void TBShake(engine::RectTransform* target, int axis, float duration, TBTweenEaseType easeType, float magnitude,
+                        Callback callback = {});
 
     // Stop the target's motions without their finish callbacks; nothing when it has none.
     static void StopAll(engine::Transform* target);

@@ -7,6 +7,7 @@
 #include "TBFramework/common/Tween/TBTweenObjManager.h"
 #include "TBFramework/common/Tween/TBTweenTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
@@ -188,6 +189,19 @@ TEST_F(TBTweenTransformTest, ShakeMovesOneAxisForItsWholeLengthAndEndsAtRest) {
     }
     EXPECT_GT(peak, 20.0f);
     EXPECT_TRUE(movedInSecondHalf);  // a short shake does not stand still for its second half
+}
+
+TEST_F(TBTweenTransformTest, ARectangleTweensItsAnchoredPositionAndSizeNotItsScale) {
+    auto* rect = engine::RectTransform::Ensure(engine::GameObject::CreateUI("Panel"));
+    rect->SetSizeDelta(engine::Vector2(100, 50));
+    TBTweenTransform::TBScale(rect, engine::Vector2(200, 150), 0.5f, TBTweenEaseType::LinearNone, Note("sized"));
+    TBTweenTransform::TBMoveLocal(rect, engine::Vector2(40, -20), 0.25f, TBTweenEaseType::LinearNone, Note("moved"));
+    TBTweenTransform::TBShake(rect, TBTweenShakeVertical, 0.5f, TBTweenEaseType::BounceIn, 30.0f, Note("shaken"));
+    RunFor(2.0f, 4.0f);
+    EXPECT_THAT(journal, ::testing::SizeIs(3));
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(200, 150));
+    EXPECT_EQ(rect->localScale(), Vector3::one());
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(40, -20));  // the shake ends where it began
 }
 
 }  // namespace

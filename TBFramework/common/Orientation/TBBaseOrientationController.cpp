@@ -17,6 +17,10 @@ TBBaseOrientationController& TBBaseOrientationController::Instance() {
     return TBBaseSingleton<TBBaseOrientationController>::Instance();
 }
 
+TBBaseOrientationController* TBBaseOrientationController::Current() {
+    return TBBaseSingleton<TBBaseOrientationController>::Current();
+}
+
 TBBaseOrientationController::TBBaseOrientationController()
     : _previousScreenOrientation(Screen::orientation()),
       _defaultOrientationScheme(std::make_shared<TBBaseOrientationSchemeBase>()),

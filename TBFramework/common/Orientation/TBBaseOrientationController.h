@@ -40,6 +40,8 @@ public:
     engine::Event<engine::ScreenOrientation> OnScreenOrientationChanged;
 
     static TBBaseOrientationController& Instance();
+    // Null until made.
+    static TBBaseOrientationController* Current();
 
     TBBaseOrientationController();
     ~TBBaseOrientationController();

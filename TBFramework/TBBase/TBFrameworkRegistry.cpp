@@ -1,5 +1,7 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupTemplates.h"
+#include "TBFramework/TBBase/LoadingPopup/TBLoadingPopupTemplate.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
@@ -16,6 +18,11 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &TBBaseNativeAudioHelper::Initialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBase.TryAutoInitializeModules",
                                          &TBBase::TryAutoInitializeModules);
+}
+
+void TBFrameworkRegistry::RegisterPrefabs() {
+    GenericPopup::TBGenericPopupTemplates::Register();
+    Utilities::TBLoadingPopupTemplate::Register();
 }
 
 }  // namespace TB::Base

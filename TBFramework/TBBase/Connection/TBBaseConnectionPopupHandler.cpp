@@ -1,13 +1,13 @@
 #include "TBFramework/TBBase/Connection/TBBaseConnectionPopupHandler.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionLocalizedMessages.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionLogger.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBPermissions/TBPermissionHandler.h"
 #include "engine/core/Application.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {
@@ -15,10 +15,6 @@ namespace {
 using GenericPopup::HeaderIcons;
 using GenericPopup::TBGenericPopupConfiguration;
 using GenericPopup::TBGenericPopupManager;
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 }  // namespace
 
@@ -53,9 +49,9 @@ void TBBaseConnectionPopupHandler::TryShowTryAgainPopup(const std::string& reque
 
     std::string leftButton;
     if (_canGamePlayOffline)
-        leftButton = IsBlank(config.CancelButtonText) ? TBBaseConnectionLocalizedMessages::Cancel() : config.CancelButtonText;
+        leftButton = engine::Utf::IsBlank(config.CancelButtonText) ? TBBaseConnectionLocalizedMessages::Cancel() : config.CancelButtonText;
     const std::string message =
-        IsBlank(config.Message) ? TBBaseConnectionLocalizedMessages::GenericTryAgainPopupMessage() : config.Message;
+        engine::Utf::IsBlank(config.Message) ? TBBaseConnectionLocalizedMessages::GenericTryAgainPopupMessage() : config.Message;
     const TBGenericPopupConfiguration popup(message, TBBaseConnectionLocalizedMessages::TryAgain(), leftButton,
                                             HeaderIcons::Nubo_Annoyed, config.Watermark, false, false);
     Find(requesterId)->push_back(popup.PopupID);

@@ -81,6 +81,9 @@ int64_t TBGenericPopupManager::Show(std::unique_ptr<Core::TBGenericPopupBaseConf
 
 void TBGenericPopupManager::Display(const PendingPopupData& popup) {
     const auto& configuration = *popup.PopupConfiguration;
+    TBLogger::Log(ClassName, "Showing popup " + std::to_string(configuration.PopupID) + ": \"" +
+                                 configuration.MessageText + "\" [" + configuration.RightButtonText +
+                                 (configuration.LeftButtonText.empty() ? "" : "] [" + configuration.LeftButtonText) + "]");
     _isShowing = true;
     _currentGenericPopupId = configuration.PopupID;
 
@@ -120,6 +123,8 @@ void TBGenericPopupManager::Display(const PendingPopupData& popup) {
 void TBGenericPopupManager::HandleOnPopupButtonOneTapped(TBGenericPopupUI* ui, bool isRightButton) {
     if (ui != _genericPopupUI.get()) return;  // a popup already closed
     const int64_t id = _currentGenericPopupId;
+    TBLogger::Log(ClassName, "Popup " + std::to_string(id) + " answered with the " +
+                                 (isRightButton ? "right button" : "left button or the back key"));
     if (const auto onClose = _currentPopupClosedCallback) onClose(isRightButton);
     Close(id);
 }

@@ -43,11 +43,14 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
 }
 
+void AppRegistry::RegisterPrefabs() { Base::TBFrameworkRegistry::RegisterPrefabs(); }
+
 void AppRegistry::RegisterStartupHooks() { Base::TBFrameworkRegistry::RegisterStartupHooks(); }
 
 void AppRegistry::RegisterAll() {
     RegisterScenes();
     RegisterModuleProxies();
+    RegisterPrefabs();
     RegisterStartupHooks();
 }
 

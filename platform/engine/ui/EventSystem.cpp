@@ -151,6 +151,11 @@ void EventSystem::Process() {
             ProcessDrag(data);
         }
     }
+    // The selected object hears of every frame (an input field reads the typing then).
+    if (GameObject* selected = _selected.get()) {
+        BaseEventData data(this);
+        ExecuteEvents::Execute(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
+    }
 }
 
 void EventSystem::ProcessPress(PointerEventData& data) {

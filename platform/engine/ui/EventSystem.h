@@ -21,7 +21,8 @@ namespace engine::ui {
 //            handler, unless a drag handler other than it took the pointer (one that drags
 //            itself keeps its click and can read `dragging`); a cancelled touch never clicks;
 //            then drop (after a drag), end drag, and exit.
-// The first enabled event system is the current one; only it routes. Main thread only.
+// Each frame the selected object also gets OnUpdateSelected (an input field reads the typing
+// then). The first enabled event system is the current one; only it routes. Main thread only.
 class EventSystem : public UIBehaviour {
 public:
     static EventSystem* current();

@@ -17,13 +17,6 @@ const StaticStateReset reset("engine::ui::FontMetrics", [] { Registry().clear();
 
 }  // namespace
 
-const char* ToString(TextAnchor anchor) {
-    static const char* const names[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                        "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-    const int i = static_cast<int>(anchor);
-    return i >= 0 && i < 9 ? names[i] : "Unknown";
-}
-
 Rect FontMetrics::GlyphBounds(char32_t character, float fontSize, FontStyle style) const {
     return Rect(0.0f, -Descent(fontSize), Advance(character, fontSize, style), Ascent(fontSize) + Descent(fontSize));
 }

@@ -293,6 +293,13 @@ float TotalHeight(const std::vector<Line>& lines) {
 
 }  // namespace
 
+const char* ToString(TextAnchor anchor) {
+    static const char* const names[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    const int i = static_cast<int>(anchor);
+    return i >= 0 && i < 9 ? names[i] : "Unknown";
+}
+
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
     _verts.clear();
     _lines.clear();

@@ -15,7 +15,11 @@ namespace engine::ui {
 class Button;
 class EventSystem;
 class Image;
+class InputField;
+class ScrollRect;
+class Slider;
 class Text;
+class Toggle;
 
 // A UI object being built in code: placement setters chain, widget adders answer the component.
 // Prefab builders and screens make their trees with it:
@@ -58,6 +62,14 @@ public:
     Text* AddText(std::string text, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter) const;
     // An image to press, with a child "Text" holding the label (stretched over it).
     Button* AddButton(std::string label, int fontSize = 14) const;
+    // A box ("Background", with its "Checkmark") and a "Label" beside it.
+    Toggle* AddToggle(std::string label, bool isOn = false, int fontSize = 14) const;
+    // A "Background" bar, a "Fill" in its "Fill Area" and a "Handle" in its "Handle Slide Area".
+    Slider* AddSlider(float minValue = 0.0f, float maxValue = 1.0f, float value = 0.0f) const;
+    // A box with a "Placeholder" and a "Text" inside it.
+    InputField* AddInputField(std::string placeholder, int fontSize = 14) const;
+    // A "Viewport" (masking) with a "Content" anchored to its top edge, scrolling vertically.
+    ScrollRect* AddScrollView(Vector2 contentSize) const;
 
 private:
     GameObject* _gameObject = nullptr;

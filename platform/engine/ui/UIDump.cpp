@@ -7,8 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
@@ -69,6 +73,18 @@ void Describe(const GameObject* go, std::string& line) {
             line += std::string(" Button") + (button->IsInteractable() ? "" : " not-interactable");
             if (auto* label = go->GetComponentInChildren<Text>(true)) line += " " + Quote(label->text());
             line += off;
+        } else if (auto* toggle = dynamic_cast<Toggle*>(component)) {
+            line += std::string(" Toggle ") + (toggle->isOn() ? "on" : "off") +
+                    (toggle->IsInteractable() ? "" : " not-interactable") + off;
+        } else if (auto* slider = dynamic_cast<Slider*>(component)) {
+            line += " Slider " + Number(slider->value()) + " of " + Number(slider->minValue()) + ".." +
+                    Number(slider->maxValue()) + (slider->IsInteractable() ? "" : " not-interactable") + off;
+        } else if (auto* field = dynamic_cast<InputField*>(component)) {
+            line += " InputField " + Quote(field->text()) + (field->isFocused() ? " focused" : "") +
+                    (field->IsInteractable() ? "" : " not-interactable") + off;
+        } else if (auto* scroll = dynamic_cast<ScrollRect*>(component)) {
+            const Vector2 at = scroll->normalizedPosition();
+            line += " ScrollRect[" + Number(at.x) + ", " + Number(at.y) + "]" + off;
         } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
             line += " CanvasGroup[alpha " + Number(group->alpha()) + (group->interactable() ? "" : " not-interactable") +
                     (group->blocksRaycasts() ? "" : " no-raycasts") + "]" + off;

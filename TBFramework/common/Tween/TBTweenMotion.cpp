@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,9 @@ namespace TBCommon {
 namespace {
 
 struct PhaseState {
-    engine::Runtime* runtime = nullptr;  // the runtime the phase work was added to
+    // Lives as long as the world whose tween phase steps the runners: a new world (a new
+    // runtime) finds it gone and adds the phase work again.
+    engine::Ref<engine::GameObject> host;
     std::vector<TBTweenMotion*> stepping;
     bool compact = false;
 };
@@ -38,8 +41,10 @@ std::vector<TBTweenMotion*>& TBTweenMotion::Stepping() { return State().stepping
 void TBTweenMotion::EnsurePhaseWork() {
     auto& state = State();
     auto* runtime = engine::Runtime::Current();
-    if (!runtime || state.runtime == runtime) return;
-    state.runtime = runtime;
+    if (!runtime || state.host) return;
+    auto* host = engine::GameObject::Create("TBTweenMotion");
+    engine::DontDestroyOnLoad(host);
+    state.host = host;
     runtime->AddPhaseWork(engine::FramePhase::Tweens, &TBTweenMotion::StepAll);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -72,6 +73,19 @@ public:
     // Anchors the rect to one parent edge, `inset` from it, with this size along that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+    // `transform` as a RectTransform, or none.
+    static RectTransform* Cast(Transform* transform) {
+        return transform && transform->_isRect ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    static const RectTransform* Cast(const Transform* transform) {
+        return transform && transform->_isRect ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
+
+    // The UI components on this object, in the order they woke: the UI module's bookkeeping, so
+    // its passes need not search every component. Core only keeps it with the object.
+    std::vector<Component*>& uiComponents() { return _uiComponents; }
+    const std::vector<Component*>& uiComponents() const { return _uiComponents; }
+
     // The one listener of every rect transform's changes, or none. It is told after each
     // change has settled (children included), so it may change rect transforms itself.
     using ChangeHook = void (*)(RectTransform&, RectTransformChange);
@@ -98,6 +112,7 @@ private:
     Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _size{100.0f, 100.0f};  // rect size, kept in step
+    std::vector<Component*> _uiComponents;
 };
 
 }  // namespace engine

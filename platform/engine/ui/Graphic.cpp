@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-Graphic::Graphic() : UIBehaviour(detail::UIKind::Graphic) {}
+Graphic::Graphic(detail::UIKind kind) : UIBehaviour(kind) {}
 
 Graphic::~Graphic() { UISystem::Forget(this); }
 
@@ -51,7 +51,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
     Color to = target;
     if (!useRGB) to = Color(_tint.r, _tint.g, _tint.b, target.a);
     if (!useAlpha) to.a = _tint.a;
-    if (duration <= 0.0f || !IsActive()) {
+    if (duration <= 0.0f || !IsActive() || (!_fading && Same(to, _tint))) {
         SetCanvasRendererColor(to);
         return;
     }

@@ -71,7 +71,7 @@ public:
     ~Graphic() override;
 
 protected:
-    Graphic();
+    explicit Graphic(detail::UIKind kind = detail::UIKind::Graphic);
 
     void OnEnable() override;
     void OnDisable() override;

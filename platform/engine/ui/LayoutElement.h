@@ -28,6 +28,7 @@ public:
     void SetLayoutPriority(int value);
 
     ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutIgnorer* AsLayoutIgnorer() override { return this; }
 
 protected:
     void OnEnable() override { SetDirty(); }

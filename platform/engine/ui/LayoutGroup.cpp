@@ -8,12 +8,11 @@
 namespace engine::ui {
 namespace {
 
-bool Ignored(const GameObject* go) {
-    for (int i = 0; i < go->componentCount(); ++i) {
-        Component* component = go->GetComponentAt(i);
-        auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
-        if (ignorer && (!behaviour || behaviour->isActiveAndEnabled()) && ignorer->ignoreLayout()) return true;
+bool Ignored(const RectTransform* rect) {
+    for (Component* component : rect->uiComponents()) {
+        auto* ui = static_cast<UIBehaviour*>(component);
+        ILayoutIgnorer* ignorer = ui->AsLayoutIgnorer();
+        if (ignorer && ui->IsActive() && ignorer->ignoreLayout()) return true;
     }
     return false;
 }
@@ -47,9 +46,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
     const Transform* self = transform();
     for (int i = 0; i < self->childCount(); ++i) {
-        Transform* child = self->GetChild(i);
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !child->gameObject()->activeInHierarchy() || Ignored(child->gameObject())) continue;
+        RectTransform* rect = RectTransform::Cast(self->GetChild(i));
+        if (!rect || !rect->gameObject()->activeInHierarchy() || Ignored(rect)) continue;
         _rectChildren.push_back(rect);
     }
 }

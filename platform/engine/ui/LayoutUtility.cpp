@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -10,13 +9,12 @@ namespace engine::ui {
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (ILayoutElement::*property)() const,
                                        float defaultValue) {
     if (!rect) return defaultValue;
-    const GameObject* go = rect->gameObject();
     float value = defaultValue;
     int priority = -1 << 30;
     bool found = false;
-    for (int i = 0; i < go->componentCount(); ++i) {
-        auto* ui = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
-        if (!ui || !ui->IsActive()) continue;
+    for (Component* component : rect->uiComponents()) {
+        auto* ui = static_cast<UIBehaviour*>(component);
+        if (!ui->IsActive()) continue;
         ILayoutElement* element = ui->AsLayoutElement();
         if (!element) continue;
         const float candidate = (element->*property)();

@@ -9,6 +9,8 @@ namespace engine::ui {
 // outside the mask's rect, and says so through onCullStateChanged (true: now culled).
 class MaskableGraphic : public Graphic {
 public:
+    MaskableGraphic() : Graphic(detail::UIKind::MaskableGraphic) {}
+
     bool maskable() const { return _maskable; }
     void SetMaskable(bool value);
     bool culled() const { return _culled; }

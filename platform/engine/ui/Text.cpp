@@ -3,6 +3,7 @@
 namespace engine::ui {
 
 void Text::Changed() {
+    _preferredWidthKnown = _preferredHeightKnown = false;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -99,11 +100,21 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
 }
 
 float Text::preferredWidth() const {
-    return _generator.GetPreferredWidth(_text, GetGenerationSettings(Vector2::zero()));
+    if (!_preferredWidthKnown) {
+        _preferredWidth = _generator.GetPreferredWidth(_text, GetGenerationSettings(Vector2::zero()));
+        _preferredWidthKnown = true;
+    }
+    return _preferredWidth;
 }
 
 float Text::preferredHeight() const {
-    return _generator.GetPreferredHeight(_text, GetGenerationSettings(Vector2(rectTransform()->rect().width, 0.0f)));
+    const float width = rectTransform()->rect().width;
+    if (!_preferredHeightKnown || _preferredHeightAt != width) {
+        _preferredHeight = _generator.GetPreferredHeight(_text, GetGenerationSettings(Vector2(width, 0.0f)));
+        _preferredHeightAt = width;
+        _preferredHeightKnown = true;
+    }
+    return _preferredHeight;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) { PopulateGlyphs(_text, vh); }

@@ -80,6 +80,12 @@ private:
     int _bestFitMin = 10;
     int _bestFitMax = 40;
     TextGenerator _generator;
+    // Measuring is the costly part of layout: kept until the text or its settings change.
+    mutable bool _preferredWidthKnown = false;
+    mutable float _preferredWidth = 0.0f;
+    mutable bool _preferredHeightKnown = false;
+    mutable float _preferredHeightAt = 0.0f;  // the width it was measured at
+    mutable float _preferredHeight = 0.0f;
 };
 
 }  // namespace engine::ui

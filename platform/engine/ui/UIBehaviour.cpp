@@ -1,5 +1,7 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISystem.h"
 
@@ -7,7 +9,18 @@ namespace engine::ui {
 
 UIBehaviour::UIBehaviour(detail::UIKind kind) : _uiKind(kind) { UISystem::Install(); }
 
-void UIBehaviour::Awake() { RectTransform::Ensure(gameObject()); }
+UIBehaviour::~UIBehaviour() {
+    UISystem::UnregisterLayoutController(this);
+    if (RectTransform* rect = _registeredOn.get()) std::erase(rect->uiComponents(), static_cast<Component*>(this));
+}
+
+void UIBehaviour::Awake() {
+    RectTransform* rect = RectTransform::Ensure(gameObject());
+    if (!_registeredOn) {
+        _registeredOn = rect;
+        rect->uiComponents().push_back(this);
+    }
+}
 
 RectTransform* UIBehaviour::rectTransform() const { return RectTransform::Ensure(gameObject()); }
 

@@ -64,14 +64,13 @@ PhaseHook& FrameHook() {
 }  // namespace
 
 struct UISystem::Pass {
-static UIBehaviour* AsUI(Component* component) { return dynamic_cast<UIBehaviour*>(component); }
-
-// Calls `visit` for each UI component of the object (by index: a callback may add more).
+// Calls `visit` for each awake UI component of the object (by index: a callback may add more).
 template <class F>
 static void ForEachUI(GameObject* go, F&& visit) {
-    for (int i = 0; i < go->componentCount(); ++i) {
-        if (auto* ui = AsUI(go->GetComponentAt(i))) visit(ui);
-    }
+    RectTransform* rect = RectTransform::Cast(go->transform());
+    if (!rect) return;
+    const auto& list = rect->uiComponents();
+    for (size_t i = 0; i < list.size(); ++i) visit(static_cast<UIBehaviour*>(list[i]));
 }
 
 static bool IsCanvasObject(const GameObject* go, Canvas** found) {
@@ -84,10 +83,7 @@ static bool IsCanvasObject(const GameObject* go, Canvas** found) {
     return false;
 }
 
-static RectTransform* ParentRect(const Transform* t) {
-    Transform* parent = t->parent();
-    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
-}
+static RectTransform* ParentRect(const Transform* t) { return RectTransform::Cast(t->parent()); }
 
 static bool HasLayoutGroup(GameObject* go) {
     bool found = false;
@@ -104,7 +100,7 @@ static void ComputeLayoutInputs(RectTransform* rect, int axis) {
     if (!go->activeInHierarchy()) return;
     if (HasLayoutGroup(go)) {
         for (int i = 0; i < rect->childCount(); ++i) {
-            if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) ComputeLayoutInputs(child, axis);
+            if (auto* child = RectTransform::Cast(rect->GetChild(i))) ComputeLayoutInputs(child, axis);
         }
     }
     ForEachUI(go, [axis](UIBehaviour* ui) {
@@ -143,7 +139,7 @@ static void ApplyLayout(RectTransform* rect, int axis) {
     }
     if (!any) return;
     for (int i = 0; i < rect->childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) ApplyLayout(child, axis);
+        if (auto* child = RectTransform::Cast(rect->GetChild(i))) ApplyLayout(child, axis);
     }
 }
 
@@ -237,6 +233,8 @@ static void Fit(Canvas* canvas) {
         drive.localScale = Vector3::one() * scale;
     }
     if (SameDrive(drive, canvas->_drive)) return;
+    const bool resized = !canvas->_drive.valid || canvas->_drive.scale != drive.scale ||
+                         canvas->_drive.size.x != drive.size.x || canvas->_drive.size.y != drive.size.y;
     canvas->_drive = drive;
     if (scaler) {
         canvas->_scaleFactor = scale;
@@ -251,6 +249,16 @@ static void Fit(Canvas* canvas) {
     rect->SetLocalScale(drive.localScale);
     canvas->_geometryDirty = true;
     UI().geometryDirty = true;
+    // A new screen size reaches every UI component of the canvas, whether or not its own rect
+    // changed size with it (safe-area fitters listen for this).
+    if (resized) NotifyDimensionsBelow(canvas->gameObject());
+}
+
+static void NotifyDimensionsBelow(GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    if (RectTransform* rect = RectTransform::Cast(go->transform())) NotifyDimensions(*rect);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) NotifyDimensionsBelow(t->GetChild(i)->gameObject());
 }
 
 static void FitCanvases() {
@@ -308,6 +316,31 @@ static bool Overlap(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && a.xMax() >= b.xMin() && a.yMin() <= b.yMax() && a.yMax() >= b.yMin();
 }
 
+// The inverse of a matrix of translations, rotations and scales (no projection); the zero
+// matrix when it flattens space (a scale of zero).
+static Matrix4x4 AffineInverse(const Matrix4x4& m) {
+    const float a = m.m00, b = m.m01, c = m.m02, d = m.m10, e = m.m11, f = m.m12, g = m.m20, h = m.m21, i = m.m22;
+    const float ca = e * i - f * h, cb = f * g - d * i, cc = d * h - e * g;
+    const float det = a * ca + b * cb + c * cc;
+    if (std::fabs(det) < 1e-12f) return Matrix4x4::zero();
+    const float k = 1.0f / det;
+    Matrix4x4 r;
+    r.m00 = ca * k;
+    r.m01 = (c * h - b * i) * k;
+    r.m02 = (b * f - c * e) * k;
+    r.m10 = cb * k;
+    r.m11 = (a * i - c * g) * k;
+    r.m12 = (c * d - a * f) * k;
+    r.m20 = cc * k;
+    r.m21 = (b * g - a * h) * k;
+    r.m22 = (a * e - b * d) * k;
+    r.m03 = -(r.m00 * m.m03 + r.m01 * m.m13 + r.m02 * m.m23);
+    r.m13 = -(r.m10 * m.m03 + r.m11 * m.m13 + r.m12 * m.m23);
+    r.m23 = -(r.m20 * m.m03 + r.m21 * m.m13 + r.m22 * m.m23);
+    r.m33 = 1.0f;
+    return r;
+}
+
 static bool HasEnabledRaycaster(GameObject* go, bool& ignoreReversed) {
     bool found = false;
     ForEachUI(go, [&](UIBehaviour* ui) {
@@ -322,7 +355,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
     const Matrix4x4 world = parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-    auto* rect = dynamic_cast<RectTransform*>(t);
+    auto* rect = RectTransform::Cast(t);
     Graphic* graphic = nullptr;
 
     ForEachUI(go, [&](UIBehaviour* ui) {
@@ -344,6 +377,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
                 break;
             }
             case UIKind::Graphic:
+            case UIKind::MaskableGraphic:
                 if (!graphic) graphic = static_cast<Graphic*>(ui);
                 break;
             default: break;
@@ -370,7 +404,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
                 return;
             }
             auto& clips = walk.root->_clips;
-            clips.push_back({world.inverse(), clipRect, scope.clip});
+            clips.push_back({AffineInverse(world), clipRect, scope.clip});
             scope.clip = static_cast<int>(clips.size()) - 1;
         });
     }
@@ -380,20 +414,19 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
         bool unbounded = false;
         const Rect bounds = ScreenBounds(walk, world, rect->rect(), unbounded);
         bool culled = false;
-        if (graphic->_uiKind == UIKind::Graphic) {
-            if (auto* maskable = dynamic_cast<MaskableGraphic*>(graphic)) {
-                culled = scope.culls && maskable->maskable() && !Overlap(bounds, scope.cullRect);
-                if (culled != maskable->_culled) {
-                    maskable->_culled = culled;
-                    UI().cullEvents.emplace_back(Ref<MaskableGraphic>(maskable), culled);
-                }
+        if (graphic->_uiKind == UIKind::MaskableGraphic) {
+            auto* maskable = static_cast<MaskableGraphic*>(graphic);
+            culled = scope.culls && maskable->maskable() && !Overlap(bounds, scope.cullRect);
+            if (culled != maskable->_culled) {
+                maskable->_culled = culled;
+                UI().cullEvents.emplace_back(Ref<MaskableGraphic>(maskable), culled);
             }
         }
         const Vector3 facing = world.MultiplyVector(Vector3::forward());
         const Vector3 view = walk.camera ? walk.camera->transform()->forward() : Vector3::forward();
         const bool reversed = scope.ignoreReversed && Vector3::Dot(facing, view) <= 0.0f;
-        const Matrix4x4 toLocal = world.inverse();
-        const bool degenerate = toLocal == Matrix4x4::zero();
+        const Matrix4x4 toLocal = AffineInverse(world);
+        const bool degenerate = toLocal.m33 == 0.0f;
         if (walk.hittable && graphic->raycastTarget() && scope.raycaster && scope.blocks && !culled && !reversed &&
             !degenerate) {
             HitTarget hit;
@@ -430,6 +463,13 @@ static void RebuildCanvas(Canvas* root) {
     Transform* parent = root->transform()->parent();
     const Matrix4x4 parentWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::identity();
     VisitHits(walk, root->gameObject(), parentWorld, Scope{});
+    // Found in drawing order; topmost first is the reverse, unless nested canvases sort their own.
+    auto& hits = root->_hits;
+    std::reverse(hits.begin(), hits.end());
+    const bool oneOrder = std::all_of(hits.begin(), hits.end(), [&hits](const HitTarget& h) {
+        return h.sortingOrder == hits.front().sortingOrder && h.sortingLayer == hits.front().sortingLayer;
+    });
+    if (!oneOrder) std::stable_sort(hits.begin(), hits.end(), Above);
 }
 
 // Topmost first: overlay canvases above camera ones, then camera depth, sorting layer and
@@ -457,6 +497,7 @@ static void RebuildHitAreas() {
     if (!ui.hitsDirty) return;
     ui.hitsDirty = false;
     ++ui.hitAreaRebuilds;
+    // Each canvas's list is in order already: merge them.
     ui.hits.clear();
     ui.clips.clear();
     for (Canvas* canvas : ui.canvases) {
@@ -466,12 +507,13 @@ static void RebuildHitAreas() {
             if (clip.parent >= 0) clip.parent += offset;
             ui.clips.push_back(clip);
         }
+        const auto middle = static_cast<std::ptrdiff_t>(ui.hits.size());
         for (HitTarget hit : canvas->_hits) {
             if (hit.clip >= 0) hit.clip += offset;
             ui.hits.push_back(hit);
         }
+        std::inplace_merge(ui.hits.begin(), ui.hits.begin() + middle, ui.hits.end(), Above);
     }
-    std::stable_sort(ui.hits.begin(), ui.hits.end(), Above);
 }
 
 static void FireCullEvents() {

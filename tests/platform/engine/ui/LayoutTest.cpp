@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -132,8 +133,8 @@ TEST_F(LayoutTest, ContentSizeFitterSizesALabelToItsText) {
     EXPECT_FLOAT_EQ(label.rectTransform()->rect().width, 60);
     EXPECT_FLOAT_EQ(label.rectTransform()->rect().height, 20);
     text->SetText("a");
-    Step();
-    EXPECT_FLOAT_EQ(label.rectTransform()->rect().width, 10);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(label.rectTransform());
+    EXPECT_FLOAT_EQ(label.rectTransform()->rect().width, 10) << "read at once, without waiting for the frame";
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {

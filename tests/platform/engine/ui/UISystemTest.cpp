@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -18,6 +21,15 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class UISystemTest : public UITest {};
+
+// Counts the UI's news that its rect's dimensions changed.
+class DimensionWatcher : public UIBehaviour {
+public:
+    int changes = 0;
+
+protected:
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
 
 TEST_F(UISystemTest, UnchangedFramesDoNoLayoutOrHitAreaWork) {
     UINode canvas = Canvas();
@@ -41,7 +53,9 @@ TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {
     UINode canvas = UIBuilder::CreateCanvas("Canvas", nullptr, nullptr, Vector2(1920, 1080), 1.0f);
     UINode fill = canvas.Child("Fill").Stretch();
     fill.AddImage();
+    auto* badge = canvas.Child("Badge").Size({50, 50}).Add<DimensionWatcher>();
     Step();
+    const int before = badge->changes;
     EXPECT_FLOAT_EQ(canvas.Get<ui::Canvas>()->scaleFactor(), 1.0f);
     EXPECT_FLOAT_EQ(fill.rectTransform()->rect().width, 1920);
 
@@ -53,6 +67,10 @@ TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {
     EXPECT_NEAR(fill.rectTransform()->rect().width, 1080 / scale, 1e-3);
     EXPECT_NEAR(fill.rectTransform()->rect().height, 1080, 1e-3);
     EXPECT_EQ(UISystem::RaycastTop({1079, 1919}), fill.Get<Image>()) << "the canvas covers the turned screen";
+    EXPECT_GT(badge->changes, before) << "a fixed-size rect hears of the new screen too";
+    const int after = badge->changes;
+    RunFor(0.2f);
+    EXPECT_EQ(badge->changes, after);
 }
 
 TEST_F(UISystemTest, RectMaskCullsWhatLiesWhollyOutsideAndSaysSo) {
@@ -112,6 +130,24 @@ TEST_F(UISystemTest, UiPrefabBuildsACanvasWithChildrenUnderItsResourcePath) {
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(static_cast<RectTransform*>(title)->rect().width, 600, 1e-3);
     EXPECT_THAT(UIDump::ActiveTree(), HasSubstr("\"Title\" Text \"Hello\""));
+}
+
+// A world torn down ends its components without disabling them (the runner restarting, a
+// benchmark building its scene again): the UI must forget them and serve the next world.
+TEST(UIWorldTest, NextWorldAfterATornDownOneLaysOutAndHitsItsOwnWidgets) {
+    StaticState::ResetAll();
+    for (int world = 0; world < 2; ++world) {
+        Runtime runtime;
+        UIBuilder::EnsureEventSystem();
+        UINode canvas = UIBuilder::CreateCanvas("Canvas");
+        UINode row = canvas.Child("Row").Size({400, 100});
+        row.Add<HorizontalLayoutGroup>();
+        Button* button = row.Child("Button").AddButton("Go");
+        runtime.Step(1.0f / 60.0f);
+        EXPECT_EQ(UISystem::RaycastTop({960, 540}), button->targetGraphic()) << "world " << world;
+        EXPECT_NEAR(button->rectTransform()->rect().width, 400, 1e-3);
+    }
+    StaticState::ResetAll();
 }
 
 }  // namespace

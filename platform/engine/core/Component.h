@@ -33,14 +33,16 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Runs the routine at once up to its first wait. Refused (empty handle, error logged) while
-    // the GameObject is inactive.
+    // Runs the routine at once up to its first wait, in constant time however many run.
+    // Refused (empty handle, error logged) while the GameObject is inactive.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
 
     // Runs the handler this component registered for `method`; false when it has none.
     bool ReceiveMessage(const std::string& method, const std::string& value);
+
+    ~Component() override;
 
 protected:
     Component() = default;
@@ -62,7 +64,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
-    std::vector<detail::RoutineId> _routines;
+    uint32_t _routines = detail::Scheduler::NoSlot;  // the scheduler's list of this component's routines
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _messageHandlers;
 };
 

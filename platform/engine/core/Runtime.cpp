@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
@@ -20,11 +21,10 @@ constexpr int DontDestroyOnLoadHandle = -1;
 
 Runtime* Runtime::_current = nullptr;
 
-detail::Scheduler& detail::CurrentScheduler() { return Runtime::Current()->scheduler(); }
-
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _scheduler(std::make_unique<detail::Scheduler>()) {
     if (_current) Debug::LogError("A second Runtime was created while one is running; the newer one takes over.");
     _current = this;
+    detail::activeScheduler = _scheduler.get();
     Time::Reset(_options.realTimeClock);
     if (!_options.dataPath.empty()) Application::SetPersistentDataPath(_options.dataPath.string());
     Application::SetIsPlaying(true);
@@ -43,10 +43,13 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _schedu
 Runtime::~Runtime() {
     // Routines first, so no frame outlives the objects it points at. A fresh scheduler stays
     // while the objects go, for destructors that still stop routines.
-    _scheduler = std::make_unique<detail::Scheduler>();
+    auto routines = std::exchange(_scheduler, std::make_unique<detail::Scheduler>());
+    if (_current == this) detail::activeScheduler = _scheduler.get();
+    routines.reset();
     _updateList.clear();
     _startQueue.clear();
     while (!_objects.empty()) _objects.pop_back();
+    if (_current == this) detail::activeScheduler = nullptr;
     _scheduler.reset();
     Application::SetIsPlaying(false);
     if (_current == this) _current = nullptr;
@@ -328,11 +331,11 @@ const char* ToString(FramePhase phase) {
 
 void Runtime::Step(float deltaSeconds) {
     Time::Advance(deltaSeconds);
+    _scheduler->BeginFrame();
     for (int phase = 0; phase < FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-    const int frame = Time::frameCount();
     switch (phase) {
         case FramePhase::SceneLoads: RunSceneOperations(); break;
         case FramePhase::MainThread: RunPosted(); break;
@@ -342,8 +345,8 @@ void Runtime::RunPhase(FramePhase phase) {
             RunUpdates(false);
             break;
         case FramePhase::Routines:
-            _scheduler->RunFrameWaits(frame);
-            _scheduler->RunTimedWaits(frame, Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
+            _scheduler->RunFrameWaits();
+            _scheduler->RunTimedWaits(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
             break;
         case FramePhase::LateUpdate: RunUpdates(true); break;
         case FramePhase::EndOfFrame: _scheduler->RunEndOfFrameWaits(); break;

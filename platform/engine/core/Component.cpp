@@ -32,8 +32,10 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 bool Component::ReceiveMessage(const std::string& method, const std::string& value) {
+    const auto* record = FindRecord();
+    if (!record) return false;
     bool received = false;
-    for (const auto& [name, handler] : _messageHandlers) {
+    for (const auto& [name, handler] : record->messageHandlers) {
         if (name != method) continue;
         received = true;
         CatchAndLog([&handler, &value] { handler(value); });

@@ -49,7 +49,7 @@ protected:
 
     // Messages by method name (native code answers this way): see GameObject::SendMessage.
     void RegisterMessageHandler(std::string method, std::function<void(const std::string&)> handler) {
-        _messageHandlers.emplace_back(std::move(method), std::move(handler));
+        Record().messageHandlers.emplace_back(std::move(method), std::move(handler));
     }
 
     // Once, when the GameObject is (or first becomes) active.
@@ -65,7 +65,6 @@ private:
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
     uint32_t _routines = detail::Scheduler::NoSlot;  // the scheduler's list of this component's routines
-    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _messageHandlers;
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void GameObject::Deactivate() {
     for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->UpdateActiveInHierarchy();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(detail::Owned<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
@@ -113,7 +113,7 @@ bool GameObject::SendMessage(const std::string& method, const std::string& value
 
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(_components.begin(), _components.end(),
-                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+                           [component](const detail::Owned<Component>& c) { return c.get() == component; });
     if (it != _components.end()) _components.erase(it);
 }
 

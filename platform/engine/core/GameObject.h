@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -36,12 +37,18 @@ public:
 
     Scene scene() const;
 
+    // Components of a type share one pool; a behaviour joins only the update lists of the
+    // per-frame methods its type defines.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = detail::MakePooled<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static constexpr uint8_t lists = detail::BehaviourListsOf<T>();
+            static_cast<Behaviour*>(raw)->_lists = lists;
+        }
+        AttachComponent(detail::Owned<Component>(component.release()));
         return raw;
     }
 
@@ -124,6 +131,8 @@ private:
     friend class Transform;
     friend class Behaviour;
     friend class Component;
+    template <class T, class... Args>
+    friend detail::Owned<T> detail::MakePooled(Args&&... args);
 
     GameObject() = default;
 
@@ -157,14 +166,14 @@ private:
     int ChildCount() const;
     GameObject* ChildAt(int index) const;
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(detail::Owned<Component> component);
     void RemoveComponent(Component* component);
     // Runs the activation or deactivation callbacks of this subtree.
     void UpdateActiveInHierarchy();
     void Activate();
     void Deactivate();
 
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<detail::Owned<Component>> _components;
     Transform* _transform = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -46,11 +46,12 @@ Runtime::~Runtime() {
     auto routines = std::exchange(_scheduler, std::make_unique<detail::Scheduler>());
     if (_current == this) detail::activeScheduler = _scheduler.get();
     routines.reset();
-    _updateList.clear();
+    for (auto& list : _behaviourLists) list.items.clear();
     _startQueue.clear();
     while (!_objects.empty()) _objects.pop_back();
     if (_current == this) detail::activeScheduler = nullptr;
     _scheduler.reset();
+    detail::TrimObjectPools();
     Application::SetIsPlaying(false);
     if (_current == this) _current = nullptr;
 }
@@ -63,14 +64,14 @@ void Runtime::Guard(F&& f) {
 // --- World -----------------------------------------------------------------------------------
 
 GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> go(new GameObject());
+    auto go = detail::MakePooled<GameObject>();
     GameObject* raw = go.get();
     raw->SetName(std::move(name));
-    auto transform = std::make_unique<Transform>();
+    auto transform = detail::MakePooled<Transform>();
     transform->_gameObject = raw;
     transform->_awoken = true;
     raw->_transform = transform.get();
-    raw->_components.push_back(std::move(transform));
+    raw->_components.emplace_back(transform.release());
     raw->_registryIndex = _objects.size();
     _objects.push_back(std::move(go));
     if (parent) {
@@ -132,16 +133,22 @@ void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
         }
         return;
     }
-    if (behaviour->_updateIndex >= 0) return;
-    behaviour->_updateIndex = static_cast<int>(_updateList.size());
-    _updateList.push_back(behaviour);
+    for (int list = 0; list < detail::BehaviourListCount; ++list) {
+        if (!(behaviour->_lists & (1u << list)) || behaviour->_listIndex[list] >= 0) continue;
+        auto& items = _behaviourLists[list].items;
+        behaviour->_listIndex[list] = static_cast<int32_t>(items.size());
+        items.push_back(behaviour);
+    }
 }
 
 void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
-    if (behaviour->_updateIndex < 0) return;
-    _updateList[static_cast<size_t>(behaviour->_updateIndex)] = nullptr;
-    behaviour->_updateIndex = -1;
-    _updateListDirty = true;
+    for (int list = 0; list < detail::BehaviourListCount; ++list) {
+        int32_t& index = behaviour->_listIndex[list];
+        if (index < 0) continue;
+        _behaviourLists[list].items[static_cast<size_t>(index)] = nullptr;
+        _behaviourLists[list].hasGaps = true;
+        index = -1;
+    }
 }
 
 void Runtime::ForgetBehaviour(Behaviour* behaviour) {
@@ -167,35 +174,34 @@ void Runtime::RunStarts() {
     _startProcessing.clear();
 }
 
-void Runtime::RunUpdates(bool late) {
-    // Behaviours enabled during this pass are appended and wait for the next frame.
-    const size_t count = _updateList.size();
+template <detail::BehaviourList list, void (Behaviour::*Method)()>
+void Runtime::RunBehaviours() {
+    auto& behaviours = _behaviourLists[static_cast<int>(list)];
+    // Behaviours enabled during this pass are appended and wait for the next one.
+    const size_t count = behaviours.items.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _updateList[i];
+        Behaviour* behaviour = behaviours.items[i];
         if (!behaviour) continue;
         try {
-            if (late) {
-                behaviour->LateUpdate();
-            } else {
-                behaviour->Update();
-            }
+            (behaviour->*Method)();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
     }
-    if (_updateListDirty) CompactUpdateList();
+    if (behaviours.hasGaps) CompactBehaviourList(static_cast<int>(list));
 }
 
-void Runtime::CompactUpdateList() {
+void Runtime::CompactBehaviourList(int list) {
+    auto& items = _behaviourLists[list].items;
     size_t write = 0;
-    for (size_t read = 0; read < _updateList.size(); ++read) {
-        Behaviour* behaviour = _updateList[read];
+    for (size_t read = 0; read < items.size(); ++read) {
+        Behaviour* behaviour = items[read];
         if (!behaviour) continue;
-        behaviour->_updateIndex = static_cast<int>(write);
-        _updateList[write++] = behaviour;
+        behaviour->_listIndex[list] = static_cast<int32_t>(write);
+        items[write++] = behaviour;
     }
-    _updateList.resize(write);
-    _updateListDirty = false;
+    items.resize(write);
+    _behaviourLists[list].hasGaps = false;
 }
 
 // --- Lifetime --------------------------------------------------------------------------------
@@ -252,7 +258,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         const size_t index = g->_registryIndex;
-        std::unique_ptr<GameObject> owned = std::move(_objects[index]);
+        auto owned = std::move(_objects[index]);
         if (index + 1 != _objects.size()) {
             _objects[index] = std::move(_objects.back());
             _objects[index]->_registryIndex = index;
@@ -342,13 +348,13 @@ void Runtime::RunPhase(FramePhase phase) {
         case FramePhase::FixedUpdate: RunFixedSteps(); return;  // module work runs inside each step
         case FramePhase::Update:
             RunStarts();
-            RunUpdates(false);
+            RunBehaviours<detail::BehaviourList::Update, &Behaviour::Update>();
             break;
         case FramePhase::Routines:
             _scheduler->RunFrameWaits();
             _scheduler->RunTimedWaits(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
             break;
-        case FramePhase::LateUpdate: RunUpdates(true); break;
+        case FramePhase::LateUpdate: RunBehaviours<detail::BehaviourList::LateUpdate, &Behaviour::LateUpdate>(); break;
         case FramePhase::EndOfFrame: _scheduler->RunEndOfFrameWaits(); break;
         case FramePhase::Destroy: RunDestroys(); break;
         default: break;
@@ -367,11 +373,7 @@ void Runtime::RunFixedSteps() {
         _fixedAccumulator -= step;
         ++_fixedStepsThisFrame;
         Time::_inFixedTimeStep = true;
-        const size_t count = _updateList.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* behaviour = _updateList[i];
-            if (behaviour) Guard([behaviour] { behaviour->FixedUpdate(); });
-        }
+        RunBehaviours<detail::BehaviourList::FixedUpdate, &Behaviour::FixedUpdate>();
         RunPhaseWork(FramePhase::FixedUpdate);
         Time::_fixedTime += step;
         Time::_inFixedTimeStep = false;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FramePhase.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 
@@ -118,11 +120,13 @@ private:
     void OnBehaviourDisabled(Behaviour* behaviour);
     void ForgetBehaviour(Behaviour* behaviour);
     void RunStarts();
-    void RunUpdates(bool late);
+    // Calls `Method` on every behaviour of the list; those enabled meanwhile wait for the next pass.
+    template <detail::BehaviourList list, void (Behaviour::*Method)()>
+    void RunBehaviours();
     void RunFixedSteps();
     void RunPhase(FramePhase phase);
     void RunPhaseWork(FramePhase phase);
-    void CompactUpdateList();
+    void CompactBehaviourList(int list);
 
     // Lifetime
     void RequestDestroy(Object* object, float delaySeconds);
@@ -147,7 +151,7 @@ private:
     RuntimeOptions _options;
     std::unique_ptr<detail::Scheduler> _scheduler;
 
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<detail::Owned<GameObject>> _objects;
     std::vector<std::unique_ptr<SceneData>> _scenes;  // loaded scenes in load order
     SceneData _dontDestroyOnLoad;
     int _activeScene = 0;
@@ -156,8 +160,13 @@ private:
     bool _firstSceneLoaded = false;
     bool _beforeSceneHooksRan = false;
 
-    std::vector<Behaviour*> _updateList;
-    bool _updateListDirty = false;
+    // The started, enabled behaviours whose type defines Update, LateUpdate or FixedUpdate, in
+    // the order they were enabled; a disabled one leaves a gap until the pass is over.
+    struct BehaviourList {
+        std::vector<Behaviour*> items;
+        bool hasGaps = false;
+    };
+    BehaviourList _behaviourLists[detail::BehaviourListCount];
     std::vector<Behaviour*> _startQueue, _startProcessing;
 
     struct PhaseWork {

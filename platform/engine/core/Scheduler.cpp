@@ -166,14 +166,18 @@ void Scheduler::BeginFrame() {
 }
 
 // Resumed routines register their next waits in the next frame's lists, so the due lists only
-// shrink while they are walked: waits still polling move down in place, polls with them.
+// shrink while they are walked: waits still polling move down in place, polls with them. The
+// whole pass counts as running routine code, so a stop inside it leaves every frame alone until
+// the pass is over.
 void Scheduler::RunFrameWaits() {
-    size_t kept = 0, polls = 0, keptPolls = 0;
+    ++_depth;
+    FrameWait* due = _frameDue.data();
     const size_t count = _frameDue.size();
+    size_t kept = 0, polls = 0, keptPolls = 0;
     for (size_t i = 0; i < count; ++i) {
-        const auto& wait = _frameDue[i];
+        const FrameWait& wait = due[i];
         if (_resumeKeys[wait.index] == wait.generation) {
-            Run(wait.handle);
+            wait.handle.resume();
             continue;
         }
         const RoutineId id{wait.index, wait.generation & ~PolledBit};
@@ -182,7 +186,7 @@ void Scheduler::RunFrameWaits() {
             if (!IsLive(id)) continue;
             if (!RunPoll(poll, id)) {
                 _pollsDue[keptPolls++] = poll;
-                _frameDue[kept++] = wait;
+                due[kept++] = wait;
                 continue;
             }
         }
@@ -190,30 +194,38 @@ void Scheduler::RunFrameWaits() {
     }
     _frameDue.resize(kept);
     _pollsDue.resize(keptPolls);
-    if (!_stopped.empty()) DestroyStopped();
+    EndPass();
 }
 
 void Scheduler::RunTimedWaits(double time, double realtime) {
-    size_t kept = 0;
+    ++_depth;
+    TimedWait* timed = _timed.data();
     const size_t count = _timed.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const TimedWait wait = _timed[i];
+        const TimedWait& wait = timed[i];
         const RoutineId id{wait.index, wait.generation};
         if (!IsLive(id)) continue;
         if (wait.due > (wait.realtime ? realtime : time) + DueTolerance) {
-            _timed[kept++] = wait;
+            timed[kept++] = wait;
             continue;
         }
         Resume(id, wait.handle);
     }
     _timed.resize(kept);
-    if (!_stopped.empty()) DestroyStopped();
+    EndPass();
 }
 
 void Scheduler::RunEndOfFrameWaits() {
+    ++_depth;
     _endOfFrameProcessing.swap(_endOfFrame);
     for (const auto& wait : _endOfFrameProcessing) Resume({wait.index, wait.generation}, wait.handle);
     _endOfFrameProcessing.clear();
+    EndPass();
+}
+
+void Scheduler::EndPass() {
+    if (--_depth == 0 && !_stopped.empty()) DestroyStopped();
 }
 
 }  // namespace engine::detail

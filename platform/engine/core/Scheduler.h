@@ -129,6 +129,7 @@ private:
     bool RunPoll(const PollWait& poll, RoutineId id);
     void Free(uint32_t index);
     void DestroyStopped();
+    void EndPass();
 
     std::vector<Slot> _slots;
     // Per slot, apart for the resume path: the generation while the routine may resume at once;

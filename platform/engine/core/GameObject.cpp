@@ -35,8 +35,23 @@ std::vector<GameObject*> GameObject::AllRoots() { return Runtime::Current()->All
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    if (active && !CanActivate()) return;
     _activeSelf = active;
     UpdateActiveInHierarchy();
+}
+
+bool GameObject::CanActivate() const {
+    if (_destroying) {
+        Debug::LogError("GameObject '" + name() + "' can't be activated while it is being destroyed.");
+        return false;
+    }
+    if (_deactivating) {
+        Debug::LogError("GameObject '" + name() +
+                        "' can't be activated while it is being deactivated (from OnDisable); activate it later, "
+                        "from Start, Update or a routine.");
+        return false;
+    }
+    return true;
 }
 
 void GameObject::UpdateActiveInHierarchy() {
@@ -44,6 +59,7 @@ void GameObject::UpdateActiveInHierarchy() {
     const bool shouldBeActive = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
     if (shouldBeActive == _activeInHierarchy) return;
     if (shouldBeActive) {
+        if (!CanActivate()) return;
         Activate();
     } else {
         Deactivate();
@@ -51,8 +67,9 @@ void GameObject::UpdateActiveInHierarchy() {
 }
 
 void GameObject::Activate() {
-    _activeInHierarchy = true;
     auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
+    _activeInHierarchy = true;
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_activeInHierarchy) return;  // a callback deactivated this object again
         Component* component = _components[i].get();
@@ -67,15 +84,14 @@ void GameObject::Activate() {
             CatchAndLog([behaviour] { behaviour->OnEnable(); });
         }
     }
-    for (int i = 0; i < ChildCount(); ++i) {
-        if (!_activeInHierarchy) return;
-        ChildAt(i)->UpdateActiveInHierarchy();
-    }
+    UpdateChildren(*runtime, true);
 }
 
 void GameObject::Deactivate() {
-    _activeInHierarchy = false;
     auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
+    _activeInHierarchy = false;
+    _deactivating = true;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
         component->StopAllCoroutines();
@@ -86,20 +102,43 @@ void GameObject::Deactivate() {
             CatchAndLog([behaviour] { behaviour->OnDisable(); });
         }
     }
-    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->UpdateActiveInHierarchy();
+    UpdateChildren(*runtime, false);
+    _deactivating = false;
+}
+
+void GameObject::UpdateChildren(Runtime& runtime, bool activating) {
+    // Over a snapshot: callbacks may move, add or reorder children meanwhile. A child that left
+    // is no longer this object's to update; one that came got its state as it came.
+    auto& walk = runtime._childWalk;
+    const size_t begin = walk.size();
+    for (Transform* child : _transform->_children) walk.push_back(child->gameObject());
+    const size_t end = walk.size();
+    for (size_t i = begin; i < end; ++i) {
+        if (_activeInHierarchy != activating) break;  // a callback deactivated this object again
+        GameObject* child = walk[i];
+        if (child->Parent() == this) child->UpdateActiveInHierarchy();
+    }
+    walk.resize(begin);
 }
 
 void GameObject::AttachComponent(detail::Owned<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    if (_destroying) {
+        Debug::LogWarning("A component was added to '" + name() +
+                          "' while it is being destroyed: it gets no Awake or OnEnable and goes with the object.");
+        return;
+    }
     if (!_activeInHierarchy) return;
+    auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
     raw->_awoken = true;
     CatchAndLog([raw] { raw->Awake(); });
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy && !raw->IsDestroyRequested()) {
         behaviour->_enabledState = true;
-        Runtime::Current()->OnBehaviourEnabled(behaviour);
+        runtime->OnBehaviourEnabled(behaviour);
         CatchAndLog([behaviour] { behaviour->OnEnable(); });
     }
 }

@@ -64,6 +64,14 @@ void Runtime::Guard(F&& f) {
 // --- World -----------------------------------------------------------------------------------
 
 GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
+    int sceneHandle = TargetSceneForNewObjects();
+    if (parent && parent->gameObject()->_destroying) {
+        Debug::LogError("GameObject '" + name + "' can't be made a child of '" + parent->gameObject()->name() +
+                        "' while that is being destroyed; it was made a root object instead. Give it a parent "
+                        "that stays.");
+        sceneHandle = parent->gameObject()->scene().handle();
+        parent = nullptr;
+    }
     auto go = detail::MakePooled<GameObject>();
     GameObject* raw = go.get();
     raw->SetName(std::move(name));
@@ -78,7 +86,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
         raw->_transform->AttachTo(parent, -1);
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
-        AddRoot(raw, TargetSceneForNewObjects());
+        AddRoot(raw, sceneHandle);
         raw->_activeInHierarchy = true;
     }
     return raw;
@@ -236,6 +244,7 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::DestroyGameObjectNow(GameObject* go) {
     if (go->_destroying) return;
+    const TreeChange change(*this);
     std::vector<GameObject*> subtree;
     go->VisitDepthFirst(true, [&subtree](const GameObject* g) {
         subtree.push_back(const_cast<GameObject*>(g));
@@ -276,6 +285,7 @@ void Runtime::DestroyComponentNow(Component* component) {
         return;
     }
     GameObject* go = component->gameObject();
+    const TreeChange change(*this);
     component->StopAllCoroutines();
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         if (behaviour->_enabledState) {
@@ -294,8 +304,18 @@ void Destroy(Object* object, float delaySeconds) {
 }
 
 void DestroyImmediate(Object* object) {
-    if (!object) return;
-    if (auto* runtime = Runtime::Current()) runtime->DestroyNow(object);
+    auto* runtime = Runtime::Current();
+    if (!object || !runtime) return;
+    if (runtime->_treeChanges > 0) {
+        const auto* component = dynamic_cast<const Component*>(object);
+        const std::string& name = component && component->gameObject() ? component->gameObject()->name() : object->name();
+        Debug::LogWarning("DestroyImmediate of '" + name +
+                          "' inside Awake, OnEnable, OnDisable or OnDestroy waits for the end of the frame; use "
+                          "Destroy there.");
+        runtime->RequestDestroy(object, 0);
+        return;
+    }
+    runtime->DestroyNow(object);
 }
 
 void DontDestroyOnLoad(Object* object) {
@@ -487,18 +507,21 @@ void Runtime::RunPosted() {
 
 void Runtime::SendApplicationPause(bool paused) {
     Application::SetIsPaused(paused);
+    const TreeChange change(*this);
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour, paused] { behaviour->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     Application::SetIsFocused(focused);
+    const TreeChange change(*this);
     Guard([focused] { Application::focusChanged().Invoke(focused); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
+    const TreeChange change(*this);
     Guard([] { Application::quitting().Invoke(); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });

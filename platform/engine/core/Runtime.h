@@ -106,6 +106,17 @@ private:
         double due;
     };
 
+    // Held while the engine walks the tree or runs lifecycle callbacks (Awake, OnEnable,
+    // OnDisable, OnDestroy, application notifications): DestroyImmediate then waits for the
+    // end of the frame, so no object the walk still holds goes.
+    struct TreeChange {
+        explicit TreeChange(Runtime& runtime) : runtime(runtime) { ++runtime._treeChanges; }
+        ~TreeChange() { --runtime._treeChanges; }
+        TreeChange(const TreeChange&) = delete;
+        TreeChange& operator=(const TreeChange&) = delete;
+        Runtime& runtime;
+    };
+
     // World
     GameObject* NewGameObject(std::string name, Transform* parent);
     void AddRoot(GameObject* go, int sceneHandle, int index = -1);
@@ -152,6 +163,8 @@ private:
     std::unique_ptr<detail::Scheduler> _scheduler;
 
     std::vector<detail::Owned<GameObject>> _objects;
+    int _treeChanges = 0;
+    std::vector<GameObject*> _childWalk;  // children being updated, a stack of snapshots
     std::vector<std::unique_ptr<SceneData>> _scenes;  // loaded scenes in load order
     SceneData _dontDestroyOnLoad;
     int _activeScene = 0;

@@ -17,6 +17,20 @@ namespace {
 constexpr double DueTolerance = 1e-5;
 constexpr const char* DontDestroyOnLoadSceneName = "DontDestroyOnLoad";
 constexpr int DontDestroyOnLoadHandle = -1;
+
+// Scene handles: the slot index plus one in the low bits, the slot's generation above them, so
+// a handle is never 0 and stays a positive int.
+constexpr int SceneIndexBits = 10;
+constexpr uint32_t SceneIndexLimit = (1u << SceneIndexBits) - 1;
+constexpr uint32_t SceneGenerationLimit = 1u << (31 - SceneIndexBits);
+
+int SceneHandle(uint32_t index, uint32_t generation) {
+    return static_cast<int>((generation << SceneIndexBits) | (index + 1));
+}
+
+// Roots made while their scene unloads (by OnDestroy) go with it, in further passes; a scene
+// that keeps making them is left after this many.
+constexpr int MaxUnloadPasses = 8;
 }  // namespace
 
 Runtime* Runtime::_current = nullptr;
@@ -32,12 +46,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _schedu
     _dontDestroyOnLoad.name = DontDestroyOnLoadSceneName;
     _dontDestroyOnLoad.isLoaded = true;
     // Objects made before the first scene load live in an untitled scene, as in an editor.
-    auto untitled = std::make_unique<SceneData>();
-    untitled->handle = _nextSceneHandle++;
-    untitled->name = "Untitled";
-    untitled->isLoaded = true;
-    _activeScene = untitled->handle;
-    _scenes.push_back(std::move(untitled));
+    _activeScene = CreateScene("Untitled")->handle;
 }
 
 Runtime::~Runtime() {
@@ -96,9 +105,12 @@ int Runtime::TargetSceneForNewObjects() const { return _buildingScene != 0 ? _bu
 
 Runtime::SceneData* Runtime::FindScene(int handle) {
     if (handle == DontDestroyOnLoadHandle) return &_dontDestroyOnLoad;
-    for (auto& scene : _scenes)
-        if (scene->handle == handle) return scene.get();
-    return nullptr;
+    if (handle <= 0) return nullptr;
+    const uint32_t index = (static_cast<uint32_t>(handle) & SceneIndexLimit) - 1;
+    const uint32_t generation = static_cast<uint32_t>(handle) >> SceneIndexBits;
+    if (index >= _sceneSlots.size()) return nullptr;
+    auto& slot = _sceneSlots[index];
+    return slot.generation == generation ? slot.data.get() : nullptr;
 }
 
 const Runtime::SceneData* Runtime::FindScene(int handle) const {
@@ -123,10 +135,44 @@ void Runtime::RemoveRoot(GameObject* go) {
     go->_sceneHandle = 0;
 }
 
+Runtime::SceneData* Runtime::CreateScene(std::string name) {
+    uint32_t index;
+    if (!_freeSceneSlots.empty()) {
+        index = _freeSceneSlots.back();
+        _freeSceneSlots.pop_back();
+    } else if (_sceneSlots.size() < SceneIndexLimit) {
+        index = static_cast<uint32_t>(_sceneSlots.size());
+        _sceneSlots.emplace_back();
+    } else {
+        Debug::LogError("Scene '" + name + "' can't be loaded: " + std::to_string(SceneIndexLimit) +
+                        " scenes are loaded already; unload some first.");
+        return nullptr;
+    }
+    auto& slot = _sceneSlots[index];
+    slot.data = std::make_unique<SceneData>();
+    slot.data->handle = SceneHandle(index, slot.generation);
+    slot.data->name = std::move(name);
+    slot.data->isLoaded = true;
+    _loadedScenes.push_back(slot.data->handle);
+    return slot.data.get();
+}
+
+void Runtime::FreeScene(int handle) {
+    if (!FindScene(handle) || handle == DontDestroyOnLoadHandle) return;
+    std::erase(_loadedScenes, handle);
+    const uint32_t index = (static_cast<uint32_t>(handle) & SceneIndexLimit) - 1;
+    auto& slot = _sceneSlots[index];
+    slot.data.reset();
+    if (++slot.generation == SceneGenerationLimit) slot.generation = 1;
+    _freeSceneSlots.push_back(index);
+}
+
 std::vector<GameObject*> Runtime::AllRoots() const {
     std::vector<GameObject*> roots;
-    for (const auto& scene : _scenes)
+    for (const int handle : _loadedScenes) {
+        const SceneData* scene = FindScene(handle);
         if (scene->isLoaded) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    }
     roots.insert(roots.end(), _dontDestroyOnLoad.roots.begin(), _dontDestroyOnLoad.roots.end());
     return roots;
 }
@@ -568,25 +614,23 @@ void Runtime::CompleteLoad(SceneOperation& op) {
     }
     auto builder = detail::FindSceneBuilder(op.name);
     if (op.mode == LoadSceneMode::Single) {
-        std::vector<int> loaded;
-        for (const auto& scene : _scenes)
-            if (scene->isLoaded) loaded.push_back(scene->handle);
+        const auto loaded = _loadedScenes;
         for (int handle : loaded) UnloadScene(handle);
     }
-    auto data = std::make_unique<SceneData>();
-    SceneData* scene = data.get();
-    scene->handle = _nextSceneHandle++;
-    scene->name = op.name;
-    _scenes.push_back(std::move(data));
+    SceneData* scene = CreateScene(op.name);
+    if (!scene) {
+        op.operation.Finish();
+        return;
+    }
+    const int handle = scene->handle;
 
     const int previousBuilding = _buildingScene;
-    _buildingScene = scene->handle;
-    scene->isLoaded = true;
-    if (builder) Guard([&] { builder(Scene(scene->handle)); });
+    _buildingScene = handle;
+    if (builder) Guard([&] { builder(Scene(handle)); });
     _buildingScene = previousBuilding;
 
-    if (op.mode == LoadSceneMode::Single || _activeScene == 0) SetActiveSceneHandle(scene->handle);
-    const Scene loadedScene(scene->handle);
+    if (op.mode == LoadSceneMode::Single || _activeScene == 0) SetActiveSceneHandle(handle);
+    const Scene loadedScene(handle);
     const LoadSceneMode mode = op.mode;
     Guard([&] { _sceneLoaded.Invoke(loadedScene, mode); });
     op.operation.Finish();
@@ -598,22 +642,34 @@ void Runtime::CompleteLoad(SceneOperation& op) {
 
 void Runtime::UnloadScene(int handle) {
     SceneData* scene = FindScene(handle);
-    if (!scene || !scene->isLoaded || handle == DontDestroyOnLoadHandle) return;
-    const auto roots = scene->roots;
-    for (GameObject* root : roots) DestroyGameObjectNow(root);
-    scene->roots.clear();
+    if (!scene || !scene->isLoaded || scene->unloading || handle == DontDestroyOnLoadHandle) return;
+    scene->unloading = true;
+    for (int pass = 0; !scene->roots.empty(); ++pass) {
+        if (pass == 1) {
+            Debug::LogWarning("GameObjects were made in scene '" + scene->name +
+                              "' while it unloaded (from OnDestroy?); they go with it.");
+        }
+        if (pass == MaxUnloadPasses) {
+            Debug::LogError("Scene '" + scene->name + "' kept making GameObjects while it unloaded; " +
+                            std::to_string(scene->roots.size()) + " are left out of every scene.");
+            for (GameObject* root : scene->roots) root->_sceneHandle = 0;
+            scene->roots.clear();
+            break;
+        }
+        const auto roots = scene->roots;
+        // A root an earlier one's OnDestroy moved elsewhere is no longer this scene's to destroy.
+        for (GameObject* root : roots)
+            if (root->_sceneHandle == handle && !root->transform()->parent()) DestroyGameObjectNow(root);
+    }
     scene->isLoaded = false;
+    std::erase(_loadedScenes, handle);
     if (_activeScene == handle) {
         _activeScene = 0;  // quietly: the next loaded scene (or the new one) becomes active
-        for (const auto& other : _scenes) {
-            if (other->isLoaded) {
-                SetActiveSceneHandle(other->handle);
-                break;
-            }
-        }
+        if (!_loadedScenes.empty()) SetActiveSceneHandle(_loadedScenes.front());
     }
     const Scene unloaded(handle);
     Guard([&] { _sceneUnloaded.Invoke(unloaded); });
+    FreeScene(handle);
 }
 
 void Runtime::SetActiveSceneHandle(int handle) {

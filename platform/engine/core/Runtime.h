@@ -76,6 +76,9 @@ public:
 
     // Live objects, for tests and diagnostics.
     int gameObjectCount() const { return static_cast<int>(_objects.size()); }
+    // Scene records held (loaded scenes and free slots for the next ones), for tests and
+    // diagnostics: unloaded scenes give theirs back.
+    int sceneRecordCount() const { return static_cast<int>(_sceneSlots.size()); }
 
 private:
     friend class GameObject;
@@ -92,7 +95,14 @@ private:
         int handle = 0;
         std::string name;
         bool isLoaded = false;
+        bool unloading = false;
         std::vector<GameObject*> roots;
+    };
+    // A scene's handle is its slot's index and the slot's generation, which moves on when the
+    // scene unloads: a handle kept past the unload is stale, even once the slot is reused.
+    struct SceneSlot {
+        uint32_t generation = 1;
+        std::unique_ptr<SceneData> data;  // none while the slot is free
     };
     struct SceneOperation {
         bool load = true;
@@ -123,6 +133,9 @@ private:
     void RemoveRoot(GameObject* go);
     SceneData* FindScene(int handle);
     const SceneData* FindScene(int handle) const;
+    // A new loaded scene's record; null (error logged) when every handle is in use.
+    SceneData* CreateScene(std::string name);
+    void FreeScene(int handle);
     int TargetSceneForNewObjects() const;
     std::vector<GameObject*> AllRoots() const;
 
@@ -165,10 +178,11 @@ private:
     std::vector<detail::Owned<GameObject>> _objects;
     int _treeChanges = 0;
     std::vector<GameObject*> _childWalk;  // children being updated, a stack of snapshots
-    std::vector<std::unique_ptr<SceneData>> _scenes;  // loaded scenes in load order
+    std::vector<SceneSlot> _sceneSlots;
+    std::vector<uint32_t> _freeSceneSlots;
+    std::vector<int> _loadedScenes;  // handles, in load order
     SceneData _dontDestroyOnLoad;
     int _activeScene = 0;
-    int _nextSceneHandle = 1;
     int _buildingScene = 0;
     bool _firstSceneLoaded = false;
     bool _beforeSceneHooksRan = false;

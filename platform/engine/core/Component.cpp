@@ -32,13 +32,14 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 bool Component::ReceiveMessage(const std::string& method, const std::string& value) {
-    const auto* record = FindRecord();
-    if (!record) return false;
     bool received = false;
-    for (const auto& [name, handler] : record->messageHandlers) {
+    // By index: a handler may register more handlers.
+    for (size_t i = 0; FindRecord() && i < FindRecord()->messageHandlers.size(); ++i) {
+        const auto& [name, handler] = FindRecord()->messageHandlers[i];
         if (name != method) continue;
         received = true;
-        CatchAndLog([&handler, &value] { handler(value); });
+        const auto call = handler;
+        CatchAndLog([&call, &value] { call(value); });
     }
     return received;
 }

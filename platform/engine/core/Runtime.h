@@ -189,11 +189,11 @@ private:
 
     // The started, enabled behaviours whose type defines Update, LateUpdate or FixedUpdate, in
     // the order they were enabled; a disabled one leaves a gap until the pass is over.
-    struct BehaviourList {
+    struct UpdateList {
         std::vector<Behaviour*> items;
         bool hasGaps = false;
     };
-    BehaviourList _behaviourLists[detail::BehaviourListCount];
+    UpdateList _behaviourLists[detail::BehaviourListCount];
     std::vector<Behaviour*> _startQueue, _startProcessing;
 
     struct PhaseWork {

@@ -192,10 +192,12 @@ public:
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const auto& run : reports) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            // With --benchmark_repetitions the median stands for the runs.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
             for (const auto& [name, counter] : run.counters) {
                 // The inverted rates hold seconds per item.
-                if (name.rfind("ns_per_", 0) == 0) _figures[run.benchmark_name() + " " + name] = counter.value * 1e9;
+                if (name.rfind("ns_per_", 0) == 0) _figures[run.run_name.str() + " " + name] = counter.value * 1e9;
             }
         }
     }

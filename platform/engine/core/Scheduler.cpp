@@ -176,7 +176,7 @@ void Scheduler::RunFrameWaits() {
     size_t kept = 0, polls = 0, keptPolls = 0;
     for (size_t i = 0; i < count; ++i) {
         const FrameWait& wait = due[i];
-        if (_resumeKeys[wait.index] == wait.generation) {
+        if (_resumeKeys[wait.index] == wait.generation) [[likely]] {
             wait.handle.resume();
             continue;
         }

@@ -33,7 +33,8 @@ public:
 //
 // Stopping a routine frees its slot at once, so its id goes stale and its waits are skipped.
 // Its coroutine frames are destroyed at once too, unless routine code is running (a routine may
-// stop itself or the one that resumed it): then they go as soon as the outermost resume returns.
+// stop itself or the one that resumed it): then they go once the pass over due waits, or the
+// outermost resume, has returned.
 class Scheduler {
 public:
     using Poll = bool (*)(const void* context);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <coroutine>
-
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 
@@ -15,21 +13,18 @@ public:
     template <class T>
     class CoroutineWithTask {
     public:
-        explicit CoroutineWithTask(engine::Task<T> task) : _task(std::move(task)), _wait([t = _task] { return t.IsCompleted() || !t.IsValid(); }) {}
+        explicit CoroutineWithTask(engine::Task<T> task) : _task(std::move(task)) {}
 
         const engine::Task<T>& WrappedTask() const { return _task; }
         decltype(auto) Result() const { return _task.Result(); }
 
-        bool await_ready() const { return _wait.await_ready(); }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) const {
-            _wait.await_suspend(h);
+        // The wait holds its own reference to the task.
+        auto operator co_await() const {
+            return engine::WaitUntil([t = _task] { return t.IsCompleted() || !t.IsValid(); }).operator co_await();
         }
-        void await_resume() const noexcept {}
 
     private:
         engine::Task<T> _task;
-        engine::WaitUntil _wait;
     };
 
     template <class T>

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -122,16 +121,7 @@ Manager& Manager::Get() {
     return manager;
 }
 
-void Manager::Attach() {
-    if (!_attached.expired()) return;
-    auto* runtime = engine::Runtime::Current();
-    if (!runtime) return;
-    // The runtime keeps the token with the work: it expires when the runtime (and its work) ends,
-    // and the next runtime gets the work again.
-    auto token = std::make_shared<int>(0);
-    _attached = token;
-    runtime->AddPhaseWork(engine::FramePhase::Tweens, [token] { Manager::Get().Update(); });
-}
+void Manager::Attach() { _hook.Ensure(); }
 
 void Manager::Reset() {
     _records.Clear();

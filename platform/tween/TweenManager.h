@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/FramePhase.h"
+#include "engine/core/PhaseHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "tween/Sequence.h"
@@ -242,7 +242,7 @@ private:
     int _busy = 0;
     int _liveCount = 0;
     uint32_t _nextSeed = 1;
-    std::weak_ptr<void> _attached;  // expires with the Runtime whose tween phase runs Update
+    engine::PhaseHook _hook{engine::FramePhase::Tweens, [this] { Update(); }};
 };
 
 }  // namespace tween::detail

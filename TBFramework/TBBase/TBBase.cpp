@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/AppGroup/TBBaseAppGroupManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
@@ -96,6 +97,8 @@ void TBBase::Initialize() {
     testMode->OnTestModeToggled.Add(engine::Bind(this, &TBBase::HandleOnTestModeToggled));
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
+
+    TBBaseAppGroupManager::Instance().Initialize();
 
     // The app-group data, connection manager, deep linker and module facades join here, in
     // that order, as they are built.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "TBFramework/common/Actions/TActionList.h"
 
 namespace TBCommon {

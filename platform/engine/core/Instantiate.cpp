@@ -1,9 +1,5 @@
 #include "engine/core/Instantiate.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -12,6 +8,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/TypeName.h"
 
 namespace engine {
 namespace {
@@ -20,13 +17,6 @@ std::set<std::string>& WarnedTypes() {
     static std::set<std::string> types;
     static const StaticStateReset reset("engine::Instantiate", [] { types.clear(); });
     return types;
-}
-
-std::string TypeName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
 }
 
 // Copies what `original` holds below its own transform onto `copy`, then its children.
@@ -41,7 +31,7 @@ void CopyInto(const GameObject* original, GameObject* copy, InstantiateMap& map,
         if (component == original->transform()) continue;
         Component* clone = component->CloneInto(*copy);
         if (!clone) {
-            const std::string type = TypeName(*component);
+            const std::string type = TypeName(typeid(*component));
             if (WarnedTypes().insert(type).second) {
                 Debug::LogWarning("Instantiate: " + type + " cannot be copied; copies of '" + original->name() +
                                   "' go without it.");

@@ -43,8 +43,9 @@ engine::Coroutine DelayInvoker::Start(engine::Component* owner, float delay, std
                                       bool dontCancel) {
     DelayInvoker* invoker = Instance();
     engine::Component* host = dontCancel ? static_cast<engine::Component*>(invoker->_dontCancelList) : invoker;
-    // A call without an owner, or whose owner is on its way out, belongs to the invoker: it runs.
-    if (!owner || owner->IsDestroyRequested()) owner = invoker;
+    // A call without an owner belongs to the invoker: it runs. An owner on its way out stays the
+    // owner, so the call goes with it.
+    if (!owner) owner = invoker;
     engine::Ref<engine::Component> alive(owner);
     return host->StartCoroutine(TB::Base::TBBaseInvokeHelper::DelayRun(
         [alive, callback = std::move(callback)] {

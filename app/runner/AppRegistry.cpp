@@ -20,7 +20,11 @@
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/shell/Loader.h"
+#include "app/shell/LoaderTemplates.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/SceneName.h"
+#include "app/shell/SceneStandIn.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +36,13 @@ namespace TB::QL {
 void AppRegistry::RegisterScenes() {
     // The first scene of every build; it stays empty until the start module fills it.
     engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+    // The loader's way between two scenes.
+    engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
+    // Until each scene's own controller comes, a stand-in lets the app move between them.
+    for (const auto scene : Common::AllSceneNames) {
+        engine::SceneManager::Register(Common::ToString(scene),
+                                       [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+    }
 }
 
 void AppRegistry::RegisterModuleProxies() {
@@ -54,6 +65,7 @@ void AppRegistry::RegisterModuleProxies() {
 
 void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
+    Core::LoaderTemplates::Register();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }
 

@@ -15,10 +15,13 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
+#include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/SceneName.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
@@ -73,6 +76,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::string scene;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -99,6 +103,10 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    std::vector<std::string> sceneNames;
+    for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
+    cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
+        ->check(CLI::IsMember(sceneNames));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -140,6 +148,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
+        const LoaderAnnouncer loaderAnnouncer;
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {
             std::string error;
@@ -150,6 +159,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        std::unique_ptr<SceneRequest> sceneRequest;
+        if (!scene.empty()) {
+            Common::SceneName target = Common::SceneName::StartScene;
+            Common::TryParseSceneName(scene, target);
+            sceneRequest = std::make_unique<SceneRequest>(runtime, target);
+        }
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());

@@ -22,9 +22,11 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
+#include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
@@ -66,6 +68,8 @@ void AppRegistry::RegisterModuleProxies() {
 void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
     Core::LoaderTemplates::Register();
+    Common::Popup::QLPopupTemplates::Register();
+    LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }
 

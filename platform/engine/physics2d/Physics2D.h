@@ -30,7 +30,8 @@ public:
     static void SetQueriesStartInColliders(bool value);
 
     // The nearest collider along the cast; a zero direction (or distance) asks what lies under
-    // the origin. Hits at one distance come in the order the colliders joined the world.
+    // the origin. Of hits at one distance, the one with the smallest z comes first (nearest a
+    // camera looking along +z), then the one that joined the world first.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int layerMask = DefaultRaycastLayers);
     // Every collider along the cast, nearest first, into `results` (cleared first); answers the count.

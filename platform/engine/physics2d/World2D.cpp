@@ -616,9 +616,13 @@ void World2D::Raycast(Vector2 origin, Vector2 direction, float distance, int lay
                 std::isinf(distance) ? output.fraction * reach / MaxCast : at / distance);
         }
     }
+    // Ties (colliders under the start of the cast, most often) go to the one nearest a camera
+    // that looks along +z, then to the one that joined first.
     auto orderOf = [this](const Collider2D* c) { return _colliders[static_cast<size_t>(c->_slot)].order; };
     std::sort(out.begin(), out.end(), [&](const RaycastHit2D& x, const RaycastHit2D& y) {
         if (x.distance != y.distance) return x.distance < y.distance;
+        const float zx = x.collider->transform()->position().z, zy = y.collider->transform()->position().z;
+        if (zx != zy) return zx < zy;
         return orderOf(x.collider) < orderOf(y.collider);
     });
 }

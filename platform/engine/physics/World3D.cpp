@@ -91,17 +91,28 @@ bool Overlap(const Collider* x, const Collider* y) {
     return false;
 }
 
-// Slab test of a ray against a world box; the entry distance (0 from inside) or false.
-bool HitsBox(const Ray& ray, const Vector3& lo, const Vector3& hi, float maxDistance) {
+// A ray prepared for slab tests: the reciprocal of its direction, once per query.
+struct SlabRay {
+    Vector3 origin;
+    Vector3 inverse;
+    bool flat[3];
+    explicit SlabRay(const Ray& ray) : origin(ray.origin) {
+        for (int i = 0; i < 3; ++i) {
+            flat[i] = std::fabs(ray.direction[i]) < 1e-12f;
+            inverse[i] = flat[i] ? 0.0f : 1.0f / ray.direction[i];
+        }
+    }
+};
+
+// Whether the ray meets the world box within maxDistance (from inside counts).
+bool HitsBox(const SlabRay& ray, const Vector3& lo, const Vector3& hi, float maxDistance) {
     float tNear = 0.0f, tFar = maxDistance;
     for (int i = 0; i < 3; ++i) {
-        const float d = ray.direction[i];
-        if (std::fabs(d) < 1e-12f) {
+        if (ray.flat[i]) {
             if (ray.origin[i] < lo[i] || ray.origin[i] > hi[i]) return false;
             continue;
         }
-        const float inv = 1.0f / d;
-        float t1 = (lo[i] - ray.origin[i]) * inv, t2 = (hi[i] - ray.origin[i]) * inv;
+        float t1 = (lo[i] - ray.origin[i]) * ray.inverse[i], t2 = (hi[i] - ray.origin[i]) * ray.inverse[i];
         if (t1 > t2) std::swap(t1, t2);
         tNear = std::max(tNear, t1);
         tFar = std::min(tFar, t2);
@@ -229,8 +240,10 @@ bool World3D::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastH
     float best = maxDistance;
     uint64_t bestOrder = 0;
     RaycastHit hit;
+    const SlabRay slab(ray);
+    // The boxes first: they sit in the dense records; layers and triggers only for what they let by.
     for (const auto& record : _colliders) {
-        if (!Passes(record, layerMask) || !HitsBox(ray, record.min, record.max, best)) continue;
+        if (!record.collider || !HitsBox(slab, record.min, record.max, best) || !Passes(record, layerMask)) continue;
         if (!record.collider->WorldRaycast(ray, best, hit)) continue;
         if (nearest.collider && hit.distance == best && record.order > bestOrder) continue;
         hit.collider = record.collider;
@@ -246,8 +259,9 @@ void World3D::RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::
     out.clear();
     std::vector<std::pair<uint64_t, RaycastHit>> found;
     RaycastHit hit;
+    const SlabRay slab(ray);
     for (const auto& record : _colliders) {
-        if (!Passes(record, layerMask) || !HitsBox(ray, record.min, record.max, maxDistance)) continue;
+        if (!record.collider || !HitsBox(slab, record.min, record.max, maxDistance) || !Passes(record, layerMask)) continue;
         if (!record.collider->WorldRaycast(ray, maxDistance, hit)) continue;
         hit.collider = record.collider;
         found.emplace_back(record.order, hit);

@@ -141,3 +141,42 @@ TEST_F(TBInputTest, TheMouseActsAsATouchOfItsOwnFinger) {
 
 }  // namespace
 }  // namespace TBCommon
+
+#include "TBFramework/common/Input/TBKeyboardTouchSimulator.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+
+namespace TBCommon {
+namespace {
+
+TEST_F(TBInputTest, TheKeyboardFingerActsInTheDevelopmentEnvironmentOnly) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
+    engine::GameObject::Create("keys")->AddComponent<TBKeyboardTouchSimulator>();
+    float lastY = 0.0f;
+    TBInput::OnTouching.Add([&](TBTouch* t) { lastY = t->touchPosition.y; });
+    Step();
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "to work with TBKeyboardTouchSimulator you need to have the main camera"), 1);
+    for (int round = 0; round < 2; ++round) {
+        heard.clear();
+        engine::Input::InjectKeyDown(engine::KeyCode::RightAlt);
+        Step();
+        engine::Input::InjectKeyDown(engine::KeyCode::UpArrow);
+        Step();
+        engine::Input::InjectKeyUp(engine::KeyCode::UpArrow);
+        engine::Input::InjectKeyUp(engine::KeyCode::RightAlt);
+        Step();
+        Step();
+        EXPECT_EQ(heard, (std::vector<std::string>{"down -2", "touching -2", "up -2 Ended"})) << round;
+    }
+    EXPECT_GT(lastY, 0.0f) << "the up arrow moved the finger up";
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::GameObject* device = engine::GameObject::Create("device");
+    device->AddComponent<TBKeyboardTouchSimulator>();
+    Step();
+    Step();
+    EXPECT_EQ(device->GetComponent<TBKeyboardTouchSimulator>(), nullptr) << "it removes itself on a device";
+}
+
+}  // namespace
+}  // namespace TBCommon

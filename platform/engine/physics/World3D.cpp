@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PhaseHook.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -123,10 +124,22 @@ bool HitsBox(const SlabRay& ray, const Vector3& lo, const Vector3& hi, float max
 
 }  // namespace
 
+namespace {
+
+// Outlives every world: a Runtime keeps a pointer to it while it runs the work.
+PhaseHook& StepHook() {
+    static PhaseHook hook(FramePhase::FixedUpdate, [] {
+        if (World3D* world = World3D::Existing()) world->Step(Time::fixedDeltaTime());
+    });
+    return hook;
+}
+
+}  // namespace
+
 World3D& World3D::Instance() {
     auto& world = Slot();
     if (!world) world.reset(new World3D());
-    world->_hook.Ensure();
+    StepHook().Ensure();
     return *world;
 }
 
@@ -142,9 +155,7 @@ void World3D::ResetWorld() {
 }
 
 World3D::World3D()
-    : _generation(_nextGeneration++), _hook(FramePhase::FixedUpdate, [] {
-          if (World3D* world = Existing()) world->Step(Time::fixedDeltaTime());
-      }) {}
+    : _generation(_nextGeneration++) {}
 
 void World3D::AddCollider(Collider* collider) {
     if (collider->_slot >= 0 && collider->_worldGeneration == _generation) return;

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/PhaseHook.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
@@ -73,7 +72,6 @@ private:
     uint64_t _syncedChangeCount = ~0ull;
     uint64_t _stepCount = 0;
     std::map<std::pair<int, int>, Pair> _pairs;
-    PhaseHook _hook;
 };
 
 }  // namespace engine::detail

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PhaseHook.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -48,10 +49,22 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 
 }  // namespace
 
+namespace {
+
+// Outlives every world: a Runtime keeps a pointer to it while it runs the work.
+PhaseHook& StepHook() {
+    static PhaseHook hook(FramePhase::FixedUpdate, [] {
+        if (World2D* world = World2D::Existing()) world->Step(Time::fixedDeltaTime());
+    });
+    return hook;
+}
+
+}  // namespace
+
 World2D& World2D::Instance() {
     auto& world = Slot();
     if (!world) world.reset(new World2D());
-    world->_hook.Ensure();
+    StepHook().Ensure();
     return *world;
 }
 
@@ -61,10 +74,7 @@ void World2D::ResetWorld() { Slot().reset(); }
 
 World2D::World2D()
     : _generation(_nextGeneration++),
-      _world(std::make_unique<b2World>(ToB2(_gravity))),
-      _hook(FramePhase::FixedUpdate, [] {
-          if (World2D* world = Existing()) world->Step(Time::fixedDeltaTime());
-      }) {
+      _world(std::make_unique<b2World>(ToB2(_gravity))) {
     _world->SetContactListener(this);
 }
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/PhaseHook.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/Collider2D.h"
@@ -124,7 +123,6 @@ private:
     uint64_t _stepCount = 0;
     std::map<std::pair<int, int>, Pair> _pairs;
     std::vector<Notice> _notices;
-    PhaseHook _hook;
 };
 
 }  // namespace engine::detail

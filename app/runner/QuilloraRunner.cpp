@@ -29,6 +29,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchScript.h"
+#include "engine/input/TouchScriptPlayer.h"
 
 namespace TB::QL {
 namespace {
@@ -77,6 +79,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
     std::string scene;
+    std::string touchScriptPath;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -107,6 +110,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
     cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
         ->check(CLI::IsMember(sceneNames));
+    cli.add_option("--touch-script", touchScriptPath,
+                   "play timed touches from this file into the run (see engine/input/TouchScript.h)")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -119,6 +125,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::fprintf(stderr, "quillora: the content folder '%s' is unreadable or has no Resources folder\n",
                      content.c_str());
         return 1;
+    }
+    engine::TouchScript touchScript;
+    if (!touchScriptPath.empty()) {
+        std::string error;
+        if (!engine::TouchScript::TryLoad(touchScriptPath, touchScript, error)) {
+            std::fprintf(stderr, "quillora: touch script %s\n", error.c_str());
+            return 2;
+        }
     }
     const std::filesystem::path dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
     std::filesystem::create_directories(dataPath, fsError);
@@ -165,6 +179,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
             Common::TryParseSceneName(scene, target);
             sceneRequest = std::make_unique<SceneRequest>(runtime, target);
         }
+        std::unique_ptr<engine::TouchScriptPlayer> touches;
+        if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "TBFramework/common/Input/TBInput.h"
 #include "app/shell/QLLogger.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/Object.h"
@@ -52,13 +53,13 @@ std::vector<BlockerEntry>::iterator FindBlocker(IInputBlocker* blocker) {
 // touches off for good.
 engine::Component* TaskHost() { return DelayInvoker::DontCancelInstance(); }
 
-void SwitchTouchInput(bool /*enable*/) {}
-
 engine::Routine SwitchInput(bool enable) {
     if (enable) {
         co_await engine::WaitForSeconds(InputBlocker::EnableDelay);
+        TBCommon::TBInput::Instance()->EnableInput();
+    } else {
+        TBCommon::TBInput::Instance()->DisableInput();
     }
-    SwitchTouchInput(enable);
 }
 
 engine::Routine RemoveKeyboardBlockerNextFrame(const void* owner) {

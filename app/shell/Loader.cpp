@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/common/Input/TBInput.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/shell/GradeReadLoaderGroup.h"
 #include "app/shell/InputBlocker.h"
@@ -189,6 +190,7 @@ void Loader::SendEvent(LoaderEventType type) { State().eventHelper.TriggerEvent(
 void Loader::AssetCleanUp() {
     auto& state = State();
     DelayInvoker::CancelAllInvokes();
+    TBCommon::TBInput::Instance()->ClearList();
     CharacterSoundPlayer::UnloadAllSounds();
     ::Utils::StaticFieldManager::DisposeAll();
     if (IsLessonContentScene(state.previousLoadedScene)) return;

@@ -6,6 +6,8 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/common/Input/TBInput.h"
+#include "TBFramework/common/Input/TBTouch.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/shell/InputBlocker.h"
 #include "app/shell/MobileKeyboardManager.h"
@@ -66,6 +68,34 @@ TEST_F(InputAndBackKeyTest, TapsAndSwipesAreAllowedOnlyWhileNoBlockerForbidsThem
         EXPECT_TRUE(InputBlocker::AllowTap());
         EXPECT_TRUE(InputBlocker::AllowSwap());
     }
+}
+
+TEST_F(InputAndBackKeyTest, ATapBlockerCancelsTouchesAtOnceAndTouchesReturnHalfASecondAfterTheLastOneLeft) {
+    auto* touches = TBCommon::TBInput::Instance();
+    std::vector<std::string> ups;
+    TBCommon::TBInput::OnTouchUp.Add([&ups](TBCommon::TBTouch* touch) { ups.push_back(std::to_string(touch->fingerId)); });
+    engine::Input::InjectPointerDown(3, {100, 100});
+    Step();
+    ASSERT_EQ(TBCommon::TBInput::TouchCount(), 1);
+
+    FixedBlocker swapOnly(false, true), tap(true, false);
+    InputBlocker::AddBlocker(&swapOnly);
+    EXPECT_TRUE(touches->inputEnabled());
+    InputBlocker::AddBlocker(&tap);
+    EXPECT_FALSE(touches->inputEnabled());
+    EXPECT_THAT(ups, ElementsAre("3"));
+
+    InputBlocker::RemoveBlocker(&tap);
+    RunFor(0.4f);
+    EXPECT_FALSE(touches->inputEnabled());
+    // Back within the half second: the pending switch-on is dropped.
+    InputBlocker::AddBlocker(&tap);
+    InputBlocker::RemoveBlocker(&tap);
+    RunFor(0.4f);
+    EXPECT_FALSE(touches->inputEnabled());
+    RunFor(0.15f);
+    EXPECT_TRUE(touches->inputEnabled());
+    InputBlocker::RemoveBlocker(&swapOnly);
 }
 
 TEST_F(InputAndBackKeyTest, ChangesAreLoggedWithTheBlockersAndRepeatsChangeNothing) {

@@ -7,6 +7,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/common/Input/TBInput.h"
 #include "app/activities/InteractBehaviourTrigger.h"
 #include "app/shell/GradeReadLoaderGroup.h"
 #include "app/shell/InputBlocker.h"
@@ -89,6 +90,10 @@ TEST_F(LoaderTest, ALoadBlocksInputCoversPassesThroughEmptyAndSendsTheFiveEvents
 
     EXPECT_TRUE(InputBlocker::AllowTap());
     EXPECT_EQ(InputBlocker::BlockerCount(), 0);
+    // The touch kit's input comes back half a second after the loader has let go.
+    EXPECT_FALSE(TBCommon::TBInput::Instance()->inputEnabled());
+    RunFor(0.55f);
+    EXPECT_TRUE(TBCommon::TBInput::Instance()->inputEnabled());
     EXPECT_EQ(Loader::Current(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Loader(Clone)"), nullptr);
     EXPECT_EQ(Loader::LastLoadedScene(), "MainHub");

@@ -26,6 +26,7 @@
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
+#include "app/shell/ShellUtilityTemplates.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
@@ -69,6 +70,7 @@ void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
+    Core::ShellUtilityTemplates::Register();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

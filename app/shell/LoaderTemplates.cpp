@@ -5,6 +5,7 @@
 #include "app/shell/GradeReadLoaderGroup.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderAnimationGroup.h"
+#include "app/shell/UIOverlay.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,7 +16,6 @@
 namespace TB::QL::Core {
 namespace {
 
-constexpr engine::Vector2 ReferenceResolution{1920.0f, 1080.0f};
 // Where the book's cover waits before the loader slides it in.
 constexpr float BookCoverStartY = -12.0f;
 
@@ -36,14 +36,9 @@ engine::GameObject* BuildGroup(engine::Transform* parent, LoadingScreenType type
 
 engine::GameObject* BuildLoader(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(Loader::TemplatePath, parent);
-    auto* cameraObject = engine::GameObject::Create("LoaderCamera", root->transform());
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetDepth(LoaderTemplates::CameraDepth);
-
-    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("Canvas", root->transform(), camera,
-                                                                    ReferenceResolution, 1.0f);
+    const UIOverlay overlay = UIOverlay::Create(root->transform(), LoaderTemplates::CameraDepth);
+    engine::Camera* camera = overlay.camera;
+    const engine::ui::UINode& canvas = overlay.canvas;
     auto* cover = canvas.Child("LoadingScreenBackground").Stretch().AddImage(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
 
     auto* ownGroup = BuildGroup(root->transform(), LoadingScreenType::Normal);

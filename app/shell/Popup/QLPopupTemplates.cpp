@@ -18,6 +18,7 @@
 #include "app/shell/Popup/QLUICanvas.h"
 #include "app/shell/Popup/RestHintPopup.h"
 #include "app/shell/Popup/ResumeWindowPopup.h"
+#include "app/shell/UIOverlay.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -35,7 +36,6 @@ using engine::Vector2;
 using engine::ui::UIBuilder;
 using engine::ui::UINode;
 
-constexpr Vector2 ReferenceResolution{1920.0f, 1080.0f};
 const Color MaskColor(0.0f, 0.0f, 0.0f, 0.0f);
 
 engine::ui::Text* LabelOf(engine::ui::Button* button) {
@@ -53,11 +53,9 @@ engine::ui::Button* AddButton(const UINode& parent, const char* name, const char
 engine::GameObject* BuildCanvas(engine::Transform* parent) {
     UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create("QLUICanvas", parent);
-    auto* camera = engine::GameObject::Create("PopupCamera", root->transform())->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetDepth(QLPopupTemplates::CanvasCameraDepth);
-    UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera, ReferenceResolution, 0.5f);
+    const Core::UIOverlay overlay = Core::UIOverlay::Create(root->transform(), QLPopupTemplates::CanvasCameraDepth);
+    engine::Camera* camera = overlay.camera;
+    const UINode& canvas = overlay.canvas;
     UINode uiRoot = canvas.Child("UIRoot");
     uiRoot.Stretch();
     auto* cover = uiRoot.Child("ScreenCover").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, QLUICanvas::ScreenCoverShowAlpha));

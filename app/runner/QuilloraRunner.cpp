@@ -13,6 +13,8 @@
 #include "app/runner/AppRegistry.h"
 #include "app/runner/RunAnnouncer.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
@@ -62,6 +64,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string logLevel = "log";
     std::string platform = "linux";
     std::string settings;
+    std::string audioOut;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -73,6 +76,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--platform", platform, "the platform the app believes it runs on")
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
+    cli.add_option("--audio-out", audioOut,
+                   "write the sound the run mixed (48 kHz stereo, 16-bit) to this WAV file, to listen to afterwards");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -92,6 +97,16 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
                      fsError ? fsError.message().c_str() : "not a folder");
         return 1;
+    }
+
+    std::shared_ptr<engine::WavFileWriter> audioFile;
+    if (!audioOut.empty()) {
+        std::string error;
+        audioFile = engine::WavFileWriter::Open(audioOut, engine::AudioMixer::SampleRate, engine::AudioMixer::Channels, &error);
+        if (!audioFile) {
+            std::fprintf(stderr, "quillora: --audio-out: %s\n", error.c_str());
+            return 1;
+        }
     }
 
     const int sink = logLevel == "none" ? 0 : engine::Debug::AddStderrSink(LogLevels.at(logLevel));
@@ -114,6 +129,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
+        if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
@@ -136,6 +152,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::PlayerPrefs::Save();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
         std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+        if (audioFile) {
+            engine::AudioMixer::Instance().RemoveOutput(audioFile);
+            const bool complete = audioFile->Close();
+            std::printf("quillora: %s %.2f s of sound to %s\n", complete ? "wrote" : "failed to finish",
+                        static_cast<double>(audioFile->framesWritten()) / engine::AudioMixer::SampleRate,
+                        audioFile->path().c_str());
+            if (!complete && exitCode == 0) exitCode = 1;
+        }
         std::fflush(stdout);
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/StaticState.h"
 
 namespace {
@@ -74,6 +75,32 @@ TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
                              "OnAllModulesInitializedEvent"}) {
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
+    ::testing::internal::CaptureStdout();
+    const auto wav = root / "run.wav";
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--seconds", "0.5", "--log-level", "none", "--audio-out", wav.string()});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("s of sound to " + wav.string()), std::string::npos) << out;
+    auto clip = engine::AudioClip::Decode(wav);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 48000);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.05f) << "the run's half second, however its frames fell";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames", "1",
+                   "--audio-out",
+                   (root / "no" / "such" / "folder.wav").string()}),
+              1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--audio-out: cannot write"), std::string::npos);
 }
 
 }  // namespace

@@ -16,7 +16,16 @@
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/CharacterDictionaryHolder.h"
+#include "app/data/CharacterSoundPlayer.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/shell/QLLogger.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Task.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace TB::QL {
 
@@ -43,11 +52,45 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
 }
 
-void AppRegistry::RegisterStartupHooks() { Base::TBFrameworkRegistry::RegisterStartupHooks(); }
+void AppRegistry::RegisterPrefabs() {
+    engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
+}
+
+namespace {
+
+// Logs what the learning data holds once the dictionary's spread build has finished.
+engine::Task<void> AnnounceLearningData() {
+    engine::WaitUntil built([] { return CharacterDictionary::IsBuilt(); });
+    co_await built;
+    const auto& dictionary = CharacterDictionary::Instance();
+    engine::Debug::Log("quillora: learning data: " + std::to_string(dictionary.AllCharacters().size()) +
+                       " characters and " + std::to_string(dictionary.AllWords().size()) + " words in the dictionary, " +
+                       std::to_string(LessonConfigsContainer::GetAllLessonCount()) + " lessons in " +
+                       std::to_string(LessonConfigsContainer::GetChapters().size()) + " chapters in the catalogue");
+}
+
+// Until the game manager runs the app's start-up, the first scene starts what it will: the app
+// logger (so its waiting messages are decided and the session log is prepared), the dictionary's
+// build over frames and the lesson catalogue.
+void StartLearningData() {
+    QLLogger::Initialize();
+    CharacterDictionary::Initialize();
+    LessonConfigsContainer::Instance();
+    AnnounceLearningData();
+}
+
+}  // namespace
+
+void AppRegistry::RegisterStartupHooks() {
+    Base::TBFrameworkRegistry::RegisterStartupHooks();
+    engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
+                                         &StartLearningData);
+}
 
 void AppRegistry::RegisterAll() {
     RegisterScenes();
     RegisterModuleProxies();
+    RegisterPrefabs();
     RegisterStartupHooks();
 }
 

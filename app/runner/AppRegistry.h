@@ -3,11 +3,14 @@
 namespace TB::QL {
 
 // The one place where this build registers its scenes, its module proxies (in the module
-// registry order of this build) and its start-up hooks with the engine and the framework.
+// registry order of this build), its object templates and its start-up hooks with the engine
+// and the framework.
 class AppRegistry {
 public:
     static void RegisterScenes();
     static void RegisterModuleProxies();
+    // Object templates that the app's content would otherwise ship as prefabs.
+    static void RegisterPrefabs();
     static void RegisterStartupHooks();
     // All of the above, in that order.
     static void RegisterAll();

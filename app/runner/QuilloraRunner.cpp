@@ -12,6 +12,7 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/RunAnnouncer.h"
+#include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/WavFileWriter.h"
@@ -150,6 +151,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                                                                       : "run limit reached";
         runtime.SendApplicationQuit();
         engine::PlayerPrefs::Save();
+        QLLogger::SaveCachedLog();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
         std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
         if (audioFile) {

@@ -81,6 +81,21 @@ TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
 
 namespace {
 
+TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScene) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--frames", "30"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const auto line = err.find("quillora: learning data: ");
+    ASSERT_NE(line, std::string::npos) << err;
+    EXPECT_NE(err.find(" words in the dictionary, ", line), std::string::npos) << err;
+    EXPECT_NE(err.find(" lessons in ", line), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::exists(root / "data" / "CachedLog.txt")) << "the session log is saved at quit";
+}
+
 TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
     ::testing::internal::CaptureStdout();
     const auto wav = root / "run.wav";

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "TBFramework/common/Mathf2.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/text/Format.h"
+
+namespace TBCommon {
+
+// Hands out the items of a source in random order without repeating one before every item has
+// come up; then it starts over. The source must not be empty when GetAny is called.
+// Main thread only (it draws from the shared random source).
+template <class T>
+class RandomList {
+public:
+    explicit RandomList(std::vector<T> _source) : source(std::move(_source)) { Reset(); }
+
+    int RemainLength() const { return static_cast<int>(list.size()); }
+
+    void Reset() { list = source; }
+
+    T GetAny() {
+        const int index = Mathf2::BetterRandomInt(0, static_cast<int>(list.size()) - 1);
+        T item = list[static_cast<size_t>(index)];
+        list.erase(list.begin() + index);
+        if (debug) LogDrawn(item);
+        if (list.empty()) {
+            Reset();
+            if (debug) engine::Debug::Log("randomlist reset");
+        }
+        return item;
+    }
+
+    std::vector<T> GetSource() const { return source; }
+    std::vector<T> GetRemaining() const { return list; }
+
+    void RemoveFromRemaining(const T& option) {
+        auto it = std::find(list.begin(), list.end(), option);
+        if (it != list.end()) list.erase(it);
+    }
+    // The item may then come up twice before the next refill.
+    void AddToRemaining(const T& option) { list.push_back(option); }
+
+    bool debug = false;
+
+private:
+    static void LogDrawn(const T& item) {
+        if constexpr (std::is_constructible_v<engine::FormatArg, const T&>) {
+            engine::Debug::Log(engine::Format("randomlist ret {0}", item));
+        } else {
+            engine::Debug::Log("randomlist ret");
+        }
+    }
+
+    std::vector<T> source;
+    std::vector<T> list;
+};
+
+namespace SoundInternal {
+
+// The sound system's variant: made from a list, and GetAny gives an empty value when nothing
+// remains instead of drawing from an empty list.
+template <class T>
+class RandomList : private TBCommon::RandomList<T> {
+    using Base = TBCommon::RandomList<T>;
+
+public:
+    explicit RandomList(std::vector<T> _source) : Base(std::move(_source)) {}
+
+    T GetAny() { return Base::RemainLength() == 0 ? T{} : Base::GetAny(); }
+
+    using Base::AddToRemaining;
+    using Base::debug;
+    using Base::GetRemaining;
+    using Base::GetSource;
+    using Base::RemoveFromRemaining;
+    using Base::Reset;
+};
+
+}  // namespace SoundInternal
+}  // namespace TBCommon

@@ -1,0 +1,47 @@
+#include "app/data/ContinueStudyUtility.h"
+
+#include "app/data/LearningProgressView.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/lesson/Lesson.h"
+#include "engine/core/StaticState.h"
+
+namespace TB::QL {
+namespace {
+
+constexpr int LearnState = 30;
+
+const engine::StaticStateReset reset("TB::QL::ContinueStudyUtility", [] {
+    ContinueStudyUtility::InResumeMode = false;
+    ContinueStudyUtility::ContinueStudyCharacterId = -1;
+});
+
+}  // namespace
+
+bool ContinueStudyUtility::InResumeMode = false;
+int ContinueStudyUtility::ContinueStudyCharacterId = -1;
+
+bool ContinueStudyUtility::IsLessonNeedResume(int lessonId) {
+    const auto& progress = LearningProgressView::Current();
+    if (progress.LearnedLesson() >= lessonId) return false;
+    LessonInfo info;
+    if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return false;
+    if (!Lesson::IsMainLesson(info.MyLessonType) && !Lesson::IsAnyComprehensiveLesson(info.MyLessonType)) return false;
+    int sum = 0;
+    int unlearned = 0;
+    for (int id : info.CharacterIDArray) {
+        int proficiency = 0, dataVersion = 0;
+        progress.CharacterData(id, proficiency, dataVersion);
+        sum += proficiency;
+        if (proficiency == 0) ++unlearned;
+    }
+    return sum > 0 && unlearned > 0;
+}
+
+int ContinueStudyUtility::GetContinueStudyCharacterId(int lessonId, int selectCharacterId) {
+    if (LearningProgressView::Current().LessonState(lessonId) < LearnState) return -1;
+    LessonInfo info;
+    if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return -1;
+    return Lesson::IsSingleCharacterLesson(info.MyLessonType, info.LessonIndex) ? selectCharacterId : -1;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "app/minigames/MiniGameManager.h"
+#include "engine/text/Json.h"
+
+namespace TB::QL {
+
+// How many learned characters unlock a mini-game.
+struct MiniGameUnlockData {
+    MiniGameManager::MiniGameType GameType = MiniGameManager::MiniGameType::Caterpillar;
+    int32_t MinUnlockCharacters = 0;
+};
+ENGINE_JSON_RECORD(MiniGameUnlockData, GameType, MinUnlockCharacters)
+
+// The content asset "MiniGame/MiniGameConfigs".
+struct MiniGameUnlockConfigs {
+    static constexpr const char* AssetPath = "MiniGame/MiniGameConfigs";
+    std::vector<MiniGameUnlockData> Datas;
+};
+ENGINE_JSON_RECORD(MiniGameUnlockConfigs, Datas)
+
+}  // namespace TB::QL

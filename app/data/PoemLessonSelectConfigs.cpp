@@ -1,0 +1,100 @@
+#include "app/data/PoemLessonSelectConfigs.h"
+
+#include "app/utils/StaticFieldManager.h"
+#include "app/utils/ContentRecord.h"
+#include "engine/core/StaticState.h"
+
+namespace TB::QL {
+namespace {
+
+struct PoemState {
+    std::unique_ptr<PoemLessonSelectConfigs> instance;
+    std::map<int, std::string> storyIds;
+    std::map<int, std::string> storyNames;
+};
+
+PoemState& State() {
+    static PoemState state;
+    static const engine::StaticStateReset reset("TB::QL::PoemLessonSelectConfigs", [] { State() = PoemState{}; });
+    return state;
+}
+
+const StaticFieldManager::DisposeMethod& DisposeMethod() {
+    static const StaticFieldManager::DisposeMethod method(&PoemLessonSelectConfigs::DisposeStaticField);
+    return method;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+PoemLessonSelectConfigs& PoemLessonSelectConfigs::Instance() {
+    auto& state = State();
+    if (!state.instance) {
+        state.instance = std::make_unique<PoemLessonSelectConfigs>();
+        LoadContentRecord("PoemLessonSelectConfigs", AssetPath, *state.instance);
+        StaticFieldManager::RegisterDisposeMethod(DisposeMethod());
+    }
+    return *state.instance;
+}
+
+void PoemLessonSelectConfigs::DisposeStaticField() {
+    StaticFieldManager::UnregisterDisposeMethod(DisposeMethod());
+    State().instance.reset();
+}
+
+void PoemLessonSelectConfigs::Initialize() {
+    auto& state = State();
+    state.storyIds.clear();
+    state.storyNames.clear();
+    for (const auto& poem : Instance().AllPoemLessonSelectConfigs) {
+        state.storyIds.emplace(poem.StoryGlobalId, poem.StoryId);
+        state.storyNames.emplace(poem.StoryGlobalId, poem.StoryName);
+    }
+}
+
+void PoemLessonSelectConfigs::DeleteSignal() {
+    for (auto& poem : AllPoemLessonSelectConfigs) {
+        poem.StoryName = ReplaceAll(ReplaceAll(poem.StoryName, "《", " "), "》", " ");
+    }
+}
+
+std::vector<PoemLessonConfig> PoemLessonSelectConfigs::GetPoemLessonConfigByLevel(int level) {
+    std::vector<PoemLessonConfig> poems;
+    for (const auto& poem : Instance().AllPoemLessonSelectConfigs) {
+        if (poem.Level == level) poems.push_back(poem);
+    }
+    return poems;
+}
+
+int PoemLessonSelectConfigs::GetLevelByGlobalId(int globalId) {
+    for (const auto& poem : Instance().AllPoemLessonSelectConfigs) {
+        if (poem.StoryGlobalId == globalId) return poem.Level;
+    }
+    return 0;
+}
+
+int PoemLessonSelectConfigs::GetFirstGlobalIdByLevel(int level) {
+    const auto poems = GetPoemLessonConfigByLevel(level);
+    return poems.empty() ? 0 : poems.front().StoryGlobalId;
+}
+
+int PoemLessonSelectConfigs::GetLastGlobalIdByLevel(int level) {
+    const auto poems = GetPoemLessonConfigByLevel(level);
+    return poems.empty() ? 0 : poems.back().StoryGlobalId;
+}
+
+int PoemLessonSelectConfigs::GetNuboFoodIndex(int globalId) {
+    for (const auto& poem : Instance().AllPoemLessonSelectConfigs) {
+        if (poem.StoryGlobalId == globalId) return poem.NuboFood;
+    }
+    return 0;
+}
+
+const std::map<int, std::string>& PoemLessonSelectConfigs::StoryIdDictionary() { return State().storyIds; }
+const std::map<int, std::string>& PoemLessonSelectConfigs::StoryNameDictionary() { return State().storyNames; }
+
+}  // namespace TB::QL

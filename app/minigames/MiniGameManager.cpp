@@ -1,0 +1,23 @@
+#include "app/minigames/MiniGameManager.h"
+
+namespace TB::QL {
+
+const char* MiniGameManager::ToString(MiniGameType type) {
+    switch (type) {
+        case MiniGameType::Caterpillar: return "Caterpillar";
+        case MiniGameType::ShootEgg: return "ShootEgg";
+        case MiniGameType::Surfing: return "Surfing";
+        case MiniGameType::ClearSea: return "ClearSea";
+        case MiniGameType::IceCream: return "IceCream";
+        case MiniGameType::DancingMachine: return "DancingMachine";
+        case MiniGameType::MakingBun: return "MakingBun";
+        case MiniGameType::EatingBun: return "EatingBun";
+        case MiniGameType::PrizeClaw: return "PrizeClaw";
+        case MiniGameType::HoneyBee: return "HoneyBee";
+        case MiniGameType::Postman: return "Postman";
+        case MiniGameType::BalloonHouse: return "BalloonHouse";
+    }
+    return "Unknown";
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace TB::QL {
+
+// The mini-game kinds and contexts. Their numbers key the child's score map and the unlock
+// configuration; the mini-game framework itself comes with the mini-games.
+class MiniGameManager {
+public:
+    enum class MiniGameType {
+        Caterpillar = 4,
+        ShootEgg = 9,
+        Surfing = 11,
+        ClearSea = 12,
+        IceCream = 13,
+        DancingMachine = 15,
+        MakingBun = 16,
+        EatingBun = 17,
+        PrizeClaw = 18,
+        HoneyBee = 19,
+        Postman = 20,
+        BalloonHouse = 21,
+    };
+    enum class MiniGameContext { None = 0, Normal = 1, Review = 2, Practise = 3, CharacterReview = 4 };
+
+    static const char* ToString(MiniGameType type);
+};
+
+}  // namespace TB::QL

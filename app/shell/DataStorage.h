@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/text/Json.h"
+
+namespace TB::QL {
+
+// JSON files of plain records. Failures are logged through the app logger (header
+// "DataStorage") and swallowed. Files are written atomically: a failed write leaves the previous
+// file whole. Main thread only.
+class DataStorage {
+public:
+    template <class T>
+    static void StoreObjectToFile(const T& record, const std::string& filePath, bool pretty) {
+        WriteText(engine::Json::ToJson(record, pretty), filePath);
+    }
+
+    // True with the parsed record; false (and none) when the text is not a JSON object.
+    template <class T>
+    static bool LoadObjectFromString(std::string_view text, std::optional<T>& record) {
+        record.reset();
+        std::string error;
+        auto parsed = engine::Json::Parse<T>(text, &error);
+        if (!parsed) {
+            LogLoadFailure(error);
+            return false;
+        }
+        record = std::move(parsed);
+        return true;
+    }
+
+    static void DeleteFile(const std::string& filePath);
+
+    // Creates the file's folders and writes the text as the whole file.
+    static void WriteText(std::string_view text, const std::string& filePath);
+
+private:
+    static void LogLoadFailure(const std::string& error);
+};
+
+}  // namespace TB::QL

@@ -1,0 +1,335 @@
+#include "app/shell/QLLogger.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <unordered_set>
+
+#include "TBFramework/diagnostics/TBDiagnostics.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/shell/QLDateTime.h"
+#include "app/shell/QLDiagnosticsPrivider.h"
+#include "engine/core/Application.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/io/AtomicFile.h"
+
+namespace TB::QL {
+namespace {
+
+struct QLLogData {
+    std::string Header;
+    std::string Info;
+    QLLogger::Type Type;
+};
+
+struct LoggerState {
+    QLLogger::State currentState = QLLogger::State::Waiting;
+    std::deque<QLLogData> pendingLogs;
+    std::size_t droppedPendingLogs = 0;
+    std::string savedLog;
+    std::string newCachedLog;
+    bool isCacheLogAllowed = true;
+    bool initialized = false;
+    bool prepared = false;
+    // The file exists but could not be read: it is not overwritten, so nothing in it is lost.
+    bool keepFileAsItIs = false;
+    std::string sessionId;
+    int exceptionSink = 0;
+    engine::Ref<Base::TBBaseTestMode> testMode;
+    engine::Event<bool>::Handler testModeHandler;
+};
+
+LoggerState& Logger() {
+    static LoggerState state;
+    static const engine::StaticStateReset reset("TB::QL::QLLogger", [] {
+        if (Logger().exceptionSink) engine::Debug::RemoveSink(Logger().exceptionSink);
+        if (auto* testMode = Logger().testMode.get()) testMode->OnTestModeToggled.Remove(Logger().testModeHandler);
+        Logger() = LoggerState{};
+    });
+    return state;
+}
+
+std::filesystem::path CachedLogPath() {
+    return std::filesystem::path(engine::Application::persistentDataPath()) / QLLogger::CachedLogFileName;
+}
+
+bool IsKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+bool IsSecretKey(std::string_view key) {
+    static constexpr std::array<std::string_view, 7> Stems = {"token",  "password", "passwd", "secret",
+                                                               "authorization", "apikey", "api-key"};
+    std::string lower(key);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    std::replace(lower.begin(), lower.end(), '_', '-');
+    for (auto stem : Stems) {
+        if (lower.find(stem) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
+    return text.substr(at, prefix.size()) == prefix;
+}
+
+// Where the value after a secret key ends, or npos when no value follows the key at `at`.
+// `valueStart` receives where it begins.
+std::size_t SecretValueEnd(std::string_view text, std::size_t at, std::size_t& valueStart) {
+    std::size_t i = at;
+    if (StartsWith(text, i, "\\\"")) i += 2;
+    else if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i >= text.size() || (text[i] != ':' && text[i] != '=')) return std::string_view::npos;
+    const bool headerStyle = text[i] == ':';
+    ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (StartsWith(text, i, "\\\"")) {
+        valueStart = i + 2;
+        const auto end = text.find("\\\"", valueStart);
+        return end == std::string_view::npos ? text.size() : end;
+    }
+    if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
+        const char quote = text[i];
+        valueStart = i + 1;
+        std::size_t end = valueStart;
+        while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
+        return std::min(end, text.size());
+    }
+    valueStart = i;
+    std::size_t end = i;
+    if (headerStyle && (StartsWith(text, i, "Bearer ") || StartsWith(text, i, "Basic "))) end = text.find(' ', i) + 1;
+    static constexpr std::string_view Stops = " \t\r\n&,;}]\"')<";
+    while (end < text.size() && Stops.find(text[end]) == std::string_view::npos) ++end;
+    return end;
+}
+
+// A JSON object text longer than the limit becomes a short note of its length.
+std::string LeaveOutLongJson(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '{') {
+            out += text[i++];
+            continue;
+        }
+        int depth = 0;
+        bool inString = false;
+        std::size_t end = i;
+        for (; end < text.size(); ++end) {
+            const char c = text[end];
+            if (inString) {
+                if (c == '\\') ++end;
+                else if (c == '"') inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                break;
+            }
+        }
+        end = std::min(end + 1, text.size());
+        const std::size_t length = end - i;
+        if (length > QLLogger::MaxSessionJsonLength) {
+            out += "{... " + std::to_string(length) + " characters of JSON left out ...}";
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i = end;
+    }
+    return out;
+}
+
+// Cut at a character boundary.
+std::string CutLine(std::string line) {
+    if (line.size() <= QLLogger::MaxSessionLineLength) return line;
+    std::size_t cut = QLLogger::MaxSessionLineLength;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t total = line.size();
+    line.resize(cut);
+    return line + " ... (" + std::to_string(total - cut) + " more bytes cut)";
+}
+
+std::string SessionLine(std::string_view header, std::string_view info) {
+    std::string line(header);
+    line.append(": ").append(info);
+    return CutLine(LeaveOutLongJson(QLLogger::MaskSecrets(line))) + "\n";
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void OnTestModeToggled(bool on) {
+    QLLogger::QASwitchEngineLogger(on || Diagnostics::TBDiagnostics::IsEnabled());
+}
+
+}  // namespace
+
+std::string QLLogger::MaskSecrets(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsKeyCharacter(text[i]) || (i > 0 && IsKeyCharacter(text[i - 1]))) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t keyEnd = i;
+        while (keyEnd < text.size() && IsKeyCharacter(text[keyEnd])) ++keyEnd;
+        out.append(text.substr(i, keyEnd - i));
+        std::size_t valueStart = 0;
+        const std::size_t valueEnd =
+            IsSecretKey(text.substr(i, keyEnd - i)) ? SecretValueEnd(text, keyEnd, valueStart) : std::string_view::npos;
+        if (valueEnd == std::string_view::npos || valueEnd <= valueStart) {
+            i = keyEnd;
+            continue;
+        }
+        out.append(text.substr(keyEnd, valueStart - keyEnd)).append("***");
+        i = valueEnd;
+    }
+    return out;
+}
+
+const char* QLLogger::GetColor(Type type) {
+    switch (type) {
+        case Type::Log: return "lime";
+        case Type::Error: return "red";
+        case Type::CachedLog: return "yellow";
+    }
+    return "lime";
+}
+
+bool QLLogger::LogEnabled() { return Logger().currentState != State::Off; }
+
+QLLogger::State QLLogger::CurrentState() { return Logger().currentState; }
+
+void QLLogger::Log(std::string_view header, std::string_view info, Type type) {
+    auto& state = Logger();
+    if (state.currentState == State::Waiting) {
+        if (state.pendingLogs.size() >= MaxPendingLogs) {
+            state.pendingLogs.pop_front();
+            ++state.droppedPendingLogs;
+        }
+        state.pendingLogs.push_back({std::string(header), std::string(info), type});
+        return;
+    }
+    if ((type == Type::Error || type == Type::CachedLog) && state.isCacheLogAllowed) {
+        state.newCachedLog += SessionLine(header, info);
+    }
+    if (state.currentState != State::On) return;
+    const std::string message = MaskSecrets(info);
+    std::string line(header);
+    QLDiagnosticsPrivider::AppendLog(line.append(": ").append(message));
+    std::string text = "<color=";
+    text.append(GetColor(type)).append(">QLLog-").append(header).append("</color>: ").append(message);
+    engine::Debug::Write(type == Type::Error ? engine::LogType::Error : engine::LogType::Log, text);
+}
+
+void QLLogger::SwitchEngineLogger(bool on) {
+    auto& state = Logger();
+    state.currentState = on ? State::On : State::Off;
+    if (!on) {
+        state.pendingLogs.clear();
+        state.droppedPendingLogs = 0;
+        return;
+    }
+    Log("QLLogger", "enable logger.", Type::Log);
+    if (state.droppedPendingLogs > 0) {
+        Log("QLLogger", std::to_string(state.droppedPendingLogs) + " earlier messages were dropped while waiting.",
+            Type::Log);
+        state.droppedPendingLogs = 0;
+    }
+    auto pending = std::move(state.pendingLogs);
+    state.pendingLogs.clear();
+    for (const auto& data : pending) Log(data.Header, data.Info, data.Type);
+}
+
+void QLLogger::QASwitchEngineLogger(bool on) { SwitchEngineLogger(on); }
+
+void QLLogger::PrepareCachedLog() {
+    auto& state = Logger();
+    if (!state.isCacheLogAllowed || state.prepared) return;
+    state.prepared = true;
+    state.sessionId = QLDateTime::ToCultureString(QLDateTime::Today());
+    const auto path = CachedLogPath();
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::string text;
+        std::string readError;
+        if (engine::AtomicFile::Read(path, text, &readError)) {
+            state.savedLog = ProcessSavedLog(SplitLines(text));
+        } else {
+            state.keepFileAsItIs = true;
+            engine::Debug::LogWarning("QLLogger: the session log could not be read and is left as it is: " + readError);
+        }
+    }
+    state.newCachedLog = std::string(SessionStartSymbol) + " " + state.sessionId + " >>>>>>>>>>\n\n" + state.newCachedLog;
+}
+
+void QLLogger::Initialize() {
+    auto& state = Logger();
+    if (state.initialized) return;
+    state.initialized = true;
+    PrepareCachedLog();
+    // Sinks run on the logging thread; the exception is logged on the main thread.
+    state.exceptionSink = engine::Debug::AddSink([](engine::LogType type, const std::string& message) {
+        if (type != engine::LogType::Exception) return;
+        if (auto* runtime = engine::Runtime::Current()) {
+            runtime->Post([message] { QLLogger::Log("CatchException", message + "\n", Type::CachedLog); });
+        }
+    });
+    auto* testMode = Base::TBBaseTestMode::Instance();
+    const bool testModeOn = testMode && testMode->IsEnabled();
+    SwitchEngineLogger(testModeOn || Diagnostics::TBDiagnostics::IsEnabled());
+    if (testMode) {
+        state.testMode = testMode;
+        state.testModeHandler = engine::Event<bool>::Handler(&OnTestModeToggled);
+        testMode->OnTestModeToggled.Add(state.testModeHandler);
+    }
+}
+
+void QLLogger::SaveCachedLog() {
+    auto& state = Logger();
+    if (!state.isCacheLogAllowed || !state.prepared) return;
+    state.newCachedLog += "save at " + QLDateTime::ToCultureString(QLDateTime::Now()) + ".\n";
+    state.newCachedLog += "\n========== Save game session " + state.sessionId + " ==========\n\n";
+    state.savedLog += state.newCachedLog;
+    state.newCachedLog.clear();
+    if (state.keepFileAsItIs) return;
+    std::string error;
+    if (!engine::AtomicFile::Write(CachedLogPath(), state.savedLog, &error)) {
+        engine::Debug::LogWarning("QLLogger: the session log was not saved: " + error);
+    }
+}
+
+std::string QLLogger::CachedLogForReport() { return Logger().savedLog + Logger().newCachedLog; }
+
+std::string QLLogger::ProcessSavedLog(const std::vector<std::string>& lines) {
+    std::size_t cut = 0;
+    std::unordered_set<std::string> seen;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].rfind(SessionStartSymbol, 0) != 0) continue;
+        if (seen.insert(lines[i]).second) cut = i;
+        if (static_cast<int>(seen.size()) >= SaveLogDays) break;
+    }
+    std::string kept;
+    for (std::size_t i = cut; i < lines.size(); ++i) kept.append(lines[i]).append("\n");
+    return kept;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,84 @@
+// The sample content in the repository, as the app reads it.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/CharacterDictionaryHolder.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/VowelToneEncodeTable.h"
+#include "app/lesson/Lesson.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
+
+using namespace TB::QL;
+
+namespace {
+
+class ShippedContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::StaticState::ResetAll();
+        engine::RuntimeOptions options;
+        options.contentPath = std::string(QUILLORA_SOURCE_DIR) + "/content";
+        options.dataPath = std::filesystem::temp_directory_path();
+        runtime = std::make_unique<engine::Runtime>(options);
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::StaticState::ResetAll();
+    }
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphData) {
+    const auto& catalogue = LessonConfigsContainer::Instance();
+    ASSERT_GE(catalogue.lessonConfigs.size(), 20u);
+    std::set<int> chapters;
+    for (const auto& lesson : catalogue.lessonConfigs) {
+        chapters.insert(lesson.Chapter);
+        EXPECT_EQ(lesson.Chapter, (lesson.ID - 1) / 7 + 1) << "chapters of 7, lesson " << lesson.ID;
+        EXPECT_FALSE(lesson.MyLessonInfo.CharacterIDArray.empty()) << lesson.ID;
+        for (int id : lesson.MyLessonInfo.CharacterIDArray) {
+            const Character* character = nullptr;
+            ASSERT_TRUE(CharacterDictionary::GetCharacter(id, character)) << "lesson " << lesson.ID << " id " << id;
+            const auto glyph = character->GetSVGCharacterData();
+            ASSERT_NE(glyph, nullptr) << character->CharacterName;
+            EXPECT_EQ(static_cast<int>(glyph->Strokes.size()), character->Stroke) << character->CharacterName;
+            EXPECT_EQ(glyph->Medians.size(), glyph->Strokes.size()) << character->CharacterName;
+            EXPECT_FALSE(character->pinyin.empty()) << character->CharacterName;
+        }
+        const auto type = lesson.MyLessonInfo.MyLessonType;
+        if (Lesson::IsPracticeOrChallengeLesson(type)) {
+            LessonConfigs next;
+            ASSERT_TRUE(LessonConfigsContainer::GetLessonConfigs(lesson.ID + 1, next));
+            const auto& tasks = next.LessonTasks;
+            EXPECT_TRUE(std::any_of(tasks.begin(), tasks.end(),
+                                    [](const auto& t) { return t.Type == LessonConfigsTask::TaskType::Challenge; }))
+                << "lesson " << next.ID << " carries the Challenge task that lesson " << lesson.ID << " fulfils";
+        }
+    }
+    EXPECT_GE(chapters.size(), 3u);
+    LessonPhaseConfigs phase;
+    ASSERT_TRUE(LessonConfigsContainer::GetPhaseConfigs(LessonPhase::Phase1, phase));
+    EXPECT_EQ(phase.LessonCount, static_cast<int>(catalogue.lessonConfigs.size()));
+    EXPECT_EQ(VowelToneEncodeTable::Instance().vowelWithTone.size(), 24u);
+    EXPECT_EQ(CharacterDictionary::FindCharacter("一")->ID, 1);
+    EXPECT_EQ(CharacterDictionary::FindCharacter("人")->PinyinWithTone(), "rén");
+}
+
+TEST_F(ShippedContentTest, EveryCharactersWordsExistAndContainIt) {
+    const auto& holder = CharacterDictionary::Instance();
+    ASSERT_FALSE(holder.AllWords().empty());
+    for (const auto* character : holder.AllCharacters()) {
+        for (int id : character->WordIDs) {
+            const Word* word = nullptr;
+            ASSERT_TRUE(CharacterDictionary::GetWord(id, word)) << character->CharacterName << " word " << id;
+            EXPECT_NE(word->WordName.find(character->CharacterName), std::string::npos)
+                << word->WordName << " for " << character->CharacterName;
+        }
+    }
+}
+
+}  // namespace

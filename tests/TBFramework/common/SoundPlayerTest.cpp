@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "SoundTestSupport.h"
 
 namespace {
 
@@ -18,30 +19,11 @@ using TBCommon::SoundInfo;
 using TBCommon::SoundList;
 using TBCommon::SoundPlayer;
 
-std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
-    return engine::AudioClip::Create(name, 1, 48000, std::vector<float>(static_cast<size_t>(seconds * 48000), 0.1f));
-}
-
-std::shared_ptr<SoundInfo> Info(const std::string& name, std::vector<float> clipLengths = {1.0f}) {
-    auto info = std::make_shared<SoundInfo>();
-    info->name = name;
-    for (size_t i = 0; i < clipLengths.size(); ++i) info->audioClips.push_back(Clip(name + "_" + std::to_string(i), clipLengths[i]));
-    return info;
-}
+using TBCommon::testing::Info;
+using TBCommon::testing::MakePlayer;
 
 class SoundPlayerTest : public engine::testing::EngineTest {
 protected:
-    // A player whose children are lists of the given sounds, initialised as it is created.
-    SoundPlayer* MakePlayer(const std::vector<std::vector<std::shared_ptr<SoundInfo>>>& lists) {
-        auto* go = engine::GameObject::Create("Player");
-        int n = 0;
-        for (const auto& sounds : lists) {
-            auto* list = engine::GameObject::Create("List" + std::to_string(n++), go->transform())->AddComponent<SoundList>();
-            list->sounds = sounds;
-        }
-        // Lists first, so the player's Awake finds them.
-        return go->AddComponent<SoundPlayer>();
-    }
     SoundPlayer* MakeMusicPlayer(const std::vector<std::shared_ptr<SoundInfo>>& sounds) {
         auto* go = engine::GameObject::Create("Music");
         engine::GameObject::Create("List", go->transform())->AddComponent<SoundList>()->sounds = sounds;
@@ -281,6 +263,25 @@ TEST_F(SoundPlayerTest, SoundsAndListsLoadFromContentRecords) {
     EXPECT_FLOAT_EQ(player->GetVolume(id), 0.6f);
     EXPECT_EQ(list->gameObject()->GetComponentsInChildren<engine::AudioSource>(true).front()->gameObject()->name(), "UISource");
     EXPECT_FALSE(list->LoadFrom("Sounds/Lists/Missing"));
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedSoundListsTest : public engine::testing::EngineTest {};
+
+TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
+    // The shipped content, not the test's own folder.
+    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+    for (const char* path : {"Sounds/Lists/UISounds", "Sounds/Lists/Music"}) {
+        auto* list = engine::GameObject::Create(path)->AddComponent<TBCommon::SoundList>();
+        ASSERT_TRUE(list->LoadFrom(path)) << path;
+        EXPECT_FALSE(list->sounds.empty()) << path;
+        for (const auto& info : list->sounds) EXPECT_FALSE(info->audioClips.empty()) << info->name;
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Error, ""), 0) << log().Dump();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ engine::AnalyticsParameters SendableParameters(const TBAnalyticsParameters& para
     sendable.reserve(parameters.size());
     for (const auto& [key, value] : parameters) {
         std::visit(
-            [&](const auto& v) {
+            [&, &key = key](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (!std::is_same_v<V, TBAnalyticsValue::None> &&
                               !std::is_same_v<V, TBAnalyticsValue::Collection>) {

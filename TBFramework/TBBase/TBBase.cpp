@@ -1,10 +1,18 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseHuaweiProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBasePushNotificationsProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseStarterProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseWeChatProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseXiaomiProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementManager.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
@@ -97,8 +105,17 @@ void TBBase::Initialize() {
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
 
-    // The app-group data, connection manager, deep linker and module facades join here, in
-    // that order, as they are built.
+    // The app-group data joins here as it is built.
+    TBBaseConnectionManager::Instance().Initialize();
+    // The deep linker joins here as it is built.
+
+    TBBaseStarterProxyManager::Instance().Initialize();
+    TBGameSettingsProxyManager::Instance().Initialize();
+    TBBaseAccountProxyManager::Instance().Initialize();
+    TBBaseHuaweiProxyManager::Instance().Initialize();
+    TBBasePushNotificationsProxyManager::Instance().Initialize();
+    TBBaseWeChatProxyManager::Instance().Initialize();
+    TBBaseXiaomiProxyManager::Instance().Initialize();
 
     TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName);
 

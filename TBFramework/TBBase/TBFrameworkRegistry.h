@@ -3,10 +3,12 @@
 namespace TB::Base {
 
 // The one place where the framework registers its start-up hooks with the engine, in the
-// order they run.
+// order they run, and its prefabs.
 class TBFrameworkRegistry {
 public:
     static void RegisterStartupHooks();
+    // The framework's templates built in code (popups, overlays), as prefabs by resource path.
+    static void RegisterPrefabs();
 };
 
 }  // namespace TB::Base

@@ -53,6 +53,7 @@ void AppRegistry::RegisterModuleProxies() {
 }
 
 void AppRegistry::RegisterPrefabs() {
+    Base::TBFrameworkRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }
 

@@ -8,10 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runner/AppRegistry.h"
+#include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/RunAnnouncer.h"
+#include "app/runner/ScreenOption.h"
+#include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/audio/AudioMixer.h"
@@ -66,6 +72,10 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string platform = "linux";
     std::string settings;
     std::string audioOut;
+    std::string screen;
+    std::string orientation;
+    std::vector<std::string> dialogAnswers;
+    std::vector<std::string> uiDumps;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -79,6 +89,21 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
     cli.add_option("--audio-out", audioOut,
                    "write the sound the run mixed (48 kHz stereo, 16-bit) to this WAV file, to listen to afterwards");
+    cli.add_option("--screen", screen, "the screen: WIDTHxHEIGHT pixels, optionally @DPI (default 1920x1080@320)")
+        ->check([](const std::string& value) {
+            ScreenOption parsed;
+            std::string error;
+            return ScreenOption::TryParse(value, parsed, error) ? std::string() : error;
+        });
+    cli.add_option("--orientation", orientation, "the orientation the device starts in")
+        ->check(CLI::IsMember({"portrait", "portrait-upside-down", "landscape-left", "landscape-right"}));
+    cli.add_option("--dialog-answer", dialogAnswers,
+                   "answers for the dialogs and popups that show, in order (yes: the right button, no: the left)")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
+        ->delimiter(',')
+        ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -131,6 +156,16 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
+        std::optional<ScreenOption> screenOption;
+        if (!screen.empty()) {
+            std::string error;
+            screenOption.emplace();
+            ScreenOption::TryParse(screen, *screenOption, error);
+        }
+        ScreenOption::Apply(screenOption, ScreenOption::ParseOrientation(orientation));
+        std::unique_ptr<HeadlessDialogAnswerer> answerer;
+        if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
+        const UiDumpSchedule dumps(uiDumps);
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
@@ -149,6 +184,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                              : stopSignal.load() == SIGTERM ? "terminated"
                              : engine::Application::IsQuitRequested() ? "quit requested"
                                                                       : "run limit reached";
+        dumps.PrintAtEnd();
         runtime.SendApplicationQuit();
         engine::PlayerPrefs::Save();
         QLLogger::SaveCachedLog();

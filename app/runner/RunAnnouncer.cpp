@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
@@ -54,6 +55,14 @@ RunAnnouncer::RunAnnouncer() {
     AnnounceSection<OnCustomGameReceiveDataEvent>("OnCustomGameReceiveDataEvent");
     Announce<OnAllDataReceivedEvent>(
         [] { engine::Debug::Log("quillora: OnAllDataReceivedEvent: the backend configuration reached every module"); });
+
+    const engine::Event<Base::TBBaseConnectionState>::Handler settled([](Base::TBBaseConnectionState state) {
+        engine::Debug::Log(std::string("quillora: connection state settled: ") + Base::ToString(state));
+    });
+    Base::TBBaseConnectionManager::Instance().OnConnectionStatusUpdated.Add(settled);
+    _unsubscribe.push_back([settled] {
+        if (auto* connection = Base::TBBaseConnectionManager::Current()) connection->OnConnectionStatusUpdated.Remove(settled);
+    });
 }
 
 RunAnnouncer::~RunAnnouncer() {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "android/JavaLocaleStandIn.h"
+#include "android/NativeDialogStandIn.h"
+#include "android/PermissionHelperStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
@@ -39,6 +41,8 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBBaseAndroidUtilitiesStandIn>());
     add(std::make_shared<TBBaseNativeSharingAndroidStandIn>());
     add(std::make_shared<JavaLocaleStandIn>());
+    add(std::make_shared<PermissionHelperStandIn>());
+    add(std::make_shared<NativeDialogStandIn>());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/text/Uri.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 
@@ -53,15 +55,16 @@ void TBBaseDataFetcher::StartDataRequest() {
     if (cachedUrl.empty()) {
         _pendingRequests = {TBBaseDataFetcherUrlManager::CNRegionCode, TBBaseDataFetcherUrlManager::USRegionCode};
         const std::string cnUrl = TBBaseDataFetcherUrlManager::GetCNUrl();
-        TBLogger::Log(ClassName, "Starting data fetching from <color=red>CN</color> url: " + cnUrl);
+        TBLogger::Log(ClassName, "Starting data fetching from <color=red>CN</color> url: " + engine::Uri::RedactUserInfo(cnUrl));
         _cnDataRequest = CreateDataRequest(cnUrl, TBBaseDataFetcherUrlManager::CNRegionCode);
         const std::string usUrl = TBBaseDataFetcherUrlManager::GetUSUrl();
-        TBLogger::Log(ClassName, "Starting data fetching from <color=cyan>US</color> url:" + usUrl);
+        TBLogger::Log(ClassName, "Starting data fetching from <color=cyan>US</color> url:" + engine::Uri::RedactUserInfo(usUrl));
         _usDataRequest = CreateDataRequest(usUrl, TBBaseDataFetcherUrlManager::USRegionCode);
     } else {
         const std::string regionCode = TBBaseDataFetcherUrlManager::GetCachedRegionCode();
         _pendingRequests = {regionCode};
-        TBLogger::Log(ClassName, "Starting data fetching from <color=yellow>Cached</color> url: " + cachedUrl);
+        TBLogger::Log(ClassName, "Starting data fetching from <color=yellow>Cached</color> url: " +
+                                     engine::Uri::RedactUserInfo(cachedUrl));
         _cachedFirstSucceedDataRequest = CreateDataRequest(cachedUrl, regionCode);
     }
 }
@@ -107,7 +110,7 @@ void TBBaseDataFetcher::HandleFailedRequest(const std::string& regionCode) {
         }
         return;
     }
-    TBLogger::LogWarning(ClassName, "Unable to fetch the " + regionCode + " data, no more retrying.");
+    TBLogger::LogWarning(ClassName, "Unable to fetch the " + engine::Utf::LogExcerpt(regionCode) + " data, no more retrying.");
     if (!_pendingRequests.empty()) return;
     _dataFetcherState = TBBaseDataFetcherState::Failed;
     OnDataFetchFailure.Invoke(static_cast<int>(TBBaseDataFetcherResponseCode::NoData));
@@ -133,8 +136,10 @@ void TBBaseDataFetcher::HandleAnswer(const TBWebRequestResponseData& response) {
         OnDataFetchComplete.Invoke(response.TextData());
         TBBaseDataFetcherUrlManager::CacheFirstSucceedRequestUrl(regionCode);
     } else {
+        // The backend's own texts are outside input: short and printable in the log.
         TBLogger::LogError(ClassName, "Error received from backend data: " + std::to_string(answer.code) + " - " +
-                                          answer.msg + " - " + answer.message);
+                                          engine::Utf::LogExcerpt(answer.msg, 200) + " - " +
+                                          engine::Utf::LogExcerpt(answer.message, 200));
         OnDataFetchFailure.Invoke(answer.code);
         TBBaseDataFetcherUrlManager::ClearCachedFirstSucceedRequestUrl();
     }

@@ -29,12 +29,6 @@ UrlState& State() {
     return state;
 }
 
-// The parser may quote the text it stopped at; the addresses are not to be logged.
-std::string WithoutQuotedText(const std::string& reason) {
-    const auto quote = reason.find("; last read");
-    return quote == std::string::npos ? reason : reason.substr(0, quote);
-}
-
 TBBaseDataFetcherUrls LoadBaseUrls() {
     TBBaseDataFetcherUrls urls;
     const std::string resourceName = TBBaseDataFetcherUrl::BaseUrlsResource;
@@ -42,7 +36,7 @@ TBBaseDataFetcherUrls LoadBaseUrls() {
         std::string reason;
         if (!engine::Json::FromJson(resource->text(), urls, &reason)) {
             TBLogger::LogError(TBBaseDataFetcherUrl::ClassName, "The resource " + resourceName + " could not be read (" +
-                                                                    WithoutQuotedText(reason) +
+                                                                    engine::Json::ErrorWithoutExcerpt(reason) +
                                                                     "); the backend addresses are empty.");
         }
     } else {

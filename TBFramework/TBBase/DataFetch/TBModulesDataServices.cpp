@@ -49,9 +49,7 @@ void QueueStepFailure(std::string_view step, const std::string& problem) {
 // A value for a log line: compact, and cut short so a large section does not flood the log.
 std::string Describe(const engine::JsonDocument& value) {
     constexpr int MaxLength = 200;
-    std::string text = engine::Json::Dump(value);
-    if (engine::Utf::Utf16Length(text) > MaxLength) text = engine::Utf::Utf16Substring(text, 0, MaxLength) + "...";
-    return text;
+    return engine::Utf::LogExcerpt(engine::Json::Dump(value), MaxLength);
 }
 
 const engine::JsonDocument* Member(const engine::JsonDocument& object, std::string_view key) {
@@ -83,8 +81,8 @@ TEnum ParseEnumMember(const engine::JsonDocument& gameData, const char* key, con
     const auto& text = member->get_ref<const std::string&>();
     TEnum value{};
     if (TryParseEnumIgnoringCase(text, value)) return value;
-    QueueLog(engine::LogType::Warning, std::string("The ") + key + " \"" + text + "\" names no " + enumName +
-                                           " member; it reads as Unknown.");
+    QueueLog(engine::LogType::Warning, std::string("The ") + key + " \"" + engine::Utf::LogExcerpt(text) +
+                                           "\" names no " + enumName + " member; it reads as Unknown.");
     return TEnum{};
 }
 

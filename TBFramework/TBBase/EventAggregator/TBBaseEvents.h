@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventBase.h"
+#include "TBFramework/TBBase/Facades/TBGameSettingsProxySetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -45,6 +46,10 @@ class OnReferralReceiveDataEvent : public TBBaseEventBase<std::string> {};
 class OnHuaweiReceiveDataEvent : public TBBaseEventBase<std::string> {};
 class OnParentsLockDataEvent : public TBBaseEventBase<std::string> {};
 class OnAllDataReceivedEvent : public TBBaseEventBase<> {};
+
+// Asks the game-settings module to switch a sound setting on or off; it subscribes to both.
+class OnGameSettingShouldEnable : public TBBaseEventBase<TBGameSettingsProxySetting> {};
+class OnGameSettingShouldDisable : public TBBaseEventBase<TBGameSettingsProxySetting> {};
 
 // Parents' center services: service name, menu order, the button's content
 class OnPrimaryServiceInitialized : public TBBaseEventBase<std::string, int, engine::Ref<engine::GameObject>> {};

@@ -221,7 +221,7 @@ bool TBBaseLanguageFileParser::TryUnescape(std::string_view text, std::string& o
                 char letter = text[i + 1];
                 if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
                 if (letter < '@' || letter > '_') {
-                    error = std::string("unrecognised control character after \\c: ") + text[i + 1];
+                    error = "unrecognised control character after \\c: " + engine::Utf::LogExcerpt(text.substr(i + 1, 1));
                     return false;
                 }
                 out.push_back(static_cast<char>(letter - '@'));
@@ -234,7 +234,7 @@ bool TBBaseLanguageFileParser::TryUnescape(std::string_view text, std::string& o
         std::size_t length = 1;
         const char32_t escaped = DecodeAt(text, i, length);
         if (IsWordCharacter(escaped)) {
-            error = "unrecognised escape \\" + std::string(text.substr(i, length));
+            error = "unrecognised escape \\" + engine::Utf::LogExcerpt(text.substr(i, length));
             return false;
         }
         out.append(text.substr(i, length));
@@ -266,16 +266,16 @@ void TBBaseLanguageFileParser::Parse(std::string_view text, Table& table, std::v
         const auto [entry, added] = table.try_emplace(std::string(key));
         if (!added) {
             problems.push_back(
-                {keyLine, "the key \"" + entry->first + "\" is already in the table; the first text is kept"});
+                {keyLine, "the key \"" + engine::Utf::LogExcerpt(entry->first) + "\" is already in the table; the first text is kept"});
             continue;
         }
         bool stored = false;
         if (hasTextLine) {
             if (textLine.size() <= PrefixMsgStr.size()) {
-                problems.push_back({textLineNumber, "the msgstr line of the key \"" + entry->first + "\" has no text"});
+                problems.push_back({textLineNumber, "the msgstr line of the key \"" + engine::Utf::LogExcerpt(entry->first) + "\" has no text"});
             } else if (!TryUnescape(WithoutLastCharacter(textLine.substr(PrefixMsgStr.size())), entry->second, error)) {
                 problems.push_back(
-                    {textLineNumber, "the text of the key \"" + entry->first + "\" cannot be read: " + error});
+                    {textLineNumber, "the text of the key \"" + engine::Utf::LogExcerpt(entry->first) + "\" cannot be read: " + error});
             } else {
                 stored = !IsBlank(entry->second);
             }

@@ -116,6 +116,9 @@ bool TBWebRequestInternal::SetUpRequest() {
 
     for (const auto& [name, value] : configuration.Headers)
         if (!_request->SetRequestHeader(name, value, &error)) return fail(error);
+    if (!configuration.DownloadFilePath.empty()) _request->SetDownloadFile(configuration.DownloadFilePath);
+    if (configuration.DownloadFilePath.empty() || configuration.MaxResponseSize != engine::WebRequest::DefaultMaxResponseSize)
+        _request->SetMaxResponseSize(configuration.MaxResponseSize);
 
     if (_forcedRegionParameters) {
         const auto updated = TBWebRequestUtils::AddParametersToUrl(uri, *_forcedRegionParameters, &error);
@@ -136,6 +139,7 @@ engine::Routine TBWebRequestInternal::RequestRoutine(std::shared_ptr<TBWebReques
         self->_request->Send();
     }
     float progressMarker = -1.0f;
+    uint64_t bytesMarker = 0;  // bytes arriving are progress too, also of a body of unknown size
     float stallTime = 0.0f;
     for (;;) {
         const std::shared_ptr<engine::WebRequest> request = self->_request;
@@ -156,7 +160,8 @@ engine::Routine TBWebRequestInternal::RequestRoutine(std::shared_ptr<TBWebReques
         }
         // A stall is time without progress, not total time: a slow transfer that moves lives on.
         const float progress = request->uploadProgress() + request->downloadProgress();
-        if (std::fabs(progress - progressMarker) < ProgressTolerance) {
+        const uint64_t bytes = request->bytesReceived();
+        if (std::fabs(progress - progressMarker) < ProgressTolerance && bytes == bytesMarker) {
             stallTime += engine::Time::deltaTime();
             if (stallTime >= static_cast<float>(self->_requestTimeOutDuration)) {
                 self->_requestState = TBWebRequestState::Timeout;
@@ -166,6 +171,7 @@ engine::Routine TBWebRequestInternal::RequestRoutine(std::shared_ptr<TBWebReques
         } else {
             stallTime = 0.0f;
             progressMarker = progress;
+            bytesMarker = bytes;
         }
         co_await engine::NextFrame();
     }

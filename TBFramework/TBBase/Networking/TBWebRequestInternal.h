@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,11 @@ public:
         std::string RequestType;  // "GET" or "POST"; anything else fails set-up
         std::string CustomData;   // copied into the answer
         bool AutoStart = true;
+        // The most body bytes the answer may have; past it the request fails with a network error.
+        uint64_t MaxResponseSize = engine::WebRequest::DefaultMaxResponseSize;
+        // Not empty: the body streams to this file (TextData and BinaryData stay empty), with the
+        // larger limit of downloads unless MaxResponseSize is changed from its default.
+        std::string DownloadFilePath;
 
         Configuration() = default;
         virtual ~Configuration() = default;

@@ -3,16 +3,29 @@
 #include <string>
 
 #include "TBFramework/TBBase/TBLogger.h"
+#include "engine/text/Uri.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {
+
 std::string Tag(std::string_view tag) { return "<color=teal>" + std::string(tag) + "</color>"; }
+
+// Lines of the HTTP component carry addresses and answers from outside: no password from an
+// address, no control bytes, and no more than a bounded prefix (with the full length) of a
+// long text reach the log.
+std::string Bounded(std::string_view message) {
+    return engine::Utf::LogExcerpt(engine::Uri::RedactUserInfo(message), TBWebRequestLogger::MaxMessageLength);
+}
+
 }  // namespace
 
-void TBWebRequestLogger::Log(std::string_view tag, std::string_view message) { TBLogger::Log(Tag(tag), message); }
+void TBWebRequestLogger::Log(std::string_view tag, std::string_view message) {
+    TBLogger::Log(Tag(tag), Bounded(message));
+}
 
 void TBWebRequestLogger::LogError(std::string_view tag, std::string_view message) {
-    TBLogger::LogError(Tag(tag), "<color=red>" + std::string(message) + "</color>");
+    TBLogger::LogError(Tag(tag), "<color=red>" + Bounded(message) + "</color>");
 }
 
 }  // namespace TB::Base

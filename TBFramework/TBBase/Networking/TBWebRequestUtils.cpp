@@ -1,10 +1,13 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
 #include "engine/text/UriEscape.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Base {
 namespace {
@@ -22,8 +25,12 @@ std::string QueryOf(const engine::Uri& address) {
     return question == std::string::npos ? std::string() : text.substr(question);
 }
 
-bool HasKey(const TBWebRequestUtils::Parameters& parameters, const std::string& key) {
-    return std::any_of(parameters.begin(), parameters.end(), [&key](const auto& p) { return p.first == key; });
+// The keys of `parameters`, for lookups that stay cheap on queries of many thousand pairs.
+std::unordered_set<std::string_view> KeysOf(const TBWebRequestUtils::Parameters& parameters) {
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(parameters.size());
+    for (const auto& parameter : parameters) keys.insert(parameter.first);
+    return keys;
 }
 
 }  // namespace
@@ -33,23 +40,26 @@ std::optional<TBWebRequestUtils::Parameters> TBWebRequestUtils::GetUrlParameters
     std::string query = engine::UriEscape::UnescapeDataString(QueryOf(address));
     std::erase(query, '?');
     Parameters parameters;
+    // Views into `query`, which outlives the set.
+    std::unordered_set<std::string_view> seen;
+    const std::string_view text = query;
     size_t start = 0;
-    while (start <= query.size()) {
-        const auto end = std::min(query.find('&', start), query.size());
-        const std::string piece = query.substr(start, end - start);
+    while (start <= text.size()) {
+        const auto end = std::min(text.find('&', start), text.size());
+        const std::string_view piece = text.substr(start, end - start);
         start = end + 1;
         if (piece.empty()) continue;
         const auto equals = piece.find('=');
-        if (equals == std::string::npos) {
-            Fail(error, "Malformed query: \"" + piece + "\" has no value");
+        if (equals == std::string_view::npos) {
+            Fail(error, "Malformed query: \"" + engine::Utf::LogExcerpt(piece) + "\" has no value");
             return std::nullopt;
         }
-        std::string key = piece.substr(0, equals);
-        if (HasKey(parameters, key)) {
-            Fail(error, "Malformed query: the key \"" + key + "\" is given twice");
+        const std::string_view key = piece.substr(0, equals);
+        if (!seen.insert(key).second) {
+            Fail(error, "Malformed query: the key \"" + engine::Utf::LogExcerpt(key) + "\" is given twice");
             return std::nullopt;
         }
-        parameters.emplace_back(std::move(key), piece.substr(equals + 1));
+        parameters.emplace_back(std::string(key), std::string(piece.substr(equals + 1)));
     }
     return parameters;
 }
@@ -68,8 +78,9 @@ std::optional<engine::Uri> TBWebRequestUtils::AddParametersToUrl(const engine::U
     if (!own) return std::nullopt;
 
     Parameters all = parameters;
+    const auto given = KeysOf(parameters);
     for (const auto& parameter : *own)
-        if (!HasKey(parameters, parameter.first)) all.push_back(parameter);
+        if (!given.contains(parameter.first)) all.push_back(parameter);
     std::string joined;
     for (const auto& [key, value] : all) {
         if (!joined.empty()) joined += '&';

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,12 +34,6 @@ std::string ResolveLocalSettingsPath() {
     return fromEnvironment != nullptr ? std::string(fromEnvironment) : std::string();
 }
 
-// The parser quotes the text it stopped at, which may be a secret; keep only where it stopped.
-std::string WithoutQuotedText(const std::string& reason) {
-    const auto quote = reason.find("; last read");
-    return quote == std::string::npos ? reason : reason.substr(0, quote);
-}
-
 // The local settings as a JSON object, or nothing (with a log line) when there are none to use.
 std::optional<engine::JsonDocument> LoadLocalSettings() {
     const std::string path = ResolveLocalSettingsPath();
@@ -61,7 +56,7 @@ std::optional<engine::JsonDocument> LoadLocalSettings() {
     std::string reason;
     if (!engine::Json::TryParseDocument(text.str(), settings, &reason)) {
         TBLogger::LogError(TBBaseData::LogTag, "The local settings file " + path +
-                                                   " is not valid JSON (" + WithoutQuotedText(reason) + "); ignored.");
+                                                   " is not valid JSON (" + engine::Json::ErrorWithoutExcerpt(reason) + "); ignored.");
         return std::nullopt;
     }
     if (!settings.is_object()) {
@@ -108,10 +103,15 @@ TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
     TBLogger::Log(LogTag, "Reading runtime core data.");
     _coreData = TBBaseRuntimeCoreData{};
 
-    const auto resource = engine::Resources::LoadText(BaseRuntimeDataResource);
+    std::string unreadable;
+    const auto resource = engine::Resources::LoadText(BaseRuntimeDataResource, &unreadable);
     if (!resource) {
-        TBLogger::LogWarning(LogTag, std::string("The resource ") + BaseRuntimeDataResource +
-                                         " is missing; using the default runtime core data.");
+        if (!unreadable.empty()) {
+            LogMalformedResource(unreadable);
+        } else {
+            TBLogger::LogWarning(LogTag, std::string("The resource ") + BaseRuntimeDataResource +
+                                             " is missing; using the default runtime core data.");
+        }
         return _coreData;
     }
     _jsonDataString = resource->text();
@@ -129,9 +129,16 @@ TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
     if (auto settings = LoadLocalSettings()) MergeInto(document, *settings);
 
     TBBaseRuntimeCoreData parsed;
-    if (!engine::Json::FromJson(engine::Json::Dump(document), parsed, &reason)) {
+    std::vector<std::string> mistyped;
+    if (!engine::Json::FromJson(engine::Json::Dump(document), parsed, &reason, &mistyped)) {
         LogMalformedResource(reason);
         return _coreData;
+    }
+    // A section of the wrong kind keeps its defaults, and says so: a module silently switched
+    // off is hard to find.
+    for (const auto& field : mistyped) {
+        TBLogger::LogWarning(LogTag, "The section \"" + field +
+                                         "\" of the runtime core data is not a JSON object; its defaults are used.");
     }
     _coreData = std::move(parsed);
 

@@ -55,7 +55,7 @@ std::string TBBaseUIS::GetRegionBasedUrl() {
 }
 
 std::string TBBaseUIS::GetUrlBasedOnAccountType() {
-    const std::string accountType = TBBaseAccountProxyManager::GetUserAccountType();
+    const std::string accountType = TBBaseAccountProxyManager::Instance().GetUserAccountType().value_or(std::string());
     if (accountType == "PhoneNumber") return GetForcedRegionUrl(TBBaseRegion::China).value_or(std::string());
     if (accountType == "Email") return GetForcedRegionUrl(TBBaseRegion::Global).value_or(std::string());
     TBLogger::LogError(LogTag, NoRegionData);

@@ -49,6 +49,20 @@ public:
         return instances;
     }
 
+    template <class Interface>
+    struct NamedInstance {
+        std::string className;
+        std::unique_ptr<Interface> instance;
+    };
+    // CreateInstance with each instance's class name, for callers that log their choice.
+    template <class Interface>
+    static std::vector<NamedInstance<Interface>> CreateNamedInstances() {
+        std::vector<NamedInstance<Interface>> instances;
+        for (const auto* implementation : Implementers<Interface>())
+            instances.push_back({implementation->className, implementation->create()});
+        return instances;
+    }
+
 private:
     template <class Interface>
     static std::vector<Implementation<Interface>>& Registry() {

@@ -36,7 +36,7 @@ bool Component::ReceiveMessage(const std::string& method, const std::string& val
     for (const auto& [name, handler] : _messageHandlers) {
         if (name != method) continue;
         received = true;
-        CatchAndLog([&handler, &value] { handler(value); });
+        CatchAndLog([&handler = handler, &value] { handler(value); });
     }
     return received;
 }

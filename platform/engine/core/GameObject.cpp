@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Runtime::Current()->NewGameObject(std::move(name), parent);
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    GameObject* go = Create(std::move(name), parent);
+    RectTransform::Ensure(go)->SetAnchoredPosition3D(Vector3::zero());
+    return go;
 }
 
 GameObject::~GameObject() {
@@ -37,6 +44,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     UpdateActiveInHierarchy();
+    _transform->Changed(Transform::Change::Active);
 }
 
 void GameObject::UpdateActiveInHierarchy() {
@@ -109,6 +117,28 @@ bool GameObject::SendMessage(const std::string& method, const std::string& value
     for (size_t i = 0; i < _components.size(); ++i) received = _components[i]->ReceiveMessage(method, value) || received;
     if (!received && requireReceiver) Debug::LogError("SendMessage " + method + " has no receiver!");
     return received;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> fresh) {
+    Transform* old = _transform;
+    Transform* raw = fresh.get();
+    raw->_gameObject = this;
+    raw->_awoken = true;
+    raw->_localPosition = old->_localPosition;
+    raw->_localRotation = old->_localRotation;
+    raw->_localScale = old->_localScale;
+    raw->_parent = old->_parent;
+    if (old->_parent) std::replace(old->_parent->_children.begin(), old->_parent->_children.end(), old, raw);
+    raw->_children = std::move(old->_children);
+    for (Transform* child : raw->_children) child->_parent = raw;
+    _transform = raw;
+    for (auto& component : _components) {
+        if (component.get() == old) {
+            component = std::move(fresh);  // the old Transform ends here
+            break;
+        }
+    }
+    return raw;
 }
 
 void GameObject::RemoveComponent(Component* component) {

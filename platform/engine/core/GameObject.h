@@ -22,6 +22,8 @@ class GameObject : public Object {
 public:
     // A new active root object in the active scene, or a child of `parent`.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // The same with a RectTransform in place of the Transform, at its anchors: a UI object.
+    static GameObject* CreateUI(std::string name = "New Game Object", Transform* parent = nullptr);
 
     Transform* transform() const { return _transform; }
     bool activeSelf() const { return _activeSelf; }
@@ -124,6 +126,7 @@ private:
     friend class Transform;
     friend class Behaviour;
     friend class Component;
+    friend class RectTransform;
 
     GameObject() = default;
 
@@ -157,6 +160,9 @@ private:
     int ChildCount() const;
     GameObject* ChildAt(int index) const;
 
+    // Puts `fresh` where the Transform is (same parent, sibling place, children and local
+    // values) and ends the old one; for RectTransform::Ensure.
+    Transform* ReplaceTransform(std::unique_ptr<Transform> fresh);
     void AttachComponent(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
     // Runs the activation or deactivation callbacks of this subtree.

@@ -1,9 +1,11 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
@@ -26,11 +28,22 @@ bool IsSafeResourcePath(const std::string& path) {
     return true;
 }
 
-std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file) {
+// A file that is there but cannot be read is not a missing resource: that is said, in `error`
+// and in the log, so nobody goes looking for a file that exists.
+std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::string* error) {
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
     std::ostringstream bytes;
-    bytes << in.rdbuf();
+    if (in) bytes << in.rdbuf();
+    if (!in) {
+        const int code = errno;
+        const std::string reason =
+            "Resources: '" + file.string() + "' exists but cannot be read" +
+            (code != 0 ? ": " + std::error_code(code, std::generic_category()).message() : std::string());
+        Debug::LogError(reason);
+        if (error) *error = reason;
+        return nullptr;
+    }
     std::string text = bytes.str();
     // A byte-order mark is not part of the text.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
@@ -73,9 +86,15 @@ std::filesystem::path Resources::FindFile(const std::string& path, const std::ve
     return *std::min_element(matches.begin(), matches.end());
 }
 
-std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::string* error) {
+    if (error) error->clear();
+    if (!IsSafeResourcePath(path)) {
+        Debug::LogError("Resources: refused the path '" + path + "'");
+        if (error) *error = "the path climbs out of the resource folder";
+        return nullptr;
+    }
     const auto file = FindFile(path);
-    return file.empty() ? nullptr : ReadAsset(file);
+    return file.empty() ? nullptr : ReadAsset(file, error);
 }
 
 Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
@@ -93,7 +112,7 @@ std::vector<std::shared_ptr<TextAsset>> Resources::LoadAllText(const std::string
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        if (auto asset = ReadAsset(file)) assets.push_back(std::move(asset));
+        if (auto asset = ReadAsset(file, nullptr)) assets.push_back(std::move(asset));
     }
     return assets;
 }

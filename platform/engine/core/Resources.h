@@ -15,8 +15,10 @@ namespace engine {
 // folder's Resources/, and prefabs registered by resource path or type name.
 class Resources {
 public:
-    // Empty when no file matches; paths that climb out of the folder are refused.
-    static std::shared_ptr<TextAsset> LoadText(const std::string& path);
+    // Empty when no file matches; paths that climb out of the folder are refused. A file that
+    // matches but cannot be read is logged as such and named in `error` (empty when the
+    // resource is simply missing).
+    static std::shared_ptr<TextAsset> LoadText(const std::string& path, std::string* error = nullptr);
     // LoadText on a later frame: the file is read on the main thread in the next frame, so the
     // frame that asks is never held up by the read. The task's result is empty when no file
     // matches. Outside a running Runtime there are no frames, and the task is complete at once.

@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     gameObject()->UpdateActiveInHierarchy();
+    Changed(worldPositionStays ? Change::ParentKeepWorld : Change::ParentKeepLocal);
 }
 
 void Transform::AttachTo(Transform* parent, int siblingIndex) {
@@ -105,6 +106,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (auto* scene = Runtime::Current()->FindScene(gameObject()->_sceneHandle)) {
         move(scene->roots, gameObject());
     }
+    Changed(Change::Sibling);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCount() : 1 << 30); }
@@ -141,12 +143,14 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    Changed(Change::Local);
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     _localRotation = (_parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation).normalized();
+    Changed(Change::Local);
 }
 
 Vector3 Transform::lossyScale() const {

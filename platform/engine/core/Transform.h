@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,11 +33,20 @@ public:
     void DetachChildren();
 
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Changed(Change::Local);
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation.normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation.normalized();
+        Changed(Change::Local);
+    }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Changed(Change::Local);
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
@@ -68,6 +78,14 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class RectTransform;
+
+    // What a rect transform hears of (it keeps its anchored values in step, and the UI its caches).
+    enum class Change : uint8_t { Local, ParentKeepWorld, ParentKeepLocal, Sibling, Active };
+    void Changed(Change what) {
+        if (_isRect) RectChanged(what);
+    }
+    void RectChanged(Change what);  // RectTransform.cpp
 
     void AttachTo(Transform* parent, int siblingIndex);
     void DetachFromParent();
@@ -77,6 +95,7 @@ private:
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
+    bool _isRect = false;
 };
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,9 +70,46 @@ int FsyncRetrying(int fd) {
     return 0;
 }
 
+// The process id in "<name>.tmp.<pid>.<n>", or 0 when `file` is not a temporary of `name`.
+pid_t TemporaryOwner(std::string_view file, std::string_view name) {
+    const std::string prefix = std::string(name) + ".tmp.";
+    if (!file.starts_with(prefix)) return 0;
+    file.remove_prefix(prefix.size());
+    const auto dot = file.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == file.size()) return 0;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(file.substr(0, dot)) || !digits(file.substr(dot + 1))) return 0;
+    long long pid = 0;
+    const auto [end, ec] = std::from_chars(file.data(), file.data() + dot, pid);
+    if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    if (!path.has_filename()) return 0;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string name = path.filename().string();
+    const pid_t self = ::getpid();
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string(), name);
+        if (owner == 0 || owner == self || !ProcessIsGone(owner)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+bool AtomicFile::Begin(const std::filesystem::path& path, PendingWrite& out, std::string* error) {
+    Discard(out);
     if (path.empty() || !path.has_filename()) {
         SetError(error, fmt::format("AtomicFile: cannot write '{}': the path names no file", path.string()));
         return false;
@@ -82,6 +123,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         return false;
     }
 
+    RemoveStaleTemporaries(path);
+
     // O_EXCL plus a per-process counter keeps concurrent writers of the same file apart.
     std::filesystem::path tempPath;
     int fd = -1;
@@ -94,27 +137,52 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         SetError(error, WriteFailure(path, fmt::format("cannot create temporary file '{}'", tempPath.string()), errno));
         return false;
     }
-    FileDescriptor file(fd);
+    // Replacing a file should not change who may read it.
+    struct stat previous {};
+    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+        ::fchmod(fd, previous.st_mode & 07777);
+    }
+    out._fd = fd;
+    out._temporary = std::move(tempPath);
+    out._target = path;
+    return true;
+}
+
+bool AtomicFile::Append(PendingWrite& write, std::string_view bytes, std::string* error) {
+    if (write._fd < 0) {
+        SetError(error, "AtomicFile: nothing is being written");
+        return false;
+    }
+    if (const int code = WriteAll(write._fd, bytes)) {
+        SetError(error, WriteFailure(write._target, "write failed", code));
+        Discard(write);
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(PendingWrite& write, std::string* error) {
+    if (write._fd < 0) {
+        SetError(error, "AtomicFile: nothing is being written");
+        return false;
+    }
+    const std::filesystem::path path = write._target;
+    FileDescriptor file(std::exchange(write._fd, -1));
+    const std::filesystem::path tempPath = std::exchange(write._temporary, {});
+    write._target.clear();
     auto fail = [&](std::string_view step, int code) {
         SetError(error, WriteFailure(path, step, code));
         if (file.get() >= 0) file.Close();
         ::unlink(tempPath.c_str());
         return false;
     };
-
-    // Replacing a file should not change who may read it.
-    struct stat previous {};
-    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
-        ::fchmod(file.get(), previous.st_mode & 07777);
-    }
-
-    if (const int code = WriteAll(file.get(), bytes)) return fail("write failed", code);
     if (const int code = FsyncRetrying(file.get())) return fail("fsync failed", code);
     if (const int code = file.Close()) return fail("close failed", code);
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("rename failed", errno);
 
     // Without this the rename itself may be lost on power failure. Some file systems cannot sync
     // a folder (EINVAL); there is nothing more to do on those.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
         SetError(error, WriteFailure(path, "new content is in place but its folder cannot be opened to sync", errno));
@@ -127,9 +195,26 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error) {
-    auto fail = [&](std::string_view step, int code) {
-        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}: {}", path.string(), step, OsError(code)));
+void AtomicFile::Discard(PendingWrite& write) {
+    if (write._fd >= 0) ::close(write._fd);
+    if (!write._temporary.empty()) ::unlink(write._temporary.c_str());
+    write._fd = -1;
+    write._temporary.clear();
+    write._target.clear();
+}
+
+AtomicFile::PendingWrite::~PendingWrite() { Discard(*this); }
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    PendingWrite write;
+    return Begin(path, write, error) && Append(write, bytes, error) && Commit(write, error);
+}
+
+bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,
+                      std::error_code* code) {
+    auto fail = [&](std::string_view step, int osError) {
+        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}: {}", path.string(), step, OsError(osError)));
+        if (code) *code = std::error_code(osError, std::generic_category());
         return false;
     };
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -13,11 +14,42 @@ public:
     // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over `path` and
     // syncs the folder. Missing parent folders are created. On failure the previous file is
     // left as it was, the temporary file is removed and `error` (if given) names the path and
-    // the OS error.
+    // the OS error. Stale temporaries of `path` are removed first (RemoveStaleTemporaries).
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
-    // Reads the whole file into `out`. On failure `out` is left unchanged.
-    static bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
+    // The same write in steps, for content that arrives piece by piece (a download): Begin opens
+    // the temporary, Append adds bytes, Commit syncs it and moves it over the path, and Discard
+    // (or the PendingWrite going away uncommitted) removes it. `path` stays as it was until the
+    // commit. A failed step discards the write. The steps may run on any one thread at a time.
+    class PendingWrite {
+    public:
+        PendingWrite() = default;
+        ~PendingWrite();
+        PendingWrite(const PendingWrite&) = delete;
+        PendingWrite& operator=(const PendingWrite&) = delete;
+        bool IsOpen() const { return _fd >= 0; }
+
+    private:
+        friend class AtomicFile;
+        int _fd = -1;
+        std::filesystem::path _temporary;
+        std::filesystem::path _target;
+    };
+    static bool Begin(const std::filesystem::path& path, PendingWrite& out, std::string* error = nullptr);
+    static bool Append(PendingWrite& write, std::string_view bytes, std::string* error = nullptr);
+    static bool Commit(PendingWrite& write, std::string* error = nullptr);
+    static void Discard(PendingWrite& write);
+
+    // Reads the whole file into `out`. On failure `out` is left unchanged, `error` says why and
+    // `code` (if given) holds the OS error, so callers can tell a missing file (no_such_file_or_directory)
+    // or one they may not open (permission_denied) from one that broke while being read.
+    static bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr,
+                     std::error_code* code = nullptr);
+
+    // Removes the temporaries ("<name>.tmp.<pid>.<n>") that a writer of `path` left behind when
+    // its process died in the middle of a save. A temporary whose process is still running (this
+    // one included) is never touched: it may be a save in progress. Answers how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -21,12 +21,14 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
+#include "engine/text/Json.h"
+#include "engine/text/Utf.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Document = JsonDocument;
 using Value = std::variant<int, float, std::string>;
 
 constexpr const char* kFileName = "PlayerPrefs.json";
@@ -60,7 +62,7 @@ const bool registered = [] {
 
 // JSON numbers are doubles; the double nearest to the float's shortest text prints as that same
 // text, so 0.1f is written as 0.1 rather than 0.100000001490116.
-Json FloatToJson(float value) {
+Document FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char text[64];
@@ -70,7 +72,7 @@ Json FloatToJson(float value) {
     return shortest;
 }
 
-std::optional<float> FloatFromJson(const Json& value) {
+std::optional<float> FloatFromJson(const Document& value) {
     if (value.is_number()) return static_cast<float>(value.get<double>());
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
@@ -81,7 +83,7 @@ std::optional<float> FloatFromJson(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<int> IntFromJson(const Json& value) {
+std::optional<int> IntFromJson(const Document& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(number);
@@ -95,20 +97,21 @@ std::optional<int> IntFromJson(const Json& value) {
 // Answers an empty string on success, else why the text is not a preference file. A file with
 // one bad entry is refused as a whole, so the damaged file is kept aside intact.
 std::string Parse(const std::string& text, Store& store) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::exception& e) {
-        return e.what();
-    }
+    // The engine's one JSON reader: a NUL byte, an out-of-range number or deep nesting make the
+    // file damaged instead of loading part of it.
+    Document document;
+    std::string error;
+    // Preferences may hold tokens: the log learns where reading stopped, not what was there.
+    if (!engine::Json::TryParseDocument(text, document, &error)) return engine::Json::ErrorWithoutExcerpt(error);
     if (!document.is_object()) return "the top level is not a JSON object";
-    for (const auto& [key, record] : document.items()) {
+    for (const auto& [rawKey, record] : document.items()) {
+        const std::string key = Utf::LogExcerpt(rawKey);
         if (!record.is_object() || !record.contains("type") || !record.contains("value") ||
             !record["type"].is_string()) {
             return fmt::format("entry \"{}\" is not a {{\"type\", \"value\"}} object", key);
         }
         const auto& type = record["type"].get_ref<const std::string&>();
-        const Json& raw = record["value"];
+        const Document& raw = record["value"];
         std::optional<Value> value;
         if (type == "int") {
             if (auto number = IntFromJson(raw)) value = *number;
@@ -117,10 +120,10 @@ std::string Parse(const std::string& text, Store& store) {
         } else if (type == "string") {
             if (raw.is_string()) value = raw.get<std::string>();
         } else {
-            return fmt::format("entry \"{}\" has unknown type \"{}\"", key, type);
+            return fmt::format("entry \"{}\" has unknown type \"{}\"", key, Utf::LogExcerpt(type));
         }
         if (!value) return fmt::format("entry \"{}\" does not hold a valid {} value", key, type);
-        store.entries[key] = Entry{std::move(*value), store.nextOrder++};
+        store.entries[rawKey] = Entry{std::move(*value), store.nextOrder++};
     }
     return {};
 }
@@ -159,25 +162,28 @@ Store& Loaded() {
     const std::string folder = Application::persistentDataPath();
     if (folder.empty()) return store;
     store.file = fs::path(folder) / kFileName;
-
-    std::error_code ec;
-    const bool present = fs::exists(fs::symlink_status(store.file, ec));
-    // A missing file or folder is an empty store; anything else means the file may be there.
-    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-        SetAside(store, ec.message());
-        return store;
-    }
-    if (!present) return store;
+    AtomicFile::RemoveStaleTemporaries(store.file);
 
     std::string text;
     std::string error;
-    std::string reason;
-    if (!AtomicFile::Read(store.file, text, &error)) {
-        reason = error;
-    } else {
-        reason = Parse(text, store);
+    std::error_code code;
+    if (!AtomicFile::Read(store.file, text, &error, &code)) {
+        // A missing file or folder is an empty store.
+        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) return store;
+        // Something that is not a file stands where the file should be.
+        if (code == std::errc::is_a_directory) {
+            SetAside(store, error);
+            return store;
+        }
+        // The file may well be sound (no permission, no free descriptor, a failing disk): it is
+        // neither moved nor replaced, so nothing in it is lost.
+        store.saveBlockedReason = fmt::format("{} could not be read", store.file.string());
+        Debug::LogError(fmt::format("PlayerPrefs: cannot read {} ({}); starting with empty preferences, and the "
+                                    "file is left as it is and will not be overwritten",
+                                    store.file.string(), error));
+        return store;
     }
-    if (!reason.empty()) {
+    if (const std::string reason = Parse(text, store); !reason.empty()) {
         store.entries.clear();
         store.nextOrder = 0;
         SetAside(store, reason);
@@ -213,9 +219,9 @@ std::string Serialise(const Store& store) {
     for (const auto& entry : store.entries) ordered.push_back(&entry);
     std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) { return a->second.order < b->second.order; });
 
-    Json document = Json::object();
+    Document document = Document::object();
     for (const auto* entry : ordered) {
-        Json record = Json::object();
+        Document record = Document::object();
         std::visit(
             [&record](const auto& value) {
                 using T = std::decay_t<decltype(value)>;
@@ -234,7 +240,7 @@ std::string Serialise(const Store& store) {
         document[entry->first] = std::move(record);
     }
     // Invalid UTF-8 in a key or value is written as U+FFFD rather than failing the whole save.
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return document.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
 }  // namespace

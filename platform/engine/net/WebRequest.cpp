@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 #include "engine/threading/MainThreadRunner.h"
@@ -34,9 +36,16 @@ struct WebTransfer {
     std::string statusLine;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string received;
+    bool tooLarge = false;         // the body passed maxSize and was cut there
+    std::string fileError;         // writing the download file failed
+
+    // Set before the transfer starts.
+    uint64_t maxSize = 0;
+    AtomicFile::PendingWrite file;  // open when the body goes to a file
 
     std::atomic<float> upload{0.0f};
     std::atomic<float> download{0.0f};
+    std::atomic<uint64_t> bytes{0};
 
     // Where the finished transfer goes; taken by the transport thread when it posts.
     std::shared_ptr<MainThreadRunner> replyTo;
@@ -79,6 +88,9 @@ bool IsTokenChar(char c) {
 }
 
 std::string NetworkErrorText(const WebTransfer& transfer) {
+    if (transfer.tooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
+        return "Response exceeds the limit of " + std::to_string(transfer.maxSize) + " bytes";
+    if (!transfer.fileError.empty()) return "Cannot write the download: " + transfer.fileError;
     switch (transfer.result) {
         case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -101,10 +113,22 @@ std::string NetworkErrorText(const WebTransfer& transfer) {
 
 // --- transfer callbacks (transport thread) ----------------------------------------------------
 
+// Answering less than was given makes curl end the transfer with CURLE_WRITE_ERROR.
 size_t OnBody(char* data, size_t size, size_t count, void* context) {
     auto* transfer = static_cast<WebTransfer*>(context);
-    transfer->received.append(data, size * count);
-    return size * count;
+    const size_t length = size * count;
+    const uint64_t before = transfer->bytes.load(std::memory_order_relaxed);
+    if (length > transfer->maxSize - before) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    if (transfer->file.IsOpen()) {
+        if (!AtomicFile::Append(transfer->file, std::string_view(data, length), &transfer->fileError)) return 0;
+    } else {
+        transfer->received.append(data, length);
+    }
+    transfer->bytes.store(before + length, std::memory_order_relaxed);
+    return length;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* context) {
@@ -353,6 +377,26 @@ void WebRequest::SetTimeout(int seconds) {
     if (!_sent) _timeoutSeconds = std::max(0, seconds);
 }
 
+void WebRequest::SetMaxResponseSize(uint64_t bytes) {
+    if (!_sent) _maxResponseSize = std::max<uint64_t>(1, bytes);
+}
+
+uint64_t WebRequest::maxResponseSize() const {
+    if (_maxResponseSize > 0) return _maxResponseSize;
+    return _downloadFile.empty() ? DefaultMaxResponseSize : DefaultMaxDownloadSize;
+}
+
+bool WebRequest::SetDownloadFile(std::filesystem::path path) {
+    if (_sent) return false;
+    _downloadFile = std::move(path);
+    return true;
+}
+
+uint64_t WebRequest::bytesReceived() const {
+    if (!_done && _transfer) return _transfer->bytes.load(std::memory_order_relaxed);
+    return _bytesReceived;
+}
+
 float WebRequest::uploadProgress() const {
     if (!_done && _transfer) return _transfer->upload.load();
     return _uploadProgress;
@@ -388,7 +432,20 @@ void WebRequest::Send() {
         return;
     }
     transfer->easy = easy;
+    transfer->maxSize = maxResponseSize();
+    if (!_downloadFile.empty()) {
+        std::string error;
+        if (!AtomicFile::Begin(_downloadFile, transfer->file, &error)) {
+            curl_easy_cleanup(easy);
+            transfer->easy = nullptr;
+            MarkFailed("Cannot write the download: " + error);
+            return;
+        }
+    }
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    // An announced length above the limit fails before any of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(
+                                                          transfer->maxSize, std::numeric_limits<curl_off_t>::max())));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
@@ -425,7 +482,7 @@ void WebRequest::Send() {
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     }
     for (const auto& [name, value] : _requestHeaders) {
-        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+        const auto same = std::find_if(headers.begin(), headers.end(), [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != headers.end()) {
             same->second = value;
         } else {
@@ -463,6 +520,7 @@ void WebRequest::ReleaseTransfer() {
     if (!_transfer) return;
     _uploadProgress = _transfer->upload.load();
     _downloadProgress = _transfer->download.load();
+    _bytesReceived = _transfer->bytes.load(std::memory_order_relaxed);
     _transfer->owner = nullptr;
     _transfer.reset();
 }
@@ -478,7 +536,7 @@ void WebRequest::Complete(WebTransfer& transfer) {
     _responseCode = transfer.status;
     for (auto& [name, value] : transfer.headers) {
         const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
-                                       [&](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
+                                       [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
         if (same != _responseHeaders.end()) {
             same->second += ", " + value;
         } else {
@@ -486,6 +544,14 @@ void WebRequest::Complete(WebTransfer& transfer) {
         }
     }
     _data = std::move(transfer.received);
+    // A download becomes the file only when all of it arrived; otherwise the file is untouched.
+    if (transfer.file.IsOpen()) {
+        if (transfer.result == CURLE_OK) {
+            if (!AtomicFile::Commit(transfer.file, &transfer.fileError)) transfer.result = CURLE_WRITE_ERROR;
+        } else {
+            AtomicFile::Discard(transfer.file);
+        }
+    }
     const bool networkError = transfer.result != CURLE_OK;
     const std::string statusLine = transfer.statusLine;
     const std::string networkErrorText = networkError ? NetworkErrorText(transfer) : std::string();

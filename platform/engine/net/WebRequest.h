@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -31,9 +32,20 @@ struct WebTransfer;
 // size is known (a request body always is; a response body when it has a Content-Length). A
 // size that is unknown or zero reads 0 until the request is done, then 1. Both read 1 once a
 // response has been received in full; after a network error or an abort they keep the last
-// value reached.
+// value reached. bytesReceived counts the body bytes that have arrived, known size or not, so
+// a caller can tell a transfer that moves from one that stalls.
+//
+// Size: an answer may hold at most maxResponseSize bytes of body (DefaultMaxResponseSize for
+// answers kept in memory, DefaultMaxDownloadSize for downloads to a file). A Content-Length
+// above it, or a body that grows past it, ends the request at once as a network error that
+// says so, having kept no more than the limit.
 class WebRequest {
 public:
+    // Configuration-style answers (backend data, privacy texts, account replies).
+    static constexpr uint64_t DefaultMaxResponseSize = 16ull << 20;
+    // Content streamed to a file (pictures, audio, packages).
+    static constexpr uint64_t DefaultMaxDownloadSize = 2ull << 30;
+
     static std::shared_ptr<WebRequest> Get(std::string url);
     // A form POST whose body is `formBody`, already url-encoded ("a=1&b=2"), sent as
     // application/x-www-form-urlencoded. An empty body makes a plain, empty form POST.
@@ -67,6 +79,16 @@ public:
     void SetTimeout(int seconds);
     int timeout() const { return _timeoutSeconds; }
 
+    // The most body bytes the answer may have; at least 1. Only before Send.
+    void SetMaxResponseSize(uint64_t bytes);
+    uint64_t maxResponseSize() const;
+    // Streams the body to `path` instead of memory (data() stays empty): into a temporary beside
+    // it that becomes `path` only once the whole answer has arrived without error, so a failed
+    // or aborted download leaves `path` as it was. The limit becomes DefaultMaxDownloadSize
+    // unless SetMaxResponseSize says otherwise. Only before Send; an empty path keeps memory.
+    bool SetDownloadFile(std::filesystem::path path);
+    const std::filesystem::path& downloadFile() const { return _downloadFile; }
+
     // Starts the transfer; later calls do nothing. Without a running Runtime (no current
     // MainThreadRunner) the request is done at once with a network error.
     void Send();
@@ -80,6 +102,8 @@ public:
     bool isDone() const { return _done; }
     float uploadProgress() const;
     float downloadProgress() const;
+    // Body bytes received so far; moves while data flows, whether or not the size is known.
+    uint64_t bytesReceived() const;
     // No complete response: could not connect, resolve, send or receive, timed out, aborted.
     bool isNetworkError() const { return _networkError; }
     // A response with a status of 400 or more.
@@ -117,6 +141,8 @@ private:
     std::string _contentType;
     std::vector<MultipartFormSection> _sections;
     int _timeoutSeconds = 0;
+    uint64_t _maxResponseSize = 0;  // 0: the default for where the body goes
+    std::filesystem::path _downloadFile;
 
     std::shared_ptr<detail::WebTransfer> _transfer;  // while the transport has it
     AsyncOperation _operation;
@@ -130,6 +156,7 @@ private:
     std::string _data;  // the response body (bytes)
     float _uploadProgress = 0.0f;    // published with the final state
     float _downloadProgress = 0.0f;
+    uint64_t _bytesReceived = 0;
 };
 
 }  // namespace engine

@@ -4,13 +4,19 @@
 #include <exception>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/text/Utf.h"
 
 namespace engine {
 
 namespace {
 
 using Kind = JsonDocument::value_t;
+
+// Where a reader's error starts quoting the input.
+constexpr std::string_view LastReadMarker = "; last read: ";
 
 // Exclusive bounds of the integer types, exact as doubles.
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -54,21 +60,21 @@ void WriteDocument(JsonWriter& writer, const JsonDocument& node) {
             writer.String(node.get_ref<const std::string&>());
             break;
         case Kind::binary:
-            writer.BeginArray();
+            if (!writer.BeginArray()) return;
             for (std::uint8_t byte : node.get_binary()) {
                 writer.UInt(byte);
             }
             writer.EndArray();
             break;
         case Kind::array:
-            writer.BeginArray();
+            if (!writer.BeginArray()) return;
             for (const JsonDocument& element : node) {
                 WriteDocument(writer, element);
             }
             writer.EndArray();
             break;
         case Kind::object:
-            writer.BeginObject();
+            if (!writer.BeginObject()) return;
             for (const auto& [key, value] : node.items()) {
                 writer.Key(key);
                 WriteDocument(writer, value);
@@ -77,6 +83,83 @@ void WriteDocument(JsonWriter& writer, const JsonDocument& node) {
             break;
     }
 }
+
+// Builds the document as nlohmann's own parser does, refusing nesting past the limit and
+// putting the parser's complaint into words that quote only a short excerpt of the input.
+class LimitedDomBuilder {
+public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<JsonDocument>;
+    using number_integer_t = JsonDocument::number_integer_t;
+    using number_unsigned_t = JsonDocument::number_unsigned_t;
+    using number_float_t = JsonDocument::number_float_t;
+    using string_t = JsonDocument::string_t;
+    using binary_t = JsonDocument::binary_t;
+
+    explicit LimitedDomBuilder(JsonDocument& root) : _dom(root, false) {}
+
+    const std::string& Error() const { return _error; }
+
+    bool null() { return _dom.null(); }
+    bool boolean(bool value) { return _dom.boolean(value); }
+    bool number_integer(number_integer_t value) { return _dom.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return _dom.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& token) { return _dom.number_float(value, token); }
+    bool string(string_t& value) { return _dom.string(value); }
+    bool binary(binary_t& value) { return _dom.binary(value); }
+    bool key(string_t& value) { return _dom.key(value); }
+    bool start_object(std::size_t size) { return Deeper() && _dom.start_object(size); }
+    bool end_object() {
+        --_depth;
+        return _dom.end_object();
+    }
+    bool start_array(std::size_t size) { return Deeper() && _dom.start_array(size); }
+    bool end_array() {
+        --_depth;
+        return _dom.end_array();
+    }
+
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& exception) {
+        std::string reason;
+        if (exception.id == 406) {
+            reason = "a number is out of range";
+        } else {
+            // "[json.exception.parse_error.101] parse error at line 1, column 5: <reason>"
+            reason = exception.what();
+            const auto column = reason.find("column ");
+            const auto colon = reason.find(": ", column == std::string::npos ? 0 : column);
+            if (colon != std::string::npos) reason.erase(0, colon + 2);
+            const std::string quoted = "; last read: '" + lastToken + "'";
+            if (const auto at = reason.find(quoted); at != std::string::npos) reason.erase(at, quoted.size());
+        }
+        // The parser counts one past the byte it stopped at.
+        const std::size_t at = position > 0 ? position - 1 : 0;
+        Fail(reason, at, lastToken);
+        return false;
+    }
+
+    void Fail(std::string_view reason, std::size_t at, std::string_view excerpt) {
+        if (!_error.empty()) return;
+        _error = fmt::format("{} at byte {}", reason, at);
+        // The end of the token is where reading stopped, so that is the part worth quoting.
+        constexpr std::size_t Tail = 16;
+        if (excerpt.size() > Tail) {
+            _error += std::string(LastReadMarker) + "'..." + Utf::LogExcerpt(excerpt.substr(excerpt.size() - Tail), Tail) + "'";
+        } else if (!excerpt.empty()) {
+            _error += std::string(LastReadMarker) + "'" + Utf::LogExcerpt(excerpt, Tail) + "'";
+        }
+    }
+
+private:
+    bool Deeper() {
+        if (++_depth <= JsonLimits::MaxDepth) return true;
+        if (_error.empty()) _error = fmt::format("nesting is deeper than {} levels", JsonLimits::MaxDepth);
+        return false;
+    }
+
+    Dom _dom;
+    int _depth = 0;
+    std::string _error;
+};
 
 }  // namespace
 
@@ -220,21 +303,40 @@ bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn
 }  // namespace detail
 
 bool Json::TryParseDocument(std::string_view text, JsonDocument& out, std::string* error) {
-    try {
-        out = JsonDocument::parse(text);
-        return true;
-    } catch (const std::exception& exception) {
-        if (error != nullptr) {
-            *error = exception.what();
-        }
+    auto fail = [error](std::string reason) {
+        if (error != nullptr) *error = std::move(reason);
         return false;
+    };
+    // nlohmann's reader takes a NUL byte for the end of the text and would ignore what follows.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        return fail(fmt::format("a NUL byte is not JSON text at byte {}", nul));
     }
+    JsonDocument root;
+    LimitedDomBuilder builder(root);
+    try {
+        if (!JsonDocument::sax_parse(text.begin(), text.end(), &builder)) {
+            return fail(builder.Error().empty() ? std::string("the text is not JSON") : builder.Error());
+        }
+    } catch (const std::exception& exception) {
+        return fail(Utf::LogExcerpt(exception.what(), 200));
+    }
+    out = std::move(root);
+    return true;
 }
 
-std::string Json::Dump(const JsonDocument& document, bool prettyPrint) {
+std::string Json::Dump(const JsonDocument& document, bool prettyPrint, std::string* error) {
     JsonWriter writer(prettyPrint);
     WriteDocument(writer, document);
+    if (writer.Failed() && error != nullptr) *error = TooDeepToWrite();
     return writer.TakeText();
+}
+
+std::string Json::ErrorWithoutExcerpt(std::string_view error) {
+    return std::string(error.substr(0, error.find(LastReadMarker)));
+}
+
+std::string Json::TooDeepToWrite() {
+    return fmt::format("the value nests deeper than {} levels and is not written", JsonLimits::MaxDepth);
 }
 
 std::string Json::Escape(std::string_view text) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/text/JsonLimits.h"
 #include "engine/text/JsonWriter.h"
 
 // Declares the JSON fields of a plain record, in declaration order (the order they are written
@@ -123,18 +124,22 @@ private:
 
 class JsonFieldReader {
 public:
-    explicit JsonFieldReader(const JsonDocument& object) : _object(object) {}
+    // `mistyped`, when given, collects the names of members present with a value that does not
+    // fit their field.
+    explicit JsonFieldReader(const JsonDocument& object, std::vector<std::string>* mistyped = nullptr)
+        : _object(object), _mistyped(mistyped) {}
 
     // A missing or mistyped member keeps the field's current value.
     template <class T>
     void Field(const char* name, T& value) const {
         if (const JsonDocument* member = FindJsonMember(_object, name)) {
-            ReadJsonValue(*member, value);
+            if (!ReadJsonValue(*member, value) && _mistyped != nullptr) _mistyped->emplace_back(name);
         }
     }
 
 private:
     const JsonDocument& _object;
+    std::vector<std::string>* _mistyped;
 };
 
 template <class T>
@@ -161,13 +166,13 @@ void WriteJsonValue(JsonWriter& writer, const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         writer.String(value);
     } else if constexpr (IsStdVector<T>::value) {
-        writer.BeginArray();
+        if (!writer.BeginArray()) return;
         for (const auto& element : value) {
             WriteJsonValue(writer, static_cast<const typename T::value_type&>(element));
         }
         writer.EndArray();
     } else if constexpr (JsonRecord<T>) {
-        writer.BeginObject();
+        if (!writer.BeginObject()) return;
         JsonFieldWriter fields(writer);
         EngineJsonVisitFields(fields, value);
         writer.EndObject();
@@ -235,33 +240,47 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
 
 // The engine's serialiser of plain records declared with ENGINE_JSON_RECORD, and the JSON
 // document helpers beside it. Nothing here throws; failures come back as false or empty.
+//
+// What the reader accepts is strict JSON (RFC 8259) and nothing more: valid UTF-8, no raw NUL
+// byte anywhere (so a text cannot end early at one), numbers within the range of a double, and
+// at most JsonLimits::MaxDepth levels of nesting. The writer refuses the same depth. Error texts
+// name the byte where reading stopped and quote at most a short printable excerpt of the input.
 class Json {
 public:
     Json() = delete;
 
-    // Fields in declaration order, compact unless `prettyPrint`. Output rules: JsonWriter.
+    // Fields in declaration order, compact unless `prettyPrint`. Output rules: JsonWriter. Empty,
+    // with the reason in `error`, when the record nests deeper than the limit.
     template <class T>
         requires detail::JsonRecord<T>
-    static std::string ToJson(const T& record, bool prettyPrint = false) {
+    static std::string ToJson(const T& record, bool prettyPrint = false, std::string* error = nullptr) {
         JsonWriter writer(prettyPrint);
         detail::WriteJsonValue(writer, record);
+        if (writer.Failed() && error != nullptr) *error = TooDeepToWrite();
         return writer.TakeText();
     }
 
     // Reads the fields present in `text` into `record`: missing fields keep their current
-    // values, unknown ones are ignored, mistyped ones are skipped. Returns false, with the reason
-    // in `error` and `record` untouched, if the text is not JSON or its top level is not an object.
+    // values, unknown ones are ignored, mistyped ones are skipped (their names go to `mistyped`
+    // when given, for the record's own fields). Returns false, with the reason in `error` and
+    // `record` untouched, if the text is not JSON or its top level is not an object.
     template <class T>
         requires detail::JsonRecord<T>
-    static bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
-        T copy = record;
-        auto read = [](const JsonDocument& root, void* target) {
-            detail::ReadJsonValue(root, *static_cast<T*>(target));
+    static bool FromJson(std::string_view text, T& record, std::string* error = nullptr,
+                         std::vector<std::string>* mistyped = nullptr) {
+        struct Target {
+            T record;
+            std::vector<std::string>* mistyped;
+        } target{record, mistyped};
+        auto read = [](const JsonDocument& root, void* opaque) {
+            auto& into = *static_cast<Target*>(opaque);
+            detail::JsonFieldReader fields(root, into.mistyped);
+            EngineJsonVisitFields(fields, into.record);
         };
-        if (!detail::ParseJsonRecord(text, error, read, &copy)) {
+        if (!detail::ParseJsonRecord(text, error, read, &target)) {
             return false;
         }
-        record = std::move(copy);
+        record = std::move(target.record);
         return true;
     }
 
@@ -280,11 +299,19 @@ public:
     static bool TryParseDocument(std::string_view text, JsonDocument& out, std::string* error = nullptr);
 
     // The document's text with the record writer's rules (numbers held as double use the double
-    // rules). Binary values are written as arrays of byte values.
-    static std::string Dump(const JsonDocument& document, bool prettyPrint = false);
+    // rules). Binary values are written as arrays of byte values. Empty, with the reason in
+    // `error`, when the document nests deeper than the limit.
+    static std::string Dump(const JsonDocument& document, bool prettyPrint = false, std::string* error = nullptr);
 
     // `text` as a quoted JSON string, for code that writes JSON by hand.
     static std::string Escape(std::string_view text);
+
+    // A reader's error without its excerpt of the input, for texts that may hold secrets
+    // (settings, preferences): only where reading stopped and why.
+    static std::string ErrorWithoutExcerpt(std::string_view error);
+
+private:
+    static std::string TooDeepToWrite();
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/text/JsonScan.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/text/Utf.h"
@@ -9,7 +14,10 @@ namespace {
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    explicit Scanner(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {
+        // A byte-order mark at the very start is ignored, as the reader ignores it.
+        if (text.starts_with("\xEF\xBB\xBF")) _p += 3;
+    }
 
     const std::string& Error() const { return _error; }
 
@@ -206,6 +214,7 @@ private:
 
     bool Number(std::string* out) {
         const char* start = _p;
+        bool exponent = false;
         if (Peek('-')) ++_p;
         if (Peek('0')) {
             ++_p;
@@ -217,12 +226,56 @@ private:
             if (!Digits()) return Fail("a number has no digits after its point");
         }
         if (Peek('e') || Peek('E')) {
+            exponent = true;
             ++_p;
             if (Peek('+') || Peek('-')) ++_p;
             if (!Digits()) return Fail("a number has no digits in its exponent");
         }
-        if (out) out->append(start, static_cast<std::size_t>(_p - start));
+        const std::string_view token(start, static_cast<std::size_t>(_p - start));
+        // Only an exponent or a very long token can leave the range of a double.
+        if ((exponent || token.size() > 300) && !FitsDouble(token)) {
+            _p = start;
+            return Fail("a number is out of range");
+        }
+        if (out) out->append(token);
         return true;
+    }
+
+    // As the reader judges a number: refused when it overflows a double, kept when it only
+    // underflows towards zero.
+    static bool FitsDouble(std::string_view token) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (error == std::errc()) return std::isfinite(value);
+        if (error != std::errc::result_out_of_range) return false;
+        return DecimalMagnitude(token) <= 0;
+    }
+
+    // Roughly the power of ten of the leading digit: positive for huge values, negative or zero
+    // for tiny ones; only its sign is used.
+    static long long DecimalMagnitude(std::string_view token) {
+        std::size_t i = token[0] == '-' ? 1 : 0;
+        long long magnitude = 0;
+        bool significant = false;
+        for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+            if (token[i] != '0') significant = true;
+            if (significant) ++magnitude;
+        }
+        if (i < token.size() && token[i] == '.') {
+            for (++i; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+                if (!significant && token[i] != '0') significant = true;
+                if (!significant) --magnitude;
+            }
+        }
+        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+            ++i;
+            const bool negative = i < token.size() && token[i] == '-';
+            if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+            long long power = 0;
+            for (; i < token.size(); ++i) power = std::min(power * 10 + (token[i] - '0'), 1'000'000'000LL);
+            magnitude += negative ? -power : power;
+        }
+        return magnitude;
     }
 
     bool Digits() {

@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/JsonLimits.h"
+
 namespace engine {
 
-// A single pass over a JSON text that checks it strictly (as the JSON reader does: RFC 8259 with
-// valid UTF-8) and re-prints values compactly, without building a document. The compact text
+// A single pass over a JSON text that checks it strictly, by the JSON reader's rules (Json.h:
+// RFC 8259, valid UTF-8, no NUL byte, numbers within the range of a double, the shared nesting
+// limit; a byte-order mark at the very start is ignored) and re-prints values compactly, without building a document. The compact text
 // drops the white space between tokens and keeps every token as written, so it reads back to
 // the same value.
 class JsonScan {
@@ -29,7 +32,7 @@ public:
     static bool Compact(std::string_view text, std::string& out, std::string* error = nullptr);
 
     // Deeper nesting is refused, so hostile input cannot exhaust the stack.
-    static constexpr int MaxDepth = 512;
+    static constexpr int MaxDepth = JsonLimits::MaxDepth;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/JsonLimits.h"
+
 namespace engine {
 
 namespace {
@@ -40,27 +42,32 @@ void AppendFloating(std::string& out, Floating value) {
 
 JsonWriter::JsonWriter(bool prettyPrint) : _prettyPrint(prettyPrint) {}
 
-void JsonWriter::BeginObject() {
+bool JsonWriter::Open(char bracket) {
+    if (_failed) return false;
+    if (_levels.size() >= static_cast<std::size_t>(JsonLimits::MaxDepth)) {
+        _failed = true;
+        return false;
+    }
     BeforeItem();
-    _text += '{';
+    _text += bracket;
     _levels.push_back({});
+    return true;
 }
+
+bool JsonWriter::BeginObject() { return Open('{'); }
 
 void JsonWriter::EndObject() {
     Close('}');
 }
 
-void JsonWriter::BeginArray() {
-    BeforeItem();
-    _text += '[';
-    _levels.push_back({});
-}
+bool JsonWriter::BeginArray() { return Open('['); }
 
 void JsonWriter::EndArray() {
     Close(']');
 }
 
 void JsonWriter::Key(std::string_view key) {
+    if (_failed) return;
     BeforeItem();
     AppendEscaped(_text, key);
     _text += _prettyPrint ? ": " : ":";
@@ -68,45 +75,53 @@ void JsonWriter::Key(std::string_view key) {
 }
 
 void JsonWriter::Null() {
+    if (_failed) return;
     BeforeItem();
     _text += "null";
 }
 
 void JsonWriter::Bool(bool value) {
+    if (_failed) return;
     BeforeItem();
     _text += value ? "true" : "false";
 }
 
 void JsonWriter::Int(std::int64_t value) {
+    if (_failed) return;
     BeforeItem();
     AppendInteger(_text, value);
 }
 
 void JsonWriter::UInt(std::uint64_t value) {
+    if (_failed) return;
     BeforeItem();
     AppendInteger(_text, value);
 }
 
 void JsonWriter::Float(float value) {
+    if (_failed) return;
     BeforeItem();
     AppendFloating(_text, value);
 }
 
 void JsonWriter::Double(double value) {
+    if (_failed) return;
     BeforeItem();
     AppendFloating(_text, value);
 }
 
 void JsonWriter::String(std::string_view value) {
+    if (_failed) return;
     BeforeItem();
     AppendEscaped(_text, value);
 }
 
 std::string JsonWriter::TakeText() {
-    std::string text = std::move(_text);
+    std::string text = _failed ? std::string() : std::move(_text);
     _text.clear();
     _levels.clear();
     _afterKey = false;
+    _failed = false;
     return text;
 }
 
@@ -158,6 +173,7 @@ void JsonWriter::BeforeItem() {
 }
 
 void JsonWriter::Close(char bracket) {
+    if (_failed) return;
     if (!_levels.empty()) {
         bool hadItems = _levels.back().count > 0;
         _levels.pop_back();

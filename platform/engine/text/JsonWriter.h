@@ -18,13 +18,17 @@ namespace engine {
 // -Infinity have no JSON text; they are written as those words, which JSON readers (ours
 // included) refuse. Strings escape '"', '\\' and control characters; other bytes, UTF-8
 // included, are copied as they are.
+//
+// Nesting deeper than JsonLimits::MaxDepth fails the writer: BeginObject or BeginArray answers
+// false, every later call is ignored, Failed() turns true and the text comes back empty.
 class JsonWriter {
 public:
     explicit JsonWriter(bool prettyPrint = false);
 
-    void BeginObject();
+    // False, failing the writer, when the new level would be too deep; do not descend then.
+    bool BeginObject();
     void EndObject();
-    void BeginArray();
+    bool BeginArray();
     void EndArray();
     void Key(std::string_view key);
 
@@ -37,7 +41,9 @@ public:
     void String(std::string_view value);
 
     const std::string& Text() const { return _text; }
+    // The text written, or empty when the writer failed; the writer is then ready for reuse.
     std::string TakeText();
+    bool Failed() const { return _failed; }
 
     // Appends `text` as a quoted JSON string.
     static void AppendEscaped(std::string& out, std::string_view text);
@@ -47,6 +53,7 @@ private:
         std::size_t count = 0;
     };
 
+    bool Open(char bracket);
     void BeforeItem();
     void Close(char bracket);
 
@@ -54,6 +61,7 @@ private:
     std::vector<Level> _levels;
     bool _prettyPrint;
     bool _afterKey = false;
+    bool _failed = false;
 };
 
 }  // namespace engine

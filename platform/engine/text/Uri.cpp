@@ -44,31 +44,33 @@ void PopLastSegment(std::string& out) {
     out.erase(slash == std::string::npos ? 0 : slash);
 }
 
-// RFC 3986, 5.2.4.
-std::string RemoveDotSegments(std::string in) {
+// RFC 3986, 5.2.4, in one pass: the input is consumed from the front through a view, so every
+// step costs only what it consumes (erasing from the front of a string made long paths quadratic).
+std::string RemoveDotSegments(std::string_view in) {
     std::string out;
+    out.reserve(in.size());
     while (!in.empty()) {
         if (in.starts_with("../")) {
-            in.erase(0, 3);
+            in.remove_prefix(3);
         } else if (in.starts_with("./")) {
-            in.erase(0, 2);
+            in.remove_prefix(2);
         } else if (in.starts_with("/./")) {
-            in.replace(0, 3, "/");
+            in.remove_prefix(2);  // leaves "/..."
         } else if (in == "/.") {
             in = "/";
         } else if (in.starts_with("/../")) {
-            in.replace(0, 4, "/");
+            in.remove_prefix(3);
             PopLastSegment(out);
         } else if (in == "/..") {
             in = "/";
             PopLastSegment(out);
         } else if (in == "." || in == "..") {
-            in.clear();
+            in = {};
         } else {
             const auto next = in.find('/', in[0] == '/' ? 1 : 0);
-            const auto length = next == std::string::npos ? in.size() : next;
-            out.append(in, 0, length);
-            in.erase(0, length);
+            const auto length = next == std::string_view::npos ? in.size() : next;
+            out.append(in.substr(0, length));
+            in.remove_prefix(length);
         }
     }
     return out;
@@ -225,5 +227,38 @@ std::string Uri::AbsoluteUri() const {
 }
 
 std::string Uri::ToString() const { return _absolute ? AbsoluteUri() : _original; }
+
+std::string Uri::ToRedactedString() const {
+    if (!_absolute || _userInfo.empty()) return ToString();
+    return _scheme + "://***@" + Authority() + _path + _query + _fragment;
+}
+
+std::string Uri::RedactUserInfo(std::string_view text) {
+    static constexpr std::string_view Mask = "***";
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t marker = text.find("://"); marker != std::string_view::npos; marker = text.find("://", marker)) {
+        const std::size_t start = marker + 3;
+        // The authority ends where the path, query or fragment begins, or where the address ends.
+        std::size_t end = start;
+        std::size_t at = std::string_view::npos;
+        while (end < text.size()) {
+            const auto c = static_cast<unsigned char>(text[end]);
+            // Characters an address never holds unescaped end it too, so a quoted address in a
+            // line is found; a "'" may stand in user information and does not.
+            if (c == '/' || c == '?' || c == '#' || c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') break;
+            if (c == '@') at = end;
+            ++end;
+        }
+        if (at != std::string_view::npos) {
+            out.append(text.substr(copied, start - copied));
+            out.append(Mask);
+            copied = at;
+        }
+        marker = end;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
 
 }  // namespace engine

@@ -47,6 +47,12 @@ public:
     // The scheme's default port (http 80, https 443, ws 80, wss 443, ftp 21), else -1.
     static int DefaultPort(std::string_view scheme);
 
+    // `text` (a log line, an address) with the user information of every address in it
+    // ("http://user:secret@host/") replaced by "***", so no password reaches a log.
+    static std::string RedactUserInfo(std::string_view text);
+    // AbsoluteUri (or the original text) with its user information replaced by "***".
+    std::string ToRedactedString() const;
+
     friend bool operator==(const Uri& a, const Uri& b) {
         return a._absolute == b._absolute && a.ToString() == b.ToString();
     }

@@ -148,6 +148,49 @@ std::string Utf::Sanitize(std::string_view text) {
     return result;
 }
 
+std::string Utf::LogExcerpt(std::string_view text, std::size_t maxCodePoints) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(std::min(text.size(), maxCodePoints * 4) + 24);
+    std::size_t count = 0;
+    auto appendByte = [&out](unsigned char byte) {
+        out += "\\x";
+        out += hex[byte >> 4];
+        out += hex[byte & 0x0F];
+    };
+    // A character is at most 4 bytes, so nothing past this window can be written.
+    const std::string_view window = text.substr(0, std::min(text.size(), maxCodePoints * 4));
+    auto it = window.begin();
+    const auto end = window.end();
+    while (it != end && count < maxCodePoints) {
+        const auto bad = utf8::find_invalid(it, end);
+        while (it != bad && count < maxCodePoints) {
+            const auto start = it;
+            const char32_t codePoint = utf8::unchecked::next(it);
+            // C0, DEL and C1 controls, and the line and paragraph separators, would break the line.
+            if (codePoint < 0x20 || codePoint == 0x7F) {
+                appendByte(static_cast<unsigned char>(codePoint));
+            } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+                out += "\\u00";
+                out += hex[codePoint >> 4];
+                out += hex[codePoint & 0x0F];
+            } else if (codePoint == 0x2028 || codePoint == 0x2029) {
+                out += codePoint == 0x2028 ? "\\u2028" : "\\u2029";
+            } else {
+                out.append(&*start, static_cast<std::size_t>(it - start));
+            }
+            ++count;
+        }
+        if (it == bad && bad != end && count < maxCodePoints) {
+            appendByte(static_cast<unsigned char>(*bad));
+            ++it;
+            ++count;
+        }
+    }
+    if (static_cast<std::size_t>(it - window.begin()) < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 bool Utf::IsCjk(char32_t codePoint) {
     return (codePoint >= 0x4E00 && codePoint <= 0x9FFF) || (codePoint >= 0x3400 && codePoint <= 0x4DBF);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static bool IsValid(std::string_view text);
     // Each invalid byte becomes U+FFFD; valid text comes back unchanged.
     static std::string Sanitize(std::string_view text);
+    // Outside input made fit for a log line: at most `maxCodePoints` characters, each control
+    // character and invalid byte written as "\xNN", and a cut text ending in "... (N bytes)".
+    static std::string LogExcerpt(std::string_view text, std::size_t maxCodePoints = 64);
 
     // The app matches U+4E00..U+9FA5; extension A and the rest of the unified block count too.
     static bool IsCjk(char32_t codePoint);

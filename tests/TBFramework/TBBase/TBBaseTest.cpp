@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "FakeModules.h"
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseHuaweiProxyManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseStarterProxyManager.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
@@ -116,6 +122,46 @@ TEST_F(TBBaseTest, TestModeSwitchesTheLoggerOwnerAndReportsItsState) {
     testMode->SetEnabled(false);
     EXPECT_FALSE(TBLogger::IsEnabled()) << "the last owner left";
     EXPECT_THAT(published, ElementsAre(true, false));
+}
+
+class StarterInOrder : public IStarterProxy {
+public:
+    engine::Event<> intro, release;
+    engine::Event<>& OnIntroComplete() override { return intro; }
+    engine::Event<>& OnReleaseStart() override { return release; }
+    void Initialize() override { fakes::World::Get().journal.push_back("starter facade"); }
+    bool IsShowingIntro() override { return false; }
+};
+
+class HuaweiInOrder : public ITBBaseHuaweiProxy {
+public:
+    engine::Event<bool> initialized;
+    engine::Event<std::string, bool> signIn, signOut;
+    engine::Event<bool>& OnInitialized() override { return initialized; }
+    engine::Event<std::string, bool>& OnAccountSignIn() override { return signIn; }
+    engine::Event<std::string, bool>& OnAccountSignOut() override { return signOut; }
+    void Initialize() override {
+        // The connection manager is up before any facade starts.
+        fakes::World::Get().journal.push_back(std::string("huawei facade, connection ") +
+                                              (TBBaseConnectionManager::Instance().IsInitialized() ? "ready" : "missing"));
+    }
+    void AccountSignIn() override {}
+    void AccountSignOut() override {}
+    void AccountCancelSignIn() override {}
+    void RevokeAccountAccess() override {}
+};
+
+TEST_F(TBBaseTest, InitializeStartsTheConnectionManagerThenTheFacadesInOrder) {
+    TBBaseReflectionHelper::Register<ITBBaseHuaweiProxy, HuaweiInOrder>("TBBaseHuaweiProxy");
+    TBBaseReflectionHelper::Register<IStarterProxy, StarterInOrder>("TBStarterProxy");
+    WriteRuntimeData(true);
+    StartApp();
+    EXPECT_THAT(journal(), ::testing::IsSupersetOf({"starter facade", "huawei facade, connection ready"}));
+    EXPECT_LT(std::find(journal().begin(), journal().end(), "starter facade"),
+              std::find(journal().begin(), journal().end(), "huawei facade, connection ready"));
+    EXPECT_TRUE(TBBaseStarterProxyManager::Instance().HasProxy());
+    EXPECT_TRUE(TBBaseHuaweiProxyManager::Instance().HasProxy());
+    EXPECT_FALSE(TBBaseAccountProxyManager::Instance().HasProxy());
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StaticState.h"
+#include "engine/testing/LoopbackServer.h"
 
 namespace {
 
@@ -116,6 +119,53 @@ TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
                    (root / "no" / "such" / "folder.wav").string()}),
               1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--audio-out: cannot write"), std::string::npos);
+}
+
+TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
+    ::testing::internal::CaptureStdout();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                          "2", "--log-level", "none", "--screen", "1920x1080@200", "--orientation", "portrait",
+                          "--ui-dump", "1,end"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+    EXPECT_EQ(engine::Screen::width(), 1080);  // turned to fit the orientation
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    EXPECT_FLOAT_EQ(engine::Screen::dpi(), 200.0f);
+    EXPECT_NE(out.find("UI at frame 1:\n  (nothing on screen)"), std::string::npos) << out;
+    EXPECT_NE(out.find("UI at the end (frame 2)"), std::string::npos) << out;
+
+    ::testing::internal::CaptureStderr();
+    for (const char* bad : {"1920", "0x1080", "1920x1080@", "1920x1080@-3", "axb", "1920x1080x3"})
+        EXPECT_NE(Run({"--screen", bad, "--frames", "1"}), 0) << bad;
+    EXPECT_NE(Run({"--orientation", "sideways", "--frames", "1"}), 0);
+    EXPECT_NE(Run({"--dialog-answer", "maybe", "--frames", "1"}), 0);
+    EXPECT_NE(Run({"--ui-dump", "soon", "--frames", "1"}), 0);
+    ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) {
+    const std::string closed =
+        "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"baseInformationData":{"showConnectionScreen":true},)"
+                            << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << closed
+                            << R"(","USDataUrlBaseProduction":")" << closed << R"("}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--seconds", "3", "--settings", settings.string(),
+                          "--dialog-answer", "yes,no"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const auto yes = out.find("with yes (a tap on its right button)");
+    const auto no = out.find("with no (a tap on its left button)");
+    ASSERT_NE(yes, std::string::npos) << out;
+    ASSERT_NE(no, std::string::npos) << out;
+    EXPECT_LT(yes, no);
+    EXPECT_NE(err.find("Data Fetching Failed - ConnectToTBBackendCanceledByUser"), std::string::npos) << err;
+    EXPECT_NE(err.find("Setting Global Connection State To: Offline"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,10 +102,15 @@ TEST_F(TBBaseFetchWiringTest, KilledOutgoingTrafficMakesNoRequest) {
 TEST_F(TBBaseFetchWiringTest, AnErrorCodeBecomesTheFailureEventAndNoModuleData) {
     server.Answer(R"({"code":7,"msg":"m","message":"busy"})");
     StartApp(false);
-    ASSERT_TRUE(WaitFor([&] { return journal.size() >= 3; }));
+    // Without the connection screen the failure is fetched again in the background, six times.
+    ASSERT_TRUE(WaitFor([&] { return std::count(journal.begin(), journal.end(), "failure 7") == 7; }));
     Settle();
-    EXPECT_THAT(journal, ElementsAre("all modules initialized", "fetch started", "failure 7"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "fetch started"), 7);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "failure 7"), 7);
+    EXPECT_EQ(journal.front(), "all modules initialized");
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](const std::string& e) { return e == "fetched"; }));
     EXPECT_TRUE(log().Contains("Error received from backend data: 7 - m - busy"));
+    EXPECT_TRUE(log().Contains("Data Fetching Failed - ConnectToTBBackendFailed"));
 }
 
 }  // namespace

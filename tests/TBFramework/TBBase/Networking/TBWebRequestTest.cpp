@@ -307,18 +307,27 @@ TEST_F(TBWebRequestTest, TheStallTimerRunsOnScaledTime) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// Bytes arriving are progress, also when the answer announces no length.
 TEST_F(TBWebRequestTest, ATransferThatKeepsMovingNeverTimesOut) {
-    auto request = Get("/drip");
-    for (size_t piece = 0; piece < TB::Base::testing::TBWebRequestTestServer::DripPieces; ++piece) {
-        server.Drip();
-        const float expected = static_cast<float>(piece + 1) / TB::Base::testing::TBWebRequestTestServer::DripPieces;
-        ASSERT_TRUE(StepUntil([&] { return !request->Request() || request->Request()->downloadProgress() >= expected - 1e-4f; }));
-        if (piece + 1 < TB::Base::testing::TBWebRequestTestServer::DripPieces) StepGameTime(6.0f);
+    using Server = TB::Base::testing::TBWebRequestTestServer;
+    for (const char* path : {"/drip", "/drip-chunked"}) {
+        SCOPED_TRACE(path);
+        responses.clear();
+        restarts.clear();
+        auto request = Get(path);
+        const size_t dripped = server.Drips();
+        for (size_t piece = 0; piece < Server::DripPieces; ++piece) {
+            server.Drip();
+            const uint64_t expected = (piece + 1) * Server::DripPieceSize;
+            ASSERT_TRUE(StepUntil([&] { return !request->Request() || request->Request()->bytesReceived() >= expected; }));
+            if (piece + 1 < Server::DripPieces) StepGameTime(6.0f);
+        }
+        ASSERT_TRUE(StepUntil([&] { return responses.size() == 1; }));
+        EXPECT_TRUE(restarts.empty()) << "54 s in all, never 8 s without progress";
+        EXPECT_FALSE(responses[0].HasError);
+        EXPECT_EQ(responses[0].BinaryData().size(), 10000u);
+        server.ResetDrips(dripped);
     }
-    ASSERT_TRUE(StepUntil([&] { return responses.size() == 1; }));
-    EXPECT_TRUE(restarts.empty()) << "54 s in all, never 8 s without progress";
-    EXPECT_FALSE(responses[0].HasError);
-    EXPECT_EQ(responses[0].BinaryData().size(), 10000u);
 }
 
 TEST_F(TBWebRequestTest, AStoppedRequestNeverAnswers) {

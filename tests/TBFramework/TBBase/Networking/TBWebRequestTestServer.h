@@ -20,6 +20,7 @@ namespace TB::Base::testing {
 //   /status/<code>   answers with that status
 //   /hold/<n>        waits until Release(n) (or ReleaseAll), then answers "held <n>"
 //   /drip            10 x 1000 bytes of known length; piece k goes out once Drip() was called k+1 times
+//   /drip-chunked    the same without a length, in chunks
 class TBWebRequestTestServer {
 public:
     struct Seen {
@@ -59,18 +60,25 @@ public:
             _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _releaseAll || _released.count(n) > 0; });
             res.set_content("held " + std::to_string(n), "text/plain");
         });
-        server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+        const auto drip = [this](size_t offset, httplib::DataSink& sink) {
+            const size_t piece = offset / DripPieceSize;
+            if (piece >= DripPieces) {
+                sink.done();
+                return true;
+            }
+            {
+                std::unique_lock lock(_mutex);
+                _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _releaseAll || _drips > piece; });
+            }
+            const std::string bytes(DripPieceSize, 'd');
+            return sink.write(bytes.data(), bytes.size());
+        };
+        server.Get("/drip", [drip](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(DripPieces * DripPieceSize, "application/octet-stream",
-                                     [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                         const size_t piece = offset / DripPieceSize;
-                                         {
-                                             std::unique_lock lock(_mutex);
-                                             _changed.wait_for(lock, std::chrono::seconds(20),
-                                                               [&] { return _releaseAll || _drips > piece; });
-                                         }
-                                         const std::string bytes(DripPieceSize, 'd');
-                                         return sink.write(bytes.data(), bytes.size());
-                                     });
+                                     [drip](size_t offset, size_t, httplib::DataSink& sink) { return drip(offset, sink); });
+        });
+        server.Get("/drip-chunked", [drip](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", drip);
         });
         _http.Start();
     }
@@ -88,6 +96,12 @@ public:
     void Release(int n) { Change([&] { _released.insert(n); }); }
     void ReleaseAll() { Change([&] { _releaseAll = true; }); }
     void Drip() { Change([&] { ++_drips; }); }
+    size_t Drips() {
+        std::lock_guard lock(_mutex);
+        return _drips;
+    }
+    // For a second drip in one test.
+    void ResetDrips(size_t drips) { Change([&] { _drips = drips; }); }
 
     std::vector<int> Arrivals() {
         std::lock_guard lock(_mutex);

@@ -103,6 +103,36 @@ TEST_F(TBBaseDataTest, MalformedResourceGivesTheDefaultRecordAndAnError) {
     }
 }
 
+TEST_F(TBBaseDataTest, ASectionOfTheWrongKindKeepsItsDefaultsWithAWarning) {
+    WriteRuntimeData(R"({"buildInformationData": 5, "huaweiInformationData": {"enabled": true}, "tbStarterData": []})");
+
+    const auto data = Read();
+
+    EXPECT_EQ(engine::Json::ToJson(data.buildInformationData), engine::Json::ToJson(BuildInformationData{}));
+    EXPECT_TRUE(data.huaweiInformationData.enabled);
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "\"buildInformationData\" of the runtime core data is not a JSON object"), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "\"tbStarterData\""), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "huaweiInformationData"), 0);
+}
+
+// Local settings are a developer's file, but a broken one must not crash the app or leak.
+TEST_F(TBBaseDataTest, LocalSettingsTooDeepWithANulTailOrAHugeNumberAreRefusedClearly) {
+    WriteRuntimeData(R"({"xiaomiInformationData":{"appKey":"from-resource"}})");
+    const std::string texts[] = {
+        std::string(40000, '[') + std::string(40000, ']'),
+        std::string(R"({"xiaomiInformationData":{"appKey":"a"}})") + '\0' + R"({"secret-tail-5521":1})",
+        R"({"xiaomiInformationData":{"appKey":"a"},"x":)" + std::string(400, '7') + "}",
+    };
+    for (const auto& text : texts) {
+        log().Clear();
+        TBBaseData::SetLocalSettingsPath(WriteLocalSettings(text));
+        EXPECT_EQ(Read().xiaomiInformationData.appKey, "from-resource");
+        EXPECT_EQ(log().Count(engine::LogType::Error, "is not valid JSON"), 1) << log().Dump();
+        EXPECT_FALSE(log().Contains("secret-tail-5521"));
+        EXPECT_FALSE(log().Contains("7777777")) << "number tokens of the file stay out of the log";
+    }
+}
+
 TEST_F(TBBaseDataTest, UnknownKeysAreIgnored) {
     WriteRuntimeData(R"({"futureSection":{"x":1},"buildInformationData":{"futureField":true,"platform":"Xiaomi"},)"
                      R"("huaweiInformationData":{"enabled":true,"futureId":"abc"}})");

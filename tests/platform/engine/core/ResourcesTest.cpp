@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -19,6 +25,28 @@ TEST_F(ResourcesTest, LoadsTextByPathWithoutExtension) {
     EXPECT_TRUE(engine::Resources::LoadText("TBBase/Language/zh"));
     EXPECT_FALSE(engine::Resources::LoadText("TBBase/Missing"));
     EXPECT_EQ(engine::Resources::LoadAllText("TBBase").size(), 1u);
+}
+
+// Root reads every file, so the reader drops to an unprivileged user in a child process.
+TEST_F(ResourcesTest, AFileThatExistsButCannotBeReadIsReportedAsSuchNotAsMissing) {
+    WriteResource("TBBase/Locked.json", "{}");
+    const auto file = contentPath() / "Resources" / "TBBase" / "Locked.json";
+    for (auto folder = file.parent_path();; folder = folder.parent_path()) {
+        std::filesystem::permissions(folder, std::filesystem::perms::all, std::filesystem::perm_options::add);
+        if (folder == contentPath().parent_path()) break;
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+            std::string error;
+            const bool loaded = engine::Resources::LoadText("TBBase/Locked", &error) != nullptr;
+            std::string missing = "unset";
+            engine::Resources::LoadText("TBBase/Missing", &missing);
+            const bool said = error.find("exists but cannot be read: Permission denied") != std::string::npos;
+            std::_Exit(!loaded && said && missing.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ResourcesTest, RefusesPathsOutsideTheFolder) {

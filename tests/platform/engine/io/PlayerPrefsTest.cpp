@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Application.h"
@@ -283,7 +284,7 @@ std::string CorruptMessageEnd(const fs::path& aside) {
     return "; starting with empty preferences and keeping the damaged file as " + aside.string();
 }
 
-class PlayerPrefsCorruptTest : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
+class PlayerPrefsCorruptTest : public PlayerPrefsTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
     const std::string damaged = GetParam();
@@ -298,6 +299,7 @@ TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
     const std::string& line = _errors[0];
     EXPECT_EQ(line.rfind("PlayerPrefs: " + File().string() + " is unreadable (", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(CorruptMessageEnd(aside))) << line;
+    EXPECT_EQ(line.find("last read"), std::string::npos) << "no excerpt of what may be a token";
 
     // Starting over works and never touches the damaged copy.
     PlayerPrefs::SetInt("a", 1);
@@ -308,14 +310,17 @@ TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsCorruptTest,
-                         ::testing::Values("", "{not json", R"({"a":{"type":"int","value":1})", "[1,2]", R"({"a":5})",
+                         ::testing::Values(std::string(), "{not json", R"({"a":{"type":"int","value":1})", "[1,2]", R"({"a":5})",
                                            R"({"a":{"type":"int"}})", R"({"a":{"type":"int","value":"7"}})",
                                            R"({"a":{"type":"int","value":4294967296}})",
                                            R"({"a":{"type":"int","value":1.5}})",
                                            R"({"a":{"type":"float","value":"fast"}})",
                                            R"({"a":{"type":"string","value":3}})",
                                            R"({"a":{"type":"bool","value":true}})",
-                                           R"({"ok":{"type":"int","value":1},"a":{"type":"int","value":null}})"));
+                                           R"({"ok":{"type":"int","value":1},"a":{"type":"int","value":null}})",
+                                           // A NUL byte must not end the text early and lose the entries after it.
+                                           std::string("{\"a\":{\"type\":\"int\",\"value\":1}}\0{\"b\":{}}", 35),
+                                           R"({"a":{"type":"float","value":1e999}})"));
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {
     fs::create_directories(File() / "inside");  // a folder where the file should be cannot be read
@@ -327,6 +332,65 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {
     EXPECT_NE(_errors[0].find(File().string() + " is unreadable ("), std::string::npos) << _errors[0];
     PlayerPrefs::SetInt("a", 1);
     EXPECT_TRUE(PlayerPrefs::TrySave());
+}
+
+// A file that cannot be opened for lack of permission may be perfectly sound: it is neither
+// moved nor replaced. Root opens every file, so the loader runs as an unprivileged user in a
+// child process.
+TEST_F(PlayerPrefsTest, FileThatCannotBeOpenedIsLeftInPlaceAndNeverOverwritten) {
+    const std::string saved = R"({"a":{"type":"int","value":7}})";
+    ASSERT_TRUE(AtomicFile::Write(File(), saved));
+    fs::permissions(_dir, fs::perms::all);
+    fs::permissions(File(), fs::perms::none);
+
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+            const bool loaded = PlayerPrefs::HasKey("a");
+            PlayerPrefs::SetInt("b", 1);
+            const bool savedAnyway = PlayerPrefs::TrySave();
+            const bool said = !_errors.empty() && _errors[0].find("cannot read " + File().string()) != std::string::npos &&
+                              _errors[0].find("Permission denied") != std::string::npos &&
+                              _errors[0].find("will not be overwritten") != std::string::npos;
+            std::_Exit(!loaded && !savedAnyway && said ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+    EXPECT_EQ(Contents(File()), saved);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 7);
+}
+
+// A crash in the middle of a save leaves its temporary behind; the next load removes those of
+// processes that are gone, never one that may belong to a save in progress.
+TEST_F(PlayerPrefsTest, TemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+
+    const std::string name = File().filename().string();
+    const fs::path stale = _dir / (name + ".tmp." + std::to_string(dead) + ".0");
+    const fs::path live = _dir / (name + ".tmp." + std::to_string(getpid()) + ".99");
+    const fs::path parent = _dir / (name + ".tmp." + std::to_string(getppid()) + ".1");
+    const fs::path other = _dir / ("Other.json.tmp." + std::to_string(dead) + ".0");
+    const fs::path notOurs = _dir / (name + ".tmp.x.0");
+    for (const auto& path : {stale, live, parent, other, notOurs}) ASSERT_TRUE(AtomicFile::Write(path, "partial"));
+
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(parent));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notOurs));
+
+    ASSERT_TRUE(AtomicFile::Write(stale, "partial again"));
+    EXPECT_TRUE(PlayerPrefs::TrySave());
+    EXPECT_FALSE(fs::exists(stale)) << "a save cleans up as well";
+    EXPECT_TRUE(fs::exists(live));
 }
 
 TEST_F(PlayerPrefsTest, EarlierDamagedCopyIsNeverOverwritten) {

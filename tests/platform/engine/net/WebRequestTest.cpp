@@ -7,9 +7,12 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
 
@@ -106,6 +109,27 @@ protected:
                 return sink.write("first", 5);
             });
         });
+        // A gigabyte, announced or not, that a hostile server streams for as long as it is read.
+        for (const bool announced : {true, false}) {
+            server.Get(announced ? "/gigabyte" : "/endless", [announced](const httplib::Request&, httplib::Response& res) {
+                auto provider = [](size_t offset, httplib::DataSink& sink) {
+                    static const std::string block(64 * 1024, 'x');
+                    if (offset >= Gigabyte) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(block.data(), block.size());
+                };
+                if (announced) {
+                    res.set_content_provider(Gigabyte, "application/octet-stream",
+                                             [provider](size_t offset, size_t, httplib::DataSink& sink) {
+                                                 return provider(offset, sink);
+                                             });
+                } else {
+                    res.set_chunked_content_provider("application/octet-stream", provider);
+                }
+            });
+        }
         // Reads the upload only once the gate opens.
         server.Post("/sink", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
             gate.Wait();
@@ -146,6 +170,7 @@ protected:
     }
 
     static constexpr size_t HalfSize = 64 * 1024;
+    static constexpr size_t Gigabyte = size_t{1} << 30;
     engine::testing::LoopbackServer http;
     Gate gate;
     std::mutex seenMutex;  // guards seen
@@ -311,6 +336,70 @@ TEST_F(WebRequestTest, DownloadProgressOfAnUnknownLengthIsZeroUntilDone) {
     ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
     EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
     EXPECT_EQ(request->text(), "first");
+}
+
+TEST_F(WebRequestTest, BytesReceivedMoveWhileABodyOfUnknownLengthArrives) {
+    auto request = WebRequest::Get(Url("/chunked"));
+    request->Send();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->bytesReceived() == 5; }));
+    EXPECT_FALSE(request->isDone());
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 0.0f) << "the share stays unknown";
+    gate.Open();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
+    EXPECT_EQ(request->bytesReceived(), 5u);
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A gigabyte, announced by Content-Length or streamed without one, is cut at the limit: the
+// request fails saying so, and memory grows by the limit at most, not by the stream.
+TEST_F(WebRequestTest, AnAnswerPastTheLimitFailsAndKeepsNoMoreThanTheLimit) {
+    const struct {
+        const char* path;
+        uint64_t limit;  // 0: the default
+    } cases[] = {{"/gigabyte", 0}, {"/endless", 0}, {"/gigabyte", 1 << 20}, {"/endless", 1 << 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " limit " + std::to_string(c.limit));
+        const long before = PeakResidentKilobytes();
+        auto request = WebRequest::Get(Url(c.path));
+        if (c.limit > 0) request->SetMaxResponseSize(c.limit);
+        const uint64_t limit = request->maxResponseSize();
+        EXPECT_EQ(limit, c.limit > 0 ? c.limit : WebRequest::DefaultMaxResponseSize);
+        ASSERT_TRUE(SendAndWait(request));
+        EXPECT_TRUE(request->isNetworkError());
+        EXPECT_EQ(request->error(), "Response exceeds the limit of " + std::to_string(limit) + " bytes");
+        EXPECT_LE(request->data().size(), limit);
+        EXPECT_LE(request->bytesReceived(), limit);
+        EXPECT_LT(PeakResidentKilobytes() - before, 256 * 1024) << "memory stays bounded";
+    }
+}
+
+TEST_F(WebRequestTest, ADownloadStreamsToItsFileWhichChangesOnlyWhenAllOfItArrived) {
+    const auto file = dataPath() / "content" / "picture.bin";
+    auto download = WebRequest::Get(Url("/half"));
+    ASSERT_TRUE(download->SetDownloadFile(file));
+    EXPECT_EQ(download->maxResponseSize(), WebRequest::DefaultMaxDownloadSize);
+    gate.Open();
+    ASSERT_TRUE(SendAndWait(download));
+    EXPECT_FALSE(download->isNetworkError()) << download->error();
+    EXPECT_TRUE(download->data().empty()) << "the body went to the file, not to memory";
+    std::string written;
+    ASSERT_TRUE(engine::AtomicFile::Read(file, written));
+    EXPECT_EQ(written, std::string(2 * HalfSize, 'x'));
+
+    // A download that fails leaves the earlier file and no temporary behind.
+    auto failing = WebRequest::Get(Url("/endless"));
+    failing->SetDownloadFile(file);
+    failing->SetMaxResponseSize(HalfSize);
+    ASSERT_TRUE(SendAndWait(failing));
+    EXPECT_TRUE(failing->isNetworkError());
+    ASSERT_TRUE(engine::AtomicFile::Read(file, written));
+    EXPECT_EQ(written.size(), 2 * HalfSize);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(WebRequestTest, UploadProgressMovesWhileTheServerHoldsTheBody) {

@@ -1,7 +1,11 @@
 #include "engine/text/JsonScan.h"
 
+#include "engine/text/Json.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +17,8 @@ using engine::JsonScan;
 
 // The JSON reader is the judge: the scan must accept exactly what it accepts, and the compact
 // text must read back to the same value.
+using namespace std::string_literals;
+
 const std::vector<std::string> Texts = {
     // well-formed
     "0", "-0", "12", "-3.25", "1e5", "1E+2", "2.5e-3", "true", "false", "null", R"("")",
@@ -24,11 +30,22 @@ const std::vector<std::string> Texts = {
     "{\"a\":1,}", "{a:1}", "{'a':1}", R"("\x")", R"("\u12")", R"("\u12g4")", R"("\ud800")", R"("\udc00")",
     R"("\ud800\u0041")", "\"a\nb\"", "\"abc", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
     "\"\xe6\xb1\"", "\"\x80\"", "[1] [2]", "{} x", "[", "{\"a\":[1}", "\"\xff\"", "[1,\f2]",
+    // NUL bytes and numbers at the edge of the double range
+    "{\"code\":0}\0{}"s, "[\"a\0\"]"s, "\0"s, "1e999", "-1E+400", "[1e308]", "1.7976931348623157e308",
+    "1.8e308", "1e-999", "-0.0000001e-400", "0.0001e310", std::string(309, '9'), std::string(308, '9'),
+    "1e99999999999999999999", "1e-99999999999999999999",
+    // a byte-order mark, only at the very start
+    "\xef\xbb\xbf{\"a\":1}", " \xef\xbb\xbf{}", "\xef\xbb{}", "[\"\xef\xbb\xbf\"]",
 };
+
+bool ReaderAccepts(const std::string& text) {
+    engine::JsonDocument document;
+    return engine::Json::TryParseDocument(text, document);
+}
 
 TEST(JsonScanTest, AcceptsExactlyWhatTheReaderAcceptsAndCompactsToTheSameValue) {
     for (const auto& text : Texts) {
-        const bool accepted = nlohmann::json::accept(text);
+        const bool accepted = ReaderAccepts(text);
         std::string compact;
         std::string error;
         EXPECT_EQ(JsonScan::Compact(text, compact, &error), accepted) << text;
@@ -43,6 +60,46 @@ TEST(JsonScanTest, AcceptsExactlyWhatTheReaderAcceptsAndCompactsToTheSameValue) 
             EXPECT_TRUE(compact.empty());
         }
     }
+}
+
+// Mutations of well-formed texts (bytes replaced, inserted or dropped, from an alphabet rich in
+// JSON's own characters) must be judged the same by the scan and the reader.
+TEST(JsonScanTest, AgreesWithTheReaderOnRandomMutations) {
+    const std::string seeds[] = {
+        R"({"code":0,"gameData":{"region":"China","list":[1,-2.5e3,true,null]},"s":"\u4e2d\n"})",
+        R"([1e308,-0,0.5E-3,"æ±",{"a":[[],{}]}])",
+        R"({"n":123456789012345678901234567890,"e":1e-400})",
+    };
+    const std::string alphabet = "{}[]:,\"\\ 0123456789.eE+-tfnul\x00\x01\x7f\x80\xc3\xa9\xe6\xff"s;
+    std::uint32_t state = 12345;
+    auto next = [&state](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = seeds[next(std::size(seeds))];
+        for (std::uint32_t edits = 1 + next(3); edits > 0; --edits) {
+            const std::size_t at = next(static_cast<std::uint32_t>(text.size() + 1));
+            const char c = alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
+            switch (next(3)) {
+                case 0: if (at < text.size()) text[at] = c; break;
+                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+                default: if (at < text.size()) text.erase(at, 1 + next(4)); break;
+            }
+        }
+        std::string compact;
+        const bool scanned = JsonScan::Compact(text, compact);
+        ASSERT_EQ(scanned, ReaderAccepts(text)) << text;
+        if (scanned) {
+            ++accepted;
+            engine::JsonDocument fromCompact, fromText;
+            ASSERT_TRUE(engine::Json::TryParseDocument(compact, fromCompact));
+            ASSERT_TRUE(engine::Json::TryParseDocument(text, fromText));
+            ASSERT_EQ(fromCompact, fromText) << text;
+        }
+    }
+    EXPECT_GT(accepted, 100) << "the mutations should leave some texts well-formed";
 }
 
 TEST(JsonScanTest, CompactDropsOnlyTheSpaceBetweenTokens) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Utf.h"
+
 namespace quillora::jsontest {
 
 enum class Mood { Calm = 0, Happy = 3, Cross = -2 };
@@ -241,7 +243,7 @@ TEST(JsonReadTest, RefusedTextLeavesTheRecordUntouched) {
         EXPECT_FALSE(Json::FromJson(c.json, sample, &error)) << c.json;
         EXPECT_EQ(Json::ToJson(sample), kSampleJson) << c.json;
         if (c.parserMessage) {
-            EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+            EXPECT_NE(error.find(" at byte "), std::string::npos) << error;
         } else {
             EXPECT_EQ(error, "JSON top level must be an object");
         }
@@ -295,8 +297,93 @@ TEST(JsonDocumentTest, TryParseDocumentAcceptsAnyTopLevelAndKeepsOutOnFailure) {
 
     std::string error;
     EXPECT_FALSE(Json::TryParseDocument("{\"a\":", document, &error));
-    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    EXPECT_NE(error.find(" at byte 5"), std::string::npos) << error;
     EXPECT_EQ(Json::Dump(document), "[1,2.5]");
+}
+
+// Every path refuses what the others refuse: a NUL byte ends nothing early, numbers stay in
+// the range of a double, and nesting stops at the shared limit.
+TEST(JsonDocumentTest, ReaderRefusesNulBytesOverflowingNumbersAndDeepNesting) {
+    using namespace std::string_literals;
+    const int limit = engine::JsonLimits::MaxDepth;
+    const struct {
+        std::string text;
+        const char* reason;  // empty: accepted
+    } cases[] = {
+        {"{\"code\":0}\0{\"more\":1}"s, "a NUL byte is not JSON text at byte 10"},
+        {"\"a\0b\""s, "a NUL byte is not JSON text at byte 2"},
+        {"\0"s, "a NUL byte is not JSON text at byte 0"},
+        {"1e999", "a number is out of range"},
+        {"[-1e400]", "a number is out of range"},
+        {std::string(400, '9'), "a number is out of range"},
+        {"1e-999", ""},
+        {std::string(limit, '[') + std::string(limit, ']'), ""},
+        {std::string(limit + 1, '[') + std::string(limit + 1, ']'), "nesting is deeper than 512 levels"},
+        {std::string(40000, '['), "nesting is deeper than 512 levels"},
+        {"{\"a\":" + std::string(limit, '[') + std::string(limit, ']') + "}", "nesting is deeper than 512 levels"},
+    };
+    for (const auto& c : cases) {
+        engine::JsonDocument document = "kept";
+        std::string error;
+        const bool accepted = Json::TryParseDocument(c.text, document, &error);
+        EXPECT_EQ(accepted, *c.reason == '\0') << c.text.substr(0, 40) << " -> " << error;
+        if (!accepted) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+            EXPECT_EQ(document, "kept");
+            IntBox box;
+            EXPECT_FALSE(Json::FromJson(c.text, box));
+        }
+    }
+}
+
+TEST(JsonDocumentTest, ErrorsQuoteOnlyAShortPrintableExcerptOfTheInput) {
+    const std::string texts[] = {
+        "{\"a\":tru\xff\xfe\x01e}",
+        "[" + std::string(5000, '7') + "e99999]",
+        "{\"secret\":\"" + std::string(3000, 's') + "\x01\"}",
+    };
+    for (const auto& text : texts) {
+        engine::JsonDocument document;
+        std::string error;
+        ASSERT_FALSE(Json::TryParseDocument(text, document, &error));
+        EXPECT_LT(error.size(), 200u) << error;
+        EXPECT_TRUE(engine::Utf::IsValid(error)) << error;
+        for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+    }
+}
+
+struct Node {
+    std::vector<Node> children;
+};
+ENGINE_JSON_RECORD(Node, children)
+
+TEST(JsonDocumentTest, WritingPastTheNestingLimitFailsInsteadOfExhaustingTheStack) {
+    Node root;
+    Node* tip = &root;
+    for (int i = 0; i < 2000; ++i) tip = &tip->children.emplace_back();  // its own destructor recurses too
+    std::string error;
+    EXPECT_EQ(Json::ToJson(root, false, &error), "");
+    EXPECT_NE(error.find("deeper than 512 levels"), std::string::npos) << error;
+
+    engine::JsonDocument deep = engine::JsonDocument::array();
+    engine::JsonDocument* level = &deep;
+    for (int i = 0; i < 40000; ++i) level = &level->emplace_back(engine::JsonDocument::array());
+    error.clear();
+    EXPECT_EQ(Json::Dump(deep, true, &error), "");
+    EXPECT_FALSE(error.empty());
+
+    // The deepest text the reader accepts is written back whole.
+    const int limit = engine::JsonLimits::MaxDepth;
+    const std::string atLimit = std::string(limit, '[') + std::string(limit, ']');
+    ASSERT_TRUE(Json::TryParseDocument(atLimit, deep));
+    EXPECT_EQ(Json::Dump(deep), atLimit);
+}
+
+TEST(JsonReadTest, MistypedFieldsAreNamedWhenAsked) {
+    Sample sample;
+    std::vector<std::string> mistyped;
+    ASSERT_TRUE(Json::FromJson(R"({"negative":"x","stroke":5,"tenth":2,"strokes":{}})", sample, nullptr, &mistyped));
+    EXPECT_EQ(mistyped, (std::vector<std::string>{"negative", "stroke", "strokes"}));
 }
 
 }  // namespace

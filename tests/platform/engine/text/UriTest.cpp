@@ -60,6 +60,46 @@ TEST(UriTest, AbsoluteAddressesAreSplitAndNormalised) {
     }
 }
 
+TEST(UriTest, DotSegmentsResolveAsTheStandardSays) {
+    const struct {
+        const char* text;
+        const char* path;
+    } cases[] = {
+        {"http://h/a/b/c/./../../g", "/a/g"}, {"http://h/mid/content=5/../6", "/mid/6"},
+        {"http://h/../../x", "/x"},          {"http://h/a/..", "/"},
+        {"http://h/a/.", "/a/"},             {"http://h/./a/./b/.", "/a/b/"},
+        {"http://h/a/b/../../..", "/"},      {"http://h/a//../b", "/a/b"},
+        {"http://h/.a/..b/c.", "/.a/..b/c."}, {"http://h/a/%2E%2E/b", "/a/%2E%2E/b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Uri::Parse(c.text)->AbsolutePath(), c.path) << c.text;
+
+    // A long path of climbs and segments resolves in one pass.
+    std::string many = "http://h";
+    for (int i = 0; i < 50000; ++i) many += "/seg/./x/..";
+    EXPECT_EQ(Uri::Parse(many)->AbsolutePath(), [] {
+        std::string path;
+        for (int i = 0; i < 50000; ++i) path += "/seg";
+        return path + "/";
+    }());
+}
+
+TEST(UriTest, UserInformationIsRedactedWhereverAnAddressIsLogged) {
+    const struct {
+        const char* text;
+        const char* redacted;
+    } cases[] = {
+        {"http://user:secret@host/x?y=1", "http://***@host/x?y=1"},
+        {"GET https://a:b@h:81 failed; then ftp://only@h2/p", "GET https://***@h:81 failed; then ftp://***@h2/p"},
+        {"http://host/path@notuser", "http://host/path@notuser"},
+        {"Url: \"http://u:p@h\" | code", "Url: \"http://***@h\" | code"},
+        {"http://a@b@host/", "http://***@host/"},
+        {"no address here: user@host", "no address here: user@host"},
+        {"://@", "://***@"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Uri::RedactUserInfo(c.text), c.redacted) << c.text;
+    EXPECT_EQ(Uri::Parse("http://user:pw@host:81/")->ToRedactedString(), "http://***@host:81/");
+}
+
 TEST(UriTest, RelativeAddressesKeepTheirText) {
     for (const char* text : {"", "gms/privacy/?a=1", "/root?x=a b", "?only=query", "c:/drive", "just text"}) {
         SCOPED_TRACE(text);

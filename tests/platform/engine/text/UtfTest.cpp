@@ -168,4 +168,20 @@ TEST(UtfTest, TrimStripsAsciiAndIdeographicSpace) {
 }
 
 }  // namespace
+TEST(UtfTest, LogExcerptIsShortPrintableAndSaysHowLongTheTextWas) {
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::string excerpt;
+    } cases[] = {
+        {"plain", 64, "plain"},
+        {"汉字ok", 3, "汉字o... (8 bytes)"},
+        {std::string("a\0b\n\x7f", 5), 64, "a\\x00b\\x0A\\x7F"},
+        {"\xff\xfe\xe6\xb1", 64, "\\xFF\\xFE\\xE6\\xB1"},
+        {"\xc2\x85\xe2\x80\xa8", 64, "\\u0085\\u2028"},
+        {std::string(100000, '\xff'), 4, "\\xFF\\xFF\\xFF\\xFF... (100000 bytes)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf::LogExcerpt(c.text, c.max), c.excerpt) << c.text.substr(0, 20);
+}
+
 }  // namespace engine

@@ -1,0 +1,24 @@
+#include "TBFramework/TBBase/Connection/TBBaseConnectionLogger.h"
+
+#include <string>
+
+#include "TBFramework/TBBase/TBLogger.h"
+
+namespace TB::Base {
+namespace {
+
+std::string Tag(std::string_view messengerName) {
+    return std::string(TBBaseConnectionLogger::moduleColor) + std::string(messengerName) + "</color>";
+}
+
+}  // namespace
+
+void TBBaseConnectionLogger::Log(std::string_view messengerName, std::string_view message) {
+    TBLogger::Log(Tag(messengerName), message);
+}
+
+void TBBaseConnectionLogger::LogError(std::string_view messengerName, std::string_view message) {
+    TBLogger::LogError(Tag(messengerName), "<color=red>" + std::string(message) + "</color>");
+}
+
+}  // namespace TB::Base

@@ -1,0 +1,108 @@
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
+
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupCustomConfiguration.h"
+#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "TBFramework/common/Orientation/TBBaseOrientationController.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace TB::Base::GenericPopup {
+
+engine::ui::CanvasScaler* TBGenericPopupUI::canvasScaler() const { return _canvasScaler.get(); }
+
+void TBGenericPopupUI::Awake() {
+    _canvasScaler = GetComponentInChildren<engine::ui::CanvasScaler>(true);
+    TBBaseOrientationController::Instance().OnScreenOrientationChanged.Add(
+        engine::Bind(this, &TBGenericPopupUI::HandleOnScreenOrientationChanged));
+    _subscribed = true;
+    gameObject()->SetActive(false);
+}
+
+void TBGenericPopupUI::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (auto* controller = TBBaseOrientationController::Current())
+        controller->OnScreenOrientationChanged.Remove(engine::Bind(this, &TBGenericPopupUI::HandleOnScreenOrientationChanged));
+}
+
+void TBGenericPopupUI::OnDestroy() { Unsubscribe(); }
+
+void TBGenericPopupUI::HandleOnScreenOrientationChanged(engine::ScreenOrientation) { AdjustCanvas(); }
+
+void TBGenericPopupUI::AdjustCanvas() {
+    if (!_canvasScaler) return;
+    const bool portrait = engine::Screen::width() < engine::Screen::height();
+    _canvasScaler->SetMatchWidthOrHeight(portrait ? PortraitCanvasScalerMatch : 1.0f);
+}
+
+void TBGenericPopupUI::SetupPopupAndShow(const Core::TBGenericPopupBaseConfiguration& configuration) {
+    AdjustCanvas();
+    if (background) background->SetColor(configuration.IsTransparent ? transparentColor : defaultColor);
+    if (messageText) {
+        messageText->SetText(configuration.MessageText);
+        if (configuration.FontSize != 0) messageText->SetFontSize(configuration.FontSize);
+        messageText->OnLinkClicked.Add(engine::Bind(this, &TBGenericPopupUI::HandleOnLinkClicked));
+        messageText->ReEnable();
+    }
+    if (rightButtonText) rightButtonText->SetText(configuration.RightButtonText);
+    if (watermarkText) watermarkText->SetText(configuration.WatermarkText);
+
+    if (rightButton) rightButton->onClick().AddListener([this] { OnPopupButtonOneTapped.Invoke(true); });
+    if (leftButton) {
+        if (configuration.LeftButtonText.empty()) {
+            leftButton->gameObject()->SetActive(false);
+        } else {
+            if (leftButtonText) leftButtonText->SetText(configuration.LeftButtonText);
+            leftButton->onClick().AddListener([this] { OnPopupButtonOneTapped.Invoke(false); });
+        }
+    }
+    SetUpHeader(configuration);
+    if (popupCamera) popupCamera->SetDepth(configuration.UseMaxCameraDepth ? MaxCameraDepth : DefaultCameraDepth);
+    gameObject()->SetActive(true);
+}
+
+void TBGenericPopupUI::SetUpHeader(const Core::TBGenericPopupBaseConfiguration& configuration) {
+    if (configuration.ConfigurationType() == Core::PopupConfigurationType::Custom) {
+        const auto& path = static_cast<const TBGenericPopupCustomConfiguration&>(configuration).CustomHeaderIconResourcesPath;
+        if (engine::Utf::IsBlank(path)) return;
+        const auto* prefab = engine::Resources::LoadPrefab(path);
+        auto* header = prefab && headerContainer ? prefab->Instantiate(headerContainer.get()) : nullptr;
+        if (!header) {
+            TBLogger::LogError("TBGenericPopupUI", "The header template '" + path + "' is missing.");
+            return;
+        }
+        auto* rect = engine::RectTransform::Ensure(header);
+        rect->SetAnchors(RectBottomCenterAnchor, RectBottomCenterAnchor);
+        rect->SetPivot(RectBottomCenterAnchor);
+        rect->SetAnchoredPosition(engine::Vector2::zero());
+        return;
+    }
+    const auto icon = static_cast<const TBGenericPopupConfiguration&>(configuration).HeaderIcon;
+    for (const auto& config : headerIcons) {
+        if (config.IconType != icon) continue;
+        if (config.target) config.target->SetActive(true);
+        return;
+    }
+}
+
+void TBGenericPopupUI::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) OnPopupButtonOneTapped.Invoke(false);
+}
+
+void TBGenericPopupUI::Dispose() {
+    Unsubscribe();
+    gameObject()->SetActive(false);  // off the screen now, gone at the end of the frame
+    engine::Destroy(gameObject());
+}
+
+}  // namespace TB::Base::GenericPopup

@@ -1,0 +1,111 @@
+#include "app/runner/HeadlessDialogAnswerer.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
+#include "android/NativeDialogStandIn.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace TB::QL {
+namespace {
+
+using Base::GenericPopup::TBGenericPopupManager;
+
+// A finger of its own, out of the way of the others.
+constexpr int PointerId = 9;
+
+void Say(const std::string& line) {
+    std::printf("quillora: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The middle of the button on the screen, as the canvas's camera sees it.
+engine::Vector2 ScreenCenter(engine::ui::Button& button) {
+    auto* rect = button.rectTransform();
+    const engine::Vector3 world = rect->TransformPoint(engine::Vector3(rect->rect().center().x, rect->rect().center().y, 0));
+    auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
+
+}  // namespace
+
+HeadlessDialogAnswerer::HeadlessDialogAnswerer(std::vector<std::string> answers)
+    : _answers(answers.begin(), answers.end()) {
+    if (auto* runtime = engine::Runtime::Current())
+        _work = runtime->AddPhaseWork(engine::FramePhase::LateUpdate, [this] { Poll(); });
+}
+
+HeadlessDialogAnswerer::~HeadlessDialogAnswerer() {
+    if (auto* runtime = engine::Runtime::Current(); runtime && _work) runtime->RemovePhaseWork(_work);
+}
+
+void HeadlessDialogAnswerer::Poll() {
+    // The press of the frame before lifts now.
+    if (_release == Release::Pointer) {
+        engine::Input::InjectPointerUp(PointerId, _pressedAt);
+        _release = Release::None;
+        return;
+    }
+    if (_release == Release::BackKey) {
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        _release = Release::None;
+        return;
+    }
+    if (_answers.empty()) return;
+    if (!AnswerNativeDialog()) AnswerPopup();
+}
+
+bool HeadlessDialogAnswerer::AnswerNativeDialog() {
+    auto dialogs = android::NativeDialogStandIn::Current();
+    if (!dialogs || dialogs->OpenCount() == 0) return false;
+    const std::string answer = _answers.front();
+    _answers.pop_front();
+    Say("answering a native dialog with " + answer);
+    dialogs->Answer(answer);
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerPopup() {
+    auto* manager = TBGenericPopupManager::Current();
+    auto* ui = manager ? manager->CurrentPopupUI() : nullptr;
+    if (!ui || !ui->gameObject()->activeInHierarchy()) return false;
+    const int64_t id = manager->CurrentGenericPopupId();
+    if (id == _lastAnsweredPopup) return false;
+    // Tapped a frame after it shows, once its layout has been made.
+    if (id != _seenPopup) {
+        _seenPopup = id;
+        _seenAtFrame = engine::Time::frameCount();
+        return false;
+    }
+    if (engine::Time::frameCount() <= _seenAtFrame) return false;
+
+    const std::string answer = _answers.front();
+    _answers.pop_front();
+    _lastAnsweredPopup = id;
+    engine::ui::Button* button = answer == "yes" ? ui->rightButton.get() : ui->leftButton.get();
+    if (!button || !button->gameObject()->activeInHierarchy()) {
+        Say("answering popup " + std::to_string(id) + " with " + answer + " (the back key)");
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        _release = Release::BackKey;
+        return true;
+    }
+    _pressedAt = ScreenCenter(*button);
+    Say("answering popup " + std::to_string(id) + " with " + answer + " (a tap on its " +
+        (answer == "yes" ? "right" : "left") + " button)");
+    engine::Input::InjectPointerDown(PointerId, _pressedAt);
+    _release = Release::Pointer;
+    return true;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,40 @@
+#include "app/runner/UiDumpSchedule.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIDump.h"
+
+namespace TB::QL {
+
+UiDumpSchedule::UiDumpSchedule(const std::vector<std::string>& frames) {
+    for (const auto& frame : frames) {
+        if (frame == "end") {
+            _atEnd = true;
+        } else {
+            _frames.insert(std::stoi(frame));
+        }
+    }
+    auto* runtime = engine::Runtime::Current();
+    if (_frames.empty() || !runtime) return;
+    _work = runtime->AddPhaseWork(engine::FramePhase::Render, [this] {
+        if (_frames.count(engine::Time::frameCount())) Print("frame " + std::to_string(engine::Time::frameCount()));
+    });
+}
+
+UiDumpSchedule::~UiDumpSchedule() {
+    if (auto* runtime = engine::Runtime::Current(); runtime && _work) runtime->RemovePhaseWork(_work);
+}
+
+void UiDumpSchedule::PrintAtEnd() const {
+    if (_atEnd) Print("the end (frame " + std::to_string(engine::Time::frameCount()) + ")");
+}
+
+void UiDumpSchedule::Print(const std::string& when) {
+    const std::string tree = engine::ui::UIDump::ActiveTree();
+    std::printf("quillora: UI at %s:\n%s", when.c_str(), tree.empty() ? "  (nothing on screen)\n" : tree.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace TB::QL

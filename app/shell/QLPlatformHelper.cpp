@@ -1,0 +1,28 @@
+#include "app/shell/QLPlatformHelper.h"
+
+#include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
+#include "TBFramework/TBBase/Native/TBBaseDeviceInformationHelper.h"
+#include "engine/core/Application.h"
+
+namespace TB::QL {
+namespace {
+
+// The engine reports no graphics interface; every iOS device this build supports draws with Metal.
+bool UsesMetal() { return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer; }
+
+}  // namespace
+
+PlatformRotationType QLPlatformHelper::GetRotationType() {
+    if (_rotationType) return *_rotationType;
+    const std::string platform = Base::TBBaseRuntimePlatformHelper::GetTargetPlatformString();
+    if ((platform == "BuBuGao" && Base::TBBaseDeviceInformationHelper::IsTablet()) || platform == "Hachi") {
+        _rotationType = PlatformRotationType::LockToLandscapeLeft;
+    } else if (platform == "IOS" && !UsesMetal() && !engine::Application::isEditor()) {
+        _rotationType = PlatformRotationType::LockToLandscape;
+    } else {
+        _rotationType = PlatformRotationType::Normal;
+    }
+    return *_rotationType;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// The frame's pointers and keys.
+//
+// Whatever produces input (the runner's window, tests, the QA tools' touch simulators) hands it
+// in through the Inject functions. What they queue becomes the frame's state in the next
+// FramePhase::Input, with one change per pointer and per key in a frame: a press and a release
+// queued together read as two frames (Began, then Ended), as on a device. A touch that ended
+// or was cancelled is listed in that frame and gone in the next. Pointer ids are the touches'
+// finger ids. Reading is free at any time and answers the state of the current frame.
+// Main thread only.
+class Input {
+public:
+    // This frame's touches, in the order they began.
+    static int touchCount();
+    // An index outside [0, touchCount) logs an error and answers a zeroed touch.
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool touchSupported() { return true; }
+    static bool multiTouchEnabled();
+    // Off: only the first finger down is reported.
+    static void SetMultiTouchEnabled(bool enabled);
+
+    // The mouse follows the first finger that went down while no finger drove it (button 0);
+    // it keeps its last position when the finger lifts.
+    static Vector3 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+    static bool anyKeyDown();
+    // Text typed in this frame (UTF-8).
+    static const std::string& inputString();
+
+    // The accelerometer, in units of gravity; (0, 0, -1) for a device lying face up unless set.
+    static Vector3 acceleration();
+    static void SetAcceleration(const Vector3& value);
+
+    // Feeding. A pointer that is already down, or not down, when an event needs the other is
+    // refused with a warning when its turn comes.
+    static void InjectPointerDown(int pointerId, Vector2 position);
+    static void InjectPointerMove(int pointerId, Vector2 position);
+    // Lifts the pointer where it is.
+    static void InjectPointerUp(int pointerId);
+    static void InjectPointerUp(int pointerId, Vector2 position);
+    // The system took the touch away (the app lost focus, a call came in).
+    static void InjectPointerCancel(int pointerId);
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
+    // Down now, up a frame later.
+    static void InjectKeyPress(KeyCode key);
+    static void InjectText(std::string_view utf8);
+
+    // Forgets every touch, key and queued event. Registered with StaticState.
+    static void Reset();
+};
+
+}  // namespace engine

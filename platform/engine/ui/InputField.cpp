@@ -1,0 +1,323 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+int Units(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+
+// The code point before a UTF-16 position, or 0 at the start.
+char32_t Before(const std::u16string& text, int position) {
+    if (position <= 0 || position > static_cast<int>(text.size())) return 0;
+    const auto points = Utf::CodePoints(Utf::FromUtf16(text.substr(0, static_cast<size_t>(position))));
+    return points.empty() ? 0 : points.back();
+}
+
+}  // namespace
+
+void InputField::SetCharacterLimit(int limit) {
+    _characterLimit = std::max(0, limit);
+    Set(_text, true);
+}
+
+void InputField::SetContentType(ContentType type) {
+    _contentType = type;
+    switch (type) {
+        case ContentType::Standard:
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::Default;
+            _characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::Autocorrected:
+            _inputType = InputType::AutoCorrect;
+            _keyboardType = KeyboardType::Default;
+            _characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::IntegerNumber:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::NumberPad;
+            _characterValidation = CharacterValidation::Integer;
+            break;
+        case ContentType::DecimalNumber:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::NumbersAndPunctuation;
+            _characterValidation = CharacterValidation::Decimal;
+            break;
+        case ContentType::Alphanumeric:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::ASCIICapable;
+            _characterValidation = CharacterValidation::Alphanumeric;
+            break;
+        case ContentType::Name:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::Default;
+            _characterValidation = CharacterValidation::Name;
+            break;
+        case ContentType::EmailAddress:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Standard;
+            _keyboardType = KeyboardType::EmailAddress;
+            _characterValidation = CharacterValidation::EmailAddress;
+            break;
+        case ContentType::Password:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Password;
+            _keyboardType = KeyboardType::Default;
+            _characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::Pin:
+            _lineType = LineType::SingleLine;
+            _inputType = InputType::Password;
+            _keyboardType = KeyboardType::NumberPad;
+            _characterValidation = CharacterValidation::Integer;
+            break;
+        case ContentType::Custom: break;
+    }
+    Set(_text, true);
+}
+
+// Setting one of the parts by hand makes the content type a custom one.
+void InputField::SetLineType(LineType type) {
+    _lineType = type;
+    if (type != LineType::SingleLine && _contentType != ContentType::Standard && _contentType != ContentType::Autocorrected) {
+        _contentType = ContentType::Custom;
+    }
+}
+
+void InputField::SetInputType(InputType type) {
+    _inputType = type;
+    _contentType = ContentType::Custom;
+    UpdateLabel();
+}
+
+void InputField::SetKeyboardType(KeyboardType type) {
+    _keyboardType = type;
+    _contentType = ContentType::Custom;
+}
+
+void InputField::SetCharacterValidation(CharacterValidation validation) {
+    _characterValidation = validation;
+    _contentType = ContentType::Custom;
+    Set(_text, true);
+}
+
+void InputField::SetAsteriskChar(char32_t c) {
+    _asteriskChar = c;
+    UpdateLabel();
+}
+
+void InputField::SetTextComponent(Text* text) {
+    _textComponent = text;
+    if (text) text->SetSupportRichText(false);  // what is typed shows as typed
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    _placeholder = placeholder;
+    UpdateLabel();
+}
+
+void InputField::SetCaretPosition(int position) {
+    _caret = std::clamp(position, 0, Utf::Utf16Length(_text));
+}
+
+char32_t InputField::Validate(const std::string& text, int position, char32_t c) const {
+    if (onValidateInput) return onValidateInput(text, position, c);
+    if (c == U'\n') return multiLine() ? c : 0;
+    if (c < 0x20 || c == 0x7F) return 0;
+    const std::u16string units = Utf::ToUtf16(text);
+    const char32_t previous = Before(units, position);
+    switch (_characterValidation) {
+        case CharacterValidation::None: return c;
+        case CharacterValidation::Integer:
+            if (IsDigit(c)) return c;
+            return c == U'-' && position == 0 && text.find('-') == std::string::npos ? c : 0;
+        case CharacterValidation::Decimal:
+            if (IsDigit(c)) return c;
+            if (c == U'-' && position == 0 && text.find('-') == std::string::npos) return c;
+            return (c == U'.' || c == U',') && text.find_first_of(".,") == std::string::npos ? U'.' : 0;
+        case CharacterValidation::Alphanumeric: return IsAsciiLetter(c) || IsDigit(c) ? c : 0;
+        case CharacterValidation::Name:
+            if (IsAsciiLetter(c) || c > 0x7F) {
+                const bool wordStart = position == 0 || previous == U' ';
+                if (wordStart && c >= U'a' && c <= U'z') return c - U'a' + U'A';
+                if (!wordStart && previous != U'\'' && c >= U'A' && c <= U'Z') return c - U'A' + U'a';
+                return c;
+            }
+            if (c == U' ') return position > 0 && previous != U' ' && previous != U'\'' ? c : 0;
+            if (c == U'\'') return position > 0 && previous != U' ' && text.find('\'') == std::string::npos ? c : 0;
+            return 0;
+        case CharacterValidation::EmailAddress: {
+            if (IsAsciiLetter(c) || IsDigit(c)) return c;
+            if (c == U'@') return text.find('@') == std::string::npos ? c : 0;
+            static constexpr std::u32string_view allowed = U"!#$%&'*+-/=?^_`{|}~";
+            if (allowed.find(c) != std::u32string_view::npos) return c;
+            if (c == U'.') return position > 0 && previous != U'.' ? c : 0;
+            return 0;
+        }
+    }
+    return c;
+}
+
+void InputField::Set(std::string value, bool notify) {
+    // Taken as if typed, one character after another, within the limit.
+    std::string accepted;
+    int length = 0;
+    for (char32_t c : Utf::CodePoints(value)) {
+        if (_characterLimit > 0 && length + Units(c) > _characterLimit) break;
+        const char32_t valid = onValidateInput || _characterValidation != CharacterValidation::None
+                                   ? Validate(accepted, length, c)
+                                   : (c == U'\n' && !multiLine() ? 0 : c);
+        if (!valid) continue;
+        accepted += Utf::FromCodePoint(valid);
+        length += Units(valid);
+    }
+    SetCaretPosition(_caret);
+    if (accepted == _text) {
+        UpdateLabel();
+        return;
+    }
+    _text = std::move(accepted);
+    SetCaretPosition(_focused ? _caret : Utf::Utf16Length(_text));
+    UpdateLabel();
+    if (notify) _onValueChanged.Invoke(_text);
+}
+
+void InputField::Insert(char32_t c) {
+    if (_readOnly) return;
+    if (_characterLimit > 0 && Utf::Utf16Length(_text) + Units(c) > _characterLimit) return;
+    const char32_t valid = Validate(_text, _caret, c);
+    if (!valid) return;
+    std::u16string units = Utf::ToUtf16(_text);
+    const std::u16string inserted = Utf::ToUtf16(Utf::FromCodePoint(valid));
+    units.insert(static_cast<size_t>(_caret), inserted);
+    _text = Utf::FromUtf16(units);
+    _caret += static_cast<int>(inserted.size());
+    UpdateLabel();
+    _onValueChanged.Invoke(_text);
+}
+
+void InputField::Backspace() {
+    if (_readOnly || _caret <= 0) return;
+    std::u16string units = Utf::ToUtf16(_text);
+    const int count = Units(Before(units, _caret));
+    units.erase(static_cast<size_t>(_caret - count), static_cast<size_t>(count));
+    _text = Utf::FromUtf16(units);
+    _caret -= count;
+    UpdateLabel();
+    _onValueChanged.Invoke(_text);
+}
+
+void InputField::OnUpdateSelected(BaseEventData& eventData) {
+    if (!_focused) return;
+    auto returnKey = [this](bool& finished) {
+        if (_lineType == LineType::MultiLineNewline) {
+            Insert(U'\n');
+        } else {
+            Finish(true);
+            finished = true;
+        }
+    };
+    bool finished = false;
+    for (char32_t c : Utf::CodePoints(Input::inputString())) {
+        if (finished) break;
+        if (c == U'\b') {
+            Backspace();
+        } else if (c == U'\n' || c == U'\r') {
+            returnKey(finished);
+        } else {
+            Insert(c);
+        }
+    }
+    if (!finished && Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    if (!finished && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))) returnKey(finished);
+    if (!finished && Input::GetKeyDown(KeyCode::Escape)) {
+        _wasCanceled = true;
+        Finish(false);
+    }
+    eventData.Use();
+}
+
+void InputField::Finish(bool submitted) {
+    if (submitted) _onSubmit.Invoke(_text);
+    DeactivateInputField();
+}
+
+void InputField::ActivateInputField() {
+    if (_focused || !IsActive() || !IsInteractable()) return;
+    _focused = true;
+    _wasCanceled = false;
+    _originalText = _text;
+    _caret = Utf::Utf16Length(_text);
+    EventSystem* events = EventSystem::current();
+    if (events && !events->alreadySelecting() && events->currentSelectedGameObject() != gameObject()) {
+        events->SetSelectedGameObject(gameObject());
+    }
+}
+
+void InputField::DeactivateInputField() {
+    if (!_focused) return;
+    _focused = false;
+    if (_wasCanceled && _text != _originalText) {
+        _text = _originalText;
+        UpdateLabel();
+        _onValueChanged.Invoke(_text);
+    }
+    _onEndEdit.Invoke(_text);
+}
+
+void InputField::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    ActivateInputField();
+}
+
+void InputField::OnSubmit(BaseEventData&) { ActivateInputField(); }
+
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::UpdateLabel() {
+    if (Text* label = _textComponent.get()) {
+        if (_inputType == InputType::Password) {
+            std::string masked;
+            const std::string star = Utf::FromCodePoint(_asteriskChar);
+            for (int i = Utf::CodePointCount(_text); i > 0; --i) masked += star;
+            label->SetText(std::move(masked));
+        } else {
+            label->SetText(_text);
+        }
+    }
+    if (Graphic* placeholder = _placeholder.get()) placeholder->SetEnabled(_text.empty());
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    UpdateLabel();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+}  // namespace engine::ui

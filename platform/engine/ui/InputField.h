@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine::ui {
+
+class Text;
+
+// A text box. A tap focuses it (while interactable and not read-only); while focused it takes
+// the frame's typed text (Input::inputString), Backspace deletes before the caret, Return
+// submits a single-line field (onSubmit, then onEndEdit, and it loses focus) or breaks the line
+// of a multi-line one, and Escape gives up the edit (the text goes back to what it was when
+// focused; onEndEdit tells it). Typed characters pass the content type's validation and the
+// character limit (UTF-16 units; 0 for none). Its text component shows the text (asterisks for
+// passwords and pins); its placeholder shows while the text is empty.
+class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+public:
+    enum class ContentType {
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9,
+    };
+    enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+    enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
+    enum class CharacterValidation { None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5 };
+    enum class KeyboardType { Default = 0, ASCIICapable = 1, NumbersAndPunctuation = 2, URL = 3, NumberPad = 4,
+                              PhonePad = 5, NamePhonePad = 6, EmailAddress = 7 };
+
+    const std::string& text() const { return _text; }
+    // Cut to the character limit and validated as a whole; onValueChanged tells a change.
+    void SetText(std::string value) { Set(std::move(value), true); }
+    void SetTextWithoutNotify(std::string value) { Set(std::move(value), false); }
+    int characterLimit() const { return _characterLimit; }
+    void SetCharacterLimit(int limit);
+    ContentType contentType() const { return _contentType; }
+    // Sets the line, input and keyboard types and the validation that go with the content type.
+    void SetContentType(ContentType type);
+    LineType lineType() const { return _lineType; }
+    void SetLineType(LineType type);
+    InputType inputType() const { return _inputType; }
+    void SetInputType(InputType type);
+    KeyboardType keyboardType() const { return _keyboardType; }
+    void SetKeyboardType(KeyboardType type);
+    CharacterValidation characterValidation() const { return _characterValidation; }
+    void SetCharacterValidation(CharacterValidation validation);
+    bool readOnly() const { return _readOnly; }
+    void SetReadOnly(bool value) { _readOnly = value; }
+    char32_t asteriskChar() const { return _asteriskChar; }
+    void SetAsteriskChar(char32_t c);
+
+    Text* textComponent() const { return _textComponent.get(); }
+    void SetTextComponent(Text* text);
+    Graphic* placeholder() const { return _placeholder.get(); }
+    void SetPlaceholder(Graphic* placeholder);
+
+    bool isFocused() const { return _focused; }
+    bool wasCanceled() const { return _wasCanceled; }
+    // In UTF-16 units from the start.
+    int caretPosition() const { return _caret; }
+    void SetCaretPosition(int position);
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    UIEvent<std::string>& onValueChanged() { return _onValueChanged; }
+    UIEvent<std::string>& onEndEdit() { return _onEndEdit; }
+    UIEvent<std::string>& onSubmit() { return _onSubmit; }
+    // Custom validation: the character to insert (0 refuses it) given the text and the place.
+    std::function<char32_t(const std::string& text, int position, char32_t character)> onValidateInput;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+    void OnUpdateSelected(BaseEventData& eventData) override;
+    void OnSelect(BaseEventData& eventData) override;
+    void OnDeselect(BaseEventData& eventData) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Set(std::string value, bool notify);
+    // The character as validation lets it in at `position`, or 0.
+    char32_t Validate(const std::string& text, int position, char32_t c) const;
+    void Insert(char32_t c);
+    void Backspace();
+    void Finish(bool submitted);
+    void UpdateLabel();
+    bool multiLine() const { return _lineType != LineType::SingleLine; }
+
+    std::string _text;
+    std::string _originalText;
+    int _characterLimit = 0;
+    ContentType _contentType = ContentType::Standard;
+    LineType _lineType = LineType::SingleLine;
+    InputType _inputType = InputType::Standard;
+    KeyboardType _keyboardType = KeyboardType::Default;
+    CharacterValidation _characterValidation = CharacterValidation::None;
+    bool _readOnly = false;
+    char32_t _asteriskChar = U'*';
+    Ref<Text> _textComponent;
+    Ref<Graphic> _placeholder;
+    bool _focused = false;
+    bool _wasCanceled = false;
+    int _caret = 0;
+    UIEvent<std::string> _onValueChanged;
+    UIEvent<std::string> _onEndEdit;
+    UIEvent<std::string> _onSubmit;
+};
+
+}  // namespace engine::ui

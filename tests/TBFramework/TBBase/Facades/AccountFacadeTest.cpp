@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace TB::Base;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Every call lands in one journal; answers are scripted per process.
+struct AccountScript {
+    std::vector<std::string> journal;
+    bool loggedIn = true;
+    bool boundToWeChat = false;
+    bool raiseDuringInitialize = false;
+    static AccountScript& Get() {
+        static AccountScript script;
+        return script;
+    }
+};
+
+template <int Variant>
+class FakeAccountProxy : public ITBBaseAccountProxy {
+public:
+    engine::Event<> online, landing, initialData;
+    engine::Event<bool> loginState, refresh;
+    static inline FakeAccountProxy* last = nullptr;
+
+    FakeAccountProxy() { last = this; Note("created"); }
+    engine::Event<>& OnAccountModuleOnline() override { return online; }
+    engine::Event<>& OnAccountLandingPageShown() override { return landing; }
+    engine::Event<>& OnInitialUserDataReceived() override { return initialData; }
+    engine::Event<bool>& OnUserLoginStateChanged() override { return loginState; }
+    engine::Event<bool>& OnUserDataRefreshRequestComplete() override { return refresh; }
+    bool HasInitialUserData() override { return true; }
+    void Initialize() override {
+        Note("Initialize");
+        if (AccountScript::Get().raiseDuringInitialize) online.Invoke();
+    }
+    std::string GetUserAccountType() override { return "PhoneNumber"; }
+    bool IsCurrentAccountTypePhoneNumber() override { return true; }
+    bool IsCurrentAccountTypeEmail() override { return true; }
+    int GetUserAccountTypeInt() override { return 2; }
+    bool IsUserLoggedIn() override { return AccountScript::Get().loggedIn; }
+    bool IsAccountEnabled() override { return true; }
+    bool IsAccountModuleOnline() override { return true; }
+    std::string GetAccountUserID() override { return "user-7"; }
+    void RefreshAccountData() override { Note("RefreshAccountData"); }
+    void OpenAccountModule(const std::string& accessPoint, bool a, bool b, bool c, bool d) override {
+        Note("OpenAccountModule " + accessPoint + " " + std::to_string(a) + std::to_string(b) + std::to_string(c) +
+             std::to_string(d));
+    }
+    void PlayLoginGuidance(bool isLocalized, int language) override {
+        Note("PlayLoginGuidance " + std::to_string(isLocalized) + " " + std::to_string(language));
+    }
+    void LogOutUser() override { Note("LogOutUser"); }
+    std::string GetAccountToken() override { return "token"; }
+    std::string GetUserData() override { return R"({"id":7})"; }
+    bool IsUserBoundToWeChat(bool& following) override {
+        following = true;
+        return AccountScript::Get().boundToWeChat;
+    }
+    bool IsUserBoundToWeCorp(bool& following) override {
+        following = true;
+        return true;
+    }
+    bool IsUserBoundToSCRMWeCorp(bool& following) override {
+        following = false;
+        return true;
+    }
+    void TryOpenWeChatBinding() override { Note("TryOpenWeChatBinding"); }
+    void TryToFetchQrCodeWebUrl(const std::string& channel, std::function<void(std::string)> callback) override {
+        Note("TryToFetchQrCodeWebUrl " + channel);
+        callback("https://qr.example/" + channel);
+    }
+    void TryUnbindWeChat() override { Note("TryUnbindWeChat"); }
+    void LoginWithToken(const std::string& token, TBBaseRegion region, std::function<void(bool, int)> callback) override {
+        Note("LoginWithToken " + token + " " + ToString(region));
+        callback(true, 0);
+    }
+    bool IsOneClickLoginEligible() override { return true; }
+
+private:
+    static void Note(const std::string& what) {
+        AccountScript::Get().journal.push_back(std::to_string(Variant) + " " + what);
+    }
+};
+
+class AccountFacadeTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AccountScript::Get() = AccountScript{};
+    }
+    TBBaseAccountProxyManager& facade() { return TBBaseAccountProxyManager::Instance(); }
+    std::vector<std::string>& journal() { return AccountScript::Get().journal; }
+
+    // Subscribes to every facade event and records what arrives.
+    void Listen() {
+        auto& f = facade();
+        f.OnAccountModuleOnline.Add([this] { heard.push_back("online"); });
+        f.OnAccountLandingPageShown.Add([this] { heard.push_back("landing"); });
+        f.OnInitialUserDataReceived.Add([this] { heard.push_back("initialData"); });
+        f.OnUserLoginStateChanged.Add([this](bool v) { heard.push_back("login " + std::to_string(v)); });
+        f.OnUserDataRefreshRequestComplete.Add([this](bool v) { heard.push_back("refresh " + std::to_string(v)); });
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(AccountFacadeTest, WithoutAModuleEveryAnswerIsNeutralAndNoCallbackRuns) {
+    facade().Initialize();
+    Listen();
+    auto& f = facade();
+    EXPECT_FALSE(f.HasProxy());
+    EXPECT_FALSE(f.HasInitialUserData());
+    EXPECT_FALSE(f.IsAccountEnabled());
+    EXPECT_FALSE(f.IsAccountModuleOnline());
+    EXPECT_FALSE(f.IsUserLoggedIn());
+    EXPECT_EQ(f.GetAccountUserID(), std::nullopt);
+    EXPECT_EQ(f.GetUserAccountType(), std::nullopt);
+    EXPECT_FALSE(f.IsCurrentAccountTypePhoneNumber());
+    EXPECT_FALSE(f.IsCurrentAccountTypeEmail());
+    EXPECT_EQ(f.GetUserAccountTypeInt(), 0);
+    EXPECT_EQ(f.GetAccountToken(), "");
+    EXPECT_FALSE(f.IsOneClickLoginEligible());
+
+    std::string userData = "stale";
+    EXPECT_FALSE(f.TryGetUserData(userData));
+    EXPECT_EQ(userData, "");
+    bool following = true;
+    EXPECT_FALSE(f.IsUserBoundToWeChat(following));
+    EXPECT_FALSE(following);
+    following = true;
+    EXPECT_FALSE(f.IsUserBoundToWeCorp(following));
+    EXPECT_FALSE(following);
+    following = true;
+    EXPECT_FALSE(f.IsUserBoundToSCRMWeCorp(following));
+    EXPECT_FALSE(following);
+
+    int callbacks = 0;
+    f.OpenAccountModule("Hub", true);
+    f.LoginWithToken("t", TBBaseRegion::China, [&](bool, int) { ++callbacks; });
+    f.TryToFetchQrCodeWebUrl("hub", [&](std::string) { ++callbacks; });
+    f.TryUnbindWeChat();
+    f.TryOpenWeChatBinding();
+    f.PlayLoginGuidance(true, 1);
+    f.LogOutUser();
+    f.RefreshAccountData();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(AccountFacadeTest, WithAModuleCallsAreForwardedAndEventsReRaised) {
+    TBBaseReflectionHelper::Register<ITBBaseAccountProxy, FakeAccountProxy<1>>("TBBaseAccountProxy");
+    facade().Initialize();
+    Listen();
+    auto& f = facade();
+    ASSERT_TRUE(f.HasProxy());
+    EXPECT_TRUE(log().Contains("TBBaseAccountProxyManager: TBBaseAccountProxy"));
+    EXPECT_TRUE(f.IsUserLoggedIn());
+    EXPECT_EQ(f.GetAccountUserID(), "user-7");
+    EXPECT_EQ(f.GetUserAccountType(), "PhoneNumber");
+    EXPECT_EQ(f.GetUserAccountTypeInt(), 2);
+    EXPECT_EQ(f.GetAccountToken(), "token");
+    std::string userData;
+    EXPECT_TRUE(f.TryGetUserData(userData));
+    EXPECT_EQ(userData, R"({"id":7})");
+    bool following = false;
+    EXPECT_TRUE(f.IsUserBoundToSCRMWeCorp(following));
+    EXPECT_FALSE(following);
+    EXPECT_TRUE(f.IsUserBoundToWeCorp(following));
+    EXPECT_TRUE(following);
+
+    std::vector<std::string> answers;
+    f.OpenAccountModule("Hub", true, false, true, false);
+    f.LoginWithToken("tok", TBBaseRegion::Global, [&](bool ok, int code) { answers.push_back(std::to_string(ok) + std::to_string(code)); });
+    f.TryToFetchQrCodeWebUrl("hub", [&](std::string url) { answers.push_back(url); });
+    f.PlayLoginGuidance(false, 3);
+    EXPECT_THAT(journal(), ElementsAre("1 created", "1 Initialize", "1 OpenAccountModule Hub 1010",
+                                       "1 LoginWithToken tok Global", "1 TryToFetchQrCodeWebUrl hub", "1 PlayLoginGuidance 0 3"));
+    EXPECT_THAT(answers, ElementsAre("10", "https://qr.example/hub"));
+
+    auto* proxy = FakeAccountProxy<1>::last;
+    proxy->online.Invoke();
+    proxy->landing.Invoke();
+    proxy->initialData.Invoke();
+    proxy->loginState.Invoke(false);
+    proxy->refresh.Invoke(true);
+    EXPECT_THAT(heard, ElementsAre("online", "landing", "initialData", "login 0", "refresh 1"));
+}
+
+TEST_F(AccountFacadeTest, WeChatBindingOpensOnlyForALoggedInUserNotYetBound) {
+    TBBaseReflectionHelper::Register<ITBBaseAccountProxy, FakeAccountProxy<1>>("TBBaseAccountProxy");
+    facade().Initialize();
+    auto count = [&] { return std::count(journal().begin(), journal().end(), "1 TryOpenWeChatBinding"); };
+
+    AccountScript::Get().boundToWeChat = true;
+    facade().TryOpenWeChatBinding();
+    EXPECT_EQ(count(), 0);
+    AccountScript::Get().boundToWeChat = false;
+    AccountScript::Get().loggedIn = false;
+    facade().TryOpenWeChatBinding();
+    EXPECT_EQ(count(), 0);
+    std::string userData = "stale";
+    EXPECT_FALSE(facade().TryGetUserData(userData));
+    EXPECT_EQ(userData, "");
+    AccountScript::Get().loggedIn = true;
+    facade().TryOpenWeChatBinding();
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(AccountFacadeTest, OnlyTheFirstImplementationServesAndInitializeRunsOnce) {
+    AccountScript::Get().raiseDuringInitialize = true;
+    TBBaseReflectionHelper::Register<ITBBaseAccountProxy, FakeAccountProxy<1>>("First");
+    TBBaseReflectionHelper::Register<ITBBaseAccountProxy, FakeAccountProxy<2>>("Second");
+    int online = 0;
+    facade().OnAccountModuleOnline.Add([&] { ++online; });
+    facade().Initialize();
+    facade().Initialize();
+    // Both were made, only the first was started; what it raised while starting reached nobody.
+    EXPECT_THAT(journal(), ElementsAre("1 created", "2 created", "1 Initialize"));
+    EXPECT_EQ(online, 0);
+    FakeAccountProxy<1>::last->online.Invoke();
+    EXPECT_EQ(online, 1);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The engine's JSON reader, writer and records: any text either reads, and then writes back to
+// a text that reads as the same value, or is refused with a short printable reason.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "engine/text/Json.h"
+#include "engine/text/Utf.h"
+
+namespace {
+
+struct Inner {
+    int id = 0;
+    std::string name;
+    std::vector<float> weights;
+};
+ENGINE_JSON_RECORD(Inner, id, name, weights)
+
+struct Outer {
+    bool flag = false;
+    std::int64_t big = 0;
+    std::uint8_t small = 0;
+    double ratio = 0;
+    std::string text;
+    Inner inner;
+    std::vector<Inner> list;
+    std::vector<std::vector<int>> grid;
+};
+ENGINE_JSON_RECORD(Outer, flag, big, small, ratio, text, inner, list, grid)
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using quillora::fuzz::Require;
+    const auto text = quillora::fuzz::Text(data, size);
+
+    engine::JsonDocument document;
+    std::string error;
+    if (!engine::Json::TryParseDocument(text, document, &error)) {
+        Require(!error.empty() && error.size() < 400, "a refusal says why, briefly");
+        Require(engine::Utf::IsValid(error), "a refusal is valid UTF-8");
+    } else {
+        for (const bool pretty : {false, true}) {
+            std::string writeError;
+            const std::string written = engine::Json::Dump(document, pretty, &writeError);
+            Require(writeError.empty(), "what the reader accepts the writer writes");
+            engine::JsonDocument again;
+            Require(engine::Json::TryParseDocument(written, again), "written text reads back");
+            Require(again == document || written.find("NaN") != std::string::npos, "written text reads as the same value");
+        }
+    }
+
+    Outer record;
+    std::vector<std::string> mistyped;
+    if (engine::Json::FromJson(text, record, nullptr, &mistyped)) {
+        const std::string json = engine::Json::ToJson(record);
+        Outer copy;
+        Require(engine::Json::FromJson(json, copy), "a record's text reads back");
+        Require(engine::Json::ToJson(copy) == json, "a record round-trips byte for byte");
+    }
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIDump.h"
+#include "UITest.h"
+
+namespace engine::ui::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class WidgetTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        canvas_ = Canvas();
+    }
+    UINode canvas_;
+};
+
+void ExpectColor(const Color& actual, const Color& expected) {
+    EXPECT_NEAR(actual.r, expected.r, 1e-3);
+    EXPECT_NEAR(actual.g, expected.g, 1e-3);
+    EXPECT_NEAR(actual.b, expected.b, 1e-3);
+    EXPECT_NEAR(actual.a, expected.a, 1e-3);
+}
+
+TEST_F(WidgetTest, ButtonTintsItsGraphicThroughItsStatesOverTheFadeTime) {
+    Button* button = Place(canvas_.Child("Button"), {960, 540}, {200, 100}).AddButton("OK");
+    Graphic* target = button->targetGraphic();
+    Step();
+    ExpectColor(target->canvasRendererColor(), Color::white());
+
+    Press({960, 540});
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    RunFor(0.05f);  // half of the 0.1 s fade, on real time
+    const float pressed = 200.0f / 255.0f;
+    EXPECT_NEAR(target->canvasRendererColor().r, (1.0f + pressed) / 2.0f, 0.03f);
+    RunFor(0.1f);
+    ExpectColor(target->canvasRendererColor(), Color(pressed, pressed, pressed, 1.0f));
+
+    Release();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected) << "a tap selects";
+    button->SetInteractable(false);
+    RunFor(0.2f);
+    ExpectColor(target->canvasRendererColor(), ColorBlock().disabledColor);
+
+    Time::SetTimeScale(0);
+    button->SetInteractable(true);
+    RunFor(0.2f);
+    ExpectColor(target->canvasRendererColor(), Color::white());
+    Time::SetTimeScale(1);
+}
+
+TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
+    UINode row = canvas_.Child("Row");
+    auto* group = row.Add<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        Toggle* toggle = Place(row.Child("T" + std::to_string(i)), {560 + 400.0f * i, 540}, {300, 60}).AddToggle("Option");
+        toggle->SetGroup(group);
+        toggle->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles.push_back(toggle);
+    }
+    Step();
+    EXPECT_TRUE(toggles[0]->isOn()) << "a group that cannot be all off starts with one on";
+    changes.clear();
+
+    Tap({960, 540});
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_THAT(changes, ElementsAre("0-", "1+"));
+    changes.clear();
+
+    Tap({960, 540});
+    EXPECT_TRUE(toggles[1]->isOn()) << "the last one on stays on";
+    EXPECT_THAT(changes, ::testing::IsEmpty());
+
+    group->SetAllowSwitchOff(true);
+    Tap({960, 540});
+    EXPECT_FALSE(toggles[1]->isOn());
+    toggles[2]->SetIsOnWithoutNotify(true);
+    EXPECT_THAT(changes, ElementsAre("1-"));
+    EXPECT_EQ(group->GetFirstActiveToggle(), toggles[2]);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(toggles[2]->graphic()->canvasRendererColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(toggles[1]->graphic()->canvasRendererColor().a, 0.0f) << "the checkmark of an off toggle is hidden";
+    EXPECT_THAT(UIDump::ActiveTree(), HasSubstr("\"T2\" Toggle on"));
+}
+
+TEST_F(WidgetTest, SliderFollowsThePointerAndSetsWithoutNotifying) {
+    // 400 wide from x 760 to 1160; the handle is 20 wide inside its area.
+    Slider* slider = Place(canvas_.Child("Slider"), {960, 540}, {400, 40}).AddSlider(0, 10, 2);
+    std::vector<float> values;
+    slider->onValueChanged().AddListener([&values](float v) { values.push_back(v); });
+    Step();
+    EXPECT_NEAR(slider->handleRect()->anchorMin().x, 0.2f, 1e-5);
+    EXPECT_NEAR(slider->fillRect()->anchorMax().x, 0.2f, 1e-5);
+
+    Press({760 + 300, 540});
+    EXPECT_NEAR(slider->value(), 7.5f, 1e-4) << "down on the bar sets the value under the finger";
+    Move({760 + 100, 540});
+    EXPECT_NEAR(slider->value(), 2.5f, 1e-4) << "no drag threshold for a slider";
+    Release();
+    EXPECT_EQ(values.size(), 2u);
+
+    slider->SetValueWithoutNotify(99);
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    EXPECT_EQ(values.size(), 2u);
+    slider->SetWholeNumbers(true);
+    slider->SetValue(3.4f);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    EXPECT_FLOAT_EQ(values.back(), 3);
+
+    // Caught by its handle, the value does not jump to the finger.
+    Press({760 + 120 + 5, 540});  // 5 right of the handle's centre at 3/10
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    Move({760 + 200 + 5, 540});
+    EXPECT_FLOAT_EQ(slider->value(), 5);
+    Release();
+}
+
+TEST_F(WidgetTest, ScrollRectDragsItsContentAndSpringsBackPastTheEnd) {
+    UINode view = Place(canvas_.Child("Scroll"), {960, 540}, {400, 400});
+    ScrollRect* scroll = view.AddScrollView({0, 1000});
+    RectTransform* content = scroll->content();
+    Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "starts at the top";
+
+    Press({960, 500});
+    Move({960, 520});
+    Move({960, 700});  // 200 up: the content follows, past the threshold
+    EXPECT_NEAR(content->anchoredPosition().y, 180, 1e-3) << "the drag begins at 520";
+    Release();
+    scroll->StopMovement();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 180.0f / 600.0f, 1e-4);
+
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3);
+
+    // Pulled past the end, it stretches less than the finger moves, and returns once let go.
+    Press({960, 500});
+    Move({960, 520});
+    Move({960, 720});
+    const float stretched = content->anchoredPosition().y - 600;
+    EXPECT_GT(stretched, 0);
+    EXPECT_LT(stretched, 200);
+    Release();
+    RunFor(1.0f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 0.5f);
+
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    Press({960, 500});
+    Move({960, 520});
+    Move({960, 720});
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3) << "clamped: no further";
+    Release();
+}
+
+TEST_F(WidgetTest, InputFieldTakesTypingWithinItsLimitAndTellsTheEndOfTheEdit) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Phone number");
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    field->SetCharacterLimit(4);
+    std::vector<std::string> ends, submits;
+    field->onEndEdit().AddListener([&ends](std::string t) { ends.push_back(t); });
+    field->onSubmit().AddListener([&submits](std::string t) { submits.push_back(t); });
+    Step();
+    EXPECT_TRUE(field->placeholder()->enabled());
+
+    Tap({960, 540});
+    ASSERT_TRUE(field->isFocused());
+    Input::InjectText("12a3-45");
+    Step();
+    EXPECT_EQ(field->text(), "1234") << "letters and a late minus refused, four at most";
+    EXPECT_EQ(field->textComponent()->text(), "1234");
+    EXPECT_FALSE(field->placeholder()->enabled());
+    Input::InjectKeyPress(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(field->text(), "123");
+    Input::InjectKeyPress(KeyCode::Return);
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_THAT(submits, ElementsAre("123"));
+    EXPECT_THAT(ends, ElementsAre("123"));
+
+    // Escape gives the edit up.
+    Tap({960, 540});
+    Input::InjectText("9");
+    Step();
+    EXPECT_EQ(field->text(), "1239");
+    Input::InjectKeyPress(KeyCode::Escape);
+    Step();
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_TRUE(field->wasCanceled());
+    EXPECT_THAT(ends, ElementsAre("123", "123"));
+    EXPECT_EQ(submits.size(), 1u);
+
+    field->SetContentType(InputField::ContentType::Password);
+    field->SetCharacterLimit(0);
+    field->SetText("密码ok");
+    EXPECT_EQ(field->textComponent()->text(), "****");
+}
+
+}  // namespace
+}  // namespace engine::ui::test

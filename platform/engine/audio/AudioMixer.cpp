@@ -246,6 +246,10 @@ void AudioMixer::Record(AudioEvent::Kind kind, const AudioSource& source, const 
     while (_events.size() > MaxEvents) _events.pop_front();
 }
 
+int AudioMixer::playingSourceCount() const {
+    return static_cast<int>(_sources.size() - static_cast<size_t>(std::count(_sources.begin(), _sources.end(), nullptr)));
+}
+
 void AudioMixer::AddOutput(std::shared_ptr<AudioOutput> output) {
     if (output && std::find(_outputs.begin(), _outputs.end(), output) == _outputs.end()) _outputs.push_back(std::move(output));
 }

@@ -68,7 +68,7 @@ public:
     // Each event is also logged ("Audio: started 'Tap' on 'Button' at 1.250 s"); on by default.
     void SetLogEvents(bool log) { _logEvents = log; }
 
-    int playingSourceCount() const { return static_cast<int>(_sources.size()); }
+    int playingSourceCount() const;
 
 private:
     friend class AudioSource;

@@ -15,6 +15,8 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/HeadlessUiClicker.h"
+#include "app/runner/ConsoleSchedule.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/UiDumpSchedule.h"
@@ -76,6 +78,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::vector<std::string> uiClicks;
+    std::vector<std::string> consoleLines;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -101,6 +105,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                    "answers for the dialogs and popups that show, in order (yes: the right button, no: the left)")
         ->delimiter(',')
         ->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--ui-click", uiClicks,
+                   "tap these buttons in turn as they show (object names, or path ends such as AgeGuardPanel/AgreeButton)")
+        ->delimiter(',');
+    cli.add_option("--console", consoleLines,
+                   "run a developer-console command line, at SECONDS of the run when given as SECONDS:LINE (default 1 s); "
+                   "repeatable");
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
@@ -166,6 +176,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        std::unique_ptr<HeadlessUiClicker> clicker;
+        if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
+        const ConsoleSchedule console(consoleLines);
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());

@@ -169,3 +169,28 @@ TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuilloraRunnerTest, UiClicksWalkThePrivacyPopupOfARegionThatAsksForTheAgreement) {
+    engine::testing::LoopbackServer privacy;
+    privacy.server().Get("/gms/privacy/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"code":0,"msg":"ok","data":{"version":2,"region":"China"}})", "application/json");
+    });
+    privacy.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBPrivacyPolicyUrls":{"ProductionUrl":")" << privacy.Url("") << R"("}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--seconds", "4", "--settings", settings.string(),
+                          "--ui-click", "FirstStepPanel/AgreeButton,AgeGuardPanel/AgreeButton"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("/FirstStepPanel/AgreeButton"), std::string::npos) << out;
+    EXPECT_NE(out.find("/AgeGuardPanel/AgreeButton"), std::string::npos) << out;
+    EXPECT_NE(err.find("Legal Checked status = Accepted"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/AppGroup/TBBaseAppGroupManager.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
@@ -106,7 +107,7 @@ void TBBase::Initialize() {
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
 
-    // The app-group data joins here as it is built.
+    TBBaseAppGroupManager::Instance().Initialize();
     TBBaseConnectionManager::Instance().Initialize();
     // The deep linker joins here as it is built.
 

@@ -18,7 +18,9 @@ class Transform : public Component {
 public:
     Transform* parent() const { return _parent; }
     // worldPositionStays keeps the world position, rotation and scale; otherwise the local
-    // values are kept. A parent inside this transform's own subtree is refused.
+    // values are kept. Refused, with an error, for a parent inside this transform's own
+    // subtree, for an object being destroyed or a parent being destroyed, and when the move
+    // would activate the object while it is being deactivated (see GameObject).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(_children.size()); }
@@ -30,6 +32,7 @@ public:
     bool IsChildOf(const Transform* parent) const;
     // A descendant by path of child names ("Panel/Button"), inactive ones included.
     Transform* Find(std::string_view path) const;
+    // Makes every child a root; a child that may not move stays (see SetParent).
     void DetachChildren();
 
     const Vector3& localPosition() const { return _localPosition; }

@@ -6,14 +6,14 @@
 
 namespace TBCommon {
 
-// The kit's scene-load wrapper over the engine's scene manager.
+// Scene loads by name for the touch kit's scene loader.
 class EngineLoader {
 public:
-    // In place of all scenes, completing between frames.
+    // In place of the loaded scenes.
     static void LoadLevel(const std::string& sceneName);
-    static engine::AsyncOperation LoadLevelAsync(const std::string& sceneName);
-    // On top of the current scenes.
+    // Beside them.
     static void LoadLevelAdditive(const std::string& sceneName);
+    static engine::AsyncOperation LoadLevelAsync(const std::string& sceneName);
     static engine::AsyncOperation LoadLevelAdditiveAsync(const std::string& sceneName);
 };
 

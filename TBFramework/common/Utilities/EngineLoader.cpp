@@ -1,4 +1,4 @@
-#include "TBFramework/common/EngineLoader.h"
+#include "TBFramework/common/Utilities/EngineLoader.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -8,12 +8,12 @@ void EngineLoader::LoadLevel(const std::string& sceneName) {
     engine::SceneManager::LoadScene(sceneName, engine::LoadSceneMode::Single);
 }
 
-engine::AsyncOperation EngineLoader::LoadLevelAsync(const std::string& sceneName) {
-    return engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
-}
-
 void EngineLoader::LoadLevelAdditive(const std::string& sceneName) {
     engine::SceneManager::LoadScene(sceneName, engine::LoadSceneMode::Additive);
+}
+
+engine::AsyncOperation EngineLoader::LoadLevelAsync(const std::string& sceneName) {
+    return engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
 }
 
 engine::AsyncOperation EngineLoader::LoadLevelAdditiveAsync(const std::string& sceneName) {

@@ -27,7 +27,7 @@ class TBBaseCacher : public engine::Behaviour {
 public:
     static constexpr const char* CacherName = "TBBaseCacher";
     static constexpr const char* CacheFileExtension = ".tbc";
-    static constexpr const char* CorruptRegistryFileName = "TBBaseCacherRegistry.unreadable.json";
+    static constexpr const char* CorruptRegistryFileName = "TBBaseCacherRegistry.corrupt";
     using ReadCallback = std::function<void(std::optional<std::string> bytes)>;
 
     // The cacher, created (a hidden object kept across scene loads) and initialised on first use.

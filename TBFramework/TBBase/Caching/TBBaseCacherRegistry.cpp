@@ -72,6 +72,9 @@ std::optional<TBBaseCacherRegistry::Date> TBBaseCacherRegistry::ParseDate(const 
         consumed != 19) {
         return std::nullopt;
     }
+    // The clock counts nanoseconds in 64 bits (years 1678 to 2262): a date far outside the
+    // cache's life is refused rather than overflowing.
+    if (parts.tm_year < 1900 || parts.tm_year > 2200) return std::nullopt;
     if (parts.tm_mon < 1 || parts.tm_mon > 12 || parts.tm_mday < 1 || parts.tm_mday > 31 || parts.tm_hour > 23 ||
         parts.tm_min > 59 || parts.tm_sec > 60) {
         return std::nullopt;

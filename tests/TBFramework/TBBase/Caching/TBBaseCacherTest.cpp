@@ -170,7 +170,7 @@ TEST(TBBaseCacherRegistryDates, FormatAndParseRoundTripWithOffsets) {
     ASSERT_TRUE(east && utc);
     EXPECT_EQ(*east, *utc);
     for (const char* bad : {"", "2025-03-04", "2025-13-04T00:00:00Z", "2025-03-04T17:05:09+8", "yesterday",
-                            "2025-03-04T17:05:09.+08:00"}) {
+                            "2025-03-04T17:05:09.+08:00", "4050-03-04T17:05:09Z", "0001-01-01T00:00:00Z"}) {
         EXPECT_FALSE(TBBaseCacherRegistry::ParseDate(bad)) << bad;
     }
 }

@@ -54,8 +54,9 @@ void BM_Mix32Sources(benchmark::State& state) {
         for (int b = 0; b < 60; ++b) mixer.Mix(block.data(), FramesPerBlock);
         benchmark::DoNotOptimize(block.data());
     }
-    state.counters["ms_per_second_of_sound"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of work per second of sound (printed with its unit, 1.5ms).
+    state.counters["work_per_second_of_sound"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Mix32Sources)->Arg(0)->Arg(1)->Arg(2)->ArgName("resampled")->Unit(benchmark::kMillisecond);
 
@@ -71,8 +72,9 @@ void BM_Floor32BufferSum(benchmark::State& state) {
             benchmark::DoNotOptimize(block.data());
         }
     }
-    state.counters["ms_per_second_of_sound"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of work per second of sound (printed with its unit, 1.5ms).
+    state.counters["work_per_second_of_sound"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Floor32BufferSum)->Unit(benchmark::kMillisecond);
 

@@ -13,27 +13,19 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/core/StaticState.h"
+#include "TBFramework/TBBase/Utilities/TBBaseSingleton.h"
 
 namespace TB::Base {
 namespace {
-
-std::unique_ptr<TBBaseLegalAgreementManager>& TheManager() {
-    static std::unique_ptr<TBBaseLegalAgreementManager> manager;
-    return manager;
-}
-
-const engine::StaticStateReset reset("TBBaseLegalAgreementManager", [] { TheManager().reset(); });
 
 using EventAggregator::OnAllModulesInitializedEvent;
 using EventAggregator::TBBaseEventAggregator;
 
 }  // namespace
 
+// Left alone at process exit: its destructor reaches the bus, which may be gone by then.
 TBBaseLegalAgreementManager& TBBaseLegalAgreementManager::Instance() {
-    auto& manager = TheManager();
-    if (!manager) manager.reset(new TBBaseLegalAgreementManager());
-    return *manager;
+    return TBBaseSingleton<TBBaseLegalAgreementManager>::Instance();
 }
 
 TBBaseLegalAgreementManager::~TBBaseLegalAgreementManager() {

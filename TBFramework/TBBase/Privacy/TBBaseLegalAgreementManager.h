@@ -10,6 +10,8 @@
 namespace TB::Base {
 
 class TBBasePrivacyPolicyController;
+template <class T>
+class TBBaseSingleton;
 
 // The privacy-agreement gate in front of module initialisation: it fetches the privacy data,
 // compares the stored agreement with it and reports one status to its outcome callback (at
@@ -20,6 +22,7 @@ class TBBasePrivacyPolicyController;
 class TBBaseLegalAgreementManager {
 public:
     static constexpr const char* CLASS_NAME = "<color=#1E90FF>TBBaseLegalAgreementManager</color>";
+    static constexpr const char* ClassName = "TBBaseLegalAgreementManager";
     using Outcome = std::function<void(TBBaseLegalAgreementStatus)>;
 
     engine::Event<> OnGameAccessAllowed;
@@ -39,7 +42,8 @@ public:
 
 private:
     TBBaseLegalAgreementManager() = default;
-    friend struct std::default_delete<TBBaseLegalAgreementManager>;
+    template <class T>
+    friend class TBBaseSingleton;
 
     void CheckLegalLegalAgreementStatus();
     void Report(TBBaseLegalAgreementStatus status);

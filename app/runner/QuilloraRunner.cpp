@@ -30,6 +30,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchScript.h"
+#include "engine/input/TouchScriptPlayer.h"
 
 namespace TB::QL {
 namespace {
@@ -80,6 +82,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::vector<std::string> uiDumps;
     std::vector<std::string> uiClicks;
     std::vector<std::string> consoleLines;
+    std::string touchScriptPath;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -114,6 +117,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    cli.add_option("--touch-script", touchScriptPath,
+                   "play timed touches from this file into the run (see engine/input/TouchScript.h)")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -126,6 +132,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::fprintf(stderr, "quillora: the content folder '%s' is unreadable or has no Resources folder\n",
                      content.c_str());
         return 1;
+    }
+    engine::TouchScript touchScript;
+    if (!touchScriptPath.empty()) {
+        std::string error;
+        if (!engine::TouchScript::TryLoad(touchScriptPath, touchScript, error)) {
+            std::fprintf(stderr, "quillora: touch script %s\n", error.c_str());
+            return 2;
+        }
     }
     const std::filesystem::path dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
     std::filesystem::create_directories(dataPath, fsError);
@@ -179,6 +193,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
         const ConsoleSchedule console(consoleLines);
+        std::unique_ptr<engine::TouchScriptPlayer> touches;
+        if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());

@@ -193,4 +193,23 @@ TEST_F(QuilloraRunnerTest, UiClicksWalkThePrivacyPopupOfARegionThatAsksForTheAgr
     EXPECT_NE(err.find("Legal Checked status = Accepted"), std::string::npos) << err;
 }
 
+TEST_F(QuilloraRunnerTest, PlaysATouchScriptAndRefusesABrokenOne) {
+    const auto script = root / "touches.txt";
+    std::ofstream(script) << "# tap the middle of the screen, then press back\n0 tap 50% 50%\n2f back\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--frames", "5", "--log-level", "log", "--touch-script", script.string()});
+    ::testing::internal::GetCapturedStdout();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(log.find("TouchScript: all 2 events played"), std::string::npos) << log;
+
+    std::ofstream(script) << "0 tap here 5\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--frames", "1", "--touch-script", script.string()}), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 1: the coordinate 'here'"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/InteractBehaviourTrigger.h"
 #include "app/utils/DelayInvoker.h"
+#include "TBFramework/common/SoundInfo.h"
 #include "engine/core/GameObject.h"
 
 namespace TB::QL::Core {
@@ -48,18 +49,11 @@ void LoaderAnimationGroup::ToggleEnable(bool enable) { gameObject()->SetActive(e
 
 float LoaderAnimationGroup::GetStartVoLength() const {
     if (!soundPlayer) return 0.0f;
-    for (const TBCommon::SoundList* list : soundPlayer->Lists()) {
+    for (const TBCommon::SoundList* list : soundPlayer->SoundLists()) {
         if (!list) continue;
         for (const auto& sound : list->sounds) {
             if (!sound || sound->name != voToPlay) continue;
-            // The first of the longest clips: a later clip must be strictly longer to win.
-            float length = 0.0f;
-            bool found = false;
-            for (const auto& clip : sound->audioClips) {
-                if (!found || clip.length > length) length = clip.length;
-                found = true;
-            }
-            return length;
+            return sound->Duration();
         }
     }
     return 0.0f;

@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/graphics/Renderer.h"
 #include "ShellTestSupport.h"
+#include "TBFramework/common/SoundTestSupport.h"
 
 using TB::QL::Common::LoaderHelper;
 using TB::QL::Common::SceneName;
@@ -219,6 +220,43 @@ TEST_F(LoaderTest, TheGroupsAnimationsHoldTheLoadUntilTheyHaveEnded) {
     EXPECT_TRUE(groupShownAtSceneLoaded);
     EXPECT_GE(recorder.TimeOf(LoaderEventType::SceneLoaded) - recorder.TimeOf(LoaderEventType::FadeInFinish), 1.0f);
     EXPECT_GE(recorder.TimeOf(LoaderEventType::FadeOutFinish) - recorder.TimeOf(LoaderEventType::ReadyToFadeOut), 1.0f);
+}
+
+TEST_F(LoaderTest, TheVoiceOverAfterTheInAnimationHoldsTheLoadForItsLongestClip) {
+    engine::Resources::RegisterPrefab("LoaderGroups/Normal", [](engine::Transform* parent) {
+        auto* go = engine::GameObject::Create("VoiceGroup", parent);
+        auto* group = go->AddComponent<TB::QL::Core::LoaderAnimationGroup>();
+        auto* in = go->AddComponent<TimedTrigger>();
+        in->seconds = 0.5f;
+        group->_inAnimation = in;
+        auto* player = TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Other", {3.0f})},
+                                                      {TBCommon::testing::Info("QL_VO_Loading", {1.0f, 1.5f, 1.5f})}},
+                                                     "Voice");
+        player->transform()->SetParent(go->transform());
+        group->soundPlayer = player;
+        group->voToPlay = "QL_VO_Loading";
+        return go;
+    });
+    TB::QL::testing::LoaderEventRecorder recorder;
+    float voiceLength = 0.0f;
+    bool voicePlaying = false;
+    recorder.onEvent = [&](LoaderEventType type) {
+        if (type != LoaderEventType::FadeInFinish) return;
+        voiceLength = Loader::Current()->currentGroup->GetStartVoLength();
+    };
+    ASSERT_TRUE(Loader::LoadScene({"MainHub"}));
+    ASSERT_TRUE(RunUntil([&] {
+        auto* loader = Loader::Current();
+        if (loader && loader->currentGroup && loader->currentGroup->soundPlayer) {
+            voicePlaying = voicePlaying || loader->currentGroup->soundPlayer->IsSoundPlaying("QL_VO_Loading");
+        }
+        return !Loader::IsLoading();
+    }));
+    EXPECT_FLOAT_EQ(voiceLength, 1.5f);
+    EXPECT_TRUE(voicePlaying);
+    const float held = recorder.TimeOf(LoaderEventType::SceneLoaded) - recorder.TimeOf(LoaderEventType::FadeInFinish);
+    EXPECT_GE(held, 2.0f);
+    EXPECT_LT(held, 2.2f);
 }
 
 TEST_F(LoaderTest, TheParentsCenterIsUnloadedForLessonContentAndLoadedAgainAfterIt) {

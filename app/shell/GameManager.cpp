@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/shell/QLDeviceHelper.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "engine/core/StaticState.h"
 
@@ -21,6 +22,11 @@ QLPlatformHelper& GameManager::Platform() {
     static const engine::StaticStateReset reset("TB::QL::GameManager.Platform", [] { platform.reset(); });
     if (!platform) platform = std::make_unique<QLPlatformHelper>();
     return *platform;
+}
+
+QLDeviceHelper& GameManager::Device() {
+    static QLDeviceHelper device;
+    return device;
 }
 
 engine::Task<void> GameManager::Initialize(bool /*editorMode*/) {

@@ -257,6 +257,10 @@ bool ReadJsonString(const JsonDocument& node, std::string& out) {
     return true;
 }
 
+bool IsJsonNull(const JsonDocument& node) {
+    return node.is_null();
+}
+
 bool IsJsonObject(const JsonDocument& node) {
     return node.is_object();
 }

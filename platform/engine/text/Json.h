@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@
 //     }  // namespace TB::QL
 //
 // Field types: bool, integers, enums (as their number), float, double, std::string, other
-// records, and std::vector of any of these. Up to 256 fields.
+// records, std::vector of any of these, and std::optional or std::shared_ptr of any of these
+// for a value that may be absent: written as null when empty, read back empty from null. Up to
+// 256 fields.
 #define ENGINE_JSON_RECORD(Type, ...)                                                        \
     template <class EngineJsonVisitorT, class EngineJsonSelfT>                               \
         requires ::std::is_same_v<::std::remove_const_t<EngineJsonSelfT>, Type>              \
@@ -70,6 +73,18 @@ struct IsStdVector : std::false_type {};
 template <class T, class Allocator>
 struct IsStdVector<std::vector<T, Allocator>> : std::true_type {};
 
+// A value that may be absent, and what it holds when present.
+template <class T>
+struct JsonMaybe : std::false_type {};
+template <class T>
+struct JsonMaybe<std::optional<T>> : std::true_type {
+    using Held = T;
+};
+template <class T>
+struct JsonMaybe<std::shared_ptr<T>> : std::true_type {
+    using Held = T;
+};
+
 // Character types are text, not numbers; records hold text as std::string.
 template <class T>
 concept JsonInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
@@ -93,6 +108,7 @@ bool ReadJsonUnsigned(const JsonDocument& node, std::uint64_t max, std::uint64_t
 bool ReadJsonFloat(const JsonDocument& node, float& out);
 bool ReadJsonDouble(const JsonDocument& node, double& out);
 bool ReadJsonString(const JsonDocument& node, std::string& out);
+bool IsJsonNull(const JsonDocument& node);
 bool IsJsonObject(const JsonDocument& node);
 bool IsJsonArray(const JsonDocument& node);
 std::size_t JsonArraySize(const JsonDocument& array);
@@ -171,6 +187,12 @@ void WriteJsonValue(JsonWriter& writer, const T& value) {
             WriteJsonValue(writer, static_cast<const typename T::value_type&>(element));
         }
         writer.EndArray();
+    } else if constexpr (JsonMaybe<T>::value) {
+        if (value) {
+            WriteJsonValue(writer, *value);
+        } else {
+            writer.Null();
+        }
     } else if constexpr (JsonRecord<T>) {
         if (!writer.BeginObject()) return;
         JsonFieldWriter fields(writer);
@@ -222,6 +244,21 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
             }
         }
         value = std::move(elements);
+        return true;
+    } else if constexpr (JsonMaybe<T>::value) {
+        using Held = typename JsonMaybe<T>::Held;
+        if (IsJsonNull(node)) {
+            value.reset();
+            return true;
+        }
+        // A fresh value, so a pointee that others share is never changed by a read.
+        Held fresh{};
+        if (!ReadJsonValue(node, fresh)) return false;
+        if constexpr (std::is_same_v<T, std::optional<Held>>) {
+            value = std::move(fresh);
+        } else {
+            value = std::make_shared<Held>(std::move(fresh));
+        }
         return true;
     } else if constexpr (JsonRecord<T>) {
         if (!IsJsonObject(node)) {

@@ -92,6 +92,14 @@ struct IntBox {
 };
 ENGINE_JSON_RECORD(IntBox, value, count)
 
+// Members that may be absent.
+struct Maybe {
+    std::optional<std::vector<int>> list;
+    std::shared_ptr<Stroke> stroke;
+    std::optional<int> count = 3;
+};
+ENGINE_JSON_RECORD(Maybe, list, stroke, count)
+
 namespace {
 
 using engine::Json;
@@ -384,6 +392,26 @@ TEST(JsonReadTest, MistypedFieldsAreNamedWhenAsked) {
     std::vector<std::string> mistyped;
     ASSERT_TRUE(Json::FromJson(R"({"negative":"x","stroke":5,"tenth":2,"strokes":{}})", sample, nullptr, &mistyped));
     EXPECT_EQ(mistyped, (std::vector<std::string>{"negative", "stroke", "strokes"}));
+}
+
+TEST(JsonReadTest, AbsentValuesAreNullAndSharedOnesAreNeverChangedByARead) {
+    Maybe maybe;
+    maybe.count.reset();
+    EXPECT_EQ(Json::ToJson(maybe), R"({"list":null,"stroke":null,"count":null})");
+    ASSERT_TRUE(Json::FromJson(R"({"list":[1,2],"stroke":{"index":4,"name":"点"},"count":5})", maybe));
+    EXPECT_EQ(maybe.list, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(maybe.stroke);
+    EXPECT_EQ(maybe.stroke->index, 4);
+    EXPECT_EQ(maybe.count, 5);
+    EXPECT_EQ(Json::ToJson(maybe), R"({"list":[1,2],"stroke":{"index":4,"name":"点"},"count":5})");
+
+    const auto shared = maybe.stroke;
+    ASSERT_TRUE(Json::FromJson(R"({"stroke":{"index":9},"count":"many","list":null})", maybe));
+    EXPECT_EQ(shared->index, 4) << "the earlier pointee stays as it was";
+    EXPECT_EQ(maybe.stroke->index, 9);
+    EXPECT_EQ(maybe.stroke->name, "");
+    EXPECT_EQ(maybe.count, 5) << "a mistyped value keeps the field";
+    EXPECT_FALSE(maybe.list);
 }
 
 }  // namespace

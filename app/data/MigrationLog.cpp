@@ -1,12 +1,13 @@
 #include "app/data/MigrationLog.h"
 
+#include <string>
+
 #include "engine/diagnostics/Debug.h"
-#include "engine/text/Utf.h"
 
 namespace TB::QL::DataManagement {
 
 void LogMigrationText(std::string_view heading, std::string_view text) {
-    engine::Debug::Log(std::string(heading) + "\n" + engine::Utf::LogExcerpt(text, 160));
+    engine::Debug::Log(std::string(heading) + "\n(" + std::to_string(text.size()) + " bytes of save data)");
 }
 
 }  // namespace TB::QL::DataManagement

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <string.h>
+
 namespace TB::QL::DataManagement {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 
 bool FindNumber(std::string_view text, std::size_t from, std::size_t& start, std::size_t& end) {
     for (std::size_t i = from; i < text.size(); ++i) {
@@ -20,7 +23,8 @@ bool FindNumber(std::string_view text, std::size_t from, std::size_t& start, std
 
 bool FindParserVersion(std::string_view text, std::size_t from, std::size_t& start, std::size_t& end) {
     constexpr std::string_view tag = R"("ParserVersion":)";
-    for (std::size_t at = text.find(tag, from); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+    for (std::size_t at = ParserBase::Find(text, tag, from); at != std::string_view::npos;
+         at = ParserBase::Find(text, tag, at + 1)) {
         std::size_t digits = at + tag.size();
         while (digits < text.size() && IsDigit(text[digits])) ++digits;
         if (digits > at + tag.size()) {
@@ -37,12 +41,18 @@ bool FindParserVersion(std::string_view text, std::size_t from, std::size_t& sta
 const TextPattern ParserBase::numberPattern{R"(\d+)", &FindNumber};
 const TextPattern ParserBase::parserVersionPattern{R"("ParserVersion":\d+)", &FindParserVersion};
 
+std::size_t ParserBase::Find(std::string_view text, std::string_view needle, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* found = ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+}
+
 std::size_t ParserBase::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return 0;
     std::size_t count = 0;
     std::string result;
     std::size_t done = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
+    for (std::size_t at = Find(text, from, 0); at != std::string::npos; at = Find(text, from, at + from.size())) {
         if (count++ == 0) result.reserve(text.size());
         result.append(text, done, at - done).append(to);
         done = at + from.size();

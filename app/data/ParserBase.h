@@ -41,6 +41,9 @@ public:
     // Replaces every occurrence of the text's first run of digits by the number's shortest text.
     static void UpdateNumber(std::string& text, double number);
     static void InsertParams(std::string& /*text*/, const std::vector<std::string>& /*params*/, int /*index*/) {}
+    // The first occurrence of `needle` at or after `from`. A save text is mostly quotes and
+    // braces, where a search that stops at each first character of the needle is slow.
+    static std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 0);
     // Every occurrence of `from`, left to right, becomes `to`; answers how many.
     static std::size_t ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 

@@ -12,7 +12,8 @@ constexpr std::string_view GeneratedDate = R"(,"generatedDate":0)";
 
 // From {"lessonId lazily to the first "}", no line feed between.
 bool FindLessonReport(std::string_view text, std::size_t from, std::size_t& start, std::size_t& end) {
-    for (std::size_t at = text.find(ReportStart, from); at != std::string_view::npos; at = text.find(ReportStart, at + 1)) {
+    for (std::size_t at = ParserBase::Find(text, ReportStart, from); at != std::string_view::npos;
+         at = ParserBase::Find(text, ReportStart, at + 1)) {
         const std::size_t stop = text.find_first_of("}\n", at + ReportStart.size());
         if (stop == std::string_view::npos) return false;
         if (text[stop] == '}') {
@@ -56,31 +57,34 @@ bool CanReplaceInPlace(std::string_view text, const std::vector<Match>& matches)
 
 const TextPattern ParserV1::lessonReportPattern{R"({"lessonId.*?})", &FindLessonReport};
 
-std::string ParserV1::ProcessData(std::string data) {
-    LogMigrationText("ParserV1: original data is :", data);
-    UpdateParserVersionTo(data, 1);
-
+std::string ParserV1::AddGeneratedDates(std::string data) {
     std::vector<Match> matches;
     std::size_t start = 0;
     std::size_t end = 0;
     for (std::size_t from = 0; FindLessonReport(data, from, start, end); from = end) matches.push_back({start, end});
-
-    if (CanReplaceInPlace(data, matches)) {
-        std::string result;
-        result.reserve(data.size() + matches.size() * GeneratedDate.size());
-        std::size_t done = 0;
-        for (const auto& match : matches) {
-            result.append(data, done, match.end - 1 - done).append(GeneratedDate).append("}");
-            done = match.end;
-        }
-        result.append(data, done, std::string::npos);
-        data = std::move(result);
-    } else {
-        std::vector<std::string> reports;
-        for (const auto& match : matches) reports.push_back(data.substr(match.start, match.end - match.start));
-        for (const auto& report : reports) ReplaceAll(data, report, WithDate(report));
+    if (!CanReplaceInPlace(data, matches)) return AddGeneratedDatesOneByOne(std::move(data));
+    std::string result;
+    result.reserve(data.size() + matches.size() * GeneratedDate.size());
+    std::size_t done = 0;
+    for (const auto& match : matches) {
+        result.append(data, done, match.end - 1 - done).append(GeneratedDate).append("}");
+        done = match.end;
     }
+    result.append(data, done, std::string::npos);
+    return result;
+}
 
+std::string ParserV1::AddGeneratedDatesOneByOne(std::string data) {
+    std::vector<std::string> reports;
+    GetMatches(data, lessonReportPattern, reports);
+    for (const auto& report : reports) ReplaceAll(data, report, WithDate(report));
+    return data;
+}
+
+std::string ParserV1::ProcessData(std::string data) {
+    LogMigrationText("ParserV1: original data is :", data);
+    UpdateParserVersionTo(data, 1);
+    data = AddGeneratedDates(std::move(data));
     LogMigrationText("ParserV1: convert data to :", data);
     return data;
 }

@@ -10,6 +10,12 @@ public:
     // {"lessonId.*?}: one lesson report object.
     static const TextPattern lessonReportPattern;
 
+    // Each report object, wherever its text occurs, gets ,"generatedDate":0 before its closing
+    // brace, one report after another; in one pass when that gives the same text.
+    static std::string AddGeneratedDates(std::string data);
+    // The same, always one report after another.
+    static std::string AddGeneratedDatesOneByOne(std::string data);
+
 protected:
     std::string ProcessData(std::string data) override;
 };

@@ -55,7 +55,7 @@ void ParserV2::ParseDailyTaskEnumName(std::string& data) {
 }
 
 void ParserV2::ParseMinigameScore(std::string& data) {
-    const std::size_t at = data.find("\"MiniGameScoreDictionary");
+    const std::size_t at = Find(data, "\"MiniGameScoreDictionary");
     if (at == std::string::npos || at == 0) return;
     std::vector<std::string> keys;
     std::vector<std::string> values;

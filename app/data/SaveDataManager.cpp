@@ -1,11 +1,18 @@
 #include "app/data/SaveDataManager.h"
 
+#include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
+#include "app/data/ParserBase.h"
 #include "app/data/SaveDataParser.h"
 #include "app/shell/DataStorage.h"
 #include "app/shell/QLDateTime.h"
@@ -13,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/text/JsonScan.h"
 
 namespace TB::QL::DataManagement {
 namespace {
@@ -31,6 +39,53 @@ std::set<std::string>& BlockedPaths() {
     return paths;
 }
 
+// What a file held when this process last wrote or read it, so a save that would write the
+// same bytes again (a pause with nothing changed) leaves the file alone. The file's identity,
+// size and change time must match too: a file changed or removed by anyone else is written.
+struct KnownFile {
+    std::string text;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec changed {};
+};
+
+std::map<std::string, KnownFile>& KnownFiles() {
+    static std::map<std::string, KnownFile> files;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager.KnownFiles",
+                                                [] { files.clear(); });
+    return files;
+}
+
+bool Stat(const std::string& path, KnownFile& file) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+    file.size = info.st_size;
+    file.changed = info.st_ctim;
+    return true;
+}
+
+void Remember(const std::string& path, std::string text) {
+    KnownFile file;
+    if (!Stat(path, file)) {
+        KnownFiles().erase(path);
+        return;
+    }
+    file.text = std::move(text);
+    KnownFiles()[path] = std::move(file);
+}
+
+bool HoldsAlready(const std::string& path, std::string_view text) {
+    const auto it = KnownFiles().find(path);
+    if (it == KnownFiles().end() || it->second.text != text) return false;
+    KnownFile now;
+    const auto& known = it->second;
+    return Stat(path, now) && now.device == known.device && now.inode == known.inode && now.size == known.size &&
+           now.changed.tv_sec == known.changed.tv_sec && now.changed.tv_nsec == known.changed.tv_nsec;
+}
+
 std::string DateSuffix(std::string_view kind) {
     using namespace std::chrono;
     const LocalDateTime now = QLDateTime::Now();
@@ -47,6 +102,7 @@ std::string DateSuffix(std::string_view kind) {
 void KeepAside(const std::string& path, std::string_view kind, std::string_view why, QLLogger::Type type) {
     fs::path kept;
     std::string error;
+    KnownFiles().erase(path);
     if (engine::AtomicFile::KeepAside(path, DateSuffix(kind), &kept, &error)) {
         Log(fmt::format("{} {}; it is kept as {}.", path, why, kept.filename().string()), type);
         return;
@@ -55,6 +111,37 @@ void KeepAside(const std::string& path, std::string_view kind, std::string_view 
     Log(fmt::format("{} {}, and it could not be moved aside ({}); it is left as it is and will not be written over.",
                     path, why, error),
         QLLogger::Type::Error);
+}
+
+// Older files name their daily tasks, and the migration turns the names into quoted numbers
+// (["1","4"]), which a list of numbers does not take: those two lists are read here, so they
+// travel on unchanged.
+void ReadQuotedDailyTasks(std::string_view text, SaveData& record) {
+    if (ParserBase::Find(text, R"("OldDailyTask":[")") == std::string_view::npos &&
+        ParserBase::Find(text, R"("OldLockedDailyTask":[")") == std::string_view::npos) {
+        return;
+    }
+    std::string daily;
+    std::string locked;
+    engine::JsonScan::ScanObjectMembers(text, [&](const std::string& key) -> std::string* {
+        if (key == "OldDailyTask") return &daily;
+        if (key == "OldLockedDailyTask") return &locked;
+        return nullptr;
+    });
+    auto read = [](const std::string& list, std::optional<std::vector<int32_t>>& into) {
+        engine::JsonDocument document;
+        if (list.empty() || !engine::Json::TryParseDocument(list, document) || !document.is_array()) return;
+        std::vector<int32_t> values;
+        for (const auto& element : document) {
+            int32_t value = 0;
+            const std::string number = element.is_string() ? element.get<std::string>() : element.dump();
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error == std::errc() && end == number.data() + number.size()) values.push_back(value);
+        }
+        into = std::move(values);
+    };
+    read(daily, record.OldDailyTask);
+    read(locked, record.OldLockedDailyTask);
 }
 
 }  // namespace
@@ -85,7 +172,11 @@ bool SaveDataManager::Save(SaveData& data) {
         return false;
     }
     data.OnBeforeSerialize();
-    return DataStorage::StoreObjectToFile(data, path, false);
+    std::string text = engine::Json::ToJson(data);
+    if (HoldsAlready(path, text)) return true;
+    if (!DataStorage::WriteText(text, path)) return false;
+    Remember(path, std::move(text));
+    return true;
 }
 
 bool SaveDataManager::Load(const std::string& kidId, std::optional<SaveData>& data) {
@@ -122,10 +213,13 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
             } else {
                 content = "\n" + text;
                 std::optional<SaveData> record;
-                if (DataStorage::LoadObjectFromString(SaveDataParser().ParseData(std::move(text)), record)) {
+                const std::string current = SaveDataParser().ParseData(text);
+                if (DataStorage::LoadObjectFromString(current, record)) {
+                    ReadQuotedDailyTasks(current, *record);
                     record->OnAfterDeserialize();
                     data = std::move(record);
                     BlockedPaths().erase(path);
+                    Remember(path, std::move(text));
                 } else {
                     log += "\nError during converting.";
                     isError = true;
@@ -174,6 +268,7 @@ void SaveDataManager::DeleteData(const std::string& kidId) {
     const std::string path = GetDataPath(kidId);
     DataStorage::DeleteFile(path);
     BlockedPaths().erase(path);
+    KnownFiles().erase(path);
 }
 
 }  // namespace TB::QL::DataManagement

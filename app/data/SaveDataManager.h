@@ -23,7 +23,9 @@ public:
     static std::string GetDataPath(const std::string& kidId);
     static bool IsValidKidId(std::string_view kidId);
 
-    // Writes the record as the file of its KidID; false (logged) when it was not written.
+    // Writes the record as the file of its KidID; false (logged) when it was not written. When the
+    // file still holds exactly these bytes from this process's last write or read, it is left
+    // alone (a pause with nothing changed costs no disk write).
     static bool Save(SaveData& data);
     static bool Load(const std::string& kidId, std::optional<SaveData>& data);
     // True when a record was read.

@@ -48,7 +48,7 @@ SaveDataParser::SaveDataParser() {
 }
 
 int SaveDataParser::GetDataVersion(std::string_view data) const {
-    const std::size_t tag = data.find(PARSER_VERSION_TAG);
+    const std::size_t tag = ParserBase::Find(data, PARSER_VERSION_TAG);
     if (tag == std::string_view::npos) return 0;
     const std::string_view rest = data.substr(tag + std::char_traits<char>::length(PARSER_VERSION_TAG));
     std::size_t bytes = 0;

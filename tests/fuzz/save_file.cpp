@@ -3,6 +3,7 @@
 // where the next save would write over it. The report-date migration's one-pass form makes what
 // replacing each report wherever it occurs makes.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,11 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "FuzzSupport.h"
 #include "app/data/ParserV1.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/UserDataConverter.h"
+#include "app/shell/QLLogger.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 
@@ -30,6 +34,22 @@ std::string Read(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The save files' folder: in memory where the system has a memory file system, since every save
+// syncs its file and folder and a disk's syncs would slow the run a hundredfold.
+const fs::path& DataFolder() {
+    static const fs::path folder = [] {
+        std::error_code error;
+        if (!fs::is_directory("/dev/shm", error)) return quillora::fuzz::ScratchFolder() / "data";
+        const fs::path inMemory = fs::path("/dev/shm") / ("quillora-fuzz-save-file-" + std::to_string(::getpid()));
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(DataFolder(), ignored);
+        });
+        return inMemory;
+    }();
+    return folder;
 }
 
 // A world on a small catalogue. It is made anew now and then, so the app logger's waiting lines
@@ -48,8 +68,10 @@ engine::Runtime* World() {
            R"({"ID":3,"MyLessonInfo":{"MyLessonType":0,"CharacterIDArray":[3]},"LessonTasks":[{"Type":0},{"Type":3}]}]})";
     engine::RuntimeOptions options;
     options.contentPath = folder / "content";
-    options.dataPath = folder / "data";
+    options.dataPath = DataFolder();
     runtime = new engine::Runtime(options);
+    // Decided off: no lines wait in its queue.
+    TB::QL::QLLogger::Initialize();
     return runtime;
 }
 
@@ -68,7 +90,7 @@ bool MigratesAgain(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World();
     const auto text = quillora::fuzz::Text(data, size);
-    const fs::path folder = quillora::fuzz::ScratchFolder() / "data";
+    const fs::path& folder = DataFolder();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     fs::create_directories(folder);

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class TextureTest : public testing::EngineTest {};
+
+TEST_F(TextureTest, PngRoundTripKeepsPixelsAndRowOrder) {
+    Texture2D picture(3, 2);
+    picture.SetPixel(0, 0, {255, 0, 0, 255});     // bottom-left
+    picture.SetPixel(2, 1, {0, 0, 255, 128});     // top-right, half transparent
+    const auto png = picture.EncodeToPNG();
+    Texture2D decoded;
+    ASSERT_TRUE(decoded.LoadImage(png));
+    ASSERT_EQ(decoded.width(), 3);
+    ASSERT_EQ(decoded.height(), 2);
+    EXPECT_EQ(decoded.GetPixels32(), picture.GetPixels32());
+    // Without alpha every pixel comes back opaque.
+    Texture2D opaque;
+    ASSERT_TRUE(opaque.LoadImage(picture.EncodeToPNG(false)));
+    EXPECT_EQ(opaque.GetPixel(2, 1).a, 255);
+}
+
+TEST_F(TextureTest, BadImageDataIsRefusedAndLeavesTheTextureAsItWas) {
+    Texture2D picture(2, 2);
+    const std::string truncated = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    for (const std::string& bytes : {std::string(), std::string("not an image"), truncated}) {
+        EXPECT_FALSE(picture.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    }
+    EXPECT_EQ(picture.width(), 2);
+    EXPECT_TRUE(log().Contains("Texture2D: "));
+}
+
+TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndLogsMissingOnes) {
+    Texture2D source(4, 4);
+    const auto png = source.EncodeToPNG();
+    WriteResource("UI/Dot.png", std::string(png.begin(), png.end()));
+    const auto first = TextureCache::Find("UI/Dot");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 4);
+    EXPECT_EQ(TextureCache::Find("UI/Dot"), first);
+    EXPECT_FALSE(TextureCache::Find("UI/Missing"));
+    EXPECT_FALSE(TextureCache::Find("UI/Missing"));
+    EXPECT_EQ(log().Count("no picture 'UI/Missing'"), 1);
+}
+
+}  // namespace
+}  // namespace engine

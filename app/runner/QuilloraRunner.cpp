@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
+#include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 
 namespace TB::QL {
 namespace {
@@ -61,7 +63,7 @@ const std::map<std::string, engine::RuntimePlatform> Platforms = {
 }  // namespace
 
 int QuilloraRunner::Main(int argc, const char* const* argv) {
-    CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters (headless runner)", "quillora"};
+    CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters", "quillora"};
     std::string content = "content";
     std::string dataDir;
     int frames = -1;
@@ -73,6 +75,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::vector<std::string> screenshots;
+    bool window = false;
+    bool headless = false;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -99,6 +104,17 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    cli.add_option("--screenshot", screenshots,
+                   "write the screen at frame FRAME (a number, or 'end') to FILE.png; repeatable")
+        ->type_name("FRAME:FILE.png")
+        ->check([](const std::string& value) {
+            FrameOutput::Shot shot;
+            std::string error;
+            return FrameOutput::TryParseShot(value, shot, error) ? std::string() : error;
+        });
+    auto* windowFlag = cli.add_flag("--window", window,
+                                    "show the app in a desktop window: the mouse is a finger, Escape the back key");
+    cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -150,31 +166,48 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        // The app draws with its real font whether or not anyone looks, so every run lays
+        // text out as the window shows it.
+        engine::render::RenderSystem::Install(true);
+        std::vector<FrameOutput::Shot> shots;
+        for (const auto& text : screenshots) {
+            std::string error;
+            FrameOutput::TryParseShot(text, shots.emplace_back(), error);
+        }
+        FrameOutput output;
+        std::string outputError;
+        if (!output.Start(window && !headless, std::move(shots), outputError)) {
+            std::fprintf(stderr, "quillora: --window needs a display: %s; run with --headless, or where DISPLAY is set\n",
+                         outputError.c_str());
+            exitCode = 1;
+        } else {
+            std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
+                        engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
+            std::fflush(stdout);
+            engine::SceneManager::LoadScene("TBStarter");
 
-        std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
-                    engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
-        std::fflush(stdout);
-        engine::SceneManager::LoadScene("TBStarter");
+            engine::Runtime::LoopOptions loop;
+            loop.maxFrames = frames;
+            loop.maxSeconds = seconds;
+            loop.shouldStop = [&output] { return stopSignal.load() != 0 || output.closeRequested(); };
+            const auto started = std::chrono::steady_clock::now();
+            const int ran = runtime.RunLoop(loop);
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-        engine::Runtime::LoopOptions loop;
-        loop.maxFrames = frames;
-        loop.maxSeconds = seconds;
-        loop.shouldStop = [] { return stopSignal.load() != 0; };
-        const auto started = std::chrono::steady_clock::now();
-        const int ran = runtime.RunLoop(loop);
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-        const char* reason = stopSignal.load() == SIGINT    ? "interrupted"
-                             : stopSignal.load() == SIGTERM ? "terminated"
-                             : engine::Application::IsQuitRequested() ? "quit requested"
-                                                                      : "run limit reached";
-        dumps.PrintAtEnd();
-        runtime.SendApplicationQuit();
-        engine::PlayerPrefs::Save();
-        QLLogger::SaveCachedLog();
-        exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
-        std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
-        std::fflush(stdout);
+            const char* reason = stopSignal.load() == SIGINT                ? "interrupted"
+                                 : stopSignal.load() == SIGTERM             ? "terminated"
+                                 : output.closeRequested()                  ? "window closed"
+                                 : engine::Application::IsQuitRequested()   ? "quit requested"
+                                                                            : "run limit reached";
+            dumps.PrintAtEnd();
+            output.FinishAtEnd();
+            runtime.SendApplicationQuit();
+            engine::PlayerPrefs::Save();
+            QLLogger::SaveCachedLog();
+            exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
+            std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+            std::fflush(stdout);
+        }
     }
 
     std::signal(SIGINT, previousInt);

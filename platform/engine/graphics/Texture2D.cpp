@@ -22,7 +22,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(format) { Reinitialize(width, height); }
 
 void Texture2D::Reinitialize(int width, int height) {
     _width = std::max(1, width);
@@ -99,6 +99,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     _width = w;
     _height = h;
+    if (channels == 3 || channels == 1) _format = TextureFormat::RGB24;
     _pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     // Files store the top row first; the engine keeps row 0 at the bottom.
     const size_t rowBytes = static_cast<size_t>(w) * 4;
@@ -111,7 +112,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG(bool withAlpha) const {
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    const bool withAlpha = _format != TextureFormat::RGB24;
     std::vector<std::uint8_t> out;
     if (_pixels.empty()) return out;
     const int channels = withAlpha ? 4 : 3;

@@ -30,7 +30,8 @@ struct Window::Impl {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL_Quit, not only the video part: it also lets go of the desktop bus SDL opened.
+        SDL_Quit();
     }
     // A frame pixel (from the bottom-left) from a window point in frame pixels from the top.
     Vector2 FromWindow(float x, float y) const { return {x + 0.5f, static_cast<float>(height) - y - 0.5f}; }
@@ -44,6 +45,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // Fingers are handled as fingers; SDL must not also make mouse clicks of them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Ctrl-C stays the runner's to handle.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;

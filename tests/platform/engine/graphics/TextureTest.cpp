@@ -20,9 +20,12 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndRowOrder) {
     ASSERT_EQ(decoded.height(), 2);
     EXPECT_EQ(decoded.GetPixels32(), picture.GetPixels32());
     // Without alpha every pixel comes back opaque.
+    Texture2D rgb(3, 2, TextureFormat::RGB24);
+    ASSERT_TRUE(rgb.SetPixels32(picture.GetPixels32()));
     Texture2D opaque;
-    ASSERT_TRUE(opaque.LoadImage(picture.EncodeToPNG(false)));
+    ASSERT_TRUE(opaque.LoadImage(rgb.EncodeToPNG()));
     EXPECT_EQ(opaque.GetPixel(2, 1).a, 255);
+    EXPECT_EQ(opaque.format(), TextureFormat::RGB24);
 }
 
 TEST_F(TextureTest, BadImageDataIsRefusedAndLeavesTheTextureAsItWas) {

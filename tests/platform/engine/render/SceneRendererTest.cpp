@@ -197,3 +197,24 @@ TEST_F(RenderTest, CameraRendersIntoItsTextureWhichReadsBack) {
 
 }  // namespace
 }  // namespace engine::render::test
+
+namespace engine::render::test {
+namespace {
+
+TEST_F(RenderTest, CameraCanvasesDrawThroughTheirCameraByItsDepth) {
+    GameObject* eye = GameObject::Create("PopupCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetClearFlags(CameraClearFlags::Depth);
+    camera->SetDepth(5.0f);
+    auto popup = ui::UIBuilder::CreateCanvas("Popup", nullptr, camera);
+    Place(popup, "Red", 0, 0, 20, 20).AddImage(Color::red());
+    auto overlay = Canvas("Overlay");
+    Place(overlay, "Blue", 10, 0, 20, 20).AddImage(Color::blue());
+    RenderTexture& frame = Frame();
+    EXPECT_EQ(Hex(frame.GetPixel(5, 5)), Hex({255, 0, 0, 255}));
+    EXPECT_EQ(Hex(frame.GetPixel(15, 5)), Hex({0, 0, 255, 255}));  // overlays lie above every camera
+}
+
+}  // namespace
+}  // namespace engine::render::test

@@ -139,20 +139,58 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
     }
     std::uint32_t* row = _row.data();
     const bool white = tint == 0xFFFFFFFFu;
+    // One source pixel per target pixel: rows are read in place, not gathered.
+    const bool contiguous = columns[count - 1] - columns[0] == count - 1;
     for (int y = area.y0; y < area.y1; ++y) {
         const float v = v0 + (static_cast<float>(y) + 0.5f - y0) * dv;
         const int sy = std::clamp(static_cast<int>(std::floor(v * h)), 0, source.height - 1);
         std::uint32_t* target = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0;
         if (source.rgba) {
             const std::uint32_t* line = source.rgba + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
-            for (int i = 0; i < count; ++i) row[i] = line[columns[i]];
-            if (!white)
-                for (int i = 0; i < count; ++i) row[i] = Multiply(row[i], tint);
+            const std::uint32_t* pixels = line + columns[0];
+            if (!contiguous) {
+                for (int i = 0; i < count; ++i) row[i] = line[columns[i]];
+                pixels = row;
+            }
+            if (!white) {
+                TintRow(row, pixels, tint, count);
+                pixels = row;
+            }
+            BlendRow(target, pixels, count);
         } else {
             const std::uint8_t* line = source.coverage + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
-            for (int i = 0; i < count; ++i) row[i] = Scale(tint, line[columns[i]]);
+            CoverRow(row, line, columns, contiguous, tint, count);
+            BlendRow(target, row, count);
         }
-        BlendRow(target, row, count);
+    }
+}
+
+void Rasterizer::TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count) {
+    const std::uint16_t t[4] = {static_cast<std::uint16_t>(tint & 0xFFu), static_cast<std::uint16_t>((tint >> 8) & 0xFFu),
+                                static_cast<std::uint16_t>((tint >> 16) & 0xFFu), static_cast<std::uint16_t>(tint >> 24)};
+    auto* d = reinterpret_cast<std::uint8_t*>(out);
+    const auto* s = reinterpret_cast<const std::uint8_t*>(source);
+    const int bytes = count * 4;
+    for (int i = 0; i < bytes; i += 4) {
+        d[i + 0] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 0] * t[0])));
+        d[i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 1] * t[1])));
+        d[i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 2] * t[2])));
+        d[i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 3] * t[3])));
+    }
+}
+
+void Rasterizer::CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
+                          std::uint32_t color, int count) {
+    const std::uint16_t c[4] = {static_cast<std::uint16_t>(color & 0xFFu), static_cast<std::uint16_t>((color >> 8) & 0xFFu),
+                                static_cast<std::uint16_t>((color >> 16) & 0xFFu), static_cast<std::uint16_t>(color >> 24)};
+    auto* d = reinterpret_cast<std::uint8_t*>(out);
+    const std::uint8_t* first = coverage + columns[0];
+    for (int i = 0; i < count; ++i) {
+        const std::uint16_t k = contiguous ? first[i] : coverage[columns[i]];
+        d[4 * i + 0] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[0] * k)));
+        d[4 * i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[1] * k)));
+        d[4 * i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[2] * k)));
+        d[4 * i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[3] * k)));
     }
 }
 

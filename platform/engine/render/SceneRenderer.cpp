@@ -124,9 +124,17 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
         if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
     }
     _raster.SetTarget(target.pixels(), target.width(), target.height());
-    _raster.Clear(OpaqueBlack);
     // By depth, lowest first; cameras of equal depth in the order they were enabled.
     const auto& cameras = Camera::allCameras();
+    // What no camera clears shows black; a first camera that clears the whole screen makes
+    // that clear needless.
+    const Camera* first = nullptr;
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture() && camera->isActiveAndEnabled() && (!first || camera->depth() < first->depth())) first = camera;
+    const bool covered = first && (first->clearFlags() == CameraClearFlags::SolidColor || first->clearFlags() == CameraClearFlags::Skybox) &&
+                         first->rect().xMin() <= 0.0f && first->rect().yMin() <= 0.0f && first->rect().xMax() >= 1.0f &&
+                         first->rect().yMax() >= 1.0f;
+    if (!covered) _raster.Clear(OpaqueBlack);
     float last = -Mathf::Infinity;
     while (true) {
         float next = Mathf::Infinity;
@@ -380,8 +388,13 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
     ImageSource picture;
     std::shared_ptr<Texture2D> texture;
     if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
-        if (vertices.size() == 4 && image->type() == ui::Image::Type::Sliced) {
-            DrawImage(*image, world, PackColor(vertices[0].color, multiplier), view);
+        const bool radial = image->type() == ui::Image::Type::Filled && image->fillMethod() != ui::Image::FillMethod::Horizontal &&
+                            image->fillMethod() != ui::Image::FillMethod::Vertical;
+        if (vertices.size() == 4 && (image->type() == ui::Image::Type::Sliced || image->type() == ui::Image::Type::Tiled || radial)) {
+            const std::uint32_t tint = PackColor(vertices[0].color, multiplier);
+            if (radial) DrawRadial(*image, world, tint, view);
+            else if (image->type() == ui::Image::Type::Tiled) DrawTiled(*image, world, tint, view);
+            else DrawSliced(*image, world, tint, view);
             return;
         }
         texture = TextureCache::Find(image->activeSprite());
@@ -413,7 +426,7 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
     _raster.DrawTriangles(_vertices, indices, source);
 }
 
-void SceneRenderer::DrawImage(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+void SceneRenderer::DrawSliced(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
     const auto texture = TextureCache::Find(image.activeSprite());
     const auto& vertices = image.vertices();
     const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
@@ -450,6 +463,129 @@ void SceneRenderer::DrawImage(ui::Image& image, const Matrix4x4& world, std::uin
     }
 }
 
+void SceneRenderer::DrawTiled(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+    const auto texture = TextureCache::Find(image.activeSprite());
+    const auto& vertices = image.vertices();
+    const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
+    if (!texture) {
+        DrawQuad(world, view, local, Rect(0, 0, 1, 1), nullptr, tint);
+        return;
+    }
+    // The picture at its own size, repeated from the bottom-left; the last row and column cut.
+    const float ppu = std::max(1e-4f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    const float tileW = static_cast<float>(texture->width()) / ppu, tileH = static_cast<float>(texture->height()) / ppu;
+    constexpr int MaxTiles = 4096;
+    if (!(tileW > 0.0f && tileH > 0.0f) || (local.width / tileW) * (local.height / tileH) > MaxTiles) {
+        DrawQuad(world, view, local, Rect(0, 0, 1, 1), nullptr, tint);
+        return;
+    }
+    const ImageSource source = SourceOf(*texture);
+    for (float y = local.yMin(); y < local.yMax() - 1e-4f; y += tileH) {
+        const float h = std::min(tileH, local.yMax() - y);
+        for (float x = local.xMin(); x < local.xMax() - 1e-4f; x += tileW) {
+            const float w = std::min(tileW, local.xMax() - x);
+            DrawQuad(world, view, Rect(x, y, w, h), Rect(0.0f, 0.0f, w / tileW, h / tileH), &source, tint);
+        }
+    }
+}
+
+void SceneRenderer::DrawRadial(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+    const auto& vertices = image.vertices();
+    const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
+    const float amount = image.fillAmount();
+    const bool clockwise = image.fillClockwise();
+    const int origin = image.fillOrigin() & 3;
+    // Where the wedge's point is and the direction its sweep starts from (degrees,
+    // counter-clockwise from +x), by fill method and origin.
+    Vector2 centre = local.center();
+    float start = 0.0f, sweep = 360.0f;
+    switch (image.fillMethod()) {
+        case ui::Image::FillMethod::Radial90: {
+            const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()},
+                                        {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+            centre = corners[origin];
+            const float firsts[4] = {90.0f, 0.0f, 270.0f, 180.0f};  // clockwise: from the edge after the corner
+            start = clockwise ? firsts[origin] : firsts[origin] - 90.0f;
+            sweep = 90.0f;
+            break;
+        }
+        case ui::Image::FillMethod::Radial180: {
+            const Vector2 edges[4] = {{local.center().x, local.yMin()}, {local.xMin(), local.center().y},
+                                      {local.center().x, local.yMax()}, {local.xMax(), local.center().y}};
+            centre = edges[origin];
+            const float firsts[4] = {180.0f, 90.0f, 0.0f, 270.0f};
+            start = clockwise ? firsts[origin] : firsts[origin] - 180.0f;
+            sweep = 180.0f;
+            break;
+        }
+        default: {
+            const float firsts[4] = {270.0f, 180.0f, 90.0f, 0.0f};  // bottom, right, top, left
+            start = firsts[origin];
+            sweep = 360.0f;
+            break;
+        }
+    }
+    const float signedSweep = (clockwise ? -1.0f : 1.0f) * sweep * amount;
+    // The point where a ray from the centre at `degrees` leaves the rect.
+    auto exit = [&](float degrees) {
+        const float rad = degrees * Mathf::Deg2Rad;
+        const float dx = std::cos(rad), dy = std::sin(rad);
+        float t = Mathf::Infinity;
+        if (dx > 1e-6f) t = std::min(t, (local.xMax() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (local.xMin() - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (local.yMax() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (local.yMin() - centre.y) / dy);
+        if (!(t < Mathf::Infinity)) t = 0.0f;
+        return Vector2(centre.x + dx * t, centre.y + dy * t);
+    };
+    // A fan from the centre along the rect's edge: the start, every corner passed, the end.
+    Vector2 points[8];
+    int count = 0;
+    points[count++] = exit(start);
+    const Vector2 corners[4] = {{local.xMax(), local.yMax()}, {local.xMin(), local.yMax()},
+                                {local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}};
+    float cornerAngles[4];
+    for (int i = 0; i < 4; ++i) cornerAngles[i] = std::atan2(corners[i].y - centre.y, corners[i].x - centre.x) * Mathf::Rad2Deg;
+    // Corners in the order the sweep meets them.
+    for (int step = 0; step < 4 && count < 7; ++step) {
+        int best = -1;
+        float bestOffset = std::fabs(signedSweep);
+        for (int i = 0; i < 4; ++i) {
+            if (Vector2::Distance(corners[i], centre) < 1e-4f) continue;
+            float offset = (cornerAngles[i] - start) * (clockwise ? -1.0f : 1.0f);
+            offset = std::fmod(std::fmod(offset, 360.0f) + 360.0f, 360.0f);
+            bool taken = false;
+            for (int k = 1; k < count; ++k) taken = taken || Vector2::Distance(points[k], corners[i]) < 1e-4f;
+            if (!taken && offset > 1e-3f && offset < bestOffset) {
+                bestOffset = offset;
+                best = i;
+            }
+        }
+        if (best < 0) break;
+        points[count++] = corners[best];
+    }
+    points[count++] = exit(start + signedSweep);
+    const auto texture = TextureCache::Find(image.activeSprite());
+    ImageSource source;
+    if (texture) source = SourceOf(*texture);
+    _vertices.resize(static_cast<size_t>(count) + 1);
+    auto place = [&](RasterVertex& v, Vector2 p) {
+        const bool ok = view.Project(world.MultiplyPoint3x4(Vector3(p.x, p.y, 0.0f)), v.x, v.y);
+        v.u = (p.x - local.x) / local.width;
+        v.v = (p.y - local.y) / local.height;
+        v.color = tint;
+        return ok;
+    };
+    if (!place(_vertices[0], centre)) return;
+    for (int i = 0; i < count; ++i)
+        if (!place(_vertices[static_cast<size_t>(i) + 1], points[i])) return;
+    _indices.clear();
+    for (int i = 1; i < count; ++i) _indices.insert(_indices.end(), {0, i, i + 1});
+    ++_drawn;
+    _raster.DrawTriangles(_vertices, _indices, texture ? &source : nullptr);
+}
+
 void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color& multiplier, const View& view) {
     Font* font = FontLibrary::ForName(text.font());
     if (!font) return;
@@ -480,7 +616,7 @@ void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color
         const std::uint32_t color = PackColor(vertices[i * 4].color, multiplier);
         if (upright) {
             // On whole pixels, so the glyph is copied as rasterised.
-            float x0, y0, x1, y1;
+            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             view.Project(world.MultiplyPoint3x4(Vector3(local.xMin(), local.yMin(), 0.0f)), x0, y0);
             view.Project(world.MultiplyPoint3x4(Vector3(local.xMax(), local.yMax(), 0.0f)), x1, y1);
             if (std::fabs((x1 - x0) - static_cast<float>(bitmap.width)) < 0.5f &&

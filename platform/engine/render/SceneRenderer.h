@@ -36,7 +36,7 @@ namespace engine::render {
 // A nested canvas that overrides sorting is drawn as a canvas of its own.
 //
 // Rect masks clip to their rect's screen bounds (exact while the UI is not rotated). Particle
-// systems and tiled images are not drawn as such (tiled ones stretch). Drawing allocates
+// systems are not drawn yet. Drawing allocates
 // nothing once its lists have grown to the scene and the glyphs are in the atlas. Main thread
 // only.
 class SceneRenderer {
@@ -74,7 +74,9 @@ private:
     void DrawCanvas(ui::Canvas& canvas, const View& view);
     void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top);
     void DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view);
-    void DrawImage(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawSliced(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawTiled(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawRadial(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
     void DrawText(ui::Text& text, const Matrix4x4& world, const Color& multiplier, const View& view);
     // A local rect with its texture part, drawn axis-aligned when it stays so on the target.
     void DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv, const ImageSource* source,

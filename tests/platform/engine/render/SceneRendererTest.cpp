@@ -73,6 +73,34 @@ TEST_F(RenderTest, HorizontalFillDrawsOnlyItsPart) {
     EXPECT_EQ(Hex(frame.GetPixel(10, 5)), Hex(Black));
 }
 
+TEST_F(RenderTest, RadialFillsCutTheirWedge) {
+    auto canvas = Canvas();
+    Image* dial = Place(canvas, "Dial", 0, 0, 20, 20).AddImage(Color::red());
+    dial->SetType(Image::Type::Filled);
+    dial->SetFillAmount(0.5f);  // Radial360 from the bottom, clockwise: the left half
+    Image* corner = Place(canvas, "Corner", 30, 0, 20, 20).AddImage(Color::green());
+    corner->SetType(Image::Type::Filled);
+    corner->SetFillMethod(Image::FillMethod::Radial90);
+    corner->SetFillAmount(0.5f);  // from the bottom-left corner, clockwise from straight up
+    RenderTexture& frame = Frame();
+    EXPECT_EQ(Hex(frame.GetPixel(5, 10)), Hex({255, 0, 0, 255}));
+    EXPECT_EQ(Hex(frame.GetPixel(15, 10)), Hex(Black));
+    EXPECT_EQ(Hex(frame.GetPixel(32, 15)), Hex({0, 255, 0, 255}));
+    EXPECT_EQ(Hex(frame.GetPixel(45, 2)), Hex(Black));
+    dial->SetFillAmount(1.0f);
+    EXPECT_EQ(Hex(Frame().GetPixel(15, 10)), Hex({255, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, TiledImageRepeatsThePictureAtItsOwnSize) {
+    Picture("Checker", 2, 1, [](int x, int) { return x == 0 ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255}; });
+    auto canvas = Canvas();
+    Image* strip = Place(canvas, "Strip", 0, 0, 7, 1).AddImage(Color::white(), "Checker");
+    strip->SetType(Image::Type::Tiled);
+    RenderTexture& frame = Frame();
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(Hex(frame.GetPixel(x, 0)), Hex(x % 2 ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255})) << x;
+    EXPECT_EQ(Hex(frame.GetPixel(7, 0)), Hex(Black));
+}
+
 TEST_F(RenderTest, LaterSiblingsAndHigherSortingOrdersLieOnTop) {
     auto back = Canvas("Back");
     auto front = Canvas("Front");

@@ -20,6 +20,53 @@ void AppendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// A JPEG whose Huffman tables list more than 256 codes overruns the decoder's tables (the
+// check is missing from the decoder this build uses), so such files are refused first. The
+// decoder skips stray bytes between markers, so every place that reads as a table marker is
+// checked, as the decoder would read it (past the end, bytes read as zero).
+bool HuffmanTablesAreSound(std::span<const std::uint8_t> bytes) {
+    const size_t size = bytes.size();
+    // The JPEG reader takes only data that starts, after fill bytes, with a start of image.
+    size_t first = 0;
+    while (first < size && bytes[first] == 0xFF) ++first;
+    if (first == 0 || first >= size || bytes[first] != 0xD8) return true;
+    auto at = [&](size_t i) -> unsigned { return i < size ? bytes[i] : 0u; };
+    for (size_t p = 0; p + 1 < size; ++p) {
+        if (bytes[p] != 0xFF || bytes[p + 1] != 0xC4) continue;
+        long left = static_cast<long>((at(p + 2) << 8) | at(p + 3)) - 2;
+        size_t table = p + 4;
+        while (left > 0) {
+            const unsigned q = at(table);
+            if ((q >> 4) > 1 || (q & 15) > 3) break;  // the decoder stops here itself
+            unsigned codes = 0;
+            for (size_t i = 1; i <= 16; ++i) codes += at(table + i);
+            if (codes > 256) return false;
+            table += 17 + codes;
+            left -= static_cast<long>(17 + codes);
+        }
+    }
+    return true;
+}
+
+// The PNG reader sizes its buffer by the lengths chunks declare before it reads them, so a
+// few bytes that declare a chunk of gigabytes make it allocate that much: every chunk must fit
+// in the data.
+bool PngChunksFitTheData(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return true;  // not a PNG
+    size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = (static_cast<std::uint64_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) |
+                                     (bytes[at + 2] << 8) | bytes[at + 3];
+        if (at + 12 + length > bytes.size()) return false;
+        if (std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8,
+                       reinterpret_cast<const std::uint8_t*>("IEND")))
+            return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(format) { Reinitialize(width, height); }
@@ -80,6 +127,11 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         Debug::LogError("Texture2D: no image data to decode");
+        return false;
+    }
+    if (!HuffmanTablesAreSound(bytes) || !PngChunksFitTheData(bytes)) {
+        Debug::LogError(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") +
+                        ": corrupt data");
         return false;
     }
     int w = 0, h = 0, channels = 0;

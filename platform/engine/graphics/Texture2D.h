@@ -48,8 +48,8 @@ public:
     // target nothing is read and an error is logged.
     void ReadPixels(const Rect& source, int destX, int destY);
 
-    // Decodes a PNG or JPEG (and the other formats stb reads) into this texture, replacing its
-    // size and pixels. Bad or oversized data: false, an error logged, the texture unchanged.
+    // Decodes a PNG or JPEG into this texture, replacing its size and pixels. Bad or oversized
+    // data: false, an error logged, the texture unchanged.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // PNG bytes of the picture; without alpha (24-bit) for an RGB24 texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -60,7 +60,7 @@ public:
     std::uint64_t version() const { return _version; }
 
     // Pictures larger than this on either side are refused by LoadImage.
-    static constexpr int MaxSide = 8192;
+    static constexpr int MaxSide = 4096;
 
 private:
     std::string _name;

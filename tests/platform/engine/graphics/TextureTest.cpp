@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/testing/EngineTest.h"
@@ -36,6 +39,19 @@ TEST_F(TextureTest, BadImageDataIsRefusedAndLeavesTheTextureAsItWas) {
     }
     EXPECT_EQ(picture.width(), 2);
     EXPECT_TRUE(log().Contains("Texture2D: "));
+}
+
+// Files the decoder would mishandle (tables that overrun it, a chunk that claims gigabytes) are
+// refused before it sees them; the fuzz target found them.
+TEST_F(TextureTest, CorruptFilesThatWouldMisleadTheDecoderAreRefused) {
+    for (const char* name : {"jpeg-too-many-codes.jpg", "jpeg-fill-bytes-then-too-many-codes.jpg", "png-chunk-longer-than-data.png"}) {
+        std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/tests/fuzz/corpus/image_decode/" + name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty()) << name;
+        Texture2D picture(2, 2);
+        EXPECT_FALSE(picture.LoadImage(bytes)) << name;
+    }
+    EXPECT_TRUE(log().Contains("corrupt data"));
 }
 
 TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndLogsMissingOnes) {

@@ -21,7 +21,7 @@ std::shared_ptr<Texture2D> Load(const std::string& name) {
     std::string error;
     const auto asset = Resources::LoadText(name, &error);
     if (!asset) {
-        if (error.empty()) Debug::LogError("TextureCache: no picture '" + name + "' in the content's Resources");
+        if (error.empty()) Debug::LogWarning("TextureCache: no picture '" + name + "' in the content's Resources");
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>();

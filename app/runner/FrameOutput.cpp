@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/input/Input.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -42,7 +43,8 @@ bool FrameOutput::Start(bool window, std::vector<Shot> shots, std::string& error
     if (window) {
         _window = engine::render::Window::Open("Quillora", engine::Screen::width(), engine::Screen::height(), error);
         if (!_window) return false;
-        _input = runtime->AddPhaseWork(engine::FramePhase::Input, [this, runtime] { _window->Poll(*runtime); });
+        // Polled as an input source: what the window saw is read in the same frame.
+        _input = engine::Input::AddSource([this, runtime] { _window->Poll(*runtime); });
     }
     _render = runtime->AddPhaseWork(engine::FramePhase::Render, [this] { Render(); });
     return true;
@@ -50,7 +52,7 @@ bool FrameOutput::Start(bool window, std::vector<Shot> shots, std::string& error
 
 FrameOutput::~FrameOutput() {
     if (auto* runtime = engine::Runtime::Current()) {
-        if (_input) runtime->RemovePhaseWork(_input);
+        if (_input) engine::Input::RemoveSource(_input);
         if (_render) runtime->RemovePhaseWork(_render);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ private:
 
     std::unique_ptr<engine::render::Window> _window;
     std::vector<Shot> _shots;
-    engine::PhaseWorkId _input;
+    std::uint32_t _input = 0;
     engine::PhaseWorkId _render;
 };
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "TBFramework/common/Input/TBDrag.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/utils/ChangeOrderWhenDrag.h"
 #include "app/utils/Collider2DSortingHelper.h"
@@ -262,7 +262,7 @@ TEST_F(EffectsAndSortingTest, TheRenderersOfAModelAreOrderedByTheirDepthInsideIt
 
 TEST_F(EffectsAndSortingTest, ADraggedObjectIsDrawnInFrontAndGoesBackToItsOrder) {
     auto* card = GameObject::Create("Card");
-    auto* drag = card->AddComponent<TBCommon::TBDrag>();
+    auto* drag = card->AddComponent<TBCommon::TBDrag2D>();
     auto* group = card->AddComponent<engine::SortingGroup>();
     group->SetSortingOrder(4);
     card->AddComponent<TB::QL::Utils::ChangeOrderWhenDrag>();

@@ -51,6 +51,17 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Without a display SDL falls back to a driver whose windows nobody sees; that one is only
+    // taken when asked for by name (SDL_VIDEODRIVER=offscreen, as the tests do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->width = std::max(1, width);
     impl->height = std::max(1, height);

@@ -198,17 +198,22 @@ TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // No display at all, and no display but SDL's fallback to a window nobody would see.
+    for (const char* drivers : {"x11", "x11,offscreen"}) {
+        setenv("SDL_VIDEODRIVER", drivers, 1);
+        ::testing::internal::CaptureStderr();
+        const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                              "--frames", "1", "--log-level", "none", "--window"});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << drivers;
+        EXPECT_NE(err.find("--window needs a display"), std::string::npos) << drivers << ": " << err;
+    }
     ::testing::internal::CaptureStderr();
-    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
-                          "1", "--log-level", "none", "--window"});
     EXPECT_NE(Run({"--window", "--headless", "--frames", "1"}), 0);
     EXPECT_NE(Run({"--screenshot", "soon.png", "--frames", "1"}), 0);
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStderr();
     unsetenv("SDL_VIDEODRIVER");
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(err.find("--window needs a display"), std::string::npos) << err;
 }
 
 }  // namespace

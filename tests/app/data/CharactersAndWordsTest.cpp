@@ -63,7 +63,7 @@ TEST_F(CharactersAndWordsTest, GlyphDataLoadsByVisualName) {
     EXPECT_EQ(data->Strokes.size(), 2u);
     EXPECT_EQ(data->Medians[0].Medians[1].x, 5.0f);
     EXPECT_EQ(Make(3, "仁", "re-2n").GetSVGCharacterData(), nullptr);
-    EXPECT_EQ(SVGCharacterDataLoader::Load(std::vector<std::string>{"人", "仁"}).size(), 2u);
+    EXPECT_EQ(SVGCharacter::SVGCharacterDataLoader::Load(std::vector<std::string>{"人", "仁"}).size(), 2u);
 }
 
 // Downloadable word content that arrives when the test says so.

@@ -90,13 +90,27 @@ void SVGCharacterCreator::ShowCharacter() {
         _data = std::move(selection);
     }
 
+    ClearDisplay();
+    _strokeMaskRoot = MakeRoot(StrokeMaskRootName, displayRoot);
+    _strokeMedianRoot = _displayType == DisplayType::Writing ? MakeRoot(StrokeMedianRootName, displayRoot) : nullptr;
+    ToggleVisual(_showVisual);
+}
+
+void SVGCharacterCreator::Clear() {
+    ClearDisplay();
+    _data = nullptr;
+    _loadedCharacter.clear();
+}
+
+void SVGCharacterCreator::ClearDisplay() {
+    _strokeMaskRoot = nullptr;
+    _strokeMedianRoot = nullptr;
+    engine::Transform* displayRoot = _displayRoot.get();
+    if (!displayRoot) return;
     for (int i = displayRoot->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = displayRoot->GetChild(i)->gameObject();
         if (child->name() == StrokeMaskRootName || child->name() == StrokeMedianRootName) engine::Destroy(child);
     }
-    _strokeMaskRoot = MakeRoot(StrokeMaskRootName, displayRoot);
-    _strokeMedianRoot = _displayType == DisplayType::Writing ? MakeRoot(StrokeMedianRootName, displayRoot) : nullptr;
-    ToggleVisual(_showVisual);
 }
 
 engine::GameObject* SVGCharacterCreator::MakeRoot(const char* name, engine::Transform* displayRoot) {

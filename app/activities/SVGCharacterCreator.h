@@ -67,8 +67,10 @@ public:
     engine::Routine Setup(std::string characterVisualName, float overrideScale, engine::Color characterColor,
                           engine::Color writingColor, std::string customStrokes, bool queue, SetupCallback callback);
 
-    // Shows or hides the drawn glyph.
+    // Shows or hides the drawn glyph; kept for the shows that follow.
     void ToggleVisual(bool show);
+    // Removes the glyph and forgets the visual: nothing is drawn until the next show.
+    void Clear();
     // These store the value only; nothing is rebuilt.
     void SetVisualName(std::string visualName) { _visualName = std::move(visualName); }
     void ToggleAutoDisplay(bool autoDisplay) { _autoDisplay = autoDisplay; }
@@ -90,6 +92,7 @@ protected:
 private:
     void LoadCharacter();
     void ShowCharacter();
+    void ClearDisplay();
     engine::GameObject* MakeRoot(const char* name, engine::Transform* displayRoot);
 
     std::shared_ptr<const SVGCharacterData> _data;

@@ -47,16 +47,15 @@ void CharacterCard::UpdateVisual() {
     auto* creator = _svgCharacter.get();
     if (!creator) return;
     if (!character) {
-        _glyphHiddenForNoCharacter = true;
-        creator->ToggleVisual(false);
+        creator->Clear();
         return;
     }
-    if (_glyphHiddenForNoCharacter) {
-        _glyphHiddenForNoCharacter = false;
-        creator->ToggleVisual(true);
-    }
+    // A glyph that has no data must not leave the previous character's drawn.
+    auto clearWhenMissing = [creator = engine::Ref<SVGCharacter::SVGCharacterCreator>(creator)](auto data) {
+        if (!data && creator) creator->Clear();
+    };
     // On the invoker's object: the glyph still comes when the card's object is inactive.
-    DelayInvoker::Instance()->StartCoroutine(creator->Setup(character->VisualAsset, "", true, nullptr));
+    DelayInvoker::Instance()->StartCoroutine(creator->Setup(character->VisualAsset, "", true, clearWhenMissing));
 }
 
 void CharacterCard::ToggleCharacterRenderer(bool on) {

@@ -58,7 +58,6 @@ protected:
 
 private:
     std::vector<engine::Coroutine> _pendingFinishes;
-    bool _glyphHiddenForNoCharacter = false;
 };
 
 }  // namespace TB::QL

@@ -32,15 +32,14 @@ void UguiCharacterCard::RefreshVisual(const Character* character) {
     auto* creator = _svgCharacterCreator.get();
     if (!creator) return;
     if (!character) {
-        _glyphHiddenForNoCharacter = true;
-        creator->ToggleVisual(false);
+        creator->Clear();
         return;
     }
-    if (_glyphHiddenForNoCharacter) {
-        _glyphHiddenForNoCharacter = false;
-        creator->ToggleVisual(true);
-    }
-    StartCoroutine(creator->Setup(name, GlyphScale, engine::Color::black(), engine::Color::black(), "", true, nullptr));
+    // A glyph that has no data must not leave the previous character's drawn.
+    auto clearWhenMissing = [creator = engine::Ref<SVGCharacter::SVGCharacterCreator>(creator)](auto data) {
+        if (!data && creator) creator->Clear();
+    };
+    StartCoroutine(creator->Setup(name, GlyphScale, engine::Color::black(), engine::Color::black(), "", true, clearWhenMissing));
 }
 
 void UguiCharacterCard::PlaySound() {

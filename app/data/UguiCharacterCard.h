@@ -36,9 +36,6 @@ public:
 
 protected:
     const Character* _character = nullptr;
-
-private:
-    bool _glyphHiddenForNoCharacter = false;
 };
 
 }  // namespace TB::QL

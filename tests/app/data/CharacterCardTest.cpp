@@ -187,15 +187,24 @@ TEST_F(CharacterCardTest, ASetupByIdTakesTheDictionaryCharacterAndAnUnknownIdEmp
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "CharacterCard: card has no character of id 404"));
     EXPECT_EQ(card->character, nullptr);
     EXPECT_EQ(card->pinyin->text(), "");
-    EXPECT_FALSE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
+    EXPECT_EQ(card->SVGCharacter()->StrokeMaskRoot(), nullptr);
+    EXPECT_EQ(card->SVGCharacter()->Data(), nullptr);
     PlaysSinceLastProbe();
     card->playSoundButton->OnTouch();
     EXPECT_EQ(PlaysSinceLastProbe(), 0);
 
     card->Setup(2);
     EXPECT_TRUE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
+    card->Setup(3);  // "仁" has no glyph data: the glyph of "人" must not stay under its pinyin
+    EXPECT_EQ(card->pinyin->text(), "rèn");
+    EXPECT_EQ(card->SVGCharacter()->StrokeMaskRoot(), nullptr);
+    EXPECT_EQ(card->SVGCharacter()->Data(), nullptr);
+
     card->ToggleCharacterRenderer(false);
-    EXPECT_FALSE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
+    card->Setup(2);
+    EXPECT_FALSE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf()) << "a hidden glyph stays hidden";
+    card->ToggleCharacterRenderer(true);
+    EXPECT_TRUE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
 }
 
 TEST_F(CharacterCardTest, TheUICardDrawsTheCharacterByNameInBlackAndItsButtonPlaysOnce) {
@@ -217,9 +226,13 @@ TEST_F(CharacterCardTest, TheUICardDrawsTheCharacterByNameInBlackAndItsButtonPla
     uiCard->RefreshVisual(nullptr);
     EXPECT_EQ(uiCard->_pinyin->text(), "");
     EXPECT_EQ(uiCard->_characterText->text(), "");
-    EXPECT_FALSE(creator->StrokeMaskRoot()->activeSelf());
-    uiCard->RefreshVisual(Lookup(5));
-    EXPECT_TRUE(creator->StrokeMaskRoot() == nullptr || creator->StrokeMaskRoot()->activeSelf());
+    EXPECT_EQ(creator->StrokeMaskRoot(), nullptr);
+    uiCard->RefreshVisual(Lookup(2));
+    EXPECT_TRUE(creator->StrokeMaskRoot()->activeSelf());
+    uiCard->RefreshVisual(Lookup(5));  // "大" has no glyph data
+    EXPECT_EQ(uiCard->_characterText->text(), "大");
+    EXPECT_EQ(creator->StrokeMaskRoot(), nullptr);
+    EXPECT_EQ(creator->Data(), nullptr);
 }
 
 }  // namespace

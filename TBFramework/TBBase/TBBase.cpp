@@ -15,6 +15,7 @@
 #include "TBFramework/TBBase/Facades/TBBaseXiaomiProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementManager.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
@@ -120,7 +121,8 @@ void TBBase::Initialize() {
 
     TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName);
 
-    // The parental lock joins here as it is built.
+    _parentsLockManager = std::make_unique<TBParentsLockManager>();
+    _parentsLockManager->Initialize();
 
     auto* fetcher = TBBaseDataFetcher::Instance();
     fetcher->OnDataFetchComplete.Add(engine::Bind(this, &TBBase::HandleOnDataFetchComplete));

@@ -51,7 +51,7 @@ engine::Task<float> PlayVoice(engine::Task<std::shared_ptr<TBCommon::SoundInfo>>
     auto info = co_await voice;
     if (info) {
         CharacterSoundPlayer::PlaySound(info);
-        if (!info->audioClips.empty()) length = info->audioClips.front().length;
+        if (!info->audioClips.empty()) length = info->audioClips.front()->length();
         DelayInvoker::Invoke(nullptr, length + 0.2f, &Word::ReleaseVOAssetDelay, info, true);
     }
     co_return length;
@@ -102,7 +102,7 @@ engine::Task<void> Word::PlayMiniReadingSound(std::string voName) {
                                    "load word " + voName + " MiniReading sound fail!");
     if (!info) co_return;
     CharacterSoundPlayer::PlaySound(info);
-    const float release = (info->audioClips.empty() ? 0.0f : info->audioClips.front().length) + 0.2f;
+    const float release = (info->audioClips.empty() ? 0.0f : info->audioClips.front()->length()) + 0.2f;
     DelayInvoker::Invoke(nullptr, release, &Word::ReleaseVOAssetDelay, info, true);
 }
 

@@ -15,11 +15,15 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/HeadlessUiClicker.h"
+#include "app/runner/ConsoleSchedule.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
@@ -71,10 +75,13 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string logLevel = "log";
     std::string platform = "linux";
     std::string settings;
+    std::string audioOut;
     std::string screen;
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::vector<std::string> uiClicks;
+    std::vector<std::string> consoleLines;
     std::string touchScriptPath;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
@@ -87,6 +94,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--platform", platform, "the platform the app believes it runs on")
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
+    cli.add_option("--audio-out", audioOut,
+                   "write the sound the run mixed (48 kHz stereo, 16-bit) to this WAV file, to listen to afterwards");
     cli.add_option("--screen", screen, "the screen: WIDTHxHEIGHT pixels, optionally @DPI (default 1920x1080@320)")
         ->check([](const std::string& value) {
             ScreenOption parsed;
@@ -99,6 +108,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                    "answers for the dialogs and popups that show, in order (yes: the right button, no: the left)")
         ->delimiter(',')
         ->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--ui-click", uiClicks,
+                   "tap these buttons in turn as they show (object names, or path ends such as AgeGuardPanel/AgreeButton)")
+        ->delimiter(',');
+    cli.add_option("--console", consoleLines,
+                   "run a developer-console command line, at SECONDS of the run when given as SECONDS:LINE (default 1 s); "
+                   "repeatable");
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
@@ -134,6 +149,16 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         return 1;
     }
 
+    std::shared_ptr<engine::WavFileWriter> audioFile;
+    if (!audioOut.empty()) {
+        std::string error;
+        audioFile = engine::WavFileWriter::Open(audioOut, engine::AudioMixer::SampleRate, engine::AudioMixer::Channels, &error);
+        if (!audioFile) {
+            std::fprintf(stderr, "quillora: --audio-out: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
     const int sink = logLevel == "none" ? 0 : engine::Debug::AddStderrSink(LogLevels.at(logLevel));
     stopSignal.store(0);
     auto previousInt = std::signal(SIGINT, HandleStopSignal);
@@ -154,6 +179,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
+        if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {
             std::string error;
@@ -164,6 +190,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        std::unique_ptr<HeadlessUiClicker> clicker;
+        if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
+        const ConsoleSchedule console(consoleLines);
         std::unique_ptr<engine::TouchScriptPlayer> touches;
         if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
@@ -190,6 +219,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         QLLogger::SaveCachedLog();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
         std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+        if (audioFile) {
+            engine::AudioMixer::Instance().RemoveOutput(audioFile);
+            const bool complete = audioFile->Close();
+            std::printf("quillora: %s %.2f s of sound to %s\n", complete ? "wrote" : "failed to finish",
+                        static_cast<double>(audioFile->framesWritten()) / engine::AudioMixer::SampleRate,
+                        audioFile->path().c_str());
+            if (!complete && exitCode == 0) exitCode = 1;
+        }
         std::fflush(stdout);
     }
 

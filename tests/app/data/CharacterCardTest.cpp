@@ -77,12 +77,6 @@ protected:
             engine::GameObject::CreateUI("glyph", ui->transform())->AddComponent<SVGCharacterCreator>();
     }
 
-    void WriteSound(const std::string& name, float length) {
-        TBCommon::SoundInfo info;
-        info.name = name;
-        info.audioClips = {{name + "_clip", length}};
-        WriteResource("CharacterAssets/PinYin/" + name + ".json", engine::Json::ToJson(info));
-    }
     void WriteGlyph(const std::string& visual, int strokes) {
         SVGCharacter::SVGCharacterData data;
         data.Character = visual;

@@ -4,7 +4,6 @@
 #include "app/activities/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/downloads/RemoteContentsManager.h"
-#include "engine/audio/WavFileWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 
@@ -17,18 +16,6 @@ protected:
     void SetUp() override {
         LearningDataFixture::SetUp();
         engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
-    }
-    // A sound record with one clip of silence of that length.
-    void WriteSound(const std::string& name, float length) {
-        const auto clips = contentPath() / "Resources" / "CharacterAssets" / "PinYin" / "Clips";
-        std::filesystem::create_directories(clips);
-        auto wav = engine::WavFileWriter::Open(clips / (name + ".wav"), 48000, 1);
-        const std::vector<float> silence(static_cast<size_t>(length * 48000), 0.0f);
-        wav->Write(silence.data(), static_cast<int>(silence.size()));
-        wav->Close();
-        TBCommon::SoundInfoData info;
-        info.audioClips = {"CharacterAssets/PinYin/Clips/" + name};
-        WriteResource("CharacterAssets/PinYin/" + name + ".json", engine::Json::ToJson(info));
     }
 };
 

@@ -102,6 +102,12 @@ void SVGCharacterCreator::Clear() {
     _loadedCharacter.clear();
 }
 
+SVGCharacterCreator::SetupCallback SVGCharacterCreator::ClearWhenMissing() {
+    return [self = engine::Ref<SVGCharacterCreator>(this)](std::shared_ptr<const SVGCharacterData> data) {
+        if (!data && self) self->Clear();
+    };
+}
+
 void SVGCharacterCreator::ClearDisplay() {
     _strokeMaskRoot = nullptr;
     _strokeMedianRoot = nullptr;

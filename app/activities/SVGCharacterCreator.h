@@ -71,6 +71,9 @@ public:
     void ToggleVisual(bool show);
     // Removes the glyph and forgets the visual: nothing is drawn until the next show.
     void Clear();
+    // A set-up callback that clears this creator when the visual had no data, so that the
+    // previous character's glyph is not left under a new character.
+    SetupCallback ClearWhenMissing();
     // These store the value only; nothing is rebuilt.
     void SetVisualName(std::string visualName) { _visualName = std::move(visualName); }
     void ToggleAutoDisplay(bool autoDisplay) { _autoDisplay = autoDisplay; }

@@ -50,12 +50,9 @@ void CharacterCard::UpdateVisual() {
         creator->Clear();
         return;
     }
-    // A glyph that has no data must not leave the previous character's drawn.
-    auto clearWhenMissing = [creator = engine::Ref<SVGCharacter::SVGCharacterCreator>(creator)](auto data) {
-        if (!data && creator) creator->Clear();
-    };
     // On the invoker's object: the glyph still comes when the card's object is inactive.
-    DelayInvoker::Instance()->StartCoroutine(creator->Setup(character->VisualAsset, "", true, clearWhenMissing));
+    DelayInvoker::Instance()->StartCoroutine(
+        creator->Setup(character->VisualAsset, "", true, creator->ClearWhenMissing()));
 }
 
 void CharacterCard::ToggleCharacterRenderer(bool on) {

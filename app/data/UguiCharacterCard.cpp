@@ -35,11 +35,8 @@ void UguiCharacterCard::RefreshVisual(const Character* character) {
         creator->Clear();
         return;
     }
-    // A glyph that has no data must not leave the previous character's drawn.
-    auto clearWhenMissing = [creator = engine::Ref<SVGCharacter::SVGCharacterCreator>(creator)](auto data) {
-        if (!data && creator) creator->Clear();
-    };
-    StartCoroutine(creator->Setup(name, GlyphScale, engine::Color::black(), engine::Color::black(), "", true, clearWhenMissing));
+    StartCoroutine(creator->Setup(name, GlyphScale, engine::Color::black(), engine::Color::black(), "", true,
+                                  creator->ClearWhenMissing()));
 }
 
 void UguiCharacterCard::PlaySound() {

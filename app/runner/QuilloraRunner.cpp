@@ -17,6 +17,7 @@
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
+#include "app/runner/TestUserSignIn.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
@@ -73,6 +74,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    bool testUser = false;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -99,6 +101,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    cli.add_flag("--test-user", testUser,
+                 "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
+                 "progress with the account backend");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -139,42 +144,51 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         options.realTimeClock = true;
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
-        const RunAnnouncer announcer;
-        std::optional<ScreenOption> screenOption;
-        if (!screen.empty()) {
+        if (testUser) {
             std::string error;
-            screenOption.emplace();
-            ScreenOption::TryParse(screen, *screenOption, error);
+            if (!TestUserSignIn::SignIn(contentPath, error)) {
+                std::fprintf(stderr, "quillora: cannot sign the test user in: %s\n", error.c_str());
+                exitCode = 1;
+            }
         }
-        ScreenOption::Apply(screenOption, ScreenOption::ParseOrientation(orientation));
-        std::unique_ptr<HeadlessDialogAnswerer> answerer;
-        if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
-        const UiDumpSchedule dumps(uiDumps);
+        if (exitCode == 0) {
+            const RunAnnouncer announcer;
+            std::optional<ScreenOption> screenOption;
+            if (!screen.empty()) {
+                std::string error;
+                screenOption.emplace();
+                ScreenOption::TryParse(screen, *screenOption, error);
+            }
+            ScreenOption::Apply(screenOption, ScreenOption::ParseOrientation(orientation));
+            std::unique_ptr<HeadlessDialogAnswerer> answerer;
+            if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
+            const UiDumpSchedule dumps(uiDumps);
 
-        std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
-                    engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
-        std::fflush(stdout);
-        engine::SceneManager::LoadScene("TBStarter");
+            std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
+                        engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
+            std::fflush(stdout);
+            engine::SceneManager::LoadScene("TBStarter");
 
-        engine::Runtime::LoopOptions loop;
-        loop.maxFrames = frames;
-        loop.maxSeconds = seconds;
-        loop.shouldStop = [] { return stopSignal.load() != 0; };
-        const auto started = std::chrono::steady_clock::now();
-        const int ran = runtime.RunLoop(loop);
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            engine::Runtime::LoopOptions loop;
+            loop.maxFrames = frames;
+            loop.maxSeconds = seconds;
+            loop.shouldStop = [] { return stopSignal.load() != 0; };
+            const auto started = std::chrono::steady_clock::now();
+            const int ran = runtime.RunLoop(loop);
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-        const char* reason = stopSignal.load() == SIGINT    ? "interrupted"
-                             : stopSignal.load() == SIGTERM ? "terminated"
-                             : engine::Application::IsQuitRequested() ? "quit requested"
-                                                                      : "run limit reached";
-        dumps.PrintAtEnd();
-        runtime.SendApplicationQuit();
-        engine::PlayerPrefs::Save();
-        QLLogger::SaveCachedLog();
-        exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
-        std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
-        std::fflush(stdout);
+            const char* reason = stopSignal.load() == SIGINT    ? "interrupted"
+                                 : stopSignal.load() == SIGTERM ? "terminated"
+                                 : engine::Application::IsQuitRequested() ? "quit requested"
+                                                                          : "run limit reached";
+            dumps.PrintAtEnd();
+            runtime.SendApplicationQuit();
+            engine::PlayerPrefs::Save();
+            QLLogger::SaveCachedLog();
+            exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
+            std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+            std::fflush(stdout);
+        }
     }
 
     std::signal(SIGINT, previousInt);

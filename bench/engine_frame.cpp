@@ -1,7 +1,14 @@
-// One frame of a busy scene: many behaviours with an Update and many routines waiting a frame.
+// One frame of a busy scene, against floors measured in the same run: behaviour updates against
+// one virtual call per packed object, routine resumptions against a bare handle.resume() loop.
+// The ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <coroutine>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +18,8 @@
 
 namespace {
 
+constexpr float Frame = 1.0f / 60.0f;
+
 class Ticker : public engine::Behaviour {
 public:
     int ticks = 0;
@@ -18,6 +27,9 @@ public:
 protected:
     void Update() override { ++ticks; }
 };
+
+// No per-frame method: never visited in the update phases.
+class Idle : public engine::Behaviour {};
 
 class Host : public engine::Behaviour {};
 
@@ -28,17 +40,107 @@ engine::Routine WaitOneFrameForever(int* resumes) {
     }
 }
 
+void PerItem(benchmark::State& state, const char* name, int64_t itemsPerIteration) {
+    state.SetItemsProcessed(state.iterations() * itemsPerIteration);
+    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * itemsPerIteration),
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// --- Floors ------------------------------------------------------------------------------------
+
+}  // namespace
+
+namespace bench_floor {
+struct Base {
+    virtual ~Base() = default;
+    virtual void Update() = 0;
+};
+struct Counter : Base {
+    int ticks = 0;
+    void Update() override;
+};
+void Counter::Update() { ++ticks; }
+}  // namespace bench_floor
+
+namespace {
+
+// The engine's update loop cannot see its behaviours' types, so it makes a true indirect call;
+// the floor must too, instead of the guessed direct call g++ would put in its place.
+#pragma GCC push_options
+#pragma GCC optimize("no-devirtualize-speculatively")
+void BM_VirtualCallFloor(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<bench_floor::Counter> objects(count);
+    std::vector<bench_floor::Base*> calls;
+    for (auto& object : objects) calls.push_back(&object);
+    for (auto _ : state) {
+        for (auto* object : calls) object->Update();
+        benchmark::ClobberMemory();
+    }
+    PerItem(state, "ns_per_update", static_cast<int64_t>(count));
+}
+#pragma GCC pop_options
+BENCHMARK(BM_VirtualCallFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine SuspendForever(int* resumes) {
+    while (true) {
+        ++*resumes;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_ResumeFloor(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    int resumes = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    for (size_t i = 0; i < count; ++i) handles.push_back(SuspendForever(&resumes).handle);
+    for (auto h : handles) h.resume();
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+    PerItem(state, "ns_per_resume", static_cast<int64_t>(count));
+}
+BENCHMARK(BM_ResumeFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// --- The engine ----------------------------------------------------------------------------------
+
+// Steps frames, counting the heap allocations of the timed frames.
+void StepFrames(benchmark::State& state, engine::Runtime& runtime) {
+    runtime.Step(Frame);
+    runtime.Step(Frame);  // Start has run and every list has grown to the load
+    const long before = bench::AllocationCount();
+    for (auto _ : state) runtime.Step(Frame);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
+// Each behaviour on its own object, as scenes have them; a tenth of the objects carry a second
+// behaviour without Update, which the update phase should not visit.
 void BM_BehaviourUpdate(benchmark::State& state) {
     engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) engine::GameObject::Create("Ticker")->AddComponent<Ticker>();
-    runtime.Step(1.0f / 60.0f);  // Start runs once
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (int i = 0; i < count; ++i) {
+        auto* go = engine::GameObject::Create("Ticker");
+        go->AddComponent<Ticker>();
+        if (i % 10 == 0) go->AddComponent<Idle>();
+    }
+    StepFrames(state, runtime);
+    PerItem(state, "ns_per_update", count);
 }
-BENCHMARK(BM_BehaviourUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BehaviourUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutineResume(benchmark::State& state) {
     engine::Runtime runtime;
@@ -46,13 +148,28 @@ void BM_RoutineResume(benchmark::State& state) {
     auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
     int resumes = 0;
     for (int i = 0; i < count; ++i) host->StartCoroutine(WaitOneFrameForever(&resumes));
-    runtime.Step(1.0f / 60.0f);
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    StepFrames(state, runtime);
+    PerItem(state, "ns_per_resume", count);
 }
-BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoutineResume)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Starting many routines on one component: each start must cost the same however many run.
+void BM_StartRoutines(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runtime = std::make_unique<engine::Runtime>();
+        auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+        int resumes = 0;
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) host->StartCoroutine(WaitOneFrameForever(&resumes));
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    PerItem(state, "ns_per_start", count);
+}
+BENCHMARK(BM_StartRoutines)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The whole frame of the target scene: 10,000 updates and 1,000 routine resumptions.
 void BM_Frame(benchmark::State& state) {
@@ -61,15 +178,68 @@ void BM_Frame(benchmark::State& state) {
     auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
     int resumes = 0;
     for (int i = 0; i < 1000; ++i) host->StartCoroutine(WaitOneFrameForever(&resumes));
-    runtime.Step(1.0f / 60.0f);
-    runtime.Step(1.0f / 60.0f);
-    const long before = bench::AllocationCount();
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    StepFrames(state, runtime);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
+// --- Ratios --------------------------------------------------------------------------------------
+
+// The console table, then each engine figure against its floor of the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& reports) override {
+        ConsoleReporter::ReportRuns(reports);
+        for (const auto& run : reports) {
+            // With --benchmark_repetitions the median stands for the runs.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+            for (const auto& [name, counter] : run.counters) {
+                // The inverted rates hold seconds per item.
+                if (name.rfind("ns_per_", 0) == 0) _figures[run.run_name.str() + " " + name] = counter.value * 1e9;
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        std::printf("\nRatios against the floors of this run:\n");
+        for (const char* n : {"1000", "10000", "100000"}) {
+            const char* target = std::string(n) == "10000" ? "2x" : std::string(n) == "100000" ? "3x" : "-";
+            Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
+        }
+        for (const char* n : {"1000", "10000"}) Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "3x");
+        Print("start", "BM_StartRoutines/1000/iterations:3 ns_per_start", "BM_StartRoutines/100000/iterations:3 ns_per_start");
+    }
+
+private:
+    void Ratio(const char* what, const std::string& engine, const std::string& floor, const char* n,
+               const std::string& counter, const char* target) const {
+        const auto e = _figures.find(engine + n + " " + counter);
+        const auto f = _figures.find(floor + n + " " + counter);
+        if (e == _figures.end() || f == _figures.end() || f->second <= 0) return;
+        std::printf("  %-6s at %6s: %6.2f ns against %5.2f ns = %4.2fx (target %s)\n", what, n, e->second, f->second,
+                    e->second / f->second, target);
+    }
+    void Print(const char* what, const std::string& small, const std::string& large) const {
+        const auto s = _figures.find(small);
+        const auto l = _figures.find(large);
+        if (s == _figures.end() || l == _figures.end() || s->second <= 0) return;
+        std::printf("  %-6s per routine: %.1f ns at 1000, %.1f ns at 100000 = %4.2fx\n", what, s->second, l->second,
+                    l->second / s->second);
+    }
+
+    std::map<std::string, double> _figures;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -88,7 +88,7 @@ struct World {
         options.dataPath = folder;
         runtime = std::make_unique<engine::Runtime>(options);
         TB::QL::QLLogger::Initialize();
-        RuntimeDataManager::SetStorageData(LongTimeLearner());
+        RuntimeDataManager::StorageData = LongTimeLearner();
         auto save = UserDataConverter().CreateDataFromRuntimeData(KidId);
         SaveDataManager::Save(*save);
         engine::AtomicFile::Read(SaveDataManager::GetDataPath(KidId), text);

@@ -3,8 +3,11 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupTemplates.h"
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopupTemplate.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockTemplates.h"
+#include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUI.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
+#include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 
 namespace TB::Base {
@@ -23,6 +26,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
 void TBFrameworkRegistry::RegisterPrefabs() {
     GenericPopup::TBGenericPopupTemplates::Register();
     Utilities::TBLoadingPopupTemplate::Register();
+    TBParentsLockTemplates::Register();
+    engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
 }
 
 }  // namespace TB::Base

@@ -47,7 +47,7 @@ LocalDateTime LessonStartTime() {
 LessonReport LessonReports::GenerateLessonReport(int lessonId) const {
     const std::vector<int32_t> lessonCharacters = LessonCharacters(lessonId);
     std::vector<int32_t> reviewCharacters;
-    auto& cached = RuntimeDataManager::CachedReviewCharacters();
+    auto& cached = RuntimeDataManager::CachedReviewCharacters;
     for (const Character* character : cached) {
         if (character) reviewCharacters.push_back(character->ID);
     }

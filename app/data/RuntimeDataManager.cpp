@@ -14,39 +14,9 @@
 namespace TB::QL::DataManagement {
 namespace {
 
-struct State {
-    std::shared_ptr<DataManagement::StorageData> storageData;
-    GameState currentGameState = GameState::Tutorial;
-    bool editorDirectRunMode = true;
-    std::vector<LessonConfigsAction> allLessonActions;
-    int currentLessonID = 1;
-    std::optional<int> reviewCharacterID;
-    std::vector<const Character*> cachedReviewCharacters;
-    TB::QL::MainHubStartAction mainHubStartAction;
-    int selectedBookGrade = 1;
-    int selectedBookIndex = 0;
-    std::string bookEnterSource;
-    MiniGameManager::MiniGameContext currentMiniGameContext = MiniGameManager::MiniGameContext::None;
-    MiniGameManager::MiniGameType currentMiniGameType = static_cast<MiniGameManager::MiniGameType>(0);
-    std::string miniGameEnterSource;
-    int currentStageId = 1;
-    std::optional<int> lessonReportPopupId;
-    std::optional<int> allTaskDoneLessonId;
-    int characterLibraryPracticeResult = 0;
-    std::optional<OCRResultData> lastTimeOcrResultData;
-    bool useFrontCamera = false;
-    bool hideAllUI = false;
-};
-
-State& Current() {
-    static State state;
-    static const engine::StaticStateReset reset("TB::QL::DataManagement::RuntimeDataManager", [] { state = State{}; });
-    return state;
-}
-
 template <class T>
 T* Part(const std::shared_ptr<T> DataManagement::StorageData::*member) {
-    const auto& data = Current().storageData;
+    const auto& data = RuntimeDataManager::StorageData;
     return data ? ((*data).*member).get() : nullptr;
 }
 
@@ -54,10 +24,51 @@ std::vector<LessonType> PracticeAndChallenge() { return {LessonType::Practice, L
 
 }  // namespace
 
-const std::shared_ptr<DataManagement::StorageData>& RuntimeDataManager::StorageData() { return Current().storageData; }
-void RuntimeDataManager::SetStorageData(std::shared_ptr<DataManagement::StorageData> data) {
-    Current().storageData = std::move(data);
-}
+std::shared_ptr<DataManagement::StorageData> RuntimeDataManager::StorageData;
+GameState RuntimeDataManager::CurrentGameState = GameState::Tutorial;
+bool RuntimeDataManager::EditorDirectRunMode = true;
+std::vector<LessonConfigsAction> RuntimeDataManager::AllLessonActions;
+std::optional<int> RuntimeDataManager::ReviewCharacterID;
+std::vector<const Character*> RuntimeDataManager::CachedReviewCharacters;
+TB::QL::MainHubStartAction RuntimeDataManager::MainHubStartAction;
+int RuntimeDataManager::SelectedBookGrade = 1;
+int RuntimeDataManager::SelectedBookIndex = 0;
+std::string RuntimeDataManager::BookEnterSource;
+MiniGameManager::MiniGameContext RuntimeDataManager::CurrentMiniGameContext = MiniGameManager::MiniGameContext::None;
+MiniGameManager::MiniGameType RuntimeDataManager::CurrentMiniGameType = static_cast<MiniGameManager::MiniGameType>(0);
+std::string RuntimeDataManager::MiniGameEnterSource;
+std::optional<int> RuntimeDataManager::LessonReportPopupId;
+std::optional<int> RuntimeDataManager::AllTaskDoneLessonId;
+int RuntimeDataManager::CharacterLibraryPracticeResult = 0;
+std::optional<OCRResultData> RuntimeDataManager::LastTimeOcrResultData;
+bool RuntimeDataManager::UseFrontCamera = false;
+bool RuntimeDataManager::HideAllUI = false;
+int RuntimeDataManager::_currentLessonID = 1;
+int RuntimeDataManager::_currentStageId = 1;
+
+const engine::StaticStateReset RuntimeDataManager::_reset("TB::QL::DataManagement::RuntimeDataManager", [] {
+    StorageData.reset();
+    CurrentGameState = GameState::Tutorial;
+    EditorDirectRunMode = true;
+    AllLessonActions.clear();
+    ReviewCharacterID.reset();
+    CachedReviewCharacters.clear();
+    MainHubStartAction = TB::QL::MainHubStartAction();
+    SelectedBookGrade = 1;
+    SelectedBookIndex = 0;
+    BookEnterSource.clear();
+    CurrentMiniGameContext = MiniGameManager::MiniGameContext::None;
+    CurrentMiniGameType = static_cast<MiniGameManager::MiniGameType>(0);
+    MiniGameEnterSource.clear();
+    LessonReportPopupId.reset();
+    AllTaskDoneLessonId.reset();
+    CharacterLibraryPracticeResult = 0;
+    LastTimeOcrResultData.reset();
+    UseFrontCamera = false;
+    HideAllUI = false;
+    _currentLessonID = 1;
+    _currentStageId = 1;
+});
 
 DataManagement::CharactersData* RuntimeDataManager::CurrentCharactersData() {
     return Part(&DataManagement::StorageData::Character);
@@ -92,10 +103,10 @@ int RuntimeDataManager::NextLessonID() {
     return progress + 1;
 }
 
-int RuntimeDataManager::CurrentLessonID() { return Current().currentLessonID; }
+int RuntimeDataManager::CurrentLessonID() { return _currentLessonID; }
 
 void RuntimeDataManager::SetCurrentLessonID(int lessonId) {
-    Current().currentLessonID = lessonId;
+    _currentLessonID = lessonId;
     QLLogger::Log("Current LessonID", engine::Format("Current LessonID set to {0}", lessonId));
 }
 
@@ -104,8 +115,8 @@ bool RuntimeDataManager::CanSkipLessonReview() {
     return settings && settings->GetItem(QLGameSettings::SkipReviewKey, 0) == 1;
 }
 
-int RuntimeDataManager::CurrentStageId() { return Current().currentStageId; }
-void RuntimeDataManager::UpdateCurrentStageId(int stageId) { Current().currentStageId = stageId; }
+int RuntimeDataManager::CurrentStageId() { return _currentStageId; }
+void RuntimeDataManager::UpdateCurrentStageId(int stageId) { _currentStageId = stageId; }
 
 bool RuntimeDataManager::IsLessonLearned(int lessonId) {
     if (lessonId == 0) return true;
@@ -140,7 +151,7 @@ int RuntimeDataManager::GetUnlockLessonId() {
 }
 
 void RuntimeDataManager::ReloadLessonActions() {
-    auto& actions = Current().allLessonActions;
+    auto& actions = AllLessonActions;
     actions.clear();
     for (int id = 1; id <= LessonProgressData::LastLesson; ++id) {
         LessonConfigs configs;
@@ -148,48 +159,5 @@ void RuntimeDataManager::ReloadLessonActions() {
         actions.insert(actions.end(), configs.SpecialActions.begin(), configs.SpecialActions.end());
     }
 }
-
-std::vector<LessonConfigsAction>& RuntimeDataManager::AllLessonActions() { return Current().allLessonActions; }
-std::vector<const Character*>& RuntimeDataManager::CachedReviewCharacters() { return Current().cachedReviewCharacters; }
-TB::QL::MainHubStartAction& RuntimeDataManager::MainHubStartAction() { return Current().mainHubStartAction; }
-
-GameState RuntimeDataManager::CurrentGameState() { return Current().currentGameState; }
-void RuntimeDataManager::SetCurrentGameState(GameState state) { Current().currentGameState = state; }
-bool RuntimeDataManager::EditorDirectRunMode() { return Current().editorDirectRunMode; }
-void RuntimeDataManager::SetEditorDirectRunMode(bool on) { Current().editorDirectRunMode = on; }
-std::optional<int> RuntimeDataManager::ReviewCharacterID() { return Current().reviewCharacterID; }
-void RuntimeDataManager::SetReviewCharacterID(std::optional<int> characterId) { Current().reviewCharacterID = characterId; }
-int RuntimeDataManager::SelectedBookGrade() { return Current().selectedBookGrade; }
-void RuntimeDataManager::SetSelectedBookGrade(int grade) { Current().selectedBookGrade = grade; }
-int RuntimeDataManager::SelectedBookIndex() { return Current().selectedBookIndex; }
-void RuntimeDataManager::SetSelectedBookIndex(int index) { Current().selectedBookIndex = index; }
-const std::string& RuntimeDataManager::BookEnterSource() { return Current().bookEnterSource; }
-void RuntimeDataManager::SetBookEnterSource(std::string source) { Current().bookEnterSource = std::move(source); }
-MiniGameManager::MiniGameContext RuntimeDataManager::CurrentMiniGameContext() { return Current().currentMiniGameContext; }
-void RuntimeDataManager::SetCurrentMiniGameContext(MiniGameManager::MiniGameContext context) {
-    Current().currentMiniGameContext = context;
-}
-MiniGameManager::MiniGameType RuntimeDataManager::CurrentMiniGameType() { return Current().currentMiniGameType; }
-void RuntimeDataManager::SetCurrentMiniGameType(MiniGameManager::MiniGameType type) { Current().currentMiniGameType = type; }
-const std::string& RuntimeDataManager::MiniGameEnterSource() { return Current().miniGameEnterSource; }
-void RuntimeDataManager::SetMiniGameEnterSource(std::string source) { Current().miniGameEnterSource = std::move(source); }
-std::optional<int> RuntimeDataManager::LessonReportPopupId() { return Current().lessonReportPopupId; }
-void RuntimeDataManager::SetLessonReportPopupId(std::optional<int> lessonId) { Current().lessonReportPopupId = lessonId; }
-std::optional<int> RuntimeDataManager::AllTaskDoneLessonId() { return Current().allTaskDoneLessonId; }
-void RuntimeDataManager::SetAllTaskDoneLessonId(std::optional<int> lessonId) { Current().allTaskDoneLessonId = lessonId; }
-int RuntimeDataManager::CharacterLibraryPracticeResult() { return Current().characterLibraryPracticeResult; }
-void RuntimeDataManager::SetCharacterLibraryPracticeResult(int result) {
-    Current().characterLibraryPracticeResult = result;
-}
-const std::optional<OCRResultData>& RuntimeDataManager::LastTimeOcrResultData() {
-    return Current().lastTimeOcrResultData;
-}
-void RuntimeDataManager::SetLastTimeOcrResultData(std::optional<OCRResultData> result) {
-    Current().lastTimeOcrResultData = std::move(result);
-}
-bool RuntimeDataManager::UseFrontCamera() { return Current().useFrontCamera; }
-void RuntimeDataManager::SetUseFrontCamera(bool front) { Current().useFrontCamera = front; }
-bool RuntimeDataManager::HideAllUI() { return Current().hideAllUI; }
-void RuntimeDataManager::SetHideAllUI(bool hide) { Current().hideAllUI = hide; }
 
 }  // namespace TB::QL::DataManagement

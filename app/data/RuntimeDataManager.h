@@ -10,6 +10,7 @@
 #include "app/hub/MainHubStartAction.h"
 #include "app/hub/OCRResultData.h"
 #include "app/minigames/MiniGameManager.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::QL {
 class Character;
@@ -22,14 +23,14 @@ enum class GameState { Tutorial = 0, FreePlay = 1 };
 
 // The process-wide home of the active child's learning data and of the small run-time context
 // screens hand to each other. The learning data is absent until a child's data is loaded; the
-// accessors of its parts answer null until then. Main thread only.
+// accessors of its parts answer null until then. Every member goes back to its first value with
+// the static resets. Main thread only.
 class RuntimeDataManager {
 public:
     static constexpr const char* UnlockLessonIdKey = "TB.QL.DataManagement.RuntimeDataManager.UnlockLessonIdKey";
 
     // The active child's learning data; replaced as a whole when the active child changes.
-    static const std::shared_ptr<DataManagement::StorageData>& StorageData();
-    static void SetStorageData(std::shared_ptr<DataManagement::StorageData> data);
+    static std::shared_ptr<DataManagement::StorageData> StorageData;
 
     static DataManagement::CharactersData* CurrentCharactersData();
     static LessonProgressData* LessonsData();
@@ -46,7 +47,7 @@ public:
     static int NextLessonID();
     static int CurrentLessonID();
     static void SetCurrentLessonID(int lessonId);
-    static bool IsInTutorial() { return CurrentGameState() == GameState::Tutorial; }
+    static bool IsInTutorial() { return CurrentGameState == GameState::Tutorial; }
     static bool CanSkipLessonReview();
     static int CurrentStageId();
     static void UpdateCurrentStageId(int stageId);
@@ -61,44 +62,44 @@ public:
     static int GetUnlockLessonId();
     static void ReloadLessonActions();
 
-    // The run-time context. Lists and the hub action are handed out live; plain values have a
-    // getter and a setter.
-    static std::vector<LessonConfigsAction>& AllLessonActions();
-    static std::vector<const Character*>& CachedReviewCharacters();
-    static TB::QL::MainHubStartAction& MainHubStartAction();
+    // The run-time context screens hand to each other.
+    // Set to FreePlay when the first lesson's review ends the tutorial, back to Tutorial when the
+    // active child changes.
+    static GameState CurrentGameState;
+    // True from the start of the process until the start scene or a scene reached through the
+    // scene loader clears it: while it holds, the app was started straight in a content scene and
+    // learned characters are not uploaded.
+    static bool EditorDirectRunMode;
+    // The special actions of all lessons.
+    static std::vector<LessonConfigsAction> AllLessonActions;
+    // The character of a one-character review lesson.
+    static std::optional<int> ReviewCharacterID;
+    // Characters reviewed in the current lesson.
+    static std::vector<const Character*> CachedReviewCharacters;
+    // The hub's one-shot start action.
+    static TB::QL::MainHubStartAction MainHubStartAction;
+    static int SelectedBookGrade;
+    static int SelectedBookIndex;
+    static std::string BookEnterSource;
+    static MiniGameManager::MiniGameContext CurrentMiniGameContext;
+    static MiniGameManager::MiniGameType CurrentMiniGameType;
+    static std::string MiniGameEnterSource;
+    // Set to a lesson id when all of its tasks are done.
+    static std::optional<int> LessonReportPopupId;
+    static std::optional<int> AllTaskDoneLessonId;
+    // The result of a practice started from the character library.
+    static int CharacterLibraryPracticeResult;
+    static std::optional<OCRResultData> LastTimeOcrResultData;
+    // The camera side of the card scanner.
+    static bool UseFrontCamera;
+    // Set and cleared by the QA panel's switch: buttons and visibility components that honour it
+    // hide while it is true.
+    static bool HideAllUI;
 
-    static GameState CurrentGameState();
-    static void SetCurrentGameState(GameState state);
-    // True until a scene is loaded through the loader: the app runs straight from a scene.
-    static bool EditorDirectRunMode();
-    static void SetEditorDirectRunMode(bool on);
-    static std::optional<int> ReviewCharacterID();
-    static void SetReviewCharacterID(std::optional<int> characterId);
-    static int SelectedBookGrade();
-    static void SetSelectedBookGrade(int grade);
-    static int SelectedBookIndex();
-    static void SetSelectedBookIndex(int index);
-    static const std::string& BookEnterSource();
-    static void SetBookEnterSource(std::string source);
-    static MiniGameManager::MiniGameContext CurrentMiniGameContext();
-    static void SetCurrentMiniGameContext(MiniGameManager::MiniGameContext context);
-    static MiniGameManager::MiniGameType CurrentMiniGameType();
-    static void SetCurrentMiniGameType(MiniGameManager::MiniGameType type);
-    static const std::string& MiniGameEnterSource();
-    static void SetMiniGameEnterSource(std::string source);
-    static std::optional<int> LessonReportPopupId();
-    static void SetLessonReportPopupId(std::optional<int> lessonId);
-    static std::optional<int> AllTaskDoneLessonId();
-    static void SetAllTaskDoneLessonId(std::optional<int> lessonId);
-    static int CharacterLibraryPracticeResult();
-    static void SetCharacterLibraryPracticeResult(int result);
-    static const std::optional<OCRResultData>& LastTimeOcrResultData();
-    static void SetLastTimeOcrResultData(std::optional<OCRResultData> result);
-    static bool UseFrontCamera();
-    static void SetUseFrontCamera(bool front);
-    // No flow sets it; buttons and visibility components that honour it hide while it is true.
-    static bool HideAllUI();
-    static void SetHideAllUI(bool hide);
+private:
+    static int _currentLessonID;
+    static int _currentStageId;
+    static const engine::StaticStateReset _reset;
 };
 
 }  // namespace TB::QL::DataManagement

@@ -64,7 +64,7 @@ int RuntimeDataUtility::CreateEditorModeRuntimeData(std::vector<LessonConfigsAct
         data->Report = std::make_shared<LessonReports>();
         data->UserPrefs = std::make_shared<UserPrefsData>();
         data->CharacterCache = std::make_shared<LessonReportCharacterCache>();
-        RuntimeDataManager::SetStorageData(data);
+        RuntimeDataManager::StorageData = data;
         data->LessonTaskData->ModifyTasksBasedOnLessonData(*data->Lesson);
 
         const int lessonCount = LessonConfigsContainer::GetAllLessonCount();

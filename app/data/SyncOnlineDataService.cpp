@@ -105,7 +105,7 @@ std::shared_ptr<StorageData> SyncOnlineDataService::ConvertOnlineDataToStorageDa
 
 engine::Task<bool> SyncOnlineDataService::MergeDataByUserChoice(int64_t kidId, std::shared_ptr<StorageData> server) {
     Log("MergeDataByUserChoice\n");
-    const auto& live = RuntimeDataManager::StorageData();
+    const auto& live = RuntimeDataManager::StorageData;
     if (!server || !server->Character || !live) co_return false;
     if (!live->Character) live->Character = std::make_shared<CharactersData>();
     // Characters whose last upload failed keep their local record: the server has not seen it.
@@ -119,7 +119,7 @@ engine::Task<bool> SyncOnlineDataService::MergeDataByUserChoice(int64_t kidId, s
 
 engine::Task<bool> SyncOnlineDataService::UploadCharacters(int64_t kidId, std::vector<int> characterIds) {
     // The record the answer is applied to: still this child's even if the active child changes meanwhile.
-    const std::shared_ptr<StorageData> live = RuntimeDataManager::StorageData();
+    const std::shared_ptr<StorageData> live = RuntimeDataManager::StorageData;
     std::vector<CharacterData> records;
     for (int id : characterIds) {
         records.push_back(live && live->Character ? live->Character->GetCharacterData(id) : CharacterData());

@@ -17,7 +17,7 @@ constexpr const char* LogHeader = "UserDataConverter";
 
 std::optional<SaveData> UserDataConverter::CreateDataFromRuntimeData(const std::string& kidId) const {
     QLLogger::Log(LogHeader, "Create save data from runtime data for " + kidId);
-    const auto& data = RuntimeDataManager::StorageData();
+    const auto& data = RuntimeDataManager::StorageData;
     if (!data) {
         QLLogger::Log(LogHeader, "there is no live data to save for " + kidId + ".", QLLogger::Type::Error);
         return std::nullopt;
@@ -63,7 +63,7 @@ void UserDataConverter::ApplyDataToRuntimeData(const SaveData& saveData) const {
     if (!data->Character) data->Character = std::make_shared<CharactersData>();
     if (!data->MiniGame) data->MiniGame = std::make_shared<MiniGameScoreMap>();
     if (!data->UserPrefs) data->UserPrefs = std::make_shared<UserPrefsData>();
-    RuntimeDataManager::SetStorageData(data);
+    RuntimeDataManager::StorageData = data;
 
     data->Lesson->RemoveIllegalData();
     if (!data->GameSettings) data->GameSettings = std::make_shared<QLGameSettings>();

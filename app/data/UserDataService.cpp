@@ -188,11 +188,11 @@ bool UserDataService::UpdateRuntimeDataFor(const std::string& newKidId) {
 }
 
 void UserDataService::ResetOtherRuntimeData() {
-    RuntimeDataManager::CachedReviewCharacters().clear();
+    RuntimeDataManager::CachedReviewCharacters.clear();
     RuntimeDataManager::ReloadLessonActions();
-    RuntimeDataManager::SetCurrentGameState(GameState::Tutorial);
+    RuntimeDataManager::CurrentGameState = GameState::Tutorial;
     RuntimeDataManager::SetCurrentLessonID(RuntimeDataManager::ProgressLessonID());
-    RuntimeDataManager::MainHubStartAction().ClearAction();
+    RuntimeDataManager::MainHubStartAction.ClearAction();
 }
 
 void UserDataService::SendKidChangeEvent(const std::string& reason) { OnKidChanged.Invoke(reason); }

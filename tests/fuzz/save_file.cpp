@@ -126,6 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(text);
     Require(ParserV1::AddGeneratedDates(input) == ParserV1::AddGeneratedDatesOneByOne(input),
             "the one-pass report migration matches the rule");
-    RuntimeDataManager::SetStorageData(nullptr);
+    RuntimeDataManager::StorageData = nullptr;
     return 0;
 }

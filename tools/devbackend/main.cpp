@@ -1,13 +1,16 @@
 // The development backend: answers the app's backend requests on loopback from files under
 // <content>/Backend/, so the app can be run and tried without the maker's servers.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--log-requests]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
+//              [--log-requests]
 //
 // --store names the folder where the account backend's game-data answers keep what the test
 // account (Backend/TestAccount.json) uploads; without it those routes are not served.
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
-// replaced by the server's own base address ("http://127.0.0.1:PORT"). Stops on SIGINT/SIGTERM.
+// replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
+// by the region the privacy answer gives (--privacy-region: Global, the default, needs no
+// agreement; China shows the agreement popup). Stops on SIGINT/SIGTERM.
 
 #include <httplib.h>
 #include <pthread.h>
@@ -33,6 +36,7 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr const char* SelfPlaceholder = "{{self}}";
+constexpr const char* PrivacyRegionPlaceholder = "{{privacyRegion}}";
 
 // One answer: a file under <content>/Backend/ and its content type. Every query is accepted.
 struct Route {
@@ -44,6 +48,7 @@ struct Route {
 const std::map<std::string, Route>& Routes() {
     static const std::map<std::string, Route> routes = {
         {"/", {"config.json", "application/json; charset=utf-8"}},
+        {"/gms/privacy/", {"privacy.json", "application/json; charset=utf-8"}},
     };
     return routes;
 }
@@ -85,11 +90,14 @@ int main(int argc, char** argv) {
     std::string contentDir = "content";
     bool logRequests = false;
     std::string storeDir;
+    std::string privacyRegion = "Global";
     app.add_option("--port", port, "Port to listen on; 0 takes any free port")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "File that receives the bound port once the server is ready");
     app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
     app.add_option("--store", storeDir, "Folder that keeps the test account's uploaded game data between runs");
     app.add_flag("--log-requests", logRequests, "Print one line per request");
+    app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
+        ->check(CLI::IsMember({"Global", "China", "Unknown"}));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
                 return;
             }
             ReplaceAll(*text, SelfPlaceholder, selfBase);
+            ReplaceAll(*text, PrivacyRegionPlaceholder, privacyRegion);
             response.set_content(*text, route.contentType.c_str());
         });
     }

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Progress of a scene load or unload (and later asset loads): awaitable from routines.
+// Progress of a scene load or unload (and later asset loads): awaitable from routines. Main
+// thread only.
 class AsyncOperation {
 public:
     struct State {
@@ -46,20 +47,23 @@ public:
         _state->completed.Invoke(*this);
     }
 
+    // Awaiting holds the operation's state, so the wait outlives whoever kept the operation.
     // An invalid operation counts as done, so awaiting it does not hang.
-    bool await_ready() const noexcept { return !_state || _state->isDone; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitFrame(detail::IdOf(h), Time::frameCount(), &Poll, _state.get());
-    }
-    void await_resume() const noexcept {}
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return !state || state->isDone; }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) const {
+            detail::CurrentScheduler().WaitNextFrame(detail::IdOf(h), h, &Poll, state.get());
+        }
+        void await_resume() const noexcept {}
+        static bool Poll(const void* state) { return static_cast<const State*>(state)->isDone; }
+    };
+    Awaiter operator co_await() const noexcept { return {_state}; }
 
     friend bool operator==(const AsyncOperation& a, const AsyncOperation& b) { return a._state == b._state; }
 
 private:
-    static bool Poll(const void* state) { return static_cast<const State*>(state)->isDone; }
     std::shared_ptr<State> _state;
 };
 

@@ -10,13 +10,15 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
+    auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
     if (enabled && !_enabledState) {
         _enabledState = true;
-        Runtime::Current()->OnBehaviourEnabled(this);
+        runtime->OnBehaviourEnabled(this);
         CatchAndLog([this] { OnEnable(); });
     } else if (!enabled && _enabledState) {
         _enabledState = false;
-        Runtime::Current()->OnBehaviourDisabled(this);
+        runtime->OnBehaviourDisabled(this);
         CatchAndLog([this] { OnDisable(); });
     }
 }

@@ -1,12 +1,14 @@
 #include "engine/core/Component.h"
 
-#include <algorithm>
-
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
+
+Component::~Component() {
+    if (_routines != detail::Scheduler::NoSlot && detail::activeScheduler) detail::activeScheduler->StopAll(&_routines);
+}
 
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
@@ -21,40 +23,34 @@ Coroutine Component::StartCoroutine(Routine routine) {
                         (_gameObject ? _gameObject->name() : std::string()) + "' is inactive!");
         return {};
     }
-    auto& scheduler = Runtime::Current()->scheduler();
+    auto& scheduler = detail::CurrentScheduler();
     auto handle = routine.Release();
-    const auto id = scheduler.Allocate(handle, false);
+    const auto id = scheduler.Allocate(handle, &_routines);
     handle.promise().id = id;
-    std::erase_if(_routines, [&scheduler](const detail::RoutineId& r) { return !scheduler.IsLive(r); });
-    _routines.push_back(id);
-    scheduler.Resume(id);
+    scheduler.Resume(id, handle);
     return Coroutine(id);
 }
 
 bool Component::ReceiveMessage(const std::string& method, const std::string& value) {
     bool received = false;
-    for (const auto& [name, handler] : _messageHandlers) {
+    // By index: a handler may register more handlers.
+    for (size_t i = 0; FindRecord() && i < FindRecord()->messageHandlers.size(); ++i) {
+        const auto& [name, handler] = FindRecord()->messageHandlers[i];
         if (name != method) continue;
         received = true;
-        CatchAndLog([&handler = handler, &value] { handler(value); });
+        const auto call = handler;
+        CatchAndLog([&call, &value] { call(value); });
     }
     return received;
 }
 
 void Component::StopCoroutine(const Coroutine& routine) {
-    if (!routine) return;
-    const auto it = std::find(_routines.begin(), _routines.end(), routine.id());
-    if (it == _routines.end()) return;  // not one of ours
-    _routines.erase(it);
-    Runtime::Current()->scheduler().Stop(routine.id());
+    auto& scheduler = detail::CurrentScheduler();
+    if (routine && scheduler.IsOwnedBy(routine.id(), &_routines)) scheduler.Stop(routine.id());
 }
 
 void Component::StopAllCoroutines() {
-    if (_routines.empty()) return;
-    auto routines = std::move(_routines);
-    _routines.clear();
-    auto& scheduler = Runtime::Current()->scheduler();
-    for (const auto& id : routines) scheduler.Stop(id);
+    if (_routines != detail::Scheduler::NoSlot) detail::CurrentScheduler().StopAll(&_routines);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class GameObject;
+class InstantiateMap;
 class Transform;
 
 // Base of everything attached to a GameObject. Routines started on a component stop when its
@@ -33,8 +34,8 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Runs the routine at once up to its first wait. Refused (empty handle, error logged) while
-    // the GameObject is inactive.
+    // Runs the routine at once up to its first wait, in constant time however many run.
+    // Refused (empty handle, error logged) while the GameObject is inactive.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
@@ -42,12 +43,21 @@ public:
     // Runs the handler this component registered for `method`; false when it has none.
     bool ReceiveMessage(const std::string& method, const std::string& value);
 
+    ~Component() override;
+
+    // Instantiate copies a component through these (see Instantiate.h): CloneInto adds a copy of
+    // it with its settings to `copy` (not yet awake) and answers it, or answers none when the
+    // type cannot be copied; RemapReferences then points the copy's references to objects of the
+    // copied tree at their copies.
+    virtual Component* CloneInto(GameObject& /*copy*/) const { return nullptr; }
+    virtual void RemapReferences(const InstantiateMap& /*map*/) {}
+
 protected:
     Component() = default;
 
     // Messages by method name (native code answers this way): see GameObject::SendMessage.
     void RegisterMessageHandler(std::string method, std::function<void(const std::string&)> handler) {
-        _messageHandlers.emplace_back(std::move(method), std::move(handler));
+        Record().messageHandlers.emplace_back(std::move(method), std::move(handler));
     }
 
     // Once, when the GameObject is (or first becomes) active.
@@ -62,8 +72,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
-    std::vector<detail::RoutineId> _routines;
-    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _messageHandlers;
+    uint32_t _routines = detail::Scheduler::NoSlot;  // the scheduler's list of this component's routines
 };
 
 }  // namespace engine

@@ -42,9 +42,24 @@ std::vector<GameObject*> GameObject::AllRoots() { return Runtime::Current()->All
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    if (active && !CanActivate()) return;
     _activeSelf = active;
     UpdateActiveInHierarchy();
     _transform->Changed(Transform::Change::Active);
+}
+
+bool GameObject::CanActivate() const {
+    if (_destroying) {
+        Debug::LogError("GameObject '" + name() + "' can't be activated while it is being destroyed.");
+        return false;
+    }
+    if (_deactivating) {
+        Debug::LogError("GameObject '" + name() +
+                        "' can't be activated while it is being deactivated (from OnDisable); activate it later, "
+                        "from Start, Update or a routine.");
+        return false;
+    }
+    return true;
 }
 
 void GameObject::UpdateActiveInHierarchy() {
@@ -52,6 +67,7 @@ void GameObject::UpdateActiveInHierarchy() {
     const bool shouldBeActive = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
     if (shouldBeActive == _activeInHierarchy) return;
     if (shouldBeActive) {
+        if (!CanActivate()) return;
         Activate();
     } else {
         Deactivate();
@@ -59,8 +75,9 @@ void GameObject::UpdateActiveInHierarchy() {
 }
 
 void GameObject::Activate() {
-    _activeInHierarchy = true;
     auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
+    _activeInHierarchy = true;
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_activeInHierarchy) return;  // a callback deactivated this object again
         Component* component = _components[i].get();
@@ -75,15 +92,14 @@ void GameObject::Activate() {
             CatchAndLog([behaviour] { behaviour->OnEnable(); });
         }
     }
-    for (int i = 0; i < ChildCount(); ++i) {
-        if (!_activeInHierarchy) return;
-        ChildAt(i)->UpdateActiveInHierarchy();
-    }
+    UpdateChildren(*runtime, true);
 }
 
 void GameObject::Deactivate() {
-    _activeInHierarchy = false;
     auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
+    _activeInHierarchy = false;
+    _deactivating = true;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
         component->StopAllCoroutines();
@@ -94,20 +110,43 @@ void GameObject::Deactivate() {
             CatchAndLog([behaviour] { behaviour->OnDisable(); });
         }
     }
-    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->UpdateActiveInHierarchy();
+    UpdateChildren(*runtime, false);
+    _deactivating = false;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::UpdateChildren(Runtime& runtime, bool activating) {
+    // Over a snapshot: callbacks may move, add or reorder children meanwhile. A child that left
+    // is no longer this object's to update; one that came got its state as it came.
+    auto& walk = runtime._childWalk;
+    const size_t begin = walk.size();
+    for (Transform* child : _transform->_children) walk.push_back(child->gameObject());
+    const size_t end = walk.size();
+    for (size_t i = begin; i < end; ++i) {
+        if (_activeInHierarchy != activating) break;  // a callback deactivated this object again
+        GameObject* child = walk[i];
+        if (child->Parent() == this) child->UpdateActiveInHierarchy();
+    }
+    walk.resize(begin);
+}
+
+void GameObject::AttachComponent(detail::Owned<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    if (_destroying) {
+        Debug::LogWarning("A component was added to '" + name() +
+                          "' while it is being destroyed: it gets no Awake or OnEnable and goes with the object.");
+        return;
+    }
     if (!_activeInHierarchy) return;
+    auto* runtime = Runtime::Current();
+    const Runtime::TreeChange change(*runtime);
     raw->_awoken = true;
     CatchAndLog([raw] { raw->Awake(); });
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy && !raw->IsDestroyRequested()) {
         behaviour->_enabledState = true;
-        Runtime::Current()->OnBehaviourEnabled(behaviour);
+        runtime->OnBehaviourEnabled(behaviour);
         CatchAndLog([behaviour] { behaviour->OnEnable(); });
     }
 }
@@ -119,7 +158,7 @@ bool GameObject::SendMessage(const std::string& method, const std::string& value
     return received;
 }
 
-Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> fresh) {
+Transform* GameObject::ReplaceTransform(detail::Owned<Transform> fresh) {
     Transform* old = _transform;
     Transform* raw = fresh.get();
     raw->_gameObject = this;
@@ -143,7 +182,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> fresh) {
 
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(_components.begin(), _components.end(),
-                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+                           [component](const detail::Owned<Component>& c) { return c.get() == component; });
     if (it != _components.end()) _components.erase(it);
 }
 

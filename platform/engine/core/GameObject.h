@@ -10,14 +10,35 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
+class Runtime;
 class Transform;
 
 // A named node of the scene with a Transform, an active flag, a layer, a tag and an ordered
-// list of components. Owned by the engine: make one with Create, end it with Destroy.
+// list of components. Owned by the engine: make one with Create, end it with Destroy. Main
+// thread only.
+//
+// Changing the tree from lifecycle callbacks (Awake, OnEnable, Start, OnDisable, OnDestroy).
+// The engine walks objects while it runs these, so each change is either safe at once or
+// refused with an error that says what to do instead:
+//   Create (a child)   at once; under a parent being destroyed it is refused and the object is
+//                      made a root of that parent's scene instead
+//   SetParent          at once; refused for an object being destroyed, into a parent being
+//                      destroyed, and when it would activate an object while it is being
+//                      deactivated (its own OnDisable)
+//   SetActive          at once; activating is refused while the object is being deactivated or
+//                      destroyed (deactivating during activation is fine: the activation stops)
+//   AddComponent       at once; on an object being destroyed the component gets no callbacks
+//                      and goes with the object (a warning says so)
+//   Destroy            always at the end of the frame
+//   DestroyImmediate   deferred to the end of the frame inside Awake, OnEnable, OnDisable and
+//                      OnDestroy (a warning says so); at once from Start, Update and routines
+// Children moved, added or reordered while a parent activates or deactivates its children are
+// each updated once, in their new place.
 class GameObject : public Object {
 public:
     // A new active root object in the active scene, or a child of `parent`.
@@ -38,12 +59,18 @@ public:
 
     Scene scene() const;
 
+    // Components of a type share one pool; a behaviour joins only the update lists of the
+    // per-frame methods its type defines.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = detail::MakePooled<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static constexpr uint8_t lists = detail::BehaviourListsOf<T>();
+            static_cast<Behaviour*>(raw)->_lists = lists;
+        }
+        AttachComponent(detail::Owned<Component>(component.release()));
         return raw;
     }
 
@@ -127,6 +154,8 @@ private:
     friend class Behaviour;
     friend class Component;
     friend class RectTransform;
+    template <class T, class... Args>
+    friend detail::Owned<T> detail::MakePooled(Args&&... args);
 
     GameObject() = default;
 
@@ -162,19 +191,23 @@ private:
 
     // Puts `fresh` where the Transform is (same parent, sibling place, children and local
     // values) and ends the old one; for RectTransform::Ensure.
-    Transform* ReplaceTransform(std::unique_ptr<Transform> fresh);
-    void AttachComponent(std::unique_ptr<Component> component);
+    Transform* ReplaceTransform(detail::Owned<Transform> fresh);
+    void AttachComponent(detail::Owned<Component> component);
     void RemoveComponent(Component* component);
     // Runs the activation or deactivation callbacks of this subtree.
     void UpdateActiveInHierarchy();
     void Activate();
     void Deactivate();
+    void UpdateChildren(Runtime& runtime, bool activating);
+    // False, with the reason logged, while this object is being deactivated or destroyed.
+    bool CanActivate() const;
 
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<detail::Owned<Component>> _components;
     Transform* _transform = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
+    bool _deactivating = false;  // its Deactivate runs: OnDisable callbacks may be on the stack
     int _layer = 0;
     std::string _tag = "Untagged";
     int _sceneHandle = 0;  // roots only; children belong to their root's scene

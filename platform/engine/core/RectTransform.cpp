@@ -62,7 +62,7 @@ RectTransform* RectTransform::Ensure(GameObject* gameObject) {
     if (!gameObject) return nullptr;
     if (gameObject->transform()->_isRect) return static_cast<RectTransform*>(gameObject->transform());
     ChangeScope scope;
-    auto* rect = static_cast<RectTransform*>(gameObject->ReplaceTransform(std::make_unique<RectTransform>()));
+    auto* rect = static_cast<RectTransform*>(gameObject->ReplaceTransform(detail::MakePooled<RectTransform>()));
     rect->_anchoredPosition = Vector2(rect->_localPosition.x, rect->_localPosition.y) - rect->AnchorReference();
     rect->_size = rect->ComputeSize();
     // Children keep where they are; their anchored values now count from this rect.

@@ -9,11 +9,11 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     auto& promise = h.promise();
     auto& scheduler = detail::CurrentScheduler();
     if (promise.parent) {
-        if (scheduler.IsStopRequested(promise.id)) return std::noop_coroutine();
-        scheduler.SetLeaf(promise.id, promise.parent);
+        // Stopped while it ran: the stopped frames are destroyed once the resume returns.
+        if (!scheduler.IsLive(promise.id)) return std::noop_coroutine();
         return promise.parent;  // the outer routine rethrows `error`, if any
     }
-    scheduler.MarkDone(promise.id);
+    if (scheduler.Release(promise.id)) h.destroy();
     return std::noop_coroutine();
 }
 
@@ -23,9 +23,10 @@ void Routine::promise_type::unhandled_exception() noexcept {
         return;
     }
     Debug::LogException(std::current_exception());
-    detail::CurrentScheduler().MarkFailed(id);
 }
 
-bool Coroutine::IsRunning() const { return _id.generation != 0 && detail::CurrentScheduler().IsLive(_id); }
+bool Coroutine::IsRunning() const {
+    return _id.generation != 0 && detail::activeScheduler && detail::activeScheduler->IsLive(_id);
+}
 
 }  // namespace engine

@@ -11,9 +11,6 @@
 namespace engine {
 
 namespace detail {
-// The scheduler of the running Runtime; routines and tasks need one.
-Scheduler& CurrentScheduler();
-
 struct PromiseBase {
     RoutineId id;
 };
@@ -65,27 +62,33 @@ public:
     explicit operator bool() const { return static_cast<bool>(_handle); }
     Handle Release() { return std::exchange(_handle, nullptr); }
 
-    struct Awaiter {
-        Handle inner;
-        bool await_ready() const noexcept { return !inner || inner.done(); }
-        template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> outer) noexcept {
-            inner.promise().id = detail::IdOf(outer);
-            inner.promise().parent = outer;
-            detail::CurrentScheduler().SetLeaf(inner.promise().id, inner);
-            return inner;
-        }
-        void await_resume() const {
-            if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
-        }
-    };
-    Awaiter operator co_await() & noexcept { return {_handle}; }
-    Awaiter operator co_await() && noexcept { return {_handle}; }
+    // Awaiting a routine takes it over: the awaited routine lives in the awaiting one's frame,
+    // whatever becomes of the object it was kept in.
+    struct Awaiter;
+    Awaiter operator co_await() & noexcept;
+    Awaiter operator co_await() && noexcept;
 
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
 };
+
+struct Routine::Awaiter {
+    Routine routine;
+    bool await_ready() const noexcept { return !routine._handle || routine._handle.done(); }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> outer) noexcept {
+        auto inner = routine._handle;
+        inner.promise().id = detail::IdOf(outer);
+        inner.promise().parent = outer;
+        return inner;
+    }
+    void await_resume() const {
+        if (routine._handle && routine._handle.promise().error) std::rethrow_exception(routine._handle.promise().error);
+    }
+};
+inline Routine::Awaiter Routine::operator co_await() & noexcept { return {std::move(*this)}; }
+inline Routine::Awaiter Routine::operator co_await() && noexcept { return {std::move(*this)}; }
 
 // The handle of a started routine, for StopCoroutine.
 class Coroutine {
@@ -103,14 +106,13 @@ private:
 };
 
 // --- Waits -------------------------------------------------------------------------------
+// Each wait holds what it waits on for as long as the routine waits.
 
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitFrame(detail::IdOf(h), Time::frameCount());
+        detail::CurrentScheduler().WaitNextFrame(detail::IdOf(h), h);
     }
     void await_resume() const noexcept {}
 };
@@ -124,9 +126,7 @@ public:
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitTime(detail::IdOf(h), Time::frameCount(), Time::timeAsDouble() + _seconds, false);
+        detail::CurrentScheduler().WaitTime(detail::IdOf(h), h, Time::timeAsDouble() + _seconds, false);
     }
     void await_resume() const noexcept {}
 
@@ -141,9 +141,7 @@ public:
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitTime(detail::IdOf(h), Time::frameCount(), Time::realtimeSinceStartupAsDouble() + _seconds, true);
+        detail::CurrentScheduler().WaitTime(detail::IdOf(h), h, Time::realtimeSinceStartupAsDouble() + _seconds, true);
     }
     void await_resume() const noexcept {}
 
@@ -151,40 +149,42 @@ private:
     float _seconds;
 };
 
-// Goes on at once when the predicate already holds, else in the first frame in which it holds.
-class WaitUntil {
+namespace detail {
+// Goes on once the predicate answers `goOn`: at once when it already does, else in the first
+// frame in which it does. The awaiter keeps its own predicate while the routine waits.
+template <bool goOn>
+class PredicateWait {
 public:
-    explicit WaitUntil(std::function<bool()> predicate) : _predicate(std::move(predicate)) {}
-    bool await_ready() const { return _predicate(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitFrame(detail::IdOf(h), Time::frameCount(), &Poll, this);
-    }
-    void await_resume() const noexcept {}
+    explicit PredicateWait(std::function<bool()> predicate) : _predicate(std::move(predicate)) {}
+
+    struct Awaiter {
+        std::function<bool()> predicate;
+        bool await_ready() const { return predicate() == goOn; }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) const {
+            CurrentScheduler().WaitNextFrame(IdOf(h), h, &Poll, this);
+        }
+        void await_resume() const noexcept {}
+        static bool Poll(const void* self) { return static_cast<const Awaiter*>(self)->predicate() == goOn; }
+    };
+    Awaiter operator co_await() && { return {std::move(_predicate)}; }
+    Awaiter operator co_await() const& { return {_predicate}; }
 
 private:
-    static bool Poll(const void* self) { return static_cast<const WaitUntil*>(self)->_predicate(); }
     std::function<bool()> _predicate;
+};
+}  // namespace detail
+
+// Goes on at once when the predicate already holds, else in the first frame in which it holds.
+class WaitUntil : public detail::PredicateWait<true> {
+public:
+    using PredicateWait::PredicateWait;
 };
 
 // Goes on once the predicate no longer holds.
-class WaitWhile {
+class WaitWhile : public detail::PredicateWait<false> {
 public:
-    explicit WaitWhile(std::function<bool()> predicate) : _predicate(std::move(predicate)) {}
-    bool await_ready() const { return !_predicate(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitFrame(detail::IdOf(h), Time::frameCount(), &Poll, this);
-    }
-    void await_resume() const noexcept {}
-
-private:
-    static bool Poll(const void* self) { return !static_cast<const WaitWhile*>(self)->_predicate(); }
-    std::function<bool()> _predicate;
+    using PredicateWait::PredicateWait;
 };
 
 // Resumes after LateUpdate of the current frame, before deferred destruction.
@@ -192,9 +192,7 @@ struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
-        auto& scheduler = detail::CurrentScheduler();
-        scheduler.SetLeaf(detail::IdOf(h), h);
-        scheduler.WaitEndOfFrame(detail::IdOf(h));
+        detail::CurrentScheduler().WaitEndOfFrame(detail::IdOf(h), h);
     }
     void await_resume() const noexcept {}
 };

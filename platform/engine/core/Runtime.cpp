@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
@@ -16,15 +17,28 @@ namespace {
 constexpr double DueTolerance = 1e-5;
 constexpr const char* DontDestroyOnLoadSceneName = "DontDestroyOnLoad";
 constexpr int DontDestroyOnLoadHandle = -1;
+
+// Scene handles: the slot index plus one in the low bits, the slot's generation above them, so
+// a handle is never 0 and stays a positive int.
+constexpr int SceneIndexBits = 10;
+constexpr uint32_t SceneIndexLimit = (1u << SceneIndexBits) - 1;
+constexpr uint32_t SceneGenerationLimit = 1u << (31 - SceneIndexBits);
+
+int SceneHandle(uint32_t index, uint32_t generation) {
+    return static_cast<int>((generation << SceneIndexBits) | (index + 1));
+}
+
+// Roots made while their scene unloads (by OnDestroy) go with it, in further passes; a scene
+// that keeps making them is left after this many.
+constexpr int MaxUnloadPasses = 8;
 }  // namespace
 
 Runtime* Runtime::_current = nullptr;
 
-detail::Scheduler& detail::CurrentScheduler() { return Runtime::Current()->scheduler(); }
-
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _scheduler(std::make_unique<detail::Scheduler>()) {
     if (_current) Debug::LogError("A second Runtime was created while one is running; the newer one takes over.");
     _current = this;
+    detail::activeScheduler = _scheduler.get();
     Time::Reset(_options.realTimeClock);
     if (!_options.dataPath.empty()) Application::SetPersistentDataPath(_options.dataPath.string());
     Application::SetIsPlaying(true);
@@ -32,22 +46,21 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _schedu
     _dontDestroyOnLoad.name = DontDestroyOnLoadSceneName;
     _dontDestroyOnLoad.isLoaded = true;
     // Objects made before the first scene load live in an untitled scene, as in an editor.
-    auto untitled = std::make_unique<SceneData>();
-    untitled->handle = _nextSceneHandle++;
-    untitled->name = "Untitled";
-    untitled->isLoaded = true;
-    _activeScene = untitled->handle;
-    _scenes.push_back(std::move(untitled));
+    _activeScene = CreateScene("Untitled")->handle;
 }
 
 Runtime::~Runtime() {
     // Routines first, so no frame outlives the objects it points at. A fresh scheduler stays
     // while the objects go, for destructors that still stop routines.
-    _scheduler = std::make_unique<detail::Scheduler>();
-    _updateList.clear();
+    auto routines = std::exchange(_scheduler, std::make_unique<detail::Scheduler>());
+    if (_current == this) detail::activeScheduler = _scheduler.get();
+    routines.reset();
+    for (auto& list : _behaviourLists) list.items.clear();
     _startQueue.clear();
     while (!_objects.empty()) _objects.pop_back();
+    if (_current == this) detail::activeScheduler = nullptr;
     _scheduler.reset();
+    detail::TrimObjectPools();
     Application::SetIsPlaying(false);
     if (_current == this) _current = nullptr;
 }
@@ -60,21 +73,29 @@ void Runtime::Guard(F&& f) {
 // --- World -----------------------------------------------------------------------------------
 
 GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> go(new GameObject());
+    int sceneHandle = TargetSceneForNewObjects();
+    if (parent && parent->gameObject()->_destroying) {
+        Debug::LogError("GameObject '" + name + "' can't be made a child of '" + parent->gameObject()->name() +
+                        "' while that is being destroyed; it was made a root object instead. Give it a parent "
+                        "that stays.");
+        sceneHandle = parent->gameObject()->scene().handle();
+        parent = nullptr;
+    }
+    auto go = detail::MakePooled<GameObject>();
     GameObject* raw = go.get();
     raw->SetName(std::move(name));
-    auto transform = std::make_unique<Transform>();
+    auto transform = detail::MakePooled<Transform>();
     transform->_gameObject = raw;
     transform->_awoken = true;
     raw->_transform = transform.get();
-    raw->_components.push_back(std::move(transform));
+    raw->_components.emplace_back(transform.release());
     raw->_registryIndex = _objects.size();
     _objects.push_back(std::move(go));
     if (parent) {
         raw->_transform->AttachTo(parent, -1);
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
-        AddRoot(raw, TargetSceneForNewObjects());
+        AddRoot(raw, sceneHandle);
         raw->_activeInHierarchy = true;
     }
     return raw;
@@ -84,9 +105,12 @@ int Runtime::TargetSceneForNewObjects() const { return _buildingScene != 0 ? _bu
 
 Runtime::SceneData* Runtime::FindScene(int handle) {
     if (handle == DontDestroyOnLoadHandle) return &_dontDestroyOnLoad;
-    for (auto& scene : _scenes)
-        if (scene->handle == handle) return scene.get();
-    return nullptr;
+    if (handle <= 0) return nullptr;
+    const uint32_t index = (static_cast<uint32_t>(handle) & SceneIndexLimit) - 1;
+    const uint32_t generation = static_cast<uint32_t>(handle) >> SceneIndexBits;
+    if (index >= _sceneSlots.size()) return nullptr;
+    auto& slot = _sceneSlots[index];
+    return slot.generation == generation ? slot.data.get() : nullptr;
 }
 
 const Runtime::SceneData* Runtime::FindScene(int handle) const {
@@ -111,10 +135,44 @@ void Runtime::RemoveRoot(GameObject* go) {
     go->_sceneHandle = 0;
 }
 
+Runtime::SceneData* Runtime::CreateScene(std::string name) {
+    uint32_t index;
+    if (!_freeSceneSlots.empty()) {
+        index = _freeSceneSlots.back();
+        _freeSceneSlots.pop_back();
+    } else if (_sceneSlots.size() < SceneIndexLimit) {
+        index = static_cast<uint32_t>(_sceneSlots.size());
+        _sceneSlots.emplace_back();
+    } else {
+        Debug::LogError("Scene '" + name + "' can't be loaded: " + std::to_string(SceneIndexLimit) +
+                        " scenes are loaded already; unload some first.");
+        return nullptr;
+    }
+    auto& slot = _sceneSlots[index];
+    slot.data = std::make_unique<SceneData>();
+    slot.data->handle = SceneHandle(index, slot.generation);
+    slot.data->name = std::move(name);
+    slot.data->isLoaded = true;
+    _loadedScenes.push_back(slot.data->handle);
+    return slot.data.get();
+}
+
+void Runtime::FreeScene(int handle) {
+    if (!FindScene(handle) || handle == DontDestroyOnLoadHandle) return;
+    std::erase(_loadedScenes, handle);
+    const uint32_t index = (static_cast<uint32_t>(handle) & SceneIndexLimit) - 1;
+    auto& slot = _sceneSlots[index];
+    slot.data.reset();
+    if (++slot.generation == SceneGenerationLimit) slot.generation = 1;
+    _freeSceneSlots.push_back(index);
+}
+
 std::vector<GameObject*> Runtime::AllRoots() const {
     std::vector<GameObject*> roots;
-    for (const auto& scene : _scenes)
+    for (const int handle : _loadedScenes) {
+        const SceneData* scene = FindScene(handle);
         if (scene->isLoaded) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    }
     roots.insert(roots.end(), _dontDestroyOnLoad.roots.begin(), _dontDestroyOnLoad.roots.end());
     return roots;
 }
@@ -129,16 +187,22 @@ void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
         }
         return;
     }
-    if (behaviour->_updateIndex >= 0) return;
-    behaviour->_updateIndex = static_cast<int>(_updateList.size());
-    _updateList.push_back(behaviour);
+    for (int list = 0; list < detail::BehaviourListCount; ++list) {
+        if (!(behaviour->_lists & (1u << list)) || behaviour->_listIndex[list] >= 0) continue;
+        auto& items = _behaviourLists[list].items;
+        behaviour->_listIndex[list] = static_cast<int32_t>(items.size());
+        items.push_back(behaviour);
+    }
 }
 
 void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
-    if (behaviour->_updateIndex < 0) return;
-    _updateList[static_cast<size_t>(behaviour->_updateIndex)] = nullptr;
-    behaviour->_updateIndex = -1;
-    _updateListDirty = true;
+    for (int list = 0; list < detail::BehaviourListCount; ++list) {
+        int32_t& index = behaviour->_listIndex[list];
+        if (index < 0) continue;
+        _behaviourLists[list].items[static_cast<size_t>(index)] = nullptr;
+        _behaviourLists[list].hasGaps = true;
+        index = -1;
+    }
 }
 
 void Runtime::ForgetBehaviour(Behaviour* behaviour) {
@@ -164,35 +228,34 @@ void Runtime::RunStarts() {
     _startProcessing.clear();
 }
 
-void Runtime::RunUpdates(bool late) {
-    // Behaviours enabled during this pass are appended and wait for the next frame.
-    const size_t count = _updateList.size();
+template <detail::BehaviourList list, void (Behaviour::*Method)()>
+void Runtime::RunBehaviours() {
+    auto& behaviours = _behaviourLists[static_cast<int>(list)];
+    // Behaviours enabled during this pass are appended and wait for the next one.
+    const size_t count = behaviours.items.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _updateList[i];
+        Behaviour* behaviour = behaviours.items[i];
         if (!behaviour) continue;
         try {
-            if (late) {
-                behaviour->LateUpdate();
-            } else {
-                behaviour->Update();
-            }
+            (behaviour->*Method)();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
     }
-    if (_updateListDirty) CompactUpdateList();
+    if (behaviours.hasGaps) CompactBehaviourList(static_cast<int>(list));
 }
 
-void Runtime::CompactUpdateList() {
+void Runtime::CompactBehaviourList(int list) {
+    auto& items = _behaviourLists[list].items;
     size_t write = 0;
-    for (size_t read = 0; read < _updateList.size(); ++read) {
-        Behaviour* behaviour = _updateList[read];
+    for (size_t read = 0; read < items.size(); ++read) {
+        Behaviour* behaviour = items[read];
         if (!behaviour) continue;
-        behaviour->_updateIndex = static_cast<int>(write);
-        _updateList[write++] = behaviour;
+        behaviour->_listIndex[list] = static_cast<int32_t>(write);
+        items[write++] = behaviour;
     }
-    _updateList.resize(write);
-    _updateListDirty = false;
+    items.resize(write);
+    _behaviourLists[list].hasGaps = false;
 }
 
 // --- Lifetime --------------------------------------------------------------------------------
@@ -227,6 +290,7 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::DestroyGameObjectNow(GameObject* go) {
     if (go->_destroying) return;
+    const TreeChange change(*this);
     std::vector<GameObject*> subtree;
     go->VisitDepthFirst(true, [&subtree](const GameObject* g) {
         subtree.push_back(const_cast<GameObject*>(g));
@@ -249,7 +313,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         const size_t index = g->_registryIndex;
-        std::unique_ptr<GameObject> owned = std::move(_objects[index]);
+        auto owned = std::move(_objects[index]);
         if (index + 1 != _objects.size()) {
             _objects[index] = std::move(_objects.back());
             _objects[index]->_registryIndex = index;
@@ -267,6 +331,7 @@ void Runtime::DestroyComponentNow(Component* component) {
         return;
     }
     GameObject* go = component->gameObject();
+    const TreeChange change(*this);
     component->StopAllCoroutines();
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         if (behaviour->_enabledState) {
@@ -285,8 +350,18 @@ void Destroy(Object* object, float delaySeconds) {
 }
 
 void DestroyImmediate(Object* object) {
-    if (!object) return;
-    if (auto* runtime = Runtime::Current()) runtime->DestroyNow(object);
+    auto* runtime = Runtime::Current();
+    if (!object || !runtime) return;
+    if (runtime->_treeChanges > 0) {
+        const auto* component = dynamic_cast<const Component*>(object);
+        const std::string& name = component && component->gameObject() ? component->gameObject()->name() : object->name();
+        Debug::LogWarning("DestroyImmediate of '" + name +
+                          "' inside Awake, OnEnable, OnDisable or OnDestroy waits for the end of the frame; use "
+                          "Destroy there.");
+        runtime->RequestDestroy(object, 0);
+        return;
+    }
+    runtime->DestroyNow(object);
 }
 
 void DontDestroyOnLoad(Object* object) {
@@ -328,24 +403,24 @@ const char* ToString(FramePhase phase) {
 
 void Runtime::Step(float deltaSeconds) {
     Time::Advance(deltaSeconds);
+    _scheduler->BeginFrame();
     for (int phase = 0; phase < FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-    const int frame = Time::frameCount();
     switch (phase) {
         case FramePhase::SceneLoads: RunSceneOperations(); break;
         case FramePhase::MainThread: RunPosted(); break;
         case FramePhase::FixedUpdate: RunFixedSteps(); return;  // module work runs inside each step
         case FramePhase::Update:
             RunStarts();
-            RunUpdates(false);
+            RunBehaviours<detail::BehaviourList::Update, &Behaviour::Update>();
             break;
         case FramePhase::Routines:
-            _scheduler->RunFrameWaits(frame);
-            _scheduler->RunTimedWaits(frame, Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
+            _scheduler->RunFrameWaits();
+            _scheduler->RunTimedWaits(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
             break;
-        case FramePhase::LateUpdate: RunUpdates(true); break;
+        case FramePhase::LateUpdate: RunBehaviours<detail::BehaviourList::LateUpdate, &Behaviour::LateUpdate>(); break;
         case FramePhase::EndOfFrame: _scheduler->RunEndOfFrameWaits(); break;
         case FramePhase::Destroy: RunDestroys(); break;
         default: break;
@@ -364,11 +439,7 @@ void Runtime::RunFixedSteps() {
         _fixedAccumulator -= step;
         ++_fixedStepsThisFrame;
         Time::_inFixedTimeStep = true;
-        const size_t count = _updateList.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* behaviour = _updateList[i];
-            if (behaviour) Guard([behaviour] { behaviour->FixedUpdate(); });
-        }
+        RunBehaviours<detail::BehaviourList::FixedUpdate, &Behaviour::FixedUpdate>();
         RunPhaseWork(FramePhase::FixedUpdate);
         Time::_fixedTime += step;
         Time::_inFixedTimeStep = false;
@@ -471,18 +542,21 @@ void Runtime::RunPosted() { _mainThread->RunPending(); }
 
 void Runtime::SendApplicationPause(bool paused) {
     Application::SetIsPaused(paused);
+    const TreeChange change(*this);
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour, paused] { behaviour->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     Application::SetIsFocused(focused);
+    const TreeChange change(*this);
     Guard([focused] { Application::focusChanged().Invoke(focused); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
+    const TreeChange change(*this);
     Guard([] { Application::quitting().Invoke(); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
         if (behaviour->_enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });
@@ -529,25 +603,23 @@ void Runtime::CompleteLoad(SceneOperation& op) {
     }
     auto builder = detail::FindSceneBuilder(op.name);
     if (op.mode == LoadSceneMode::Single) {
-        std::vector<int> loaded;
-        for (const auto& scene : _scenes)
-            if (scene->isLoaded) loaded.push_back(scene->handle);
+        const auto loaded = _loadedScenes;
         for (int handle : loaded) UnloadScene(handle);
     }
-    auto data = std::make_unique<SceneData>();
-    SceneData* scene = data.get();
-    scene->handle = _nextSceneHandle++;
-    scene->name = op.name;
-    _scenes.push_back(std::move(data));
+    SceneData* scene = CreateScene(op.name);
+    if (!scene) {
+        op.operation.Finish();
+        return;
+    }
+    const int handle = scene->handle;
 
     const int previousBuilding = _buildingScene;
-    _buildingScene = scene->handle;
-    scene->isLoaded = true;
-    if (builder) Guard([&] { builder(Scene(scene->handle)); });
+    _buildingScene = handle;
+    if (builder) Guard([&] { builder(Scene(handle)); });
     _buildingScene = previousBuilding;
 
-    if (op.mode == LoadSceneMode::Single || _activeScene == 0) SetActiveSceneHandle(scene->handle);
-    const Scene loadedScene(scene->handle);
+    if (op.mode == LoadSceneMode::Single || _activeScene == 0) SetActiveSceneHandle(handle);
+    const Scene loadedScene(handle);
     const LoadSceneMode mode = op.mode;
     Guard([&] { _sceneLoaded.Invoke(loadedScene, mode); });
     op.operation.Finish();
@@ -559,22 +631,34 @@ void Runtime::CompleteLoad(SceneOperation& op) {
 
 void Runtime::UnloadScene(int handle) {
     SceneData* scene = FindScene(handle);
-    if (!scene || !scene->isLoaded || handle == DontDestroyOnLoadHandle) return;
-    const auto roots = scene->roots;
-    for (GameObject* root : roots) DestroyGameObjectNow(root);
-    scene->roots.clear();
+    if (!scene || !scene->isLoaded || scene->unloading || handle == DontDestroyOnLoadHandle) return;
+    scene->unloading = true;
+    for (int pass = 0; !scene->roots.empty(); ++pass) {
+        if (pass == 1) {
+            Debug::LogWarning("GameObjects were made in scene '" + scene->name +
+                              "' while it unloaded (from OnDestroy?); they go with it.");
+        }
+        if (pass == MaxUnloadPasses) {
+            Debug::LogError("Scene '" + scene->name + "' kept making GameObjects while it unloaded; " +
+                            std::to_string(scene->roots.size()) + " are left out of every scene.");
+            for (GameObject* root : scene->roots) root->_sceneHandle = 0;
+            scene->roots.clear();
+            break;
+        }
+        const auto roots = scene->roots;
+        // A root an earlier one's OnDestroy moved elsewhere is no longer this scene's to destroy.
+        for (GameObject* root : roots)
+            if (root->_sceneHandle == handle && !root->transform()->parent()) DestroyGameObjectNow(root);
+    }
     scene->isLoaded = false;
+    std::erase(_loadedScenes, handle);
     if (_activeScene == handle) {
         _activeScene = 0;  // quietly: the next loaded scene (or the new one) becomes active
-        for (const auto& other : _scenes) {
-            if (other->isLoaded) {
-                SetActiveSceneHandle(other->handle);
-                break;
-            }
-        }
+        if (!_loadedScenes.empty()) SetActiveSceneHandle(_loadedScenes.front());
     }
     const Scene unloaded(handle);
     Guard([&] { _sceneUnloaded.Invoke(unloaded); });
+    FreeScene(handle);
 }
 
 void Runtime::SetActiveSceneHandle(int handle) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FramePhase.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/threading/MainThreadRunner.h"
@@ -76,6 +78,9 @@ public:
 
     // Live objects, for tests and diagnostics.
     int gameObjectCount() const { return static_cast<int>(_objects.size()); }
+    // Scene records held (loaded scenes and free slots for the next ones), for tests and
+    // diagnostics: unloaded scenes give theirs back.
+    int sceneRecordCount() const { return static_cast<int>(_sceneSlots.size()); }
 
 private:
     friend class GameObject;
@@ -92,7 +97,14 @@ private:
         int handle = 0;
         std::string name;
         bool isLoaded = false;
+        bool unloading = false;
         std::vector<GameObject*> roots;
+    };
+    // A scene's handle is its slot's index and the slot's generation, which moves on when the
+    // scene unloads: a handle kept past the unload is stale, even once the slot is reused.
+    struct SceneSlot {
+        uint32_t generation = 1;
+        std::unique_ptr<SceneData> data;  // none while the slot is free
     };
     struct SceneOperation {
         bool load = true;
@@ -106,12 +118,26 @@ private:
         double due;
     };
 
+    // Held while the engine walks the tree or runs lifecycle callbacks (Awake, OnEnable,
+    // OnDisable, OnDestroy, application notifications): DestroyImmediate then waits for the
+    // end of the frame, so no object the walk still holds goes.
+    struct TreeChange {
+        explicit TreeChange(Runtime& runtime) : runtime(runtime) { ++runtime._treeChanges; }
+        ~TreeChange() { --runtime._treeChanges; }
+        TreeChange(const TreeChange&) = delete;
+        TreeChange& operator=(const TreeChange&) = delete;
+        Runtime& runtime;
+    };
+
     // World
     GameObject* NewGameObject(std::string name, Transform* parent);
     void AddRoot(GameObject* go, int sceneHandle, int index = -1);
     void RemoveRoot(GameObject* go);
     SceneData* FindScene(int handle);
     const SceneData* FindScene(int handle) const;
+    // A new loaded scene's record; null (error logged) when every handle is in use.
+    SceneData* CreateScene(std::string name);
+    void FreeScene(int handle);
     int TargetSceneForNewObjects() const;
     std::vector<GameObject*> AllRoots() const;
 
@@ -120,11 +146,13 @@ private:
     void OnBehaviourDisabled(Behaviour* behaviour);
     void ForgetBehaviour(Behaviour* behaviour);
     void RunStarts();
-    void RunUpdates(bool late);
+    // Calls `Method` on every behaviour of the list; those enabled meanwhile wait for the next pass.
+    template <detail::BehaviourList list, void (Behaviour::*Method)()>
+    void RunBehaviours();
     void RunFixedSteps();
     void RunPhase(FramePhase phase);
     void RunPhaseWork(FramePhase phase);
-    void CompactUpdateList();
+    void CompactBehaviourList(int list);
 
     // Lifetime
     void RequestDestroy(Object* object, float delaySeconds);
@@ -149,17 +177,25 @@ private:
     RuntimeOptions _options;
     std::unique_ptr<detail::Scheduler> _scheduler;
 
-    std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<std::unique_ptr<SceneData>> _scenes;  // loaded scenes in load order
+    std::vector<detail::Owned<GameObject>> _objects;
+    int _treeChanges = 0;
+    std::vector<GameObject*> _childWalk;  // children being updated, a stack of snapshots
+    std::vector<SceneSlot> _sceneSlots;
+    std::vector<uint32_t> _freeSceneSlots;
+    std::vector<int> _loadedScenes;  // handles, in load order
     SceneData _dontDestroyOnLoad;
     int _activeScene = 0;
-    int _nextSceneHandle = 1;
     int _buildingScene = 0;
     bool _firstSceneLoaded = false;
     bool _beforeSceneHooksRan = false;
 
-    std::vector<Behaviour*> _updateList;
-    bool _updateListDirty = false;
+    // The started, enabled behaviours whose type defines Update, LateUpdate or FixedUpdate, in
+    // the order they were enabled; a disabled one leaves a gap until the pass is over.
+    struct UpdateList {
+        std::vector<Behaviour*> items;
+        bool hasGaps = false;
+    };
+    UpdateList _behaviourLists[detail::BehaviourListCount];
     std::vector<Behaviour*> _startQueue, _startProcessing;
 
     struct PhaseWork {

@@ -7,7 +7,9 @@ namespace engine {
 
 class GameObject;
 
-// A handle to a scene of the running world; stays comparable after the scene is unloaded.
+// A handle to a scene of the running world: an index and a generation packed in one int. It
+// stays comparable after the scene is unloaded, and is then known stale: not valid, not
+// loaded, no name and no roots, even once another scene takes the record it had.
 class Scene {
 public:
     Scene() = default;

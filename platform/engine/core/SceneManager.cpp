@@ -74,25 +74,19 @@ bool SceneManager::SetActiveScene(Scene scene) {
     return true;
 }
 
-int SceneManager::sceneCount() {
-    int count = 0;
-    for (const auto& scene : Runtime::Current()->_scenes)
-        if (scene->isLoaded) ++count;
-    return count;
-}
+int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current()->_loadedScenes.size()); }
 
 Scene SceneManager::GetSceneAt(int index) {
-    int i = 0;
-    for (const auto& scene : Runtime::Current()->_scenes) {
-        if (!scene->isLoaded) continue;
-        if (i++ == index) return Scene(scene->handle);
-    }
-    return {};
+    const auto& loaded = Runtime::Current()->_loadedScenes;
+    if (index < 0 || index >= static_cast<int>(loaded.size())) return {};
+    return Scene(loaded[static_cast<size_t>(index)]);
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-    for (const auto& scene : Runtime::Current()->_scenes)
-        if (scene->isLoaded && scene->name == name) return Scene(scene->handle);
+    for (const int handle : Runtime::Current()->_loadedScenes) {
+        const Scene scene(handle);
+        if (scene.name() == name) return scene;
+    }
     return {};
 }
 

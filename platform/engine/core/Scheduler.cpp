@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/diagnostics/Debug.h"
-#include "engine/core/Time.h"
 
 namespace engine::detail {
 namespace {
@@ -13,16 +12,21 @@ constexpr double DueTolerance = 1e-5;
 }  // namespace
 
 Scheduler::~Scheduler() {
-    // Whatever still waits is dropped with its frame; nested routines go with their parents.
+    // Whatever still waits is dropped with its frames; nested routines go with their parents.
+    // Every slot is freed first, so destructors in those frames that stop routines find none.
+    std::vector<std::coroutine_handle<>> roots = std::move(_stopped);
     for (auto& slot : _slots) {
-        if (!slot.live) continue;
-        auto root = slot.root;
-        slot.live = false;
-        root.destroy();
+        if (!slot.root) continue;
+        if (slot.owner) *slot.owner = NoSlot;
+        roots.push_back(slot.root);
+        slot = Slot{};
     }
+    _slots.clear();
+    _resumeKeys.clear();
+    for (auto root : roots) root.destroy();
 }
 
-RoutineId Scheduler::Allocate(std::coroutine_handle<> root, bool isTask) {
+RoutineId Scheduler::Allocate(std::coroutine_handle<> root, uint32_t* owner) {
     uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -30,122 +34,198 @@ RoutineId Scheduler::Allocate(std::coroutine_handle<> root, bool isTask) {
     } else {
         index = static_cast<uint32_t>(_slots.size());
         _slots.emplace_back();
+        _resumeKeys.push_back(0);
     }
     auto& slot = _slots[index];
-    slot.live = true;
-    slot.isTask = isTask;
-    slot.running = slot.stopRequested = slot.done = slot.failed = false;
-    slot.root = slot.leaf = root;
+    slot.root = root;
+    slot.gate = nullptr;
+    _resumeKeys[index] = slot.generation;
+    slot.owner = owner;
+    slot.previousOwned = NoSlot;
+    slot.nextOwned = NoSlot;
+    if (owner) {
+        slot.nextOwned = *owner;
+        if (*owner != NoSlot) _slots[*owner].previousOwned = index;
+        *owner = index;
+    }
     ++_live;
     return {index, slot.generation};
 }
 
-void Scheduler::Release(RoutineId id) {
-    if (!IsLive(id)) return;
-    auto& slot = _slots[id.index];
-    slot.live = false;
-    slot.root = slot.leaf = nullptr;
+void Scheduler::Free(uint32_t index) {
+    auto& slot = _slots[index];
+    if (slot.owner) {
+        if (slot.previousOwned != NoSlot) {
+            _slots[slot.previousOwned].nextOwned = slot.nextOwned;
+        } else {
+            *slot.owner = slot.nextOwned;
+        }
+        if (slot.nextOwned != NoSlot) _slots[slot.nextOwned].previousOwned = slot.previousOwned;
+    }
+    slot.generation = (slot.generation + 1) & ~PolledBit;
+    if (slot.generation == 0) slot.generation = 1;
+    _resumeKeys[index] = 0;
+    slot.root = nullptr;
     slot.gate = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
-    _free.push_back(id.index);
+    slot.owner = nullptr;
+    slot.previousOwned = slot.nextOwned = NoSlot;
+    _free.push_back(index);
     --_live;
 }
 
-void Scheduler::Finish(RoutineId id) {
-    auto root = _slots[id.index].root;
-    Release(id);
-    root.destroy();
-}
-
-void Scheduler::Resume(RoutineId id) {
-    if (!IsLive(id) || _slots[id.index].running) return;
-    if (auto* gate = _slots[id.index].gate) {
-        switch (gate->OnResume()) {
-            case ResumeGate::Decision::Continue:
-                break;
-            case ResumeGate::Decision::Hold:
-                if (IsLive(id)) WaitFrame(id, Time::frameCount());
-                return;
-            case ResumeGate::Decision::Stop:
-                Stop(id);
-                return;
-        }
-        if (!IsLive(id)) return;
-    }
-    auto leaf = _slots[id.index].leaf;
-    _slots[id.index].running = true;
-    try {
-        leaf.resume();
-    } catch (...) {
-        // Promises catch their own exceptions; this only guards against a throwing awaiter.
-        Debug::LogException(std::current_exception());
-        if (IsLive(id)) _slots[id.index].failed = true;
-    }
-    if (!IsLive(id)) return;  // a task that completed has released itself
-    auto& slot = _slots[id.index];
-    slot.running = false;
-    if (slot.done || slot.failed || slot.stopRequested) Finish(id);
+bool Scheduler::Release(RoutineId id) {
+    if (!IsLive(id)) return false;
+    Free(id.index);
+    return true;
 }
 
 void Scheduler::Stop(RoutineId id) {
     if (!IsLive(id)) return;
-    auto& slot = _slots[id.index];
-    if (slot.running) {
-        slot.stopRequested = true;
+    const auto root = _slots[id.index].root;
+    Free(id.index);
+    if (_depth > 0) {
+        _stopped.push_back(root);  // may be running now: goes once the outermost resume returns
     } else {
-        Finish(id);
+        root.destroy();
     }
 }
 
-void Scheduler::MarkDone(RoutineId id) {
-    if (IsLive(id)) _slots[id.index].done = true;
+void Scheduler::StopAll(uint32_t* owner) {
+    while (*owner != NoSlot) {
+        const uint32_t index = *owner;
+        Stop({index, _slots[index].generation});
+    }
 }
 
-void Scheduler::MarkFailed(RoutineId id) {
-    if (IsLive(id)) _slots[id.index].failed = true;
+void Scheduler::SetGate(RoutineId id, ResumeGate* gate) {
+    if (!IsLive(id)) return;
+    _slots[id.index].gate = gate;
+    _resumeKeys[id.index] = gate ? 0 : id.generation;
 }
 
-void Scheduler::WaitFrame(RoutineId id, int frame, Poll poll, const void* context) {
-    _frameWaits.push_back({id, frame, poll, context});
+void Scheduler::Resume(RoutineId id, std::coroutine_handle<> handle) {
+    if (id.index >= _slots.size()) return;
+    if (_resumeKeys[id.index] == id.generation) {
+        Run(handle);
+    } else if (IsLive(id)) {
+        ResumeGated(id, handle);
+    }
+    if (_depth == 0 && !_stopped.empty()) DestroyStopped();
 }
 
-void Scheduler::WaitTime(RoutineId id, int frame, double due, bool realtime) {
-    _timedWaits.push_back({id, frame, due, realtime});
+void Scheduler::ResumeGated(RoutineId id, std::coroutine_handle<> handle) {
+    ++_depth;
+    const auto decision = _slots[id.index].gate->OnResume();
+    --_depth;
+    if (!IsLive(id)) return;  // the gate stopped it
+    switch (decision) {
+        case ResumeGate::Decision::Continue: Run(handle); break;
+        case ResumeGate::Decision::Hold: WaitNextFrame(id, handle); break;
+        case ResumeGate::Decision::Stop: Stop(id); break;
+    }
 }
 
-void Scheduler::WaitEndOfFrame(RoutineId id) { _endOfFrame.push_back(id); }
+bool Scheduler::RunPoll(const PollWait& poll, RoutineId id) {
+    ++_depth;
+    bool ready = false;
+    try {
+        ready = poll.poll(poll.context);
+    } catch (...) {
+        // The predicate is part of the routine's step: a failure ends the routine.
+        Debug::LogException(std::current_exception());
+        Stop(id);
+    }
+    --_depth;
+    return ready;
+}
 
-void Scheduler::RunFrameWaits(int frame) {
-    _frameProcessing.swap(_frameWaits);
-    for (const auto& wait : _frameProcessing) {
-        if (!IsLive(wait.id)) continue;
-        if (wait.frame >= frame || (wait.poll && !wait.poll(wait.context))) {
-            _frameWaits.push_back(wait);
+void Scheduler::DestroyStopped() {
+    while (!_stopped.empty()) {
+        const auto root = _stopped.back();
+        _stopped.pop_back();
+        root.destroy();
+    }
+}
+
+namespace {
+template <class T>
+void Append(std::vector<T>& to, std::vector<T>& from) {
+    if (to.empty()) {
+        to.swap(from);
+    } else {
+        to.insert(to.end(), from.begin(), from.end());
+        from.clear();
+    }
+}
+}  // namespace
+
+void Scheduler::BeginFrame() {
+    Append(_frameDue, _nextFrame);
+    Append(_pollsDue, _nextPolls);
+    Append(_timed, _nextTimed);
+}
+
+// Resumed routines register their next waits in the next frame's lists, so the due lists only
+// shrink while they are walked: waits still polling move down in place, polls with them. The
+// whole pass counts as running routine code, so a stop inside it leaves every frame alone until
+// the pass is over.
+void Scheduler::RunFrameWaits() {
+    ++_depth;
+    FrameWait* due = _frameDue.data();
+    const size_t count = _frameDue.size();
+    size_t kept = 0, polls = 0, keptPolls = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const FrameWait& wait = due[i];
+        if (_resumeKeys[wait.index] == wait.generation) [[likely]] {
+            wait.handle.resume();
             continue;
         }
-        Resume(wait.id);
+        const RoutineId id{wait.index, wait.generation & ~PolledBit};
+        if (wait.generation & PolledBit) {
+            const PollWait poll = _pollsDue[polls++];
+            if (!IsLive(id)) continue;
+            if (!RunPoll(poll, id)) {
+                _pollsDue[keptPolls++] = poll;
+                due[kept++] = wait;
+                continue;
+            }
+        }
+        Resume(id, wait.handle);
     }
-    _frameProcessing.clear();
+    _frameDue.resize(kept);
+    _pollsDue.resize(keptPolls);
+    EndPass();
 }
 
-void Scheduler::RunTimedWaits(int frame, double time, double realtime) {
-    _timedProcessing.swap(_timedWaits);
-    for (const auto& wait : _timedProcessing) {
-        if (!IsLive(wait.id)) continue;
-        const double now = wait.realtime ? realtime : time;
-        if (wait.frame >= frame || wait.due > now + DueTolerance) {
-            _timedWaits.push_back(wait);
+void Scheduler::RunTimedWaits(double time, double realtime) {
+    ++_depth;
+    TimedWait* timed = _timed.data();
+    const size_t count = _timed.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const TimedWait& wait = timed[i];
+        const RoutineId id{wait.index, wait.generation};
+        if (!IsLive(id)) continue;
+        if (wait.due > (wait.realtime ? realtime : time) + DueTolerance) {
+            timed[kept++] = wait;
             continue;
         }
-        Resume(wait.id);
+        Resume(id, wait.handle);
     }
-    _timedProcessing.clear();
+    _timed.resize(kept);
+    EndPass();
 }
 
 void Scheduler::RunEndOfFrameWaits() {
+    ++_depth;
     _endOfFrameProcessing.swap(_endOfFrame);
-    for (const auto& id : _endOfFrameProcessing) Resume(id);
+    for (const auto& wait : _endOfFrameProcessing) Resume({wait.index, wait.generation}, wait.handle);
     _endOfFrameProcessing.clear();
+    EndPass();
+}
+
+void Scheduler::EndPass() {
+    if (--_depth == 0 && !_stopped.empty()) DestroyStopped();
 }
 
 }  // namespace engine::detail

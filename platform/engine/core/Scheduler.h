@@ -4,13 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+namespace engine::detail {
 
-class Component;
-
-namespace detail {
-
-// Names one running routine or task; stale once it has ended (its slot's generation moved on).
+// Names one running routine or task; stale once it has ended or been stopped (its slot's
+// generation moved on).
 struct RoutineId {
     uint32_t index = 0;
     uint32_t generation = 0;
@@ -27,84 +24,130 @@ public:
 };
 
 // Runs routines and tasks on the main thread: who waits for what, and resuming them when due.
-// Waits registered in a frame are only honoured from the next frame on.
+// Main thread only.
+//
+// A wait names the coroutine to resume and the routine's id. Waits registered in a frame are
+// honoured from the next frame on (BeginFrame hands them over). Resuming a due wait costs one
+// liveness check (the routine's resume key against the wait's generation) and the resume
+// itself; a gate, a poll or a stopped routine takes the slower path.
+//
+// Stopping a routine frees its slot at once, so its id goes stale and its waits are skipped.
+// Its coroutine frames are destroyed at once too, unless routine code is running (a routine may
+// stop itself or the one that resumed it): then they go once the pass over due waits, or the
+// outermost resume, has returned.
 class Scheduler {
 public:
     using Poll = bool (*)(const void* context);
+    static constexpr uint32_t NoSlot = UINT32_MAX;
 
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    RoutineId Allocate(std::coroutine_handle<> root, bool isTask);
-    bool IsLive(RoutineId id) const {
-        return id.index < _slots.size() && _slots[id.index].generation == id.generation && _slots[id.index].live;
-    }
-    // The innermost coroutine of the routine, the one its next resume continues.
-    void SetLeaf(RoutineId id, std::coroutine_handle<> leaf) {
-        if (IsLive(id)) _slots[id.index].leaf = leaf;
-    }
-    // Resumes the routine's leaf and finishes the routine if it ended, failed or was stopped.
-    void Resume(RoutineId id);
-    // Stops at once, or at the routine's next suspension when it is running now.
+    // A slot for the routine whose outermost coroutine is `root`. With `owner`, the routine
+    // joins the list headed there (a component's routines), for StopAll and IsOwnedBy.
+    RoutineId Allocate(std::coroutine_handle<> root, uint32_t* owner = nullptr);
+    bool IsLive(RoutineId id) const { return id.index < _slots.size() && _slots[id.index].generation == id.generation; }
+    bool IsOwnedBy(RoutineId id, const uint32_t* owner) const { return IsLive(id) && _slots[id.index].owner == owner; }
+
+    // Resumes `handle`, the routine's innermost coroutine, if the routine is live and its gate
+    // lets it go on.
+    void Resume(RoutineId id, std::coroutine_handle<> handle);
     void Stop(RoutineId id);
+    // Stops every routine of the list headed at `owner`.
+    void StopAll(uint32_t* owner);
     // The gate must outlive the routine or be cleared with nullptr.
-    void SetGate(RoutineId id, ResumeGate* gate) {
-        if (IsLive(id)) _slots[id.index].gate = gate;
+    void SetGate(RoutineId id, ResumeGate* gate);
+    // A routine that has run to its end gives its slot back; false when it had been stopped
+    // meanwhile (its frames then go with the stopped ones).
+    bool Release(RoutineId id);
+
+    void WaitNextFrame(RoutineId id, std::coroutine_handle<> handle) {
+        _nextFrame.push_back({handle, id.index, id.generation});
     }
-    void MarkDone(RoutineId id);
-    void MarkFailed(RoutineId id);
-    bool IsStopRequested(RoutineId id) const { return IsLive(id) && _slots[id.index].stopRequested; }
-    bool IsFailed(RoutineId id) const { return IsLive(id) && _slots[id.index].failed; }
-    // A task frees its own slot as it completes.
-    void Release(RoutineId id);
+    // Resumes in the first frame from the next on in which `poll(context)` answers true.
+    void WaitNextFrame(RoutineId id, std::coroutine_handle<> handle, Poll poll, const void* context) {
+        _nextFrame.push_back({handle, id.index, id.generation | PolledBit});
+        _nextPolls.push_back({poll, context});
+    }
+    void WaitTime(RoutineId id, std::coroutine_handle<> handle, double due, bool realtime) {
+        _nextTimed.push_back({handle, id.index, id.generation, due, realtime});
+    }
+    // Resumes in this frame's end-of-frame pass (or the next one, when that pass is running).
+    void WaitEndOfFrame(RoutineId id, std::coroutine_handle<> handle) {
+        _endOfFrame.push_back({handle, id.index, id.generation});
+    }
 
-    void WaitFrame(RoutineId id, int frame, Poll poll = nullptr, const void* context = nullptr);
-    void WaitTime(RoutineId id, int frame, double due, bool realtime);
-    void WaitEndOfFrame(RoutineId id);
-
-    void RunFrameWaits(int frame);
-    void RunTimedWaits(int frame, double time, double realtime);
+    // Waits registered in the frame that ended fall due.
+    void BeginFrame();
+    void RunFrameWaits();
+    void RunTimedWaits(double time, double realtime);
     void RunEndOfFrameWaits();
 
+    // Routines and tasks not yet ended or stopped.
     int LiveCount() const { return _live; }
 
 private:
+    // Generations use 31 bits; a frame wait with this bit set has its poll in the poll list,
+    // which runs in step with the frame waits.
+    static constexpr uint32_t PolledBit = 0x80000000u;
+
     struct Slot {
         uint32_t generation = 1;
-        bool live = false;
-        bool isTask = false;
-        bool running = false;
-        bool stopRequested = false;
-        bool done = false;
-        bool failed = false;
         std::coroutine_handle<> root;
-        std::coroutine_handle<> leaf;
         ResumeGate* gate = nullptr;
+        uint32_t* owner = nullptr;
+        uint32_t previousOwned = NoSlot;
+        uint32_t nextOwned = NoSlot;
     };
     struct FrameWait {
-        RoutineId id;
-        int frame;
+        std::coroutine_handle<> handle;
+        uint32_t index;
+        uint32_t generation;
+    };
+    struct PollWait {
         Poll poll;
         const void* context;
     };
     struct TimedWait {
-        RoutineId id;
-        int frame;
+        std::coroutine_handle<> handle;
+        uint32_t index;
+        uint32_t generation;
         double due;
         bool realtime;
     };
 
-    void Finish(RoutineId id);
+    // The resume itself, counted so that a stop from inside routine code leaves the running
+    // frames alone.
+    void Run(std::coroutine_handle<> handle) {
+        ++_depth;
+        handle.resume();
+        --_depth;
+    }
+    // The slow path: a live routine with a gate, asked before it resumes.
+    void ResumeGated(RoutineId id, std::coroutine_handle<> handle);
+    bool RunPoll(const PollWait& poll, RoutineId id);
+    void Free(uint32_t index);
+    void DestroyStopped();
+    void EndPass();
 
     std::vector<Slot> _slots;
+    // Per slot, apart for the resume path: the generation while the routine may resume at once;
+    // 0 while a gate must be asked first, or while the slot is free.
+    std::vector<uint32_t> _resumeKeys;
     std::vector<uint32_t> _free;
     int _live = 0;
-    std::vector<FrameWait> _frameWaits, _frameProcessing;
-    std::vector<TimedWait> _timedWaits, _timedProcessing;
-    std::vector<RoutineId> _endOfFrame, _endOfFrameProcessing;
+    int _depth = 0;
+    std::vector<std::coroutine_handle<>> _stopped;  // roots stopped while routine code ran
+    std::vector<FrameWait> _frameDue, _nextFrame;
+    std::vector<PollWait> _pollsDue, _nextPolls;
+    std::vector<TimedWait> _timed, _nextTimed;
+    std::vector<FrameWait> _endOfFrame, _endOfFrameProcessing;
 };
 
-}  // namespace detail
-}  // namespace engine
+// The scheduler of the running Runtime; routines and tasks need one.
+inline Scheduler* activeScheduler = nullptr;
+inline Scheduler& CurrentScheduler() { return *activeScheduler; }
+
+}  // namespace engine::detail

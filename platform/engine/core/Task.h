@@ -19,13 +19,25 @@ class Task;
 
 namespace detail {
 
+// A task's outcome, shared by the task handles, the coroutine and whoever awaits it. A failure
+// counts as observed once it is awaited, or its Result or Exception is read; one that nobody
+// observed is logged when the last reference to the state goes.
 class TaskStateBase {
 public:
+    TaskStateBase() = default;
+    TaskStateBase(const TaskStateBase&) = delete;
+    TaskStateBase& operator=(const TaskStateBase&) = delete;
+    ~TaskStateBase();
+
     bool IsCompleted() const { return _completed; }
     bool IsFaulted() const { return _completed && _error != nullptr; }
-    std::exception_ptr Exception() const { return _error; }
+    // Reading the failure observes it.
+    std::exception_ptr Exception() const {
+        _observed = true;
+        return _error;
+    }
 
-    void AddContinuation(RoutineId id) { _continuations.push_back(id); }
+    void AddContinuation(RoutineId id, std::coroutine_handle<> handle) { _continuations.push_back({id, handle}); }
     void OnCompleted(std::function<void()> callback) {
         if (_completed) {
             callback();
@@ -43,14 +55,20 @@ public:
         auto continuations = std::move(_continuations);
         auto callbacks = std::move(_callbacks);
         auto& scheduler = CurrentScheduler();
-        for (const auto& id : continuations) scheduler.Resume(id);
+        for (const auto& [id, handle] : continuations) scheduler.Resume(id, handle);
         for (auto& callback : callbacks) callback();
     }
 
 private:
+    struct Continuation {
+        RoutineId id;
+        std::coroutine_handle<> handle;
+    };
+
     bool _completed = false;
+    mutable bool _observed = false;
     std::exception_ptr _error;
-    std::vector<RoutineId> _continuations;
+    std::vector<Continuation> _continuations;
     std::vector<std::function<void()>> _callbacks;
 };
 
@@ -74,7 +92,8 @@ struct TaskPromiseBase : PromiseBase {
         void await_suspend(std::coroutine_handle<P> h) noexcept {
             auto state = h.promise().state;
             auto error = h.promise().error;
-            CurrentScheduler().Release(h.promise().id);
+            // Stopped while it ran: it never completes, and its frame goes with the stopped ones.
+            if (!CurrentScheduler().Release(h.promise().id)) return;
             h.destroy();
             state->Complete(std::move(error));
         }
@@ -85,7 +104,7 @@ struct TaskPromiseBase : PromiseBase {
 
     template <class P>
     void Register(std::coroutine_handle<P> h) {
-        id = CurrentScheduler().Allocate(h, true);
+        id = CurrentScheduler().Allocate(h);
     }
 };
 
@@ -107,7 +126,10 @@ struct TaskPromise<void> : TaskPromiseBase<void> {
 
 // Awaited work that is not tied to an object: a coroutine with a result, hot from its call,
 // resumed by the frame loop on the main thread, awaitable from routines and other tasks.
-// Awaiting a faulted task rethrows its exception.
+// Awaiting a faulted task rethrows its exception. A failure that nobody awaits, nor reads
+// through Result or Exception, is logged (Debug::LogException) once, when the last Task,
+// TaskCompletionSource and awaiter that share it are gone: for a task nobody keeps, as it
+// fails. Main thread only.
 template <class T = void>
 class Task {
 public:
@@ -125,7 +147,7 @@ public:
     // The result; rethrows the failure of a faulted task. Only valid once completed.
     decltype(auto) Result() const {
         if (!IsCompleted()) throw std::logic_error("Task result read before completion");
-        if (_state->Exception()) std::rethrow_exception(_state->Exception());
+        if (auto error = _state->Exception()) std::rethrow_exception(error);
         if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*_state->value);
     }
 
@@ -139,13 +161,11 @@ public:
         bool await_ready() const noexcept { return !state || state->IsCompleted(); }
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) const {
-            auto& scheduler = detail::CurrentScheduler();
-            scheduler.SetLeaf(detail::IdOf(h), h);
-            state->AddContinuation(detail::IdOf(h));
+            state->AddContinuation(detail::IdOf(h), h);
         }
         decltype(auto) await_resume() const {
             if (!state) throw std::logic_error("awaited an empty Task");
-            if (state->Exception()) std::rethrow_exception(state->Exception());
+            if (auto error = state->Exception()) std::rethrow_exception(error);
             if constexpr (!std::is_void_v<T>) return T(*state->value);
         }
     };

@@ -30,21 +30,38 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    GameObject* go = gameObject();
     if (parent && parent->IsChildOf(this)) {
-        Debug::LogError("Cannot make '" + parent->gameObject()->name() + "' the parent of '" + gameObject()->name() +
+        Debug::LogError("Cannot make '" + parent->gameObject()->name() + "' the parent of '" + go->name() +
                         "': it is inside that object's own hierarchy.");
+        return;
+    }
+    if (go->_destroying) {
+        Debug::LogError("Cannot change the parent of '" + go->name() + "' while it is being destroyed.");
+        return;
+    }
+    if (parent && parent->gameObject()->_destroying) {
+        Debug::LogError("Cannot make '" + parent->gameObject()->name() + "' the parent of '" + go->name() +
+                        "' while it is being destroyed; give it a parent that stays.");
+        return;
+    }
+    const bool activates = go->_activeSelf && !go->_activeInHierarchy && (!parent || parent->gameObject()->_activeInHierarchy);
+    if (activates && go->_deactivating) {
+        Debug::LogError("Cannot move '" + go->name() +
+                        "' under an active parent while it is being deactivated (from OnDisable); move it later, "
+                        "from Start, Update or a routine.");
         return;
     }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
-    const int sceneHandle = gameObject()->scene().handle();
+    const int sceneHandle = go->scene().handle();
 
     DetachFromParent();
     if (parent) {
         AttachTo(parent, -1);
     } else {
-        Runtime::Current()->AddRoot(gameObject(), sceneHandle);
+        Runtime::Current()->AddRoot(go, sceneHandle);
     }
 
     if (worldPositionStays) {
@@ -59,7 +76,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale = worldScale;
         }
     }
-    gameObject()->UpdateActiveInHierarchy();
+    go->UpdateActiveInHierarchy();
     Changed(worldPositionStays ? Change::ParentKeepWorld : Change::ParentKeepLocal);
 }
 
@@ -134,7 +151,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->SetParent(nullptr, true);
+    const auto children = _children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->SetParent(nullptr, true);
 }
 
 Vector3 Transform::position() const {

@@ -18,7 +18,9 @@ class Transform : public Component {
 public:
     Transform* parent() const { return _parent; }
     // worldPositionStays keeps the world position, rotation and scale; otherwise the local
-    // values are kept. A parent inside this transform's own subtree is refused.
+    // values are kept. Refused, with an error, for a parent inside this transform's own
+    // subtree, for an object being destroyed or a parent being destroyed, and when the move
+    // would activate the object while it is being deactivated (see GameObject).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(_children.size()); }
@@ -30,6 +32,7 @@ public:
     bool IsChildOf(const Transform* parent) const;
     // A descendant by path of child names ("Panel/Button"), inactive ones included.
     Transform* Find(std::string_view path) const;
+    // Makes every child a root; a child that may not move stays (see SetParent).
     void DetachChildren();
 
     const Vector3& localPosition() const { return _localPosition; }
@@ -75,6 +78,10 @@ public:
     void Rotate(const Vector3& eulerAngles, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
 
+    // Counts every change of any transform (place, parent, order): caches of world poses (the
+    // physics worlds) compare it to know that nothing moved since they last looked.
+    static uint64_t changeCount() { return _changeCount; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -83,6 +90,7 @@ private:
     // What a rect transform hears of (it keeps its anchored values in step, and the UI its caches).
     enum class Change : uint8_t { Local, ParentKeepWorld, ParentKeepLocal, Sibling, Active };
     void Changed(Change what) {
+        ++_changeCount;
         if (_isRect) RectChanged(what);
     }
     void RectChanged(Change what);  // RectTransform.cpp
@@ -96,6 +104,8 @@ private:
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
     bool _isRect = false;
+
+    static inline uint64_t _changeCount = 0;
 };
 
 }  // namespace engine

@@ -111,7 +111,7 @@ TEST_F(GameSettingsAndRuntimeDataTest, RunTimeContextAndProgressQueries) {
     RuntimeDataManager::SetUnlockLessonId(8);
     EXPECT_EQ(RuntimeDataManager::GetUnlockLessonId(), 8);
     EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), 1);
-    EXPECT_TRUE(RuntimeDataManager::EditorDirectRunMode());
+    EXPECT_TRUE(RuntimeDataManager::EditorDirectRunMode);
     EXPECT_TRUE(RuntimeDataManager::IsInTutorial());
     EXPECT_EQ(RuntimeDataManager::CurrentCharactersData(), nullptr) << "no child's data yet";
     EXPECT_FALSE(RuntimeDataManager::IsLessonLearned(1));
@@ -135,8 +135,8 @@ TEST_F(GameSettingsAndRuntimeDataTest, RunTimeContextAndProgressQueries) {
     EXPECT_TRUE(log().Contains("Current LessonID set to 4"));
 
     RuntimeDataManager::ReloadLessonActions();
-    ASSERT_EQ(RuntimeDataManager::AllLessonActions().size(), 2u);
-    EXPECT_EQ(RuntimeDataManager::AllLessonActions()[1].Param, "1");
+    ASSERT_EQ(RuntimeDataManager::AllLessonActions.size(), 2u);
+    EXPECT_EQ(RuntimeDataManager::AllLessonActions[1].Param, "1");
 }
 
 TEST_F(GameSettingsAndRuntimeDataTest, FinishedTaskListsFollowTheLessonProgress) {

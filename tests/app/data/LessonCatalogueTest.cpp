@@ -53,7 +53,7 @@ protected:
         data->Lesson = std::make_shared<LessonProgressData>();
         for (const auto& [id, state] : lessonStates) data->Lesson->lessonDatas.emplace_back(id, LessonData::Type(state));
         data->Lesson->latestLearnedLesson = learnedLesson;
-        RuntimeDataManager::SetStorageData(data);
+        RuntimeDataManager::StorageData = data;
     }
 };
 

@@ -44,7 +44,7 @@ TEST_F(LessonReportsTest, AGeneratedReportSortsTheLessonAndReviewCharactersByPro
     const Character* eight = nullptr;
     ASSERT_TRUE(CharacterDictionary::GetCharacter(7, seven));
     ASSERT_TRUE(CharacterDictionary::GetCharacter(8, eight));
-    RuntimeDataManager::CachedReviewCharacters() = {seven, eight, nullptr};
+    RuntimeDataManager::CachedReviewCharacters = {seven, eight, nullptr};
     StartedAgo(95s);
 
     const LessonReport report = LessonReports().GenerateLessonReport(3);
@@ -58,7 +58,7 @@ TEST_F(LessonReportsTest, AGeneratedReportSortsTheLessonAndReviewCharactersByPro
     EXPECT_EQ(report.sessionDuration, 95);
     EXPECT_EQ(report.generatedDate, TimeFormatHelper::ConvertDateTimeToTimeStamp(QLDateTime::UtcNow()));
     EXPECT_FALSE(report.uploaded);
-    EXPECT_TRUE(RuntimeDataManager::CachedReviewCharacters().empty());
+    EXPECT_TRUE(RuntimeDataManager::CachedReviewCharacters.empty());
 }
 
 TEST_F(LessonReportsTest, AGeneratedReportIsNeverADummy) {

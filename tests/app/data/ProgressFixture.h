@@ -72,7 +72,7 @@ protected:
         data->CharacterCache = std::make_shared<LessonReportCharacterCache>();
         data->LessonTaskData = std::make_shared<StorageLessonTaskData>();
         data->UserPrefs = std::make_shared<UserPrefsData>();
-        DataManagement::RuntimeDataManager::SetStorageData(data);
+        DataManagement::RuntimeDataManager::StorageData = data;
         return data;
     }
 

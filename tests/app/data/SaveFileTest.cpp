@@ -149,7 +149,7 @@ TEST_F(SaveFileTest, AnOldFileLoadsWithItsDataAndSavesInTheCurrentShape) {
     EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 3);
     EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetCharacterData(2).proficiency, 700);
     EXPECT_EQ(RuntimeDataManager::GameSettings()->_items.size(), 18u);
-    EXPECT_EQ(RuntimeDataManager::StorageData()->DateData.PlayDate,
+    EXPECT_EQ(RuntimeDataManager::StorageData->DateData.PlayDate,
               TimeFormatHelper::GetDate("03/01/2024 14:05:09"));
     EXPECT_THAT(RuntimeDataManager::LessonTaskData()->FinishedStudyLessonIds, ElementsAre(1));
     EXPECT_TRUE(log().Contains("Apply save data to runtime data for "));
@@ -288,7 +288,7 @@ TEST_F(SaveFileTest, ChildIdsThatAreNotNumbersLeadNowhere) {
 
     SaveDataManager::DeleteData("0");
     EXPECT_TRUE(log().Contains("Delete SaveData0."));
-    RuntimeDataManager::SetStorageData(nullptr);
+    RuntimeDataManager::StorageData = nullptr;
     EXPECT_FALSE(UserDataConverter().CreateDataFromRuntimeData("0")) << "no live data is never saved as empty data";
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "Recorder.h"
 #include "engine/core/Ref.h"
 #include "engine/testing/EngineTest.h"
@@ -217,6 +219,54 @@ TEST_F(GameObjectTest, SendMessageReachesRegisteredHandlersByMethodName) {
     EXPECT_EQ(b->got, std::vector<std::string>{"42"}) << "disabled components still receive messages";
     EXPECT_FALSE(go->SendMessage("OnOther", "x"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "SendMessage OnOther has no receiver!"));
+}
+
+}  // namespace
+
+namespace {
+
+// Per-frame methods defined at different places of a class tree.
+class Counts : public engine::Behaviour {
+public:
+    int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+};
+class UpdatesOnly : public Counts {
+protected:
+    void Update() override { ++updates; }
+};
+class InheritsUpdate : public UpdatesOnly {};
+class LateOnly : public Counts {
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+class FixedPrivately : public Counts {
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+class SealedUpdate final : public Counts {
+protected:
+    void Update() override { ++updates; }
+};
+
+using engine::detail::BehaviourList;
+constexpr uint8_t Bit(BehaviourList list) { return static_cast<uint8_t>(1u << static_cast<int>(list)); }
+static_assert(engine::detail::BehaviourListsOf<Counts>() == 0);
+static_assert(engine::detail::BehaviourListsOf<UpdatesOnly>() == Bit(BehaviourList::Update));
+static_assert(engine::detail::BehaviourListsOf<InheritsUpdate>() == Bit(BehaviourList::Update));
+static_assert(engine::detail::BehaviourListsOf<LateOnly>() == Bit(BehaviourList::LateUpdate));
+static_assert(engine::detail::BehaviourListsOf<FixedPrivately>() == Bit(BehaviourList::FixedUpdate));
+static_assert(engine::detail::BehaviourListsOf<SealedUpdate>() == engine::detail::AllBehaviourLists);
+
+TEST_F(GameObjectTest, EachPerFrameMethodReachesTheBehavioursWhoseTypeDefinesIt) {
+    auto* go = GameObject::Create("A");
+    std::vector<Counts*> all = {go->AddComponent<UpdatesOnly>(), go->AddComponent<InheritsUpdate>(),
+                                go->AddComponent<LateOnly>(), go->AddComponent<FixedPrivately>(),
+                                go->AddComponent<SealedUpdate>()};
+    Step(0.0f);           // Start, one Update and LateUpdate, no fixed step
+    RunFor(0.1f, 50.0f);  // five frames of one fixed step each
+    std::vector<std::array<int, 3>> counts;
+    for (auto* c : all) counts.push_back({c->updates, c->lateUpdates, c->fixedUpdates});
+    EXPECT_THAT(counts, ElementsAre(std::array{6, 0, 0}, std::array{6, 0, 0}, std::array{0, 6, 0},
+                                    std::array{0, 0, 5}, std::array{6, 0, 0}));
 }
 
 }  // namespace

@@ -251,3 +251,68 @@ TEST_F(RoutineTest, AResumeGateHoldsOrEndsAWaitingRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps what a routine elsewhere awaits, and is destroyed while it waits.
+class Keeper : public engine::Behaviour {
+public:
+    engine::AsyncOperation operation{std::make_shared<engine::AsyncOperation::State>()};
+    Routine routine;
+    engine::WaitUntil until{[] { return false; }};
+};
+
+Routine Forever() {
+    while (true) co_await engine::NextFrame();
+}
+
+TEST_F(RoutineTest, AWaitOutlivesTheObjectThatKeptWhatItAwaits) {
+    enum class Awaited { Operation, Routine, Predicate };
+    for (const auto awaited : {Awaited::Operation, Awaited::Routine, Awaited::Predicate}) {
+        SCOPED_TRACE(static_cast<int>(awaited));
+        auto* keeper = GameObject::Create("Keeper")->AddComponent<Keeper>();
+        keeper->routine = Forever();
+        auto wait = [](Keeper* keeper, Awaited awaited) -> Routine {
+            switch (awaited) {
+                case Awaited::Operation: co_await keeper->operation; break;
+                case Awaited::Routine: co_await keeper->routine; break;
+                case Awaited::Predicate: co_await keeper->until; break;
+            }
+        };
+        auto handle = host->StartCoroutine(wait(keeper, awaited));
+        Step();
+        engine::DestroyImmediate(keeper->gameObject());
+        Step();
+        Step();
+        EXPECT_TRUE(handle.IsRunning()) << "still waiting on what it holds";
+        host->StopCoroutine(handle);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+TEST_F(RoutineTest, EachComponentStopsOnlyItsOwnRoutines) {
+    auto* other = GameObject::Create("Other")->AddComponent<Host>();
+    int counts[5] = {};
+    std::vector<engine::Coroutine> handles;
+    for (int& count : counts) handles.push_back(host->StartCoroutine(CountFrames(&count)));
+    int otherCount = 0;
+    auto otherHandle = other->StartCoroutine(CountFrames(&otherCount));
+
+    other->StopCoroutine(handles[0]);  // not its own: nothing
+    host->StopCoroutine(otherHandle);
+    host->StopCoroutine(handles[1]);   // from the middle of the list
+    host->StopCoroutine(handles[4]);   // the newest
+    host->StopCoroutine(handles[4]);   // stale: nothing
+    Step();
+    EXPECT_THAT(counts, ElementsAre(2, 1, 2, 2, 1));
+    EXPECT_EQ(otherCount, 2);
+
+    host->StopAllCoroutines();
+    Step();
+    EXPECT_THAT(counts, ElementsAre(2, 1, 2, 2, 1));
+    for (const auto& h : handles) EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(otherHandle.IsRunning());
+    EXPECT_EQ(otherCount, 3);
+}
+
+}  // namespace

@@ -114,3 +114,75 @@ TEST_F(SceneTest, StartUpHooksRunOnceInRegistrationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AHundredLoadsLeaveNoGrowth) {
+    SceneManager::LoadScene("Menu");
+    Step();
+    const int records = runtime().sceneRecordCount();
+    const int objects = runtime().gameObjectCount();
+    for (int i = 0; i < 100; ++i) {
+        SceneManager::LoadScene(i % 2 ? "Menu" : "Game");
+        SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+        Step();
+        SceneManager::UnloadSceneAsync("Overlay");
+        Step();
+    }
+    EXPECT_EQ(runtime().sceneRecordCount(), records + 1) << "one more for the additive scene, reused each time";
+    EXPECT_EQ(runtime().gameObjectCount(), objects);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneTest, AHandleKeptPastItsUnloadIsStaleEvenOnceItsRecordIsReused) {
+    const engine::Scene untitled = SceneManager::GetActiveScene();
+    SceneManager::LoadScene("Menu");
+    Step();
+    const engine::Scene menu = SceneManager::GetActiveScene();
+    EXPECT_EQ(runtime().sceneRecordCount(), 1) << "Menu took Untitled's record";
+    EXPECT_NE(menu, untitled);
+    EXPECT_FALSE(untitled.IsValid());
+    EXPECT_FALSE(untitled.isLoaded());
+    EXPECT_EQ(untitled.name(), "");
+    EXPECT_EQ(untitled.rootCount(), 0);
+    EXPECT_TRUE(untitled.GetRootGameObjects().empty());
+    EXPECT_FALSE(SceneManager::SetActiveScene(untitled));
+    EXPECT_FALSE(SceneManager::UnloadSceneAsync(untitled).IsValid());
+    EXPECT_TRUE(menu.IsValid());
+    EXPECT_EQ(menu.name(), "Menu");
+}
+
+// Makes a root object from OnDestroy, as many as it is told to, each doing the same.
+class Spawner : public engine::Behaviour {
+public:
+    explicit Spawner(int more) : more(more) {}
+    int more;
+
+protected:
+    void OnDestroy() override {
+        if (more > 0) GameObject::Create("Spawned")->AddComponent<Spawner>(more - 1);
+    }
+};
+
+TEST_F(SceneTest, RootsMadeWhileTheirSceneUnloadsGoWithIt) {
+    for (const int spawns : {2, 1000}) {
+        SCOPED_TRACE(spawns);
+        Restart();
+        SceneManager::Register("Menu", [spawns](engine::Scene) { GameObject::Create("Root")->AddComponent<Spawner>(spawns); });
+        SceneManager::Register("Game", [](engine::Scene) {});
+        SceneManager::LoadScene("Menu");
+        Step();
+        log().Clear();
+        SceneManager::LoadScene("Game");
+        Step();
+        EXPECT_EQ(GameObject::Find("Spawned"), nullptr);
+        EXPECT_TRUE(log().Contains(engine::LogType::Warning, "while it unloaded"));
+        if (spawns == 2) {
+            EXPECT_EQ(runtime().gameObjectCount(), 0);
+        } else {
+            EXPECT_TRUE(log().Contains(engine::LogType::Error, "kept making GameObjects while it unloaded"));
+        }
+    }
+}
+
+}  // namespace

@@ -108,3 +108,51 @@ TEST_F(TaskTest, TaskAwaitsARoutineAndTimedWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failure nobody observes is logged once; one that is awaited or read is the observer's.
+TEST_F(TaskTest, AFailureIsLoggedOnceUnlessSomeoneObservesIt) {
+    auto failed = Fails(1);
+    Step();
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "load failed"), 0) << "kept: someone may still read it";
+    failed = {};
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "load failed"), 1);
+
+    Fails(1);  // nobody keeps it
+    Step();
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "load failed"), 2);
+
+    {
+        auto read = Fails(0);
+        EXPECT_THROW(read.Result(), std::runtime_error);
+        auto caught = [](Task<> inner) -> Task<> {
+            try {
+                co_await inner;
+            } catch (const std::runtime_error&) {
+            }
+        }(Fails(1));
+        Step();
+        EXPECT_TRUE(caught.IsCompletedSuccessfully());
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "load failed"), 2) << "read and awaited failures are observed";
+
+    {
+        engine::TaskCompletionSource<int> source;
+        source.TrySetException(std::make_exception_ptr(std::runtime_error("source failed")));
+        // The routine that awaited it was stopped first, so nobody saw the failure.
+        auto stopped = host->StartCoroutine([](Task<int> t) -> Routine { co_await t; }(source.GetTask()));
+        EXPECT_FALSE(stopped.IsRunning()) << "a completed task resumes at once";
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "source failed"), 1) << "logged by the routine that awaited it";
+
+    {
+        engine::TaskCompletionSource<int> source;
+        auto stopped = host->StartCoroutine([](Task<int> t) -> Routine { co_await t; }(source.GetTask()));
+        host->StopCoroutine(stopped);
+        source.TrySetException(std::make_exception_ptr(std::runtime_error("nobody waits")));
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "nobody waits"), 1);
+}
+
+}  // namespace

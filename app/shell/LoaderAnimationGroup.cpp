@@ -22,7 +22,7 @@ void LoaderAnimationGroup::PlayInAnimation(std::function<void()> callback) {
         return;
     }
     engine::Ref<LoaderAnimationGroup> self(this);
-    _inAnimation->StartInteract([self, callback = std::move(callback)](Activities::FinishListener*) {
+    _inAnimation->StartInteract([self, callback = std::move(callback)](FinishListener*) {
         if (!self) return;
         if (self->soundPlayer && !self->voToPlay.empty()) {
             self->soundPlayer->Play(self->voToPlay);
@@ -40,7 +40,7 @@ void LoaderAnimationGroup::PlayOutAnimation(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    _outAnimation->StartInteract([callback = std::move(callback)](Activities::FinishListener*) {
+    _outAnimation->StartInteract([callback = std::move(callback)](FinishListener*) {
         if (callback) callback();
     });
 }

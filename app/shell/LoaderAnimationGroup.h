@@ -12,11 +12,9 @@ class Camera;
 namespace TBCommon {
 class SoundPlayer;
 }
-namespace TB::QL::Activities {
-class InteractBehaviourTrigger;
-}
-
 namespace TB::QL::Core {
+
+class InteractBehaviourTrigger;
 
 // One loading animation of the scene loader: an in-animation that covers the change, an optional
 // voice-over after it, and an out-animation that ends it. Every part is optional; a missing one
@@ -24,8 +22,8 @@ namespace TB::QL::Core {
 class LoaderAnimationGroup : public engine::Behaviour {
 public:
     // Set on the group's template.
-    engine::Ref<Activities::InteractBehaviourTrigger> _inAnimation;
-    engine::Ref<Activities::InteractBehaviourTrigger> _outAnimation;
+    engine::Ref<InteractBehaviourTrigger> _inAnimation;
+    engine::Ref<InteractBehaviourTrigger> _outAnimation;
     engine::Ref<TBCommon::SoundPlayer> soundPlayer;
     // Played after the in-animation; may be empty.
     std::string voToPlay;

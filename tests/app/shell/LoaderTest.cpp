@@ -33,16 +33,17 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 
 // An animation that ends `seconds` of game time after it starts.
-class TimedTrigger : public TB::QL::Activities::InteractBehaviourTrigger {
+class TimedTrigger : public TB::QL::Core::InteractBehaviourTrigger {
 public:
     float seconds = 1.0f;
-    using InteractBehaviourTrigger::StartInteract;
-    void StartInteract(std::function<void()> onFinish) override { StartCoroutine(Play(std::move(onFinish))); }
+
+protected:
+    void DoMyInteractLogic() override { StartCoroutine(Play()); }
 
 private:
-    engine::Routine Play(std::function<void()> onFinish) {
+    engine::Routine Play() {
         co_await engine::WaitForSeconds(seconds);
-        if (onFinish) onFinish();
+        DoMyInteractFinish();
     }
 };
 

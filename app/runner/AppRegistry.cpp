@@ -27,7 +27,14 @@
 #include "app/data/SaveDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/Loader.h"
+#include "app/shell/LoaderTemplates.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/SceneName.h"
+#include "app/shell/SceneStandIn.h"
+#include "app/shell/ShellUtilityTemplates.h"
+#include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -42,6 +49,13 @@ namespace TB::QL {
 void AppRegistry::RegisterScenes() {
     // The first scene of every build; it stays empty until the start module fills it.
     engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+    // The loader's way between two scenes.
+    engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
+    // Until each scene's own controller comes, a stand-in lets the app move between them.
+    for (const auto scene : Common::AllSceneNames) {
+        engine::SceneManager::Register(Common::ToString(scene),
+                                       [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+    }
 }
 
 void AppRegistry::RegisterModuleProxies() {
@@ -67,6 +81,10 @@ void AppRegistry::RegisterModuleProxies() {
 
 void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
+    Core::LoaderTemplates::Register();
+    Common::Popup::QLPopupTemplates::Register();
+    Core::ShellUtilityTemplates::Register();
+    LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }
 

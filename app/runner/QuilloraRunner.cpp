@@ -16,13 +16,16 @@
 #include "app/runner/AppRegistry.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/RunAnnouncer.h"
+#include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/SceneName.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/WavFileWriter.h"
@@ -83,6 +86,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::string scene;
     std::vector<std::string> screenshots;
     bool window = false;
     bool headless = false;
@@ -123,6 +127,10 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    std::vector<std::string> sceneNames;
+    for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
+    cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
+        ->check(CLI::IsMember(sceneNames));
     cli.add_option("--touch-script", touchScriptPath,
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
@@ -208,6 +216,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
+        const LoaderAnnouncer loaderAnnouncer;
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {
@@ -219,6 +228,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        std::unique_ptr<SceneRequest> sceneRequest;
+        if (!scene.empty()) {
+            Common::SceneName target = Common::SceneName::StartScene;
+            Common::TryParseSceneName(scene, target);
+            sceneRequest = std::make_unique<SceneRequest>(runtime, target);
+        }
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
         const ConsoleSchedule console(consoleLines);

@@ -25,4 +25,8 @@ PlatformRotationType QLPlatformHelper::GetRotationType() {
     return *_rotationType;
 }
 
+bool QLPlatformHelper::IsEyeProtectionEnablePlatform() const {
+    return Base::TBBaseRuntimePlatformHelper::GetTargetPlatformString() != "BuBuGao";
+}
+
 }  // namespace TB::QL

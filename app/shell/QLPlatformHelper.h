@@ -13,6 +13,8 @@ public:
     // that does not draw with Metal, outside the editor; Normal otherwise. Worked out on the
     // first call and kept for the process.
     PlatformRotationType GetRotationType();
+    // The study-time limit, rest periods and eye shield work on every channel but "BuBuGao".
+    bool IsEyeProtectionEnablePlatform() const;
 
 private:
     std::optional<PlatformRotationType> _rotationType;

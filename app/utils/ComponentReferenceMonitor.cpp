@@ -29,12 +29,7 @@ Monitor& State() {
 
 bool Enabled() { return TB::Base::TBBaseTestMode::Instance()->IsEnabled(); }
 
-// The type's own name, without its namespaces.
-std::string ShortTypeName(const engine::Component& component) {
-    const std::string name = engine::TypeName(typeid(component));
-    const size_t colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
+std::string ShortTypeName(const engine::Component& component) { return engine::ShortTypeName(typeid(component)); }
 
 // The object, or one above it, is on its way out: destroyed at the end of the frame.
 bool ObjectDestroyed(const engine::Component& component) {

@@ -28,11 +28,9 @@ public:
             newListeners.erase(newListeners.begin() + (waiting - newListeners.data()));
         }
         auto* joined = Find(listenerList, listener);
-        if (!joined || std::find(listenersToRemove.begin(), listenersToRemove.end(), listener) != listenersToRemove.end()) {
-            return;
-        }
+        if (!joined || FindLeaving(*joined)) return;
         if (sendingEvent) {
-            listenersToRemove.push_back(listener);
+            listenersToRemove.push_back(*joined);
         } else {
             listenerList.erase(listenerList.begin() + (joined - listenerList.data()));
         }
@@ -46,8 +44,10 @@ public:
         sendingEvent = true;
         listenerList.insert(listenerList.end(), newListeners.begin(), newListeners.end());
         newListeners.clear();
-        for (IEventListener<T>* leaving : listenersToRemove) {
-            if (auto* entry = Find(listenerList, leaving)) listenerList.erase(listenerList.begin() + (entry - listenerList.data()));
+        for (const Entry& leaving : listenersToRemove) {
+            auto same = std::find_if(listenerList.begin(), listenerList.end(),
+                                     [&leaving](const Entry& entry) { return entry.Same(leaving); });
+            if (same != listenerList.end()) listenerList.erase(same);
         }
         listenersToRemove.clear();
         bool anyEmpty = false;
@@ -72,19 +72,28 @@ private:
             if (auto* object = dynamic_cast<engine::Object*>(listener)) anchor = object->GetAnchor();
         }
         bool Empty() const { return !listener || (anchor && !anchor->object); }
+        // The same registration: the same listener, and the same object when it is one (a new
+        // object may take the place of a destroyed one).
+        bool Same(const Entry& other) const { return listener == other.listener && anchor == other.anchor; }
         IEventListener<T>* listener;
         std::shared_ptr<engine::detail::Anchor> anchor;
     };
 
+    // The live registration of the listener; entries of destroyed objects never match, since a
+    // new object may live where one of them did.
     static Entry* Find(std::vector<Entry>& list, const IEventListener<T>* listener) {
         for (auto& entry : list)
-            if (entry.listener == listener) return &entry;
+            if (entry.listener == listener && !entry.Empty()) return &entry;
         return nullptr;
+    }
+    bool FindLeaving(const Entry& entry) const {
+        return std::any_of(listenersToRemove.begin(), listenersToRemove.end(),
+                           [&entry](const Entry& leaving) { return leaving.Same(entry); });
     }
 
     std::vector<Entry> listenerList;
     std::vector<Entry> newListeners;
-    std::vector<IEventListener<T>*> listenersToRemove;
+    std::vector<Entry> listenersToRemove;
     bool sendingEvent = false;
 };
 

@@ -14,4 +14,17 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    // The last "::" outside template arguments ends the qualification.
+    size_t start = 0;
+    int depth = 0;
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        else if (name[i] == '>') --depth;
+        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+
 }  // namespace engine

@@ -7,5 +7,7 @@ namespace engine {
 
 // A type's name as written in code ("engine::ParticleSystem"), for log lines.
 std::string TypeName(const std::type_info& type);
+// The type's own name, without its namespaces and enclosing classes ("ParticleSystem").
+std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace engine

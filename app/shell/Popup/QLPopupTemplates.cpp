@@ -1,0 +1,221 @@
+#include "app/shell/Popup/QLPopupTemplates.h"
+
+#include <string>
+
+#include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "app/shell/Popup/ChangeProgressPopup.h"
+#include "app/shell/Popup/EncouragePopup.h"
+#include "app/shell/Popup/LessonReportPopup.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
+#include "app/shell/Popup/MessageConfirmNormalPopup.h"
+#include "app/shell/Popup/MessageConfirmPositivePopup.h"
+#include "app/shell/Popup/OperationAskPopup.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/OperationHintNormalPopup.h"
+#include "app/shell/Popup/OperationHintPositivePopup.h"
+#include "app/shell/Popup/QLAutoFitPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLUICanvas.h"
+#include "app/shell/Popup/RestHintPopup.h"
+#include "app/shell/Popup/ResumeWindowPopup.h"
+#include "app/shell/UIOverlay.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/diagnostics/TypeName.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace TB::QL::Common::Popup {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::UIBuilder;
+using engine::ui::UINode;
+
+const Color MaskColor(0.0f, 0.0f, 0.0f, 0.0f);
+
+engine::ui::Text* LabelOf(engine::ui::Button* button) {
+    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
+}
+
+engine::ui::Button* AddButton(const UINode& parent, const char* name, const char* label, Vector2 position, Color color) {
+    UINode node = parent.Child(name);
+    node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position(position).Size({320.0f, 100.0f});
+    auto* button = node.AddButton(label, 38);
+    node.Get<engine::ui::Image>()->SetColor(color);
+    return button;
+}
+
+engine::GameObject* BuildCanvas(engine::Transform* parent) {
+    UIBuilder::EnsureEventSystem();
+    auto* root = engine::GameObject::Create("QLUICanvas", parent);
+    const Core::UIOverlay overlay = Core::UIOverlay::Create(root->transform(), QLPopupTemplates::CanvasCameraDepth);
+    engine::Camera* camera = overlay.camera;
+    const UINode& canvas = overlay.canvas;
+    UINode uiRoot = canvas.Child("UIRoot");
+    uiRoot.Stretch();
+    auto* cover = uiRoot.Child("ScreenCover").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, QLUICanvas::ScreenCoverShowAlpha));
+
+    auto* component = root->AddComponent<QLUICanvas>();
+    component->_camera = camera;
+    component->_uiRoot = uiRoot.gameObject()->transform();
+    component->_screenCover = cover;
+    component->_canvasScaler = canvas.Get<engine::ui::CanvasScaler>();
+    return root;
+}
+
+// The mask and the card every message-like popup stands on.
+struct PopupFrame {
+    engine::GameObject* root;
+    engine::ui::Image* mask;
+    UINode card;
+};
+
+PopupFrame BuildFrame(const std::string& name, engine::Transform* parent, Vector2 cardSize) {
+    UINode root(engine::GameObject::CreateUI(name, parent));
+    root.Stretch();
+    auto* mask = root.Child("Mask").Stretch().AddImage(MaskColor);
+    UINode card = root.Child("Content");
+    card.Size(cardSize);
+    card.AddImage(Color::white(), "QLPopup/Card");
+    return {root.gameObject(), mask, card};
+}
+
+const Color ConfirmColor(0.35f, 0.75f, 0.45f, 1.0f);
+const Color CancelColor(0.75f, 0.75f, 0.75f, 1.0f);
+
+// A mask popup of type T on the frame, with its confirm and cancel buttons.
+template <class T>
+T* AddMaskPopup(const PopupFrame& frame, const char* confirmLabel, const char* cancelLabel, Color confirmColor) {
+    auto* popup = frame.root->AddComponent<T>();
+    popup->_popupMask = frame.mask;
+    popup->_popupContent = frame.card.rectTransform();
+    popup->confirmButton = AddButton(frame.card, "ConfirmButton", confirmLabel, {220.0f, 90.0f}, confirmColor);
+    popup->cancelButton = AddButton(frame.card, "CancelButton", cancelLabel, {-220.0f, 90.0f}, CancelColor);
+    return popup;
+}
+
+template <class T>
+engine::GameObject* BuildMessagePopup(engine::Transform* parent, Color accent) {
+    PopupFrame frame = BuildFrame(engine::ShortTypeName(typeid(T)), parent, {1000.0f, 600.0f});
+    UINode main = frame.card.Child("MainMessage");
+    main.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -60.0f}).Size({-120.0f, 160.0f});
+    auto* mainText = main.AddText("", 48);
+    mainText->SetColor(accent);
+    auto* subText = frame.card.Child("SubMessage").Stretch(60.0f).AddText("", 34);
+    subText->SetColor(Color(0.3f, 0.3f, 0.3f, 1.0f));
+    UINode icon = frame.card.Child("CloseIcon");
+    auto* closeIcon = icon.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
+
+    auto* popup = AddMaskPopup<T>(frame, "", "", accent);
+    popup->_mainMessage = mainText;
+    popup->_subMessage = subText;
+    popup->_mainButtonText = LabelOf(popup->confirmButton.get());
+    popup->_subButtonText = LabelOf(popup->cancelButton.get());
+    popup->_leftTopCancelButton = closeIcon;
+    return frame.root;
+}
+
+template <class T>
+void RegisterMessagePopup(Color accent) {
+    engine::Resources::RegisterPrefab(QLPopupManager::TemplateFolder + engine::ShortTypeName(typeid(T)),
+                                      [accent](engine::Transform* parent) { return BuildMessagePopup<T>(parent, accent); });
+}
+
+engine::GameObject* BuildResumeWindowPopup(engine::Transform* parent) {
+    PopupFrame frame = BuildFrame("ResumeWindowPopup", parent, {1000.0f, 600.0f});
+    frame.card.Child("Message").Stretch(80.0f).AddText("要继续上次的学习吗？", 44);
+    AddMaskPopup<ResumeWindowPopup>(frame, "继续学习", "重新开始", ConfirmColor);
+    return frame.root;
+}
+
+engine::GameObject* BuildChangeProgressPopup(engine::Transform* parent) {
+    PopupFrame frame = BuildFrame("ChangeProgressPopup", parent, {1300.0f, 800.0f});
+    UINode title = frame.card.Child("Title");
+    title.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -40.0f}).Size({-80.0f, 100.0f});
+    auto* popup = AddMaskPopup<ChangeProgressPopup>(frame, "确定", "取消", ConfirmColor);
+    popup->_title = title.AddText("", 44);
+    popup->_currentCardTransform = frame.card.Child("CurrentCard").Position({-320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
+    popup->_jumpCardTransform = frame.card.Child("JumpCard").Position({320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
+    return frame.root;
+}
+
+engine::GameObject* BuildAutoFitPopup(engine::Transform* parent) {
+    using Quillora::Popup::QLAutoFitPopup;
+    UINode root(engine::GameObject::CreateUI("QLAutoFitPopup", parent));
+    root.Stretch();
+    UINode background = root.Child("Background");
+    background.Stretch();
+    auto* backgroundImage = background.AddImage(MaskColor);
+    auto* maskButton = background.Add<engine::ui::Button>();
+    maskButton->SetTargetGraphic(backgroundImage);
+    UINode card = root.Child("Content");
+    card.Size({1100.0f, 640.0f});
+    card.AddImage(Color::white(), "QLPopup/Card");
+
+    UINode header = card.Child("Header");
+    header.Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 0.0f}).Size({320.0f, 220.0f});
+    std::vector<QLAutoFitPopup::HeaderIconConfig> headers;
+    for (int value = 1; value <= 10; ++value) {
+        UINode picture = header.Child("Header" + std::to_string(value));
+        picture.Stretch();
+        picture.AddImage(Color::white(), "QLPopup/Header/" + std::to_string(value))->SetRaycastTarget(false);
+        picture.Active(false);
+        headers.push_back({static_cast<QLAutoFitPopup::HeaderImage>(value), picture.gameObject()});
+    }
+
+    UINode message = card.Child("Message");
+    message.Stretch();
+    message.rectTransform()->SetOffsetMin(Vector2(60.0f, 180.0f));
+    message.rectTransform()->SetOffsetMax(Vector2(-60.0f, -50.0f));
+    auto* messageText = message.Add<Base::UIClickableText>();
+    messageText->SetFontSize(40);
+    messageText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+
+    auto* right = AddButton(card, "RightButton", "", {220.0f, 90.0f}, ConfirmColor);
+    auto* left = AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, CancelColor);
+    UINode icon = card.Child("CancelButton");
+    auto* cancel = icon.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
+
+    // Last, once the tree is complete: it hides the popup as it wakes.
+    auto* popup = root.Add<QLAutoFitPopup>();
+    popup->_backgroundImage = backgroundImage;
+    popup->_popupContent = card.rectTransform();
+    popup->_messageText = messageText;
+    popup->_rightButton = right;
+    popup->_rightButtonText = LabelOf(right);
+    popup->_leftButton = left;
+    popup->_leftButtonText = LabelOf(left);
+    popup->_maskButton = maskButton;
+    popup->cancelButton = cancel;
+    popup->_headerIconConfigs = std::move(headers);
+    return root.gameObject();
+}
+
+}  // namespace
+
+void QLPopupTemplates::Register() {
+    engine::Resources::RegisterPrefab(QLUICanvas::TemplatePath, &BuildCanvas);
+    const Color negative(0.85f, 0.35f, 0.3f, 1.0f);
+    const Color normal(0.3f, 0.55f, 0.85f, 1.0f);
+    const Color positive = ConfirmColor;
+    RegisterMessagePopup<MessageConfirmNegativePopup>(negative);
+    RegisterMessagePopup<MessageConfirmNormalPopup>(normal);
+    RegisterMessagePopup<MessageConfirmPositivePopup>(positive);
+    RegisterMessagePopup<OperationAskPopup>(normal);
+    RegisterMessagePopup<OperationHintNegativePopup>(negative);
+    RegisterMessagePopup<OperationHintNormalPopup>(normal);
+    RegisterMessagePopup<OperationHintPositivePopup>(positive);
+    RegisterMessagePopup<EncouragePopup>(positive);
+    RegisterMessagePopup<LessonReportPopup>(normal);
+    RegisterMessagePopup<RestHintPopup>(normal);
+    engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ResumeWindowPopup", &BuildResumeWindowPopup);
+    engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
+    engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
+}
+
+}  // namespace TB::QL::Common::Popup

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/UIBuilder.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}
+
+namespace TB::QL::Core {
+
+// A camera of its own over the scenes and a canvas it draws, as the shell's app-wide UI (loader,
+// popups, screen cover, eye shield) is built: an orthographic camera at `depth` that keeps what
+// is drawn below it, and a 1920 x 1080 canvas that scales with the screen.
+struct UIOverlay {
+    engine::Camera* camera = nullptr;
+    engine::ui::UINode canvas;
+
+    static UIOverlay Create(engine::Transform* parent, float depth, float match = 0.5f);
+};
+
+}  // namespace TB::QL::Core

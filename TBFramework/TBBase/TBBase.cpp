@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
@@ -107,7 +108,7 @@ void TBBase::Initialize() {
 
     // The app-group data joins here as it is built.
     TBBaseConnectionManager::Instance().Initialize();
-    // The deep linker joins here as it is built.
+    Utilities::DeepLinker::TBDeepLinker::Instance().Initialize();
 
     TBBaseStarterProxyManager::Instance().Initialize();
     TBGameSettingsProxyManager::Instance().Initialize();
@@ -190,6 +191,7 @@ void TBBase::LaunchUtilitiesAndModules() {
 
 void TBBase::HandleOnAllModulesLaunched() {
     TBLogger::Log(LogTag, "Utilities and modules launched.");
+    Utilities::DeepLinker::TBDeepLinker::Instance().TryToRunAccessPoint();
     TBBaseEventAggregator::GetEvent<OnUtilitiesAndModulesLaunchedEvent>().Publish();
     TBBaseActionCleaner::CleanAction(OnUtilitiesAndModulesLaunched);
     OnUtilitiesAndModulesLaunched.Invoke();

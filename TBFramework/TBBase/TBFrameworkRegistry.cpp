@@ -1,16 +1,22 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
+#include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
+#include "TBFramework/TBBase/AppContentSharing/TBAppContentSharingDeepLinker.h"
+#include "TBFramework/TBBase/DeepLinker/ITBDeepLinker.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupTemplates.h"
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopupTemplate.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "engine/core/RuntimeInitializer.h"
 
 namespace TB::Base {
 
 void TBFrameworkRegistry::RegisterStartupHooks() {
     using engine::RuntimeInitializeLoadType;
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBAppContentSharing.StaticInitialize",
+                                         &AppContentSharing::TBAppContentSharing::StaticInitialize);
     // The thread manager first, so that it exists before any work is handed to a worker.
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
                                          &TBBaseThreadManager::Initialize);
@@ -18,6 +24,11 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &TBBaseNativeAudioHelper::Initialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBase.TryAutoInitializeModules",
                                          &TBBase::TryAutoInitializeModules);
+}
+
+void TBFrameworkRegistry::RegisterImplementations() {
+    TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker,
+                                     AppContentSharing::TBAppContentSharingDeepLinker>("TBAppContentSharingDeepLinker");
 }
 
 void TBFrameworkRegistry::RegisterPrefabs() {

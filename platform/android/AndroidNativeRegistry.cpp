@@ -7,6 +7,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
@@ -43,6 +44,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<JavaLocaleStandIn>());
     add(std::make_shared<PermissionHelperStandIn>());
     add(std::make_shared<NativeDialogStandIn>());
+    add(std::make_shared<TBAppContentSharingStandIn>());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
+#include "app/runner/DeepLinkOption.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
@@ -73,6 +74,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::string deepLink;
+    std::string deepLinkUrl;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -99,6 +102,11 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+    cli.add_option("--deep-link", deepLink,
+                   "leave this deep-link access point before start, as the native side does for a link, and bring the "
+                   "app to the front");
+    cli.add_option("--deep-link-url", deepLinkUrl, "the whole link of --deep-link (content-sharing links carry their request in it)")
+        ->needs(cli.get_option("--deep-link"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -151,6 +159,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
 
+        if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
+
         std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
         std::fflush(stdout);
@@ -169,6 +179,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                              : engine::Application::IsQuitRequested() ? "quit requested"
                                                                       : "run limit reached";
         dumps.PrintAtEnd();
+        for (const auto& url : engine::Application::OpenedURLs()) std::printf("quillora: opened %s\n", url.c_str());
         runtime.SendApplicationQuit();
         engine::PlayerPrefs::Save();
         QLLogger::SaveCachedLog();

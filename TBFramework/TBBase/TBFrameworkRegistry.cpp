@@ -9,6 +9,8 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
 #include "engine/core/RuntimeInitializer.h"
 
 namespace TB::Base {
@@ -17,6 +19,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
     using engine::RuntimeInitializeLoadType;
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBAppContentSharing.StaticInitialize",
                                          &AppContentSharing::TBAppContentSharing::StaticInitialize);
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBBaseWebViewCommands.RegisterWebViewCommands",
+                                         &WebView::TBBaseWebViewCommands::RegisterWebViewCommands);
     // The thread manager first, so that it exists before any work is handed to a worker.
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
                                          &TBBaseThreadManager::Initialize);
@@ -34,6 +38,7 @@ void TBFrameworkRegistry::RegisterImplementations() {
 void TBFrameworkRegistry::RegisterPrefabs() {
     GenericPopup::TBGenericPopupTemplates::Register();
     Utilities::TBLoadingPopupTemplate::Register();
+    WebView::TBBaseWebViewTemplate::Register();
 }
 
 }  // namespace TB::Base

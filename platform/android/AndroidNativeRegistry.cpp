@@ -11,6 +11,7 @@
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
+#include "android/TBBaseWebViewHelperStandIn.h"
 #include "engine/core/StaticState.h"
 
 namespace android {
@@ -45,6 +46,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<PermissionHelperStandIn>());
     add(std::make_shared<NativeDialogStandIn>());
     add(std::make_shared<TBAppContentSharingStandIn>());
+    add(std::make_shared<TBBaseWebViewHelperStandIn>());
 }
 
 }  // namespace

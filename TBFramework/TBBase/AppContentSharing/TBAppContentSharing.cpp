@@ -60,7 +60,8 @@ const engine::StaticStateReset reset("TB::Base::AppContentSharing::TBAppContentS
 
 void TBAppContentSharing::StaticInitialize() {
     _Initialize();
-    const engine::Event<>::Handler handler(&TBAppContentSharing::CheckTriggerInternal);
+    // Made once: copies of one callable delegate are what finds it again.
+    static const engine::Event<>::Handler handler(&TBAppContentSharing::CheckTriggerInternal);
     TBAppContentSharingDeepLinker::OnTriggered.Remove(handler);
     TBAppContentSharingDeepLinker::OnTriggered.Add(handler);
 }

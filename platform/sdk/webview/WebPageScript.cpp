@@ -506,9 +506,26 @@ bool StrictEquals(const Value& a, const Value& b) {
 }
 
 constexpr int MaxJsonDepth = 64;
+// No text a script makes may grow past this: a few doublings would otherwise exhaust memory.
+constexpr std::size_t MaxStringLength = 1 << 20;
+
+void CheckLength(std::size_t length) {
+    if (length > MaxStringLength) throw ScriptError("RangeError: Invalid string length");
+}
+
+nlohmann::ordered_json ToJson(const Value& v, int depth, std::size_t& budget);
 
 nlohmann::ordered_json ToJson(const Value& v, int depth) {
+    std::size_t budget = MaxStringLength;
+    return ToJson(v, depth, budget);
+}
+
+// `budget`: the bytes the JSON text may still take.
+nlohmann::ordered_json ToJson(const Value& v, int depth, std::size_t& budget) {
     if (depth > MaxJsonDepth) throw ScriptError("TypeError: cyclic or too deep object value");
+    const std::size_t cost = 8 + (v.kind == Value::Kind::String ? v.string.size() : 0);
+    if (cost > budget) throw ScriptError("RangeError: Invalid string length");
+    budget -= cost;
     switch (v.kind) {
         case Value::Kind::Null: return nullptr;
         case Value::Kind::Bool: return v.boolean;
@@ -521,7 +538,7 @@ nlohmann::ordered_json ToJson(const Value& v, int depth) {
             if (v.object->isArray) {
                 auto array = nlohmann::ordered_json::array();
                 for (const auto& [key, element] : v.object->properties)
-                    if (key != "length") array.push_back(ToJson(element, depth + 1));
+                    if (key != "length") array.push_back(ToJson(element, depth + 1, budget));
                 return array;
             }
             auto object = nlohmann::ordered_json::object();
@@ -529,7 +546,9 @@ nlohmann::ordered_json ToJson(const Value& v, int depth) {
                 if (element.kind == Value::Kind::Undefined || element.kind == Value::Kind::Function ||
                     element.kind == Value::Kind::Native)
                     continue;
-                object[key] = ToJson(element, depth + 1);
+                if (key.size() > budget) throw ScriptError("RangeError: Invalid string length");
+                budget -= key.size();
+                object[key] = ToJson(element, depth + 1, budget);
             }
             return object;
         }
@@ -730,7 +749,8 @@ struct WebPageScript::Realm {
         auto console = NewObject();
         console->Set("log", NativeValue("log", [this](std::vector<Value>& args) {
                          std::string line;
-                         for (size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + ToText(args[i]);
+                         for (size_t i = 0; i < args.size() && line.size() < MaxStringLength; ++i)
+                             line += (i ? " " : "") + ToText(args[i]);
                          host.ConsoleLog(line);
                          return Value();
                      }));
@@ -895,8 +915,12 @@ struct WebPageScript::Realm {
                 const Value left = Eval(*expr.a, frame);
                 const Value right = Eval(*expr.b, frame);
                 if (left.kind == Value::Kind::String || right.kind == Value::Kind::String ||
-                    left.kind == Value::Kind::Object || right.kind == Value::Kind::Object)
-                    return Value::String(ToText(left) + ToText(right));
+                    left.kind == Value::Kind::Object || right.kind == Value::Kind::Object) {
+                    std::string leftText = ToText(left);
+                    const std::string rightText = ToText(right);
+                    CheckLength(leftText.size() + rightText.size());
+                    return Value::String(leftText + rightText);
+                }
                 return Value::Number(ToNumber(left) + ToNumber(right));
             }
             case Expr::Kind::Equal: return Value::Bool(StrictEquals(Eval(*expr.a, frame), Eval(*expr.b, frame)));

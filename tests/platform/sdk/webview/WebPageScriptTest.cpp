@@ -110,6 +110,8 @@ TEST(WebPageScriptTest, ReportsErrorsAsABrowserWouldAndStaysBounded) {
         {"function f() { return f(); } f()", "RangeError: Maximum call stack size exceeded"},
         {std::string(200, '(') + "1" + std::string(200, ')'), "SyntaxError: the script nests too deeply"},
         {"var o = {}; o.self = o; JSON.stringify(o)", "TypeError: cyclic or too deep object value"},
+        {"function d(s) { return s + s; } d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d('abcdefgh'))))))))))))))))))",
+         "RangeError: Invalid string length"},
         {std::string(WebPageScript::MaxSourceLength + 1, ' '), "RangeError: a script of"},
     };
     for (const auto& c : cases) {

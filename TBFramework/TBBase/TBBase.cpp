@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include "TBFramework/TBBase/AppGroup/TBBaseAppGroupManager.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
@@ -15,6 +16,7 @@
 #include "TBFramework/TBBase/Facades/TBBaseXiaomiProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementManager.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
@@ -106,7 +108,7 @@ void TBBase::Initialize() {
     testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
     testMode->Initialize();
 
-    // The app-group data joins here as it is built.
+    TBBaseAppGroupManager::Instance().Initialize();
     TBBaseConnectionManager::Instance().Initialize();
     Utilities::DeepLinker::TBDeepLinker::Instance().Initialize();
 
@@ -120,7 +122,8 @@ void TBBase::Initialize() {
 
     TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName);
 
-    // The parental lock joins here as it is built.
+    _parentsLockManager = std::make_unique<TBParentsLockManager>();
+    _parentsLockManager->Initialize();
 
     auto* fetcher = TBBaseDataFetcher::Instance();
     fetcher->OnDataFetchComplete.Add(engine::Bind(this, &TBBase::HandleOnDataFetchComplete));

@@ -11,6 +11,7 @@ namespace TB::Base {
 
 class TBBaseData;
 class TBBaseModuleProxyManager;
+class TBParentsLockManager;
 struct TBBaseRuntimeCoreData;
 
 // The root of the framework: a hidden object "TBBase" kept across scene loads. It starts by
@@ -69,6 +70,7 @@ private:
 
     std::unique_ptr<TBBaseRuntimeCoreData> _runtimeCoreData;
     std::unique_ptr<TBBaseData> _baseData;
+    std::unique_ptr<TBParentsLockManager> _parentsLockManager;
     std::unique_ptr<TBBaseModuleProxyManager> _moduleProxyManager;
     std::string _dataFetcherJson;
 };

@@ -6,11 +6,14 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupTemplates.h"
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopupTemplate.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockTemplates.h"
+#include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUI.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 
 namespace TB::Base {
@@ -39,6 +42,8 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     GenericPopup::TBGenericPopupTemplates::Register();
     Utilities::TBLoadingPopupTemplate::Register();
     WebView::TBBaseWebViewTemplate::Register();
+    TBParentsLockTemplates::Register();
+    engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
 }
 
 }  // namespace TB::Base

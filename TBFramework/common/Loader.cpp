@@ -1,6 +1,6 @@
 #include "TBFramework/common/Loader.h"
 
-#include "TBFramework/common/EngineLoader.h"
+#include "TBFramework/common/Utilities/EngineLoader.h"
 #include "TBFramework/common/LoaderAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"

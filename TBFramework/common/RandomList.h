@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TBFramework/common/Mathf2.h"
+#include "engine/core/Random.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Format.h"
 
@@ -62,23 +63,46 @@ private:
 
 namespace SoundInternal {
 
-// The sound system's variant: made from a list, and GetAny gives an empty value when nothing
-// remains instead of drawing from an empty list.
+// The sound system's variant: each remaining item is equally likely, and GetAny gives an empty
+// value when nothing remains. When a draw empties the working list it refills from the source,
+// so no item repeats until all have been drawn (the refill may repeat the last one).
 template <class T>
-class RandomList : private TBCommon::RandomList<T> {
-    using Base = TBCommon::RandomList<T>;
-
+class RandomList {
 public:
-    explicit RandomList(std::vector<T> _source) : Base(std::move(_source)) {}
+    explicit RandomList(std::vector<T> _source) : source(std::move(_source)), list(source) {}
 
-    T GetAny() { return Base::RemainLength() == 0 ? T{} : Base::GetAny(); }
+    T GetAny() {
+        if (list.empty()) return T{};
+        const int index = engine::Random::Range(0, static_cast<int>(list.size()));
+        T item = list[static_cast<size_t>(index)];
+        list.erase(list.begin() + index);
+        if (debug) engine::Debug::Log("randomlist ret " + Describe(item));
+        if (list.empty()) {
+            list = source;
+            if (debug) engine::Debug::Log("randomlist reset");
+        }
+        return item;
+    }
 
-    using Base::AddToRemaining;
-    using Base::debug;
-    using Base::GetRemaining;
-    using Base::GetSource;
-    using Base::RemoveFromRemaining;
-    using Base::Reset;
+    int RemainLength() const { return static_cast<int>(list.size()); }
+    const std::vector<T>& GetSource() const { return source; }
+
+    bool debug = false;
+
+private:
+    template <class U>
+    static std::string Describe(const U& item) {
+        if constexpr (requires { item->name(); }) {
+            return item ? item->name() : std::string("null");
+        } else if constexpr (std::is_constructible_v<engine::FormatArg, const U&>) {
+            return engine::Format("{0}", item);
+        } else {
+            return std::string();
+        }
+    }
+
+    std::vector<T> source;
+    std::vector<T> list;
 };
 
 }  // namespace SoundInternal

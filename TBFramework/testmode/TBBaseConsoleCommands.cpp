@@ -1,5 +1,8 @@
 #include "TBFramework/testmode/TBBaseConsoleCommands.h"
 
+#include "TBFramework/TBBase/ParentsLock/TBBaseParentalGuidance.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "engine/core/StaticState.h"
@@ -14,6 +17,17 @@ bool& InitializedFlag() {
     return initialized;
 }
 
+constexpr const char* Tag = "TBBaseConsoleCommands";
+
+// The outcome of a lock opened from the console, for the tester reading the log.
+void ReportLock(const TBParentsLockStatus& status) {
+    TBLogger::Log(Tag, "Parental lock at '" + status.AccessPoint() + "' (" + status.ParentLockType() + "): " +
+                           (status.IsPassed() ? "passed" : "not passed") + " after " + std::to_string(status.Attempts()) +
+                           " attempt(s)");
+}
+
+std::string AccessPointOf(const std::vector<std::string>& args) { return args.empty() ? std::string("Console") : args.front(); }
+
 }  // namespace
 
 void TBBaseConsoleCommands::Initialize() {
@@ -27,6 +41,21 @@ void TBBaseConsoleCommands::Initialize() {
                                    auto* testMode = TBBaseTestMode::Instance();
                                    testMode->SetEnabled(!testMode->IsEnabled());
                                });
+    TBConsole::RegisterCommand("TBParentsLock.Show", "Opens the parental lock: TBParentsLock.Show [accessPoint].",
+                               [](const std::vector<std::string>& args) {
+                                   TBParentsLockManager::Show(TBParentsLockManager::StatusCallback(&ReportLock), AccessPointOf(args));
+                               });
+    TBConsole::RegisterCommand("TBParentsLock.ForceShow",
+                               "Opens the parental lock even where the build switches it off: TBParentsLock.ForceShow [accessPoint].",
+                               [](const std::vector<std::string>& args) {
+                                   TBParentsLockManager::ForceShow(TBParentsLockManager::StatusCallback(&ReportLock),
+                                                                   AccessPointOf(args));
+                               });
+    TBConsole::RegisterCommand("TBParentsLock.ForceClose", "Closes the parental lock on screen as cancelled.",
+                               [](const std::vector<std::string>&) { TBParentsLockManager::ForceClose(); });
+    TBConsole::RegisterCommand("TBBase.PlayParentalGuidance",
+                               "Plays the spoken parental guidance of the current language, whatever the effects switch says.",
+                               [](const std::vector<std::string>&) { TBBaseParentalGuidance::PlayGuidanceRequiredSFX(true); });
 }
 
 bool TBBaseConsoleCommands::IsInitialized() { return InitializedFlag(); }

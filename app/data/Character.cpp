@@ -35,9 +35,9 @@ bool Character::GetSoundInfo(std::shared_ptr<TBCommon::SoundInfo>& info) const {
     return info != nullptr;
 }
 
-std::optional<TBCommon::SoundClip> Character::GetAudioClip() const {
+std::shared_ptr<engine::AudioClip> Character::GetAudioClip() const {
     std::shared_ptr<TBCommon::SoundInfo> info;
-    if (!GetSoundInfo(info) || info->audioClips.empty()) return std::nullopt;
+    if (!GetSoundInfo(info) || info->audioClips.empty()) return nullptr;
     return info->audioClips.front();
 }
 
@@ -53,8 +53,9 @@ int Character::PlaySound(float& length, std::function<void()> callback) const {
         if (callback) DelayInvoker::Invoke(nullptr, 0.0f, std::move(callback));
         return -1;
     }
-    if (const auto clip = info->GetAudioClip()) length = clip->length;
     const int handle = CharacterSoundPlayer::PlaySound(info);
+    // The clip this play drew, when the sound has several.
+    length = handle >= 0 ? CharacterSoundPlayer::GetClipLength(handle) : info->Duration();
     if (callback) DelayInvoker::Invoke(nullptr, length, std::move(callback));
     return handle;
 }

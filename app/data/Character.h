@@ -51,7 +51,7 @@ public:
     // The sound description "CharacterAssets/PinYin/" + GetAudioClipName(); logs "no pinyin ..."
     // when it is missing.
     bool GetSoundInfo(std::shared_ptr<TBCommon::SoundInfo>& info) const;
-    std::optional<TBCommon::SoundClip> GetAudioClip() const;
+    std::shared_ptr<engine::AudioClip> GetAudioClip() const;
 
     // Plays the pronunciation through the character sound player and answers its play handle;
     // the callback runs once the clip's length of game time has passed. Without a sound the

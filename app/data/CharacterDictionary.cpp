@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "TBFramework/common/MathTools.h"
+#include "app/utils/MathTools.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/PinyinUtils.h"
@@ -178,7 +178,7 @@ bool CharacterDictionary::GetWrongAnswerList(const Character& tar, std::vector<c
                                              int needNumber, int characterDifficulty) {
     wrongList.clear();
     const auto& pool = Instance().DistractorPool();
-    const std::vector<int> order = TBCommon::MathTools::Shuffle(static_cast<int>(pool.size()));
+    const std::vector<int> order = Utils::MathTools::Shuffle(static_cast<int>(pool.size()));
     const int level = std::clamp(4 - characterDifficulty, 1, 4);
     if (needNumber != 0) {
         for (int position : order) {

@@ -38,8 +38,9 @@ engine::GameObject* CharacterSoundPlayer::BuildTemplate(engine::Transform* paren
     auto* root = engine::GameObject::Create(TemplatePath, parent);
     auto* component = root->AddComponent<CharacterSoundPlayer>();
     auto* playerObject = engine::GameObject::Create("SoundPlayer", root->transform());
-    component->soundPlayer = playerObject->AddComponent<TBCommon::SoundPlayer>();
+    // The list first: the player takes its lists when it is created.
     engine::GameObject::Create("SoundList", playerObject->transform())->AddComponent<TBCommon::SoundList>();
+    component->soundPlayer = playerObject->AddComponent<TBCommon::SoundPlayer>();
     return root;
 }
 
@@ -93,6 +94,10 @@ bool CharacterSoundPlayer::IsSoundPlaying(const Character& character) {
     return player && player->soundPlayer && player->soundPlayer->IsSoundPlaying(character.GetAudioClipName());
 }
 
+float CharacterSoundPlayer::GetClipLength(int handle) {
+    return instance && instance->soundPlayer ? instance->soundPlayer->GetClipLength(handle) : 0.0f;
+}
+
 void CharacterSoundPlayer::StopAllSounds() {
     if (instance && instance->soundPlayer) instance->soundPlayer->StopAll();
 }
@@ -111,10 +116,10 @@ std::shared_ptr<TBCommon::SoundInfo> CharacterSoundPlayer::LoadSoundDescription(
     if (auto it = loaded.find(path); it != loaded.end()) {
         if (auto info = it->second.lock()) return info;
     }
-    auto info = std::make_shared<TBCommon::SoundInfo>();
-    if (LoadContentRecord("CharacterSoundPlayer", path, *info, false) != ContentRecordResult::Read) return nullptr;
-    // A description is named after its asset unless it says otherwise.
-    if (info->name.empty()) info->name = std::filesystem::path(path).filename().string();
+    TBCommon::SoundInfoData data;
+    if (LoadContentRecord("CharacterSoundPlayer", path, data, false) != ContentRecordResult::Read) return nullptr;
+    // A description is named after its asset.
+    auto info = TBCommon::SoundInfo::Create(std::filesystem::path(path).filename().string(), data);
     loaded[path] = info;
     return info;
 }

@@ -43,6 +43,8 @@ public:
     // (logged) when there is none.
     static int PlayPinYinSound(const std::string& standardPinYin);
     static bool IsSoundPlaying(const Character& character);
+    // Seconds of the clip a play (by its handle) is playing; 0 when it is over.
+    static float GetClipLength(int handle);
     static void StopAllSounds();
     static void UnloadAllSounds();
 

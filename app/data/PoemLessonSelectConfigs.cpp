@@ -19,8 +19,9 @@ PoemState& State() {
     return state;
 }
 
-const StaticFieldManager::DisposeMethod& DisposeMethod() {
-    static const StaticFieldManager::DisposeMethod method(&PoemLessonSelectConfigs::DisposeStaticField);
+// One callable kept for the process: registering and unregistering compare it by identity.
+const engine::Delegate<void()>& DisposeMethod() {
+    static const engine::Delegate<void()> method(&PoemLessonSelectConfigs::DisposeStaticField);
     return method;
 }
 
@@ -36,13 +37,13 @@ PoemLessonSelectConfigs& PoemLessonSelectConfigs::Instance() {
     if (!state.instance) {
         state.instance = std::make_unique<PoemLessonSelectConfigs>();
         LoadContentRecord("PoemLessonSelectConfigs", AssetPath, *state.instance);
-        StaticFieldManager::RegisterDisposeMethod(DisposeMethod());
+        Utils::StaticFieldManager::RegisterDisposeMethod(DisposeMethod());
     }
     return *state.instance;
 }
 
 void PoemLessonSelectConfigs::DisposeStaticField() {
-    StaticFieldManager::UnregisterDisposeMethod(DisposeMethod());
+    Utils::StaticFieldManager::UnregisterDisposeMethod(DisposeMethod());
     State().instance.reset();
 }
 

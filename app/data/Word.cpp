@@ -51,9 +51,8 @@ engine::Task<float> PlayVoice(engine::Task<std::shared_ptr<TBCommon::SoundInfo>>
     auto info = co_await voice;
     if (info) {
         CharacterSoundPlayer::PlaySound(info);
-        if (!info->audioClips.empty()) length = info->audioClips.front().length;
-        DelayInvoker::Invoke<std::shared_ptr<TBCommon::SoundInfo>>(nullptr, length + 0.2f, &Word::ReleaseVOAssetDelay,
-                                                                   info, true);
+        if (!info->audioClips.empty()) length = info->audioClips.front()->length();
+        DelayInvoker::Invoke(nullptr, length + 0.2f, &Word::ReleaseVOAssetDelay, info, true);
     }
     co_return length;
 }
@@ -103,8 +102,8 @@ engine::Task<void> Word::PlayMiniReadingSound(std::string voName) {
                                    "load word " + voName + " MiniReading sound fail!");
     if (!info) co_return;
     CharacterSoundPlayer::PlaySound(info);
-    const float release = (info->audioClips.empty() ? 0.0f : info->audioClips.front().length) + 0.2f;
-    DelayInvoker::Invoke<std::shared_ptr<TBCommon::SoundInfo>>(nullptr, release, &Word::ReleaseVOAssetDelay, info, true);
+    const float release = (info->audioClips.empty() ? 0.0f : info->audioClips.front()->length()) + 0.2f;
+    DelayInvoker::Invoke(nullptr, release, &Word::ReleaseVOAssetDelay, info, true);
 }
 
 void Word::ReleaseVOAssetDelay(std::shared_ptr<TBCommon::SoundInfo> soundInfo) {

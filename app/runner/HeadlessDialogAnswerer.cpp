@@ -1,5 +1,7 @@
 #include "app/runner/HeadlessDialogAnswerer.h"
 
+#include "app/runner/ButtonScreenPoint.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -27,15 +29,6 @@ constexpr int PointerId = 9;
 void Say(const std::string& line) {
     std::printf("quillora: %s\n", line.c_str());
     std::fflush(stdout);
-}
-
-// The middle of the button on the screen, as the canvas's camera sees it.
-engine::Vector2 ScreenCenter(engine::ui::Button& button) {
-    auto* rect = button.rectTransform();
-    const engine::Vector3 world = rect->TransformPoint(engine::Vector3(rect->rect().center().x, rect->rect().center().y, 0));
-    auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
-    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
 }
 
 }  // namespace
@@ -100,7 +93,7 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
         _release = Release::BackKey;
         return true;
     }
-    _pressedAt = ScreenCenter(*button);
+    _pressedAt = ButtonScreenPoint(*button);
     Say("answering popup " + std::to_string(id) + " with " + answer + " (a tap on its " +
         (answer == "yes" ? "right" : "left") + " button)");
     engine::Input::InjectPointerDown(PointerId, _pressedAt);

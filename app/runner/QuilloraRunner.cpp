@@ -16,17 +16,23 @@
 #include "app/runner/AppRegistry.h"
 #include "app/runner/DeepLinkOption.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/HeadlessUiClicker.h"
+#include "app/runner/ConsoleSchedule.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchScript.h"
+#include "engine/input/TouchScriptPlayer.h"
 
 namespace TB::QL {
 namespace {
@@ -70,12 +76,16 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::string logLevel = "log";
     std::string platform = "linux";
     std::string settings;
+    std::string audioOut;
     std::string screen;
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
     std::string deepLink;
     std::string deepLinkUrl;
+    std::vector<std::string> uiClicks;
+    std::vector<std::string> consoleLines;
+    std::string touchScriptPath;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
     cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -87,6 +97,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--platform", platform, "the platform the app believes it runs on")
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
+    cli.add_option("--audio-out", audioOut,
+                   "write the sound the run mixed (48 kHz stereo, 16-bit) to this WAV file, to listen to afterwards");
     cli.add_option("--screen", screen, "the screen: WIDTHxHEIGHT pixels, optionally @DPI (default 1920x1080@320)")
         ->check([](const std::string& value) {
             ScreenOption parsed;
@@ -99,6 +111,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                    "answers for the dialogs and popups that show, in order (yes: the right button, no: the left)")
         ->delimiter(',')
         ->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--ui-click", uiClicks,
+                   "tap these buttons in turn as they show (object names, or path ends such as AgeGuardPanel/AgreeButton)")
+        ->delimiter(',');
+    cli.add_option("--console", consoleLines,
+                   "run a developer-console command line, at SECONDS of the run when given as SECONDS:LINE (default 1 s); "
+                   "repeatable");
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
@@ -107,6 +125,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                    "app to the front");
     cli.add_option("--deep-link-url", deepLinkUrl, "the whole link of --deep-link (content-sharing links carry their request in it)")
         ->needs(cli.get_option("--deep-link"));
+    cli.add_option("--touch-script", touchScriptPath,
+                   "play timed touches from this file into the run (see engine/input/TouchScript.h)")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -120,12 +141,30 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                      content.c_str());
         return 1;
     }
+    engine::TouchScript touchScript;
+    if (!touchScriptPath.empty()) {
+        std::string error;
+        if (!engine::TouchScript::TryLoad(touchScriptPath, touchScript, error)) {
+            std::fprintf(stderr, "quillora: touch script %s\n", error.c_str());
+            return 2;
+        }
+    }
     const std::filesystem::path dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
     std::filesystem::create_directories(dataPath, fsError);
     if (fsError || !std::filesystem::is_directory(dataPath)) {
         std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
                      fsError ? fsError.message().c_str() : "not a folder");
         return 1;
+    }
+
+    std::shared_ptr<engine::WavFileWriter> audioFile;
+    if (!audioOut.empty()) {
+        std::string error;
+        audioFile = engine::WavFileWriter::Open(audioOut, engine::AudioMixer::SampleRate, engine::AudioMixer::Channels, &error);
+        if (!audioFile) {
+            std::fprintf(stderr, "quillora: --audio-out: %s\n", error.c_str());
+            return 1;
+        }
     }
 
     const int sink = logLevel == "none" ? 0 : engine::Debug::AddStderrSink(LogLevels.at(logLevel));
@@ -148,6 +187,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
+        if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {
             std::string error;
@@ -158,6 +198,11 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
         const UiDumpSchedule dumps(uiDumps);
+        std::unique_ptr<HeadlessUiClicker> clicker;
+        if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
+        const ConsoleSchedule console(consoleLines);
+        std::unique_ptr<engine::TouchScriptPlayer> touches;
+        if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
         if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
 
@@ -185,6 +230,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         QLLogger::SaveCachedLog();
         exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
         std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+        if (audioFile) {
+            engine::AudioMixer::Instance().RemoveOutput(audioFile);
+            const bool complete = audioFile->Close();
+            std::printf("quillora: %s %.2f s of sound to %s\n", complete ? "wrote" : "failed to finish",
+                        static_cast<double>(audioFile->framesWritten()) / engine::AudioMixer::SampleRate,
+                        audioFile->path().c_str());
+            if (!complete && exitCode == 0) exitCode = 1;
+        }
         std::fflush(stdout);
     }
 

@@ -1,73 +1,61 @@
 #include "app/utils/DelayInvoker.h"
 
-#include "engine/core/Application.h"
+#include "TBFramework/TBBase/Tasks/TBBaseInvokeHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 
-namespace TB::QL {
-namespace {
+DelayInvoker* DelayInvoker::_instance = nullptr;
 
-DelayInvoker* instance = nullptr;
-DelayInvoker* dontCancelInstance = nullptr;
-
-}  // namespace
-
-DelayInvoker::~DelayInvoker() { OnDestroy(); }  // a world torn down skips OnDestroy
+DelayInvoker::~DelayInvoker() {
+    if (_instance == this) _instance = nullptr;  // a world torn down skips OnDestroy
+}
 
 void DelayInvoker::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    if (dontCancelInstance == this) dontCancelInstance = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 DelayInvoker* DelayInvoker::Instance() {
-    static const engine::StaticStateReset reset("TB::QL::DelayInvoker", [] {
-        instance = nullptr;
-        dontCancelInstance = nullptr;
-    });
-    if (!instance && engine::Application::isPlaying()) {
+    static const engine::StaticStateReset reset("DelayInvoker", [] { _instance = nullptr; });
+    if (!_instance) {
         auto* go = engine::GameObject::Create(ClassName);
         engine::DontDestroyOnLoad(go);
-        instance = go->AddComponent<DelayInvoker>();
-        auto* child = engine::GameObject::Create(DontCancelName, go->transform());
-        dontCancelInstance = child->AddComponent<DelayInvoker>();
+        _instance = go->AddComponent<DelayInvoker>();
+        auto* child = engine::GameObject::Create("DontCancelList", go->transform());
+        _instance->_dontCancelList = child->AddComponent<DontCancelList>();
     }
-    return instance;
+    return _instance;
 }
 
-DelayInvoker* DelayInvoker::DontCancelInstance() {
-    Instance();
-    return dontCancelInstance;
-}
+DontCancelList* DelayInvoker::DontCancelInstance() { return Instance()->_dontCancelList; }
 
 engine::Coroutine DelayInvoker::Invoke(engine::Component* owner, std::function<void()> callback, float delay,
                                        bool dontCancel) {
-    return Start(owner, std::move(callback), delay, dontCancel);
+    return Start(owner, delay, std::move(callback), dontCancel);
 }
 
 engine::Coroutine DelayInvoker::Invoke(engine::Component* owner, float delay, std::function<void()> callback,
                                        bool dontCancel) {
-    return Start(owner, std::move(callback), delay, dontCancel);
+    return Start(owner, delay, std::move(callback), dontCancel);
 }
 
-engine::Coroutine DelayInvoker::Start(engine::Component* owner, std::function<void()> callback, float delay,
+engine::Coroutine DelayInvoker::Start(engine::Component* owner, float delay, std::function<void()> callback,
                                       bool dontCancel) {
-    DelayInvoker* host = dontCancel ? DontCancelInstance() : Instance();
-    if (!host) return {};
-    engine::Component* target = owner ? owner : Instance();
-    return host->StartCoroutine(Delayed(engine::Ref<engine::Component>(target), std::move(callback), delay));
-}
-
-engine::Routine DelayInvoker::Delayed(engine::Ref<engine::Component> owner, std::function<void()> callback, float delay) {
-    co_await engine::WaitForSeconds(delay);
-    if (owner && callback) callback();
+    DelayInvoker* invoker = Instance();
+    engine::Component* host = dontCancel ? static_cast<engine::Component*>(invoker->_dontCancelList) : invoker;
+    // A call without an owner belongs to the invoker: it runs. An owner on its way out stays the
+    // owner, so the call goes with it.
+    if (!owner) owner = invoker;
+    engine::Ref<engine::Component> alive(owner);
+    return host->StartCoroutine(TB::Base::TBBaseInvokeHelper::DelayRun(
+        [alive, callback = std::move(callback)] {
+            if (alive && callback) callback();
+        },
+        delay));
 }
 
 void DelayInvoker::CancelInvoke(const engine::Coroutine& handle) {
-    if (instance && handle) instance->StopCoroutine(handle);
+    if (handle) Instance()->StopCoroutine(handle);
 }
 
-void DelayInvoker::CancelAllInvokes() {
-    if (instance) instance->StopAllCoroutines();
-}
-
-}  // namespace TB::QL
+void DelayInvoker::CancelAllInvokes() { Instance()->StopAllCoroutines(); }

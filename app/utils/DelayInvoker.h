@@ -4,76 +4,71 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/utils/DontCancelList.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-namespace TB::QL {
-
-// Delayed callbacks bound to an owner component: each call is a routine that waits its delay in
-// scaled game time and then runs the callback, unless the owner has been destroyed meanwhile.
-// Calls run on the hidden object "DelayInvoker" (kept across scene loads), which cancel-all
-// stops, or, with dontCancel, on its child "DontCancelList", which nothing general stops. The
-// object is also a host on which other code runs routines. Main thread only.
+// The app's delayed calls: a callback runs after some seconds of scaled game time unless its
+// owner has been destroyed meanwhile, and can be cancelled by its handle. A call without an
+// owner always runs. Calls marked dontCancel run on a second host and survive CancelInvoke and
+// CancelAllInvokes. Lives on a hidden object "DelayInvoker" kept across scene loads, with its
+// second host on the child "DontCancelList". Main thread only.
 class DelayInvoker : public engine::Behaviour {
 public:
     static constexpr const char* ClassName = "DelayInvoker";
-    static constexpr const char* DontCancelName = "DontCancelList";
 
-    ~DelayInvoker() override;
-
-    // Made on first use while the app is playing; null otherwise.
+    // Made on first use.
     static DelayInvoker* Instance();
-    // The component on "DontCancelList".
-    static DelayInvoker* DontCancelInstance();
+    static DontCancelList* DontCancelInstance();
 
-    // No owner: the invoker itself. Answers the routine's handle (empty without a host).
     static engine::Coroutine Invoke(engine::Component* owner, std::function<void()> callback, float delay,
                                     bool dontCancel = false);
     static engine::Coroutine Invoke(engine::Component* owner, float delay, std::function<void()> callback,
                                     bool dontCancel = false);
-    // Typed forms: the values are captured when the call is made.
-    template <class A>
-    static engine::Coroutine Invoke(engine::Component* owner, float delay,
-                                    std::type_identity_t<std::function<void(A)>> callback, A a, bool dontCancel = false) {
-        return Start(owner, Capture(std::move(callback), std::move(a)), delay, dontCancel);
+    // Callbacks of one to four arguments, given after the callback; they are copied now.
+    template <class F, class A1>
+        requires std::is_invocable_v<F&, A1&>
+    static engine::Coroutine Invoke(engine::Component* owner, float delay, F callback, A1 a1, bool dontCancel = false) {
+        return Start(owner, delay, Bind(std::move(callback), std::move(a1)), dontCancel);
     }
-    template <class A, class B>
-    static engine::Coroutine Invoke(engine::Component* owner, float delay,
-                                    std::type_identity_t<std::function<void(A, B)>> callback, A a, B b,
+    template <class F, class A1, class A2>
+        requires std::is_invocable_v<F&, A1&, A2&>
+    static engine::Coroutine Invoke(engine::Component* owner, float delay, F callback, A1 a1, A2 a2,
                                     bool dontCancel = false) {
-        return Start(owner, Capture(std::move(callback), std::move(a), std::move(b)), delay, dontCancel);
+        return Start(owner, delay, Bind(std::move(callback), std::move(a1), std::move(a2)), dontCancel);
     }
-    template <class A, class B, class C>
-    static engine::Coroutine Invoke(engine::Component* owner, float delay,
-                                    std::type_identity_t<std::function<void(A, B, C)>> callback, A a, B b, C c,
+    template <class F, class A1, class A2, class A3>
+        requires std::is_invocable_v<F&, A1&, A2&, A3&>
+    static engine::Coroutine Invoke(engine::Component* owner, float delay, F callback, A1 a1, A2 a2, A3 a3,
                                     bool dontCancel = false) {
-        return Start(owner, Capture(std::move(callback), std::move(a), std::move(b), std::move(c)), delay, dontCancel);
+        return Start(owner, delay, Bind(std::move(callback), std::move(a1), std::move(a2), std::move(a3)), dontCancel);
     }
-    template <class A, class B, class C, class D>
-    static engine::Coroutine Invoke(engine::Component* owner, float delay,
-                                    std::type_identity_t<std::function<void(A, B, C, D)>> callback, A a, B b, C c, D d,
+    template <class F, class A1, class A2, class A3, class A4>
+        requires std::is_invocable_v<F&, A1&, A2&, A3&, A4&>
+    static engine::Coroutine Invoke(engine::Component* owner, float delay, F callback, A1 a1, A2 a2, A3 a3, A4 a4,
                                     bool dontCancel = false) {
-        return Start(owner, Capture(std::move(callback), std::move(a), std::move(b), std::move(c), std::move(d)), delay,
-                     dontCancel);
+        return Start(owner, delay,
+                     Bind(std::move(callback), std::move(a1), std::move(a2), std::move(a3), std::move(a4)), dontCancel);
     }
 
-    // Stops one call running on the invoker's own object (not on "DontCancelList").
+    // A missing handle, or one of a dontCancel call or of a call that has run, does nothing.
     static void CancelInvoke(const engine::Coroutine& handle);
-    // Stops every call on the invoker's own object; those on "DontCancelList" go on.
+    // Every pending call but those marked dontCancel.
     static void CancelAllInvokes();
+
+    ~DelayInvoker() override;
 
 protected:
     void OnDestroy() override;
 
 private:
-    template <class F, class... Values>
-    static std::function<void()> Capture(F callback, Values... values) {
-        if (!callback) return {};
-        return [callback = std::move(callback), ... values = std::move(values)] { callback(values...); };
+    template <class F, class... Args>
+    static std::function<void()> Bind(F callback, Args... args) {
+        return [callback = std::move(callback), ... args = std::move(args)]() mutable { callback(args...); };
     }
-    static engine::Coroutine Start(engine::Component* owner, std::function<void()> callback, float delay, bool dontCancel);
-    static engine::Routine Delayed(engine::Ref<engine::Component> owner, std::function<void()> callback, float delay);
-};
+    static engine::Coroutine Start(engine::Component* owner, float delay, std::function<void()> callback,
+                                   bool dontCancel);
 
-}  // namespace TB::QL
+    static DelayInvoker* _instance;
+    DontCancelList* _dontCancelList = nullptr;
+};

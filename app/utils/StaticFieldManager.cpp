@@ -3,39 +3,43 @@
 #include <algorithm>
 
 #include "engine/core/StaticState.h"
+#include "engine/diagnostics/Debug.h"
 
-namespace TB::QL {
+namespace Utils {
 namespace {
 
-std::vector<StaticFieldManager::DisposeMethod>& Methods() {
-    static std::vector<StaticFieldManager::DisposeMethod> methods;
-    static const engine::StaticStateReset reset("TB::QL::StaticFieldManager", [] { Methods().clear(); });
+std::vector<engine::Delegate<void()>>& Methods() {
+    static std::vector<engine::Delegate<void()>> methods;
+    static const engine::StaticStateReset reset("Utils::StaticFieldManager", [] { methods.clear(); });
     return methods;
 }
 
 }  // namespace
 
-void StaticFieldManager::RegisterDisposeMethod(const DisposeMethod& method) {
-    if (!method) return;
+const std::vector<engine::Delegate<void()>>& StaticFieldManager::MethodList() { return Methods(); }
+
+void StaticFieldManager::RegisterDisposeMethod(const engine::Delegate<void()>& callback) {
     auto& methods = Methods();
-    if (std::find(methods.begin(), methods.end(), method) == methods.end()) methods.push_back(method);
+    if (!callback || std::find(methods.begin(), methods.end(), callback) != methods.end()) return;
+    methods.push_back(callback);
 }
 
-void StaticFieldManager::UnregisterDisposeMethod(const DisposeMethod& method) {
+void StaticFieldManager::UnregisterDisposeMethod(const engine::Delegate<void()>& callback) {
     auto& methods = Methods();
-    auto it = std::find(methods.begin(), methods.end(), method);
+    const auto it = std::find(methods.begin(), methods.end(), callback);
     if (it != methods.end()) methods.erase(it);
 }
 
 void StaticFieldManager::DisposeAll() {
-    // A copy: methods unregister themselves while they run.
-    const auto methods = Methods();
-    for (const auto& method : methods) {
-        if (method && !method.IsTargetDestroyed()) method();
+    auto& methods = Methods();
+    std::erase_if(methods, [](const engine::Delegate<void()>& m) { return !m || m.IsTargetDestroyed(); });
+    // Over a copy: a reset may unregister itself or others (those it removed are not called, and
+    // none is skipped), and one it registers first runs in the next pass.
+    const auto snapshot = methods;
+    for (const auto& method : snapshot) {
+        if (method.IsTargetDestroyed() || std::find(methods.begin(), methods.end(), method) == methods.end()) continue;
+        engine::CatchAndLog([&method] { method(); });
     }
-    std::erase_if(Methods(), [](const DisposeMethod& m) { return !m || m.IsTargetDestroyed(); });
 }
 
-int StaticFieldManager::Count() { return static_cast<int>(Methods().size()); }
-
-}  // namespace TB::QL
+}  // namespace Utils

@@ -4,20 +4,21 @@
 
 #include "engine/core/Delegate.h"
 
-namespace TB::QL {
+namespace Utils {
 
-// Reset methods of the app's static state, run together when the app asks for a clean slate
-// (the scene loader does between scenes). Main thread only.
+// Resets of static state that the scene loader runs when it frees unreferenced assets.
+// Main thread only.
 class StaticFieldManager {
 public:
-    using DisposeMethod = engine::Delegate<void()>;
-
-    // Adds the method unless an equal one is registered.
-    static void RegisterDisposeMethod(const DisposeMethod& method);
-    static void UnregisterDisposeMethod(const DisposeMethod& method);
-    // Calls every registered method in registration order; a method may unregister itself.
+    // Registered once: an equal callback (same object and member function, or the same
+    // callable) is not added again.
+    static void RegisterDisposeMethod(const engine::Delegate<void()>& callback);
+    // Takes one equal entry away.
+    static void UnregisterDisposeMethod(const engine::Delegate<void()>& callback);
+    // Runs every entry in order and keeps them registered; entries whose object is gone are
+    // taken away as they are met.
     static void DisposeAll();
-    static int Count();
+    static const std::vector<engine::Delegate<void()>>& MethodList();
 };
 
-}  // namespace TB::QL
+}  // namespace Utils

@@ -1,11 +1,13 @@
 // The development backend: answers the app's backend requests on loopback from files under
 // <content>/Backend/, so the app can be run and tried without the maker's servers.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--log-requests]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--privacy-region NAME] [--log-requests]
 //
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
-// replaced by the server's own base address ("http://127.0.0.1:PORT"). Stops on SIGINT/SIGTERM.
+// replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
+// by the region the privacy answer gives (--privacy-region: Global, the default, needs no
+// agreement; China shows the agreement popup). Stops on SIGINT/SIGTERM.
 
 #include <httplib.h>
 #include <pthread.h>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr const char* SelfPlaceholder = "{{self}}";
+constexpr const char* PrivacyRegionPlaceholder = "{{privacyRegion}}";
 
 // One answer: a file under <content>/Backend/ and its content type. Every query is accepted.
 struct Route {
@@ -40,6 +43,7 @@ struct Route {
 const std::map<std::string, Route>& Routes() {
     static const std::map<std::string, Route> routes = {
         {"/", {"config.json", "application/json; charset=utf-8"}},
+        {"/gms/privacy/", {"privacy.json", "application/json; charset=utf-8"}},
         // Sample pages for the in-app web view.
         {"/privacy", {"pages/privacy.html", "text/html; charset=utf-8"}},
         {"/webview/messages", {"pages/webview-messages.html", "text/html; charset=utf-8"}},
@@ -83,10 +87,13 @@ int main(int argc, char** argv) {
     std::string portFile;
     std::string contentDir = "content";
     bool logRequests = false;
+    std::string privacyRegion = "Global";
     app.add_option("--port", port, "Port to listen on; 0 takes any free port")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "File that receives the bound port once the server is ready");
     app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
     app.add_flag("--log-requests", logRequests, "Print one line per request");
+    app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
+        ->check(CLI::IsMember({"Global", "China", "Unknown"}));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
                 return;
             }
             ReplaceAll(*text, SelfPlaceholder, selfBase);
+            ReplaceAll(*text, PrivacyRegionPlaceholder, privacyRegion);
             response.set_content(*text, route.contentType.c_str());
         });
     }

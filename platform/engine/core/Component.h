@@ -11,6 +11,7 @@
 namespace engine {
 
 class GameObject;
+class InstantiateMap;
 class Transform;
 
 // Base of everything attached to a GameObject. Routines started on a component stop when its
@@ -43,6 +44,13 @@ public:
     bool ReceiveMessage(const std::string& method, const std::string& value);
 
     ~Component() override;
+
+    // Instantiate copies a component through these (see Instantiate.h): CloneInto adds a copy of
+    // it with its settings to `copy` (not yet awake) and answers it, or answers none when the
+    // type cannot be copied; RemapReferences then points the copy's references to objects of the
+    // copied tree at their copies.
+    virtual Component* CloneInto(GameObject& /*copy*/) const { return nullptr; }
+    virtual void RemapReferences(const InstantiateMap& /*map*/) {}
 
 protected:
     Component() = default;

@@ -62,6 +62,30 @@ std::filesystem::path Resources::Root() {
     return runtime ? runtime->options().contentPath / "Resources" : std::filesystem::path("Resources");
 }
 
+std::filesystem::path Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!IsSafeResourcePath(path)) {
+        Debug::LogError("Resources: refused the path '" + path + "'");
+        return {};
+    }
+    const std::filesystem::path wanted = Root() / path;
+    const auto folder = wanted.parent_path();
+    const auto stem = wanted.filename().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return {};
+    std::vector<std::filesystem::path> matches;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (entry.path().stem().string() != stem) continue;
+        if (!extensions.empty() &&
+            std::find(extensions.begin(), extensions.end(), entry.path().extension().string()) == extensions.end()) {
+            continue;
+        }
+        matches.push_back(entry.path());
+    }
+    if (matches.empty()) return {};
+    return *std::min_element(matches.begin(), matches.end());
+}
+
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::string* error) {
     if (error) error->clear();
     if (!IsSafeResourcePath(path)) {
@@ -69,19 +93,8 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::str
         if (error) *error = "the path climbs out of the resource folder";
         return nullptr;
     }
-    const std::filesystem::path wanted = Root() / path;
-    const auto folder = wanted.parent_path();
-    const auto stem = wanted.filename().string();
-    std::error_code fsError;
-    if (!std::filesystem::is_directory(folder, fsError)) return nullptr;
-    std::vector<std::filesystem::path> matches;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, fsError)) {
-        if (!entry.is_regular_file(fsError)) continue;
-        if (entry.path().stem().string() == stem) matches.push_back(entry.path());
-    }
-    if (matches.empty()) return nullptr;
-    std::sort(matches.begin(), matches.end());
-    return ReadAsset(matches.front(), error);
+    const auto file = FindFile(path);
+    return file.empty() ? nullptr : ReadAsset(file, error);
 }
 
 Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {

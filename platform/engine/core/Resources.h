@@ -25,6 +25,11 @@ public:
     static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
     // Every text resource directly in a folder, sorted by name.
     static std::vector<std::shared_ptr<TextAsset>> LoadAllText(const std::string& folder);
+    // The file a resource path names (its stem matched, the first in name order), limited to
+    // the given extensions (".wav") when any are given; empty when none matches. Paths that
+    // climb out of the folder are refused with a log line. For modules that read other kinds
+    // of resource (audio clips) themselves.
+    static std::filesystem::path FindFile(const std::string& path, const std::vector<std::string>& extensions = {});
 
     static void RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builder builder);
     static const Prefab* LoadPrefab(const std::string& pathOrTypeName);

@@ -14,6 +14,9 @@ struct State {
     std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
     std::string operatingSystem = "Linux";
     int systemMemorySize = 8192;
+    int processorCount = 8;
+    int processorFrequency = 2000;
+    int graphicsShaderLevel = 50;
 };
 
 State& InfoState() {
@@ -42,6 +45,13 @@ void SystemInfo::SetOperatingSystem(std::string operatingSystem) {
 }
 int SystemInfo::systemMemorySize() { return InfoState().systemMemorySize; }
 void SystemInfo::SetSystemMemorySize(int megabytes) { InfoState().systemMemorySize = megabytes; }
+
+int SystemInfo::processorCount() { return InfoState().processorCount; }
+void SystemInfo::SetProcessorCount(int count) { InfoState().processorCount = count; }
+int SystemInfo::processorFrequency() { return InfoState().processorFrequency; }
+void SystemInfo::SetProcessorFrequency(int megahertz) { InfoState().processorFrequency = megahertz; }
+int SystemInfo::graphicsShaderLevel() { return InfoState().graphicsShaderLevel; }
+void SystemInfo::SetGraphicsShaderLevel(int level) { InfoState().graphicsShaderLevel = level; }
 
 void SystemInfo::Reset() {
     (void)registered;

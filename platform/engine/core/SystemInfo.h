@@ -20,6 +20,14 @@ public:
     // Megabytes.
     static int systemMemorySize();
     static void SetSystemMemorySize(int megabytes);
+    // Logical processors, and their frequency in MHz.
+    static int processorCount();
+    static void SetProcessorCount(int count);
+    static int processorFrequency();
+    static void SetProcessorFrequency(int megahertz);
+    // The shader model of the graphics device times ten: 50 for model 5.0, 30 for 3.0.
+    static int graphicsShaderLevel();
+    static void SetGraphicsShaderLevel(int level);
 
     // Puts every value back to its default. Registered with StaticState.
     static void Reset();

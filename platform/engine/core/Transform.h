@@ -78,6 +78,10 @@ public:
     void Rotate(const Vector3& eulerAngles, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
 
+    // Counts every change of any transform (place, parent, order): caches of world poses (the
+    // physics worlds) compare it to know that nothing moved since they last looked.
+    static uint64_t changeCount() { return _changeCount; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -86,6 +90,7 @@ private:
     // What a rect transform hears of (it keeps its anchored values in step, and the UI its caches).
     enum class Change : uint8_t { Local, ParentKeepWorld, ParentKeepLocal, Sibling, Active };
     void Changed(Change what) {
+        ++_changeCount;
         if (_isRect) RectChanged(what);
     }
     void RectChanged(Change what);  // RectTransform.cpp
@@ -99,6 +104,8 @@ private:
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
     bool _isRect = false;
+
+    static inline uint64_t _changeCount = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,13 @@ std::optional<Rgb> ParseColour(std::string_view value) {
     return std::nullopt;
 }
 
+bool IsColourWord(std::string_view value) {
+    if (value.empty() || value.size() > 32) return false;
+    for (char c : value)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
 std::string Foreground(const Rgb& c) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "\x1b[38;2;%u;%u;%um", c.r, c.g, c.b);
@@ -93,13 +100,26 @@ private:
     // Answers whether `tag` (the text between < and >) is a rich-text tag, and renders it.
     bool Tag(std::string_view tag) {
         if (tag.starts_with("color=")) {
-            const auto rgb = ParseColour(tag.substr(6));
-            if (!rgb) return false;
+            const auto value = tag.substr(6);
+            const auto rgb = ParseColour(value);
+            if (!rgb) {
+                // A colour name rich text does not know still reads as a tag: it goes, and the
+                // colour stays as it was.
+                if (!IsColourWord(value)) return false;
+                _colours.push_back(_colours.empty() ? Rgb{255, 255, 255} : _colours.back());
+                _unknownDepth.push_back(_colours.size());
+                return true;
+            }
             _colours.push_back(*rgb);
             if (_colour) _out += Foreground(*rgb);
             return true;
         }
         if (tag == "/color") {
+            if (!_unknownDepth.empty() && _unknownDepth.back() == _colours.size()) {
+                _unknownDepth.pop_back();
+                _colours.pop_back();
+                return true;
+            }
             if (!_colours.empty()) _colours.pop_back();
             if (_colour) _out += _colours.empty() ? std::string("\x1b[39m") : Foreground(_colours.back());
             return true;
@@ -118,6 +138,7 @@ private:
     bool _colour;
     std::string _out;
     std::vector<Rgb> _colours;
+    std::vector<size_t> _unknownDepth;  // depths of the colour stack opened by unknown names
     int _bold = 0;
     int _italic = 0;
 };

@@ -32,6 +32,8 @@ struct State {
     Vector2 mousePosition;
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};
+    std::vector<std::pair<uint32_t, std::function<void()>>> sources;
+    uint32_t nextSource = 1;
 };
 
 State& InputState() {
@@ -160,7 +162,21 @@ void UpdateMouse(State& state) {
     }
 }
 
+void PollSources() {
+    // A source may add or remove sources while it runs: poll the ones present at the start.
+    std::vector<uint32_t> ids;
+    for (const auto& [id, poll] : InputState().sources) ids.push_back(id);
+    for (uint32_t id : ids) {
+        auto& sources = InputState().sources;
+        const auto it = std::find_if(sources.begin(), sources.end(), [id](const auto& s) { return s.first == id; });
+        if (it == sources.end()) continue;
+        const auto poll = it->second;  // a copy: the source may remove itself
+        poll();
+    }
+}
+
 void ReadFrame() {
+    PollSources();
     auto& state = InputState();
     std::erase_if(state.touches, IsOver);
     for (auto& touch : state.touches) {
@@ -261,6 +277,20 @@ void Input::InjectText(std::string_view utf8) {
     if (utf8.empty()) return;
     Enqueue({Kind::Text, 0, std::nullopt, std::string(utf8)});
 }
+
+uint32_t Input::AddSource(std::function<void()> poll) {
+    auto& state = InputState();
+    const uint32_t id = state.nextSource++;
+    state.sources.emplace_back(id, std::move(poll));
+    FrameHook().Ensure();
+    return id;
+}
+
+void Input::RemoveSource(uint32_t id) {
+    std::erase_if(InputState().sources, [id](const auto& source) { return source.first == id; });
+}
+
+void Input::Attach() { FrameHook().Ensure(); }
 
 void Input::Reset() { InputState() = State{}; }
 

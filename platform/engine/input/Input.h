@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +66,19 @@ public:
     static void InjectKeyUp(KeyCode key);
     // Down now, up a frame later.
     static void InjectKeyPress(KeyCode key);
+    // The device's back key, pressed and released.
+    static void InjectBackKey() { InjectKeyPress(KeyCode::Escape); }
     static void InjectText(std::string_view utf8);
+
+    // Sources of input (a window, a touch script) are polled at the start of every input phase,
+    // in the order added, and inject what happened since the last frame; what they inject is
+    // read in the same frame. Answers an id for RemoveSource.
+    static uint32_t AddSource(std::function<void()> poll);
+    static void RemoveSource(uint32_t id);
+    // Makes the running Runtime read input every frame from now on (it does once anything is
+    // injected or a source is added): work added to FramePhase::Input after this call runs
+    // after the frame's input has been read.
+    static void Attach();
 
     // Forgets every touch, key and queued event. Registered with StaticState.
     static void Reset();

@@ -90,6 +90,8 @@ TEST_F(TBBaseTest, AStoredDeclineExcludesAnalyticsAndHuawei) {
     WriteRuntimeData(false);
     engine::PlayerPrefs::SetInt(TBPrivacyPolicyDataHelper::StatusOfPrivacyPolicyKey, 2);
     StartApp();
+    // The gate decides once its privacy fetch has ended (here: failed, no address is set).
+    EXPECT_TRUE(StepUntilRealTime([this] { return !journal().empty(); }));
     EXPECT_THAT(journal(), ElementsAre("init TBAccount", "init TBDiagnostics", "bus: all initialized"));
     EXPECT_TRUE(log().Contains("Start to exclude modules | Legal Checked status = Decline"));
 }

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TBFramework/common/CoroutineTaskHelper.h"
 #include "TBFramework/common/GUIDGenerator.h"
-#include "TBFramework/common/MathTools.h"
 #include "TBFramework/common/Mathf2.h"
 #include "TBFramework/common/RandomList.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +48,6 @@ TEST_F(KitUtilitiesTest, NumberListsAndSplinePoints) {
     EXPECT_FLOAT_EQ(end.y, 5.0f);
     EXPECT_TRUE(Mathf2::Between(2.0f, 2.0f, 3.0f));
     EXPECT_FALSE(Mathf2::Between(3.5f, 2.0f, 3.0f));
-    EXPECT_THAT(TBCommon::MathTools::Shuffle(4), UnorderedElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(KitUtilitiesTest, UniqueIdsMadeWithinOneClockTickDiffer) {
@@ -80,40 +77,6 @@ TEST_F(KitUtilitiesTest, RandomListGivesEveryItemOnceBeforeAnyRepeats) {
 
     TBCommon::SoundInternal::RandomList<int> empty({});
     EXPECT_EQ(empty.GetAny(), 0);
-}
-
-engine::Task<int> FailLater(bool* go) {
-    co_await engine::WaitUntil([go] { return *go; });
-    throw std::runtime_error("load failed");
-}
-
-class Waiter : public engine::Behaviour {
-public:
-    engine::Routine Wait(engine::Task<int> task) {
-        auto step = TBCommon::CoroutineTaskHelper::AsCoroutine(std::move(task));
-        co_await step;
-        finished = true;
-        try {
-            (void)step.Result();
-        } catch (const std::runtime_error& e) {
-            failure = e.what();
-        }
-    }
-    bool finished = false;
-    std::string failure;
-};
-
-TEST_F(KitUtilitiesTest, WaitingOnAFaultedTaskEndsAndReadingItsResultRaisesTheFailure) {
-    bool go = false;
-    auto* waiter = engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
-    waiter->StartCoroutine(waiter->Wait(FailLater(&go)));
-    Step();
-    EXPECT_FALSE(waiter->finished);
-    go = true;
-    Step();
-    Step();
-    EXPECT_TRUE(waiter->finished);
-    EXPECT_EQ(waiter->failure, "load failed");
 }
 
 }  // namespace

@@ -88,14 +88,16 @@ TEST_F(TBConsoleTest, AFailingCommandIsLoggedNotPassedOn) {
 TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     TBBaseConsoleCommands::Initialize();
     TBBaseConsoleCommands::Initialize();
-    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"TBBase.ToggleTestMode"}));
+    const std::vector<std::string> framework{"TBBase.ToggleTestMode", "TBParentsLock.Show", "TBParentsLock.ForceShow",
+                                             "TBParentsLock.ForceClose", "TBBase.PlayParentalGuidance"};
+    EXPECT_EQ(TBConsole::CommandNames(), framework);
     EXPECT_EQ(log().Count(engine::LogType::Warning, "already registered"), 0) << "the second call registers nothing";
 
     Restart();  // a new process
     EXPECT_FALSE(TBBaseConsoleCommands::IsInitialized());
     EXPECT_TRUE(TBConsole::CommandNames().empty());
     TBBaseConsoleCommands::Initialize();
-    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"TBBase.ToggleTestMode"}));
+    EXPECT_EQ(TBConsole::CommandNames(), framework);
 }
 
 TEST_F(TBConsoleTest, ToggleTestModeCommandFlipsTestMode) {

@@ -4,6 +4,7 @@
 #include "app/activities/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 
@@ -17,10 +18,16 @@ protected:
         LearningDataFixture::SetUp();
         engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
     }
+    // A sound record with one clip of silence of that length.
     void WriteSound(const std::string& name, float length) {
-        TBCommon::SoundInfo info;
-        info.name = name;
-        info.audioClips = {{name + "_clip", length}};
+        const auto clips = contentPath() / "Resources" / "CharacterAssets" / "PinYin" / "Clips";
+        std::filesystem::create_directories(clips);
+        auto wav = engine::WavFileWriter::Open(clips / (name + ".wav"), 48000, 1);
+        const std::vector<float> silence(static_cast<size_t>(length * 48000), 0.0f);
+        wav->Write(silence.data(), static_cast<int>(silence.size()));
+        wav->Close();
+        TBCommon::SoundInfoData info;
+        info.audioClips = {"CharacterAssets/PinYin/Clips/" + name};
         WriteResource("CharacterAssets/PinYin/" + name + ".json", engine::Json::ToJson(info));
     }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
@@ -98,6 +99,28 @@ TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScen
     EXPECT_TRUE(std::filesystem::exists(root / "data" / "CachedLog.txt")) << "the session log is saved at quit";
 }
 
+TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
+    ::testing::internal::CaptureStdout();
+    const auto wav = root / "run.wav";
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--seconds", "0.5", "--log-level", "none", "--audio-out", wav.string()});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("s of sound to " + wav.string()), std::string::npos) << out;
+    auto clip = engine::AudioClip::Decode(wav);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 48000);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.05f) << "the run's half second, however its frames fell";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames", "1",
+                   "--audio-out",
+                   (root / "no" / "such" / "folder.wav").string()}),
+              1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--audio-out: cannot write"), std::string::npos);
+}
+
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
@@ -170,6 +193,46 @@ TEST_F(QuilloraRunnerTest, ADeepLinkLeftBeforeStartReachesTheDeepLinkerOnce) {
     ::testing::internal::CaptureStderr();
     EXPECT_NE(Run({"--deep-link-url", "x://y", "--frames", "1"}), 0) << "a link needs its access point";
     ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(QuilloraRunnerTest, UiClicksWalkThePrivacyPopupOfARegionThatAsksForTheAgreement) {
+    engine::testing::LoopbackServer privacy;
+    privacy.server().Get("/gms/privacy/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"code":0,"msg":"ok","data":{"version":2,"region":"China"}})", "application/json");
+    });
+    privacy.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBPrivacyPolicyUrls":{"ProductionUrl":")" << privacy.Url("") << R"("}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--seconds", "4", "--settings", settings.string(),
+                          "--ui-click", "FirstStepPanel/AgreeButton,AgeGuardPanel/AgreeButton"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("/FirstStepPanel/AgreeButton"), std::string::npos) << out;
+    EXPECT_NE(out.find("/AgeGuardPanel/AgreeButton"), std::string::npos) << out;
+    EXPECT_NE(err.find("Legal Checked status = Accepted"), std::string::npos) << err;
+}
+
+TEST_F(QuilloraRunnerTest, PlaysATouchScriptAndRefusesABrokenOne) {
+    const auto script = root / "touches.txt";
+    std::ofstream(script) << "# tap the middle of the screen, then press back\n0 tap 50% 50%\n2f back\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--frames", "5", "--log-level", "log", "--touch-script", script.string()});
+    ::testing::internal::GetCapturedStdout();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(log.find("TouchScript: all 2 events played"), std::string::npos) << log;
+
+    std::ofstream(script) << "0 tap here 5\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--frames", "1", "--touch-script", script.string()}), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 1: the coordinate 'here'"), std::string::npos) << err;
 }
 
 }  // namespace

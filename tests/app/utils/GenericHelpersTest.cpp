@@ -9,8 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
-using TB::QL::DelayInvoker;
-using TB::QL::StaticFieldManager;
+using Utils::StaticFieldManager;
 using ::testing::ElementsAre;
 
 namespace {
@@ -24,9 +23,9 @@ class Owner : public engine::Behaviour {};
 
 TEST_F(GenericHelpersTest, TypedDelayedCallsCaptureTheirValuesAndOnlyDontCancelCallsSurviveCancelAll) {
     std::string text = "first";
-    DelayInvoker::Invoke<std::string, int>(
+    DelayInvoker::Invoke(
         nullptr, 0.5f, [this](std::string s, int n) { calls.push_back(s + std::to_string(n)); }, text, 1, true);
-    DelayInvoker::Invoke<std::string>(nullptr, 0.5f, [this](std::string s) { calls.push_back(s); }, "cancelled");
+    DelayInvoker::Invoke(nullptr, 0.5f, [this](std::string s) { calls.push_back(s); }, std::string("cancelled"));
     text = "changed";
     DelayInvoker::CancelAllInvokes();
     RunFor(1.0f);
@@ -47,9 +46,9 @@ TEST_F(GenericHelpersTest, ACallWhoseOwnerIsDestroyedBeforeItsTimeNeverRuns) {
 }
 
 TEST_F(GenericHelpersTest, StaticFieldResetsRunOnceEachInOrderAndMayUnregisterThemselves) {
-    StaticFieldManager::DisposeMethod second([this] { calls.push_back("second"); });
-    StaticFieldManager::DisposeMethod self;
-    self = StaticFieldManager::DisposeMethod([this, &self] {
+    engine::Delegate<void()> second([this] { calls.push_back("second"); });
+    engine::Delegate<void()> self;
+    self = engine::Delegate<void()>([this, &self] {
         calls.push_back("self");
         StaticFieldManager::UnregisterDisposeMethod(self);
     });

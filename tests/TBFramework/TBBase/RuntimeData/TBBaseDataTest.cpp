@@ -54,7 +54,7 @@ TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
 
     const auto data = Read();
 
-    EXPECT_TRUE(data.baseInformationData.killPrivacyPolicy);
+    EXPECT_FALSE(data.baseInformationData.killPrivacyPolicy) << "every run goes through the privacy gate";
     EXPECT_TRUE(data.baseInformationData.canPlayOffline);
     EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
     EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");

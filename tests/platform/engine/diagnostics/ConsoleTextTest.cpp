@@ -26,7 +26,10 @@ TEST(ConsoleTextTest, RichTextTagsBecomeColoursOrGo) {
         {"<b>bold</b> <i>it</i> <size=20>big</size>", "bold it big", "\x1b[1mbold\x1b[22m \x1b[3mit\x1b[23m big"},
         // Not tags: left as written.
         {"a < b and c > d", "a < b and c > d", "a < b and c > d"},
-        {"<unknown> <color=nocolour>x</color>", "<unknown> <color=nocolour>x", "<unknown> <color=nocolour>x\x1b[39m"},
+        {"<unknown> <color=#12>x</color>", "<unknown> <color=#12>x", "<unknown> <color=#12>x\x1b[39m"},
+        // A colour name rich text does not know is still a tag; the colour stays as it was.
+        {"<color=red>a<color=cobalt>b</color>c</color>", "abc", "\x1b[38;2;255;0;0mabc\x1b[39m"},
+        {"<color=cobalt>Lock: ready", "Lock: ready", "Lock: ready\x1b[0m"},
         // A tag left open is reset at the end of the line.
         {"<color=red>open", "open", "\x1b[38;2;255;0;0mopen\x1b[0m"},
         {"", "", ""},

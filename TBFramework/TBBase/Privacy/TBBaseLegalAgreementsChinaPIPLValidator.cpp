@@ -1,0 +1,15 @@
+#include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementsChinaPIPLValidator.h"
+
+#include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
+
+namespace TB::Base {
+
+bool TBBaseLegalAgreementsChinaPIPLValidator::IsAndroidTBChinaPIPLEnabled() {
+    auto* root = TBBase::Instance();
+    return root && root->RuntimeCoreData().baseInformationData.tbChinaPIPLEnabled &&
+           TBBaseRuntimePlatformHelper::IsCurrentPlatformAndroid();
+}
+
+}  // namespace TB::Base

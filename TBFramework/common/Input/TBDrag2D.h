@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TBFramework/common/Input/TBDrag.h"
+#include "TBFramework/common/Input/TBDragAreaController2D.h"
+
+namespace engine {
+class Rigidbody2D;
+}
+
+namespace TBCommon {
+
+// A drag of an object with 2D colliders, whose physics modes drive its Rigidbody2D.
+class TBDrag2D : public TBDrag {
+public:
+    explicit TBDrag2D(TBDragSettings settings = {}) : TBDrag(std::move(settings)) {}
+
+    TBDragAreaController2D dragAreaController;
+
+    TBDragAreaController* DragAreaController() override { return &dragAreaController; }
+    void SetMode(TBDragModeType type) override;
+    bool HasRigidbody() override { return myRigidbody() != nullptr; }
+    // The object's body, looked up on first use.
+    engine::Rigidbody2D* myRigidbody();
+
+    bool PlaneInitialised() { return HasPlane(); }
+    void InstantiatePlane() { InstantiateDragPlane(); }
+
+protected:
+    const char* RigidbodyName() const override { return "rigidbody2D"; }
+
+private:
+    engine::Ref<engine::Rigidbody2D> _rigidbody;
+    bool _lookedUp = false;
+};
+
+}  // namespace TBCommon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/core/RectTransform.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace TB::QL {
+
+// The middle of the button on the screen, as its canvas's camera sees it: where a finger taps it.
+inline engine::Vector2 ButtonScreenPoint(engine::ui::Button& button) {
+    auto* rect = button.rectTransform();
+    const engine::Vector3 world = rect->TransformPoint(engine::Vector3(rect->rect().center().x, rect->rect().center().y, 0));
+    auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,75 @@
+#include "app/runner/HeadlessUiClicker.h"
+
+#include <cstdio>
+
+#include "app/runner/ButtonScreenPoint.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+
+namespace TB::QL {
+namespace {
+
+// A finger of its own, apart from the dialog answerer's.
+constexpr int PointerId = 10;
+
+std::string PathOf(const engine::Transform* transform) {
+    std::string path = transform->gameObject()->name();
+    for (auto* parent = transform->parent(); parent; parent = parent->parent()) path = parent->gameObject()->name() + "/" + path;
+    return path;
+}
+
+bool Matches(const engine::ui::Button& button, const std::string& name) {
+    const std::string path = PathOf(button.transform());
+    return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                            path[path.size() - name.size() - 1] == '/');
+}
+
+}  // namespace
+
+HeadlessUiClicker::HeadlessUiClicker(std::vector<std::string> names) : _names(names.begin(), names.end()) {
+    if (auto* runtime = engine::Runtime::Current())
+        _work = runtime->AddPhaseWork(engine::FramePhase::LateUpdate, [this] { Poll(); });
+}
+
+HeadlessUiClicker::~HeadlessUiClicker() {
+    if (auto* runtime = engine::Runtime::Current(); runtime && _work) runtime->RemovePhaseWork(_work);
+}
+
+void HeadlessUiClicker::Poll() {
+    if (_pressed) {
+        engine::Input::InjectPointerUp(PointerId, _pressedAt);
+        _pressed = false;
+        return;
+    }
+    if (_names.empty()) return;
+    engine::ui::Button* found = nullptr;
+    for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
+        if (button->isActiveAndEnabled() && button->interactable() && Matches(*button, _names.front())) {
+            found = button;
+            break;
+        }
+    }
+    if (!found) {
+        _seenButton = 0;
+        return;
+    }
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (found->GetInstanceID() != _seenButton) {
+        _seenButton = found->GetInstanceID();
+        _seenSince = now;
+        return;
+    }
+    if (now - _seenSince < DwellSeconds) return;
+    std::printf("quillora: tapping %s\n", PathOf(found->transform()).c_str());
+    std::fflush(stdout);
+    _names.pop_front();
+    _seenButton = 0;
+    _pressedAt = ButtonScreenPoint(*found);
+    engine::Input::InjectPointerDown(PointerId, _pressedAt);
+    _pressed = true;
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/FramePhase.h"
+#include "engine/math/Vector2.h"
+
+namespace TB::QL {
+
+// Taps buttons in a headless run, in order ("--ui-click AgreeButton,FirstStepPanel/AgreeButton"):
+// each name is the button's object name, or the end of its path in the scene ("Panel/Button").
+// A button is tapped through pointer input, like a finger, once it has been on screen and
+// interactable for a moment (as a person would wait for a panel to open). Names that never show
+// wait forever.
+class HeadlessUiClicker {
+public:
+    static constexpr double DwellSeconds = 0.75;
+
+    explicit HeadlessUiClicker(std::vector<std::string> names);
+    ~HeadlessUiClicker();
+    HeadlessUiClicker(const HeadlessUiClicker&) = delete;
+    HeadlessUiClicker& operator=(const HeadlessUiClicker&) = delete;
+
+    int ClicksLeft() const { return static_cast<int>(_names.size()); }
+
+private:
+    void Poll();
+
+    std::deque<std::string> _names;
+    engine::PhaseWorkId _work;
+    bool _pressed = false;
+    engine::Vector2 _pressedAt;
+    int _seenButton = 0;  // instance id of the button waited on
+    double _seenSince = 0.0;
+};
+
+}  // namespace TB::QL

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationState.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Plays clips on its object by name, one at a time: each frame the playing state's time moves
+// on by its speed and the clip poses the object. Main thread only.
+class Animation : public Behaviour {
+public:
+    // The clip under a name of its own (the clip's name when none is given); a state of that
+    // name is replaced.
+    void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
+    void RemoveClip(std::string_view name);
+    int GetClipCount() const { return static_cast<int>(_states.size()); }
+
+    // The default clip: the one Play() plays. The first clip added unless set.
+    const AnimationState* defaultState() const;
+    void SetDefaultClip(std::string_view name);
+    bool playAutomatically() const { return _playAutomatically; }
+    void SetPlayAutomatically(bool play) { _playAutomatically = play; }
+
+    // None for an unknown name.
+    AnimationState* GetState(std::string_view name);
+    AnimationState* operator[](std::string_view name) { return GetState(name); }
+    const std::vector<std::unique_ptr<AnimationState>>& states() const { return _states; }
+
+    // Plays the state, stopping the others; one already playing goes on from where it is.
+    // False (and a warning) for an unknown name.
+    bool Play();
+    bool Play(std::string_view name);
+    // Stops every state (or one), each back at its start; the pose stays as it is.
+    void Stop();
+    void Stop(std::string_view name);
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    // Poses the object by every playing state at its time now.
+    void Sample();
+
+    Component* CloneInto(GameObject& copy) const override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::vector<std::unique_ptr<AnimationState>> _states;
+    std::string _default;
+    bool _playAutomatically = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+enum class WrapMode {
+    Default = 0,
+    Once = 1,           // plays to its end, then stops and goes back to the start
+    Loop = 2,           // starts again at its end
+    PingPong = 4,       // plays back and forth
+    ClampForever = 8,   // plays to its end and keeps its last pose
+};
+
+// A clip of keyed animation: how long it runs and how it poses an object at a time. Clips made
+// in the editor become a sampler built in code (set the object's properties for a time).
+class AnimationClip {
+public:
+    using Sampler = std::function<void(GameObject& target, float time)>;
+
+    AnimationClip(std::string name, float length, Sampler sampler, WrapMode wrapMode = WrapMode::Once)
+        : _name(std::move(name)), _length(length < 0 ? 0 : length), _sampler(std::move(sampler)), _wrapMode(wrapMode) {}
+
+    const std::string& name() const { return _name; }
+    float length() const { return _length; }
+    WrapMode wrapMode() const { return _wrapMode; }
+    // Poses the object at a time in seconds (taken as it is; wrapping is the player's).
+    void SampleAnimation(GameObject& target, float time) const {
+        if (_sampler) _sampler(target, time);
+    }
+
+private:
+    std::string _name;
+    float _length;
+    Sampler _sampler;
+    WrapMode _wrapMode;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Bounds Renderer::bounds() const {
+    const Transform* t = transform();
+    const Vector3 lo = _localBounds.min(), hi = _localBounds.max();
+    Bounds world(t->TransformPoint(lo), Vector3::zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+        world.Encapsulate(t->TransformPoint(p));
+    }
+    return world;
+}
+
+void Renderer::CopyRendererTo(Renderer& copy) const {
+    CopyDrawingOrderTo(copy);
+    copy._enabled = _enabled;
+    copy._localBounds = _localBounds;
+}
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include "engine/input/TouchScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr double MaxSeconds = 1.0e6;
+constexpr long long MaxFrame = 1000000000LL;
+constexpr float MaxPixels = 1.0e5f;
+constexpr float MaxPercent = 1000.0f;
+constexpr float MaxDuration = 3600.0f;
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+bool Number(std::string_view text, double& out) {
+    if (text.empty() || text.front() == '+') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool Integer(std::string_view text, long long& out) {
+    if (text.empty() || text.front() == '+') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string Quote(std::string_view word) { return "'" + std::string(word.substr(0, 40)) + "'"; }
+
+bool ParseTime(std::string_view word, TouchScript::Event& event, std::string& error) {
+    if (!word.empty() && word.back() == 'f') {
+        long long frame = 0;
+        if (!Integer(word.substr(0, word.size() - 1), frame) || frame < 0 || frame > MaxFrame) {
+            error = "the frame " + Quote(word) + " is not a whole number from 0 to " + std::to_string(MaxFrame);
+            return false;
+        }
+        event.atFrame = true;
+        event.frame = frame;
+        return true;
+    }
+    if (!word.empty() && word.back() == 's') word.remove_suffix(1);
+    double seconds = 0.0;
+    if (!Number(word, seconds) || seconds < 0.0 || seconds > MaxSeconds) {
+        error = "the time " + Quote(word) + " is not seconds from 0 to 1000000 (or a frame such as 120f)";
+        return false;
+    }
+    event.seconds = seconds;
+    return true;
+}
+
+bool ParseCoordinate(std::string_view word, TouchScript::Coordinate& out, std::string& error) {
+    out.percent = !word.empty() && word.back() == '%';
+    if (out.percent) word.remove_suffix(1);
+    double value = 0.0;
+    const double limit = out.percent ? MaxPercent : MaxPixels;
+    if (!Number(word, value) || std::fabs(value) > limit) {
+        error = "the coordinate " + Quote(word) + " is not pixels within ±100000 or a percentage within ±1000%";
+        return false;
+    }
+    out.value = static_cast<float>(value);
+    return true;
+}
+
+bool ParseDuration(std::string_view word, float& out, std::string& error) {
+    if (!word.empty() && word.back() == 's') word.remove_suffix(1);
+    double value = 0.0;
+    if (!Number(word, value) || value < 0.0 || value > MaxDuration) {
+        error = "the duration " + Quote(word) + " is not seconds from 0 to 3600";
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool ParseFinger(std::string_view word, int& out, std::string& error) {
+    long long finger = 0;
+    if (!Integer(word, finger) || finger < 0 || finger > TouchScript::MaxFinger) {
+        error = "the finger " + Quote(word) + " is not a number from 0 to 99";
+        return false;
+    }
+    out = static_cast<int>(finger);
+    return true;
+}
+
+// The shortest text that reads back as the same number.
+template <class T>
+std::string Format(T value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Format(const TouchScript::Coordinate& c) { return Format(c.value) + (c.percent ? "%" : ""); }
+
+}  // namespace
+
+const char* ToString(TouchScript::Kind kind) {
+    switch (kind) {
+        case TouchScript::Kind::Down: return "down";
+        case TouchScript::Kind::Move: return "move";
+        case TouchScript::Kind::Up: return "up";
+        case TouchScript::Kind::Cancel: return "cancel";
+        case TouchScript::Kind::Tap: return "tap";
+        case TouchScript::Kind::Drag: return "drag";
+        case TouchScript::Kind::Back: return "back";
+    }
+    return "?";
+}
+
+bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::string& error) {
+    script._events.clear();
+    if (text.size() > MaxBytes) {
+        error = "the script is larger than 1 MiB";
+        return false;
+    }
+    if (text.find('\0') != std::string_view::npos) {
+        error = "the script holds a NUL byte: it is not text";
+        return false;
+    }
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto words = Words(line);
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            script._events.clear();
+            return false;
+        };
+        if (script._events.size() >= MaxEvents) return fail("more than 10000 events");
+        Event event;
+        event.line = lineNumber;
+        std::string why;
+        if (!ParseTime(words[0], event, why)) return fail(why);
+        if (words.size() < 2) return fail("a time needs an event after it (down, move, up, cancel, tap, drag or back)");
+        const std::string_view action = words[1];
+        const size_t args = words.size() - 2;
+        auto arity = [&](size_t low, size_t high, const char* usage) {
+            if (args >= low && args <= high) return true;
+            why = std::string("'") + std::string(action) + "' takes " + usage;
+            return false;
+        };
+        bool ok = true;
+        if (action == "down" || action == "move") {
+            event.kind = action == "down" ? Kind::Down : Kind::Move;
+            ok = arity(3, 3, "FINGER X Y") && ParseFinger(words[2], event.finger, why) &&
+                 ParseCoordinate(words[3], event.x, why) && ParseCoordinate(words[4], event.y, why);
+            event.hasPosition = true;
+        } else if (action == "up") {
+            event.kind = Kind::Up;
+            ok = (args == 1 || arity(3, 3, "FINGER, or FINGER X Y")) && ParseFinger(words[2], event.finger, why);
+            if (ok && args == 3) {
+                event.hasPosition = true;
+                ok = ParseCoordinate(words[3], event.x, why) && ParseCoordinate(words[4], event.y, why);
+            }
+        } else if (action == "cancel") {
+            event.kind = Kind::Cancel;
+            ok = arity(1, 1, "FINGER") && ParseFinger(words[2], event.finger, why);
+        } else if (action == "tap") {
+            event.kind = Kind::Tap;
+            event.hasPosition = true;
+            ok = arity(2, 3, "X Y [HOLD]") && ParseCoordinate(words[2], event.x, why) &&
+                 ParseCoordinate(words[3], event.y, why) && (args == 2 || ParseDuration(words[4], event.duration, why));
+        } else if (action == "drag") {
+            event.kind = Kind::Drag;
+            event.hasPosition = true;
+            ok = arity(5, 5, "X1 Y1 X2 Y2 SECONDS") && ParseCoordinate(words[2], event.x, why) &&
+                 ParseCoordinate(words[3], event.y, why) && ParseCoordinate(words[4], event.x2, why) &&
+                 ParseCoordinate(words[5], event.y2, why) && ParseDuration(words[6], event.duration, why);
+        } else if (action == "back") {
+            event.kind = Kind::Back;
+            ok = arity(0, 0, "nothing");
+        } else {
+            return fail("unknown event " + Quote(action) + " (down, move, up, cancel, tap, drag or back)");
+        }
+        if (!ok) return fail(why);
+        script._events.push_back(event);
+        if (end == text.size()) break;
+    }
+    return true;
+}
+
+bool TouchScript::TryLoad(const std::filesystem::path& path, TouchScript& script, std::string& error) {
+    std::error_code fsError;
+    const auto size = std::filesystem::file_size(path, fsError);
+    if (fsError) {
+        error = path.string() + ": " + fsError.message();
+        return false;
+    }
+    if (size > MaxBytes) {
+        error = path.string() + ": the script is larger than 1 MiB";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = path.string() + ": cannot be read";
+        return false;
+    }
+    if (!TryParse(text, script, error)) {
+        error = path.string() + ", " + error;
+        return false;
+    }
+    return true;
+}
+
+std::string TouchScript::ToString() const {
+    std::string out;
+    for (const Event& e : _events) {
+        out += e.atFrame ? std::to_string(e.frame) + "f" : Format(e.seconds);
+        out += " ";
+        out += engine::ToString(e.kind);
+        switch (e.kind) {
+            case Kind::Down:
+            case Kind::Move: out += " " + std::to_string(e.finger) + " " + Format(e.x) + " " + Format(e.y); break;
+            case Kind::Up:
+                out += " " + std::to_string(e.finger);
+                if (e.hasPosition) out += " " + Format(e.x) + " " + Format(e.y);
+                break;
+            case Kind::Cancel: out += " " + std::to_string(e.finger); break;
+            case Kind::Tap: out += " " + Format(e.x) + " " + Format(e.y) + " " + Format(e.duration); break;
+            case Kind::Drag:
+                out += " " + Format(e.x) + " " + Format(e.y) + " " + Format(e.x2) + " " + Format(e.y2) + " " +
+                       Format(e.duration);
+                break;
+            case Kind::Back: break;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace engine

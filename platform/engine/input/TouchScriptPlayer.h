@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/TouchScript.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Plays a touch script into Input as a source: at the start of every input phase it injects what
+// fell due since the last frame (times count from the player's first frame, in unscaled time;
+// frames are the frame count), and moves its drags a step along their lines. Main thread only.
+class TouchScriptPlayer {
+public:
+    explicit TouchScriptPlayer(TouchScript script);
+    ~TouchScriptPlayer();
+    TouchScriptPlayer(const TouchScriptPlayer&) = delete;
+    TouchScriptPlayer& operator=(const TouchScriptPlayer&) = delete;
+
+    // Every event was played and every tap and drag has lifted.
+    bool finished() const;
+    int played() const { return _played; }
+
+private:
+    struct Active {
+        int finger;
+        double start;
+        float duration;
+        Vector2 from, to;
+        bool drag;
+    };
+
+    void Poll();
+    bool Due(const TouchScript::Event& event, double now, long long frame) const;
+    int FreeFinger() const;
+
+    TouchScript _script;
+    size_t _next = 0;
+    int _played = 0;
+    bool _started = false;
+    bool _announced = false;
+    double _startTime = 0.0;
+    std::vector<Active> _active;
+    uint32_t _source = 0;
+};
+
+}  // namespace engine

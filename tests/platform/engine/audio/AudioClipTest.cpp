@@ -1,0 +1,115 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavFileWriter.h"
+#include "engine/core/Resources.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using engine::AudioClip;
+
+class AudioClipTest : public engine::testing::EngineTest {
+protected:
+    // A stereo sine, left and right in opposite phase, written as 16-bit WAV.
+    std::filesystem::path WriteSine(const std::filesystem::path& file, int frames) {
+        std::string error;
+        auto writer = engine::WavFileWriter::Open(file, 48000, 2, &error);
+        EXPECT_TRUE(writer) << error;
+        std::vector<float> samples;
+        for (int i = 0; i < frames; ++i) {
+            const float v = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / 48000.0f);
+            samples.push_back(v);
+            samples.push_back(-v);
+        }
+        writer->Write(samples.data(), frames);
+        EXPECT_TRUE(writer->Close());
+        EXPECT_EQ(writer->framesWritten(), frames);
+        return file;
+    }
+};
+
+TEST_F(AudioClipTest, AWrittenWavDecodesToTheSameSignal) {
+    const auto file = WriteSine(contentPath() / "Resources" / "Sine.wav", 4800);
+    auto clip = AudioClip::Decode(file);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Sine");
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 48000);
+    EXPECT_EQ(clip->samples(), 4800);
+    EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+    float frame[2];
+    ASSERT_TRUE(clip->GetData(frame, 1, 27));
+    const float expected = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * 27.0f / 48000.0f);
+    EXPECT_NEAR(frame[0], expected, 1.0f / 32768.0f);
+    EXPECT_NEAR(frame[1], -expected, 1.0f / 32768.0f);
+}
+
+TEST_F(AudioClipTest, ValuesPastFullScaleAreClippedInTheFile) {
+    const auto file = contentPath() / "Loud.wav";
+    auto writer = engine::WavFileWriter::Open(file, 48000, 2);
+    const float loud[] = {1.7f, -2.5f};
+    writer->Write(loud, 1);
+    writer->Close();
+    auto clip = AudioClip::Decode(file);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->data()[0], 1.0f, 1e-4f);
+    EXPECT_NEAR(clip->data()[1], -1.0f, 1e-4f);
+}
+
+TEST_F(AudioClipTest, ResourcesFindTheSoundFileBesideOtherFilesOfTheSameName) {
+    WriteResource("Sounds/Tap.json", "{}");
+    WriteSine(contentPath() / "Resources" / "Sounds" / "Tap.wav", 480);
+    auto clip = AudioClip::Load("Sounds/Tap");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 480);
+    EXPECT_EQ(AudioClip::Load("Sounds/Tap"), clip) << "a loaded clip is shared, not decoded again";
+    EXPECT_FALSE(AudioClip::Load("Sounds/Missing"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "no sound file for the resource 'Sounds/Missing'"));
+    EXPECT_FALSE(AudioClip::Load("../Sounds/Tap"));
+}
+
+TEST_F(AudioClipTest, UnreadableFilesAndBadShapesAreRefusedWithTheReason) {
+    const auto junk = contentPath() / "Junk.ogg";
+    std::ofstream(junk, std::ios::binary) << "OggS but not really";
+    std::string error;
+    EXPECT_FALSE(AudioClip::Decode(junk, &error));
+    EXPECT_NE(error.find("Junk.ogg"), std::string::npos) << error;
+    EXPECT_FALSE(AudioClip::Decode(contentPath() / "Nothing.wav"));
+    EXPECT_FALSE(AudioClip::Create("Odd", 2, 48000, {0.1f, 0.2f, 0.3f})) << "not a whole number of frames";
+    EXPECT_FALSE(AudioClip::Create("Silent", 1, 0, {0.1f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedSounds, EveryClipUnderContentDecodes) {
+    const std::filesystem::path resources = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+    std::map<std::string, int> formats;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        const auto ext = entry.path().extension().string();
+        const auto& known = engine::AudioClip::FileExtensions();
+        if (std::find(known.begin(), known.end(), ext) == known.end()) continue;
+        auto clip = engine::AudioClip::Decode(entry.path());
+        ASSERT_TRUE(clip) << entry.path();
+        EXPECT_GT(clip->length(), 0.02f) << entry.path();
+        EXPECT_LT(clip->length(), 10.0f) << entry.path();
+        float peak = 0;
+        for (float v : clip->data()) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.05f) << entry.path() << " is silent";
+        EXPECT_LE(peak, 1.0f) << entry.path();
+        ++formats[ext];
+    }
+    EXPECT_GT(formats[".wav"], 0);
+    EXPECT_GT(formats[".ogg"], 0);
+    EXPECT_GT(formats[".mp3"], 0);
+}
+
+}  // namespace

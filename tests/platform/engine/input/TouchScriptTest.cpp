@@ -1,0 +1,111 @@
+#include "engine/input/TouchScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchScriptPlayer.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("# a run\n"
+                                      "0.5 tap 50% 50%\n"
+                                      "1s   down 3 100 200   # the third finger\n"
+                                      "1.25 move 3 120.5 200\r\n"
+                                      "90f up 3\n"
+                                      "\n"
+                                      "2 drag 10 10 90% 10 0.5\n"
+                                      "3 back\n"
+                                      "4 tap 1 2 0.2\n"
+                                      "5 cancel 0\n"
+                                      "6 up 1 5 5",
+                                      script, error))
+        << error;
+    ASSERT_EQ(script.events().size(), 9u);
+    const auto& e = script.events();
+    EXPECT_EQ(e[0].kind, TouchScript::Kind::Tap);
+    EXPECT_TRUE(e[0].x.percent);
+    EXPECT_EQ(e[0].x.Resolve(1920), 960.0f);
+    EXPECT_EQ(e[1].finger, 3);
+    EXPECT_EQ(e[1].line, 3);
+    EXPECT_TRUE(e[3].atFrame);
+    EXPECT_EQ(e[3].frame, 90);
+    EXPECT_EQ(e[4].duration, 0.5f);
+    EXPECT_TRUE(e[8].hasPosition);
+
+    TouchScript again;
+    ASSERT_TRUE(TouchScript::TryParse(script.ToString(), again, error)) << error;
+    EXPECT_EQ(again.ToString(), script.ToString());
+    EXPECT_EQ(script.ToString().substr(0, 15), "0.5 tap 50% 50%");
+}
+
+TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1 jump 3", "line 1: unknown event 'jump'"},
+             {"\n\nsoon tap 1 1", "line 3: the time 'soon' is not seconds"},
+             {"1 down 100 1 1", "the finger '100' is not a number from 0 to 99"},
+             {"1 down 1 1", "'down' takes FINGER X Y"},
+             {"1 tap 1e9 1", "the coordinate '1e9' is not pixels"},
+             {"1 tap 1 nan", "the coordinate 'nan'"},
+             {"-1 back", "the time '-1'"},
+             {"1.5f back", "the frame '1.5f' is not a whole number"},
+             {"1 drag 0 0 1 1 9999", "the duration '9999' is not seconds from 0 to 3600"},
+             {"1 back now", "'back' takes nothing"},
+             {"5", "a time needs an event after it"},
+             {std::string("1 back\n\0", 8), "NUL byte"},
+         }) {
+        TouchScript script;
+        std::string error;
+        EXPECT_FALSE(TouchScript::TryParse(c.text, script, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_TRUE(script.events().empty());
+    }
+    std::string many;
+    for (int i = 0; i <= 10000; ++i) many += "1 back\n";
+    TouchScript script;
+    std::string error;
+    EXPECT_FALSE(TouchScript::TryParse(many, script, error));
+    EXPECT_NE(error.find("more than 10000 events"), std::string::npos);
+}
+
+class TouchScriptPlayerTest : public testing::EngineTest {};
+
+TEST_F(TouchScriptPlayerTest, PlaysTapsDragsAndKeysThroughInputOnTime) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("0.1 tap 25% 50%\n"
+                                      "0.2 drag 0 0 100 0 0.1\n"
+                                      "0.4 back\n",
+                                      script, error));
+    TouchScriptPlayer player(std::move(script));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(0.01f);
+        for (const Touch& t : Input::touches())
+            seen.push_back(std::to_string(t.fingerId) + " " + ToString(t.phase) + " " + std::to_string(static_cast<int>(t.position.x)));
+        if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back("back");
+    }
+    EXPECT_TRUE(player.finished());
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen[0], "100 Began " + std::to_string(Screen::width() / 4));
+    EXPECT_EQ(seen[1], "100 Ended " + std::to_string(Screen::width() / 4)) << "a tap without a hold lifts a frame later";
+    EXPECT_EQ(seen[2], "100 Began 0") << "the tap's finger is free again for the drag";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "100 Ended 100"), seen.end()) << "the drag lifts at its end point";
+    EXPECT_EQ(seen.back(), "back");
+    EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 3 events played"), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,230 @@
+// Makes the app's sample sounds: synthesised effect and music clips, and finished voice clips
+// from speech that tools/soundgen/make-sounds has espeak-ng say. A developer tool: the build
+// and the tests only read the files it wrote, which are committed under content/.
+//
+//   soundgen effects DIR           writes the effect clips (WAV) and the music loops (OGG) into DIR
+//   soundgen voice IN OUT          trims, fades and normalises a spoken WAV; OUT's extension
+//                                  (.wav, .ogg, .mp3) picks the format
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 48000;
+constexpr double Pi = 3.14159265358979323846;
+
+struct Sound {
+    int channels = 1;
+    int rate = Rate;
+    std::vector<float> samples;  // interleaved
+};
+
+int FormatFor(const std::filesystem::path& path) {
+    const auto ext = path.extension().string();
+    if (ext == ".ogg") return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    if (ext == ".mp3") return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+}
+
+bool Write(const std::filesystem::path& path, const Sound& sound) {
+    SF_INFO info;
+    std::memset(&info, 0, sizeof info);
+    info.samplerate = sound.rate;
+    info.channels = sound.channels;
+    info.format = FormatFor(path);
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) {
+        std::fprintf(stderr, "soundgen: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) {
+        double quality = 0.4;
+        sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    }
+    const auto frames = static_cast<sf_count_t>(sound.samples.size() / static_cast<size_t>(sound.channels));
+    const bool ok = sf_writef_float(file, sound.samples.data(), frames) == frames;
+    sf_close(file);
+    std::printf("soundgen: %s (%.2f s)\n", path.c_str(), static_cast<double>(frames) / sound.rate);
+    return ok;
+}
+
+bool Read(const std::filesystem::path& path, Sound& sound) {
+    SF_INFO info;
+    std::memset(&info, 0, sizeof info);
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        std::fprintf(stderr, "soundgen: cannot read %s: %s\n", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    sound.channels = info.channels;
+    sound.rate = info.samplerate;
+    sound.samples.resize(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(file, sound.samples.data(), info.frames);
+    sf_close(file);
+    return true;
+}
+
+double Note(const char* name) {
+    // C4 = 261.63 Hz; names such as "A4", "C#5".
+    static const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    std::string text(name);
+    const int octave = text.back() - '0';
+    text.pop_back();
+    int index = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (text == names[i]) index = i;
+    }
+    return 440.0 * std::pow(2.0, (index - 9) / 12.0 + (octave - 4));
+}
+
+// A bell-like tone: sine with a soft octave, quick attack, exponential decay.
+void AddBell(std::vector<float>& out, double start, double seconds, double hz, double gain, double decay = 6.0) {
+    const int first = static_cast<int>(start * Rate);
+    const int count = static_cast<int>(seconds * Rate);
+    if (static_cast<int>(out.size()) < first + count) out.resize(static_cast<size_t>(first + count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        const double attack = std::min(1.0, t / 0.004);
+        const double release = std::min(1.0, (seconds - t) / 0.01);
+        const double envelope = attack * release * std::exp(-decay * t);
+        const double v = std::sin(2 * Pi * hz * t) + 0.3 * std::sin(4 * Pi * hz * t);
+        out[static_cast<size_t>(first + i)] += static_cast<float>(gain * envelope * v);
+    }
+}
+
+// A soft square-ish buzz (odd harmonics), for a wrong answer.
+void AddBuzz(std::vector<float>& out, double start, double seconds, double hz, double gain) {
+    const int first = static_cast<int>(start * Rate);
+    const int count = static_cast<int>(seconds * Rate);
+    if (static_cast<int>(out.size()) < first + count) out.resize(static_cast<size_t>(first + count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        const double envelope = std::min(1.0, t / 0.01) * std::min(1.0, (seconds - t) / 0.03);
+        double v = 0;
+        for (int h = 1; h <= 7; h += 2) v += std::sin(2 * Pi * hz * h * t) / h;
+        out[static_cast<size_t>(first + i)] += static_cast<float>(gain * envelope * v);
+    }
+}
+
+void AddSweep(std::vector<float>& out, double seconds, double fromHz, double toHz, double gain) {
+    const int count = static_cast<int>(seconds * Rate);
+    out.resize(std::max(out.size(), static_cast<size_t>(count)), 0.0f);
+    double phase = 0;
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        const double hz = fromHz + (toHz - fromHz) * t / seconds;
+        phase += 2 * Pi * hz / Rate;
+        const double envelope = std::min(1.0, t / 0.005) * std::min(1.0, (seconds - t) / 0.02);
+        out[static_cast<size_t>(i)] += static_cast<float>(gain * envelope * std::sin(phase));
+    }
+}
+
+Sound Mono(std::vector<float> samples) { return {1, Rate, std::move(samples)}; }
+
+// A music loop: a pentatonic melody over a soft two-note pad, left and right slightly apart.
+Sound MusicLoop(const std::vector<const char*>& melody, const char* padLow, const char* padHigh, double beat) {
+    std::vector<float> left, right;
+    const double length = beat * static_cast<double>(melody.size());
+    for (size_t i = 0; i < melody.size(); ++i) {
+        if (melody[i][0] == '-') continue;
+        AddBell(left, beat * static_cast<double>(i), beat * 1.8, Note(melody[i]), 0.22, 3.0);
+        AddBell(right, beat * static_cast<double>(i) + 0.012, beat * 1.8, Note(melody[i]), 0.18, 3.0);
+    }
+    for (double at = 0; at + 1e-9 < length; at += beat * 4) {
+        AddBell(left, at, beat * 4, Note(padLow), 0.12, 0.8);
+        AddBell(right, at, beat * 4, Note(padHigh), 0.12, 0.8);
+    }
+    const size_t frames = static_cast<size_t>(length * Rate);
+    // The tails past the loop's end wrap round to its start, so the loop has no seam.
+    for (std::vector<float>* channel : {&left, &right}) {
+        for (size_t i = frames; i < channel->size(); ++i) (*channel)[i - frames] += (*channel)[i];
+        channel->resize(frames, 0.0f);
+    }
+    Sound sound{2, Rate, {}};
+    for (size_t i = 0; i < frames; ++i) {
+        sound.samples.push_back(left[i]);
+        sound.samples.push_back(right[i]);
+    }
+    return sound;
+}
+
+int Effects(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    bool ok = true;
+    {
+        std::vector<float> s;
+        AddBell(s, 0, 0.05, 1400, 0.5, 60);
+        ok &= Write(dir / "QL_SFX_Tap.wav", Mono(s));
+    }
+    {
+        std::vector<float> s;
+        AddBell(s, 0, 0.12, Note("C6"), 0.35, 10);
+        AddBell(s, 0.09, 0.35, Note("G6"), 0.35, 8);
+        ok &= Write(dir / "QL_SFX_Correct.wav", Mono(s));
+    }
+    {
+        std::vector<float> s;
+        AddBuzz(s, 0, 0.16, 220, 0.25);
+        AddBuzz(s, 0.18, 0.26, 165, 0.25);
+        ok &= Write(dir / "QL_SFX_Wrong.wav", Mono(s));
+    }
+    const std::vector<std::vector<const char*>> sparkles{{"E6", "G6", "C7"}, {"D6", "A6", "D7"}, {"G6", "C7", "E7"}};
+    for (size_t v = 0; v < sparkles.size(); ++v) {
+        std::vector<float> s;
+        for (size_t n = 0; n < sparkles[v].size(); ++n) AddBell(s, 0.06 * static_cast<double>(n), 0.3, Note(sparkles[v][n]), 0.25, 9);
+        ok &= Write(dir / ("QL_SFX_Star_" + std::to_string(v + 1) + ".wav"), Mono(s));
+    }
+    {
+        std::vector<float> s;
+        AddSweep(s, 0.14, 420, 980, 0.3);
+        ok &= Write(dir / "QL_SFX_PopupOpen.wav", Mono(s));
+    }
+    ok &= Write(dir / "BGM_MainHub.ogg",
+                MusicLoop({"C5", "D5", "E5", "G5", "A5", "G5", "E5", "D5", "C5", "-", "E5", "G5", "A5", "C6", "A5", "G5"},
+                          "C3", "G3", 0.36));
+    ok &= Write(dir / "QL_BGM_PoetryMap.ogg",
+                MusicLoop({"A4", "-", "C5", "D5", "E5", "-", "D5", "C5", "A4", "G4", "A4", "-", "C5", "-", "A4", "-"},
+                          "A2", "E3", 0.5));
+    return ok ? 0 : 1;
+}
+
+int Voice(const std::filesystem::path& in, const std::filesystem::path& out) {
+    Sound sound;
+    if (!Read(in, sound)) return 1;
+    // Speech is mono: keep the first channel.
+    std::vector<float> mono;
+    for (size_t i = 0; i < sound.samples.size(); i += static_cast<size_t>(sound.channels)) mono.push_back(sound.samples[i]);
+    // Trim the silence around the words, then leave 50 ms before and 150 ms after.
+    auto loud = [](float v) { return std::fabs(v) > 0.01f; };
+    auto first = std::find_if(mono.begin(), mono.end(), loud);
+    auto last = std::find_if(mono.rbegin(), mono.rend(), loud).base();
+    if (first >= last) {
+        std::fprintf(stderr, "soundgen: %s is silent\n", in.c_str());
+        return 1;
+    }
+    std::vector<float> words(first, last);
+    float peak = 0;
+    for (float v : words) peak = std::max(peak, std::fabs(v));
+    const float gain = 0.7f / peak;
+    std::vector<float> result(static_cast<size_t>(sound.rate / 20), 0.0f);
+    for (float v : words) result.push_back(v * gain);
+    result.resize(result.size() + static_cast<size_t>(sound.rate * 3 / 20), 0.0f);
+    return Write(out, {1, sound.rate, std::move(result)}) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "effects" && argc == 3) return Effects(argv[2]);
+    if (command == "voice" && argc == 4) return Voice(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: soundgen effects DIR | soundgen voice IN.wav OUT.{wav,ogg,mp3}\n");
+    return 2;
+}

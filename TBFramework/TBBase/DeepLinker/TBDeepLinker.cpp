@@ -7,6 +7,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
 #include "TBFramework/TBBase/TBBase.h"
@@ -23,12 +24,6 @@ namespace {
 
 using EventAggregator::OnAllDataReceivedEvent;
 using EventAggregator::TBBaseEventAggregator;
-
-// PARENTS-LOCK-SEAM: replaced by the lock's Show once it is on main.
-void ShowParentsLock(std::function<void(bool)> outcome) {
-    TBLogger::LogError(TBDeepLinker::LogTag, "The parental lock is not available; the store is not opened.");
-    outcome(false);
-}
 
 // A name comes from outside the app: logged as an excerpt only.
 std::string StoredName() { return engine::Utf::LogExcerpt(engine::PlayerPrefs::GetString(TBDeepLinker::AccessPointKey)); }
@@ -131,9 +126,11 @@ void TBDeepLinker::TryShowNewVersionPopup() {
         true, false);
     GenericPopup::TBGenericPopupManager::ShowPopup(configuration, [](bool isRightButton) {
         if (!isRightButton) return;
-        ShowParentsLock([](bool passed) {
-            if (auto* linker = Current(); linker && passed) linker->OpenStore();
-        });
+        TBParentsLockManager::Show(
+            [](bool passed) {
+                if (auto* linker = Current(); linker && passed) linker->OpenStore();
+            },
+            "");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/io/PlayerPrefs.h"
@@ -10,7 +11,8 @@
 namespace TB::Base::Utilities::DeepLinker {
 
 bool TBDeepLinkerListener::IsFrameworkUIOnScreen() {
-    return TBBase::IsOnScreen() || GenericPopup::TBGenericPopupManager::IsShowing();
+    return TBBase::IsOnScreen() || GenericPopup::TBGenericPopupManager::IsShowing() ||
+           TBParentsLockManager::IsActiveAndVisible();
 }
 
 void TBDeepLinkerListener::OnApplicationFocus(bool) {

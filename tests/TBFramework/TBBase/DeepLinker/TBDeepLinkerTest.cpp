@@ -11,11 +11,14 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/PopupTestSupport.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
@@ -135,6 +138,58 @@ TEST_F(TBDeepLinkerTest, AnUnknownNameOffersAnUpdateOnceOnlyAfterTheBackendDataH
     BackendDataArrives();
     Step();
     EXPECT_FALSE(GenericPopup::TBGenericPopupManager::IsShowing()) << "offered at most once per failed name";
+}
+
+class TBDeepLinkerStoreTest : public TBDeepLinkerTest {
+protected:
+    // The framework root with its parental lock, the lock switched off or on by the build.
+    void StartFramework(bool killParentsLock, const std::string& storeUrl) {
+        WriteResource("TBBaseRuntimeData.json",
+                      std::string(R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"]},)") +
+                          R"("baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true,"canPlayOffline":true,"killParentsLock":)" +
+                          (killParentsLock ? "true" : "false") + R"(},"gameInformationData":{"storeURL":")" + storeUrl +
+                          R"("}})");
+        TBFrameworkRegistry::RegisterStartupHooks();
+        engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+        engine::SceneManager::LoadScene("TBStarter");
+        Step();
+        ASSERT_TRUE(TBParentsLockManager::IsInitialized());
+    }
+    void OfferAnUpdate() {
+        LeaveLink("qlfuturefeature");
+        FocusChange();
+        BackendDataArrives();
+        Step();
+        ASSERT_TRUE(GenericPopup::TBGenericPopupManager::IsShowing());
+        TapRight();
+    }
+};
+
+TEST_F(TBDeepLinkerStoreTest, PassingTheLockOpensTheStoreAddressOfTheBackend) {
+    StartFramework(true, "https://store.example/quillora");
+    OfferAnUpdate();
+    EXPECT_THAT(engine::Application::OpenedURLs(), ElementsAre("https://store.example/quillora"));
+    EXPECT_TRUE(log().Contains(" StoreURL set in CMS: https://store.example/quillora"));
+}
+
+TEST_F(TBDeepLinkerStoreTest, WithoutAStoreAddressTheMakersSiteOpens) {
+    StartFramework(true, "");
+    OfferAnUpdate();
+    EXPECT_THAT(engine::Application::OpenedURLs(), ElementsAre("https://www.tobrik.com/"));
+}
+
+TEST_F(TBDeepLinkerStoreTest, TheUpdateWaitsBehindTheLockAndSoDoesANewLink) {
+    StartFramework(false, "https://store.example/quillora");
+    OfferAnUpdate();
+    ASSERT_TRUE(TBParentsLockManager::IsActiveAndVisible());
+    EXPECT_TRUE(engine::Application::OpenedURLs().empty()) << "nothing opens before the lock is passed";
+    LeaveLink("qlpinyinselect");
+    FocusChange();
+    EXPECT_TRUE(Triggered().empty()) << "a link waits while the lock is on screen";
+    TBParentsLockManager::ForceClose();
+    Step();
+    Step();
+    EXPECT_TRUE(engine::Application::OpenedURLs().empty()) << "a cancelled lock opens nothing";
 }
 
 TEST_F(TBDeepLinkerTest, ATesterAccessPointRunsFromALinkOnlyWhileTestModeIsOn) {

@@ -13,6 +13,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/common/Timers/CountDownHolder.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 
@@ -44,6 +45,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     WebView::TBBaseWebViewTemplate::Register();
     TBParentsLockTemplates::Register();
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
+    QL::Utils::CountDownHolder::RegisterTemplate();
 }
 
 }  // namespace TB::Base

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "TBFramework/common/Events/MonoEventHelper.h"
+#include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/common/Timers/TimeScale.h"
 #include "TBFramework/common/Timers/TimeScaleController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TB::QL::Utils {
@@ -171,6 +174,60 @@ TEST_F(MonoEventHelperTest, TurnsAppNotificationsAndScreenSizeChangesIntoEvents)
     runtime().SendApplicationQuit();
     EXPECT_THAT(events, ElementsAre("screen", "screen", "pause", "resume", "quit"));
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<MonoEventHelper>().size(), 1u);
+}
+
+class CountDownHolderTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CountDownHolder::RegisterTemplate();
+    }
+    static float ScaleOf(const char* visual) {
+        return engine::GameObject::Find(visual)->transform()->localScale().x;
+    }
+    static bool CountdownOnScreen() { return !engine::GameObject::FindObjectsOfType<CountDownHolder>().empty(); }
+    int calls = 0;
+};
+
+TEST_F(CountDownHolderTest, ShowsEachNumberInTurnAndCallsBackAfterPointEightSecondsEachThenGoes) {
+    ASSERT_NE(CountDownHolder::StartCountDown([this] { ++calls; }), nullptr);
+    Step(0.05f);
+    EXPECT_EQ(ScaleOf("3"), 1.0f);
+    EXPECT_EQ(ScaleOf("2"), 0.0f);
+    EXPECT_EQ(ScaleOf("1"), 0.0f);
+    RunFor(0.8f, 20.0f);  // 0.85 s in: "3" still shrinks while "2" shows
+    EXPECT_EQ(ScaleOf("2"), 1.0f);
+    EXPECT_GT(ScaleOf("3"), 0.0f);
+    EXPECT_LT(ScaleOf("3"), 1.0f);
+    RunFor(1.45f, 20.0f);  // 2.3 s in
+    EXPECT_EQ(calls, 0);
+    RunFor(0.2f, 20.0f);
+    EXPECT_EQ(calls, 1) << "three visuals: 2.4 s";
+    Step(0.05f);
+    EXPECT_FALSE(CountdownOnScreen());
+    RunFor(2.0f, 20.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CountDownHolderTest, DestroyedEarlyItNeverCallsBackAndWithoutACallbackItStillGoes) {
+    CountDownHolder* early = CountDownHolder::StartCountDown([this] { ++calls; });
+    RunFor(0.6f, 20.0f);  // "3" is shrinking
+    engine::Destroy(early->gameObject());
+    RunFor(3.0f, 20.0f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log().Count(engine::LogType::Error, ""), 0);
+
+    ASSERT_NE(CountDownHolder::StartCountDown(), nullptr);
+    RunFor(2.6f, 20.0f);
+    EXPECT_FALSE(CountdownOnScreen());
+}
+
+TEST_F(CountDownHolderTest, AMissingTemplateIsAnErrorAndNoCountdown) {
+    engine::Resources::ClearPrefabs();
+    EXPECT_EQ(CountDownHolder::StartCountDown([this] { ++calls; }), nullptr);
+    EXPECT_TRUE(log().Contains("the template Utils/CountDownHolder is missing"));
+    RunFor(3.0f, 20.0f);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

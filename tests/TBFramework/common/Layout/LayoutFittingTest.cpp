@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "TBFramework/common/Events/MonoEventHelper.h"
+#include "TBFramework/common/Layout/AutoAnchorEdge.h"
 #include "TBFramework/common/Layout/AutoFitScreen.h"
 #include "TBFramework/common/Layout/AutoFitScreenByRatio.h"
+#include "TBFramework/common/Layout/RenderQuadScaler.h"
 #include "TBFramework/common/Layout/ScreenAlign.h"
 #include "TBFramework/common/Layout/TBCustomGridLayoutGroup.h"
 #include "TBFramework/common/Layout/TBSafeAreaScaler.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBuilder.h"
@@ -155,6 +158,65 @@ TEST_F(WorldFittingTest, AutoFitScreenByRatioKeepsTheObjectsDepth) {
     EXPECT_NEAR(object->transform()->position().x, -5.0f * 1920.0f / 1080.0f, 1e-3f);
     EXPECT_FLOAT_EQ(object->transform()->position().z, 3.0f);
     EXPECT_FALSE(object->GetComponent<ScreenAlign>()->enabled()) << "an editing aid switches itself off";
+}
+
+TEST_F(WorldFittingTest, AutoAnchorEdgeSetsTheRenderersBoxAgainstItsEdgeOfTheView) {
+    // 1920 x 1080, orthographic size 5: the view spans ±8.889 by ±5; margins of 2 %: 0.356 across, 0.2 up.
+    using Anchor = AutoAnchorEdge::AnchorType;
+    const float c = 5.0f * 1920.0f / 1080.0f;
+    struct Case {
+        Anchor anchor;
+        Vector2 centre;  // of the 2 x 1 box afterwards
+    };
+    const Case cases[] = {
+        {Anchor::BottomCenter, {0.5f, -4.3f}},      // OffsetX 0.5
+        {Anchor::LeftMiddle, {-c + 0.04f * c + 1.0f, -0.25f}},  // OffsetY -0.25
+        {Anchor::CustomTop, {3.0f, 4.3f}},
+        {Anchor::RightTop, {c - 0.2f - 1.0f, 4.3f}},  // corners take the smaller margin
+        {static_cast<Anchor>(15), {3.0f, 1.0f}},     // no such anchor: nothing moves
+    };
+    for (const Case& test : cases) {
+        auto* object = engine::GameObject::Create("Sign");
+        object->transform()->SetPosition(Vector3(3.0f, 1.0f, 0.0f));
+        auto* shape = engine::GameObject::Create("Shape", object->transform())->AddComponent<engine::MeshRenderer>();
+        shape->SetLocalBounds(engine::Bounds(Vector3::zero(), Vector3(2.0f, 1.0f, 0.0f)));
+        auto* anchor = object->AddComponent<AutoAnchorEdge>();
+        anchor->AnchorEdge = test.anchor;
+        anchor->OffsetX = 0.5f;
+        anchor->OffsetY = -0.25f;
+        anchor->UpdateOnStart = true;
+        Step();
+        const Vector3 moved = object->transform()->position();
+        EXPECT_NEAR(moved.x, test.centre.x, 1e-3f) << static_cast<int>(test.anchor);
+        EXPECT_NEAR(moved.y, test.centre.y, 1e-3f) << static_cast<int>(test.anchor);
+        anchor->UpdateAnchor();
+        EXPECT_NEAR(object->transform()->position().x, moved.x, 1e-4f) << "a second fit moves nothing more";
+        engine::DestroyImmediate(object);
+    }
+}
+
+TEST_F(WorldFittingTest, RenderQuadScalerCoversTheViewAndFillsWithoutDistortion) {
+    auto* quad = engine::GameObject::Create("Preview");
+    quad->transform()->SetEulerAngles(Vector3(0.0f, 0.0f, 30.0f));
+    auto* scaler = quad->AddComponent<RenderQuadScaler>();
+    const float c = 5.0f * 1920.0f / 1080.0f;
+    scaler->ResetQuad(2.0f);
+    EXPECT_NEAR(quad->transform()->position().x, (-c + 2.0f) / 2.0f, 1e-3f);
+    EXPECT_NEAR(quad->transform()->position().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(quad->transform()->localScale().x, 2.0f + c, 1e-3f);
+    EXPECT_NEAR(quad->transform()->localScale().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(quad->transform()->eulerAngles().z, 0.0f, 1e-3f);
+
+    quad->transform()->SetLocalScale(Vector3(4.0f, 4.0f, 1.0f));
+    scaler->ScaleToFill(1920.0f, 1080.0f, true);
+    EXPECT_NEAR(quad->transform()->localScale().x, 7.111f, 1e-3f);
+    EXPECT_FLOAT_EQ(quad->transform()->localScale().y, -4.0f);
+    scaler->ScaleToFill(1080.0f, 1920.0f, false);
+    EXPECT_NEAR(quad->transform()->localScale().x, 7.111f, 1e-3f) << "a mirrored quad keeps its size";
+    EXPECT_NEAR(quad->transform()->localScale().y, 7.111f * 1920.0f / 1080.0f, 1e-3f);
+    scaler->ScaleToFill(0.0f, 1080.0f, false);
+    EXPECT_TRUE(log().Contains("has no shape to fill"));
+    EXPECT_NEAR(quad->transform()->localScale().x, 7.111f, 1e-3f);
 }
 
 class CustomGridTest : public engine::testing::EngineTest {

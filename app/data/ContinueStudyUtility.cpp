@@ -1,14 +1,12 @@
 #include "app/data/ContinueStudyUtility.h"
 
-#include "app/data/LearningProgressView.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
 namespace {
-
-constexpr int LearnState = 30;
 
 const engine::StaticStateReset reset("TB::QL::ContinueStudyUtility", [] {
     ContinueStudyUtility::InResumeMode = false;
@@ -21,16 +19,17 @@ bool ContinueStudyUtility::InResumeMode = false;
 int ContinueStudyUtility::ContinueStudyCharacterId = -1;
 
 bool ContinueStudyUtility::IsLessonNeedResume(int lessonId) {
-    const auto& progress = LearningProgressView::Current();
-    if (progress.LearnedLesson() >= lessonId) return false;
+    using DataManagement::RuntimeDataManager;
+    if (RuntimeDataManager::LearnedLessonID() >= lessonId) return false;
     LessonInfo info;
     if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return false;
     if (!Lesson::IsMainLesson(info.MyLessonType) && !Lesson::IsAnyComprehensiveLesson(info.MyLessonType)) return false;
     int sum = 0;
     int unlearned = 0;
+    const auto* records = RuntimeDataManager::CurrentCharactersData();
     for (int id : info.CharacterIDArray) {
-        int proficiency = 0, dataVersion = 0;
-        progress.CharacterData(id, proficiency, dataVersion);
+        int proficiency = 0;
+        if (records) records->GetProficiency(id, proficiency);
         sum += proficiency;
         if (proficiency == 0) ++unlearned;
     }
@@ -38,7 +37,8 @@ bool ContinueStudyUtility::IsLessonNeedResume(int lessonId) {
 }
 
 int ContinueStudyUtility::GetContinueStudyCharacterId(int lessonId, int selectCharacterId) {
-    if (LearningProgressView::Current().LessonState(lessonId) < LearnState) return -1;
+    const auto* progress = DataManagement::RuntimeDataManager::LessonsData();
+    if (!progress || !progress->GetLessonState(lessonId, DataManagement::LessonData::Type::Learn)) return -1;
     LessonInfo info;
     if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return -1;
     return Lesson::IsSingleCharacterLesson(info.MyLessonType, info.LessonIndex) ? selectCharacterId : -1;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/data/LearningProgressView.h"
 #include "app/data/MiniGameUnlockConfigs.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
 #include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
@@ -228,10 +228,10 @@ std::vector<int> LessonConfigsContainer::GetMainLessonIds() {
 bool LessonConfigsContainer::HasCharacterFinishInOldVersion(int lessonId) {
     LessonInfo info;
     if (!GetLessonInfo(lessonId, info)) return false;
-    const auto& progress = LearningProgressView::Current();
+    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+    if (records == nullptr) return false;
     for (int id : info.CharacterIDArray) {
-        int proficiency = 0, dataVersion = 0;
-        if (progress.CharacterData(id, proficiency, dataVersion) && dataVersion < 1) return true;
+        if (records->IsOldDataVersion(id)) return true;
     }
     return false;
 }

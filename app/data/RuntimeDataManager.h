@@ -1,16 +1,105 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data/LessonConfigs.h"
+#include "app/data/StorageData.h"
+#include "app/hub/MainHubStartAction.h"
+#include "app/hub/OCRResultData.h"
+#include "app/minigames/MiniGameManager.h"
+#include "engine/core/StaticState.h"
+
+namespace TB::QL {
+class Character;
+}
+
 namespace TB::QL::DataManagement {
 
-// The process-wide run-time data of the learning data. Main thread only.
+// The game manager's game state; nothing sets a value beyond these.
+enum class GameState { Tutorial = 0, FreePlay = 1 };
+
+// The process-wide home of the active child's learning data and of the small run-time context
+// screens hand to each other. The learning data is absent until a child's data is loaded; the
+// accessors of its parts answer null until then. Every member goes back to its first value with
+// the static resets. Main thread only.
 class RuntimeDataManager {
 public:
-    // True from the start of the process until a start scene sets up its progress manager or a
-    // scene is reached through the scene loader: while it holds, the app was started straight
-    // in a content scene.
+    static constexpr const char* UnlockLessonIdKey = "TB.QL.DataManagement.RuntimeDataManager.UnlockLessonIdKey";
+
+    // The active child's learning data; replaced as a whole when the active child changes.
+    static std::shared_ptr<DataManagement::StorageData> StorageData;
+
+    static DataManagement::CharactersData* CurrentCharactersData();
+    static LessonProgressData* LessonsData();
+    static DataManagement::LessonReports* LessonReports();
+    static QLGameSettings* GameSettings();
+    static LessonReportCharacterCache* CharacterCache();
+    static MiniGameScoreMap* MiniGameScoreDictionary();
+    static StorageLessonTaskData* LessonTaskData();
+
+    // The child's progress lesson: the latest unlocked lesson (0 without lesson progress).
+    static int ProgressLessonID();
+    static int LearnedLessonID();
+    // The lesson after the progress lesson, skipping a practice or challenge lesson.
+    static int NextLessonID();
+    static int CurrentLessonID();
+    static void SetCurrentLessonID(int lessonId);
+    static bool IsInTutorial() { return CurrentGameState == GameState::Tutorial; }
+    static bool CanSkipLessonReview();
+    static int CurrentStageId();
+    static void UpdateCurrentStageId(int stageId);
+    // True for 0; false without lesson progress.
+    static bool IsLessonLearned(int lessonId);
+    // The lessons learned today have reached the setting "LessonsPerDay" + 1 (practice and
+    // challenge lessons not counted).
+    static bool HasReachedLessonLimitation();
+    static bool IsTodayAllTaskDone();
+    static void SetUnlockLessonId(int lessonId);
+    // -1 when none is stored.
+    static int GetUnlockLessonId();
+    static void ReloadLessonActions();
+
+    // The run-time context screens hand to each other.
+    // Set to FreePlay when the first lesson's review ends the tutorial, back to Tutorial when the
+    // active child changes.
+    static GameState CurrentGameState;
+    // True from the start of the process until the start scene or a scene reached through the
+    // scene loader clears it: while it holds, the app was started straight in a content scene and
+    // learned characters are not uploaded.
     static bool EditorDirectRunMode;
-    // Set and cleared by the QA panel's switch that hides all UI.
+    // The special actions of all lessons.
+    static std::vector<LessonConfigsAction> AllLessonActions;
+    // The character of a one-character review lesson.
+    static std::optional<int> ReviewCharacterID;
+    // Characters reviewed in the current lesson.
+    static std::vector<const Character*> CachedReviewCharacters;
+    // The hub's one-shot start action.
+    static TB::QL::MainHubStartAction MainHubStartAction;
+    static int SelectedBookGrade;
+    static int SelectedBookIndex;
+    static std::string BookEnterSource;
+    static MiniGameManager::MiniGameContext CurrentMiniGameContext;
+    static MiniGameManager::MiniGameType CurrentMiniGameType;
+    static std::string MiniGameEnterSource;
+    // Set to a lesson id when all of its tasks are done.
+    static std::optional<int> LessonReportPopupId;
+    static std::optional<int> AllTaskDoneLessonId;
+    // The result of a practice started from the character library.
+    static int CharacterLibraryPracticeResult;
+    static std::optional<OCRResultData> LastTimeOcrResultData;
+    // The camera side of the card scanner.
+    static bool UseFrontCamera;
+    // Set and cleared by the QA panel's switch: buttons and visibility components that honour it
+    // hide while it is true.
     static bool HideAllUI;
+
+private:
+    static int _currentLessonID;
+    static int _currentStageId;
+    static const engine::StaticStateReset _reset;
 };
 
 }  // namespace TB::QL::DataManagement

@@ -20,7 +20,12 @@
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/data/SaveDataManager.h"
+#include "app/data/UserDataConverter.h"
 #include "app/shell/QLLogger.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
@@ -70,13 +75,53 @@ engine::Task<void> AnnounceLearningData() {
                        std::to_string(LessonConfigsContainer::GetChapters().size()) + " chapters in the catalogue");
 }
 
+// The child whose data is live until the user data service knows the account's active child.
+constexpr const char* OfflineKidId = "0";
+
+void SaveActiveChildData() {
+    auto save = GameManagement::Service::UserDataConverter().CreateDataFromRuntimeData(OfflineKidId);
+    if (save && DataManagement::SaveDataManager::Save(*save)) {
+        engine::Debug::Log("quillora: learning data saved to " + DataManagement::SaveDataManager::GetDataPath(OfflineKidId));
+    }
+}
+
+// Saves the live learning data when the app goes to the background and when it quits, as the
+// game manager's services will.
+class LearningDataSaver : public engine::Behaviour {
+protected:
+    void OnApplicationPause(bool paused) override {
+        if (paused) SaveActiveChildData();
+    }
+    void OnApplicationQuit() override { SaveActiveChildData(); }
+};
+
+// Loads the active child's save file into the live data, moving the file of installations from
+// before accounts to that child first.
+void LoadActiveChildData() {
+    using namespace DataManagement;
+    SaveDataManager::TryChangeSaveData("", OfflineKidId);
+    std::optional<SaveData> data;
+    if (!SaveDataManager::Load(OfflineKidId, data)) data.emplace();
+    data->MergeWithDefaultData();
+    GameManagement::Service::UserDataConverter().ApplyDataToRuntimeData(*data);
+    engine::Debug::Log("quillora: learning data of child " + std::string(OfflineKidId) + ": progress lesson " +
+                       std::to_string(RuntimeDataManager::ProgressLessonID()) + ", " +
+                       std::to_string(RuntimeDataManager::CurrentCharactersData()->GetLearnedList().size()) +
+                       " learned characters, " + std::to_string(RuntimeDataManager::LessonReports()->lessonReports.size()) +
+                       " reports (" + SaveDataManager::GetDataPath(OfflineKidId) + ")");
+    auto* saver = engine::GameObject::Create("LearningDataSaver");
+    engine::DontDestroyOnLoad(saver);
+    saver->AddComponent<LearningDataSaver>();
+}
+
 // Until the game manager runs the app's start-up, the first scene starts what it will: the app
 // logger (so its waiting messages are decided and the session log is prepared), the dictionary's
-// build over frames and the lesson catalogue.
+// build over frames, the lesson catalogue and the active child's learning data.
 void StartLearningData() {
     QLLogger::Initialize();
     CharacterDictionary::Initialize();
     LessonConfigsContainer::Instance();
+    LoadActiveChildData();
     AnnounceLearningData();
 }
 

@@ -7,15 +7,18 @@
 
 namespace TB::QL {
 
-void DataStorage::WriteText(std::string_view text, const std::string& filePath) {
+bool DataStorage::WriteText(std::string_view text, const std::string& filePath) {
     std::string error;
     if (!engine::AtomicFile::Write(filePath, text, &error)) {
         QLLogger::Log("DataStorage", "Problem during saving, current process not saved.\n" + error, QLLogger::Type::Log);
+        return false;
     }
+    return true;
 }
 
 void DataStorage::LogLoadFailure(const std::string& error) {
-    QLLogger::Log("DataStorage", "Problem during loading: \n" + error, QLLogger::Type::Log);
+    // Stored records may hold a child's data or secrets: where reading stopped, not what was there.
+    QLLogger::Log("DataStorage", "Problem during loading: \n" + engine::Json::ErrorWithoutExcerpt(error), QLLogger::Type::Log);
 }
 
 void DataStorage::DeleteFile(const std::string& filePath) {

@@ -13,9 +13,10 @@ namespace TB::QL {
 // file whole. Main thread only.
 class DataStorage {
 public:
+    // False (logged) when the file was not written.
     template <class T>
-    static void StoreObjectToFile(const T& record, const std::string& filePath, bool pretty) {
-        WriteText(engine::Json::ToJson(record, pretty), filePath);
+    static bool StoreObjectToFile(const T& record, const std::string& filePath, bool pretty) {
+        return WriteText(engine::Json::ToJson(record, pretty), filePath);
     }
 
     // True with the parsed record; false (and none) when the text is not a JSON object.
@@ -34,8 +35,8 @@ public:
 
     static void DeleteFile(const std::string& filePath);
 
-    // Creates the file's folders and writes the text as the whole file.
-    static void WriteText(std::string_view text, const std::string& filePath);
+    // Creates the file's folders and writes the text as the whole file; false (logged) on failure.
+    static bool WriteText(std::string_view text, const std::string& filePath);
 
 private:
     static void LogLoadFailure(const std::string& error);

@@ -32,7 +32,7 @@ public:
 
     // The device's local wall-clock time of a UTC instant (its time zone rules included).
     static LocalDateTime ToLocal(UtcDateTime utc);
-    // The device culture's default text of a date-time: "2024/1/5 0:00:00".
+    // The device culture's default text of a date-time: "2024/1/5 0:00:00", "0001/1/1 0:00:00".
     static std::string ToCultureString(LocalDateTime time);
 };
 

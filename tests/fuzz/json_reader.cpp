@@ -1,6 +1,9 @@
 // The engine's JSON reader, writer and records: any text either reads, and then writes back to
-// a text that reads as the same value, or is refused with a short printable reason.
+// a text that reads as the same value, or is refused with a short printable reason; a record
+// read straight from the text is the record the document reader makes of it.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,10 @@ struct Outer {
     Inner inner;
     std::vector<Inner> list;
     std::vector<std::vector<int>> grid;
+    std::optional<std::vector<std::uint16_t>> maybe;
+    std::shared_ptr<Inner> shared;
 };
-ENGINE_JSON_RECORD(Outer, flag, big, small, ratio, text, inner, list, grid)
+ENGINE_JSON_RECORD(Outer, flag, big, small, ratio, text, inner, list, grid, maybe, shared)
 
 }  // namespace
 
@@ -55,7 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Outer record;
     std::vector<std::string> mistyped;
-    if (engine::Json::FromJson(text, record, nullptr, &mistyped)) {
+    const bool read = engine::Json::FromJson(text, record, nullptr, &mistyped);
+    {
+        Outer throughDocument;
+        std::vector<std::string> documentMistyped;
+        const bool documentRead = document.is_object() && [&] {
+            engine::detail::JsonFieldReader fields(document, &documentMistyped);
+            EngineJsonVisitFields(fields, throughDocument);
+            return true;
+        }();
+        Require(read == documentRead, "the straight read accepts what the document reader accepts");
+        if (read) {
+            Require(engine::Json::ToJson(record) == engine::Json::ToJson(throughDocument),
+                    "the straight read makes the document reader's record");
+            Require(mistyped == documentMistyped, "both readers name the same mistyped fields");
+        }
+    }
+    if (read) {
         const std::string json = engine::Json::ToJson(record);
         Outer copy;
         Require(engine::Json::FromJson(json, copy), "a record's text reads back");

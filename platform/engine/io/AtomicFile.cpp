@@ -239,4 +239,31 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
     return true;
 }
 
+bool AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept,
+                           std::string* error) {
+    namespace fs = std::filesystem;
+    const std::string base = path.string() + std::string(suffix);
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) candidate = fmt::format("{}.{}", base, n);
+    // link() refuses an existing name, so a name taken between the check and the move is never
+    // replaced; a folder (or a file system without links) is renamed instead.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+        if (::unlink(path.c_str()) != 0) {
+            const int code = errno;
+            ::unlink(candidate.c_str());
+            SetError(error, fmt::format("AtomicFile: cannot move '{}' aside: {}", path.string(), OsError(code)));
+            return false;
+        }
+    } else {
+        fs::rename(path, candidate, ec);
+        if (ec) {
+            SetError(error, fmt::format("AtomicFile: cannot move '{}' aside: {}", path.string(), ec.message()));
+            return false;
+        }
+    }
+    if (kept) *kept = candidate;
+    return true;
+}
+
 }  // namespace engine

@@ -46,6 +46,12 @@ public:
     static bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr,
                      std::error_code* code = nullptr);
 
+    // Moves a file that cannot be used out of the way without ever replacing an earlier one:
+    // to `path` + `suffix`, or, when that is taken, `path` + `suffix` + ".1", ".2" and so on. The
+    // name it got goes to `kept`. On failure the file stays where it was and `error` says why.
+    static bool KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept = nullptr,
+                          std::string* error = nullptr);
+
     // Removes the temporaries ("<name>.tmp.<pid>.<n>") that a writer of `path` left behind when
     // its process died in the middle of a save. A temporary whose process is still running (this
     // one included) is never touched: it may be a save in progress. Answers how many were removed.

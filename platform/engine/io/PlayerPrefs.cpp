@@ -129,25 +129,15 @@ std::string Parse(const std::string& text, Store& store) {
 }
 
 // Never overwrites an earlier damaged file: each one is user data we may want back.
-fs::path CorruptPathFor(const fs::path& file) {
-    fs::path candidate = file.string() + ".corrupt";
-    std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
-        candidate = fmt::format("{}.corrupt.{}", file.string(), n);
-    }
-    return candidate;
-}
-
 void SetAside(Store& store, const std::string& reason) {
-    const fs::path aside = CorruptPathFor(store.file);
-    std::error_code ec;
-    fs::rename(store.file, aside, ec);
-    if (ec) {
+    fs::path aside;
+    std::string error;
+    if (!AtomicFile::KeepAside(store.file, ".corrupt", &aside, &error)) {
         store.saveBlockedReason = fmt::format("{} is damaged and could not be moved aside", store.file.string());
         Debug::LogError(fmt::format(
             "PlayerPrefs: {} is unreadable ({}); starting with empty preferences, but it could not be moved aside "
             "({}), so it will not be overwritten",
-            store.file.string(), reason, ec.message()));
+            store.file.string(), reason, error));
         return;
     }
     Debug::LogError(fmt::format(

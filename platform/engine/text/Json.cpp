@@ -1,5 +1,6 @@
 #include "engine/text/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -257,6 +258,10 @@ bool ReadJsonString(const JsonDocument& node, std::string& out) {
     return true;
 }
 
+bool IsJsonNull(const JsonDocument& node) {
+    return node.is_null();
+}
+
 bool IsJsonObject(const JsonDocument& node) {
     return node.is_object();
 }
@@ -277,6 +282,137 @@ const JsonDocument* FindJsonMember(const JsonDocument& object, std::string_view 
     auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
 }
+
+bool JsonPullReader::Begin(char bracket) {
+    if (!_ok || _lexer.Next() != bracket) return false;
+    _lexer.Consume(bracket);
+    if (++_depth > JsonLimits::MaxDepth) GiveUp();
+    return _ok;
+}
+
+bool JsonPullReader::Close(char bracket, bool& first) {
+    if (!_ok) return true;
+    if (_lexer.Consume(bracket)) {
+        --_depth;
+        return true;
+    }
+    if (!first && !_lexer.Consume(',')) GiveUp();
+    first = false;
+    return !_ok;
+}
+
+bool JsonPullReader::NextMember(bool& first, std::string_view& key) {
+    if (Close('}', first)) return false;
+    if (_lexer.Next() != '"' || !_lexer.String(nullptr, &_key) || !_lexer.Consume(':')) {
+        GiveUp();
+        return false;
+    }
+    key = _key;
+    return true;
+}
+
+bool JsonPullReader::NextElement(bool& first) { return !Close(']', first); }
+
+void JsonPullReader::SkipValue() {
+    if (_ok && !_lexer.Value(nullptr, _depth)) GiveUp();
+}
+
+bool JsonPullReader::ReadNull() {
+    if (!_ok || _lexer.Next() != 'n') return false;
+    if (!_lexer.Literal("null", nullptr)) GiveUp();
+    return _ok;
+}
+
+bool JsonPullReader::ReadBool(bool& out) {
+    if (!_ok) return false;
+    const char next = _lexer.Next();
+    if (next != 't' && next != 'f') {
+        SkipValue();
+        return false;
+    }
+    if (!_lexer.Literal(next == 't' ? "true" : "false", nullptr)) {
+        GiveUp();
+        return false;
+    }
+    out = next == 't';
+    return true;
+}
+
+bool JsonPullReader::Number(JsonDocument& node) {
+    if (!_ok) return false;
+    const char next = _lexer.Next();
+    if (next != '-' && (next < '0' || next > '9')) {
+        SkipValue();
+        return false;
+    }
+    std::string_view token;
+    if (!_lexer.Number(nullptr, &token)) {
+        GiveUp();
+        return false;
+    }
+    const char* first = token.data();
+    const char* last = token.data() + token.size();
+    // As the document reader holds numbers: integers that fit as integers, the rest as doubles.
+    if (token.find_first_of(".eE") == std::string_view::npos) {
+        if (token.front() == '-') {
+            std::int64_t value = 0;
+            if (std::from_chars(first, last, value).ec == std::errc()) {
+                node = value;
+                return true;
+            }
+        } else {
+            std::uint64_t value = 0;
+            if (std::from_chars(first, last, value).ec == std::errc()) {
+                node = value;
+                return true;
+            }
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    // Overflow and underflow are the document reader's to judge.
+    if (error != std::errc() || end != last || !std::isfinite(value)) {
+        GiveUp();
+        return false;
+    }
+    node = value;
+    return true;
+}
+
+bool JsonPullReader::ReadSigned(std::int64_t min, std::int64_t max, std::int64_t& out) {
+    JsonDocument node;
+    return Number(node) && ReadJsonSigned(node, min, max, out);
+}
+
+bool JsonPullReader::ReadUnsigned(std::uint64_t max, std::uint64_t& out) {
+    JsonDocument node;
+    return Number(node) && ReadJsonUnsigned(node, max, out);
+}
+
+bool JsonPullReader::ReadFloat(float& out) {
+    JsonDocument node;
+    return Number(node) && ReadJsonFloat(node, out);
+}
+
+bool JsonPullReader::ReadDouble(double& out) {
+    JsonDocument node;
+    return Number(node) && ReadJsonDouble(node, out);
+}
+
+bool JsonPullReader::ReadString(std::string& out) {
+    if (!_ok) return false;
+    if (_lexer.Next() != '"') {
+        SkipValue();
+        return false;
+    }
+    if (!_lexer.String(nullptr, &out)) {
+        GiveUp();
+        return false;
+    }
+    return true;
+}
+
+bool JsonPullReader::End() { return _ok && _lexer.ExpectEnd(); }
 
 bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record) {
     JsonDocument root;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/text/JsonLexer.h"
 #include "engine/text/JsonLimits.h"
 #include "engine/text/JsonWriter.h"
 
@@ -29,7 +33,9 @@
 //     }  // namespace TB::QL
 //
 // Field types: bool, integers, enums (as their number), float, double, std::string, other
-// records, and std::vector of any of these. Up to 256 fields.
+// records, std::vector of any of these, and std::optional or std::shared_ptr of any of these
+// for a value that may be absent: written as null when empty, read back empty from null. Up to
+// 256 fields.
 #define ENGINE_JSON_RECORD(Type, ...)                                                        \
     template <class EngineJsonVisitorT, class EngineJsonSelfT>                               \
         requires ::std::is_same_v<::std::remove_const_t<EngineJsonSelfT>, Type>              \
@@ -70,6 +76,27 @@ struct IsStdVector : std::false_type {};
 template <class T, class Allocator>
 struct IsStdVector<std::vector<T, Allocator>> : std::true_type {};
 
+// A value that may be absent, and what it holds when present.
+template <class T>
+struct JsonMaybe : std::false_type {};
+template <class T>
+struct JsonMaybe<std::optional<T>> : std::true_type {
+    using Held = T;
+};
+template <class T>
+struct JsonMaybe<std::shared_ptr<T>> : std::true_type {
+    using Held = T;
+};
+
+template <class T>
+void SetMaybe(std::optional<T>& value, T&& fresh) {
+    value = std::move(fresh);
+}
+template <class T>
+void SetMaybe(std::shared_ptr<T>& value, T&& fresh) {
+    value = std::make_shared<T>(std::move(fresh));
+}
+
 // Character types are text, not numbers; records hold text as std::string.
 template <class T>
 concept JsonInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
@@ -93,6 +120,7 @@ bool ReadJsonUnsigned(const JsonDocument& node, std::uint64_t max, std::uint64_t
 bool ReadJsonFloat(const JsonDocument& node, float& out);
 bool ReadJsonDouble(const JsonDocument& node, double& out);
 bool ReadJsonString(const JsonDocument& node, std::string& out);
+bool IsJsonNull(const JsonDocument& node);
 bool IsJsonObject(const JsonDocument& node);
 bool IsJsonArray(const JsonDocument& node);
 std::size_t JsonArraySize(const JsonDocument& array);
@@ -171,6 +199,12 @@ void WriteJsonValue(JsonWriter& writer, const T& value) {
             WriteJsonValue(writer, static_cast<const typename T::value_type&>(element));
         }
         writer.EndArray();
+    } else if constexpr (JsonMaybe<T>::value) {
+        if (value) {
+            WriteJsonValue(writer, *value);
+        } else {
+            writer.Null();
+        }
     } else if constexpr (JsonRecord<T>) {
         if (!writer.BeginObject()) return;
         JsonFieldWriter fields(writer);
@@ -223,6 +257,17 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
         }
         value = std::move(elements);
         return true;
+    } else if constexpr (JsonMaybe<T>::value) {
+        using Held = typename JsonMaybe<T>::Held;
+        if (IsJsonNull(node)) {
+            value.reset();
+            return true;
+        }
+        // A fresh value, so a pointee that others share is never changed by a read.
+        Held fresh{};
+        if (!ReadJsonValue(node, fresh)) return false;
+        SetMaybe(value, std::move(fresh));
+        return true;
     } else if constexpr (JsonRecord<T>) {
         if (!IsJsonObject(node)) {
             return false;
@@ -234,6 +279,183 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
         static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
         return false;
     }
+}
+
+// Reads a record straight from its text, without building a document: the fast path of
+// Json::FromJson. It gives up, and FromJson reads the text through the document instead, at
+// anything the two could judge differently (a broken text, a member named twice, a number out
+// of range), so both paths always make the same record. Each Read* consumes one value and is
+// true when it fitted; a value that does not fit is skipped (false, still Ok()).
+class JsonPullReader {
+public:
+    explicit JsonPullReader(std::string_view text) : _lexer(text) {}
+
+    bool Ok() const { return _ok; }
+    void GiveUp() { _ok = false; }
+
+    // An object or array whose bracket is next: false (nothing consumed) when it is not.
+    bool BeginObject() { return Begin('{'); }
+    bool BeginArray() { return Begin('['); }
+    // The next member of the open object, its decoded key in `key` (valid until the next call);
+    // false at its end or when reading stopped. `first` starts true for each object.
+    bool NextMember(bool& first, std::string_view& key);
+    bool NextElement(bool& first);
+    void SkipValue();
+    // Consumes a null when one is next.
+    bool ReadNull();
+    bool ReadBool(bool& out);
+    bool ReadSigned(std::int64_t min, std::int64_t max, std::int64_t& out);
+    bool ReadUnsigned(std::uint64_t max, std::uint64_t& out);
+    bool ReadFloat(float& out);
+    bool ReadDouble(double& out);
+    bool ReadString(std::string& out);
+    // Only white space follows.
+    bool End();
+
+private:
+    bool Begin(char bracket);
+    bool Close(char bracket, bool& first);
+    // The next number as the document reader would hold it; false (value consumed) when the next
+    // value is not a number.
+    bool Number(JsonDocument& node);
+
+    JsonLexer _lexer;
+    int _depth = 0;
+    bool _ok = true;
+    std::string _key;
+};
+
+template <class T>
+bool PullJsonValue(JsonPullReader& reader, T& value);
+
+// Finds the field a member names and reads it.
+class JsonFieldPuller {
+public:
+    using Mistyped = std::vector<std::pair<int, const char*>>;
+    static constexpr std::size_t MaxFields = 256;
+
+    JsonFieldPuller(JsonPullReader& reader, std::bitset<MaxFields>& seen, Mistyped* mistyped)
+        : _reader(reader), _seen(seen), _mistyped(mistyped) {}
+
+    void Find(std::string_view key) {
+        _key = key;
+        _index = 0;
+        _found = false;
+    }
+    bool Found() const { return _found; }
+
+    // Field names are the macro's string literals, so their length is known here.
+    template <std::size_t N, class T>
+    void Field(const char (&name)[N], T& value) {
+        const int index = _index++;
+        if (_found || _key.size() != N - 1 || _key.compare(0, N - 1, name, N - 1) != 0) return;
+        _found = true;
+        // The document keeps only the last of repeated members; let it decide.
+        if (_seen.test(static_cast<std::size_t>(index))) {
+            _reader.GiveUp();
+            return;
+        }
+        _seen.set(static_cast<std::size_t>(index));
+        if (!PullJsonValue(_reader, value) && _reader.Ok() && _mistyped != nullptr) _mistyped->emplace_back(index, name);
+    }
+
+private:
+    JsonPullReader& _reader;
+    std::bitset<MaxFields>& _seen;
+    Mistyped* _mistyped;
+    std::string_view _key;
+    int _index = 0;
+    bool _found = false;
+};
+
+template <class T>
+bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mistyped* mistyped) {
+    if (!reader.BeginObject()) {
+        reader.SkipValue();
+        return false;
+    }
+    std::bitset<JsonFieldPuller::MaxFields> seen;
+    JsonFieldPuller fields(reader, seen, mistyped);
+    bool first = true;
+    std::string_view key;
+    while (reader.NextMember(first, key)) {
+        fields.Find(key);
+        EngineJsonVisitFields(fields, record);
+        if (!fields.Found()) reader.SkipValue();
+        if (!reader.Ok()) return false;
+    }
+    return reader.Ok();
+}
+
+template <class T>
+bool PullJsonValue(JsonPullReader& reader, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return reader.ReadBool(value);
+    } else if constexpr (std::is_enum_v<T> || JsonInteger<T>) {
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
+        if constexpr (std::is_signed_v<Number>) {
+            std::int64_t number = 0;
+            if (!reader.ReadSigned(std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max(), number)) {
+                return false;
+            }
+            value = static_cast<T>(number);
+        } else {
+            std::uint64_t number = 0;
+            if (!reader.ReadUnsigned(std::numeric_limits<Number>::max(), number)) return false;
+            value = static_cast<T>(number);
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return reader.ReadFloat(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return reader.ReadDouble(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return reader.ReadString(value);
+    } else if constexpr (IsStdVector<T>::value) {
+        if (!reader.BeginArray()) {
+            reader.SkipValue();
+            return false;
+        }
+        T elements;
+        bool first = true;
+        while (reader.NextElement(first)) {
+            typename T::value_type element{};
+            if (PullJsonValue(reader, element)) elements.push_back(std::move(element));
+            if (!reader.Ok()) return false;
+        }
+        if (!reader.Ok()) return false;
+        value = std::move(elements);
+        return true;
+    } else if constexpr (JsonMaybe<T>::value) {
+        using Held = typename JsonMaybe<T>::Held;
+        if (reader.ReadNull()) {
+            value.reset();
+            return true;
+        }
+        Held fresh{};
+        if (!PullJsonValue(reader, fresh)) return false;
+        SetMaybe(value, std::move(fresh));
+        return true;
+    } else if constexpr (JsonRecord<T>) {
+        return PullJsonRecordFields(reader, value, nullptr);
+    } else {
+        static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
+        return false;
+    }
+}
+
+// The whole text as one record; false when the fast path cannot vouch for the result.
+template <class T>
+bool PullJsonRecord(std::string_view text, T& record, std::vector<std::string>* mistyped) {
+    JsonPullReader reader(text);
+    JsonFieldPuller::Mistyped wrong;
+    if (!PullJsonRecordFields(reader, record, mistyped ? &wrong : nullptr) || !reader.End()) return false;
+    if (mistyped != nullptr) {
+        std::sort(wrong.begin(), wrong.end());
+        for (const auto& [index, name] : wrong) mistyped->emplace_back(name);
+    }
+    return true;
 }
 
 }  // namespace detail
@@ -268,6 +490,16 @@ public:
         requires detail::JsonRecord<T>
     static bool FromJson(std::string_view text, T& record, std::string* error = nullptr,
                          std::vector<std::string>* mistyped = nullptr) {
+        // Most texts read straight into the record; the document decides the rest.
+        {
+            T pulled = record;
+            std::vector<std::string> pulledMistyped;
+            if (detail::PullJsonRecord(text, pulled, mistyped ? &pulledMistyped : nullptr)) {
+                record = std::move(pulled);
+                if (mistyped != nullptr) mistyped->insert(mistyped->end(), pulledMistyped.begin(), pulledMistyped.end());
+                return true;
+            }
+        }
         struct Target {
             T record;
             std::vector<std::string>* mistyped;

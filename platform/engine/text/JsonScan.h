@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/JsonLexer.h"
 #include "engine/text/JsonLimits.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class JsonScan {
 public:
     // Called for each member of the top-level object, in text order, with its decoded key. The
     // answer is where the member's compact value goes, or null to only check it.
-    using MemberSink = std::function<std::string*(const std::string& key)>;
+    using MemberSink = JsonLexer::MemberSink;
 
     struct Result {
         bool ok = false;

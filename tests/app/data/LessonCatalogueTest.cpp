@@ -3,9 +3,9 @@
 #include "LearningDataFixture.h"
 #include "app/data/ContinueStudyUtility.h"
 #include "app/data/InstallationAudioBlocker.h"
-#include "app/data/LearningProgressView.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/MiniGameUnlockConfigs.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
 #include "engine/core/GameObject.h"
 
@@ -44,16 +44,16 @@ protected:
     }
 
     void SetProgress(int learnedLesson, std::map<int, int> proficiencies, std::map<int, int> lessonStates = {}) {
-        auto& view = LearningProgressView::Current();
-        view.LearnedLessonID = [learnedLesson] { return learnedLesson; };
-        view.TryGetCharacterData = [proficiencies](int id, int& proficiency, int& version) {
-            auto it = proficiencies.find(id);
-            if (it == proficiencies.end()) return false;
-            proficiency = it->second;
-            version = id == 4 ? 0 : 1;
-            return true;
-        };
-        view.GetLessonState = [lessonStates](int id) { return lessonStates.contains(id) ? lessonStates.at(id) : 0; };
+        using namespace DataManagement;
+        auto data = std::make_shared<StorageData>();
+        data->Character = std::make_shared<CharactersData>();
+        for (const auto& [id, proficiency] : proficiencies) {
+            data->Character->characterDatas.emplace_back(id, proficiency, false, id == 4 ? 0 : 1);
+        }
+        data->Lesson = std::make_shared<LessonProgressData>();
+        for (const auto& [id, state] : lessonStates) data->Lesson->lessonDatas.emplace_back(id, LessonData::Type(state));
+        data->Lesson->latestLearnedLesson = learnedLesson;
+        RuntimeDataManager::StorageData = data;
     }
 };
 

@@ -97,6 +97,9 @@ TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScen
     EXPECT_NE(err.find(" words in the dictionary, ", line), std::string::npos) << err;
     EXPECT_NE(err.find(" lessons in ", line), std::string::npos) << err;
     EXPECT_TRUE(std::filesystem::exists(root / "data" / "CachedLog.txt")) << "the session log is saved at quit";
+    EXPECT_NE(err.find("quillora: learning data of child 0: progress lesson 0"), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::exists(root / "data" / "SaveData0.json")) << "the child's data is saved at quit";
 }
 
 TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {

@@ -92,6 +92,14 @@ struct IntBox {
 };
 ENGINE_JSON_RECORD(IntBox, value, count)
 
+// Members that may be absent.
+struct Maybe {
+    std::optional<std::vector<int>> list;
+    std::shared_ptr<Stroke> stroke;
+    std::optional<int> count = 3;
+};
+ENGINE_JSON_RECORD(Maybe, list, stroke, count)
+
 namespace {
 
 using engine::Json;
@@ -384,6 +392,66 @@ TEST(JsonReadTest, MistypedFieldsAreNamedWhenAsked) {
     std::vector<std::string> mistyped;
     ASSERT_TRUE(Json::FromJson(R"({"negative":"x","stroke":5,"tenth":2,"strokes":{}})", sample, nullptr, &mistyped));
     EXPECT_EQ(mistyped, (std::vector<std::string>{"negative", "stroke", "strokes"}));
+}
+
+TEST(JsonReadTest, AbsentValuesAreNullAndSharedOnesAreNeverChangedByARead) {
+    Maybe maybe;
+    maybe.count.reset();
+    EXPECT_EQ(Json::ToJson(maybe), R"({"list":null,"stroke":null,"count":null})");
+    ASSERT_TRUE(Json::FromJson(R"({"list":[1,2],"stroke":{"index":4,"name":"点"},"count":5})", maybe));
+    EXPECT_EQ(maybe.list, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(maybe.stroke);
+    EXPECT_EQ(maybe.stroke->index, 4);
+    EXPECT_EQ(maybe.count, 5);
+    EXPECT_EQ(Json::ToJson(maybe), R"({"list":[1,2],"stroke":{"index":4,"name":"点"},"count":5})");
+
+    const auto shared = maybe.stroke;
+    ASSERT_TRUE(Json::FromJson(R"({"stroke":{"index":9},"count":"many","list":null})", maybe));
+    EXPECT_EQ(shared->index, 4) << "the earlier pointee stays as it was";
+    EXPECT_EQ(maybe.stroke->index, 9);
+    EXPECT_EQ(maybe.stroke->name, "");
+    EXPECT_EQ(maybe.count, 5) << "a mistyped value keeps the field";
+    EXPECT_FALSE(maybe.list);
+}
+
+// The record as the document reader makes it, for comparing with the straight read.
+template <class T>
+bool ReadThroughDocument(std::string_view text, T& record, std::vector<std::string>* mistyped) {
+    engine::JsonDocument document;
+    if (!Json::TryParseDocument(text, document) || !document.is_object()) return false;
+    engine::detail::JsonFieldReader fields(document, mistyped);
+    EngineJsonVisitFields(fields, record);
+    return true;
+}
+
+TEST(JsonReadTest, RecordsReadStraightFromTheTextAsTheDocumentReadsThem) {
+    const char* texts[] = {
+        kSampleJson,
+        R"({"negative":1,"negative":2})",                              // a repeated member: the last one counts
+        R"({"stroke":{"index":1},"stroke":{"name":"x"}})",            // ... also for a record
+        R"({"negative":"x","big":1e3,"huge":-1,"small":256,"mood":1.0})",
+        R"({"big":9223372036854775808,"huge":18446744073709551616,"negative":-0.0})",
+        R"({"tenth":1e-400,"precise":123456789012345678901234567890})",
+        R"({"strokes":[{"index":1},7,{"index":"x"},null],"grid":[[1,"a",2.5,3],{}],"values":[1,true,2e38]})",
+        "\xEF\xBB\xBF{\"chinese\":\"\\u6c49\\u5b57\",\"escaped\":\"a\\nb\"} ",
+        R"({"unknown":{"deep":[1,2,{"x":null}]},"flag":false})",
+        R"({"flag":true,})",
+        R"({"flag":true} x)",
+        R"([1,2])",
+        R"({"large":1e999})",
+        "{\"empty\":\"a\x01b\"}",
+    };
+    for (const char* text : texts) {
+        Sample straight;
+        Sample throughDocument;
+        std::vector<std::string> straightMistyped;
+        std::vector<std::string> documentMistyped;
+        const bool read = Json::FromJson(text, straight, nullptr, &straightMistyped);
+        EXPECT_EQ(read, ReadThroughDocument(text, throughDocument, &documentMistyped)) << text;
+        if (!read) continue;
+        EXPECT_EQ(Json::ToJson(straight), Json::ToJson(throughDocument)) << text;
+        EXPECT_EQ(straightMistyped, documentMistyped) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "app/cards/CardsPartHelper.h"
+
+#include <algorithm>
+
+#include "app/data/CharacterDictionary.h"
+#include "app/data/CharactersData.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
+
+namespace TB::QL {
+
+const std::vector<std::pair<CardsPartHelper::CardsPart, std::pair<int, int>>>& CardsPartHelper::GameParts() {
+    static const std::vector<std::pair<CardsPart, std::pair<int, int>>> parts = {
+        {CardsPart::Part1, {1, 10}},
+        {CardsPart::Part2, {11, 26}},
+    };
+    return parts;
+}
+
+std::pair<int, int> CardsPartHelper::GetChapterRange(CardsPart part) const {
+    for (const auto& [candidate, range] : GameParts()) {
+        if (candidate == part) return range;
+    }
+    return {0, 0};
+}
+
+void CardsPartHelper::GetCharacterLearnedDataByChapter(const DataManagement::CharactersData& records, int chapter,
+                                                       int& characterCount, int& learnedCharacterCount,
+                                                       int& graspedCharacterCount) const {
+    characterCount = learnedCharacterCount = graspedCharacterCount = 0;
+    const std::vector<LessonConfigs>* lessons = nullptr;
+    if (!LessonConfigsContainer::GetConfigsByChapter(chapter, lessons)) return;
+    std::vector<int> ids;
+    for (const auto& lesson : *lessons) {
+        for (int id : lesson.MyLessonInfo.CharacterIDArray) {
+            if (CharacterDictionary::IsNotRadical(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                ids.push_back(id);
+            }
+        }
+    }
+    characterCount = static_cast<int>(ids.size());
+    for (int id : ids) {
+        if (records.GetCharacterData(id).proficiency >= 1) ++learnedCharacterCount;
+        if (records.GetProficiencyType(id) == DataManagement::ProficiencyValue::Type::MASTERED) ++graspedCharacterCount;
+    }
+}
+
+void CardsPartHelper::GetCharacterLearnedDataByPhase(const DataManagement::CharactersData& records, CardsPart part,
+                                                     int& characterCount, int& learnedCharacterCount) const {
+    characterCount = learnedCharacterCount = 0;
+    const auto [first, last] = GetChapterRange(part);
+    for (int chapter = first; chapter <= last && first > 0; ++chapter) {
+        int count, learned, grasped;
+        GetCharacterLearnedDataByChapter(records, chapter, count, learned, grasped);
+        characterCount += count;
+        learnedCharacterCount += learned;
+    }
+}
+
+void CardsPartHelper::GetAllCharacterLearnedData(const DataManagement::CharactersData& records, int& characterCount,
+                                                 int& learnedCharacterCount) const {
+    characterCount = learnedCharacterCount = 0;
+    for (const auto& [part, range] : GameParts()) {
+        int count, learned;
+        GetCharacterLearnedDataByPhase(records, part, count, learned);
+        characterCount += count;
+        learnedCharacterCount += learned;
+    }
+}
+
+void CardsPartHelper::GetAllCharacterLearnedData(int& characterCount, int& learnedCharacterCount) const {
+    characterCount = learnedCharacterCount = 0;
+    if (const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData()) {
+        GetAllCharacterLearnedData(*records, characterCount, learnedCharacterCount);
+    }
+}
+
+}  // namespace TB::QL

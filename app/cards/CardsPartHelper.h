@@ -1,0 +1,37 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace TB::QL {
+
+namespace DataManagement {
+class CharactersData;
+}
+
+// The cards edition's levels (parts) and their chapters, and how many of their characters the
+// child has learned. Nothing is cached: every answer follows the progress records at once.
+// Main thread only.
+class CardsPartHelper {
+public:
+    enum class CardsPart { Part1 = 0, Part2 = 1 };
+
+    // (first chapter, last chapter) of each part, in part order.
+    static const std::vector<std::pair<CardsPart, std::pair<int, int>>>& GameParts();
+
+    // (0, 0) for a part that is not in GameParts.
+    std::pair<int, int> GetChapterRange(CardsPart part) const;
+    // The chapter's lesson characters without radicals and repeats; learned from proficiency 1,
+    // grasped from the MASTERED band.
+    void GetCharacterLearnedDataByChapter(const DataManagement::CharactersData& records, int chapter,
+                                          int& characterCount, int& learnedCharacterCount,
+                                          int& graspedCharacterCount) const;
+    void GetCharacterLearnedDataByPhase(const DataManagement::CharactersData& records, CardsPart part,
+                                        int& characterCount, int& learnedCharacterCount) const;
+    void GetAllCharacterLearnedData(const DataManagement::CharactersData& records, int& characterCount,
+                                    int& learnedCharacterCount) const;
+    // Of the active child's records; zero counts before a child's data is loaded.
+    void GetAllCharacterLearnedData(int& characterCount, int& learnedCharacterCount) const;
+};
+
+}  // namespace TB::QL

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace TB::QL::DataManagement {
+
+// The engine log line of a migration step ("ParserV1: original data is :" and the like). The
+// engine log is always printed and a save file is a child's data, so the line gives the text's
+// size, not the text; the app logger's load line holds the text while diagnostics are on.
+void LogMigrationText(std::string_view heading, std::string_view text);
+
+}  // namespace TB::QL::DataManagement

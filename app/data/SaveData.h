@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data/StorageData.h"
+#include "app/minigames/MiniGameManager.h"
+#include "engine/text/Json.h"
+
+namespace TB::QL::DataManagement {
+
+// One child's save file, as written and read: the members in file order. Nested records are
+// shared with the live data they were filled from or are handed to; an absent one is written as
+// null. The score map travels as two parallel lists and the dates as texts. Main thread only.
+struct SaveData {
+    // Always written as 1; the migrations read the tag in the text.
+    int32_t ParserVersion = 1;
+    std::string KidID;
+    // -1 in a new record: nothing was read.
+    int32_t ProgressLessonID = -1;
+    std::string PlayDate;
+    std::optional<std::vector<int32_t>> OldDailyTask;
+    std::optional<std::vector<int32_t>> OldLockedDailyTask;
+    std::shared_ptr<DataManagement::CharactersData> CharactersData;
+    std::shared_ptr<DataManagement::LessonReports> LessonReports;
+    // Held in memory only; written as _miniGameTypes and _miniGameScores.
+    std::shared_ptr<MiniGameScoreMap> MiniGameScoreDictionary = std::make_shared<MiniGameScoreMap>();
+    std::shared_ptr<LessonProgressData> LessonsData;
+    std::vector<MiniGameManager::MiniGameType> _miniGameTypes;
+    std::vector<int32_t> _miniGameScores;
+    std::shared_ptr<QLGameSettings> GameSettings;
+    std::shared_ptr<LessonReportCharacterCache> CharacterCache;
+    std::shared_ptr<StorageLessonTaskData> LessonTaskData;
+    std::shared_ptr<UserPrefsData> UserPrefs;
+    std::string LastFeedNuboTime;
+    // Never set.
+    std::string LastReviewTime;
+
+    // Fills what a record read from an older or partial file, or a new record, lacks.
+    void MergeWithDefaultData();
+    // The score map's written form, in the map's order.
+    void OnBeforeSerialize();
+    // The score map from its written form, and the cache's lookup.
+    void OnAfterDeserialize();
+};
+ENGINE_JSON_RECORD(SaveData, ParserVersion, KidID, ProgressLessonID, PlayDate, OldDailyTask, OldLockedDailyTask,
+                   CharactersData, LessonReports, LessonsData, _miniGameTypes, _miniGameScores, GameSettings,
+                   CharacterCache, LessonTaskData, UserPrefs, LastFeedNuboTime, LastReviewTime)
+
+}  // namespace TB::QL::DataManagement

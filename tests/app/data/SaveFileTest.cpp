@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "ProgressFixture.h"
+#include "app/data/ParserV1.h"
+#include "app/data/ParserV2.h"
+#include "app/data/SaveDataManager.h"
+#include "app/data/SaveDataParser.h"
+#include "app/data/TimeFormatHelper.h"
+#include "app/data/UserDataConverter.h"
+#include "engine/io/AtomicFile.h"
+
+using namespace TB::QL;
+using namespace TB::QL::DataManagement;
+using TB::QL::GameManagement::Service::UserDataConverter;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveFileTest : public ProgressFixture {
+protected:
+    static std::string Fixture(const std::string& name) {
+        return ReadFile(fs::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures" / name);
+    }
+    fs::path SaveFile(const std::string& kidId) const { return dataPath() / ("SaveData" + kidId + ".json"); }
+
+    // What the game manager's start-up does with a child's file: load it or start anew, fill in
+    // the defaults and make it the live data.
+    void LoadChild(const std::string& kidId) {
+        std::optional<SaveData> data;
+        if (!SaveDataManager::Load(kidId, data)) data.emplace();
+        data->MergeWithDefaultData();
+        UserDataConverter().ApplyDataToRuntimeData(*data);
+    }
+    bool SaveChild(const std::string& kidId) {
+        auto data = UserDataConverter().CreateDataFromRuntimeData(kidId);
+        return data && SaveDataManager::Save(*data);
+    }
+    // The files beside the save files whose names start with `prefix`.
+    std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dataPath())) {
+            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(SaveFileTest, ANewChildsFileHasThisExactText) {
+    LoadChild("0");
+    EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 0);
+    EXPECT_TRUE(RuntimeDataManager::LessonsData()->IsInTutorial);
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-new-child.json"));
+    EXPECT_TRUE(log().Contains("QLLog-SaveDataManager</color>: Save 0"));
+    EXPECT_TRUE(log().Contains("target file does not exist."));
+
+    SaveData fresh;
+    fresh.KidID = "0";
+    fresh.MergeWithDefaultData();
+    EXPECT_EQ(fresh.ProgressLessonID, 0);
+    EXPECT_EQ(fresh.PlayDate, "0001/1/1 0:00:00");
+}
+
+TEST_F(SaveFileTest, EachVersionRunsTheMigrationsAboveIt) {
+    const SaveDataParser parser;
+    struct Case {
+        const char* file;
+        int version;
+        const char* migrated;
+    };
+    for (const Case& c : std::vector<Case>{{"SaveData-v0.json", 0, "SaveData-v0.migrated.json"},
+                                           {"SaveData-v1.json", 1, "SaveData-v1.migrated.json"},
+                                           {"SaveData-v2.json", 2, "SaveData-v2.migrated.json"}}) {
+        const std::string text = Fixture(c.file);
+        EXPECT_EQ(parser.GetDataVersion(text), c.version) << c.file;
+        EXPECT_EQ(parser.ParseData(text), Fixture(c.migrated)) << c.file;
+    }
+    // The app writes version 1 in the current shape: only the number changes on the way in.
+    std::string current = Fixture("SaveData-new-child.json");
+    const std::string migrated = parser.ParseData(current);
+    ParserBase::ReplaceAll(current, R"("ParserVersion":1)", R"("ParserVersion":2)");
+    EXPECT_EQ(migrated, current);
+    EXPECT_EQ(parser.ParseData(R"({"ParserVersion":7,"KidID":"MainLesson"})"), R"({"ParserVersion":7,"KidID":"MainLesson"})");
+    EXPECT_TRUE(log().Contains("current data parser version is 0"));
+    EXPECT_TRUE(log().Contains("parse data to version 1"));
+    EXPECT_TRUE(log().Contains("ParserV2: original data is :"));
+}
+
+TEST_F(SaveFileTest, MigrationSteps) {
+    std::string tasks = R"({"OldDailyTask":["MainLesson","GradeRead"],"x":"None"})";
+    ParserV2::ParseDailyTaskEnumName(tasks);
+    EXPECT_EQ(tasks, R"({"OldDailyTask":["1","4"],"x":"-1"})");
+
+    std::string scores = R"({"a":1,"MiniGameScoreDictionary":{"Caterpillar":10,"Postman":3},"b":2})";
+    ParserV2::ParseMinigameScore(scores);
+    EXPECT_EQ(scores, R"({"a":1,"_miniGameTypes":[4,20],"_miniGameScores":[10,3],"b":2})");
+
+    std::string empty = R"({"a":1,"MiniGameScoreDictionary":{},"b":2})";
+    ParserV2::ParseMinigameScore(empty);
+    EXPECT_EQ(empty, R"({"a":1,"MiniGameScoreDictionary":{},"b":2})");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "QLLog-SaveDataParserV2</color>: Error parsing data!"));
+
+    std::string unknown = R"({"a":1,"MiniGameScoreDictionary":{"Chess":5,"Surfing":6}})";
+    ParserV2::ParseMinigameScore(unknown);
+    EXPECT_EQ(unknown, R"({"a":1,"_miniGameTypes":[11],"_miniGameScores":[6]})") << "one unknown game costs only its score";
+    std::string first = R"("MiniGameScoreDictionary":{"Surfing":6})";
+    ParserV2::ParseMinigameScore(first);
+    EXPECT_EQ(first, R"("MiniGameScoreDictionary":{"Surfing":6})") << "at the very start nothing is done";
+
+    std::string version = R"({"ParserVersion":1,"b":{"ParserVersion":1}})";
+    ParserBase::UpdateParserVersionTo(version, 2);
+    EXPECT_EQ(version, R"({"ParserVersion":2,"b":{"ParserVersion":2}})");
+
+    // Report texts repeated or nested are replaced one after another, as the rule says.
+    for (const char* text : {R"([{"lessonId":1},{"lessonId":1},{"lessonId":2,"generatedDate":0}])",
+                             R"([{"lessonId":1},{"lessonId":1,"generatedDate":0}])",
+                             R"([{"lessonId":1,{"lessonId":2}, {"lessonId":2}])", "[{\"lessonId\":1\n}, {\"lessonId\":3}]"}) {
+        EXPECT_EQ(ParserV1::AddGeneratedDates(text), ParserV1::AddGeneratedDatesOneByOne(text)) << text;
+    }
+    EXPECT_EQ(ParserV1::AddGeneratedDates(R"([{"lessonId":1},{"lessonId":1,"generatedDate":0}])"),
+              R"([{"lessonId":1,"generatedDate":0,"generatedDate":0},{"lessonId":1,"generatedDate":0,"generatedDate":0}])");
+}
+
+TEST_F(SaveFileTest, AnOldFileLoadsWithItsDataAndSavesInTheCurrentShape) {
+    WriteFile(SaveFile("0"), Fixture("SaveData-v0.json"));
+    std::optional<SaveData> data;
+    ASSERT_TRUE(SaveDataManager::Load("0", data));
+    EXPECT_EQ(data->ProgressLessonID, 3);
+    EXPECT_EQ(data->OldDailyTask, (std::vector<int32_t>{4, 1, 3, 1, 0})) << "the named tasks travel on as numbers";
+    EXPECT_EQ(data->OldLockedDailyTask, (std::vector<int32_t>{4, -1, 3, -1, 0}));
+    ASSERT_EQ(data->MiniGameScoreDictionary->size(), 2u);
+    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameManager::MiniGameType::Postman), 3);
+    ASSERT_EQ(data->LessonReports->lessonReports.size(), 2u);
+    EXPECT_EQ(data->LessonReports->lessonReports[1].generatedDate, 0);
+    EXPECT_EQ(data->LessonReports->lessonReports[1].practiceDuration, 120);
+    EXPECT_FALSE(data->GameSettings) << "absent in the file";
+
+    data->MergeWithDefaultData();
+    UserDataConverter().ApplyDataToRuntimeData(*data);
+    EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 3);
+    EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetCharacterData(2).proficiency, 700);
+    EXPECT_EQ(RuntimeDataManager::GameSettings()->_items.size(), 18u);
+    EXPECT_EQ(RuntimeDataManager::StorageData->DateData.PlayDate,
+              TimeFormatHelper::GetDate("03/01/2024 14:05:09"));
+    EXPECT_THAT(RuntimeDataManager::LessonTaskData()->FinishedStudyLessonIds, ElementsAre(1));
+    EXPECT_TRUE(log().Contains("Apply save data to runtime data for "));
+
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-v0.saved.json"));
+    LoadChild("0");
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-v0.saved.json")) << "a saved file loads back to itself";
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string secret = "this child's data must not reach the log";
+    for (const Case& c : std::vector<Case>{{"a truncated version tag", R"({"KidID":")" + secret + R"(","ParserVersion":1)"},
+                                           {"not JSON", "{\"KidID\":\"" + secret + "\",,}"},
+                                           {"not an object", "[\"" + secret + "\"]"}}) {
+        for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+        WriteFile(SaveFile("0"), c.text);
+        log().Clear();
+        LoadChild("0");
+        EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 0) << c.name << ": a fresh record";
+        const auto kept = FilesStartingWith("SaveData0.json.corrupt-");
+        ASSERT_EQ(kept.size(), 1u) << c.name;
+        EXPECT_THAT(kept[0].filename().string(), ::testing::MatchesRegex(R"(SaveData0\.json\.corrupt-[0-9]{8}-[0-9]{6})"));
+        EXPECT_EQ(ReadFile(kept[0]), c.text) << c.name;
+        EXPECT_FALSE(fs::exists(SaveFile("0"))) << c.name;
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "cannot be read as a save file; it is kept as " +
+                                                               kept[0].filename().string()))
+            << c.name;
+        EXPECT_FALSE(log().Contains(secret)) << c.name << ": the log never quotes the file\n" << log().Dump();
+
+        ASSERT_TRUE(SaveChild("0"));
+        EXPECT_EQ(ReadFile(kept[0]), c.text) << c.name << ": the next save leaves the old data alone";
+        EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-new-child.json"));
+    }
+
+    // A second damaged file of the same second never replaces the first one kept.
+    WriteFile(SaveFile("0"), "{");
+    LoadChild("0");
+    EXPECT_EQ(FilesStartingWith("SaveData0.json.corrupt-").size(), 2u);
+    // Something that is not a file where the save file belongs is moved out of the way too.
+    fs::create_directory(SaveFile("0"));
+    LoadChild("0");
+    EXPECT_EQ(FilesStartingWith("SaveData0.json.corrupt-").size(), 3u);
+    EXPECT_TRUE(SaveChild("0"));
+}
+
+TEST_F(SaveFileTest, AnInterruptedSaveLeavesThePreviousFile) {
+    LoadChild("0");
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(3);
+    ASSERT_TRUE(SaveChild("0"));
+    const std::string saved = ReadFile(SaveFile("0"));
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    const std::string next = engine::Json::ToJson(*UserDataConverter().CreateDataFromRuntimeData("0"));
+
+    // The process dies with the next save half written.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        engine::AtomicFile::PendingWrite write;
+        engine::AtomicFile::Begin(SaveFile("0"), write);
+        engine::AtomicFile::Append(write, std::string_view(next).substr(0, next.size() / 2));
+        _exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_EQ(FilesStartingWith("SaveData0.json.tmp.").size(), 1u);
+
+    EXPECT_EQ(ReadFile(SaveFile("0")), saved);
+    LoadChild("0");
+    EXPECT_TRUE(RuntimeDataManager::CurrentCharactersData()->IsLearned(3));
+    EXPECT_FALSE(RuntimeDataManager::CurrentCharactersData()->IsLearned(4));
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_TRUE(FilesStartingWith("SaveData0.json.tmp.").empty()) << "the dead writer's temporary is cleared";
+    EXPECT_EQ(ReadFile(SaveFile("0")), next);
+}
+
+TEST_F(SaveFileTest, ASaveWithNothingChangedLeavesTheFileAlone) {
+    LoadChild("0");
+    ASSERT_TRUE(SaveChild("0"));
+    const auto first = fs::last_write_time(SaveFile("0"));
+    const auto inode = [this] {
+        struct stat info {};
+        ::stat(SaveFile("0").c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(inode(), before) << "not rewritten";
+    EXPECT_EQ(fs::last_write_time(SaveFile("0")), first);
+
+    WriteFile(SaveFile("0"), "{}");  // changed by someone else
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-new-child.json"));
+    fs::remove(SaveFile("0"));
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_TRUE(fs::exists(SaveFile("0")));
+}
+
+TEST_F(SaveFileTest, TheFileOfInstallationsFromBeforeAccountsMovesToAChild) {
+    SaveDataManager::TryChangeSaveData("", "123");
+    EXPECT_FALSE(fs::exists(SaveFile("123"))) << "nothing to move";
+
+    WriteFile(SaveFile(""), Fixture("SaveData-v0.json"));
+    WriteFile(SaveFile("123"), "an earlier file of child 123");
+    SaveDataManager::TryChangeSaveData("", "123");
+    EXPECT_FALSE(fs::exists(SaveFile("")));
+    std::optional<SaveData> moved;
+    ASSERT_TRUE(SaveDataManager::Load("123", moved));
+    EXPECT_EQ(moved->KidID, "123");
+    EXPECT_EQ(moved->ProgressLessonID, 3);
+    const auto replaced = FilesStartingWith("SaveData123.json.replaced-");
+    ASSERT_EQ(replaced.size(), 1u) << "the file it replaced is kept";
+    EXPECT_EQ(ReadFile(replaced[0]), "an earlier file of child 123");
+    EXPECT_TRUE(log().Contains("Delete SaveData."));
+}
+
+TEST_F(SaveFileTest, ChildIdsThatAreNotNumbersLeadNowhere) {
+    EXPECT_EQ(SaveDataManager::GetDataPath("42"), dataPath().string() + "/SaveData42.json");
+    for (const char* id : {"../escape", "1/2", "abc", "-", "123456789012345678901", " 7"}) {
+        EXPECT_FALSE(SaveDataManager::IsValidKidId(id)) << id;
+    }
+    for (const char* id : {"", "0", "123", "-5", "9223372036854775807"}) EXPECT_TRUE(SaveDataManager::IsValidKidId(id)) << id;
+    SaveData data;
+    data.KidID = "../escape";
+    EXPECT_FALSE(SaveDataManager::Save(data));
+    EXPECT_FALSE(fs::exists(dataPath().parent_path() / "escape.json"));
+    std::optional<SaveData> loaded;
+    EXPECT_FALSE(SaveDataManager::Load("../escape", loaded));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Save refused: the child id is not a decimal number."));
+
+    SaveDataManager::DeleteData("0");
+    EXPECT_TRUE(log().Contains("Delete SaveData0."));
+    RuntimeDataManager::StorageData = nullptr;
+    EXPECT_FALSE(UserDataConverter().CreateDataFromRuntimeData("0")) << "no live data is never saved as empty data";
+}
+
+TEST_F(SaveFileTest, ScoreListsAndMissingRecordsOfFilesThisAppNeverWrites) {
+    WriteFile(SaveFile("5"), R"({"ParserVersion":1,"KidID":"5","ProgressLessonID":2,"_miniGameTypes":[4,9,4],)"
+                             R"("_miniGameScores":[1,2,3,4],"CharacterCache":{"CacheList":[{"CharacterId":3},{"CharacterId":3}]}})");
+    std::optional<SaveData> data;
+    ASSERT_TRUE(SaveDataManager::Load("5", data));
+    EXPECT_EQ(data->MiniGameScoreDictionary->size(), 2u);
+    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameManager::MiniGameType::Caterpillar), 1) << "the first is kept";
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the mini-game score lists differ in length"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "character 3 has more than one cache entry"));
+    data->MergeWithDefaultData();
+    ASSERT_TRUE(data->CharactersData) << "a file without characters still gets its record";
+    ASSERT_TRUE(data->LessonsData);
+    EXPECT_TRUE(data->LessonsData->IsInTutorial);
+    EXPECT_EQ(data->OldDailyTask, (std::vector<int32_t>{4, 1, 3, 1, 0}));
+    UserDataConverter().ApplyDataToRuntimeData(*data);
+    EXPECT_EQ(RuntimeDataManager::CharacterCache()->GetCacheData(3).CharacterId, 3);
+}
+
+}  // namespace

@@ -2,8 +2,6 @@
 // first line and the rest), run by the deep linker at a focus change. Whatever they hold, the link
 // runs at most once, both keys are gone afterwards, and a tester access point never runs from it.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -38,11 +36,9 @@ struct TesterPoint : ITBDeepLinker {
 // Made once and never destroyed: the world must outlive every static it touches at exit.
 engine::Runtime& World() {
     static engine::Runtime* const runtime = [] {
-        // Every run saves the preferences with an fsync; a memory-backed folder keeps that cheap.
-        if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
         engine::RuntimeOptions options;
         options.contentPath = quillora::fuzz::ScratchFolder() / "content";
-        options.dataPath = quillora::fuzz::ScratchFolder() / "data";
+        options.dataPath = quillora::fuzz::InMemoryFolder();  // every run saves the preferences with a sync
         auto* made = new engine::Runtime(options);
         TB::Base::TBFrameworkRegistry::RegisterImplementations();
         TB::Base::TBBaseReflectionHelper::Register<ITBDeepLinker, LessonSelect>("LessonSelect");

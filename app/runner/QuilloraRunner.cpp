@@ -15,6 +15,7 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/DeepLinkOption.h"
+#include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ConsoleSchedule.h"
@@ -31,6 +32,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
 
@@ -68,7 +70,7 @@ const std::map<std::string, engine::RuntimePlatform> Platforms = {
 }  // namespace
 
 int QuilloraRunner::Main(int argc, const char* const* argv) {
-    CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters (headless runner)", "quillora"};
+    CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters", "quillora"};
     std::string content = "content";
     std::string dataDir;
     int frames = -1;
@@ -83,6 +85,9 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::vector<std::string> uiDumps;
     std::string deepLink;
     std::string deepLinkUrl;
+    std::vector<std::string> screenshots;
+    bool window = false;
+    bool headless = false;
     std::vector<std::string> uiClicks;
     std::vector<std::string> consoleLines;
     std::string touchScriptPath;
@@ -128,6 +133,17 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--touch-script", touchScriptPath,
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", screenshots,
+                   "write the screen at frame FRAME (a number, or 'end') to FILE.png; repeatable")
+        ->type_name("FRAME:FILE.png")
+        ->check([](const std::string& value) {
+            FrameOutput::Shot shot;
+            std::string error;
+            return FrameOutput::TryParseShot(value, shot, error) ? std::string() : error;
+        });
+    auto* windowFlag = cli.add_flag("--window", window,
+                                    "show the app in a desktop window: the mouse is a finger, Escape the back key");
+    cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -204,32 +220,49 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         std::unique_ptr<engine::TouchScriptPlayer> touches;
         if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
-        if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
+        // The app draws with its real font whether or not anyone looks, so every run lays
+        // text out as the window shows it.
+        engine::render::RenderSystem::Install(true);
+        std::vector<FrameOutput::Shot> shots;
+        for (const auto& text : screenshots) {
+            std::string error;
+            FrameOutput::TryParseShot(text, shots.emplace_back(), error);
+        }
+        FrameOutput output;
+        std::string outputError;
+        if (!output.Start(window && !headless, std::move(shots), outputError)) {
+            std::fprintf(stderr, "quillora: --window needs a display: %s; run with --headless, or where DISPLAY is set\n",
+                         outputError.c_str());
+            exitCode = 1;
+        } else {
+            if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
+            std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
+                        engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
+            std::fflush(stdout);
+            engine::SceneManager::LoadScene("TBStarter");
 
-        std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
-                    engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
-        std::fflush(stdout);
-        engine::SceneManager::LoadScene("TBStarter");
+            engine::Runtime::LoopOptions loop;
+            loop.maxFrames = frames;
+            loop.maxSeconds = seconds;
+            loop.shouldStop = [&output] { return stopSignal.load() != 0 || output.closeRequested(); };
+            const auto started = std::chrono::steady_clock::now();
+            const int ran = runtime.RunLoop(loop);
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-        engine::Runtime::LoopOptions loop;
-        loop.maxFrames = frames;
-        loop.maxSeconds = seconds;
-        loop.shouldStop = [] { return stopSignal.load() != 0; };
-        const auto started = std::chrono::steady_clock::now();
-        const int ran = runtime.RunLoop(loop);
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-        const char* reason = stopSignal.load() == SIGINT    ? "interrupted"
-                             : stopSignal.load() == SIGTERM ? "terminated"
-                             : engine::Application::IsQuitRequested() ? "quit requested"
-                                                                      : "run limit reached";
-        dumps.PrintAtEnd();
-        for (const auto& url : engine::Application::OpenedURLs()) std::printf("quillora: opened %s\n", url.c_str());
-        runtime.SendApplicationQuit();
-        engine::PlayerPrefs::Save();
-        QLLogger::SaveCachedLog();
-        exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
-        std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+            const char* reason = stopSignal.load() == SIGINT                ? "interrupted"
+                                 : stopSignal.load() == SIGTERM             ? "terminated"
+                                 : output.closeRequested()                  ? "window closed"
+                                 : engine::Application::IsQuitRequested()   ? "quit requested"
+                                                                            : "run limit reached";
+            dumps.PrintAtEnd();
+            output.FinishAtEnd();
+            for (const auto& url : engine::Application::OpenedURLs()) std::printf("quillora: opened %s\n", url.c_str());
+            runtime.SendApplicationQuit();
+            engine::PlayerPrefs::Save();
+            QLLogger::SaveCachedLog();
+            exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
+            std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+        }
         if (audioFile) {
             engine::AudioMixer::Instance().RemoveOutput(audioFile);
             const bool complete = audioFile->Close();

@@ -69,6 +69,7 @@ engine::GameObject* BuildPopup(engine::Transform* parent, bool scalable) {
     message.rectTransform()->SetOffsetMax(Vector2(-60.0f, -50.0f));
     auto* messageText = message.Add<UIClickableText>();
     messageText->SetFontSize(40);
+    messageText->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));  // dark on the white card
     messageText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     messageText->hyperlinkColor = engine::Color32(30, 120, 230, 255);
 

@@ -15,8 +15,16 @@ std::vector<Camera*>& EnabledCameras() {
     return cameras;
 }
 
+std::function<void(Camera&)>& RenderHook() {
+    static std::function<void(Camera&)> hook;
+    return hook;
+}
+
 // Cameras unregister themselves as they go; this only matters for a world torn down mid-test.
-const StaticStateReset reset("engine::Camera", [] { EnabledCameras().clear(); });
+const StaticStateReset reset("engine::Camera", [] {
+    EnabledCameras().clear();
+    RenderHook() = nullptr;
+});
 
 }  // namespace
 
@@ -27,6 +35,12 @@ Camera* Camera::main() {
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
+
+void Camera::Render() {
+    if (RenderHook()) RenderHook()(*this);
+}
+
+void Camera::SetRenderHook(std::function<void(Camera&)> hook) { RenderHook() = std::move(hook); }
 
 Camera::~Camera() { std::erase(EnabledCameras(), this); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +13,8 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -66,6 +70,13 @@ public:
     Ray ScreenPointToRay(const Vector3& position) const;
     Ray ViewportPointToRay(const Vector3& position) const;
 
+    // Where it draws: a render texture, or none for the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
+    // Draws this camera now into its target (the renderer installs how; headless: nothing).
+    void Render();
+    static void SetRenderHook(std::function<void(Camera&)> hook);
+
     // World to the camera's own space (x right, y up, z forward); scale is not applied.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
@@ -90,6 +101,7 @@ private:
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 0.0f};
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<RenderTexture> _targetTexture;
 };
 
 }  // namespace engine

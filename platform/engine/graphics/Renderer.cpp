@@ -1,8 +1,24 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+std::vector<Renderer*>& Renderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+Renderer::Renderer() { Renderers().push_back(this); }
+
+Renderer::~Renderer() { std::erase(Renderers(), this); }
+
+const std::vector<Renderer*>& Renderer::all() { return Renderers(); }
 
 Bounds Renderer::bounds() const {
     const Transform* t = transform();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/graphics/DrawingOrder.h"
 #include "engine/math/Bounds.h"
@@ -11,6 +13,11 @@ namespace engine {
 // later. Main thread only.
 class Renderer : public Component, public DrawingOrder {
 public:
+    Renderer();
+    ~Renderer() override;
+    // Every renderer that exists, in the order they were made (what a frame draws from).
+    static const std::vector<Renderer*>& all();
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
 

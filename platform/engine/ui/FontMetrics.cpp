@@ -13,7 +13,15 @@ std::map<std::string, std::shared_ptr<const FontMetrics>, std::less<>>& Registry
     return registry;
 }
 
-const StaticStateReset reset("engine::ui::FontMetrics", [] { Registry().clear(); });
+std::shared_ptr<const FontMetrics>& DefaultMetrics() {
+    static std::shared_ptr<const FontMetrics> metrics;
+    return metrics;
+}
+
+const StaticStateReset reset("engine::ui::FontMetrics", [] {
+    Registry().clear();
+    DefaultMetrics().reset();
+});
 
 }  // namespace
 
@@ -29,8 +37,12 @@ const FontMetrics& FontMetrics::Fixed() {
 const FontMetrics& FontMetrics::ForFont(std::string_view fontName) {
     const auto& registry = Registry();
     const auto it = registry.find(fontName);
-    return it != registry.end() && it->second ? *it->second : Fixed();
+    return it != registry.end() && it->second ? *it->second : Default();
 }
+
+void FontMetrics::SetDefault(std::shared_ptr<const FontMetrics> metrics) { DefaultMetrics() = std::move(metrics); }
+
+const FontMetrics& FontMetrics::Default() { return DefaultMetrics() ? *DefaultMetrics() : Fixed(); }
 
 void FontMetrics::Register(std::string fontName, std::shared_ptr<const FontMetrics> metrics) {
     Registry()[std::move(fontName)] = std::move(metrics);

@@ -27,9 +27,13 @@ public:
     // descent to the ascent.
     virtual Rect GlyphBounds(char32_t character, float fontSize, FontStyle style) const;
 
-    // The metrics registered for a font name, else the fixed metrics.
+    // The metrics registered for a font name, else the default metrics.
     static const FontMetrics& ForFont(std::string_view fontName);
     static void Register(std::string fontName, std::shared_ptr<const FontMetrics> metrics);
+    // What fonts without metrics of their own measure with: the fixed metrics unless a real
+    // font was made the default (the renderer does, for the app). None: the fixed metrics.
+    static void SetDefault(std::shared_ptr<const FontMetrics> metrics);
+    static const FontMetrics& Default();
     static const FontMetrics& Fixed();
 };
 

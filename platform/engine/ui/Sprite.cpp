@@ -12,7 +12,15 @@ std::map<std::string, Sprite, std::less<>>& Sprites() {
     return sprites;
 }
 
-const StaticStateReset reset("engine::ui::Sprite", [] { Sprites().clear(); });
+Sprite::Resolver& CurrentResolver() {
+    static Sprite::Resolver resolver;
+    return resolver;
+}
+
+const StaticStateReset reset("engine::ui::Sprite", [] {
+    Sprites().clear();
+    CurrentResolver() = nullptr;
+});
 
 }  // namespace
 
@@ -21,10 +29,19 @@ void Sprite::Register(Sprite sprite) {
     Sprites()[key] = std::move(sprite);
 }
 
+const Sprite* Sprite::Lookup(std::string_view name) {
+    auto& sprites = Sprites();
+    if (const auto it = sprites.find(name); it != sprites.end()) return &it->second;
+    Sprite resolved;
+    if (name.empty() || !CurrentResolver() || !CurrentResolver()(name, resolved)) return nullptr;
+    resolved.name = std::string(name);
+    return &(sprites[resolved.name] = std::move(resolved));
+}
+
+void Sprite::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
+
 Sprite Sprite::Find(std::string_view name) {
-    const auto& sprites = Sprites();
-    const auto it = sprites.find(name);
-    if (it != sprites.end()) return it->second;
+    if (const Sprite* known = Lookup(name)) return *known;
     Sprite unknown;
     unknown.name = std::string(name);
     return unknown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,16 @@ struct Sprite {
 
     // Registers (or replaces) what is known of a picture.
     static void Register(Sprite sprite);
-    // The picture's record; a name never registered answers one of no size.
+    // The picture's record; a name never registered (and unknown to the resolver) answers one
+    // of no size.
     static Sprite Find(std::string_view name);
+    // The registered record, or none; for callers that look up every frame.
+    static const Sprite* Lookup(std::string_view name);
+
+    // Asked for names not registered yet (the renderer knows the pictures in the content):
+    // fills the record and answers true when it knows the picture, which is then registered.
+    using Resolver = std::function<bool(std::string_view name, Sprite& out)>;
+    static void SetResolver(Resolver resolver);
 };
 
 }  // namespace engine::ui

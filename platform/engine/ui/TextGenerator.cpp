@@ -389,7 +389,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
                 _verts.push_back({Vector3(x1, y1, 0.0f), item.color, Vector2(1.0f, 1.0f)});
                 _verts.push_back({Vector3(x1, y0, 0.0f), item.color, Vector2(1.0f, 0.0f)});
                 _verts.push_back({Vector3(x0, y0, 0.0f), item.color, Vector2(0.0f, 0.0f)});
-                _glyphs.push_back({item.charIndex, static_cast<int>(l), Rect::MinMaxRect(x0, y0, x1, y1)});
+                _glyphs.push_back({item.charIndex, static_cast<int>(l), Rect::MinMaxRect(x0, y0, x1, y1),
+                                   item.character, item.size, item.style});
                 if (!anyGlyph) {
                     xMin = x0, yMin = y0, xMax = x1, yMax = y1;
                     anyGlyph = true;

@@ -45,11 +45,16 @@ struct UICharInfo {
     float charWidth = 0.0f;
 };
 
-// One drawn glyph: its character's index in the text (UTF-16 units), its line and its quad.
+// One drawn glyph: its character's index in the text (UTF-16 units), its line and its quad;
+// and what a renderer draws in the quad: the character (U+FFFC for a quad tag), at its size in
+// pixels and style.
 struct UIGlyphInfo {
     int charIndex = 0;
     int line = 0;
     Rect rect;
+    char32_t character = 0;
+    float fontSize = 0.0f;
+    FontStyle style = FontStyle::Normal;
 };
 
 // Lays text out into one quad (four vertices: top-left, top-right, bottom-right, bottom-left)

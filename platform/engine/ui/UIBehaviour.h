@@ -27,6 +27,8 @@ public:
     // Active in the hierarchy and enabled.
     bool IsActive() const { return isActiveAndEnabled(); }
 
+    // What the UI's passes (and the renderer) treat it as.
+    detail::UIKind uiKind() const { return _uiKind; }
     // Roles the UI's passes look for, without casting every component.
     virtual ILayoutElement* AsLayoutElement() { return nullptr; }
     virtual ILayoutController* AsLayoutController() { return nullptr; }

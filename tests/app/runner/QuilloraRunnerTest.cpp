@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Screen.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
 
@@ -169,6 +171,52 @@ TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) 
     EXPECT_LT(yes, no);
     EXPECT_NE(err.find("Data Fetching Failed - ConnectToTBBackendCanceledByUser"), std::string::npos) << err;
     EXPECT_NE(err.find("Setting Global Connection State To: Offline"), std::string::npos) << err;
+}
+
+TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
+    const auto early = root / "early.png", last = root / "last.png";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                          "3", "--log-level", "none", "--screen", "64x48", "--screenshot", "1:" + early.string(),
+                          "--screenshot", "end:" + last.string(), "--screenshot", "9:" + (root / "never.png").string()});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("screenshot of frame 1 written to " + early.string()), std::string::npos) << out;
+    EXPECT_NE(err.find("the run ended at frame 3, before frame 9"), std::string::npos) << err;
+    for (const auto& file : {early, last}) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        engine::Texture2D picture;
+        ASSERT_TRUE(picture.LoadImage(bytes)) << file;
+        EXPECT_EQ(picture.width(), 64);
+        EXPECT_EQ(picture.height(), 48);
+        EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{0, 0, 0, 255}));  // nothing on screen: black
+    }
+}
+
+TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // No display at all, and no display but SDL's fallback to a window nobody would see.
+    for (const char* drivers : {"x11", "x11,offscreen"}) {
+        setenv("SDL_VIDEODRIVER", drivers, 1);
+        ::testing::internal::CaptureStderr();
+        const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                              "--frames", "1", "--log-level", "none", "--window"});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << drivers;
+        EXPECT_NE(err.find("--window needs a display"), std::string::npos) << drivers << ": " << err;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--window", "--headless", "--frames", "1"}), 0);
+    EXPECT_NE(Run({"--screenshot", "soon.png", "--frames", "1"}), 0);
+    ::testing::internal::GetCapturedStderr();
+    unsetenv("SDL_VIDEODRIVER");
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

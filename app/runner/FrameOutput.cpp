@@ -1,0 +1,103 @@
+#include "app/runner/FrameOutput.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/Input.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace TB::QL {
+
+bool FrameOutput::TryParseShot(const std::string& text, Shot& out, std::string& error) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) {
+        error = "a screenshot is FRAME:FILE.png (FRAME a frame number or 'end'), not '" + text + "'";
+        return false;
+    }
+    const std::string frame = text.substr(0, colon);
+    out = Shot{};
+    out.file = text.substr(colon + 1);
+    if (frame == "end") {
+        out.atEnd = true;
+        return true;
+    }
+    const auto parsed = std::from_chars(frame.data(), frame.data() + frame.size(), out.frame);
+    if (parsed.ec != std::errc() || parsed.ptr != frame.data() + frame.size() || out.frame < 0) {
+        error = "the screenshot frame '" + frame + "' is not a frame number or 'end'";
+        return false;
+    }
+    return true;
+}
+
+bool FrameOutput::Start(bool window, std::vector<Shot> shots, std::string& error) {
+    _shots = std::move(shots);
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (!runtime || (!window && _shots.empty())) return true;
+    if (window) {
+        _window = engine::render::Window::Open("Quillora", engine::Screen::width(), engine::Screen::height(), error);
+        if (!_window) return false;
+        // Polled as an input source: what the window saw is read in the same frame.
+        _input = engine::Input::AddSource([this, runtime] { _window->Poll(*runtime); });
+    }
+    _render = runtime->AddPhaseWork(engine::FramePhase::Render, [this] { Render(); });
+    return true;
+}
+
+FrameOutput::~FrameOutput() {
+    if (auto* runtime = engine::Runtime::Current()) {
+        if (_input) engine::Input::RemoveSource(_input);
+        if (_render) runtime->RemovePhaseWork(_render);
+    }
+}
+
+bool FrameOutput::closeRequested() const { return _window && _window->closeRequested(); }
+
+void FrameOutput::Render() {
+    const int frame = engine::Time::frameCount();
+    bool due = false;
+    for (const Shot& shot : _shots) due = due || (!shot.atEnd && shot.frame == frame);
+    if (!_window && !due) return;
+    const engine::RenderTexture& picture = engine::render::RenderSystem::RenderFrame();
+    if (_window) _window->Present(picture);
+    for (const Shot& shot : _shots)
+        if (!shot.atEnd && shot.frame == frame) Write(shot);
+}
+
+void FrameOutput::FinishAtEnd() {
+    bool rendered = false;
+    for (const Shot& shot : _shots) {
+        if (shot.atEnd) {
+            if (!rendered) engine::render::RenderSystem::RenderFrame();
+            rendered = true;
+            Write(shot);
+        } else if (shot.frame > engine::Time::frameCount()) {
+            std::fprintf(stderr, "quillora: no screenshot '%s': the run ended at frame %d, before frame %d\n",
+                         shot.file.c_str(), engine::Time::frameCount(), shot.frame);
+        }
+    }
+}
+
+void FrameOutput::Write(const Shot& shot) {
+    engine::RenderTexture& picture = engine::render::RenderSystem::screen();
+    engine::Texture2D copy(picture.width(), picture.height(), engine::TextureFormat::RGB24);
+    engine::RenderTexture::SetActive(&picture);
+    copy.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(picture.width()), static_cast<float>(picture.height())), 0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    const std::vector<std::uint8_t> png = copy.EncodeToPNG();
+    std::string error;
+    if (engine::AtomicFile::Write(shot.file, {reinterpret_cast<const char*>(png.data()), png.size()}, &error)) {
+        std::printf("quillora: screenshot of frame %d written to %s\n", engine::Time::frameCount(), shot.file.c_str());
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "quillora: cannot write the screenshot '%s': %s\n", shot.file.c_str(), error.c_str());
+    }
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FramePhase.h"
+#include "engine/render/Window.h"
+
+namespace TB::QL {
+
+// Where the run's frames go: a desktop window (--window) that shows every frame and is the
+// device's screen, touch and back key; screenshots of chosen frames (--screenshot
+// FRAME:FILE.png, FRAME a number or "end"); or nowhere, headless. Frames are drawn only when
+// one of them wants the picture. Main thread only.
+class FrameOutput {
+public:
+    struct Shot {
+        int frame = 0;
+        bool atEnd = false;
+        std::string file;
+    };
+    // "120:start.png" or "end:last.png".
+    static bool TryParseShot(const std::string& text, Shot& out, std::string& error);
+
+    // Opens the window when asked; false, with the reason in `error`, when there is no display.
+    bool Start(bool window, std::vector<Shot> shots, std::string& error);
+    ~FrameOutput();
+
+    // The window was closed: the run should stop as it does for Ctrl-C.
+    bool closeRequested() const;
+    // Takes the screenshots asked for at the end of the run.
+    void FinishAtEnd();
+    engine::render::Window* window() const { return _window.get(); }
+
+private:
+    void Render();
+    static void Write(const Shot& shot);
+
+    std::unique_ptr<engine::render::Window> _window;
+    std::vector<Shot> _shots;
+    std::uint32_t _input = 0;
+    engine::PhaseWorkId _render;
+};
+
+}  // namespace TB::QL

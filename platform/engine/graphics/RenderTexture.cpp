@@ -1,0 +1,54 @@
+#include "engine/graphics/RenderTexture.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticState.h"
+
+namespace engine {
+namespace {
+
+RenderTexture* activeTexture = nullptr;
+
+const StaticStateReset reset("engine::RenderTexture", [] { activeTexture = nullptr; });
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height) { Resize(width, height); }
+
+RenderTexture::~RenderTexture() {
+    if (activeTexture == this) activeTexture = nullptr;
+}
+
+void RenderTexture::Resize(int width, int height) {
+    _width = std::max(1, width);
+    _height = std::max(1, height);
+    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
+}
+
+void RenderTexture::Clear(const Color& color) { std::fill(_pixels.begin(), _pixels.end(), Premultiply(color)); }
+
+Color32 RenderTexture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    return Unpremultiply(_pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)]);
+}
+
+RenderTexture* RenderTexture::active() { return activeTexture; }
+
+void RenderTexture::SetActive(RenderTexture* texture) { activeTexture = texture; }
+
+Color32 RenderTexture::Unpremultiply(std::uint32_t pixel) {
+    const unsigned a = pixel >> 24;
+    if (a == 0) return {};
+    auto channel = [a](unsigned v) { return static_cast<std::uint8_t>(std::min(255u, (v * 255u + a / 2) / a)); };
+    return {channel(pixel & 0xFF), channel((pixel >> 8) & 0xFF), channel((pixel >> 16) & 0xFF), static_cast<std::uint8_t>(a)};
+}
+
+std::uint32_t RenderTexture::Premultiply(const Color& color) { return Premultiply(Color32(color)); }
+
+std::uint32_t RenderTexture::Premultiply(Color32 c) {
+    const unsigned a = c.a;
+    auto scale = [a](unsigned v) { return (v * a + 127u) / 255u; };
+    return scale(c.r) | (scale(c.g) << 8) | (scale(c.b) << 16) | (a << 24);
+}
+
+}  // namespace engine

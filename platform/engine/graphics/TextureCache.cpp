@@ -1,0 +1,58 @@
+#include "engine/graphics/TextureCache.h"
+
+#include <map>
+
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+#include "engine/diagnostics/Debug.h"
+
+namespace engine {
+namespace {
+
+// A missing picture is kept as none, so it is looked for (and logged) once.
+std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& Textures() {
+    static std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
+    return textures;
+}
+
+const StaticStateReset reset("engine::TextureCache", [] { TextureCache::Reset(); });
+
+std::shared_ptr<Texture2D> Load(const std::string& name) {
+    std::string error;
+    const auto asset = Resources::LoadText(name, &error);
+    if (!asset) {
+        if (error.empty()) Debug::LogWarning("TextureCache: no picture '" + name + "' in the content's Resources");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>();
+    texture->SetName(name);
+    const std::string& bytes = asset->bytes();
+    if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) return nullptr;
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> TextureCache::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto& textures = Textures();
+    if (const auto it = textures.find(name); it != textures.end()) return it->second;
+    std::string key(name);
+    auto texture = Load(key);
+    textures.emplace(std::move(key), texture);
+    return texture;
+}
+
+void TextureCache::Register(std::string name, std::shared_ptr<Texture2D> texture) {
+    if (texture) texture->SetName(name);
+    Textures()[std::move(name)] = std::move(texture);
+}
+
+void TextureCache::Remove(std::string_view name) {
+    auto& textures = Textures();
+    if (const auto it = textures.find(name); it != textures.end()) textures.erase(it);
+}
+
+void TextureCache::Reset() { Textures().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/Texture2D.h"
+
+namespace engine {
+
+// Pictures by resource name ("UI/Star" for content/Resources/UI/Star.png or .jpg), decoded
+// once and kept; textures a component makes (a QR code) are registered under a name of their
+// own. A picture that is missing or cannot be decoded is logged once and answers none from
+// then on. Main thread only.
+class TextureCache {
+public:
+    static std::shared_ptr<Texture2D> Find(std::string_view name);
+    static void Register(std::string name, std::shared_ptr<Texture2D> texture);
+    static void Remove(std::string_view name);
+    // Forgets every picture. Registered with StaticState.
+    static void Reset();
+};
+
+}  // namespace engine

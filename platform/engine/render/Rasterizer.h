@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine::render {
+
+// Pixels are premultiplied RGBA, packed R, G, B, A from the lowest byte; row 0 at the bottom.
+// Pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1), sampled at its centre: a shape
+// covers the pixels whose centres lie inside it (left and bottom edges in, right and top out),
+// so shapes that share an edge never blend a pixel twice.
+
+// A picture to sample: premultiplied colours, or coverage (one byte a pixel) that the draw
+// colour is scaled by. Rows `stride` elements apart, row 0 at the bottom.
+struct ImageSource {
+    const std::uint32_t* rgba = nullptr;
+    const std::uint8_t* coverage = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    explicit operator bool() const { return (rgba || coverage) && width > 0 && height > 0; }
+};
+
+// A vertex in target pixels, with its texture coordinate (0..1 over the source) and its
+// premultiplied colour.
+struct RasterVertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    std::uint32_t color = 0xFFFFFFFFu;
+};
+
+// Pixels whose indexes lie in [x0, x1) × [y0, y1).
+struct PixelRect {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect Intersect(const PixelRect& other) const;
+};
+
+// Draws into a frame buffer of premultiplied pixels, blending each source over what is there
+// (result = source + destination × (1 − source alpha)), inside a clip rect. Its scratch rows are
+// kept between draws, so drawing allocates only when the target grows. Main thread only.
+class Rasterizer {
+public:
+    void SetTarget(std::uint32_t* pixels, int width, int height);
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    // Drawing stays inside this rect (and the target).
+    void SetClip(const PixelRect& clip);
+    void ResetClip();
+    const PixelRect& clip() const { return _clip; }
+
+    // Every pixel of the clip becomes this colour (no blending).
+    void Clear(std::uint32_t color);
+    // A solid colour over the rect from (x0, y0) to (x1, y1).
+    void FillRect(float x0, float y0, float x1, float y1, std::uint32_t color);
+    // The part (u0, v0)..(u1, v1) of a source stretched over the rect from (x0, y0) to (x1, y1),
+    // each sample scaled by `tint` (premultiplied; white keeps the source). Nearest sampling:
+    // at one source pixel per target pixel the source is copied exactly.
+    void DrawImage(const ImageSource& source, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                   float v1, std::uint32_t tint);
+    // Triangles over the vertices (three indexes each; indexes out of range skip their
+    // triangle); with a source, each pixel is its sample scaled by the interpolated colour.
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                       const ImageSource* source = nullptr);
+
+    // Blends a row of premultiplied pixels over another; the hot loop every draw ends in.
+    static void BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count);
+    // Blends one colour over a row.
+    static void BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count);
+    // Each pixel times a premultiplied colour, per channel.
+    static void TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count);
+    // A colour scaled by each pixel's coverage (read through `columns` unless contiguous).
+    static void CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
+                         std::uint32_t color, int count);
+    // a × b / 255 per channel (both premultiplied).
+    static std::uint32_t Multiply(std::uint32_t a, std::uint32_t b);
+
+private:
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const ImageSource* source);
+
+    std::uint32_t* _pixels = nullptr;
+    int _width = 0;
+    int _height = 0;
+    PixelRect _clip;
+    std::vector<std::uint32_t> _row;
+    std::vector<int> _columns;
+};
+
+}  // namespace engine::render

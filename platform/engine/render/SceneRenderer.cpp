@@ -1,0 +1,635 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SortingLayer.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine::render {
+namespace {
+
+using ui::detail::UIKind;
+
+constexpr std::uint32_t OpaqueBlack = 0xFF000000u;
+
+// A straight colour times a multiplier, premultiplied and packed.
+std::uint32_t PackColor(float r, float g, float b, float a) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const float alpha = std::clamp(a, 0.0f, 1.0f);
+    return byte(r * alpha) | (byte(g * alpha) << 8) | (byte(b * alpha) << 16) | (byte(alpha) << 24);
+}
+
+std::uint32_t PackColor(const Color& c) { return PackColor(c.r, c.g, c.b, c.a); }
+
+std::uint32_t PackColor(Color32 c, const Color& multiplier) {
+    constexpr float k = 1.0f / 255.0f;
+    return PackColor(c.r * k * multiplier.r, c.g * k * multiplier.g, c.b * k * multiplier.b, c.a * k * multiplier.a);
+}
+
+ImageSource SourceOf(const Texture2D& texture) {
+    const auto& pixels = texture.premultiplied();
+    return {pixels.data(), nullptr, texture.width(), texture.height(), texture.width()};
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+}  // namespace
+
+// How world points reach the target's pixels: through a camera, or (overlay) as they are.
+struct SceneRenderer::View {
+    Camera* camera = nullptr;
+    Matrix4x4 worldToCamera = Matrix4x4::identity();
+    bool orthographic = true;
+    float halfHeight = 1.0f;  // orthographic
+    float tanHalfFov = 1.0f;  // perspective
+    float nearPlane = 0.3f;
+    float aspect = 1.0f;
+    Rect viewport;  // target pixels
+    PixelRect clip;
+
+    // False for a point behind a perspective camera.
+    bool Project(const Vector3& world, float& x, float& y) const {
+        if (!camera) {
+            x = world.x;
+            y = world.y;
+            return true;
+        }
+        const Vector3 c = worldToCamera.MultiplyPoint3x4(world);
+        float vx, vy;
+        if (orthographic) {
+            vx = c.x / (halfHeight * aspect);
+            vy = c.y / halfHeight;
+        } else {
+            if (c.z < nearPlane) return false;
+            vx = c.x / (c.z * tanHalfFov * aspect);
+            vy = c.y / (c.z * tanHalfFov);
+        }
+        x = viewport.x + (vx + 1.0f) * 0.5f * viewport.width;
+        y = viewport.y + (vy + 1.0f) * 0.5f * viewport.height;
+        return true;
+    }
+    float Depth(const Vector3& world) const { return camera ? worldToCamera.MultiplyPoint3x4(world).z : 0.0f; }
+
+    static View For(Camera& camera, int width, int height) {
+        View view;
+        view.camera = &camera;
+        view.worldToCamera = camera.worldToCameraMatrix();
+        view.orthographic = camera.orthographic();
+        view.halfHeight = camera.orthographicSize();
+        view.tanHalfFov = std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        view.nearPlane = camera.nearClipPlane();
+        const Rect r = camera.rect();
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float x0 = std::clamp(r.xMin(), 0.0f, 1.0f) * w, x1 = std::clamp(r.xMax(), 0.0f, 1.0f) * w;
+        const float y0 = std::clamp(r.yMin(), 0.0f, 1.0f) * h, y1 = std::clamp(r.yMax(), 0.0f, 1.0f) * h;
+        view.viewport = Rect::MinMaxRect(x0, y0, x1, y1);
+        view.aspect = view.viewport.height > 0.0f ? view.viewport.width / view.viewport.height : 1.0f;
+        view.clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
+                     static_cast<int>(std::lround(y1))};
+        return view;
+    }
+};
+
+bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.sequence < b.sequence;
+}
+
+void SceneRenderer::RenderScreen(RenderTexture& target) {
+    _drawn = 0;
+    // Cameras that draw into textures first, so screen cameras can show those pictures.
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
+    }
+    _raster.SetTarget(target.pixels(), target.width(), target.height());
+    // By depth, lowest first; cameras of equal depth in the order they were enabled.
+    const auto& cameras = Camera::allCameras();
+    // What no camera clears shows black; a first camera that clears the whole screen makes
+    // that clear needless.
+    const Camera* first = nullptr;
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture() && camera->isActiveAndEnabled() && (!first || camera->depth() < first->depth())) first = camera;
+    const bool covered = first && (first->clearFlags() == CameraClearFlags::SolidColor || first->clearFlags() == CameraClearFlags::Skybox) &&
+                         first->rect().xMin() <= 0.0f && first->rect().yMin() <= 0.0f && first->rect().xMax() >= 1.0f &&
+                         first->rect().yMax() >= 1.0f;
+    if (!covered) _raster.Clear(OpaqueBlack);
+    float last = -Mathf::Infinity;
+    while (true) {
+        float next = Mathf::Infinity;
+        for (Camera* camera : cameras)
+            if (!camera->targetTexture() && camera->depth() > last && camera->depth() < next) next = camera->depth();
+        if (next == Mathf::Infinity) break;
+        for (Camera* camera : cameras)
+            if (!camera->targetTexture() && camera->depth() == next) DrawCamera(*camera, target.width(), target.height());
+        last = next;
+    }
+    DrawOverlay(target.width(), target.height());
+}
+
+void SceneRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
+    RenderTexture& into = camera.targetTexture() ? *camera.targetTexture() : target;
+    _raster.SetTarget(into.pixels(), into.width(), into.height());
+    DrawCamera(camera, into.width(), into.height());
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
+    if (!camera.isActiveAndEnabled()) return;
+    const View view = View::For(camera, width, height);
+    _raster.SetClip(view.clip);
+    if (camera.clearFlags() == CameraClearFlags::SolidColor || camera.clearFlags() == CameraClearFlags::Skybox) {
+        Color background = camera.backgroundColor();
+        background.a = 1.0f;  // what shows through is the colour, whatever its alpha
+        _raster.Clear(PackColor(background));
+    }
+    const int mask = camera.cullingMask();
+    auto sees = [mask](const GameObject* go) { return go->layer() >= 0 && go->layer() < 32 && (mask & (1 << go->layer())) != 0; };
+    _items.clear();
+    _sequence = 0;
+    for (Renderer* renderer : Renderer::all()) {
+        GameObject* go = renderer->gameObject();
+        if (!renderer->enabled() || !go || !go->activeInHierarchy() || !sees(go)) continue;
+        Item item;
+        if (dynamic_cast<SpriteRenderer*>(renderer)) {
+            item.kind = Item::Kind::Sprite;
+        } else if (dynamic_cast<MeshRenderer*>(renderer)) {
+            item.kind = Item::Kind::Mesh;
+        } else {
+            continue;
+        }
+        item.object = renderer;
+        item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
+        item.order = renderer->sortingOrder();
+        item.distance = view.Depth(renderer->transform()->position());
+        item.sequence = _sequence++;
+        _items.push_back(item);
+    }
+    for (ui::Canvas* canvas : ui::UISystem::canvases()) {
+        ui::Canvas* root = canvas->rootCanvas();
+        if (canvas != root && !canvas->overrideSorting()) continue;
+        const bool forCamera = root->renderMode() == ui::RenderMode::ScreenSpaceCamera && root->worldCamera() == &camera;
+        const bool inWorld = root->renderMode() == ui::RenderMode::WorldSpace;
+        if (!(forCamera || inWorld) || !sees(canvas->gameObject())) continue;
+        Item item;
+        item.kind = Item::Kind::Canvas;
+        item.object = canvas;
+        item.layer = SortingLayer::GetLayerValueFromID(canvas->sortingLayerID());
+        item.order = canvas->sortingOrder();
+        item.distance = forCamera ? root->planeDistance() : view.Depth(canvas->transform()->position());
+        item.sequence = _sequence++;
+        _items.push_back(item);
+    }
+    DrawItems(view);
+}
+
+void SceneRenderer::DrawOverlay(int width, int height) {
+    View view;
+    view.viewport = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    view.clip = {0, 0, width, height};
+    _items.clear();
+    for (ui::Canvas* canvas : ui::UISystem::canvases()) {
+        ui::Canvas* root = canvas->rootCanvas();
+        if (canvas != root && !canvas->overrideSorting()) continue;
+        const bool overlay = root->renderMode() == ui::RenderMode::ScreenSpaceOverlay ||
+                             (root->renderMode() == ui::RenderMode::ScreenSpaceCamera &&
+                              !(root->worldCamera() && root->worldCamera()->isActiveAndEnabled()));
+        if (!overlay) continue;
+        Item item;
+        item.kind = Item::Kind::Canvas;
+        item.object = canvas;
+        item.layer = SortingLayer::GetLayerValueFromID(canvas->sortingLayerID());
+        item.order = canvas->sortingOrder();
+        // Enabled later: drawn later; a nested canvas just after its root.
+        item.sequence = root->renderOrder() * 1024 + (canvas == root ? 0 : 1 + (_sequence++ % 1023));
+        _items.push_back(item);
+    }
+    DrawItems(view);
+}
+
+void SceneRenderer::DrawItems(const View& view) {
+    std::sort(_items.begin(), _items.end(), DrawnBefore);
+    for (const Item& item : _items) {
+        _raster.SetClip(view.clip);
+        switch (item.kind) {
+            case Item::Kind::Sprite: DrawSprite(*static_cast<SpriteRenderer*>(item.object), view); break;
+            case Item::Kind::Mesh: DrawMesh(*static_cast<MeshRenderer*>(item.object), view); break;
+            case Item::Kind::Canvas: DrawCanvas(*static_cast<ui::Canvas*>(item.object), view); break;
+        }
+    }
+}
+
+void SceneRenderer::DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv,
+                             const ImageSource* source, std::uint32_t color) {
+    if (color == 0) return;
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0.0f},
+                                {local.xMax(), local.yMin(), 0.0f},
+                                {local.xMax(), local.yMax(), 0.0f},
+                                {local.xMin(), local.yMax(), 0.0f}};
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
+    RasterVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!view.Project(world.MultiplyPoint3x4(corners[i]), v[i].x, v[i].y)) return;
+        v[i].u = us[i];
+        v[i].v = vs[i];
+        v[i].color = color;
+    }
+    ++_drawn;
+    if (Near(v[0].y, v[1].y) && Near(v[1].x, v[2].x) && Near(v[2].y, v[3].y) && Near(v[3].x, v[0].x)) {
+        if (source)
+            _raster.DrawImage(*source, v[0].x, v[0].y, v[2].x, v[2].y, uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);
+        else
+            _raster.FillRect(v[0].x, v[0].y, v[2].x, v[2].y, color);
+        return;
+    }
+    static constexpr int quad[6] = {0, 1, 2, 2, 3, 0};
+    _raster.DrawTriangles(v, quad, source);
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
+    const auto texture = TextureCache::Find(sprite.sprite());
+    if (!texture) return;
+    const Vector2 size = sprite.size();
+    const Rect local(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
+    Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
+    if (sprite.flipX()) uv = Rect::MinMaxRect(1.0f, uv.yMin(), 0.0f, uv.yMax());
+    if (sprite.flipY()) uv = Rect::MinMaxRect(uv.xMin(), 1.0f, uv.xMax(), 0.0f);
+    const ImageSource source = SourceOf(*texture);
+    DrawQuad(sprite.transform()->localToWorldMatrix(), view, local, uv, &source, PackColor(sprite.color()));
+}
+
+void SceneRenderer::DrawMesh(const MeshRenderer& renderer, const View& view) {
+    const auto* filter = renderer.gameObject()->GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!mesh || mesh->vertices.empty()) return;
+    const Matrix4x4 world = renderer.transform()->localToWorldMatrix();
+    _vertices.resize(mesh->vertices.size());
+    for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+        RasterVertex& v = _vertices[i];
+        if (!view.Project(world.MultiplyPoint3x4(mesh->vertices[i]), v.x, v.y)) return;
+        v.color = i < mesh->colors.size() ? PackColor(mesh->colors[i], Color::white()) : 0xFFFFFFFFu;
+    }
+    ++_drawn;
+    _raster.DrawTriangles(_vertices, mesh->triangles);
+}
+
+void SceneRenderer::DrawCanvas(ui::Canvas& canvas, const View& view) {
+    Transform* parent = canvas.transform()->parent();
+    const Matrix4x4 parentWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::identity();
+    // A nested canvas takes the alpha of the groups above it.
+    float alpha = 1.0f;
+    for (const Transform* t = parent; t; t = t->parent()) {
+        auto* group = t->gameObject()->GetComponent<ui::CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        alpha *= group->alpha();
+        if (group->ignoreParentGroups()) break;
+    }
+    Walk(canvas.gameObject(), parentWorld, alpha, view.clip, view, true);
+}
+
+bool SceneRenderer::ClipOf(const Matrix4x4& world, const Rect& local, const View& view, PixelRect& clip) const {
+    float xMin = Mathf::Infinity, yMin = Mathf::Infinity, xMax = Mathf::NegativeInfinity, yMax = Mathf::NegativeInfinity;
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0.0f},
+                                {local.xMax(), local.yMin(), 0.0f},
+                                {local.xMax(), local.yMax(), 0.0f},
+                                {local.xMin(), local.yMax(), 0.0f}};
+    for (const Vector3& corner : corners) {
+        float x, y;
+        if (!view.Project(world.MultiplyPoint3x4(corner), x, y)) return false;
+        xMin = std::min(xMin, x), yMin = std::min(yMin, y), xMax = std::max(xMax, x), yMax = std::max(yMax, y);
+    }
+    // The pixels whose centres lie inside.
+    const PixelRect mask{static_cast<int>(std::ceil(xMin - 0.5f)), static_cast<int>(std::ceil(yMin - 0.5f)),
+                         static_cast<int>(std::ceil(xMax - 0.5f)), static_cast<int>(std::ceil(yMax - 0.5f))};
+    clip = clip.Intersect(mask);
+    return true;
+}
+
+void SceneRenderer::Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view,
+                         bool top) {
+    if (!go->activeInHierarchy()) return;
+    Transform* t = go->transform();
+    const Matrix4x4 world = parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    auto* rect = RectTransform::Cast(t);
+    ui::Graphic* graphic = nullptr;
+    ui::Mask* mask = nullptr;
+    ui::RectMask2D* rectMask = nullptr;
+    if (rect) {
+        for (Component* component : rect->uiComponents()) {
+            auto* behaviour = static_cast<ui::UIBehaviour*>(component);
+            if (!behaviour->enabled()) continue;
+            switch (behaviour->uiKind()) {
+                case UIKind::Canvas:
+                    if (!top && static_cast<ui::Canvas*>(behaviour)->overrideSorting()) return;  // drawn on its own
+                    break;
+                case UIKind::CanvasGroup: {
+                    auto* group = static_cast<ui::CanvasGroup*>(behaviour);
+                    alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+                    break;
+                }
+                case UIKind::Graphic:
+                case UIKind::MaskableGraphic:
+                    if (!graphic) graphic = static_cast<ui::Graphic*>(behaviour);
+                    break;
+                case UIKind::Mask:
+                    if (static_cast<ui::Mask*>(behaviour)->MaskEnabled()) mask = static_cast<ui::Mask*>(behaviour);
+                    break;
+                case UIKind::RectMask: rectMask = static_cast<ui::RectMask2D*>(behaviour); break;
+                default: break;
+            }
+        }
+    }
+    if (graphic && alpha > 0.0f && !(mask && !mask->showMaskGraphic())) {
+        const auto* maskable = graphic->uiKind() == UIKind::MaskableGraphic ? static_cast<ui::MaskableGraphic*>(graphic) : nullptr;
+        if (!(maskable && maskable->culled()) && !clip.empty()) {
+            _raster.SetClip(clip);
+            DrawGraphic(*graphic, world, alpha, view);
+        }
+    }
+    if (mask && rect && !ClipOf(world, rect->rect(), view, clip)) return;
+    if (rectMask && !ClipOf(world, rectMask->canvasRect(), view, clip)) return;
+    if (clip.empty() || alpha <= 0.0f) return;
+    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), world, alpha, clip, view, false);
+}
+
+void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view) {
+    const auto& vertices = graphic.vertices();
+    const auto& indices = graphic.indices();
+    if (vertices.empty()) return;
+    Color multiplier = graphic.canvasRendererColor();
+    multiplier.a *= alpha;
+    if (multiplier.a <= 0.0f) return;
+    if (auto* text = dynamic_cast<ui::Text*>(&graphic)) {
+        DrawText(*text, world, multiplier, view);
+        return;
+    }
+    const ImageSource* source = nullptr;
+    ImageSource picture;
+    std::shared_ptr<Texture2D> texture;
+    if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
+        const bool radial = image->type() == ui::Image::Type::Filled && image->fillMethod() != ui::Image::FillMethod::Horizontal &&
+                            image->fillMethod() != ui::Image::FillMethod::Vertical;
+        if (vertices.size() == 4 && (image->type() == ui::Image::Type::Sliced || image->type() == ui::Image::Type::Tiled || radial)) {
+            const std::uint32_t tint = PackColor(vertices[0].color, multiplier);
+            if (radial) DrawRadial(*image, world, tint, view);
+            else if (image->type() == ui::Image::Type::Tiled) DrawTiled(*image, world, tint, view);
+            else DrawSliced(*image, world, tint, view);
+            return;
+        }
+        texture = TextureCache::Find(image->activeSprite());
+    } else if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic)) {
+        texture = TextureCache::Find(raw->texture());
+    }
+    if (texture) {
+        picture = SourceOf(*texture);
+        source = &picture;
+    }
+    // The common case, one quad (top-left, top-right, bottom-right, bottom-left).
+    if (vertices.size() == 4 && vertices[0].color == vertices[2].color && vertices[1].color == vertices[3].color &&
+        vertices[0].color == vertices[1].color) {
+        const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x,
+                                            vertices[1].position.y);
+        const Rect uv = Rect::MinMaxRect(vertices[3].uv0.x, vertices[3].uv0.y, vertices[1].uv0.x, vertices[1].uv0.y);
+        DrawQuad(world, view, local, uv, source, PackColor(vertices[0].color, multiplier));
+        return;
+    }
+    _vertices.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        RasterVertex& v = _vertices[i];
+        if (!view.Project(world.MultiplyPoint3x4(vertices[i].position), v.x, v.y)) return;
+        v.u = vertices[i].uv0.x;
+        v.v = vertices[i].uv0.y;
+        v.color = PackColor(vertices[i].color, multiplier);
+    }
+    ++_drawn;
+    _raster.DrawTriangles(_vertices, indices, source);
+}
+
+void SceneRenderer::DrawSliced(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+    const auto texture = TextureCache::Find(image.activeSprite());
+    const auto& vertices = image.vertices();
+    const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
+    const ui::Sprite* sprite = ui::Sprite::Lookup(image.activeSprite());
+    if (!texture || !sprite) {
+        DrawQuad(world, view, local, Rect(0, 0, 1, 1), nullptr, tint);
+        return;
+    }
+    const ImageSource source = SourceOf(*texture);
+    // Borders in sprite pixels, to canvas units; shrunk together where the rect is too small.
+    const float ppu = std::max(1e-4f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    float left = sprite->border.x / ppu, bottom = sprite->border.y / ppu;
+    float right = sprite->border.z / ppu, top = sprite->border.w / ppu;
+    if (left + right > local.width && left + right > 0.0f) {
+        const float k = local.width / (left + right);
+        left *= k, right *= k;
+    }
+    if (bottom + top > local.height && bottom + top > 0.0f) {
+        const float k = local.height / (bottom + top);
+        bottom *= k, top *= k;
+    }
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const float xs[4] = {local.xMin(), local.xMin() + left, local.xMax() - right, local.xMax()};
+    const float ys[4] = {local.yMin(), local.yMin() + bottom, local.yMax() - top, local.yMax()};
+    const float us[4] = {0.0f, sprite->border.x / tw, 1.0f - sprite->border.z / tw, 1.0f};
+    const float vs[4] = {0.0f, sprite->border.y / th, 1.0f - sprite->border.w / th, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !image.fillCenter()) continue;
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            DrawQuad(world, view, Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]),
+                     Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), &source, tint);
+        }
+    }
+}
+
+void SceneRenderer::DrawTiled(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+    const auto texture = TextureCache::Find(image.activeSprite());
+    const auto& vertices = image.vertices();
+    const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
+    if (!texture) {
+        DrawQuad(world, view, local, Rect(0, 0, 1, 1), nullptr, tint);
+        return;
+    }
+    // The picture at its own size, repeated from the bottom-left; the last row and column cut.
+    const float ppu = std::max(1e-4f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    const float tileW = static_cast<float>(texture->width()) / ppu, tileH = static_cast<float>(texture->height()) / ppu;
+    constexpr int MaxTiles = 4096;
+    if (!(tileW > 0.0f && tileH > 0.0f) || (local.width / tileW) * (local.height / tileH) > MaxTiles) {
+        DrawQuad(world, view, local, Rect(0, 0, 1, 1), nullptr, tint);
+        return;
+    }
+    const ImageSource source = SourceOf(*texture);
+    for (float y = local.yMin(); y < local.yMax() - 1e-4f; y += tileH) {
+        const float h = std::min(tileH, local.yMax() - y);
+        for (float x = local.xMin(); x < local.xMax() - 1e-4f; x += tileW) {
+            const float w = std::min(tileW, local.xMax() - x);
+            DrawQuad(world, view, Rect(x, y, w, h), Rect(0.0f, 0.0f, w / tileW, h / tileH), &source, tint);
+        }
+    }
+}
+
+void SceneRenderer::DrawRadial(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view) {
+    const auto& vertices = image.vertices();
+    const Rect local = Rect::MinMaxRect(vertices[3].position.x, vertices[3].position.y, vertices[1].position.x, vertices[1].position.y);
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
+    const float amount = image.fillAmount();
+    const bool clockwise = image.fillClockwise();
+    const int origin = image.fillOrigin() & 3;
+    // Where the wedge's point is and the direction its sweep starts from (degrees,
+    // counter-clockwise from +x), by fill method and origin.
+    Vector2 centre = local.center();
+    float start = 0.0f, sweep = 360.0f;
+    switch (image.fillMethod()) {
+        case ui::Image::FillMethod::Radial90: {
+            const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()},
+                                        {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+            centre = corners[origin];
+            const float firsts[4] = {90.0f, 0.0f, 270.0f, 180.0f};  // clockwise: from the edge after the corner
+            start = clockwise ? firsts[origin] : firsts[origin] - 90.0f;
+            sweep = 90.0f;
+            break;
+        }
+        case ui::Image::FillMethod::Radial180: {
+            const Vector2 edges[4] = {{local.center().x, local.yMin()}, {local.xMin(), local.center().y},
+                                      {local.center().x, local.yMax()}, {local.xMax(), local.center().y}};
+            centre = edges[origin];
+            const float firsts[4] = {180.0f, 90.0f, 0.0f, 270.0f};
+            start = clockwise ? firsts[origin] : firsts[origin] - 180.0f;
+            sweep = 180.0f;
+            break;
+        }
+        default: {
+            const float firsts[4] = {270.0f, 180.0f, 90.0f, 0.0f};  // bottom, right, top, left
+            start = firsts[origin];
+            sweep = 360.0f;
+            break;
+        }
+    }
+    const float signedSweep = (clockwise ? -1.0f : 1.0f) * sweep * amount;
+    // The point where a ray from the centre at `degrees` leaves the rect.
+    auto exit = [&](float degrees) {
+        const float rad = degrees * Mathf::Deg2Rad;
+        const float dx = std::cos(rad), dy = std::sin(rad);
+        float t = Mathf::Infinity;
+        if (dx > 1e-6f) t = std::min(t, (local.xMax() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (local.xMin() - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (local.yMax() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (local.yMin() - centre.y) / dy);
+        if (!(t < Mathf::Infinity)) t = 0.0f;
+        return Vector2(centre.x + dx * t, centre.y + dy * t);
+    };
+    // A fan from the centre along the rect's edge: the start, every corner passed, the end.
+    Vector2 points[8];
+    int count = 0;
+    points[count++] = exit(start);
+    const Vector2 corners[4] = {{local.xMax(), local.yMax()}, {local.xMin(), local.yMax()},
+                                {local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}};
+    float cornerAngles[4];
+    for (int i = 0; i < 4; ++i) cornerAngles[i] = std::atan2(corners[i].y - centre.y, corners[i].x - centre.x) * Mathf::Rad2Deg;
+    // Corners in the order the sweep meets them.
+    for (int step = 0; step < 4 && count < 7; ++step) {
+        int best = -1;
+        float bestOffset = std::fabs(signedSweep);
+        for (int i = 0; i < 4; ++i) {
+            if (Vector2::Distance(corners[i], centre) < 1e-4f) continue;
+            float offset = (cornerAngles[i] - start) * (clockwise ? -1.0f : 1.0f);
+            offset = std::fmod(std::fmod(offset, 360.0f) + 360.0f, 360.0f);
+            bool taken = false;
+            for (int k = 1; k < count; ++k) taken = taken || Vector2::Distance(points[k], corners[i]) < 1e-4f;
+            if (!taken && offset > 1e-3f && offset < bestOffset) {
+                bestOffset = offset;
+                best = i;
+            }
+        }
+        if (best < 0) break;
+        points[count++] = corners[best];
+    }
+    points[count++] = exit(start + signedSweep);
+    const auto texture = TextureCache::Find(image.activeSprite());
+    ImageSource source;
+    if (texture) source = SourceOf(*texture);
+    _vertices.resize(static_cast<size_t>(count) + 1);
+    auto place = [&](RasterVertex& v, Vector2 p) {
+        const bool ok = view.Project(world.MultiplyPoint3x4(Vector3(p.x, p.y, 0.0f)), v.x, v.y);
+        v.u = (p.x - local.x) / local.width;
+        v.v = (p.y - local.y) / local.height;
+        v.color = tint;
+        return ok;
+    };
+    if (!place(_vertices[0], centre)) return;
+    for (int i = 0; i < count; ++i)
+        if (!place(_vertices[static_cast<size_t>(i) + 1], points[i])) return;
+    _indices.clear();
+    for (int i = 1; i < count; ++i) _indices.insert(_indices.end(), {0, i, i + 1});
+    ++_drawn;
+    _raster.DrawTriangles(_vertices, _indices, texture ? &source : nullptr);
+}
+
+void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color& multiplier, const View& view) {
+    Font* font = FontLibrary::ForName(text.font());
+    if (!font) return;
+    const ui::FontMetrics& metrics = ui::FontMetrics::ForFont(text.font());
+    const auto& vertices = text.vertices();
+    const auto& glyphs = text.cachedTextGenerator().glyphs();
+    // Pixels per canvas unit along the text's own axes.
+    float ox, oy, xx, xy, yx, yy;
+    if (!view.Project(world.MultiplyPoint3x4(Vector3::zero()), ox, oy) ||
+        !view.Project(world.MultiplyPoint3x4(Vector3::right()), xx, xy) ||
+        !view.Project(world.MultiplyPoint3x4(Vector3::up()), yx, yy))
+        return;
+    const float scale = std::hypot(yx - ox, yy - oy);
+    const bool upright = Near(xy, oy) && Near(yx, ox) && xx > ox && yy > oy;
+    for (size_t i = 0; i < glyphs.size() && i * 4 + 3 < vertices.size(); ++i) {
+        const ui::UIGlyphInfo& glyph = glyphs[i];
+        if (glyph.character == U'\uFFFC' || glyph.fontSize <= 0.0f) continue;
+        const int pixelSize = std::clamp(static_cast<int>(std::lround(glyph.fontSize * scale)), 1, Font::MaxPixelSize);
+        const GlyphBitmap& bitmap = font->Glyph(glyph.character, pixelSize, glyph.style);
+        if (!bitmap.coverage) continue;
+        // The pen and baseline the layout put the glyph's box at.
+        const Rect box = metrics.GlyphBounds(glyph.character, glyph.fontSize, glyph.style);
+        const float penX = glyph.rect.x - box.x, baseline = glyph.rect.y - box.y;
+        const float toLocal = glyph.fontSize / static_cast<float>(pixelSize);
+        const Rect local(penX + static_cast<float>(bitmap.left) * toLocal, baseline + static_cast<float>(bitmap.bottom) * toLocal,
+                         static_cast<float>(bitmap.width) * toLocal, static_cast<float>(bitmap.height) * toLocal);
+        const ImageSource source{nullptr, bitmap.coverage, bitmap.width, bitmap.height, bitmap.stride};
+        const std::uint32_t color = PackColor(vertices[i * 4].color, multiplier);
+        if (upright) {
+            // On whole pixels, so the glyph is copied as rasterised.
+            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            view.Project(world.MultiplyPoint3x4(Vector3(local.xMin(), local.yMin(), 0.0f)), x0, y0);
+            view.Project(world.MultiplyPoint3x4(Vector3(local.xMax(), local.yMax(), 0.0f)), x1, y1);
+            if (std::fabs((x1 - x0) - static_cast<float>(bitmap.width)) < 0.5f &&
+                std::fabs((y1 - y0) - static_cast<float>(bitmap.height)) < 0.5f) {
+                x0 = std::round(x0), y0 = std::round(y0);
+                x1 = x0 + static_cast<float>(bitmap.width), y1 = y0 + static_cast<float>(bitmap.height);
+            }
+            ++_drawn;
+            _raster.DrawImage(source, x0, y0, x1, y1, 0.0f, 0.0f, 1.0f, 1.0f, color);
+        } else {
+            DrawQuad(world, view, local, Rect(0.0f, 0.0f, 1.0f, 1.0f), &source, color);
+        }
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Rasterizer.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class MeshRenderer;
+class RenderTexture;
+class SpriteRenderer;
+namespace ui {
+class Canvas;
+class Graphic;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace engine::render {
+
+// Draws what the scene holds, the way the engine orders it:
+//   1. cameras by depth (lowest first), each clearing its viewport as its clear flags say;
+//   2. within a camera, its renderers (sprites, meshes) and its canvases (camera canvases of
+//      this camera, world-space canvases on layers it sees) by sorting layer, then order in
+//      layer, then distance (farthest first), then the order they were made;
+//   3. after every camera, the overlay canvases (and camera canvases without a camera) by
+//      sorting layer, then sorting order, then the order they were enabled;
+//   4. within a canvas, graphics in hierarchy order (a parent before its children), each
+//      under the alpha of the canvas groups above it and clipped by the masks above it.
+// A nested canvas that overrides sorting is drawn as a canvas of its own.
+//
+// Rect masks clip to their rect's screen bounds (exact while the UI is not rotated). Particle
+// systems are not drawn yet. Drawing allocates
+// nothing once its lists have grown to the scene and the glyphs are in the atlas. Main thread
+// only.
+class SceneRenderer {
+public:
+    // The screen into `target`: cameras that draw to a texture first (into theirs), then the
+    // ones that draw to the screen, then the overlay canvases, over opaque black.
+    void RenderScreen(RenderTexture& target);
+    // One camera into `target` (its own target texture when it has one): its clear, its
+    // renderers and canvases; overlay canvases are not part of a camera's picture.
+    void RenderCamera(Camera& camera, RenderTexture& target);
+
+    // What the last render drew, for tests and benchmarks.
+    int drawnItems() const { return _drawn; }
+
+private:
+    struct View;
+    // Something to draw in order: a renderer or a canvas, with its sort keys.
+    struct Item {
+        enum class Kind : std::uint8_t { Sprite, Mesh, Canvas };
+        Kind kind = Kind::Sprite;
+        void* object = nullptr;
+        int layer = 0;
+        int order = 0;
+        float distance = 0.0f;
+        int sequence = 0;
+    };
+    // Drawn first: lower layer, lower order, farther, made earlier.
+    static bool DrawnBefore(const Item& a, const Item& b);
+
+    void DrawCamera(Camera& camera, int width, int height);
+    void DrawOverlay(int width, int height);
+    void DrawItems(const View& view);
+    void DrawSprite(const SpriteRenderer& sprite, const View& view);
+    void DrawMesh(const MeshRenderer& renderer, const View& view);
+    void DrawCanvas(ui::Canvas& canvas, const View& view);
+    void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top);
+    void DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view);
+    void DrawSliced(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawTiled(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawRadial(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
+    void DrawText(ui::Text& text, const Matrix4x4& world, const Color& multiplier, const View& view);
+    // A local rect with its texture part, drawn axis-aligned when it stays so on the target.
+    void DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv, const ImageSource* source,
+                  std::uint32_t color);
+    bool ClipOf(const Matrix4x4& world, const Rect& local, const View& view, PixelRect& clip) const;
+
+    Rasterizer _raster;
+    std::vector<Item> _items;
+    std::vector<RasterVertex> _vertices;
+    std::vector<int> _indices;
+    int _drawn = 0;
+    int _sequence = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class RenderTexture;
+class Runtime;
+}  // namespace engine
+
+namespace engine::render {
+
+// A desktop window (SDL2) that shows the frames and is the app's device: the left mouse button
+// is one finger (pointer 0), touch screens' fingers are fingers of their own, Escape is the back
+// key, focus and minimising reach the app as its focus and pause notifications, and closing the
+// window asks the run to stop. The frame keeps its pixel size; a window that would not fit the
+// desktop is shown scaled down, pointer positions still in frame pixels. Main thread only.
+class Window {
+public:
+    // None, with the reason in `error`, when no display can be opened.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands what happened since the last call to the engine (input is queued for the next input
+    // phase; focus and pause notifications are sent at once).
+    void Poll(Runtime& runtime);
+    // Shows a frame (row 0 at the bottom).
+    void Present(const RenderTexture& frame);
+    // The window was closed.
+    bool closeRequested() const { return _closeRequested; }
+    // The SDL window's id, for tests that push events at it.
+    unsigned id() const;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+    bool _closeRequested = false;
+    bool _mouseDown = false;
+    bool _minimised = false;
+};
+
+}  // namespace engine::render

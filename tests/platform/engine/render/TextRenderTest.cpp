@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "RenderTest.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render::test {
+namespace {
+
+class TextRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (!FontLibrary::Default()) GTEST_SKIP() << "no default font (fonts-noto-cjk) on this machine";
+        FontLibrary::UseForLayout();
+    }
+
+    struct Ink {
+        int inside = 0;
+        int outside = 0;
+    };
+    // Pixels that are not black, inside and outside a rect of the screen.
+    static Ink Count(const RenderTexture& frame, int x0, int y0, int x1, int y1) {
+        Ink ink;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const Color32 c = frame.GetPixel(x, y);
+                if (c.r == 0 && c.g == 0 && c.b == 0) continue;
+                (x >= x0 && x < x1 && y >= y0 && y < y1 ? ink.inside : ink.outside)++;
+            }
+        return ink;
+    }
+};
+
+TEST_F(TextRenderTest, ChineseAndLatinTextInkStaysInsideItsBox) {
+    struct Case {
+        const char* text;
+        int minInk;
+    };
+    for (const Case& c : {Case{"汉字", 60}, Case{"Hello", 30}}) {
+        SCOPED_TRACE(c.text);
+        auto canvas = Canvas(std::string("Canvas ") + c.text);
+        ui::Text* label = Place(canvas, "Label", 8, 12, 48, 24).AddText(c.text, 18, ui::TextAnchor::MiddleCenter);
+        label->SetColor(Color::white());
+        const Ink ink = Count(Frame(), 8, 12, 56, 36);
+        EXPECT_GE(ink.inside, c.minInk);
+        EXPECT_EQ(ink.outside, 0);
+        DestroyImmediate(canvas.gameObject());
+    }
+}
+
+TEST_F(TextRenderTest, GlyphsAreRasterisedOnceAndColouredByTheText) {
+    auto canvas = Canvas();
+    ui::Text* label = Place(canvas, "Label", 0, 0, 64, 48).AddText("字字", 20, ui::TextAnchor::MiddleCenter);
+    label->SetColor(Color::red());
+    Font* font = FontLibrary::ForName("");
+    RenderTexture& frame = Frame();
+    const int glyphs = font->glyphCount();
+    bool red = false;
+    for (int y = 0; y < Height && !red; ++y)
+        for (int x = 0; x < Width && !red; ++x) {
+            const Color32 p = frame.GetPixel(x, y);
+            red = p.r > 200 && p.g == 0 && p.b == 0;
+        }
+    EXPECT_TRUE(red);
+    Frame();
+    EXPECT_EQ(font->glyphCount(), glyphs);
+}
+
+TEST_F(TextRenderTest, RealMetricsLayChineseOneEmAndLatinNarrower) {
+    const auto& metrics = ui::FontMetrics::ForFont("");
+    EXPECT_FLOAT_EQ(metrics.Advance(U'汉', 20.0f, ui::FontStyle::Normal), 20.0f);
+    EXPECT_LT(metrics.Advance(U'i', 20.0f, ui::FontStyle::Normal), metrics.Advance(U'W', 20.0f, ui::FontStyle::Normal));
+    EXPECT_NEAR(metrics.LineHeight(20.0f), 20.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine::render::test

@@ -1,0 +1,113 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RenderTest.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+
+namespace engine::render::test {
+namespace {
+
+// The window under SDL's offscreen video driver: no display needed, events pushed as a desktop
+// would send them.
+class WindowTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No GL libraries loaded for a test: what they keep at exit reads as leaks.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        std::string error;
+        window = Window::Open("Test", Width, Height, error);
+        if (!window) GTEST_SKIP() << "SDL's offscreen driver is not available: " << error;
+        ui::UIBuilder::EnsureEventSystem();
+    }
+    void TearDown() override {
+        window.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        RenderTest::TearDown();
+    }
+
+    void Push(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = window->id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;  // from the top, as windows count
+        SDL_PushEvent(&event);
+    }
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            window->Poll(runtime());
+            Step();
+            window->Present(RenderSystem::RenderFrame());
+        }
+    }
+    void Window(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = window->id();
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<render::Window> window;
+};
+
+TEST_F(WindowTest, AMouseClickReachesTheButtonUnderIt) {
+    auto canvas = Canvas();
+    // The button's rect: x 10..30, y 30..40 from the bottom, so y 8..18 from the window's top.
+    ui::Button* button = Place(canvas, "OK", 10, 30, 20, 10).AddButton("OK");
+    int clicks = 0;
+    button->onClick().AddListener([&clicks] { ++clicks; });
+    Frame();
+    Push(SDL_MOUSEBUTTONDOWN, 50, 12);  // beside it: nothing
+    Push(SDL_MOUSEBUTTONUP, 50, 12);
+    Frame(3);
+    EXPECT_EQ(clicks, 0);
+    Push(SDL_MOUSEBUTTONDOWN, 20, 12);
+    Frame(2);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_NEAR(Input::mousePosition().y, 35.5f, 0.01f);
+    Push(SDL_MOUSEBUTTONUP, 20, 12);
+    Frame(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingAsksToStop) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = window->id();
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    Frame(2);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(window->closeRequested());
+    Window(SDL_WINDOWEVENT_CLOSE);
+    Frame();
+    EXPECT_TRUE(window->closeRequested());
+}
+
+TEST_F(WindowTest, FocusAndMinimisingReachTheAppAsFocusAndPause) {
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    Frame();
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_TRUE(Application::isPaused());
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    EXPECT_TRUE(Application::isFocused());
+    EXPECT_FALSE(Application::isPaused());
+}
+
+}  // namespace
+}  // namespace engine::render::test

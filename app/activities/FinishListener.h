@@ -1,19 +1,53 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "app/activities/TimelineMonoBehaviour.h"
+#include "engine/core/Ref.h"
 
-namespace TB::QL::Activities {
+namespace TB::QL::Core {
 
-// An interaction behaviour of an activity: prepared once, then started with a callback for when
-// its interaction is finished.
-class FinishListener : public engine::Behaviour {
+// A node of an interaction chain. When its own work is done (DoMyInteractFinish) it starts the
+// listeners chained after it: those of play type WaitForFinish it waits for, Once ones it only
+// fires; it reports to its own starter when every awaited one has reported. DoInitialize on the
+// first listener of a chain prepares the whole chain below it; ResetListener undoes that; chains
+// may form cycles. All callbacks run synchronously inside the call that triggers them. Main
+// thread only.
+class FinishListener : public TimelineMonoBehaviour {
 public:
-    // Prepares the behaviour for use, once.
-    virtual void DoInitialize() {}
-    // Starts its interaction; `onFinish` (may be empty) runs when it is done.
-    virtual void StartInteract(std::function<void()> onFinish = {}) { (void)onFinish; }
+    enum class PlayType { WaitForFinish = 0, Once = 1 };
+    // Takes the listener that finished; may be empty.
+    using FinishCallback = std::function<void(FinishListener*)>;
+
+    // The listeners chained after this one, in start order (content).
+    std::vector<engine::Ref<FinishListener>> finishListeners;
+
+    // Idle: true after initialisation, after passing control on and after a break.
+    bool IsFinish() const { return isFinish; }
+    bool Initialized() const { return initialized; }
+
+    virtual void BreakBehaviour();
+    virtual void StartInteract(FinishCallback callback) = 0;
+    virtual void DoInitialize();
+    virtual void ResetListener();
+
+protected:
+    virtual PlayType MyPlayType() const { return PlayType::Once; }
+    virtual void SendAllInteractFinishCallback() {}
+    // The listener's own work is done: start the chain after it.
+    void DoMyInteractFinish();
+
+    bool isFinish = false;
+    bool initialized = false;
+    std::vector<engine::Ref<FinishListener>> waitForFinishListeners;
+    std::vector<engine::Ref<FinishListener>> onceListeners;
+    int waitingListenerCount = 0;
+
+private:
+    void HandleWaitListenerFinish();
+
+    bool _isInReset = false;
 };
 
-}  // namespace TB::QL::Activities
+}  // namespace TB::QL::Core

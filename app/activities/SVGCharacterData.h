@@ -5,7 +5,7 @@
 
 #include "engine/text/Json.h"
 
-namespace TB::QL {
+namespace TB::QL::SVGCharacter {
 
 // A point of a stroke's centre line, in the glyph box: x to the right, y upwards, the box centre
 // at (512, 388).
@@ -38,4 +38,4 @@ struct SVGCharacterData {
 ENGINE_JSON_RECORD(SVGCharacterData, Character, Strokes, Medians, StrokeNames, RadicalStrokes, OtherPartStrokes,
                    ElementStrokes)
 
-}  // namespace TB::QL
+}  // namespace TB::QL::SVGCharacter

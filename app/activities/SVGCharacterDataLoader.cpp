@@ -2,7 +2,7 @@
 
 #include "app/utils/ContentRecord.h"
 
-namespace TB::QL {
+namespace TB::QL::SVGCharacter {
 
 std::shared_ptr<const SVGCharacterData> SVGCharacterDataLoader::Load(const std::string& visualName) {
     if (visualName.empty()) return nullptr;
@@ -22,4 +22,4 @@ std::vector<std::shared_ptr<const SVGCharacterData>> SVGCharacterDataLoader::Loa
     return data;
 }
 
-}  // namespace TB::QL
+}  // namespace TB::QL::SVGCharacter

@@ -6,7 +6,7 @@
 
 #include "app/activities/SVGCharacterData.h"
 
-namespace TB::QL {
+namespace TB::QL::SVGCharacter {
 
 // Reads character glyph data from the built-in resources. The records are shared and never
 // changed: a stroke selection works on a copy. Main thread only.
@@ -20,4 +20,4 @@ public:
     static std::vector<std::shared_ptr<const SVGCharacterData>> Load(const std::vector<std::string>& visualNames);
 };
 
-}  // namespace TB::QL
+}  // namespace TB::QL::SVGCharacter

@@ -25,8 +25,8 @@ int Character::GetCharacterPart(int characterId) {
     return (characterId >= 1 && characterId <= 200) || (characterId >= 10001 && characterId <= 10030) ? 1 : 0;
 }
 
-std::shared_ptr<const SVGCharacterData> Character::GetSVGCharacterData() const {
-    return SVGCharacterDataLoader::Load(VisualAsset);
+std::shared_ptr<const SVGCharacter::SVGCharacterData> Character::GetSVGCharacterData() const {
+    return SVGCharacter::SVGCharacterDataLoader::Load(VisualAsset);
 }
 
 bool Character::GetSoundInfo(std::shared_ptr<TBCommon::SoundInfo>& info) const {

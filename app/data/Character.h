@@ -10,9 +10,11 @@
 #include "TBFramework/common/SoundInfo.h"
 #include "engine/text/Json.h"
 
-namespace TB::QL {
-
+namespace TB::QL::SVGCharacter {
 struct SVGCharacterData;
+}
+
+namespace TB::QL {
 
 // A content character, handed out by the character dictionary and shared read-only. Its pinyin
 // is stored encoded: the vowel that carries the tone is the plain vowel, "-" and the tone digit
@@ -44,7 +46,7 @@ public:
     int CharacterPart() const { return GetCharacterPart(ID); }
     static int GetCharacterPart(int characterId);
 
-    std::shared_ptr<const SVGCharacterData> GetSVGCharacterData() const;
+    std::shared_ptr<const SVGCharacter::SVGCharacterData> GetSVGCharacterData() const;
 
     // "QL_Tex_Char_" + the stored pinyin.
     std::string GetAudioClipName() const { return "QL_Tex_Char_" + pinyin; }

@@ -93,7 +93,7 @@ tween::Tween CommonUtils::DoMoveWithOffset(Transform* transform, const Vector3& 
     return move;
 }
 
-void CommonUtils::DoMultiInitialize(std::span<Activities::FinishListener* const> listeners, const std::string& debugInfo) {
+void CommonUtils::DoMultiInitialize(std::span<Core::FinishListener* const> listeners, const std::string& debugInfo) {
     for (auto* listener : listeners) {
         if (!listener) {
             engine::Debug::LogError("FinishListener: there is a null reference on " + debugInfo);
@@ -103,9 +103,9 @@ void CommonUtils::DoMultiInitialize(std::span<Activities::FinishListener* const>
     }
 }
 
-void CommonUtils::DoMultiStartInteract(std::span<Activities::FinishListener* const> listeners) {
+void CommonUtils::DoMultiStartInteract(std::span<Core::FinishListener* const> listeners) {
     for (auto* listener : listeners) {
-        if (listener) listener->StartInteract();
+        if (listener) listener->StartInteract(nullptr);
     }
 }
 

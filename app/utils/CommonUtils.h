@@ -16,7 +16,7 @@
 #include "tween/Ease.h"
 #include "tween/Shortcuts.h"
 
-namespace TB::QL::Activities {
+namespace TB::QL::Core {
 class FinishListener;
 }
 
@@ -62,9 +62,9 @@ public:
         return t;
     }
     // Prepares each listener; an empty entry logs an error naming debugInfo.
-    static void DoMultiInitialize(std::span<Activities::FinishListener* const> listeners, const std::string& debugInfo);
+    static void DoMultiInitialize(std::span<Core::FinishListener* const> listeners, const std::string& debugInfo);
     // Starts each listener's interaction without callback; empty entries are skipped.
-    static void DoMultiStartInteract(std::span<Activities::FinishListener* const> listeners);
+    static void DoMultiStartInteract(std::span<Core::FinishListener* const> listeners);
     // Splits total into parts that start at min and grow by one per part (up to max + 1); a total
     // below min gives none, max below min nothing (and an error line).
     static std::optional<std::vector<int>> getInCreasingList(int total, int min, int max);

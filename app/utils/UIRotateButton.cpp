@@ -11,12 +11,12 @@ namespace TB::QL::Utils {
 using engine::Vector3;
 
 void UIRotateButton::Start() {
-    if (auto* checker = GetComponentInChildren<Activities::TapChecker>()) {
+    if (auto* checker = GetComponentInChildren<Core::TapChecker>()) {
         checker->OnTap.Add(engine::Bind(this, &UIRotateButton::HandleTap));
     }
 }
 
-void UIRotateButton::HandleTap(const Activities::TapRecord& /*record*/) { PressButtonFromUI(); }
+void UIRotateButton::HandleTap(const Core::TapInfo& /*info*/) { PressButtonFromUI(); }
 
 void UIRotateButton::PressButtonFromUI() {
     if (IsConfirmed() || !inScreen) return;

@@ -9,8 +9,8 @@ class Button;
 class Graphic;
 }  // namespace engine::ui
 
-namespace TB::QL::Activities {
-struct TapRecord;
+namespace TB::QL::Core {
+struct TapInfo;
 }
 
 namespace TB::QL::Utils {
@@ -46,7 +46,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleTap(const Activities::TapRecord& record);
+    void HandleTap(const Core::TapInfo& info);
     void KillSequences();
     void StartRotation();
     void StartConfirmRotation();

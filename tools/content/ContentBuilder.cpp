@@ -172,12 +172,12 @@ private:
         if (_glyphDone.insert(text).second) _content.glyphs.push_back(ToGlyphData(text, *glyph));
     }
 
-    static TB::QL::SVGCharacterData ToGlyphData(const std::string& visual, const Glyph& glyph) {
-        TB::QL::SVGCharacterData data;
+    static TB::QL::SVGCharacter::SVGCharacterData ToGlyphData(const std::string& visual, const Glyph& glyph) {
+        TB::QL::SVGCharacter::SVGCharacterData data;
         data.Character = visual;
         data.Strokes = glyph.strokes;
         for (const auto& median : glyph.medians) {
-            TB::QL::StrokeMedians stroke;
+            TB::QL::SVGCharacter::StrokeMedians stroke;
             for (const auto& [x, y] : median) stroke.Medians.push_back({x, y});
             data.Medians.push_back(std::move(stroke));
         }

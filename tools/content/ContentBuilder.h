@@ -47,7 +47,7 @@ struct BuildOptions {
 
 struct BuiltContent {
     TB::QL::CharacterDictionary dictionary;
-    std::vector<TB::QL::SVGCharacterData> glyphs;
+    std::vector<TB::QL::SVGCharacter::SVGCharacterData> glyphs;
     TB::QL::LessonConfigsContainer catalogue;
     TB::QL::MiniGameUnlockConfigs miniGames;
     TB::QL::VowelToneEncodeTable vowels;

@@ -4,7 +4,6 @@
 #include "app/activities/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/downloads/RemoteContentsManager.h"
-#include "engine/audio/WavFileWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 
@@ -17,18 +16,6 @@ protected:
     void SetUp() override {
         LearningDataFixture::SetUp();
         engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
-    }
-    // A sound record with one clip of silence of that length.
-    void WriteSound(const std::string& name, float length) {
-        const auto clips = contentPath() / "Resources" / "CharacterAssets" / "PinYin" / "Clips";
-        std::filesystem::create_directories(clips);
-        auto wav = engine::WavFileWriter::Open(clips / (name + ".wav"), 48000, 1);
-        const std::vector<float> silence(static_cast<size_t>(length * 48000), 0.0f);
-        wav->Write(silence.data(), static_cast<int>(silence.size()));
-        wav->Close();
-        TBCommon::SoundInfoData info;
-        info.audioClips = {"CharacterAssets/PinYin/Clips/" + name};
-        WriteResource("CharacterAssets/PinYin/" + name + ".json", engine::Json::ToJson(info));
     }
 };
 
@@ -70,7 +57,7 @@ TEST_F(CharactersAndWordsTest, GlyphDataLoadsByVisualName) {
     EXPECT_EQ(data->Strokes.size(), 2u);
     EXPECT_EQ(data->Medians[0].Medians[1].x, 5.0f);
     EXPECT_EQ(Make(3, "仁", "re-2n").GetSVGCharacterData(), nullptr);
-    EXPECT_EQ(SVGCharacterDataLoader::Load(std::vector<std::string>{"人", "仁"}).size(), 2u);
+    EXPECT_EQ(SVGCharacter::SVGCharacterDataLoader::Load(std::vector<std::string>{"人", "仁"}).size(), 2u);
 }
 
 // Downloadable word content that arrives when the test says so.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "TBFramework/common/SoundInfo.h"
 
 #include "app/data/Character.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/PinyinUtils.h"
 #include "app/data/VowelToneEncodeTable.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TB::QL {
@@ -39,6 +43,19 @@ protected:
             dictionary.words.push_back(word);
         }
         WriteResource("CharacterAssets/CharacterDictionary.json", engine::Json::ToJson(dictionary));
+    }
+
+    // A pronunciation's sound record with one clip of silence of that length.
+    void WriteSound(const std::string& name, float length) {
+        const auto clips = contentPath() / "Resources" / "CharacterAssets" / "PinYin" / "Clips";
+        std::filesystem::create_directories(clips);
+        auto wav = engine::WavFileWriter::Open(clips / (name + ".wav"), 48000, 1);
+        const std::vector<float> silence(static_cast<size_t>(length * 48000), 0.0f);
+        wav->Write(silence.data(), static_cast<int>(silence.size()));
+        wav->Close();
+        TBCommon::SoundInfoData info;
+        info.audioClips = {"CharacterAssets/PinYin/Clips/" + name};
+        WriteResource("CharacterAssets/PinYin/" + name + ".json", engine::Json::ToJson(info));
     }
 };
 

@@ -235,19 +235,19 @@ TEST_F(CommonUtilsTest, ObjectsFaceTheWayTheyMoveAndWheelsRollWithTheVehicle) {
     EXPECT_EQ(car->transform()->position(), saved.Position);
 }
 
-class Listener : public TB::QL::Activities::FinishListener {
+class Listener : public TB::QL::Core::FinishListener {
 public:
     int initialized = 0;
     int started = 0;
     void DoInitialize() override { ++initialized; }
-    void StartInteract(std::function<void()>) override { ++started; }
+    void StartInteract(FinishCallback) override { ++started; }
 };
 
 TEST_F(CommonUtilsTest, ListenersAreInitialisedAndStartedTogetherAndGapsAreNamed) {
     auto* go = GameObject::Create("Activity");
     auto* a = go->AddComponent<Listener>();
     auto* b = go->AddComponent<Listener>();
-    TB::QL::Activities::FinishListener* listeners[] = {a, nullptr, b};
+    TB::QL::Core::FinishListener* listeners[] = {a, nullptr, b};
     CommonUtils::DoMultiInitialize(listeners, "Lesson 3");
     CommonUtils::DoMultiStartInteract(listeners);
     EXPECT_EQ(a->initialized + b->initialized, 2);

@@ -153,14 +153,14 @@ TEST_F(TweenHelpersTest, TheRotateButtonRocksOnTheFirstPressAndConfirmsOnTheSeco
     auto* go = NewObject("Confirm");
     auto* image = go->AddComponent<engine::ui::Image>();
     auto* button = go->AddComponent<engine::ui::Button>();
-    auto* checker = GameObject::Create("Tap", go->transform())->AddComponent<TB::QL::Activities::TapChecker>();
+    auto* checker = GameObject::Create("Tap", go->transform())->AddComponent<TB::QL::Core::TapChecker>();
     auto* rotate = go->AddComponent<TB::QL::Utils::UIRotateButton>();
     rotate->_buttonToDisable = button;
     rotate->_graphic = image;
     int confirmed = 0;
     rotate->OnConfirmClickCallback.Add([&](TB::QL::Utils::UIRotateButton*) { ++confirmed; });
     Frames(1);  // it starts and listens to the tap checker
-    checker->OnTap.Invoke(TB::QL::Activities::TapRecord{});
+    checker->OnTap.Invoke(TB::QL::Core::TapInfo{});
     EXPECT_TRUE(rotate->IsPressedOnce());
     EXPECT_EQ(confirmed, 0);
     Frames(16);

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "app/activities/TapInteractListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineTest.h"
+
+namespace TB::QL::Core {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A behaviour that writes down each run and finishes at once or when the test says so.
+class Recorder : public TapInteractListener {
+public:
+    std::vector<std::string>* journal = nullptr;
+    bool finishAtOnce = false;
+    int runs = 0;
+
+    void Finish() { DoMyInteractFinish(); }
+
+protected:
+    void DoTapBehaviour() override {
+        ++runs;
+        if (journal) journal->push_back(gameObject()->name());
+        if (finishAtOnce) DoMyInteractFinish();
+    }
+};
+
+class InteractionChainTest : public engine::testing::EngineTest {
+protected:
+    Recorder* Make(const std::string& name, FinishListener::PlayType type = FinishListener::PlayType::WaitForFinish) {
+        auto* behaviour = engine::GameObject::Create(name)->AddComponent<Recorder>();
+        behaviour->journal = &journal;
+        behaviour->playType = type;
+        return behaviour;
+    }
+    FinishListener::FinishCallback Report(const std::string& text) {
+        return [this, text](FinishListener* finished) { reports.push_back(text + " " + finished->gameObject()->name()); };
+    }
+
+    std::vector<std::string> journal;
+    std::vector<std::string> reports;
+};
+
+TEST_F(InteractionChainTest, AStarterHearsBackOnlyWhenEveryAwaitedListenerHasReported) {
+    auto* head = Make("head");
+    head->finishAtOnce = true;
+    auto* first = Make("first");
+    auto* second = Make("second");
+    auto* fired = Make("fired", FinishListener::PlayType::Once);
+    head->finishListeners = {first, second, fired};
+    head->DoInitialize();
+
+    head->StartInteract(Report("done"));
+    EXPECT_THAT(journal, ElementsAre("head", "first", "second", "fired"));
+    EXPECT_TRUE(head->IsFinish()) << "control has passed on";
+    EXPECT_FALSE(first->IsFinish());
+    first->Finish();
+    fired->Finish();
+    EXPECT_TRUE(reports.empty()) << "a fired listener is not waited for";
+    second->Finish();
+    EXPECT_THAT(reports, ElementsAre("done head"));
+    first->Finish();
+    EXPECT_THAT(reports, ElementsAre("done head")) << "the report is owed once";
+}
+
+TEST_F(InteractionChainTest, AChainThatFinishesInsideTheStartReportsOnce) {
+    auto* head = Make("head");
+    auto* first = Make("first");
+    auto* second = Make("second");
+    for (auto* recorder : {head, first, second}) recorder->finishAtOnce = true;
+    head->finishListeners = {first, second};
+    head->DoInitialize();
+    head->StartInteract(Report("done"));
+    EXPECT_THAT(reports, ElementsAre("done head"));
+}
+
+TEST_F(InteractionChainTest, AMutedInactiveTriggerSkipsItsOwnBehaviourButRunsItsChainAndReports) {
+    auto* head = Make("head");
+    auto* next = Make("next");
+    next->finishAtOnce = true;
+    head->finishListeners = {next};
+    head->SetMuteWhenDisable(true);
+    head->gameObject()->SetActive(false);
+    head->DoInitialize();
+    head->StartInteract(Report("done"));
+    EXPECT_THAT(journal, ElementsAre("next"));
+    EXPECT_THAT(reports, ElementsAre("done head"));
+}
+
+TEST_F(InteractionChainTest, ABusyTriggerIgnoresLaterStartsUnlessItTakesMultipleCalls) {
+    for (const bool multiple : {false, true}) {
+        journal.clear();
+        reports.clear();
+        auto* trigger = Make("busy");
+        trigger->supportMultipleCall = multiple;
+        trigger->DoInitialize();
+        trigger->StartInteract(Report("1"));
+        trigger->StartInteract(Report("2"));
+        trigger->StartInteract(Report("3"));
+        EXPECT_EQ(trigger->runs, 1) << multiple;
+        trigger->Finish();
+        if (multiple) {
+            EXPECT_THAT(reports, ElementsAre("1 busy", "2 busy", "3 busy"));
+        } else {
+            EXPECT_THAT(reports, ElementsAre("1 busy"));
+        }
+    }
+}
+
+TEST_F(InteractionChainTest, GapsAndSelfLinksAreLoggedAndTheRestOfTheChainWorks) {
+    auto* head = Make("head");
+    head->finishAtOnce = true;
+    auto* next = Make("next");
+    next->finishAtOnce = true;
+    auto* gone = Make("gone");
+    head->finishListeners = {gone, head, next};
+    engine::DestroyImmediate(gone->gameObject());
+    head->DoInitialize();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "FinishListener: there is a null reference on head"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "head contains a finishCallback of it self!"));
+    head->StartInteract(Report("done"));
+    EXPECT_THAT(journal, ElementsAre("head", "next"));
+    EXPECT_THAT(reports, ElementsAre("done head"));
+}
+
+TEST_F(InteractionChainTest, ABreakDropsTheOwedReportAndAResetLetsTheChainBeBuiltAgain) {
+    auto* head = Make("head");
+    auto* next = Make("next");
+    next->finishAtOnce = true;
+    head->finishListeners = {next};
+    head->DoInitialize();
+    head->StartInteract(Report("first"));
+    head->BreakBehaviour();
+    EXPECT_TRUE(head->IsFinish());
+    EXPECT_FALSE(head->Initialized());
+    head->Finish();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_THAT(journal, ElementsAre("head")) << "a reset chain starts nothing";
+
+    head->DoInitialize();
+    head->StartInteract(Report("second"));
+    head->Finish();
+    EXPECT_THAT(reports, ElementsAre("second head"));
+    EXPECT_THAT(journal, ElementsAre("head", "head", "next"));
+}
+
+}  // namespace
+}  // namespace TB::QL::Core

@@ -1,0 +1,38 @@
+// Character glyph data as the content tool writes it, and the custom-stroke lists that content
+// passes to the glyph creator. The first byte picks which; for a stroke list it also gives the
+// glyph's stroke count.
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "app/activities/SVGCharacterCreator.h"
+#include "app/activities/SVGCharacterData.h"
+#include "engine/text/Json.h"
+
+namespace {
+
+using TB::QL::SVGCharacter::SVGCharacterCreator;
+
+void CheckStrokeList(std::string_view list, int strokeCount) {
+    for (const int number : SVGCharacterCreator::ParseCustomStrokes(list, strokeCount, "fuzz")) {
+        quillora::fuzz::Require(number >= 1 && number <= strokeCount, "a listed stroke is a stroke of the glyph");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view text = quillora::fuzz::Text(data + 1, size - 1);
+    if (data[0] % 2 == 0) {
+        TB::QL::SVGCharacter::SVGCharacterData glyph;
+        if (!engine::Json::FromJson(text, glyph)) return 0;
+        const int strokes = static_cast<int>(glyph.Strokes.size());
+        CheckStrokeList(glyph.RadicalStrokes, strokes);
+        CheckStrokeList(glyph.OtherPartStrokes, strokes);
+        for (const auto& list : glyph.ElementStrokes) CheckStrokeList(list, strokes);
+    } else {
+        CheckStrokeList(text, data[0] >> 1);
+    }
+    return 0;
+}

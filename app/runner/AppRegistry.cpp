@@ -1,7 +1,10 @@
 #include "app/runner/AppRegistry.h"
 
+#include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountProxy.h"
+#include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Modules/ITBBaseModuleProxy.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
@@ -22,13 +25,15 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
-#include "app/data/UserDataConverter.h"
+#include "app/data/SyncOnlineDataService.h"
+#include "app/data/UserDataService.h"
 #include "app/shell/QLLogger.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Task.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -55,6 +60,9 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, CrossPromotion3::TBCrossPromotion3>("TBCrossPromotion3");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Analytics::TBAnalytics>("TBAnalytics");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
+    // The account module is part of this build.
+    Account::TBAccount::CreateInstance();
 }
 
 void AppRegistry::RegisterPrefabs() {
@@ -75,13 +83,25 @@ engine::Task<void> AnnounceLearningData() {
                        std::to_string(LessonConfigsContainer::GetChapters().size()) + " chapters in the catalogue");
 }
 
-// The child whose data is live until the user data service knows the account's active child.
-constexpr const char* OfflineKidId = "0";
+// The game manager's services of the learning data, for the process, until the game manager
+// owns them.
+struct LearningDataServices {
+    std::unique_ptr<GameManagement::Service::UserDataService> userData;
+    std::unique_ptr<GameManagement::Service::SyncOnlineDataService> sync;
+};
+
+LearningDataServices& Services() {
+    static LearningDataServices services;
+    static const engine::StaticStateReset reset("TB::QL::AppRegistry::Services", [] { services = LearningDataServices{}; });
+    return services;
+}
 
 void SaveActiveChildData() {
-    auto save = GameManagement::Service::UserDataConverter().CreateDataFromRuntimeData(OfflineKidId);
-    if (save && DataManagement::SaveDataManager::Save(*save)) {
-        engine::Debug::Log("quillora: learning data saved to " + DataManagement::SaveDataManager::GetDataPath(OfflineKidId));
+    auto* userData = Services().userData.get();
+    if (!userData) return;
+    if (userData->SaveRuntimeDataAs(userData->CurrentActiveKidId())) {
+        engine::Debug::Log("quillora: learning data saved to " +
+                           DataManagement::SaveDataManager::GetDataPath(userData->CurrentActiveKidId()));
     }
 }
 
@@ -95,23 +115,63 @@ protected:
     void OnApplicationQuit() override { SaveActiveChildData(); }
 };
 
-// Loads the active child's save file into the live data, moving the file of installations from
-// before accounts to that child first.
-void LoadActiveChildData() {
-    using namespace DataManagement;
-    SaveDataManager::TryChangeSaveData("", OfflineKidId);
-    std::optional<SaveData> data;
-    if (!SaveDataManager::Load(OfflineKidId, data)) data.emplace();
-    data->MergeWithDefaultData();
-    GameManagement::Service::UserDataConverter().ApplyDataToRuntimeData(*data);
-    engine::Debug::Log("quillora: learning data of child " + std::string(OfflineKidId) + ": progress lesson " +
+void AnnounceLiveData(const std::string& kidId) {
+    using DataManagement::RuntimeDataManager;
+    engine::Debug::Log("quillora: learning data of child " + kidId + ": progress lesson " +
                        std::to_string(RuntimeDataManager::ProgressLessonID()) + ", " +
                        std::to_string(RuntimeDataManager::CurrentCharactersData()->GetLearnedList().size()) +
                        " learned characters, " + std::to_string(RuntimeDataManager::LessonReports()->lessonReports.size()) +
-                       " reports (" + SaveDataManager::GetDataPath(OfflineKidId) + ")");
+                       " reports (" + DataManagement::SaveDataManager::GetDataPath(kidId) + ")");
+}
+
+// The launch sync of a logged-in user, as the game manager will run it: once the framework has
+// settled its connection state, a full sync of the active child with retries, then the
+// other children's progress merged into their save files.
+engine::Task<void> RunLaunchSync() {
+    engine::WaitUntil settled([] {
+        auto* connection = Base::TBBaseConnectionManager::Current();
+        return connection && connection->ConnectionState() != Base::TBBaseConnectionState::Pending;
+    });
+    co_await settled;
+    auto& services = Services();
+    if (!services.userData || !services.sync || !GameManagement::Service::UserDataService::IsUserLoggedIn()) co_return;
+    auto* sync = services.sync.get();
+    auto* userData = services.userData.get();
+    const int64_t kidId = GameManagement::Service::UserDataService::GetActiveKidId();
+    auto download = sync->DownloadDataForKid(kidId, "ReLogIn", true);
+    auto result = co_await download;
+    if (!result.Success) {
+        engine::Debug::LogWarning("quillora: progress sync of child " + std::to_string(kidId) +
+                                  " failed; the local progress is kept");
+        co_return;
+    }
+    auto merge = sync->MergeDataByUserChoice(kidId, result.Data);
+    co_await merge;
+    AnnounceLiveData(userData->CurrentActiveKidId());
+    for (int64_t other : GameManagement::Service::UserDataService::GetOtherKidIds()) {
+        auto backup = sync->DownloadDataForKid(other, "DownloadOtherKidBackupData", false);
+        auto otherResult = co_await backup;
+        if (otherResult.Success && otherResult.Data) {
+            userData->Save(GameManagement::Service::UserDataService::GetKidIdString(other), *otherResult.Data);
+        }
+    }
+    engine::Debug::Log("quillora: progress sync of child " + std::to_string(kidId) + " done");
+}
+
+// Loads the active child's save file into the live data through the user data service (which
+// moves the file of installations from before accounts to that child first).
+void LoadActiveChildData() {
+    auto& services = Services();
+    services.userData = std::make_unique<GameManagement::Service::UserDataService>();
+    services.sync = std::make_unique<GameManagement::Service::SyncOnlineDataService>();
+    services.userData->Load();
+    AnnounceLiveData(services.userData->CurrentActiveKidId());
     auto* saver = engine::GameObject::Create("LearningDataSaver");
     engine::DontDestroyOnLoad(saver);
     saver->AddComponent<LearningDataSaver>();
+    if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
+        RunLaunchSync();
+    }
 }
 
 // Until the game manager runs the app's start-up, the first scene starts what it will: the app
@@ -119,6 +179,10 @@ void LoadActiveChildData() {
 // build over frames, the lesson catalogue and the active child's learning data.
 void StartLearningData() {
     QLLogger::Initialize();
+    // A signed-in developer run shows the app's own lines (the sync's among them).
+    if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
+        QLLogger::QASwitchEngineLogger(true);
+    }
     CharacterDictionary::Initialize();
     LessonConfigsContainer::Instance();
     LoadActiveChildData();

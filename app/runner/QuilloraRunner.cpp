@@ -21,6 +21,7 @@
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/ScreenOption.h"
+#include "app/runner/TestUserSignIn.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/shell/QLLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
@@ -144,6 +145,10 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
+    bool testUser = false;
+    cli.add_flag("--test-user", testUser,
+                 "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
+                 "progress with the account backend");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -179,6 +184,14 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         audioFile = engine::WavFileWriter::Open(audioOut, engine::AudioMixer::SampleRate, engine::AudioMixer::Channels, &error);
         if (!audioFile) {
             std::fprintf(stderr, "quillora: --audio-out: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    if (testUser) {
+        std::string error;
+        if (!TestUserSignIn::SignIn(contentPath, error)) {
+            std::fprintf(stderr, "quillora: cannot sign the test user in: %s\n", error.c_str());
             return 1;
         }
     }

@@ -1,8 +1,11 @@
 // The development backend: answers the app's backend requests on loopback from files under
 // <content>/Backend/, so the app can be run and tried without the maker's servers.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--privacy-region NAME] [--log-requests]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
+//              [--log-requests]
 //
+// --store names the folder where the account backend's game-data answers keep what the test
+// account (Backend/TestAccount.json) uploads; without it those routes are not served.
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
 // replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
@@ -26,6 +29,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "GameDataBackend.h"
 
 namespace {
 
@@ -87,10 +92,12 @@ int main(int argc, char** argv) {
     std::string portFile;
     std::string contentDir = "content";
     bool logRequests = false;
+    std::string storeDir;
     std::string privacyRegion = "Global";
     app.add_option("--port", port, "Port to listen on; 0 takes any free port")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "File that receives the bound port once the server is ready");
     app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
+    app.add_option("--store", storeDir, "Folder that keeps the test account's uploaded game data between runs");
     app.add_flag("--log-requests", logRequests, "Print one line per request");
     app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
@@ -125,6 +132,17 @@ int main(int argc, char** argv) {
             ReplaceAll(*text, PrivacyRegionPlaceholder, privacyRegion);
             response.set_content(*text, route.contentType.c_str());
         });
+    }
+    std::optional<devbackend::GameDataBackend> gameData;
+    if (!storeDir.empty()) {
+        std::string error;
+        auto account = devbackend::TestAccount::Load(backendDir / "TestAccount.json", error);
+        if (!account) {
+            std::cerr << "devbackend: " << error << '\n';
+            return 2;
+        }
+        gameData.emplace(std::move(*account), storeDir);
+        gameData->Mount(server);
     }
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TBFramework/TBAccount/TBAccountGameDataManager.h"
+#include "TBFramework/TBAccount/TBAccountManager.h"
+#include "engine/core/Event.h"
+
+namespace TB::Account {
+
+struct TBAccountOpenConfig {
+    bool ShowParentsLock = false;
+    bool ForceSkipProfile = false;
+    bool ForceSkipWelcomePageChina = false;
+    bool ForceSkipWelcomePageGlobal = false;
+};
+
+// The account module as the rest of the app uses it: the account session, the account's
+// children and the active one, and game-data and file transfer through the account backend.
+// The sign-in flows come with the account screens; until then nobody is signed in unless a
+// developer run signs the development backend's test user in (SignIn). Reached through the
+// static instance, which is null until the build creates the module. Main thread only.
+class TBAccount {
+public:
+    static constexpr const char* ClassName = "TBAccount";
+
+    // Null while the module is not part of the run.
+    static TBAccount* Instance();
+    // Creates the module once; later calls answer the one there is.
+    static TBAccount& CreateInstance();
+    // True when the module exists and its screens are showing (never, until the screens exist).
+    static bool IsOnScreen();
+
+    engine::Event<int64_t> OnActiveKidChanged;
+    engine::Event<> OnAccountLogOut;
+    // Raised with the new login state after a sign-in or a logout.
+    engine::Event<bool> OnLoginStateChanged;
+
+    // 0 while nobody is signed in.
+    int64_t ActiveKidId() const { return _activeKidId; }
+    const std::vector<int64_t>& GetAllKidIDs() const { return _kidIds; }
+    TBAccountManager& AccountManager() { return _accountManager; }
+    const TBAccountManager& AccountManager() const { return _accountManager; }
+
+    void AddOpenConfig(const std::string& accessPoint, const std::optional<TBAccountOpenConfig>& config);
+    const std::map<std::string, TBAccountOpenConfig>& OpenConfigs() const { return _openConfigs; }
+
+    // The account's game data of one child. Refused at once, (false, ""), without a token or
+    // for a negative child id; the completion always arrives on the main thread.
+    void UploadGameData(int64_t childId, const std::string& data, TBAccountGameDataManager::CompletionCallback onDone,
+                        TBAccountGameDataManager::RestartCallback onRestart = {});
+    void DownloadGameData(int64_t childId, const std::string& data, TBAccountGameDataManager::CompletionCallback onDone,
+                          TBAccountGameDataManager::RestartCallback onRestart = {});
+    void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
+                    const std::string& extraData, TBAccountGameDataManager::CompletionCallback onDone);
+
+    // Signs an account in with its children; the active child becomes `activeKidId` (which
+    // must be one of them, else the first). Raises the login state and the active child.
+    void SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type, std::vector<int64_t> kidIds,
+                int64_t activeKidId, bool isSuspended = false);
+    // False (logged) for a child that is not the account's.
+    bool SetActiveKid(int64_t kidId);
+    // Ends the session and raises OnAccountLogOut; nothing while nobody is signed in.
+    void LogOut();
+
+private:
+    TBAccountManager _accountManager;
+    std::vector<int64_t> _kidIds;
+    int64_t _activeKidId = 0;
+    std::map<std::string, TBAccountOpenConfig> _openConfigs;
+};
+
+}  // namespace TB::Account

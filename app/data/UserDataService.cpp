@@ -1,0 +1,244 @@
+#include "app/data/UserDataService.h"
+
+#include <memory>
+#include <optional>
+
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "app/data/FailedCharacterUploads.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/data/SaveDataManager.h"
+#include "app/data/TimeFormatHelper.h"
+#include "app/shell/QLDateTime.h"
+#include "app/shell/QLLogger.h"
+#include "app/shell/QLPlayerPrefsHelper.h"
+#include "engine/core/SceneManager.h"
+#include "engine/text/Format.h"
+
+namespace TB::QL::GameManagement::Service {
+namespace {
+
+using namespace DataManagement;
+using Account::TBAccount;
+
+constexpr const char* LogHeader = "UserDataService";
+constexpr const char* StartSceneName = "StartScene";
+
+// A record that carries only character progress: what a download of another child gives.
+bool HoldsOnlyCharacters(const StorageData& data) {
+    return data.Character && !data.Lesson && !data.Report && !data.MiniGame && !data.GameSettings &&
+           !data.CharacterCache && !data.LessonTaskData && !data.UserPrefs;
+}
+
+}  // namespace
+
+void UserDataService::Log(const std::string& text) { QLLogger::Log(LogHeader, text, QLLogger::Type::CachedLog); }
+
+UserDataService::UserDataService() {
+    if (auto* account = TBAccount::Instance()) {
+        _currentActiveKidId = GetKidIdString(account->ActiveKidId());
+        account->OnActiveKidChanged.Add(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
+        account->OnAccountLogOut.Add(engine::Bind(this, &UserDataService::HandleOnAccountLogOut));
+        _subscribedToAccount = true;
+    }
+    if (!QLPlayerPrefsHelper::HasKey(FirstLaunchDateKey)) {
+        QLPlayerPrefsHelper::SetString(FirstLaunchDateKey, TimeFormatHelper::GetString(QLDateTime::Now()));
+    }
+}
+
+UserDataService::~UserDataService() {
+    auto* account = TBAccount::Instance();
+    if (_subscribedToAccount && account) {
+        account->OnActiveKidChanged.Remove(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
+        account->OnAccountLogOut.Remove(engine::Bind(this, &UserDataService::HandleOnAccountLogOut));
+    }
+    if (_fetchingData) {
+        Base::TBBaseAccountProxyManager::Instance().OnUserDataRefreshRequestComplete.Remove(
+            engine::Bind(this, &UserDataService::HandleOnUserDataRefreshed));
+    }
+    if (_waitingForLandingPage) {
+        Base::TBBaseAccountProxyManager::Instance().OnAccountLandingPageShown.Remove(
+            engine::Bind(this, &UserDataService::HandleOnTBBaseIsOnScreen));
+    }
+}
+
+int64_t UserDataService::GetActiveKidId() {
+    auto* account = TBAccount::Instance();
+    return account ? account->ActiveKidId() : 0;
+}
+
+std::string UserDataService::GetAccountId() {
+    auto* account = TBAccount::Instance();
+    return account ? account->AccountManager().UserData().data.id.value_or(std::string()) : std::string();
+}
+
+bool UserDataService::IsUserLoggedIn() {
+    auto& accounts = Base::TBBaseAccountProxyManager::Instance();
+    return accounts.IsAccountModuleOnline() && accounts.IsUserLoggedIn();
+}
+
+bool UserDataService::IsEmailAccount() {
+    auto* account = TBAccount::Instance();
+    return account && account->AccountManager().GetAccountType() == Account::TBAccountData::LoginTypes::Email;
+}
+
+std::vector<int64_t> UserDataService::GetOtherKidIds() {
+    std::vector<int64_t> others;
+    auto* account = TBAccount::Instance();
+    if (!account) return others;
+    for (int64_t id : account->GetAllKidIDs()) {
+        if (id != account->ActiveKidId()) others.push_back(id);
+    }
+    return others;
+}
+
+void UserDataService::Load() {
+    const std::string kidId = GetActiveKidIdString();
+    SaveDataManager::TryChangeSaveData("", kidId);
+    LoadSaveDataToRuntimeData(kidId);
+}
+
+bool UserDataService::SaveRuntimeDataAs(const std::string& kidId) {
+    auto save = _dataConverter.CreateDataFromRuntimeData(kidId);
+    return save && SaveDataManager::Save(*save);
+}
+
+bool UserDataService::Save(const std::string& kidId, const StorageData& data) {
+    if (!HoldsOnlyCharacters(data)) {
+        auto save = _dataConverter.ConvertStorageDataToSaveData(kidId, data);
+        return SaveDataManager::Save(save);
+    }
+    std::optional<SaveData> existing;
+    if (!SaveDataManager::Load(kidId, existing) || !existing) {
+        existing.emplace();
+        existing->KidID = kidId;
+    }
+    existing->MergeWithDefaultData();
+    if (!existing->CharactersData) existing->CharactersData = std::make_shared<CharactersData>();
+    const auto server = FailedCharacterUploads::WithoutLocalWinners(kidId, *data.Character, *existing->CharactersData);
+    existing->CharactersData->UpdateCharactersData(server);
+    Log("Merged " + std::to_string(data.Character->characterDatas.size()) + " downloaded characters into the save data of " + kidId + ".");
+    return SaveDataManager::Save(*existing);
+}
+
+void UserDataService::LoadSaveDataToRuntimeData(const std::string& kidId) {
+    std::optional<SaveData> data;
+    if (!SaveDataManager::Load(kidId, data) || !data) {
+        data.emplace();
+        data->KidID = kidId;
+    }
+    data->MergeWithDefaultData();
+    _dataConverter.ApplyDataToRuntimeData(*data);
+}
+
+void UserDataService::RefreshUserData(std::function<void()> callback) {
+    if (callback) _refreshCallbacks.push_back(std::move(callback));
+    if (_fetchingData) return;
+    _fetchingData = true;
+    auto& accounts = Base::TBBaseAccountProxyManager::Instance();
+    accounts.OnUserDataRefreshRequestComplete.Add(engine::Bind(this, &UserDataService::HandleOnUserDataRefreshed));
+    accounts.RefreshAccountData();
+}
+
+void UserDataService::HandleOnUserDataRefreshed(bool success) {
+    Log(engine::Format("HandleOnUserDataRefreshed, result is {0}.", success ? "True" : "False"));
+    Base::TBBaseAccountProxyManager::Instance().OnUserDataRefreshRequestComplete.Remove(
+        engine::Bind(this, &UserDataService::HandleOnUserDataRefreshed));
+    _fetchingData = false;
+    auto callbacks = std::move(_refreshCallbacks);
+    _refreshCallbacks.clear();
+    for (auto& callback : callbacks) callback();
+}
+
+void UserDataService::DoUserDataChangeLogic(const std::string& newKidId) {
+    Log("Active kid changed from " + _currentActiveKidId + " to " + newKidId + ".");
+    auto* account = TBAccount::Instance();
+    if (account && account->AccountManager().UserData().data.isSuspended) {
+        Log("kid " + newKidId + " is banned, won't sync data.");
+        return;
+    }
+    if (_currentActiveKidId == OfflineKidId && newKidId != OfflineKidId) {
+        std::optional<SaveData> kidData;
+        const bool loaded = SaveDataManager::Load(newKidId, kidData) && kidData;
+        if (!loaded || kidData->ProgressLessonID < RuntimeDataManager::ProgressLessonID()) {
+            Log("Override newKid local data with runtime data.");
+            if (SaveRuntimeDataAs(newKidId)) {
+                SaveDataManager::DeleteData(OfflineKidId);
+                FailedCharacterUploads::Move(OfflineKidId, newKidId);
+            }
+        }
+    }
+    UpdateRuntimeDataFor(newKidId);
+    SendKidChangeEvent(SwitchKidReason);
+    _currentActiveKidId = newKidId;
+}
+
+bool UserDataService::UpdateRuntimeDataFor(const std::string& newKidId) {
+    if (newKidId == _currentActiveKidId) {
+        Log("newKidId is the same as _currentActiveKidId(" + _currentActiveKidId + "), don't update.");
+        return false;
+    }
+    Log("Update runtime data for " + newKidId);
+    SaveRuntimeDataAs(_currentActiveKidId);
+    LoadSaveDataToRuntimeData(newKidId);
+    ResetOtherRuntimeData();
+    return true;
+}
+
+void UserDataService::ResetOtherRuntimeData() {
+    RuntimeDataManager::CachedReviewCharacters.clear();
+    RuntimeDataManager::ReloadLessonActions();
+    RuntimeDataManager::CurrentGameState = GameState::Tutorial;
+    RuntimeDataManager::SetCurrentLessonID(RuntimeDataManager::ProgressLessonID());
+    RuntimeDataManager::MainHubStartAction.ClearAction();
+}
+
+void UserDataService::SendKidChangeEvent(const std::string& reason) { OnKidChanged.Invoke(reason); }
+
+void UserDataService::HandleOnAccountLogOut() {
+    if (_currentActiveKidId == OfflineKidId) {
+        Log("Account Logged Out when no account logged in.");
+        return;
+    }
+    Log("Account Logged Out.");
+    DoResetGameStateLogic();
+}
+
+void UserDataService::DoResetGameStateLogic() {
+    if (!TBAccount::IsOnScreen()) {
+        ShowLogOut();
+        return;
+    }
+    _waitingForLandingPage = true;
+    Base::TBBaseAccountProxyManager::Instance().OnAccountLandingPageShown.Add(
+        engine::Bind(this, &UserDataService::HandleOnTBBaseIsOnScreen));
+}
+
+void UserDataService::HandleOnTBBaseIsOnScreen() {
+    Base::TBBaseAccountProxyManager::Instance().OnAccountLandingPageShown.Remove(
+        engine::Bind(this, &UserDataService::HandleOnTBBaseIsOnScreen));
+    _waitingForLandingPage = false;
+    ShowLogOut();
+}
+
+void UserDataService::ShowLogOut() {
+    SaveDataManager::DeleteData(OfflineKidId);
+    UpdateRuntimeDataFor(OfflineKidId);
+    _currentActiveKidId = OfflineKidId;
+    const Base::GenericPopup::TBGenericPopupConfiguration configuration(
+        LogOutMessage, "确认", Base::GenericPopup::HeaderIcons::Nubo_Annoyed, std::string(), false, true);
+    Base::GenericPopup::TBGenericPopupManager::ShowPopup(configuration, std::function<void()>([this] { TrySwitchToStartScene(); }));
+}
+
+void UserDataService::TrySwitchToStartScene() {
+    if (engine::SceneManager::GetActiveScene().name() == StartSceneName) return;
+    if (!engine::SceneManager::IsRegistered(StartSceneName)) {
+        Log("the start scene is not part of this build; staying on the current scene.");
+        return;
+    }
+    engine::SceneManager::LoadScene(StartSceneName);
+}
+
+}  // namespace TB::QL::GameManagement::Service

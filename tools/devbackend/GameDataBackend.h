@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devbackend {
+
+// The test account the development backend knows: from Backend/TestAccount.json.
+struct TestAccount {
+    std::string userId;
+    std::string token;
+    std::vector<int64_t> children;
+
+    // None, with the reason in `error`, when the file is missing or incomplete.
+    static std::optional<TestAccount> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// The account backend's game-data upload ("/s/tbf/post") and download ("/s/tbf/get") for the
+// test account and its children. Character records (record kind 5) are kept per child in
+// <store>/<account>/<child>/characters.json, written atomically, so a later run sees what an
+// earlier one uploaded; an upload replaces or adds the records of its characters and answers
+// them, a download answers them all. A request without the account's token, for another
+// account or for a child that is not the account's is refused. Handlers may run on several
+// server threads at once.
+class GameDataBackend {
+public:
+    GameDataBackend(TestAccount account, std::filesystem::path store);
+
+    // Adds the two routes to the server.
+    void Mount(httplib::Server& server);
+
+    // The answer body to one request (code 0 on success, as the account backend answers).
+    std::string HandleGameData(bool upload, const std::string& authorization, const std::string& body);
+
+private:
+    std::filesystem::path ChildFile(int64_t childId) const;
+
+    TestAccount _account;
+    std::filesystem::path _store;
+    std::mutex _mutex;  // guards the files under _store
+};
+
+}  // namespace devbackend

@@ -217,6 +217,7 @@ void AppRegistry::RegisterStartupHooks() {
 
 void AppRegistry::RegisterAll() {
     RegisterScenes();
+    Base::TBFrameworkRegistry::RegisterImplementations();
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();

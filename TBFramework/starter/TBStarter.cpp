@@ -8,6 +8,7 @@
 #include "TBFramework/starter/TBStarterLogo.h"
 #include "TBFramework/starter/TBStarterPlayer.h"
 #include "TBFramework/starter/TBStarterProxy.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
@@ -69,7 +70,12 @@ void TBStarter::RemoveOnReleaseComplete(const engine::Event<>::Handler& handler)
 }
 
 void TBStarter::BuildScene(engine::Scene) {
-    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("TBStarterCanvas");
+    auto* cameraObject = engine::GameObject::Create("TBStarterCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetDepth(CameraDepth);
+    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("TBStarterCanvas", nullptr, camera);
     engine::ui::UINode background = canvas.Child("Background").Stretch();
     background.AddImage(engine::Color::white());
     auto* backgroundFader = background.Add<Core::TBStarterFader>();

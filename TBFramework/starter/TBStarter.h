@@ -21,6 +21,9 @@ class TBStarter : public engine::Behaviour {
 public:
     static constexpr const char* SceneName = "TBStarter";
     static constexpr float ReleaseFadeDuration = 1.6f;
+    // Above the app's first scene, which loads beside the starter, and below the framework's
+    // popups, which must show and take taps during the intro.
+    static constexpr float CameraDepth = 80.0f;
 
     enum class TBStarterState { Idle = 0, Busy = 1, Releasing = 2 };
 

@@ -60,7 +60,8 @@ FrameworkHandler::~FrameworkHandler() {
     }
     DataManagement::QLGameSettings::OnValueChanged.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
     DataManagement::QLGameSettings::OnValueReset.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
-    if (auto* testMode = Base::TBBaseTestMode::Instance())
+    // The test mode object may have gone with the scenes already; it is never made again here.
+    if (auto* testMode = _testMode.get())
         testMode->OnTestModeToggled.Remove(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
 }
 
@@ -88,6 +89,7 @@ void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
     DataManagement::QLGameSettings::OnValueChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
     DataManagement::QLGameSettings::OnValueReset.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
     if (auto* testMode = Base::TBBaseTestMode::Instance()) {
+        _testMode = testMode;
         testMode->OnTestModeToggled.Add(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
         ToggleTestMode(testMode->IsEnabled());
     }

@@ -6,6 +6,11 @@
 #include "TBFramework/TBBase/Connection/TBBaseConnectionState.h"
 #include "app/shell/IInputBlocker.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace TB::Base {
+class TBBaseTestMode;
+}
 
 namespace TB::QL::GameManagement::Framework {
 
@@ -49,6 +54,7 @@ private:
     std::function<void()> _onFrameworkReleaseCallback;
     std::function<void()> _wechatPopupCallback;
     bool _subscribedToConnection = false;
+    engine::Ref<Base::TBBaseTestMode> _testMode;
 };
 
 }  // namespace TB::QL::GameManagement::Framework

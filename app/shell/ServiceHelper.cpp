@@ -68,7 +68,7 @@ ServiceHelper::ServiceHelper() {
 ServiceHelper::~ServiceHelper() {
     if (auto* root = Base::TBBase::Current())
         root->OnIsOnScreen.Remove(engine::Bind(this, &ServiceHelper::HandleOnTBBaseIsOnScreen));
-    if (engine::Ref<FrameworkUIWatcher>(_watcher)) _watcher->owner = nullptr;
+    if (_watcher) _watcher->owner = nullptr;
     for (auto* blocker : {&_tbBaseChecker, &_popupChecker, &_lockChecker})
         if (blocker->isShowing) ToggleBlocker(*blocker, false);
 }
@@ -87,10 +87,10 @@ void ServiceHelper::HandleOnTBBaseIsOnScreen(std::string, bool) {
     _tbBaseChecker.isShowing = showing;
     if (showing) {
         Core::InputBlocker::AddBlocker(&_tbBaseChecker);
-        if (_watcher) InstallationAudioBlocker::Instance().AddBlocker(_watcher);
+        if (_watcher) InstallationAudioBlocker::Instance().AddBlocker(_watcher.get());
     } else {
         Core::InputBlocker::RemoveBlocker(&_tbBaseChecker);
-        if (_watcher) InstallationAudioBlocker::Instance().RemoveBlocker(_watcher);
+        if (_watcher) InstallationAudioBlocker::Instance().RemoveBlocker(_watcher.get());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/GameManagerService.h"
 #include "app/shell/IInputBlocker.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace TB::QL::GameManagement::Service {
 
@@ -53,7 +54,7 @@ private:
     FrameworkUIBlocker _tbBaseChecker;
     FrameworkUIBlocker _popupChecker;
     FrameworkUIBlocker _lockChecker;
-    FrameworkUIWatcher* _watcher = nullptr;
+    engine::Ref<FrameworkUIWatcher> _watcher;  // goes with the scenes at a reset before this helper
 };
 
 }  // namespace TB::QL::GameManagement::Service

@@ -89,8 +89,10 @@ namespace {
 TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScene) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
+    // The child's data loads once the start module's 5.2 s logo intro is over and the game manager has
+    // taken over; nobody is online, so the connection popup is answered Play Offline.
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--frames", "30"});
+                          "--seconds", "7.5", "--dialog-answer", "no"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -137,7 +139,7 @@ TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
     EXPECT_EQ(engine::Screen::width(), 1080);  // turned to fit the orientation
     EXPECT_EQ(engine::Screen::height(), 1920);
     EXPECT_FLOAT_EQ(engine::Screen::dpi(), 200.0f);
-    EXPECT_NE(out.find("UI at frame 1:\n  (nothing on screen)"), std::string::npos) << out;
+    EXPECT_NE(out.find("UI at frame 1:\n\"TBStarterCanvas\""), std::string::npos) << "the start module's intro: " << out;
     EXPECT_NE(out.find("UI at the end (frame 2)"), std::string::npos) << out;
 
     ::testing::internal::CaptureStderr();
@@ -192,7 +194,7 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
         ASSERT_TRUE(picture.LoadImage(bytes)) << file;
         EXPECT_EQ(picture.width(), 64);
         EXPECT_EQ(picture.height(), 48);
-        EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{0, 0, 0, 255}));  // nothing on screen: black
+        EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{255, 255, 255, 255}));  // the start module's white background
     }
 }
 

@@ -119,7 +119,7 @@ void AnnounceLiveData(const std::string& kidId) {
 
 // After the game manager's own save on pause and quit, says where the child's file went.
 void AnnounceSave() {
-    if (!GameManager::UserDataService()) return;
+    if (!GameManager::IsLocalDataLoaded()) return;  // the game manager saved nothing
     const std::string kidId = GameManagement::Service::UserDataService::GetActiveKidIdString();
     engine::Debug::Log("quillora: learning data saved to " + DataManagement::SaveDataManager::GetDataPath(kidId));
 }
@@ -129,10 +129,16 @@ void AnnounceSave() {
 void AnnounceGameManager() {
     GameManager::OnStartupStep().Add(
         engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: game manager: " + step); }));
+    StartScene::StartScene::OnStep().Add(
+        engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: start scene: " + step); }));
     GameManager::OnGameLaunched().Add(engine::Delegate<void()>([] {
         static bool announced = false;
         static const engine::StaticStateReset reset("TB::QL::AppRegistry::AnnounceGameManager", [] { announced = false; });
-        if (announced || !GameManager::UserDataService()) return;
+        if (announced) return;
+        if (!GameManager::IsLocalDataLoaded()) {
+            engine::Debug::LogWarning("quillora: the child's data was not loaded; the start-up failed before it");
+            return;
+        }
         announced = true;
         AnnounceLiveData(GameManagement::Service::UserDataService::GetActiveKidIdString());
         Utils::MonoEventHelper::OnApplicationPauseEvent().Add(engine::Delegate<void(bool)>([](bool paused) {

@@ -97,6 +97,7 @@ std::vector<GameManagerService*> GameManager::ServiceList() { return State().ser
 engine::Event<std::string>& GameManager::OnStartupStep() { return State().onStartupStep; }
 
 bool GameManager::IsInitialized() { return State().initialized; }
+bool GameManager::IsLocalDataLoaded() { return State().localDataLoaded; }
 bool GameManager::IsSyncing() { return State().syncsRunning > 0; }
 bool GameManager::IsGameLaunched() { return State().gameLaunched; }
 
@@ -204,7 +205,7 @@ void GameManager::HandleOnDeviceSuspend() { Save(); }
 
 void GameManager::Save() {
     auto& state = State();
-    if (!state.userDataService || !state.localDataLoaded) {
+    if (!state.userDataService || !IsLocalDataLoaded()) {
         Log("nothing saved: the child's data was never loaded in this run.", true);
         return;
     }

@@ -75,6 +75,8 @@ public:
     static engine::Task<void> Initialize(bool editorMode);
     static bool IsInitialized();
 
+    // The active child's data was read in this run's start-up (false after a start-up error).
+    static bool IsLocalDataLoaded();
     static bool IsSyncing();
     static bool IsGameLaunched();
     static void SetGameLaunched();

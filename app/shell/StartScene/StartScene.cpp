@@ -47,7 +47,15 @@ StartButton* AddButton(const engine::ui::UINode& canvas, const char* name, const
     return start;
 }
 
+void Step(const char* name) { StartScene::OnStep().Invoke(name); }
+
 }  // namespace
+
+engine::Event<std::string>& StartScene::OnStep() {
+    static engine::Event<std::string> event;
+    static const engine::StaticStateReset reset("TB::QL::StartScene::OnStep", [] { event.Clear(); });
+    return event;
+}
 
 bool StartScene::FirstTime() { return FirstTimeFlag(); }
 
@@ -75,6 +83,7 @@ void StartScene::OnDestroy() {
 }
 
 engine::Routine StartScene::DoInitialize(std::function<void()> done) {
+    Step("Initialize");
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->AddBackListener(engine::Bind(this, &StartScene::OnBackButton), Common::MobileKeyboardManager::COMMON_DEAFULT_PRIORITY);
     auto rotated = std::make_shared<bool>(false);
@@ -93,6 +102,7 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
 engine::Routine StartScene::StartIntroLogic() {
     auto initialize = GameManager::Initialize(unlockAllLessons);
     co_await initialize;
+    Step("GameManagerInitialized");
     if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
     QLAnalytics::LogEvent("SplashScreen_Enter", {});
     co_await engine::NextFrame();
@@ -100,6 +110,7 @@ engine::Routine StartScene::StartIntroLogic() {
     if (FirstTimeFlag()) {
         FirstTimeFlag() = false;
         _currentState = State::PlayIntroAnimation;
+    Step("PlayIntroAnimation");
         for (auto* button : {startButton, _firstLoginButton, _skipButton})
             if (button) button->Hide(false);
         engine::Ref<StartScene> self(this);
@@ -122,6 +133,7 @@ void StartScene::OnIntroFinished() {
         return;
     }
     GameManager::OnSyncFinish().Add(engine::Bind(this, &StartScene::HandleOnSyncFinish));
+    Step("WaitForSync");
     QLAnalytics::LogEvent("WaitingScreen_Start", {{"Reason", "ReLogIn"}});
     Core::ScreenCover::ShowCover("学习进度同步中…", true);
 }
@@ -132,6 +144,7 @@ void StartScene::HandleOnSyncFinish(const SyncDataResult&) {
 }
 
 void StartScene::DoStartSceneReadyLogic() {
+    Step("CheckForUpdates");
     // The rest-period check joins here with the rest-period manager.
     engine::Ref<StartScene> self(this);
     Core::UpdateChecker::CheckForUpdates([self] {
@@ -141,6 +154,7 @@ void StartScene::DoStartSceneReadyLogic() {
             self->DoLogicAfterWechatPopup();
             return;
         }
+        Step("WeChatPopup");
         if (auto* handler = GameManager::FrameworkHandler()) {
             handler->ShowWeChatPopup([self] {
                 if (self) self->DoLogicAfterWechatPopup();
@@ -161,6 +175,7 @@ void StartScene::DoLogicAfterWechatPopup() {
 }
 
 void StartScene::NormalReadyFlow(bool withAnimation) {
+    Step("StartButton");
     if (_firstLoginButton) _firstLoginButton->Hide(false);
     if (_skipButton) _skipButton->Hide(false);
     if (!startButton) return;
@@ -179,6 +194,7 @@ void StartScene::NormalReadyFlow(bool withAnimation) {
 }
 
 void StartScene::LoginFirstFlow() {
+    Step("LoginFirstFlow");
     QLAnalytics::LogEvent("SplashLogin_Show", {});
     engine::Ref<StartScene> self(this);
     auto ready = [self] {
@@ -231,6 +247,7 @@ void StartScene::HandleSkipButtonOnTap() {
 void StartScene::GoToMainHubScene(bool) {
     if (_transitionStarted) return;
     _transitionStarted = true;
+    Step("GoToMainHubScene");
     Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/shell/BaseScene.h"
+#include "engine/core/Event.h"
 
 namespace TB::QL {
 struct SyncDataResult;
@@ -26,6 +28,9 @@ public:
     static void BuildScene();
     // The first entry of this process has not happened yet.
     static bool FirstTime();
+    // Raised with each step of the scene's flow ("Initialize", "CheckForUpdates", "StartButton", …)
+    // as it begins, for the run's log.
+    static engine::Event<std::string>& OnStep();
 
     StartSceneAnimationHelper* animationHelper = nullptr;
     StartButton* startButton = nullptr;

@@ -84,7 +84,9 @@ std::optional<engine::Uri> TBWebRequestUtils::AddParametersToUrl(const engine::U
     std::string joined;
     for (const auto& [key, value] : all) {
         if (!joined.empty()) joined += '&';
-        joined += key + "=" + (key == "q" ? value : engine::UriEscape::EscapeUriString(value));
+        // Keys were read unescaped; escaped again, a "%26" in one cannot turn into a separator.
+        joined += engine::UriEscape::EscapeUriString(key) + "=" +
+                  (key == "q" ? value : engine::UriEscape::EscapeUriString(value));
     }
 
     std::string text;

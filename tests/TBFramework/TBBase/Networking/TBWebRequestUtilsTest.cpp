@@ -66,6 +66,7 @@ TEST(TBWebRequestUtilsTest, AddParametersToUrlPutsTheGivenOnesFirst) {
         {"https://h/p?b=x%20y", {{"a", "汉"}}, "https://h/p?a=%E6%B1%89&b=x%20y"},
         {"api/list?x=1", {{"a", "b c"}}, "api/list?a=b%20c&x=1"},
         {"api/list", {{"a", "1"}}, "api/list?a=1"},
+        {"https://h/p?k%2526=1", {{"a", "1"}}, "https://h/p?a=1&k%2526=1"},  // stays one key when read again
         {"https://h/p?a=1", {}, "https://h/p?a=1"},
         {"", {{"a", "1"}}, ""},
     };

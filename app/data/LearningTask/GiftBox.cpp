@@ -4,6 +4,7 @@
 
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/data/LearningTask/GiftBoxStar.h"
+#include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LearningTask/TaskFinishStar.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/EffectPlayer.h"
@@ -31,7 +32,10 @@ void GiftBox::Setup(TBCommon::SoundPlayer* soundPlayer, int total, int finished)
     // Copies first, so that none inherits the first slot's turn and scale.
     for (int i = 0; i < total; ++i) {
         GiftBoxStar* slot = star.get();
-        if (i > 0) slot = engine::Instantiate(star.get(), star->transform()->parent());
+        if (i > 0) {
+            engine::GameObject* copy = LearningTaskTemplates::CopyOf(star->gameObject(), copyTemplate);
+            slot = copy ? copy->GetComponent<GiftBoxStar>() : nullptr;
+        }
         _stars.emplace_back(slot);
     }
     const float middle = static_cast<float>(total - 1) / 2.0f;

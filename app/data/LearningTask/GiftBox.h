@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -46,6 +47,8 @@ public:
     // The first slot, also the template of the others.
     engine::Ref<GiftBoxStar> star;
     engine::Ref<Utils::EffectPlayer> openBoxEffect;
+    // The template further slots are made from (a copy of star when empty).
+    std::string copyTemplate;
 
     void Setup(TBCommon::SoundPlayer* soundPlayer, int total, int finished);
     // The star flies to StarShowPosition and rests; without a TaskFinishStar on it the callback

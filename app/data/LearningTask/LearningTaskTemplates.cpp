@@ -23,6 +23,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -103,6 +104,8 @@ const Color BoardColours[] = {
     Color(0.65f, 0.5f, 0.9f, 1.0f),   // Review
 };
 
+engine::GameObject* BuildGiftBoxStar(engine::Transform* parent);
+
 engine::GameObject* BuildCelebration(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("LessonTask", parent);
     auto* ui = root->AddComponent<LessonTaskUI>();
@@ -130,15 +133,8 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     box->visual = visual->transform();
     auto* slots = engine::GameObject::Create("Stars", visual->transform());
     slots->transform()->SetLocalPosition(Vector3(0.0f, -1.8f, 0.0f));
-    auto* slot = engine::GameObject::Create("Star", slots->transform());
-    AddSprite(slot, LearningTaskTemplates::EmptyStarPicture, Color::white(), 80.0f, 3)->transform()->SetLocalPosition(
-        Vector3(0.0f, 3.2f, 0.0f));
-    auto* filled = engine::GameObject::Create("Filled", slot->transform());
-    filled->transform()->SetLocalPosition(Vector3(0.0f, 3.2f, 0.0f));
-    AddSprite(filled, LearningTaskTemplates::StarPicture, Color::white(), 80.0f, 4);
-    auto* slotStar = slot->AddComponent<GiftBoxStar>();
-    slotStar->star = filled;
-    box->star = slotStar;
+    box->star = BuildGiftBoxStar(slots->transform())->GetComponent<GiftBoxStar>();
+    box->copyTemplate = LearningTaskTemplates::GiftBoxStarTemplate;
     ui->giftBox = box;
 
     // The next-task board: one picture per kind, a tap on it, a back button.
@@ -169,8 +165,38 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     return root;
 }
 
+engine::GameObject* BuildCharacterCell(engine::Transform* parent) {
+    UINode cell(engine::GameObject::CreateUI("Character", parent));
+    cell.Size({100.0f, 100.0f});
+    cell.AddImage(Color::white());
+    cell.Child("Text").Stretch().AddText("", 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    return cell.gameObject();
+}
+
+engine::GameObject* BuildHubStar(engine::Transform* parent) {
+    UINode star(engine::GameObject::CreateUI("Star", parent));
+    star.Size({0.0f, 0.0f});
+    UINode starImage = star.Child("Image");
+    starImage.Position({0.0f, 320.0f}).Size({110.0f, 110.0f});
+    starImage.AddImage(Color::white(), LearningTaskTemplates::EmptyStarPicture);
+    return star.gameObject();
+}
+
+engine::GameObject* BuildGiftBoxStar(engine::Transform* parent) {
+    auto* slot = engine::GameObject::Create("Star", parent);
+    auto* ring = engine::GameObject::Create("Ring", slot->transform());
+    ring->transform()->SetLocalPosition(Vector3(0.0f, 3.2f, 0.0f));
+    AddSprite(ring, LearningTaskTemplates::EmptyStarPicture, Color::white(), 80.0f, 3);
+    auto* filled = engine::GameObject::Create("Filled", slot->transform());
+    filled->transform()->SetLocalPosition(Vector3(0.0f, 3.2f, 0.0f));
+    AddSprite(filled, LearningTaskTemplates::StarPicture, Color::white(), 80.0f, 4);
+    slot->AddComponent<GiftBoxStar>()->star = filled;
+    return slot;
+}
+
 engine::GameObject* BuildTaskRow(const UINode& parent) {
     UINode row = parent.Child("Task");
+    row.Anchors({0.5f, 0.5f}, {0.5f, 0.5f});
     row.Size({1100.0f, 150.0f});
     auto* background = row.AddImage(Color(1.0f, 0.97f, 0.88f, 1.0f));
     auto* task = row.Add<LessonTaskHubUITask>();
@@ -205,6 +231,7 @@ engine::GameObject* BuildTaskRow(const UINode& parent) {
     UINode panels = row.Child("Panels");
     panels.Anchors({1.0f, 0.0f}, {1.0f, 1.0f}).Pivot({1.0f, 0.5f}).Position({-20.0f, 0.0f}).Size({620.0f, -20.0f});
     auto* image = panels.Add<LessonTaskHubUITaskImage>();
+    task->lessonTaskHubUITaskImage = image;
     for (int kind = 0; kind < 5; ++kind) {
         UINode panel = panels.Child(ToString(static_cast<LessonTaskType>(kind)));
         panel.Stretch();
@@ -217,11 +244,8 @@ engine::GameObject* BuildTaskRow(const UINode& parent) {
     auto* layout = grid.Add<engine::ui::HorizontalLayoutGroup>();
     layout->SetSpacing(12.0f);
     layout->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
-    UINode cell = grid.Child("Character");
-    cell.Size({100.0f, 100.0f});
-    cell.AddImage(Color::white());
-    cell.Child("Text").Stretch().AddText("", 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
-    task->characterGrid = cell.gameObject();
+    task->characterGrid = BuildCharacterCell(grid.gameObject()->transform());
+    task->copyTemplate = LearningTaskTemplates::CharacterCellTemplate;
     UINode hint = row.Child("Hint");
     hint.Anchors({1.0f, 0.5f}, {1.0f, 0.5f}).Position({-80.0f, 0.0f});
     task->hintParent = hint.gameObject()->transform();
@@ -248,12 +272,8 @@ engine::GameObject* BuildHubUI(engine::Transform* parent) {
     UINode stars = card.Child("Stars");
     stars.Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -420.0f}).Size({0.0f, 0.0f});
     auto* starFan = stars.Add<LessonTaskHubUIStar>();
-    UINode star = stars.Child("Star");
-    star.Size({0.0f, 0.0f});
-    UINode starImage = star.Child("Image");
-    starImage.Position({0.0f, 320.0f}).Size({110.0f, 110.0f});
-    starImage.AddImage(Color::white(), LearningTaskTemplates::EmptyStarPicture);
-    starFan->starPrefab = star.gameObject();
+    starFan->starPrefab = BuildHubStar(stars.gameObject()->transform());
+    starFan->copyTemplate = LearningTaskTemplates::HubStarTemplate;
     starFan->starAssets = {LearningTaskTemplates::EmptyStarPicture, LearningTaskTemplates::StarPicture};
 
     UINode rows = card.Child("Tasks");
@@ -275,6 +295,7 @@ engine::GameObject* BuildHubUI(engine::Transform* parent) {
     popup->star = starFan;
     popup->title = title;
     popup->taskPrefab = row->GetComponent<LessonTaskHubUITask>();
+    popup->copyTemplate = LearningTaskTemplates::TaskRowTemplate;
     popup->_maskButton = maskButton;
     popup->cancelButton = cancel;
     return root.gameObject();
@@ -288,6 +309,24 @@ void LearningTaskTemplates::Register() {
     engine::Resources::RegisterPrefab(TaskFinishStar::TemplatePath, &BuildTaskStar);
     engine::Resources::RegisterPrefab(std::string(Common::Popup::QLPopupManager::TemplateFolder) + "LessonTaskHubUI",
                                       &BuildHubUI);
+    engine::Resources::RegisterPrefab(TaskRowTemplate, [](engine::Transform* parent) { return BuildTaskRow(UINode(parent->gameObject())); });
+    engine::Resources::RegisterPrefab(HubStarTemplate, &BuildHubStar);
+    engine::Resources::RegisterPrefab(CharacterCellTemplate, &BuildCharacterCell);
+    engine::Resources::RegisterPrefab(GiftBoxStarTemplate, &BuildGiftBoxStar);
+}
+
+engine::GameObject* LearningTaskTemplates::CopyOf(engine::GameObject* original, const std::string& templatePath) {
+    if (!original) return nullptr;
+    engine::Transform* parent = original->transform()->parent();
+    const engine::Prefab* prefab = templatePath.empty() ? nullptr : engine::Resources::LoadPrefab(templatePath);
+    if (!prefab) return engine::Instantiate(original, parent);
+    engine::GameObject* copy = prefab->Instantiate(parent);
+    if (!copy) return nullptr;
+    copy->transform()->SetLocalPosition(original->transform()->localPosition());
+    copy->transform()->SetLocalRotation(original->transform()->localRotation());
+    copy->transform()->SetLocalScale(original->transform()->localScale());
+    copy->SetLayer(original->layer());
+    return copy;
 }
 
 }  // namespace TB::QL::LearningTask::UI

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
 namespace TB::QL::LearningTask::UI {
 
 // The task celebration ("Utils/LearningTask/LessonTask"), the task star
@@ -14,7 +20,17 @@ public:
     // The celebration's camera, above the scenes and below the popup canvas.
     static constexpr float CameraDepth = 40.0f;
 
+    // The templates of the copies the board and the box make of their first row, star or cell.
+    static constexpr const char* TaskRowTemplate = "Utils/LearningTask/TaskRow";
+    static constexpr const char* HubStarTemplate = "Utils/LearningTask/HubStar";
+    static constexpr const char* CharacterCellTemplate = "Utils/LearningTask/CharacterCell";
+    static constexpr const char* GiftBoxStarTemplate = "Utils/LearningTask/GiftBoxStar";
+
     static void Register();
+    // A new copy of `original` under its parent, at its local pose: built from the template when
+    // one is given and registered (UI objects cannot be copied component by component), else
+    // copied from the original.
+    static engine::GameObject* CopyOf(engine::GameObject* original, const std::string& templatePath);
 };
 
 }  // namespace TB::QL::LearningTask::UI

@@ -1,6 +1,7 @@
 #include "app/data/LearningTask/LessonTaskHubUI.h"
 
 #include "app/analytics/QLAnalytics.h"
+#include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LearningTask/LessonTaskHubUIStar.h"
 #include "app/data/LearningTask/LessonTaskHubUITask.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -46,7 +47,7 @@ void LessonTaskHubUI::UpdateLayout(const Data& data) {
     for (const auto& [type, state] : data.Tasks) {
         LessonTaskHubUITask* row = taskPrefab.get();
         if (index > 1) {
-            auto* copy = engine::Instantiate(taskPrefab->gameObject(), taskPrefab->transform()->parent());
+            auto* copy = LearningTaskTemplates::CopyOf(taskPrefab->gameObject(), copyTemplate);
             row = copy ? copy->GetComponent<LessonTaskHubUITask>() : nullptr;
         }
         if (row) {

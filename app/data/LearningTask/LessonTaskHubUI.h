@@ -35,6 +35,8 @@ public:
     engine::Ref<LessonTaskHubUITask> taskPrefab;
     engine::Ref<engine::RectTransform> visual;
     engine::Ref<engine::ui::Button> _maskButton;
+    // The template further rows are made from (a copy of taskPrefab when empty).
+    std::string copyTemplate;
 
     Common::Popup::QLPopupType PopupType() const override { return Common::Popup::QLPopupType::Scale; }
     void Initialize(const std::any& param) override;

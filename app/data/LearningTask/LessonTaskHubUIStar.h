@@ -22,6 +22,8 @@ public:
     // shows starAssets[0] (empty) or starAssets[1] (filled).
     engine::Ref<engine::GameObject> starPrefab;
     std::vector<std::string> starAssets;
+    // The template further stars are made from (a copy of starPrefab when empty).
+    std::string copyTemplate;
 
     void Setup(int total, int finished);
     const std::vector<engine::Ref<engine::GameObject>>& Stars() const { return _stars; }

@@ -2,6 +2,7 @@
 
 #include "app/data/Character.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LearningTask/LessonTaskHubUITaskImage.h"
 #include "app/data/LearningTask/LessonTaskHubUITaskTitle.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -64,7 +65,7 @@ void LessonTaskHubUITask::SetCharacters(int lessonId) {
         const Character* character = nullptr;
         if (!CharacterDictionary::GetCharacter(id, character) || character == nullptr) continue;
         engine::GameObject* cell = characterGrid.get();
-        if (!_characters.empty()) cell = engine::Instantiate(characterGrid.get(), characterGrid->transform()->parent());
+        if (!_characters.empty()) cell = LearningTaskTemplates::CopyOf(characterGrid.get(), copyTemplate);
         if (!cell) continue;
         if (auto* text = cell->GetComponentInChildren<engine::ui::Text>(true)) text->SetText(character->CharacterName);
         _characters.emplace_back(cell);

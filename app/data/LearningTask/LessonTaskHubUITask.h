@@ -37,6 +37,8 @@ public:
     engine::Ref<LessonTaskHubUITaskTitle> lessonTaskHubUITaskTitle;
     engine::Ref<engine::Transform> hintParent;
     int tapHintId = -1;
+    // The template further character cells are made from (a copy of characterGrid when empty).
+    std::string copyTemplate;
 
     void Setup(LessonTaskType type, int index, LessonTaskState state, int lessonId, TapCallback onTap);
     // "学一学", "读一读", "练一练" or "挑战关" (a Challenge task after a practice or challenge

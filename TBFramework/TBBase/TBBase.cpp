@@ -4,6 +4,7 @@
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/DataFetch/TBModulesDataServices.h"
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
@@ -109,7 +110,7 @@ void TBBase::Initialize() {
 
     TBBaseAppGroupManager::Instance().Initialize();
     TBBaseConnectionManager::Instance().Initialize();
-    // The deep linker joins here as it is built.
+    Utilities::DeepLinker::TBDeepLinker::Instance().Initialize();
 
     TBBaseStarterProxyManager::Instance().Initialize();
     TBGameSettingsProxyManager::Instance().Initialize();
@@ -193,6 +194,7 @@ void TBBase::LaunchUtilitiesAndModules() {
 
 void TBBase::HandleOnAllModulesLaunched() {
     TBLogger::Log(LogTag, "Utilities and modules launched.");
+    Utilities::DeepLinker::TBDeepLinker::Instance().TryToRunAccessPoint();
     TBBaseEventAggregator::GetEvent<OnUtilitiesAndModulesLaunchedEvent>().Publish();
     TBBaseActionCleaner::CleanAction(OnUtilitiesAndModulesLaunched);
     OnUtilitiesAndModulesLaunched.Invoke();

@@ -1,5 +1,8 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
+#include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
+#include "TBFramework/TBBase/AppContentSharing/TBAppContentSharingDeepLinker.h"
+#include "TBFramework/TBBase/DeepLinker/ITBDeepLinker.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupTemplates.h"
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopupTemplate.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
@@ -7,6 +10,10 @@
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUI.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/common/Timers/CountDownHolder.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 
@@ -14,6 +21,10 @@ namespace TB::Base {
 
 void TBFrameworkRegistry::RegisterStartupHooks() {
     using engine::RuntimeInitializeLoadType;
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBAppContentSharing.StaticInitialize",
+                                         &AppContentSharing::TBAppContentSharing::StaticInitialize);
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBBaseWebViewCommands.RegisterWebViewCommands",
+                                         &WebView::TBBaseWebViewCommands::RegisterWebViewCommands);
     // The thread manager first, so that it exists before any work is handed to a worker.
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
                                          &TBBaseThreadManager::Initialize);
@@ -23,11 +34,18 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &TBBase::TryAutoInitializeModules);
 }
 
+void TBFrameworkRegistry::RegisterImplementations() {
+    TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker,
+                                     AppContentSharing::TBAppContentSharingDeepLinker>("TBAppContentSharingDeepLinker");
+}
+
 void TBFrameworkRegistry::RegisterPrefabs() {
     GenericPopup::TBGenericPopupTemplates::Register();
     Utilities::TBLoadingPopupTemplate::Register();
+    WebView::TBBaseWebViewTemplate::Register();
     TBParentsLockTemplates::Register();
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
+    QL::Utils::CountDownHolder::RegisterTemplate();
 }
 
 }  // namespace TB::Base

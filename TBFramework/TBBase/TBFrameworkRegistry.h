@@ -9,6 +9,9 @@ public:
     static void RegisterStartupHooks();
     // The framework's templates built in code (popups, overlays), as prefabs by resource path.
     static void RegisterPrefabs();
+    // The framework's own implementations of its interfaces (deep-link access points), in
+    // registry order.
+    static void RegisterImplementations();
 };
 
 }  // namespace TB::Base

@@ -1,6 +1,6 @@
 #include "app/data/SyncOnlineDataService.h"
 
-#include "TBFramework/TBAnalytics/TBAnalytics.h"
+#include "app/analytics/QLAnalytics.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "app/data/FailedCharacterUploads.h"
@@ -39,7 +39,7 @@ void SyncOnlineDataService::Report(const std::string& eventName, const std::stri
         _analytics(eventName, key, value);
         return;
     }
-    Analytics::TBAnalytics::Instance().EngineAnalytics().LogEvent(eventName, {{key, value}});
+    QLAnalytics::LogEvent(eventName, {{key, value}});
 }
 
 void SyncOnlineDataService::ShowErrorPopup(std::function<void(bool)> answer) {

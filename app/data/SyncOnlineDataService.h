@@ -26,8 +26,8 @@ public:
     static constexpr const char* MainMessage = "网络错误，线上进度未同步。";
     static constexpr const char* MainButtonText = "稍后重试";
     static constexpr const char* SubButtonText = "现在重试";
-    static constexpr const char* ErrorPopupEvent = "WaitingScreenErrorPopup";
-    static constexpr const char* ErrorPopupCloseEvent = "WaitingScreenErrorPopupClose";
+    static constexpr const char* ErrorPopupEvent = "Sync_WaitScreen_ErrorPop";
+    static constexpr const char* ErrorPopupCloseEvent = "Sync_WaitScreen_ErrorPop_Close";
 
     struct SyncResult {
         int RetryCount = 0;

@@ -219,6 +219,7 @@ void AppRegistry::RegisterStartupHooks() {
 
 void AppRegistry::RegisterAll() {
     RegisterScenes();
+    Base::TBFrameworkRegistry::RegisterImplementations();
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
+#include "app/runner/DeepLinkOption.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/LoaderAnnouncer.h"
@@ -87,6 +88,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
     std::string scene;
+    std::string deepLink;
+    std::string deepLinkUrl;
     std::vector<std::string> screenshots;
     bool window = false;
     bool headless = false;
@@ -131,6 +134,11 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
     cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
         ->check(CLI::IsMember(sceneNames));
+    cli.add_option("--deep-link", deepLink,
+                   "leave this deep-link access point before start, as the native side does for a link, and bring the "
+                   "app to the front");
+    cli.add_option("--deep-link-url", deepLinkUrl, "the whole link of --deep-link (content-sharing links carry their request in it)")
+        ->needs(cli.get_option("--deep-link"));
     cli.add_option("--touch-script", touchScriptPath,
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
@@ -255,6 +263,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                          outputError.c_str());
             exitCode = 1;
         } else {
+            if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
             std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                         engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
             std::fflush(stdout);
@@ -275,6 +284,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                                                                             : "run limit reached";
             dumps.PrintAtEnd();
             output.FinishAtEnd();
+            for (const auto& url : engine::Application::OpenedURLs()) std::printf("quillora: opened %s\n", url.c_str());
             runtime.SendApplicationQuit();
             engine::PlayerPrefs::Save();
             QLLogger::SaveCachedLog();

@@ -7,9 +7,11 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
+#include "android/TBBaseWebViewHelperStandIn.h"
 #include "engine/core/StaticState.h"
 
 namespace android {
@@ -43,6 +45,8 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<JavaLocaleStandIn>());
     add(std::make_shared<PermissionHelperStandIn>());
     add(std::make_shared<NativeDialogStandIn>());
+    add(std::make_shared<TBAppContentSharingStandIn>());
+    add(std::make_shared<TBBaseWebViewHelperStandIn>());
 }
 
 }  // namespace

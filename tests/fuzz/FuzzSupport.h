@@ -22,18 +22,37 @@ inline void Require(bool condition, const char* what) {
     std::abort();
 }
 
-// A scratch folder of this process, made once and removed at exit.
+// A scratch folder of this process, made once and removed at exit. The path is never destroyed:
+// a function-local static would be gone before the atexit handler that removes its folder runs.
 inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path* const folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillora-fuzz-XXXXXX").string();
         Require(mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
+        auto* made = new std::filesystem::path(pattern);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(ScratchFolder(), ignored);
         });
-        return std::filesystem::path(pattern);
+        return made;
     }();
-    return folder;
+    return *folder;
+}
+
+// A scratch folder in memory where the system has a memory file system, else in ScratchFolder;
+// removed at exit. For targets whose inputs are saved with syncs, which a disk would slow a
+// hundredfold.
+inline const std::filesystem::path& InMemoryFolder() {
+    static const std::filesystem::path* const folder = [] {
+        std::error_code error;
+        if (!std::filesystem::is_directory("/dev/shm", error)) return new std::filesystem::path(ScratchFolder() / "in-memory");
+        auto* made = new std::filesystem::path(std::filesystem::path("/dev/shm") / ("quillora-fuzz-" + std::to_string(::getpid())));
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(InMemoryFolder(), ignored);
+        });
+        return made;
+    }();
+    return *folder;
 }
 
 }  // namespace quillora::fuzz

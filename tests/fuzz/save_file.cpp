@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "app/data/ParserV1.h"
@@ -36,21 +35,8 @@ std::string Read(const fs::path& path) {
     return text.str();
 }
 
-// The save files' folder: in memory where the system has a memory file system, since every save
-// syncs its file and folder and a disk's syncs would slow the run a hundredfold.
-const fs::path& DataFolder() {
-    static const fs::path folder = [] {
-        std::error_code error;
-        if (!fs::is_directory("/dev/shm", error)) return quillora::fuzz::ScratchFolder() / "data";
-        const fs::path inMemory = fs::path("/dev/shm") / ("quillora-fuzz-save-file-" + std::to_string(::getpid()));
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(DataFolder(), ignored);
-        });
-        return inMemory;
-    }();
-    return folder;
-}
+// The save files' folder: in memory, since every save syncs its file and folder.
+const fs::path& DataFolder() { return quillora::fuzz::InMemoryFolder(); }
 
 // A world on a small catalogue. It is made anew now and then, so the app logger's waiting lines
 // and the session log stay small however long the run.

@@ -49,6 +49,9 @@ const std::map<std::string, Route>& Routes() {
     static const std::map<std::string, Route> routes = {
         {"/", {"config.json", "application/json; charset=utf-8"}},
         {"/gms/privacy/", {"privacy.json", "application/json; charset=utf-8"}},
+        // Sample pages for the in-app web view.
+        {"/privacy", {"pages/privacy.html", "text/html; charset=utf-8"}},
+        {"/webview/messages", {"pages/webview-messages.html", "text/html; charset=utf-8"}},
     };
     return routes;
 }

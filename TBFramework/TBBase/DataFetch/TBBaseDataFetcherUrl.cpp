@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -30,33 +31,10 @@ UrlState& State() {
 }
 
 TBBaseDataFetcherUrls LoadBaseUrls() {
-    TBBaseDataFetcherUrls urls;
-    const std::string resourceName = TBBaseDataFetcherUrl::BaseUrlsResource;
-    if (const auto resource = engine::Resources::LoadText(resourceName)) {
-        std::string reason;
-        if (!engine::Json::FromJson(resource->text(), urls, &reason)) {
-            TBLogger::LogError(TBBaseDataFetcherUrl::ClassName, "The resource " + resourceName + " could not be read (" +
-                                                                    engine::Json::ErrorWithoutExcerpt(reason) +
-                                                                    "); the backend addresses are empty.");
-        }
-    } else {
-        TBLogger::LogWarning(TBBaseDataFetcherUrl::ClassName,
-                             "The resource " + resourceName + " is missing; the backend addresses are empty.");
-    }
-
-    engine::JsonDocument section;
-    if (TBBaseData::TryGetLocalSettingsSection(TBBaseDataFetcherUrl::BaseUrlsLocalSettingsSection, section)) {
-        if (section.is_object()) {
-            // Missing fields keep the shipped address.
-            engine::Json::FromJson(engine::Json::Dump(section), urls);
-        } else {
-            TBLogger::LogError(TBBaseDataFetcherUrl::ClassName,
-                               std::string("The local settings member ") +
-                                   TBBaseDataFetcherUrl::BaseUrlsLocalSettingsSection +
-                                   " must be a JSON object; ignored.");
-        }
-    }
-    return urls;
+    // Missing fields keep the shipped address.
+    return TBBaseSettingsResource::Load<TBBaseDataFetcherUrls>(
+        TBBaseDataFetcherUrl::BaseUrlsResource, TBBaseDataFetcherUrl::BaseUrlsLocalSettingsSection,
+        TBBaseDataFetcherUrl::ClassName, "the backend addresses are empty");
 }
 
 const TBBaseRuntimeCoreData& CoreData() {

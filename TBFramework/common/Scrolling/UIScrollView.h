@@ -28,7 +28,7 @@ public:
 
     void OnBeginDrag(engine::ui::PointerEventData& eventData) override;
     void OnEndDrag(engine::ui::PointerEventData& eventData) override;
-    void OnDrag(engine::ui::PointerEventData& eventData) override {}
+    void OnDrag(engine::ui::PointerEventData& /*eventData*/) override {}
 
     bool dragging() const { return _dragging; }
     const Scroller* scroller() const { return _scroller.get(); }

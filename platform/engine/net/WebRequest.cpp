@@ -33,6 +33,7 @@ struct WebTransfer {
     // Written by the transport thread.
     CURLcode result = CURLE_OK;
     long status = 0;
+    std::string effectiveUrl;  // after redirects
     std::string statusLine;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string received;
@@ -237,6 +238,9 @@ private:
                 active.erase(found);
                 transfer->result = message->data.result;
                 curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->status);
+                char* effective = nullptr;
+                if (curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+                    transfer->effectiveUrl = effective;
                 curl_multi_remove_handle(multi, transfer->easy);
                 finished.push_back(std::move(transfer));
             }
@@ -534,6 +538,7 @@ void WebRequest::MarkFailed(std::string error) {
 
 void WebRequest::Complete(WebTransfer& transfer) {
     _responseCode = transfer.status;
+    if (!transfer.effectiveUrl.empty()) _effectiveUrl = std::move(transfer.effectiveUrl);
     for (auto& [name, value] : transfer.headers) {
         const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
                                        [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });

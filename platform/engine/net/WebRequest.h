@@ -64,6 +64,8 @@ public:
 
     const std::string& method() const { return _method; }
     const std::string& url() const { return _url; }
+    // Where the answer came from after the redirects followed: url() until a response has arrived.
+    const std::string& effectiveUrl() const { return _effectiveUrl.empty() ? _url : _effectiveUrl; }
     // Only before Send; answers false afterwards.
     bool SetUrl(std::string url);
 
@@ -135,6 +137,7 @@ private:
 
     std::string _method;
     std::string _url;
+    std::string _effectiveUrl;
     std::vector<std::pair<std::string, std::string>> _requestHeaders;
     BodyKind _bodyKind = BodyKind::None;
     std::vector<uint8_t> _body;

@@ -6,6 +6,8 @@
 
 #include "FakeModules.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "TBFramework/TBBase/DeepLinker/ITBDeepLinker.h"
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseHuaweiProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseStarterProxyManager.h"
@@ -164,6 +166,26 @@ TEST_F(TBBaseTest, InitializeStartsTheConnectionManagerThenTheFacadesInOrder) {
     EXPECT_TRUE(TBBaseStarterProxyManager::Instance().HasProxy());
     EXPECT_TRUE(TBBaseHuaweiProxyManager::Instance().HasProxy());
     EXPECT_FALSE(TBBaseAccountProxyManager::Instance().HasProxy());
+}
+
+struct JournalingAccessPoint : Utilities::DeepLinker::ITBDeepLinker {
+    std::string AccessPoint() const override { return "qlbookselect"; }
+    void OnAccessPointTriggered() override { fakes::World::Get().journal.push_back("access point"); }
+};
+
+TEST_F(TBBaseTest, APendingAccessPointRunsOnceAllModulesHaveLaunchedBeforeTheLaunchIsAnnounced) {
+    TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker, JournalingAccessPoint>("BookSelectListener");
+    WriteRuntimeData(true);
+    StartApp();
+    ASSERT_TRUE(Utilities::DeepLinker::TBDeepLinker::Instance().IsInitialized());
+    engine::PlayerPrefs::SetString(Utilities::DeepLinker::TBDeepLinker::AccessPointKey, "qlbookselect");
+    TBBase::Current()->LaunchUtilitiesAndModules();
+    const auto& entries = journal();
+    const auto at = std::find(entries.begin(), entries.end(), "access point");
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(*(at - 1), "launch TBDiagnostics");
+    EXPECT_EQ(*(at + 1), "bus: launched");
+    EXPECT_FALSE(Utilities::DeepLinker::TBDeepLinker::HasAccessPointData());
 }
 
 }  // namespace

@@ -237,9 +237,9 @@ TEST_F(ProgressSyncTest, RetriesThenGivingUpReportsEachPopup) {
     EXPECT_FALSE(result.Success);
     EXPECT_FALSE(result.Data);
     EXPECT_EQ(analytics, (std::vector<std::string>{
-                             "WaitingScreenErrorPopup WaitType=ReLogIn", "WaitingScreenErrorPopupClose CloseType=Retry",
-                             "WaitingScreenErrorPopup WaitType=ErrorRetry", "WaitingScreenErrorPopupClose CloseType=Retry",
-                             "WaitingScreenErrorPopup WaitType=ErrorRetry", "WaitingScreenErrorPopupClose CloseType=Later"}));
+                             "Sync_WaitScreen_ErrorPop WaitType=ReLogIn", "Sync_WaitScreen_ErrorPop_Close CloseType=Retry",
+                             "Sync_WaitScreen_ErrorPop WaitType=ErrorRetry", "Sync_WaitScreen_ErrorPop_Close CloseType=Retry",
+                             "Sync_WaitScreen_ErrorPop WaitType=ErrorRetry", "Sync_WaitScreen_ErrorPop_Close CloseType=Later"}));
     EXPECT_TRUE(log().Contains("download data for kid 1001 finish, result is False."));
 }
 

@@ -223,6 +223,29 @@ TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
 
 namespace {
 
+TEST_F(QuilloraRunnerTest, ADeepLinkLeftBeforeStartReachesTheDeepLinkerOnce) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--frames", "3", "--deep-link", "tbappcontentsharing",
+                          "--deep-link-url", "com.tobrik.other://TBAppContentSharing?action=Request"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    for (const char* line : {"Has access point data: True || tbappcontentsharing",
+                             "Ignored a content-sharing link: the link is not addressed to this app.",
+                             "Found AccessPoint implementation for parameter tbappcontentsharing"}) {
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    }
+    std::ifstream preferences(root / "data" / "PlayerPrefs.json");
+    const std::string saved((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved.find("TBDeepLinkerAccessPoint"), std::string::npos) << "both keys are gone: " << saved;
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--deep-link-url", "x://y", "--frames", "1"}), 0) << "a link needs its access point";
+    ::testing::internal::GetCapturedStderr();
+}
+
 TEST_F(QuilloraRunnerTest, UiClicksWalkThePrivacyPopupOfARegionThatAsksForTheAgreement) {
     engine::testing::LoopbackServer privacy;
     privacy.server().Get("/gms/privacy/", [](const httplib::Request&, httplib::Response& response) {

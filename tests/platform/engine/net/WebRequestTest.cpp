@@ -205,6 +205,7 @@ TEST_F(WebRequestTest, RedirectsAreFollowedAndOnlyTheFinalResponseCounts) {
     EXPECT_EQ(request->text(), "hello ");
     EXPECT_EQ(request->GetResponseHeader("Location"), "");
     EXPECT_EQ(request->url(), Url("/redirect"));
+    EXPECT_EQ(request->effectiveUrl(), Url("/hello")) << "where the answer came from";
 }
 
 TEST_F(WebRequestTest, StatusesFrom400AreHttpErrorsWithTheStatusLine) {

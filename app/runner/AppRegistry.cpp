@@ -22,6 +22,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
@@ -84,6 +85,7 @@ void AppRegistry::RegisterPrefabs() {
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
+    LearningTask::UI::LearningTaskTemplates::Register();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

@@ -22,6 +22,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/data/LearningTask/EnergyStarTemplates.h"
 #include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
@@ -86,6 +87,7 @@ void AppRegistry::RegisterPrefabs() {
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
+    LearningTask::EnergyStarTemplates::Register();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

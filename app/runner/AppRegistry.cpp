@@ -36,6 +36,7 @@
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,7 @@ void AppRegistry::RegisterPrefabs() {
     Core::ShellUtilityTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
+    SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

@@ -22,6 +22,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/data/LearningTask/EnergyStarTemplates.h"
 #include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
@@ -35,6 +36,7 @@
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +88,8 @@ void AppRegistry::RegisterPrefabs() {
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
+    LearningTask::EnergyStarTemplates::Register();
+    SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

@@ -1,5 +1,7 @@
 #include "app/analytics/QLAnalytics.h"
 
+#include <string>
+
 namespace TB::QL {
 
 void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType /*analyticsType*/,
@@ -13,5 +15,35 @@ void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& paramet
     }
     QLLogger::Log("QLAnalytics", text, logType);
 }
+
+void QLAnalytics::LogTaskDayClear(int lessonId) {
+    LogEvent("TaskDayClear", {{"LessonID", std::to_string(lessonId)}, {"LessonFlow_UserType", "A_NewFlow"}});
+}
+
+void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
+    LogEvent("TaskTapJumpTo", {{"TaskName", std::string(taskName)}});
+}
+
+void QLAnalytics::LogReferralPopupShow(std::string_view accessPoint) {
+    LogEvent("ReferralPopupShow", {{"popup_from", std::string(accessPoint)}});
+}
+
+void QLAnalytics::LogReferralPopupJoin(std::string_view accessPoint) {
+    LogEvent("ReferralPopupJoin", {{"popup_from", std::string(accessPoint)}});
+}
+
+void QLAnalytics::LogReferralPopupClose(std::string_view accessPoint) {
+    LogEvent("ReferralPopupClose", {{"popup_from", std::string(accessPoint)}});
+}
+
+void QLAnalytics::LogReferralreturnPopuopShow() { LogEvent("ReferralreturnPopuopShow", {}); }
+
+void QLAnalytics::LogReferralreturnPopuopClick(std::string_view userType) {
+    LogEvent("ReferralreturnPopuopClick", {{"UserType", std::string(userType)}});
+}
+
+void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow", {}); }
+
+void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
 }  // namespace TB::QL

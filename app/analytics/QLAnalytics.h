@@ -20,6 +20,19 @@ public:
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters,
                          AnalyticsType analyticsType = AnalyticsType::Default, QLLogger::Type logType = QLLogger::Type::Log);
+
+    // Learning tasks: a day's tasks all done ("LessonID", "LessonFlow_UserType"), a tap that
+    // jumps to a task ("TaskName").
+    static void LogTaskDayClear(int lessonId);
+    static void LogTaskTapJumpTo(std::string_view taskName);
+    // The invite-a-friend popups ("popup_from" is the access point) and the gift-center button.
+    static void LogReferralPopupShow(std::string_view accessPoint);
+    static void LogReferralPopupJoin(std::string_view accessPoint);
+    static void LogReferralPopupClose(std::string_view accessPoint);
+    static void LogReferralreturnPopuopShow();
+    static void LogReferralreturnPopuopClick(std::string_view userType);
+    static void LogGiftCenterEntranceShow();
+    static void LogGiftCenterEntranceClick();
 };
 
 }  // namespace TB::QL

@@ -21,6 +21,8 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/data/LearningTask/EnergyStarTemplates.h"
+#include "app/data/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
@@ -37,6 +39,7 @@
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +94,9 @@ void AppRegistry::RegisterPrefabs() {
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
+    LearningTask::UI::LearningTaskTemplates::Register();
+    LearningTask::EnergyStarTemplates::Register();
+    SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     LessonStartPointCard::RegisterTemplates();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }

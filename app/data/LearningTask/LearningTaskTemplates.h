@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace TB::QL::LearningTask::UI {
+
+// The task celebration ("Utils/LearningTask/LessonTask"), the task star
+// ("Utils/LearningTask/StarPrefab") and the task board popup ("QLPopup/LessonTaskHubUI"), built
+// in code and registered as prefabs, with the pictures they draw made at registration.
+class LearningTaskTemplates {
+public:
+    // Pictures registered in the texture cache.
+    static constexpr const char* WhitePicture = "LearningTask/White";
+    static constexpr const char* StarPicture = "LearningTask/Star";
+    static constexpr const char* EmptyStarPicture = "LearningTask/StarEmpty";
+    // The celebration's camera, above the scenes and below the popup canvas.
+    static constexpr float CameraDepth = 40.0f;
+
+    // The templates of the copies the board and the box make of their first row, star or cell.
+    static constexpr const char* TaskRowTemplate = "Utils/LearningTask/TaskRow";
+    static constexpr const char* HubStarTemplate = "Utils/LearningTask/HubStar";
+    static constexpr const char* CharacterCellTemplate = "Utils/LearningTask/CharacterCell";
+    static constexpr const char* GiftBoxStarTemplate = "Utils/LearningTask/GiftBoxStar";
+
+    static void Register();
+    // A new copy of `original` under its parent, at its local pose: built from the template when
+    // one is given and registered (UI objects cannot be copied component by component), else
+    // copied from the original.
+    static engine::GameObject* CopyOf(engine::GameObject* original, const std::string& templatePath);
+};
+
+}  // namespace TB::QL::LearningTask::UI

@@ -39,7 +39,10 @@ TBBase* TBBase::_instance = nullptr;
 
 TBBase::TBBase() : _runtimeCoreData(std::make_unique<TBBaseRuntimeCoreData>()) {}
 
-TBBase::~TBBase() = default;
+// A teardown that frees the object without its OnDestroy must not leave Current pointing at it.
+TBBase::~TBBase() {
+    if (_instance == this) _instance = nullptr;
+}
 
 TBBase* TBBase::Instance() {
     static const engine::StaticStateReset reset("TB::Base::TBBase", [] { _instance = nullptr; });

@@ -4,7 +4,6 @@
 #include "TBFramework/TBAccount/TBAccountProxy.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
-#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Modules/ITBBaseModuleProxy.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
@@ -27,7 +26,11 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
-#include "app/data/SyncOnlineDataService.h"
+#include "TBFramework/starter/TBStarter.h"
+#include "TBFramework/starter/TBStarterProxy.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/StartScene/StartScene.h"
+#include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
@@ -50,12 +53,15 @@
 namespace TB::QL {
 
 void AppRegistry::RegisterScenes() {
-    // The first scene of every build; it stays empty until the start module fills it.
-    engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+    // The build order: the start module's scene, then the app's first scene.
+    engine::SceneManager::Register(Starter2::TBStarter::SceneName, &Starter2::TBStarter::BuildScene);
+    Starter2::TBStarter::SetNextSceneName(StartScene::StartScene::SceneName);
+    engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
     // Until each scene's own controller comes, a stand-in lets the app move between them.
     for (const auto scene : Common::AllSceneNames) {
+        if (scene == Common::SceneName::StartScene) continue;
         engine::SceneManager::Register(Common::ToString(scene),
                                        [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
     }
@@ -78,6 +84,7 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Analytics::TBAnalytics>("TBAnalytics");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
+    TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     // The account module is part of this build.
     Account::TBAccount::CreateInstance();
 }
@@ -107,38 +114,6 @@ engine::Task<void> AnnounceLearningData() {
                        std::to_string(LessonConfigsContainer::GetChapters().size()) + " chapters in the catalogue");
 }
 
-// The game manager's services of the learning data, for the process, until the game manager
-// owns them.
-struct LearningDataServices {
-    std::unique_ptr<GameManagement::Service::UserDataService> userData;
-    std::unique_ptr<GameManagement::Service::SyncOnlineDataService> sync;
-};
-
-LearningDataServices& Services() {
-    static LearningDataServices services;
-    static const engine::StaticStateReset reset("TB::QL::AppRegistry::Services", [] { services = LearningDataServices{}; });
-    return services;
-}
-
-void SaveActiveChildData() {
-    auto* userData = Services().userData.get();
-    if (!userData) return;
-    if (userData->SaveRuntimeDataAs(userData->CurrentActiveKidId())) {
-        engine::Debug::Log("quillora: learning data saved to " +
-                           DataManagement::SaveDataManager::GetDataPath(userData->CurrentActiveKidId()));
-    }
-}
-
-// Saves the live learning data when the app goes to the background and when it quits, as the
-// game manager's services will.
-class LearningDataSaver : public engine::Behaviour {
-protected:
-    void OnApplicationPause(bool paused) override {
-        if (paused) SaveActiveChildData();
-    }
-    void OnApplicationQuit() override { SaveActiveChildData(); }
-};
-
 void AnnounceLiveData(const std::string& kidId) {
     using DataManagement::RuntimeDataManager;
     engine::Debug::Log("quillora: learning data of child " + kidId + ": progress lesson " +
@@ -148,68 +123,56 @@ void AnnounceLiveData(const std::string& kidId) {
                        " reports (" + DataManagement::SaveDataManager::GetDataPath(kidId) + ")");
 }
 
-// The launch sync of a logged-in user, as the game manager will run it: once the framework has
-// settled its connection state, a full sync of the active child with retries, then the
-// other children's progress merged into their save files.
-engine::Task<void> RunLaunchSync() {
-    engine::WaitUntil settled([] {
-        auto* connection = Base::TBBaseConnectionManager::Current();
-        return connection && connection->ConnectionState() != Base::TBBaseConnectionState::Pending;
-    });
-    co_await settled;
-    auto& services = Services();
-    if (!services.userData || !services.sync || !GameManagement::Service::UserDataService::IsUserLoggedIn()) co_return;
-    auto* sync = services.sync.get();
-    auto* userData = services.userData.get();
-    const int64_t kidId = GameManagement::Service::UserDataService::GetActiveKidId();
-    auto download = sync->DownloadDataForKid(kidId, "ReLogIn", true);
-    auto result = co_await download;
-    if (!result.Success) {
-        engine::Debug::LogWarning("quillora: progress sync of child " + std::to_string(kidId) +
-                                  " failed; the local progress is kept");
-        co_return;
-    }
-    auto merge = sync->MergeDataByUserChoice(kidId, result.Data);
-    co_await merge;
-    AnnounceLiveData(userData->CurrentActiveKidId());
-    for (int64_t other : GameManagement::Service::UserDataService::GetOtherKidIds()) {
-        auto backup = sync->DownloadDataForKid(other, "DownloadOtherKidBackupData", false);
-        auto otherResult = co_await backup;
-        if (otherResult.Success && otherResult.Data) {
-            userData->Save(GameManagement::Service::UserDataService::GetKidIdString(other), *otherResult.Data);
+// After the game manager's own save on pause and quit, says where the child's file went.
+void AnnounceSave() {
+    if (!GameManager::IsLocalDataLoaded()) return;  // the game manager saved nothing
+    const std::string kidId = GameManagement::Service::UserDataService::GetActiveKidIdString();
+    engine::Debug::Log("quillora: learning data saved to " + DataManagement::SaveDataManager::GetDataPath(kidId));
+}
+
+// The run's milestones of the game manager's start-up: the child's data once loaded, each
+// progress sync, and the saves.
+void AnnounceGameManager() {
+    GameManager::OnStartupStep().Add(
+        engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: game manager: " + step); }));
+    StartScene::StartScene::OnStep().Add(
+        engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: start scene: " + step); }));
+    GameManager::OnGameLaunched().Add(engine::Delegate<void()>([] {
+        static bool announced = false;
+        static const engine::StaticStateReset reset("TB::QL::AppRegistry::AnnounceGameManager", [] { announced = false; });
+        if (announced) return;
+        if (!GameManager::IsLocalDataLoaded()) {
+            engine::Debug::LogWarning("quillora: the child's data was not loaded; the start-up failed before it");
+            return;
         }
-    }
-    engine::Debug::Log("quillora: progress sync of child " + std::to_string(kidId) + " done");
+        announced = true;
+        AnnounceLiveData(GameManagement::Service::UserDataService::GetActiveKidIdString());
+        Utils::MonoEventHelper::OnApplicationPauseEvent().Add(engine::Delegate<void(bool)>([](bool paused) {
+            if (paused) AnnounceSave();
+        }));
+        Utils::MonoEventHelper::OnApplicationQuitEvent().Add(engine::Delegate<void()>([] { AnnounceSave(); }));
+    }));
+    GameManager::OnSyncFinish().Add(engine::Delegate<void(const SyncDataResult&)>([](const SyncDataResult& result) {
+        const std::string kid = std::to_string(GameManager::GetActiveKidId());
+        if (!GameManagement::Service::UserDataService::IsUserLoggedIn()) return;
+        if (result.Success) {
+            AnnounceLiveData(GameManagement::Service::UserDataService::GetActiveKidIdString());
+            engine::Debug::Log("quillora: progress sync of child " + kid + " done");
+        } else {
+            engine::Debug::LogWarning("quillora: progress sync of child " + kid + " failed; the local progress is kept");
+        }
+    }));
 }
 
-// Loads the active child's save file into the live data through the user data service (which
-// moves the file of installations from before accounts to that child first).
-void LoadActiveChildData() {
-    auto& services = Services();
-    services.userData = std::make_unique<GameManagement::Service::UserDataService>();
-    services.sync = std::make_unique<GameManagement::Service::SyncOnlineDataService>();
-    services.userData->Load();
-    AnnounceLiveData(services.userData->CurrentActiveKidId());
-    auto* saver = engine::GameObject::Create("LearningDataSaver");
-    engine::DontDestroyOnLoad(saver);
-    saver->AddComponent<LearningDataSaver>();
-    if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
-        RunLaunchSync();
-    }
-}
-
-// Until the game manager runs the app's start-up, the first scene starts what it will: the app
-// logger (so its waiting messages are decided and the session log is prepared), the dictionary's
-// build over frames, the lesson catalogue and the active child's learning data.
+// Run-at-load work of the app beside the framework's: the lesson catalogue, the run's
+// announcements. The game manager does the start-up proper from the start scene.
 void StartLearningData() {
-    QLLogger::Initialize();
     // A signed-in developer run shows the app's own lines (the sync's among them).
     if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
         QLLogger::QASwitchEngineLogger(true);
     }
-    CharacterDictionary::Initialize();
     LessonConfigsContainer::Instance();
-    LoadActiveChildData();
+    AnnounceGameManager();
     AnnounceLearningData();
 }
 

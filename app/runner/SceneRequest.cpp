@@ -1,6 +1,7 @@
 #include "app/runner/SceneRequest.h"
 
-#include "TBFramework/TBBase/TBBase.h"
+#include "app/shell/BaseScene.h"
+#include "app/shell/GameManager.h"
 #include "app/shell/LoaderHelper.h"
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/Debug.h"
@@ -16,7 +17,9 @@ SceneRequest::~SceneRequest() {
 }
 
 void SceneRequest::Poll() {
-    if (_requested || !Base::TBBase::Current()) return;
+    // After the start-up: the start scene has brought the game manager up and is ready.
+    auto* scene = DataManagement::BaseScene::BaseInstance();
+    if (_requested || !GameManager::IsGameLaunched() || !scene || !scene->ReadyForInteraction()) return;
     _requested = true;
     engine::Debug::Log("quillora: --scene: asking the loader for " + Common::ToString(_scene));
     Common::LoaderHelper::LoadScene(_scene);

@@ -1,14 +1,174 @@
 #include "app/shell/FrameworkHandler.h"
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/common/SoundPlayer.h"
+#include "TBFramework/starter/TBStarter.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/data/QLGameSettings.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/AntiBlueRayController.h"
+#include "app/shell/QLLogger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::QL::GameManagement::Framework {
+namespace {
+
+using Base::TBBaseConnectionState;
+
+struct HandlerStatics {
+    engine::Event<> onFrameworkOffScreen;
+    bool isShowWeChatPopUp = false;
+};
+
+HandlerStatics& Statics() {
+    static HandlerStatics statics;
+    static const engine::StaticStateReset reset("TB::QL::GameManagement::Framework::FrameworkHandler",
+                                                [] { statics = HandlerStatics{}; });
+    return statics;
+}
+
+void ApplyEyeShield() {
+    auto* settings = DataManagement::RuntimeDataManager::GameSettings();
+    const bool on = settings && settings->GetItem(DataManagement::QLGameSettings::AntiBlueRayKey, 0) == 1;
+    if (auto* controller = Core::AntiBlueRayController::Instance()) controller->ToggleEyeShieldSwitch(on);
+}
+
+}  // namespace
+
+engine::Event<>& FrameworkHandler::OnFrameworkOffScreen() { return Statics().onFrameworkOffScreen; }
+
+FrameworkHandler::FrameworkHandler(std::function<void()> onFrameworkReleaseCallback)
+    : _onFrameworkReleaseCallback(std::move(onFrameworkReleaseCallback)) {
+    if (Starter2::TBStarter::IsPresent()) Starter2::TBStarter::Release();
+    auto* root = Base::TBBase::Instance();
+    if (!root) return;
+    root->OnUtilitiesAndModulesLaunched.Add(engine::Bind(this, &FrameworkHandler::OnUtilitiesAndModulesLaunched));
+    root->LaunchUtilitiesAndModules();
+}
+
+FrameworkHandler::~FrameworkHandler() {
+    if (auto* root = Base::TBBase::Current()) {
+        root->OnUtilitiesAndModulesLaunched.Remove(engine::Bind(this, &FrameworkHandler::OnUtilitiesAndModulesLaunched));
+        root->OnIsOnScreen.Remove(engine::Bind(this, &FrameworkHandler::OnIsOnScreen));
+    }
+    if (auto* connection = Base::TBBaseConnectionManager::Current(); connection && _subscribedToConnection) {
+        connection->OnConnectionStatusUpdated.Remove(engine::Bind(this, &FrameworkHandler::OnConnectionStatusUpdated));
+    }
+    DataManagement::QLGameSettings::OnValueChanged.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
+    DataManagement::QLGameSettings::OnValueReset.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
+    // The test mode object may have gone with the scenes already; it is never made again here.
+    if (auto* testMode = _testMode.get())
+        testMode->OnTestModeToggled.Remove(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
+}
 
 bool FrameworkHandler::IsFrameworkInScreen() {
     return Base::TBBase::IsOnScreen() || Base::TBParentsLockManager::IsActiveAndVisible() ||
            Base::GenericPopup::TBGenericPopupManager::IsShowing();
+}
+
+bool FrameworkHandler::IsOnline() {
+    auto* connection = Base::TBBaseConnectionManager::Current();
+    return connection && connection->ConnectionState() != TBBaseConnectionState::Offline;
+}
+
+bool FrameworkHandler::IsInStaging() {
+    auto* testMode = Base::TBBaseTestMode::Instance();
+    return testMode && testMode->TierType() == Base::TBBaseTestModeTierType::Staging;
+}
+
+void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
+    auto* root = Base::TBBase::Current();
+    if (root) {
+        root->OnUtilitiesAndModulesLaunched.Remove(engine::Bind(this, &FrameworkHandler::OnUtilitiesAndModulesLaunched));
+        root->OnIsOnScreen.Add(engine::Bind(this, &FrameworkHandler::OnIsOnScreen));
+    }
+    DataManagement::QLGameSettings::OnValueChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
+    DataManagement::QLGameSettings::OnValueReset.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
+    if (auto* testMode = Base::TBBaseTestMode::Instance()) {
+        _testMode = testMode;
+        testMode->OnTestModeToggled.Add(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
+        ToggleTestMode(testMode->IsEnabled());
+    }
+    auto& connection = Base::TBBaseConnectionManager::Instance();
+    if (connection.ConnectionState() != TBBaseConnectionState::Pending) {
+        FinalizeFrameworkLaunch();
+    } else {
+        _subscribedToConnection = true;
+        connection.OnConnectionStatusUpdated.Add(engine::Bind(this, &FrameworkHandler::OnConnectionStatusUpdated));
+    }
+}
+
+void FrameworkHandler::OnConnectionStatusUpdated(Base::TBBaseConnectionState) {
+    if (!_subscribedToConnection) return;
+    _subscribedToConnection = false;
+    if (auto* connection = Base::TBBaseConnectionManager::Current()) {
+        connection->OnConnectionStatusUpdated.Remove(engine::Bind(this, &FrameworkHandler::OnConnectionStatusUpdated));
+    }
+    FinalizeFrameworkLaunch();
+}
+
+void FrameworkHandler::FinalizeFrameworkLaunch() {
+    auto callback = std::move(_onFrameworkReleaseCallback);
+    _onFrameworkReleaseCallback = nullptr;
+    if (callback) callback();
+}
+
+void FrameworkHandler::ToggleTestMode(bool on) {
+    // The QA panel and the tween library's verbose logging come with the QA tools.
+    QLLogger::Log("FrameworkHandler", std::string("test mode ") + (on ? "on" : "off"), QLLogger::Type::Log);
+}
+
+void FrameworkHandler::OnIsOnScreen(std::string, bool on) {
+    if (!on && !IsFrameworkInScreen()) SendFrameworkOffScreenEvent();
+}
+
+void FrameworkHandler::DoOnGenericPopupOnScreenLogic(bool on) {
+    if (!on && !IsFrameworkInScreen()) SendFrameworkOffScreenEvent();
+}
+
+void FrameworkHandler::SendFrameworkOffScreenEvent() {
+    auto& statics = Statics();
+    if (statics.isShowWeChatPopUp) {
+        auto callback = std::move(_wechatPopupCallback);
+        _wechatPopupCallback = nullptr;
+        statics.isShowWeChatPopUp = false;
+        if (callback) callback();
+    }
+    statics.onFrameworkOffScreen.Invoke();
+}
+
+void FrameworkHandler::ShowWeChatPopup(std::function<void()> callback) {
+    auto& statics = Statics();
+    if (statics.isShowWeChatPopUp) return;
+    // The WeChat module answers whether its popup came on screen; the platform's stand-in has none.
+    const bool shown = false;
+    statics.isShowWeChatPopUp = shown;
+    if (shown) {
+        _wechatPopupCallback = std::move(callback);
+    } else if (callback) {
+        callback();
+    }
+}
+
+void FrameworkHandler::ToggleLayout(bool, bool) {
+    // The cross-promotion panel and the parents'-center entry come with their modules.
+}
+
+void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
+    if (key == "BGM") {
+        TBCommon::SoundPlayer::ToggleMusicMute(value != 1);
+    } else if (key == "QL_AntiBlueRayEnable") {
+        ApplyEyeShield();
+    }
+    // The study-time limit and the rest periods read their settings in their own managers.
+}
+
+void FrameworkHandler::HandleOnGameSettingReset(std::string key, int) {
+    if (key == "QL_AntiBlueRayEnable") ApplyEyeShield();
 }
 
 }  // namespace TB::QL::GameManagement::Framework

@@ -1,14 +1,60 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "TBFramework/TBBase/Connection/TBBaseConnectionState.h"
+#include "app/shell/IInputBlocker.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace TB::Base {
+class TBBaseTestMode;
+}
+
 namespace TB::QL::GameManagement::Framework {
 
-// The app's bridge to the framework after launch. For now it answers whether framework UI is on
-// screen; the release of the start module and the rest of the hand-over come with the game
-// manager's start-up.
-class FrameworkHandler {
+// The app's bridge to the framework after launch: releases the start module, launches the
+// framework's modules and calls the release callback once every module has launched and the
+// connection state is known; forwards game-setting changes to the framework-side features and
+// reports when framework UI has left the screen. Main thread only.
+class FrameworkHandler : public Core::IInputBlocker {
 public:
+    static engine::Event<>& OnFrameworkOffScreen();
+
+    explicit FrameworkHandler(std::function<void()> onFrameworkReleaseCallback);
+    ~FrameworkHandler() override;
+
+    bool BlockTap() const override { return true; }
+    bool BlockSwap() const override { return true; }
+
     // A framework module, the parental gate or a framework generic popup is on screen.
     static bool IsFrameworkInScreen();
+    // The connection state is not Offline.
+    static bool IsOnline();
+    static bool IsInStaging();
+
+    void ToggleLayout(bool show, bool withTween);
+    // Shows the WeChat module's popup; the callback runs once the framework UI has left the
+    // screen, or at once when the popup cannot show. Ignored while one is showing.
+    void ShowWeChatPopup(std::function<void()> callback);
+    void SendFrameworkOffScreenEvent();
+    // Calls the release callback once, if still pending.
+    void FinalizeFrameworkLaunch();
+    void DoOnGenericPopupOnScreenLogic(bool on);
+
+private:
+    void OnUtilitiesAndModulesLaunched();
+    void OnConnectionStatusUpdated(Base::TBBaseConnectionState state);
+    void OnIsOnScreen(std::string moduleKey, bool on);
+    void ToggleTestMode(bool on);
+    void HandleOnGameSettingsChanged(std::string key, int value);
+    void HandleOnGameSettingReset(std::string key, int value);
+
+    std::function<void()> _onFrameworkReleaseCallback;
+    std::function<void()> _wechatPopupCallback;
+    bool _subscribedToConnection = false;
+    engine::Ref<Base::TBBaseTestMode> _testMode;
 };
 
 }  // namespace TB::QL::GameManagement::Framework

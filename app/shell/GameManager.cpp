@@ -1,39 +1,335 @@
 #include "app/shell/GameManager.h"
 
+#include <exception>
 #include <memory>
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/data/SyncOnlineDataService.h"
+#include "app/data/UserDataService.h"
+#include "app/shell/DeviceSuspendHelper.h"
+#include "app/shell/FrameworkHandler.h"
+#include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/QLDeviceHelper.h"
+#include "app/shell/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
+#include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/ServiceHelper.h"
+#include "app/shell/UserStateHelper.h"
+#include "engine/core/Routine.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
 
 namespace TB::QL {
 namespace {
 
-bool& Initialized() {
-    static bool initialized = false;
-    static const engine::StaticStateReset reset("TB::QL::GameManager.Initialized", [] { Initialized() = false; });
-    return initialized;
+using namespace GameManagement;
+using namespace GameManagement::Service;
+using GameManagement::Framework::FrameworkHandler;
+
+// What the game manager owns for the process; reset between tests.
+struct GameManagerState {
+    engine::Event<GameStateUpdateReason> onGameStateUpdate;
+    engine::Event<const SyncDataResult&> onSyncFinish;
+    engine::Event<> onGameLaunched;
+    // Made at class set-up, in this order.
+    std::unique_ptr<UserStateHelper> userState = std::make_unique<UserStateHelper>();
+    std::unique_ptr<QLPlatformHelper> platform = std::make_unique<QLPlatformHelper>();
+    std::unique_ptr<QLDeviceHelper> device = std::make_unique<QLDeviceHelper>();
+    std::unique_ptr<QLVersionRecordHelper> versionRecord = std::make_unique<QLVersionRecordHelper>();
+    std::unique_ptr<QLCustomGameDataManager> customGameData = std::make_unique<QLCustomGameDataManager>();
+    std::unique_ptr<FrameworkHandler> frameworkHandler;
+    std::unique_ptr<Service::UserDataService> userDataService;
+    std::unique_ptr<ServiceHelper> serviceHelper;
+    std::unique_ptr<DeviceSuspendHelper> deviceSuspendHelper;
+    std::unique_ptr<SyncOnlineDataService> syncOnlineDataService;
+    std::vector<GameManagerService*> services;
+    engine::Event<std::string> onStartupStep;
+    bool initialized = false;
+    bool gameLaunched = false;
+    // The active child's save file has been read into the live data.
+    bool localDataLoaded = false;
+    // Syncs asked for while one runs join it; the last to end clears IsSyncing.
+    int syncsRunning = 0;
+    engine::Task<void> runningSync;
+};
+
+GameManagerState& State() {
+    static auto* state = new GameManagerState();
+    static const engine::StaticStateReset reset("TB::QL::GameManager", [] {
+        // Services unsubscribe from the framework they reach; drop them in reverse order.
+        auto* old = state;
+        state = new GameManagerState();
+        old->services.clear();
+        old->syncOnlineDataService.reset();
+        old->deviceSuspendHelper.reset();
+        old->serviceHelper.reset();
+        old->userDataService.reset();
+        old->frameworkHandler.reset();
+        delete old;
+    });
+    return *state;
 }
+
+void Step(const char* name) { State().onStartupStep.Invoke(name); }
 
 }  // namespace
 
-QLPlatformHelper& GameManager::Platform() {
-    static std::unique_ptr<QLPlatformHelper> platform;
-    static const engine::StaticStateReset reset("TB::QL::GameManager.Platform", [] { platform.reset(); });
-    if (!platform) platform = std::make_unique<QLPlatformHelper>();
-    return *platform;
+engine::Event<GameStateUpdateReason>& GameManager::OnGameStateUpdate() { return State().onGameStateUpdate; }
+engine::Event<const SyncDataResult&>& GameManager::OnSyncFinish() { return State().onSyncFinish; }
+engine::Event<>& GameManager::OnGameLaunched() { return State().onGameLaunched; }
+
+QLPlatformHelper& GameManager::Platform() { return *State().platform; }
+QLDeviceHelper& GameManager::Device() { return *State().device; }
+UserStateHelper& GameManager::UserState() { return *State().userState; }
+QLVersionRecordHelper& GameManager::VersionRecord() { return *State().versionRecord; }
+QLCustomGameDataManager& GameManager::CustomGameData() { return *State().customGameData; }
+FrameworkHandler* GameManager::FrameworkHandler() { return State().frameworkHandler.get(); }
+ServiceHelper* GameManager::CustomServiceHelper() { return State().serviceHelper.get(); }
+Service::UserDataService* GameManager::UserDataService() { return State().userDataService.get(); }
+SyncOnlineDataService* GameManager::SyncService() { return State().syncOnlineDataService.get(); }
+std::vector<GameManagerService*> GameManager::ServiceList() { return State().services; }
+
+engine::Event<std::string>& GameManager::OnStartupStep() { return State().onStartupStep; }
+
+bool GameManager::IsInitialized() { return State().initialized; }
+bool GameManager::IsLocalDataLoaded() { return State().localDataLoaded; }
+bool GameManager::IsSyncing() { return State().syncsRunning > 0; }
+bool GameManager::IsGameLaunched() { return State().gameLaunched; }
+
+void GameManager::SetGameLaunched() {
+    State().gameLaunched = true;
+    State().onGameLaunched.Invoke();
 }
 
-QLDeviceHelper& GameManager::Device() {
-    static QLDeviceHelper device;
-    return device;
+void GameManager::Log(std::string_view text, bool isError) {
+    QLLogger::Log("GameManager", text, isError ? QLLogger::Type::Error : QLLogger::Type::CachedLog);
 }
 
-engine::Task<void> GameManager::Initialize(bool /*editorMode*/) {
-    Initialized() = true;
-    co_return;
+engine::Task<void> GameManager::Initialize(bool editorMode) {
+    auto& state = State();
+    if (state.initialized) co_return;
+    state.initialized = true;
+    try {
+        if (editorMode) {
+            // A scene started on its own plays with the catalogue's lessons and no services.
+            DataManagement::RuntimeDataManager::ReloadLessonActions();
+            DataManagement::RuntimeDataManager::SetCurrentLessonID(DataManagement::RuntimeDataManager::ProgressLessonID());
+        } else {
+            Step("InitializeBeforeLaunchFramework");
+            InitializeBeforeLaunchFramework();
+            Step("LaunchFramework");
+            auto launch = LaunchFramework();
+            co_await launch;
+            Step("InitializeServices");
+            InitializeServices();
+            Step("LoadLocalData");
+            LoadLocalData();
+            Step("StartServices");
+            StartServices();
+            if (Service::UserDataService::IsUserLoggedIn()) {
+                Step("SyncDataForGameLaunch");
+                SyncDataForGameLaunch();
+            }
+        }
+    } catch (const std::exception& error) {
+        Log(std::string("catch error during initialize: ") + error.what(), true);
+    } catch (...) {
+        Log("catch error during initialize: unknown error", true);
+    }
+    Step("QLLogger.Initialize");
+    QLLogger::Initialize();
+    const int memory = engine::SystemInfo::systemMemorySize();
+    QLLogger::Log("MemoryInfo",
+                  engine::Format("MaxMemorySize:{0}MB,InitialMemorySize:{1}MB,AvailableMemorySize:{2}MB", memory, 0, memory),
+                  QLLogger::Type::CachedLog);
+    Step("SetGameLaunched");
+    SetGameLaunched();
 }
 
-bool GameManager::IsInitialized() { return Initialized(); }
+void GameManager::InitializeBeforeLaunchFramework() {
+    // The app overrides none of the framework's texts.
+}
+
+engine::Task<void> GameManager::LaunchFramework() {
+    auto waiting = std::make_shared<bool>(true);
+    Log("launching the framework.", false);
+    State().frameworkHandler = std::make_unique<GameManagement::Framework::FrameworkHandler>([waiting] { *waiting = false; });
+    while (*waiting) co_await engine::WaitForSecondsRealtime(0.03f);
+    auto* connection = Base::TBBaseConnectionManager::Current();
+    Log(std::string("framework launched; connection ") +
+            (connection ? Base::ToString(connection->ConnectionState()) : std::string("unknown")) + ".",
+        false);
+}
+
+void GameManager::InitializeServices() {
+    auto& state = State();
+    state.userDataService = std::make_unique<Service::UserDataService>();
+    state.userState->Initialize();
+    state.userDataService->OnKidChanged.Add(engine::Delegate<void(std::string)>([](std::string reason) { OnKidChanged(reason); }));
+    state.deviceSuspendHelper = std::make_unique<DeviceSuspendHelper>();
+    state.deviceSuspendHelper->OnDeviceSuspend = &GameManager::HandleOnDeviceSuspend;
+    state.deviceSuspendHelper->OnDeviceResume = &GameManager::HandleOnDeviceResume;
+    state.syncOnlineDataService = std::make_unique<SyncOnlineDataService>();
+    state.customGameData->Initialize();
+    state.serviceHelper = std::make_unique<ServiceHelper>();
+    state.serviceHelper->OnGenericPopupOnScreen.Add(engine::Delegate<void(bool)>([](bool on) {
+        if (!on && !FrameworkHandler::IsFrameworkInScreen() && State().frameworkHandler)
+            State().frameworkHandler->SendFrameworkOffScreenEvent();
+    }));
+    state.services = {state.userDataService.get(), state.serviceHelper.get(), state.deviceSuspendHelper.get(),
+                      state.syncOnlineDataService.get()};
+}
+
+void GameManager::LoadLocalData() {
+    auto& state = State();
+    state.versionRecord->InitializeRecord();
+    state.userDataService->Load();
+    state.localDataLoaded = true;
+}
+
+void GameManager::StartServices() {
+    for (auto* service : State().services) service->Start();
+}
+
+void GameManager::OnKidChanged(std::string reason) {
+    auto sync = SyncData(std::move(reason), true);
+    (void)sync;
+}
+
+void GameManager::HandleOnDeviceSuspend() { Save(); }
+
+void GameManager::Save() {
+    auto& state = State();
+    if (!state.userDataService || !IsLocalDataLoaded()) {
+        Log("nothing saved: the child's data was never loaded in this run.", true);
+        return;
+    }
+    state.userDataService->SaveRuntimeDataAs(Service::UserDataService::GetActiveKidIdString());
+    QLLogger::SaveCachedLog();
+}
+
+void GameManager::SyncDataForGameLaunch() {
+    auto sync = SyncData("ReLogIn", false);
+    (void)sync;
+}
+
+engine::Task<void> GameManager::SyncData(std::string reason, bool coverScreen) {
+    auto& state = State();
+    if (state.syncsRunning > 0) {
+        // One sync at a time: a second one would download and merge the same child twice and
+        // finish twice. It waits for the running one and shares its outcome.
+        Log("a progress sync runs already; " + reason + " joins it.", false);
+        if (coverScreen && !Core::ScreenCover::IsShowing()) Core::ScreenCover::ShowCover("学习进度同步中…", true);
+        auto running = state.runningSync;
+        co_await running;
+        co_return;
+    }
+    engine::TaskCompletionSource<void> done;
+    state.runningSync = done.GetTask();
+    state.syncsRunning = 1;
+    const int64_t kid = GetActiveKidId();
+    Log(engine::Format("start to sync data for kid {0}.", kid), false);
+    auto online = SyncOnlineData(kid, reason, coverScreen);
+    const SyncDataResult result = co_await online;
+    if (result.Success) {
+        auto others = SyncOtherKidsData();
+        (void)others;
+    }
+    try {
+        state.onSyncFinish.Invoke(result);
+        state.onGameStateUpdate.Invoke(GameStateUpdateReason::Default);
+    } catch (const std::exception& error) {
+        Log(std::string("exception after sync data: ") + error.what(), true);
+    }
+    Log(engine::Format("data for kid {0} finish. Result is {1}.", kid, result.Success ? "True" : "False"), false);
+    State().syncsRunning = 0;
+    done.TrySetResult();
+}
+
+engine::Task<SyncDataResult> GameManager::SyncOnlineData(int64_t kidId, std::string reason, bool coverScreen) {
+    SyncDataResult result;
+    const bool loggedIn = Service::UserDataService::IsUserLoggedIn();
+    Log(loggedIn ? "user log in." : "user not log in.", false);
+    auto* sync = State().syncOnlineDataService.get();
+    if (!loggedIn || !UserState().IsOnline() || !sync) co_return result;
+    const QLAnalytics::Parameters reasonParameter{{"Reason", reason}};
+    if (coverScreen) {
+        QLAnalytics::LogEvent("WaitingScreen_Start", reasonParameter);
+        Core::ScreenCover::ShowCover("学习进度同步中…", true);
+    }
+    try {
+        auto download = sync->DownloadDataForKid(kidId, reason, true);
+        auto r = co_await download;
+        if (r.Success) {
+            auto merge = sync->MergeDataByUserChoice(kidId, r.Data);
+            const bool rollback = co_await merge;
+            result = {true, rollback};
+        }
+        if (coverScreen) {
+            const QLAnalytics::Parameters end{{"Reason", reason},
+                                              {"RetryCount", std::to_string(r.RetryCount)},
+                                              {"Success", r.Success ? "True" : "False"},
+                                              {"UserCancel", r.UserCancel ? "True" : "False"},
+                                              {"Seconds", std::to_string(Core::ScreenCover::GetShowingTimeInSeconds())}};
+            QLAnalytics::LogEvent("WaitingScreen_End", end);
+        }
+    } catch (const std::exception& error) {
+        Log(std::string("exception during sync data: ") + error.what(), true);
+    }
+    if (Core::ScreenCover::IsShowing()) Core::ScreenCover::HideCover();
+    co_return result;
+}
+
+engine::Task<void> GameManager::SyncOtherKidsData() {
+    for (const int64_t id : Service::UserDataService::GetOtherKidIds()) {
+        auto* sync = State().syncOnlineDataService.get();
+        if (!sync) co_return;
+        auto download = sync->DownloadDataForKid(id, "DownloadOtherKidBackupData", false);
+        auto r = co_await download;
+        if (r.Success && r.Data && State().userDataService)
+            State().userDataService->Save(Service::UserDataService::GetKidIdString(id), *r.Data);
+    }
+}
+
+void GameManager::DoCharactersUpdateLogic(std::vector<int> characterIds) {
+    if (DataManagement::RuntimeDataManager::EditorDirectRunMode || !State().syncOnlineDataService) return;
+    auto upload = State().syncOnlineDataService->UploadCharacters(GetActiveKidId(), std::move(characterIds));
+    (void)upload;
+}
+
+void GameManager::DoLessonFinishLogic(int) { Log("DoLessonFinishLogic", false); }
+
+void GameManager::DoMiniGameFinishingLogic(int, int, int, int, std::function<void(bool)> callback) {
+    if (callback) callback(true);
+}
+
+void GameManager::RefreshUserData(std::function<void()> callback) {
+    if (State().userDataService) {
+        State().userDataService->RefreshUserData(std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+}
+
+int64_t GameManager::GetActiveKidId() {
+    return State().userDataService ? Service::UserDataService::GetActiveKidId() : -1;
+}
+
+std::string GameManager::GetUserId() {
+    return State().userDataService ? Service::UserDataService::GetAccountId() : std::string();
+}
+
+void GameManager::UpdateRuntimeData() {
+    using DataManagement::RuntimeDataManager;
+    RuntimeDataManager::ReloadLessonActions();
+    RuntimeDataManager::SetCurrentLessonID(RuntimeDataManager::ProgressLessonID());
+    if (RuntimeDataManager::GetUnlockLessonId() != RuntimeDataManager::LearnedLessonID() + 1)
+        RuntimeDataManager::SetUnlockLessonId(-1);
+}
 
 }  // namespace TB::QL

@@ -1,24 +1,118 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
+
+namespace TB::QL::GameManagement {
+class QLCustomGameDataManager;
+class QLVersionRecordHelper;
+class UserStateHelper;
+namespace Framework {
+class FrameworkHandler;
+}
+namespace Service {
+class DeviceSuspendHelper;
+class GameManagerService;
+class ServiceHelper;
+class SyncOnlineDataService;
+class UserDataService;
+}  // namespace Service
+}  // namespace TB::QL::GameManagement
 
 namespace TB::QL {
 
 class QLDeviceHelper;
 class QLPlatformHelper;
 
-// The app's game manager. For now it holds the channel and device helpers for the whole process and the
-// once-per-process entry of the app's start-up, which the start scene and the scene base call.
+// The outcome of one progress sync. ProgressRollback: the merge chose the server's older progress.
+struct SyncDataResult {
+    bool Success = false;
+    bool ProgressRollback = false;
+};
+
+enum class GameStateUpdateReason { Default = 0, UserLogout = 1, StudyCenterChangeProgress = 2 };
+
+// The app's start-up orchestrator, once per process: hands the screen over from the start module,
+// launches the framework's modules, waits until the connection state is known, creates the app's
+// services in their list order, loads the version record and the active child's data, starts the
+// services and, with a logged-in user, the launch sync. Afterwards the rest of the app asks it
+// for saves, syncs, uploads of changed characters and the active child. Main thread only.
+//
+// One progress sync runs at a time: a sync asked for while one runs joins it, so OnSyncFinish
+// comes once per sync and IsSyncing stays true until the last of them has ended.
 class GameManager {
 public:
+    using Services = GameManagement::Service::GameManagerService;
+
+    static engine::Event<GameStateUpdateReason>& OnGameStateUpdate();
+    static engine::Event<const SyncDataResult&>& OnSyncFinish();
+    static engine::Event<>& OnGameLaunched();
+
     static QLPlatformHelper& Platform();
     static QLDeviceHelper& Device();
+    static GameManagement::UserStateHelper& UserState();
+    static GameManagement::QLVersionRecordHelper& VersionRecord();
+    static GameManagement::QLCustomGameDataManager& CustomGameData();
+    // Absent before the framework launch.
+    static GameManagement::Framework::FrameworkHandler* FrameworkHandler();
+    // Absent before InitializeServices.
+    static GameManagement::Service::ServiceHelper* CustomServiceHelper();
+    static GameManagement::Service::UserDataService* UserDataService();
+    static GameManagement::Service::SyncOnlineDataService* SyncService();
+    // The services in their list order.
+    static std::vector<Services*> ServiceList();
 
-    // The app's start-up, once per process: any later call completes at once. editorMode: a scene
-    // was started directly, without the start scene. The framework launch, services and the
-    // child's data come with the game manager's own start-up.
+    // The app's start-up, once per process: any later call completes at once. editorMode: a
+    // scene was started directly, without the start scene (no framework, no services). Never
+    // completes with an error.
     static engine::Task<void> Initialize(bool editorMode);
     static bool IsInitialized();
+
+    // The active child's data was read in this run's start-up (false after a start-up error).
+    static bool IsLocalDataLoaded();
+    static bool IsSyncing();
+    static bool IsGameLaunched();
+    static void SetGameLaunched();
+
+    // A sync with the reason "ReLogIn" without a cover, not awaited; joins a sync that runs.
+    static void SyncDataForGameLaunch();
+    static engine::Task<void> SyncData(std::string reason, bool coverScreen);
+    // Saves the live data as the active child's file; skipped while the child's data has not been
+    // loaded (a failed start-up), so an unloaded record never overwrites a saved one.
+    static void Save();
+    static void DoCharactersUpdateLogic(std::vector<int> characterIds);
+    static void DoLessonFinishLogic(int lessonId);
+    static void DoMiniGameFinishingLogic(int context, int score, int practiceDuration, int targetLessonId,
+                                         std::function<void(bool)> callback);
+    static void DoMiniGameFinishedLogic(int context) { (void)context; }
+    static void RefreshUserData(std::function<void()> callback);
+    static int64_t GetActiveKidId();
+    static std::string GetUserId();
+    static void UpdateRuntimeData();
+    static void Log(std::string_view text, bool isError);
+
+    // Raised with each start-up step's name ("LaunchFramework", "InitializeServices", …) before
+    // it runs; a handler that throws fails that step as the step itself would.
+    static engine::Event<std::string>& OnStartupStep();
+
+private:
+    static void InitializeBeforeLaunchFramework();
+    static engine::Task<void> LaunchFramework();
+    static void InitializeServices();
+    static void LoadLocalData();
+    static void StartServices();
+    static engine::Task<SyncDataResult> SyncOnlineData(int64_t kidId, std::string reason, bool coverScreen);
+    static engine::Task<void> SyncOtherKidsData();
+    static void OnKidChanged(std::string reason);
+    static void HandleOnDeviceSuspend();
+    static void HandleOnDeviceResume() {}
 };
 
 }  // namespace TB::QL

@@ -29,4 +29,18 @@ bool QLPlatformHelper::IsEyeProtectionEnablePlatform() const {
     return Base::TBBaseRuntimePlatformHelper::GetTargetPlatformString() != "BuBuGao";
 }
 
+const std::string& QLPlatformHelper::PlatformName() {
+    if (_platformName.empty()) _platformName = Base::TBBaseRuntimePlatformHelper::GetTargetPlatformString();
+    return _platformName;
+}
+
+bool QLPlatformHelper::ShouldHideReferralPage() {
+    return PlatformName() == "BuBuGao" && Base::TBBaseDeviceInformationHelper::IsTablet();
+}
+bool QLPlatformHelper::ShouldHideWechatPopupWhenLogin() { return PlatformName() == "BuBuGao"; }
+bool QLPlatformHelper::IsReferralAllowedPlatform() { return PlatformName() != "BuBuGao"; }
+bool QLPlatformHelper::IsForceLoginFirstPlatform() { return PlatformName() == "BuBuGao"; }
+bool QLPlatformHelper::IsWelfareCenterPlatform() { return PlatformName() != "BuBuGao"; }
+bool QLPlatformHelper::IsOpenQRCodeInsteadOfWebViewPlatform() { return PlatformName() == "BuBuGao"; }
+
 }  // namespace TB::QL

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/shell/PlatformRotationType.h"
 
@@ -15,8 +16,17 @@ public:
     PlatformRotationType GetRotationType();
     // The study-time limit, rest periods and eye shield work on every channel but "BuBuGao".
     bool IsEyeProtectionEnablePlatform() const;
+    // The build's distribution channel, remembered once it is known.
+    const std::string& PlatformName();
+    bool ShouldHideReferralPage();
+    bool ShouldHideWechatPopupWhenLogin();
+    bool IsReferralAllowedPlatform();
+    bool IsForceLoginFirstPlatform();
+    bool IsWelfareCenterPlatform();
+    bool IsOpenQRCodeInsteadOfWebViewPlatform();
 
 private:
+    std::string _platformName;
     std::optional<PlatformRotationType> _rotationType;
 };
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
@@ -89,8 +91,10 @@ namespace {
 TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScene) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
+    // The child's data loads once the start module's 5.2 s logo intro is over and the game manager has
+    // taken over; nobody is online, so the connection popup is answered Play Offline.
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--frames", "30"});
+                          "--seconds", "10", "--dialog-answer", "no"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -137,7 +141,7 @@ TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
     EXPECT_EQ(engine::Screen::width(), 1080);  // turned to fit the orientation
     EXPECT_EQ(engine::Screen::height(), 1920);
     EXPECT_FLOAT_EQ(engine::Screen::dpi(), 200.0f);
-    EXPECT_NE(out.find("UI at frame 1:\n  (nothing on screen)"), std::string::npos) << out;
+    EXPECT_NE(out.find("UI at frame 1:\n\"TBStarterCanvas\""), std::string::npos) << "the start module's intro: " << out;
     EXPECT_NE(out.find("UI at the end (frame 2)"), std::string::npos) << out;
 
     ::testing::internal::CaptureStderr();
@@ -192,7 +196,7 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
         ASSERT_TRUE(picture.LoadImage(bytes)) << file;
         EXPECT_EQ(picture.width(), 64);
         EXPECT_EQ(picture.height(), 48);
-        EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{0, 0, 0, 255}));  // nothing on screen: black
+        EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{255, 255, 255, 255}));  // the start module's white background
     }
 }
 
@@ -284,6 +288,74 @@ TEST_F(QuilloraRunnerTest, PlaysATouchScriptAndRefusesABrokenOne) {
     EXPECT_EQ(Run({"--content", (root / "content").string(), "--frames", "1", "--touch-script", script.string()}), 2);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("line 1: the coordinate 'here'"), std::string::npos) << err;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
+TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--seconds", "12", "--dialog-answer", "no", "--ui-click",
+                          "StartButton"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const std::string log = out + err;  // the lines of the two streams are matched each in its own
+    size_t at = 0;
+    for (const char* step : {
+             "TBBase: Initializing!", "TBBase: Initialization complete.", "TBStarter: Initializing.",
+             "Initialized all modules.",
+             "TBStarter: Playing intro video. ", "TBBase: Starting the data fetch.",
+             "connection state settled: Offline", "TBStarter: Loading the next scene.", "start scene: Initialize",
+             "game manager: InitializeBeforeLaunchFramework", "game manager: LaunchFramework",
+             "TBStarter: Releasing.", "TBBase: Utilities and modules launched.", "game manager: InitializeServices",
+             "game manager: LoadLocalData", "game manager: StartServices", "game manager: QLLogger.Initialize",
+             "game manager: SetGameLaunched", "start scene: GameManagerInitialized",
+             "start scene: PlayIntroAnimation", "start scene: CheckForUpdates", "start scene: StartButton",
+             "start scene: GoToMainHubScene", "loader: FadeOutFinish (StartScene -> MainHub)"}) {
+        const auto found = err.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
+        at = found;
+    }
+    EXPECT_NE(err.find("TBStarter: Release complete."), std::string::npos) << err;
+    EXPECT_NE(out.find("tapping StartSceneCanvas/StartButton"), std::string::npos) << out;
+    EXPECT_EQ(err.find("game manager: SyncDataForGameLaunch"), std::string::npos) << "no launch sync without a user";
+    EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
+}
+
+// A start-up step that fails after the services exist but before the child's file was read must
+// not let the quit's save write an empty record over the child's saved one.
+TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOverIt) {
+    std::filesystem::create_directories(root / "data");
+    const auto saved = root / "data" / "SaveData0.json";
+    std::filesystem::copy_file(std::string(QUILLORA_SOURCE_DIR) + "/tests/app/data/fixtures/SaveData-v2.json", saved);
+    const std::string before = ReadAll(saved);
+    TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {
+        if (step == "LoadLocalData") throw std::runtime_error("the save folder went away");
+    }));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--seconds", "10", "--dialog-answer", "no"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const auto services = err.find("game manager: InitializeServices");
+    ASSERT_NE(services, std::string::npos) << err;
+    EXPECT_EQ(err.find("game manager: StartServices"), std::string::npos) << "the failed step ends the start-up";
+    EXPECT_NE(err.find("game manager: SetGameLaunched", services), std::string::npos) << "launched also after an error";
+    EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
+    EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
+    EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "app/shell/ServiceHelper.h"
+
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/diagnostics/TBDiagnostics.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/InstallationAudioBlocker.h"
+#include "app/shell/InputBlocker.h"
+#include "app/shell/QLABTest.h"
+#include "app/shell/QLDiagnosticsPrivider.h"
+#include "app/shell/QLLogger.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace TB::QL::GameManagement::Service {
+
+// The per-frame look at the framework popup and the parental lock, and the owner the audio
+// blocker holds while framework modules are on screen.
+class FrameworkUIWatcher : public engine::Behaviour {
+public:
+    ServiceHelper* owner = nullptr;
+
+protected:
+    void Update() override {
+        if (owner) owner->CheckFrameworkUI();
+    }
+};
+
+namespace {
+
+// Adds or removes a blocker of taps and swipes and of the back key.
+void ToggleBlocker(ServiceHelper::FrameworkUIBlocker& blocker, bool showing) {
+    blocker.isShowing = showing;
+    if (showing) {
+        Core::InputBlocker::AddBlocker(&blocker);
+        Core::InputBlocker::AddKeyboardBlocker(&blocker);
+    } else {
+        Core::InputBlocker::RemoveBlocker(&blocker);
+        Core::InputBlocker::RemoveKeyboardBlocker(&blocker);
+    }
+}
+
+}  // namespace
+
+ServiceHelper::ServiceHelper() {
+    QLLogger::Log(ClassName, "initialize ServiceInitializeHelper.", QLLogger::Type::CachedLog);
+    Base::TBBaseNativeAudioHelper::SetAudioCategoryPlayback();
+    QLABTest::Initialize();
+    // The QA panel's A/B page and the cards edition's explanation packs come with their subsystems.
+    Diagnostics::TBDiagnostics::Initialize();
+    CharacterDictionary::Initialize();
+    Diagnostics::TBDiagnostics::AddDiagnosticsProvider(&QLDiagnosticsPrivider::Provider());
+
+    if (auto* root = Base::TBBase::Current())
+        root->OnIsOnScreen.Add(engine::Bind(this, &ServiceHelper::HandleOnTBBaseIsOnScreen));
+    auto* go = engine::GameObject::Create("ServiceHelper");
+    engine::DontDestroyOnLoad(go);
+    _watcher = go->AddComponent<FrameworkUIWatcher>();
+    _watcher->owner = this;
+
+    RegisterAccountOpenConfigs();
+    // The screen never dims while the app runs: nothing to switch on the desktop.
+}
+
+ServiceHelper::~ServiceHelper() {
+    if (auto* root = Base::TBBase::Current())
+        root->OnIsOnScreen.Remove(engine::Bind(this, &ServiceHelper::HandleOnTBBaseIsOnScreen));
+    if (_watcher) _watcher->owner = nullptr;
+    for (auto* blocker : {&_tbBaseChecker, &_popupChecker, &_lockChecker})
+        if (blocker->isShowing) ToggleBlocker(*blocker, false);
+}
+
+void ServiceHelper::RegisterAccountOpenConfigs() {
+    auto* account = Account::TBAccount::Instance();
+    if (!account) return;
+    const Account::TBAccountOpenConfig config{
+        .ShowParentsLock = false, .ForceSkipProfile = true, .ForceSkipWelcomePageChina = true, .ForceSkipWelcomePageGlobal = true};
+    for (const char* point : AccountAccessPoints) account->AddOpenConfig(point, config);
+}
+
+void ServiceHelper::HandleOnTBBaseIsOnScreen(std::string, bool) {
+    const bool showing = Base::TBBase::IsOnScreen();
+    if (showing == _tbBaseChecker.isShowing) return;
+    _tbBaseChecker.isShowing = showing;
+    if (showing) {
+        Core::InputBlocker::AddBlocker(&_tbBaseChecker);
+        if (_watcher) InstallationAudioBlocker::Instance().AddBlocker(_watcher.get());
+    } else {
+        Core::InputBlocker::RemoveBlocker(&_tbBaseChecker);
+        if (_watcher) InstallationAudioBlocker::Instance().RemoveBlocker(_watcher.get());
+    }
+}
+
+void ServiceHelper::CheckFrameworkUI() {
+    const bool popup = Base::GenericPopup::TBGenericPopupManager::IsShowing();
+    if (popup != _popupChecker.isShowing) {
+        ToggleBlocker(_popupChecker, popup);
+        OnGenericPopupOnScreen.Invoke(popup);
+    }
+    const bool lock = Base::TBParentsLockManager::IsActiveAndVisible();
+    if (lock != _lockChecker.isShowing) ToggleBlocker(_lockChecker, lock);
+}
+
+}  // namespace TB::QL::GameManagement::Service

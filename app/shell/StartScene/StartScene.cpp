@@ -1,0 +1,270 @@
+#include "app/shell/StartScene/StartScene.h"
+
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/FrameworkHandler.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/LoaderHelper.h"
+#include "app/shell/MobileKeyboardManager.h"
+#include "app/shell/Popup/QLGenericPopUp.h"
+#include "app/shell/QLLogger.h"
+#include "app/shell/QLPlatformHelper.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/StartScene/StartButton.h"
+#include "app/shell/StartScene/StartSceneAnimationHelper.h"
+#include "app/shell/UpdateChecker.h"
+#include "app/shell/UserStateHelper.h"
+#include "app/utils/QLOrientationController.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace TB::QL::StartScene {
+namespace {
+
+bool& FirstTimeFlag() {
+    static bool firstTime = true;
+    static const engine::StaticStateReset reset("TB::QL::StartScene::StartScene", [] { firstTime = true; });
+    return firstTime;
+}
+
+StartButton* AddButton(const engine::ui::UINode& canvas, const char* name, const char* label, engine::Vector2 at) {
+    engine::ui::UINode node = canvas.Child(name).Position(at).Size({420.0f, 150.0f});
+    auto* button = node.AddButton(label, 64);
+    auto* start = node.Add<StartButton>();
+    start->visual = node.rectTransform();
+    start->button = button;
+    // Hidden until the start-up has decided which buttons to offer.
+    button->SetInteractable(false);
+    start->visual->SetLocalScale({0.0f, 0.0f, 1.0f});
+    button->onClick().AddListener(engine::ui::UIEvent<>::Handler(start, [start] { start->HandleOnClick(); }));
+    return start;
+}
+
+void Step(const char* name) { StartScene::OnStep().Invoke(name); }
+
+}  // namespace
+
+engine::Event<std::string>& StartScene::OnStep() {
+    static engine::Event<std::string> event;
+    static const engine::StaticStateReset reset("TB::QL::StartScene::OnStep", [] { event.Clear(); });
+    return event;
+}
+
+bool StartScene::FirstTime() { return FirstTimeFlag(); }
+
+void StartScene::BuildScene() {
+    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("StartSceneCanvas", nullptr, nullptr, {1920.0f, 1080.0f}, 0.5f);
+    canvas.Child("Backdrop").Stretch().AddImage(engine::Color(0.55f, 0.8f, 0.95f, 1.0f));
+    engine::ui::UINode logo = canvas.Child("Logo").Position({0.0f, 220.0f}).Size({1200.0f, 300.0f});
+    logo.AddText("多宝识字", 180);
+    auto* helper = canvas.Add<StartSceneAnimationHelper>();
+    helper->logo = logo.rectTransform();
+    auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
+    scene->animationHelper = helper;
+    scene->startButton = AddButton(canvas, "StartButton", "开始", {0.0f, -250.0f});
+    scene->_firstLoginButton = AddButton(canvas, "LoginButton", "登录", {-260.0f, -250.0f});
+    scene->_skipButton = AddButton(canvas, "SkipButton", "跳过", {260.0f, -250.0f});
+}
+
+void StartScene::InitializeProgressManager() { DataManagement::RuntimeDataManager::EditorDirectRunMode = false; }
+
+void StartScene::OnDestroy() {
+    GameManager::OnSyncFinish().Remove(engine::Bind(this, &StartScene::HandleOnSyncFinish));
+    if (auto* keyboard = Common::MobileKeyboardManager::Instance())
+        keyboard->RemoveBackListener(engine::Bind(this, &StartScene::OnBackButton));
+    BaseScene::OnDestroy();
+}
+
+engine::Routine StartScene::DoInitialize(std::function<void()> done) {
+    Step("Initialize");
+    if (auto* keyboard = Common::MobileKeyboardManager::Instance())
+        keyboard->AddBackListener(engine::Bind(this, &StartScene::OnBackButton), Common::MobileKeyboardManager::COMMON_DEAFULT_PRIORITY);
+    auto rotated = std::make_shared<bool>(false);
+    if (auto* orientation = QLOrientationController::Instance()) {
+        orientation->ChangeOrientation(OrientationDirection::Landscape, [rotated](bool) { *rotated = true; }, true);
+    } else {
+        *rotated = true;
+    }
+    while (!*rotated) co_await engine::NextFrame();
+    co_await BaseScene::DoInitialize({});
+    if (animationHelper) animationHelper->Initialize();
+    StartCoroutine(StartIntroLogic());
+    if (done) done();
+}
+
+engine::Routine StartScene::StartIntroLogic() {
+    auto initialize = GameManager::Initialize(unlockAllLessons);
+    co_await initialize;
+    Step("GameManagerInitialized");
+    if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
+    QLAnalytics::LogEvent("SplashScreen_Enter", {});
+    co_await engine::NextFrame();
+    Common::GeneralSoundPlayer::PlaySound("BGM_MainHub");
+    if (FirstTimeFlag()) {
+        FirstTimeFlag() = false;
+        _currentState = State::PlayIntroAnimation;
+    Step("PlayIntroAnimation");
+        for (auto* button : {startButton, _firstLoginButton, _skipButton})
+            if (button) button->Hide(false);
+        engine::Ref<StartScene> self(this);
+        if (animationHelper) {
+            animationHelper->PlayIntroAnimation([self] {
+                if (self) self->OnIntroFinished();
+            });
+        } else {
+            OnIntroFinished();
+        }
+    } else {
+        NormalReadyFlow(false);
+        if (animationHelper) animationHelper->PlayReadyAnimation();
+    }
+}
+
+void StartScene::OnIntroFinished() {
+    if (!GameManager::IsSyncing()) {
+        DoStartSceneReadyLogic();
+        return;
+    }
+    GameManager::OnSyncFinish().Add(engine::Bind(this, &StartScene::HandleOnSyncFinish));
+    Step("WaitForSync");
+    QLAnalytics::LogEvent("WaitingScreen_Start", {{"Reason", "ReLogIn"}});
+    Core::ScreenCover::ShowCover("学习进度同步中…", true);
+}
+
+void StartScene::HandleOnSyncFinish(const SyncDataResult&) {
+    GameManager::OnSyncFinish().Remove(engine::Bind(this, &StartScene::HandleOnSyncFinish));
+    DoStartSceneReadyLogic();
+}
+
+void StartScene::DoStartSceneReadyLogic() {
+    Step("CheckForUpdates");
+    // The rest-period check joins here with the rest-period manager.
+    engine::Ref<StartScene> self(this);
+    Core::UpdateChecker::CheckForUpdates([self] {
+        if (!self) return;
+        GameManager::SetGameLaunched();
+        if (GameManager::UserState().IsUserLoggedIn() && GameManager::Platform().ShouldHideWechatPopupWhenLogin()) {
+            self->DoLogicAfterWechatPopup();
+            return;
+        }
+        Step("WeChatPopup");
+        if (auto* handler = GameManager::FrameworkHandler()) {
+            handler->ShowWeChatPopup([self] {
+                if (self) self->DoLogicAfterWechatPopup();
+            });
+        } else {
+            self->DoLogicAfterWechatPopup();
+        }
+    });
+}
+
+void StartScene::DoLogicAfterWechatPopup() {
+    auto& user = GameManager::UserState();
+    if (!user.CanShowLoginInSplashScreen() || user.IsUserLoggedIn()) {
+        NormalReadyFlow(true);
+    } else {
+        LoginFirstFlow();
+    }
+}
+
+void StartScene::NormalReadyFlow(bool withAnimation) {
+    Step("StartButton");
+    if (_firstLoginButton) _firstLoginButton->Hide(false);
+    if (_skipButton) _skipButton->Hide(false);
+    if (!startButton) return;
+    engine::Ref<StartScene> self(this);
+    startButton->Show(
+        withAnimation,
+        [self] {
+            if (!self) return;
+            self->_currentState = State::Ready;
+            self->SetReadyForInteraction(true);
+            QLLogger::Log("StartScene", "start scene ready.", QLLogger::Type::CachedLog);
+        },
+        [self] {
+            if (self) self->HandleStartButtonOnTap();
+        });
+}
+
+void StartScene::LoginFirstFlow() {
+    Step("LoginFirstFlow");
+    QLAnalytics::LogEvent("SplashLogin_Show", {});
+    engine::Ref<StartScene> self(this);
+    auto ready = [self] {
+        if (!self) return;
+        self->_currentState = State::Ready;
+        self->SetReadyForInteraction(true);
+    };
+    if (_firstLoginButton) _firstLoginButton->Show(true, ready, [self] {
+            if (self) self->HandleFirstLoginButtonOnTap();
+        });
+    if (_skipButton) _skipButton->Show(true, [self, ready] {
+            ready();
+            if (self && self->_skipButton) self->_skipButton->ToggleHint(false);
+        },
+        [self] {
+            if (self) self->HandleSkipButtonOnTap();
+        });
+    if (startButton) startButton->Hide(false);
+}
+
+void StartScene::HandleStartButtonOnTap() { GoToMainHubScene(false); }
+
+void StartScene::HandleFirstLoginButtonOnTap() {
+    QLAnalytics::LogEvent("SplashLogin_Tap", {{"ButtonName", "Login_SignUp"}});
+    if (_firstLoginButton) _firstLoginButton->Hide(true);
+    if (_skipButton) _skipButton->Hide(true);
+    engine::Ref<StartScene> self(this);
+    GameManager::UserState().Login("SplashLogin", [self](bool, bool) {
+        if (!self) return;
+        self->_currentState = State::Ready;
+        self->GoToMainHubScene(false);
+    });
+}
+
+void StartScene::HandleSkipButtonOnTap() {
+    QLAnalytics::LogEvent("SplashLogin_Tap", {{"ButtonName", "Skip"}});
+    if (_currentState == State::PlayIntroAnimation) return;
+    if (_currentState != State::Ready) {
+        engine::Debug::LogError("StartScene: HandleSkipButtonOnTap in state " + std::to_string(static_cast<int>(_currentState)));
+        return;
+    }
+    _currentState = State::PlayEnterAnimation;
+    Common::GeneralSoundPlayer::PlaySound("QL_SFX_EnterHUB");
+    if (_skipButton) _skipButton->Hide(true);
+    if (_firstLoginButton) _firstLoginButton->Hide(true);
+    // The card rain comes with the scene's card content; the hub loads through the loader.
+    GoToMainHubScene(false);
+}
+
+void StartScene::GoToMainHubScene(bool) {
+    if (_transitionStarted) return;
+    _transitionStarted = true;
+    Step("GoToMainHubScene");
+    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+}
+
+void StartScene::OnBackButton() {
+    if (_currentState == State::Ready) ShowQuitPopup();
+}
+
+void StartScene::ShowQuitPopup() {
+    using Common::Popup::QLGenericPopupConfiguration;
+    Common::Popup::QLGenericPopUp::Show(
+        QLGenericPopupConfiguration("确定退出应用吗？", "确定", "取消", QLGenericPopupConfiguration::HeaderIcons::Nubo_Annoyed, "",
+                                    true, false),
+        std::function<void(bool)>([](bool confirm) {
+            if (!confirm) return;
+            engine::Debug::Log("StartScene: on android back button, quit game.");
+            engine::Application::Quit();
+        }));
+}
+
+}  // namespace TB::QL::StartScene

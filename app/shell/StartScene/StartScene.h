@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/shell/BaseScene.h"
+#include "engine/core/Event.h"
+
+namespace TB::QL {
+struct SyncDataResult;
+}
+
+namespace TB::QL::StartScene {
+
+class StartButton;
+class StartSceneAnimationHelper;
+
+// The app's first own scene: brings the game manager up, plays the intro on the first entry,
+// waits for the launch sync, runs the start checks (rest period, update alert, WeChat popup) and
+// offers the start button, or login first with a skip button; from there it loads the main hub.
+// Later entries skip the intro and the checks. Main thread only.
+class StartScene : public DataManagement::BaseScene {
+public:
+    static constexpr const char* SceneName = "StartScene";
+    enum class State { Initializing = 0, PlayIntroAnimation = 1, Ready = 2, PlayEnterAnimation = 3 };
+
+    // Builds the scene's content: backdrop, logo, the three buttons and the controller.
+    static void BuildScene();
+    // The first entry of this process has not happened yet.
+    static bool FirstTime();
+    // Raised with each step of the scene's flow ("Initialize", "CheckForUpdates", "StartButton", …)
+    // as it begins, for the run's log.
+    static engine::Event<std::string>& OnStep();
+
+    StartSceneAnimationHelper* animationHelper = nullptr;
+    StartButton* startButton = nullptr;
+    StartButton* _firstLoginButton = nullptr;
+    StartButton* _skipButton = nullptr;
+    bool unlockAllLessons = false;
+
+    bool ReadyForInteraction() const override { return _readyForInteraction; }
+    void SetReadyForInteraction(bool ready) override { _readyForInteraction = ready; }
+    State CurrentState() const { return _currentState; }
+
+protected:
+    void OnDestroy() override;
+    engine::Routine DoInitialize(std::function<void()> done) override;
+    void DoStart() override {}
+    void InitializeProgressManager() override;
+
+private:
+    engine::Routine StartIntroLogic();
+    void OnIntroFinished();
+    void HandleOnSyncFinish(const SyncDataResult& result);
+    void DoStartSceneReadyLogic();
+    void DoLogicAfterWechatPopup();
+    void NormalReadyFlow(bool withAnimation);
+    void LoginFirstFlow();
+    void GoToMainHubScene(bool withAnimation);
+    void HandleStartButtonOnTap();
+    void HandleFirstLoginButtonOnTap();
+    void HandleSkipButtonOnTap();
+    void OnBackButton();
+    void ShowQuitPopup();
+
+    State _currentState = State::Initializing;
+    bool _readyForInteraction = false;
+    bool _transitionStarted = false;
+};
+
+}  // namespace TB::QL::StartScene

@@ -1,0 +1,100 @@
+#include "app/shell/UpdateChecker.h"
+
+#include "TBFramework/TBUpdater/TBUpdater.h"
+#include "app/shell/Popup/QLGenericPopUp.h"
+#include "app/shell/QLLogger.h"
+#include "engine/core/StaticState.h"
+
+namespace TB::QL::Core {
+namespace {
+
+struct CheckerState {
+    bool isOnScreen = false;
+    bool checkedForUpdate = false;
+    std::function<void()> closeCallback;
+};
+
+CheckerState& State() {
+    static CheckerState state;
+    static const engine::StaticStateReset reset("TB::QL::Core::UpdateChecker", [] { state = CheckerState{}; });
+    return state;
+}
+
+void Log(std::string_view text) { QLLogger::Log(UpdateChecker::ClassName, text, QLLogger::Type::Log); }
+
+const engine::Event<>::Handler& AlertHandler() {
+    static const engine::Event<>::Handler handler([] {
+        if (auto* updater = Updater::TBUpdater::Instance()) updater->OnGameCustomisableAlertReceived.Remove(AlertHandler());
+        UpdateChecker::CheckForUpdates({});
+    });
+    return handler;
+}
+
+}  // namespace
+
+bool UpdateChecker::IsOnScreen() { return State().isOnScreen; }
+
+void UpdateChecker::CheckForUpdates(std::function<void()> closeCallback) {
+    auto& state = State();
+    if (state.checkedForUpdate && closeCallback) {
+        closeCallback();
+        return;
+    }
+    if (!state.checkedForUpdate) {
+        state.checkedForUpdate = true;
+        state.closeCallback = std::move(closeCallback);
+        if (auto* updater = Updater::TBUpdater::Instance()) {
+            updater->OnGameCustomisableAlertReceived.Remove(AlertHandler());
+            updater->OnGameCustomisableAlertReceived.Add(AlertHandler());
+        } else {
+            Log("TBUpdater not initialized yet!");
+        }
+    }
+    Check();
+}
+
+void UpdateChecker::Check() {
+    Log("Checking for update...");
+    auto* updater = Updater::TBUpdater::Instance();
+    if (!updater || !updater->HasGameCustomisableAlert()) {
+        if (updater && updater->IsAlertPending()) {
+            Log("New update available, requesting to update with native popup.");
+            updater->ShowAlert();
+        } else {
+            Log("Current game is up to date.");
+        }
+        Close();
+        return;
+    }
+    Log("New update available, requesting to update with custom popup.");
+    const Updater::AlertData alert = *updater->GameCustomisableAlert();
+    State().isOnScreen = true;
+    // The app's own update popup comes with the popup templates; the framework's message popup
+    // carries the same texts and answers meanwhile.
+    using Common::Popup::QLGenericPopupConfiguration;
+    const std::string message = alert.title.empty() ? alert.message : alert.title + "\n" + alert.message;
+    auto answer = [alert](bool confirm) {
+        Updater::TBUpdaterAlertController::OnAlertClosed(confirm ? "0" : "1", alert);
+        Close();
+    };
+    if (alert.isRequired) {
+        Common::Popup::QLGenericPopUp::Show(
+            QLGenericPopupConfiguration(message, alert.buttonOkay, QLGenericPopupConfiguration::HeaderIcons::None, "", true, false),
+            std::function<void()>([answer] { answer(true); }));
+    } else {
+        Common::Popup::QLGenericPopUp::Show(QLGenericPopupConfiguration(message, alert.buttonOkay, alert.buttonCancel,
+                                                                        QLGenericPopupConfiguration::HeaderIcons::None, "",
+                                                                        true, false),
+                                            std::function<void(bool)>(answer));
+    }
+}
+
+void UpdateChecker::Close() {
+    auto& state = State();
+    state.isOnScreen = false;
+    auto callback = std::move(state.closeCallback);
+    state.closeCallback = nullptr;
+    if (callback) callback();
+}
+
+}  // namespace TB::QL::Core

@@ -1,0 +1,103 @@
+#include "app/shell/UserStateHelper.h"
+
+#include <memory>
+
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/data/UserDataService.h"
+#include "app/shell/Popup/MessageConfirmNormalPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/QLABTest.h"
+#include "app/shell/QLParentsLock.h"
+#include "app/shell/QLPlatformHelper.h"
+
+namespace TB::QL::GameManagement {
+
+using Service::UserDataService;
+
+UserStateHelper::~UserStateHelper() {
+    if (_initialized) GameManager::OnSyncFinish().Remove(engine::Bind(this, &UserStateHelper::HandleOnSyncFinish));
+}
+
+void UserStateHelper::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    GameManager::OnSyncFinish().Add(engine::Bind(this, &UserStateHelper::HandleOnSyncFinish));
+}
+
+bool UserStateHelper::IsUserLoggedIn() const { return UserDataService::IsUserLoggedIn(); }
+bool UserStateHelper::IsOnline() const { return Base::TBBaseAccountProxyManager::Instance().IsAccountModuleOnline(); }
+bool UserStateHelper::IsEmailAccount() const { return UserDataService::IsEmailAccount(); }
+// The carrier one-click login comes with the phone-login bridge.
+bool UserStateHelper::CanUseOneClickLogin() const { return false; }
+
+Base::TBBaseCountryCode UserStateHelper::GetRegion() const {
+    auto* root = Base::TBBase::Current();
+    return root ? root->RuntimeCoreData().gameInformationData.countryCode : Base::TBBaseCountryCode::Unknown;
+}
+
+bool UserStateHelper::IsForceShowLoginFirst() const {
+    return GameManager::Platform().IsForceLoginFirstPlatform() && QLABTest::GetGroup(QLABTestKey::ForceLoginFirst) == "A";
+}
+
+bool UserStateHelper::CanDoLoginInSplashABTest() const {
+    if (CanUseOneClickLogin() && GetRegion() == Base::TBBaseCountryCode::CN) return true;
+    return IsForceShowLoginFirst();
+}
+
+void UserStateHelper::Login(const std::string& accessPoint, std::function<void(bool, bool)> callback) {
+    if (IsUserLoggedIn()) {
+        if (callback) callback(true, false);
+        return;
+    }
+    if (!IsOnline()) {
+        using Common::Popup::QLMessagePopupBase;
+        QLMessagePopupBase::MessagePopupProxyParam param("网络离线", "此功能需要联网使用，请检查网络。", "确定", "",
+                                                         QLMessagePopupBase::CancelButtonType::None);
+        Common::Popup::QLPopupManager::ShowPopup<Common::Popup::MessageConfirmNormalPopup>(
+            param,
+            [callback](bool) {
+                if (callback) callback(UserDataService::IsUserLoggedIn(), false);
+            },
+            80);
+        return;
+    }
+    _lastSyncResult = {};
+    QLParentsLock::Show(
+        [this, accessPoint, callback](bool passed) {
+            if (!passed) {
+                if (callback) callback(IsUserLoggedIn(), false);
+                return;
+            }
+            Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
+            Base::TBBaseAccountProxyManager::Instance().OpenAccountModule(accessPoint, false, false, false, false);
+            auto* root = Base::TBBase::Current();
+            if (!root) {
+                if (callback) callback(IsUserLoggedIn(), false);
+                return;
+            }
+            // Held by the handler itself until the account screens have gone.
+            auto handler = std::make_shared<engine::Event<std::string, bool>::Handler>();
+            *handler = engine::Event<std::string, bool>::Handler([this, handler, callback](std::string key, bool on) {
+                if (key != "TBAccount" || on) return;
+                if (auto* current = Base::TBBase::Current()) current->OnIsOnScreen.Remove(*handler);
+                if (!GameManager::IsSyncing()) {
+                    if (callback) callback(IsUserLoggedIn(), _lastSyncResult.ProgressRollback);
+                    return;
+                }
+                auto waiting = std::make_shared<engine::Event<const SyncDataResult&>::Handler>();
+                *waiting = engine::Event<const SyncDataResult&>::Handler([this, waiting, callback](const SyncDataResult& result) {
+                    _lastSyncResult = result;
+                    GameManager::OnSyncFinish().Remove(*waiting);
+                    if (callback) callback(IsUserLoggedIn(), result.ProgressRollback);
+                });
+                GameManager::OnSyncFinish().Add(*waiting);
+            });
+            root->OnIsOnScreen.Add(*handler);
+        },
+        QLParentsLockAccessPoint::UserGuideRegister);
+}
+
+}  // namespace TB::QL::GameManagement

@@ -153,6 +153,12 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
+    bool steppedClock = false;
+    cli.add_flag("--stepped-clock", steppedClock,
+                 "run frames back to back, the clock advancing 1/60 s a frame, instead of in real time "
+                 "(headless runs and benchmarks that need not wait out the app's pauses)");
+    std::string quitAtScene;
+    cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in");
     bool testUser = false;
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
@@ -220,11 +226,11 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         engine::RuntimeOptions options;
         options.contentPath = contentPath;
         options.dataPath = dataPath;
-        options.realTimeClock = true;
+        options.realTimeClock = !steppedClock;
         engine::Runtime runtime(options);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
-        const LoaderAnnouncer loaderAnnouncer;
+        const LoaderAnnouncer loaderAnnouncer(quitAtScene);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {
@@ -274,7 +280,17 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
             loop.maxSeconds = seconds;
             loop.shouldStop = [&output] { return stopSignal.load() != 0 || output.closeRequested(); };
             const auto started = std::chrono::steady_clock::now();
-            const int ran = runtime.RunLoop(loop);
+            int ran = 0;
+            if (steppedClock) {
+                constexpr float Frame = 1.0f / 60.0f;
+                while ((frames < 0 || ran < frames) && (seconds < 0 || ran * Frame < seconds) &&
+                       !engine::Application::IsQuitRequested() && !loop.shouldStop()) {
+                    runtime.Step(Frame);
+                    ++ran;
+                }
+            } else {
+                ran = runtime.RunLoop(loop);
+            }
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
             const char* reason = stopSignal.load() == SIGINT                ? "interrupted"

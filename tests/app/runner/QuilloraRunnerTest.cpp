@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/LoaderAnnouncer.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Screen.h"
@@ -356,6 +357,30 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
     EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
     EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
+}
+
+}  // namespace
+
+namespace {
+
+// A stepped clock runs the app's pauses without waiting them out, and the run quits once the
+// loader has brought the asked-for scene in.
+TEST_F(QuilloraRunnerTest, ASteppedRunQuitsOnceTheMainHubIsIn) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "60", "--quit-at-scene", "MainHub",
+                          "--dialog-answer", "no", "--ui-click", "StartButton"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const auto fadeOut = err.find("loader: FadeOutFinish (StartScene -> MainHub)");
+    ASSERT_NE(fadeOut, std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: reached MainHub after ", fadeOut), std::string::npos) << err;
+    EXPECT_NE(out.find("(quit requested)"), std::string::npos) << out;
+    // The start module's 5.2 s logo lies before the hub, however fast the frames ran.
+    EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 5.2);
+    EXPECT_LT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 60.0);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "app/shell/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/data/ProgressSyncFixture.h"
+#include "app/data/SyncOnlineDataService.h"
+#include "app/data/TimeFormatHelper.h"
+#include "app/data/UserDataService.h"
+#include "app/shell/DeviceSuspendHelper.h"
+#include "app/shell/QLDateTime.h"
+#include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/ServiceHelper.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace TB::QL {
+namespace {
+
+using namespace GameManagement;
+using namespace GameManagement::Service;
+
+// The game manager's services without the framework: the test account signed in with child 1001
+// active, its progress on a real loopback backend.
+class GameManagerTest : public ProgressSyncFixture {
+protected:
+    void SetUp() override {
+        ProgressSyncFixture::SetUp();
+        NewChild();
+        SignIn();
+        GameManager::InitializeServices();
+        GameManager::OnSyncFinish().Add(engine::Delegate<void(const SyncDataResult&)>(
+            [this](const SyncDataResult& result) { finished.push_back(result); }));
+    }
+
+    std::vector<SyncDataResult> finished;
+};
+
+TEST_F(GameManagerTest, ServicesAreListedInTheirCreationOrder) {
+    const auto services = GameManager::ServiceList();
+    ASSERT_EQ(services.size(), 4u);
+    EXPECT_EQ(services[0], GameManager::UserDataService());
+    EXPECT_EQ(services[1], GameManager::CustomServiceHelper());
+    EXPECT_NE(dynamic_cast<DeviceSuspendHelper*>(services[2]), nullptr);
+    EXPECT_EQ(services[3], GameManager::SyncService());
+    GameManager::StartServices();  // starting twice over the list is harmless
+    GameManager::StartServices();
+    EXPECT_EQ(GameManager::ServiceList(), services);
+}
+
+// Two launch syncs never run side by side: the second joins the first, and the child is
+// downloaded, merged and reported once.
+TEST_F(GameManagerTest, ASyncAskedForWhileOneRunsJoinsItAndFinishesOnce) {
+    auto first = GameManager::SyncData("ReLogIn", false);
+    ASSERT_TRUE(GameManager::IsSyncing());
+    auto second = GameManager::SyncData("ReLogIn", false);
+    EXPECT_FALSE(second.IsCompleted()) << "the joined sync ends with the running one, not before";
+    Await(first);
+    Await(second);
+    EXPECT_FALSE(GameManager::IsSyncing());
+    ASSERT_EQ(finished.size(), 1u) << "OnSyncFinish once per sync";
+    EXPECT_TRUE(finished[0].Success);
+    EXPECT_EQ(log().Count("start to sync data for kid 1001."), 1);
+    EXPECT_TRUE(log().Contains("a progress sync runs already; ReLogIn joins it."));
+
+    // Once it has ended, the next sync is a sync of its own.
+    auto later = GameManager::SyncData("Later", false);
+    Await(later);
+    EXPECT_EQ(finished.size(), 2u);
+    EXPECT_EQ(log().Count("start to sync data for kid 1001."), 2);
+}
+
+// The version record: the first start and this build's first start, kept across launches.
+class VersionRecordTest : public ProgressFixture {
+protected:
+    static std::string Stamp() { return DataManagement::TimeFormatHelper::GetString(QLDateTime::Now()); }
+};
+
+TEST_F(VersionRecordTest, AFirstStartWritesTheWholeRecord) {
+    QLVersionRecordHelper record;
+    record.InitializeRecord();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QL_FirstStartTime"), Stamp());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QL_CurrentVersionStartTime"), Stamp());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("QL_LastVersionCode"));
+    EXPECT_EQ(record.FirstStartTime(), QLDateTime::Now());
+    EXPECT_EQ(record.OldVersionCode(), QLVersionRecordHelper::GetCurrentVersionCode());
+}
+
+TEST_F(VersionRecordTest, StoredValuesAreKeptAndUnreadableOnesWrittenAnew) {
+    struct Case {
+        const char* name;
+        std::string firstStart;  // stored "QL_FirstStartTime"
+        std::string lastCode;    // stored "QL_LastVersionCode"
+        bool firstStartKept;
+        uint32_t oldCode;
+    };
+    const std::string earlier = DataManagement::TimeFormatHelper::GetString(QLDateTime::Now() - std::chrono::hours(24 * 30));
+    const std::vector<Case> cases = {
+        {"an earlier build", earlier, "100", true, 100},
+        {"an unreadable first start", "yesterday-ish", "100", false, 100},
+        {"an unreadable version code", earlier, "1.0", true, QLVersionRecordHelper::GetCurrentVersionCode()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::SetString("QL_FirstStartTime", c.firstStart);
+        engine::PlayerPrefs::SetString("QL_LastVersionCode", c.lastCode);
+        engine::PlayerPrefs::SetString("QL_CurrentVersionStartTime", earlier);
+        QLVersionRecordHelper record;
+        record.InitializeRecord();
+        EXPECT_EQ(engine::PlayerPrefs::GetString("QL_FirstStartTime"), c.firstStartKept ? c.firstStart : Stamp());
+        EXPECT_EQ(record.OldVersionCode(), c.oldCode);
+        // This build differs from the stored one: its first start is now.
+        EXPECT_EQ(engine::PlayerPrefs::GetString("QL_CurrentVersionStartTime"), Stamp());
+        EXPECT_EQ(record.CurrentVersionStartTime(), QLDateTime::Now());
+    }
+}
+
+}  // namespace
+}  // namespace TB::QL

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clickable->SetText(text);
     runtime->Step(1.0f / 60.0f);
     for (const auto& link : clickable->hrefInfos())
-        quillora::fuzz::Require(link.startIndex <= link.endIndex, "a link's label ends after it starts");
+        quillora::fuzz::Require(link.startIndex <= link.endIndex + 1, "a link's label ends after it starts, or is empty");
 
     const std::string plain = engine::ConsoleText::Render(text, engine::ConsoleStyle::Plain);
     quillora::fuzz::Require(plain.size() <= text.size(), "taking tags out never adds text");

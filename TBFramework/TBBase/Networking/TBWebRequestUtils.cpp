@@ -33,6 +33,17 @@ std::unordered_set<std::string_view> KeysOf(const TBWebRequestUtils::Parameters&
     return keys;
 }
 
+// Escaped as a URI string, and then the two characters that would end a pair or the query.
+std::string EscapeQueryPart(std::string_view text) {
+    std::string escaped;
+    for (const char c : engine::UriEscape::EscapeUriString(text)) {
+        if (c == '&') escaped += "%26";
+        else if (c == '#') escaped += "%23";
+        else escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace
 
 std::optional<TBWebRequestUtils::Parameters> TBWebRequestUtils::GetUrlParameters(const engine::Uri& address,
@@ -84,9 +95,9 @@ std::optional<engine::Uri> TBWebRequestUtils::AddParametersToUrl(const engine::U
     std::string joined;
     for (const auto& [key, value] : all) {
         if (!joined.empty()) joined += '&';
-        // Keys were read unescaped; escaped again, a "%26" in one cannot turn into a separator.
-        joined += engine::UriEscape::EscapeUriString(key) + "=" +
-                  (key == "q" ? value : engine::UriEscape::EscapeUriString(value));
+        // Pairs were read unescaped; escaped again, a "%26" or "%23" in one cannot turn into a
+        // separator or start a fragment.
+        joined += EscapeQueryPart(key) + "=" + (key == "q" ? value : EscapeQueryPart(value));
     }
 
     std::string text;

@@ -249,6 +249,8 @@ std::string UIClickableText::MakeOutputText() {
         const auto end = static_cast<size_t>(std::max(info.endIndex, 0));
         info.startIndex = (info.startIndex - DrawnNothingBefore(strips, start)) * 4;
         info.endIndex = (info.endIndex - DrawnNothingBefore(strips, end)) * 4 + 3;
+        // A label made only of markup draws no glyph: its link gets an empty range, hence no boxes.
+        info.endIndex = std::max(info.endIndex, info.startIndex - 1);
     }
     return engine::Utf::FromUtf16(out);
 }

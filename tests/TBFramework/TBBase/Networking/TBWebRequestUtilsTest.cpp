@@ -67,6 +67,7 @@ TEST(TBWebRequestUtilsTest, AddParametersToUrlPutsTheGivenOnesFirst) {
         {"api/list?x=1", {{"a", "b c"}}, "api/list?a=b%20c&x=1"},
         {"api/list", {{"a", "1"}}, "api/list?a=1"},
         {"https://h/p?k%2526=1", {{"a", "1"}}, "https://h/p?a=1&k%2526=1"},  // stays one key when read again
+        {"https://h/p?k%23=v%23", {{"a", "1"}}, "https://h/p?a=1&k%23=v%23"},  // no fragment starts in a pair
         {"https://h/p?a=1", {}, "https://h/p?a=1"},
         {"", {{"a", "1"}}, ""},
     };

@@ -29,6 +29,15 @@ std::string Join(std::string base, const std::string& path) {
     return base + path;
 }
 
+// A request without a token or for no child is answered as failed at once.
+bool CanRequestGameData(const char* verb, int64_t childId, const std::string& token,
+                        const TBAccountGameDataManager::CompletionCallback& onDone) {
+    if (childId >= 0 && !token.empty()) return true;
+    LogError(std::string("Token or Child ID is not valid, won't try to ") + verb + " GameData. id: " + std::to_string(childId));
+    onDone(false, std::string());
+    return false;
+}
+
 void GameDataPostRequest(const std::string& url, const std::string& accountId, int64_t childId,
                          const std::string& token, const std::string& data,
                          TBAccountGameDataManager::CompletionCallback onDone,
@@ -92,11 +101,7 @@ std::string TBAccountGameDataManager::GetEndpointApiBaseOnAccountType(TBAccountD
 void TBAccountGameDataManager::UploadGameData(TBAccountData::LoginTypes accountType, const std::string& accountId,
                                               int64_t childId, const std::string& token, const std::string& data,
                                               CompletionCallback onDone, RestartCallback onRestart) {
-    if (childId < 0 || token.empty()) {
-        LogError("Token or Child ID is not valid, won't try to upload GameData. id: " + std::to_string(childId));
-        onDone(false, std::string());
-        return;
-    }
+    if (!CanRequestGameData("upload", childId, token, onDone)) return;
     GameDataPostRequest(GetEndpointApiBaseOnAccountType(accountType, UploadGameDataPath), accountId, childId, token,
                         data, std::move(onDone), std::move(onRestart));
 }
@@ -104,11 +109,7 @@ void TBAccountGameDataManager::UploadGameData(TBAccountData::LoginTypes accountT
 void TBAccountGameDataManager::DownloadGameData(TBAccountData::LoginTypes accountType, const std::string& accountId,
                                                 int64_t childId, const std::string& token, const std::string& data,
                                                 CompletionCallback onDone, RestartCallback onRestart) {
-    if (childId < 0 || token.empty()) {
-        LogError("Token or Child ID is not valid, won't try to download GameData. id: " + std::to_string(childId));
-        onDone(false, std::string());
-        return;
-    }
+    if (!CanRequestGameData("download", childId, token, onDone)) return;
     GameDataPostRequest(GetEndpointApiBaseOnAccountType(accountType, DownloadGameDataPath), accountId, childId, token,
                         data, std::move(onDone), std::move(onRestart));
 }

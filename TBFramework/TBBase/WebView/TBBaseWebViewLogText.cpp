@@ -18,7 +18,7 @@ bool NamesSecret(std::string_view key) {
 
 // `text` with the value of each "key=value" of its query (after the first "?", before a "#")
 // masked where `mask` says so; the fragment is dropped.
-std::string MaskQuery(std::string_view text, const std::function<bool(std::string_view)>& mask) {
+std::string MaskQuery(std::string_view text, const std::function<bool(std::string_view, std::string_view)>& mask) {
     const auto fragment = text.find('#');
     const std::string_view body = text.substr(0, fragment);
     const auto question = body.find('?');
@@ -33,7 +33,7 @@ std::string MaskQuery(std::string_view text, const std::function<bool(std::strin
             if (!first) out += '&';
             first = false;
             const auto equals = pair.find('=');
-            if (equals != std::string_view::npos && mask(pair.substr(0, equals))) {
+            if (equals != std::string_view::npos && mask(pair.substr(0, equals), pair.substr(equals + 1))) {
                 out.append(pair.substr(0, equals + 1)).append("***");
             } else {
                 out.append(pair);
@@ -49,7 +49,7 @@ std::string MaskQuery(std::string_view text, const std::function<bool(std::strin
 }  // namespace
 
 std::string TBBaseWebViewLogText::Address(std::string_view address) {
-    return engine::Utf::LogExcerpt(MaskQuery(engine::Uri::RedactUserInfo(address), NamesSecret), 512);
+    return engine::Utf::LogExcerpt(MaskQuery(engine::Uri::RedactUserInfo(address), [](std::string_view key, std::string_view) { return NamesSecret(key); }), 512);
 }
 
 std::string TBBaseWebViewLogText::Message(std::string_view rawMessage) {
@@ -61,7 +61,17 @@ std::string TBBaseWebViewLogText::Message(std::string_view rawMessage) {
     const auto slash = text.find('/', pathStart);
     if (slash != std::string::npos && slash < pathEnd && slash + 1 < pathEnd) text.replace(slash + 1, pathEnd - slash - 1, "***");
     return engine::Utf::LogExcerpt(
-        MaskQuery(text, [](std::string_view key) { return !engine::Utf::EqualsIgnoreCaseAscii(key, "type"); }), 512);
+        MaskQuery(text,
+                  [](std::string_view key, std::string_view value) {
+                      // Only a plain command type stays readable: a value with more markup in it may
+                      // carry a whole second message, secrets and all.
+                      const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+                          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                 c == '_' || c == '-' || c == '.';
+                      });
+                      return !(plain && engine::Utf::EqualsIgnoreCaseAscii(key, "type"));
+                  }),
+        512);
 }
 
 }  // namespace TB::Base::WebView

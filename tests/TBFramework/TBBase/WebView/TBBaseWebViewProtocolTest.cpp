@@ -280,6 +280,9 @@ TEST(TBBaseWebViewLogTextTest, SecretsInAddressesAndMessagesAreMasked) {
     EXPECT_EQ(TBBaseWebViewLogText::Message("webview://weblogin/abc?x=1"), "webview://weblogin/***?x=***");
     EXPECT_EQ(TBBaseWebViewLogText::Message("webview://ScreenOrientation?type=Landscape"),
               "webview://ScreenOrientation?type=Landscape");
+    // A type that carries a second message is masked with the rest.
+    EXPECT_EQ(TBBaseWebViewLogText::Message("webview://ScreenOrientation?type=a'view://weblogin?token=abcdefgh"),
+              "webview://ScreenOrientation?type=***");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "TBFramework/TBBase/DeepLink/TBDeepLinker.h"
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/starter/TBStarterFader.h"
 #include "TBFramework/starter/TBStarterLog.h"
 #include "TBFramework/starter/TBStarterLogo.h"
@@ -133,7 +133,7 @@ void TBStarter::HandleOnAllModulesInitialized() {
 void TBStarter::DecideIntro() {
     if (_introDecided) return;
     _introDecided = true;
-    if (Base::TBDeepLinker::HasAccessPointData()) {
+    if (Base::Utilities::DeepLinker::TBDeepLinker::HasAccessPointData()) {
         TBStarterLog::Log("Skipping intro video due to deep links.");
         HandleOnPlayerComplete();
         return;

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/MobileKeyboardManager.h"
+#include "ButtonTestSupport.h"
+
+namespace TB::QL::Core {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using State = UIBackButton::State;
+
+// The visual's tilt in degrees, in (-180, 180].
+float Tilt(const UIBackButton* button) {
+    const float z = button->visual->localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+class BackButtonTest : public testing::ButtonTest {
+protected:
+    void SetUp() override {
+        ButtonTest::SetUp();
+        back = MakeButton<UIBackButton>("back", {1, 1, 0});
+        back->Setup([this] { ran.push_back("back"); });
+        Step();
+    }
+    // Key down in one frame, up in the next; the listener runs in the frame after that.
+    void PressBack() {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Step();
+        Step();
+        Step();
+    }
+
+    UIBackButton* back = nullptr;
+};
+
+TEST_F(BackButtonTest, AFirstTapOnlyTiltsTheButtonAndASecondOneWithinTheTiltLeaves) {
+    Tap({1, 1, 0});
+    RunFor(0.6f);
+    EXPECT_EQ(back->CurrentState(), State::TapOnce);
+    EXPECT_NEAR(Tilt(back), -90.0f, 1.0f);
+    EXPECT_THAT(ran, IsEmpty());
+
+    // Left alone, the tilt falls back over 4.5 s and the button is ready again.
+    RunFor(4.0f);
+    EXPECT_EQ(back->CurrentState(), State::Ready);
+    EXPECT_NEAR(Tilt(back), 0.0f, 0.5f);
+    EXPECT_THAT(ran, IsEmpty());
+
+    Tap({1, 1, 0});
+    RunFor(4.0f);
+    Tap({1, 1, 0});
+    EXPECT_THAT(ran, ElementsAre("back")) << "the callback runs at once";
+    EXPECT_EQ(back->CurrentState(), State::Confirmed);
+    Tap({1, 1, 0});
+    EXPECT_THAT(ran, ElementsAre("back")) << "a tap during the spin is ignored";
+    RunFor(1.0f);
+    EXPECT_EQ(back->CurrentState(), State::Ready);
+    EXPECT_NEAR(Tilt(back), 0.0f, 0.5f);
+}
+
+TEST_F(BackButtonTest, TheBackKeyFollowsTheSameTwoStepsAndIsIgnoredWhileDisabled) {
+    PressBack();
+    EXPECT_EQ(back->CurrentState(), State::TapOnce);
+    EXPECT_THAT(ran, IsEmpty());
+    PressBack();
+    EXPECT_THAT(ran, ElementsAre("back"));
+    RunFor(1.1f);
+    ASSERT_EQ(back->CurrentState(), State::Ready);
+
+    back->ToggleEnable(false);
+    PressBack();
+    Tap({1, 1, 0});
+    EXPECT_EQ(back->CurrentState(), State::Ready);
+    back->ToggleEnable(true);
+    back->ToggleVisual(false, false);
+    EXPECT_TRUE(log().Contains("Toggle UIBackButton Visual:False"));
+    PressBack();
+    PressBack();
+    Tap({1, 1, 0});
+    EXPECT_EQ(back->CurrentState(), State::Ready);
+    EXPECT_THAT(ran, ElementsAre("back"));
+}
+
+TEST_F(BackButtonTest, ASecondSetupKeepsTheFirstCallbackAndHooksNothingTwice) {
+    back->Setup([this] { ran.push_back("second"); });
+    EXPECT_EQ(Common::MobileKeyboardManager::Instance()->Listeners().size(), 1u);
+    back->ToggleDoubleTap(false);
+    Tap({1, 1, 0});
+    PressBack();
+    RunFor(1.1f);
+    PressBack();
+    EXPECT_THAT(ran, ElementsAre("back", "back")) << "without double tap one tap or key press leaves";
+}
+
+TEST_F(BackButtonTest, ADestroyedButtonNoLongerHearsTheBackKey) {
+    engine::Destroy(back->gameObject());
+    Step();
+    EXPECT_TRUE(Common::MobileKeyboardManager::Instance()->Listeners().empty());
+}
+
+}  // namespace
+}  // namespace TB::QL::Core

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/Loader.h"
+#include "app/shell/LoaderTemplates.h"
+#include "app/shell/SceneName.h"
+#include "app/shell/SceneStandIn.h"
+#include "engine/core/SceneManager.h"
 #include "app/shell/MobileKeyboardManager.h"
 #include "ButtonTestSupport.h"
 
@@ -101,6 +107,46 @@ TEST_F(BackButtonTest, ADestroyedButtonNoLongerHearsTheBackKey) {
     engine::Destroy(back->gameObject());
     Step();
     EXPECT_TRUE(Common::MobileKeyboardManager::Instance()->Listeners().empty());
+}
+
+TEST_F(BackButtonTest, TheSidePopupComesOutOnlyInTheMiniGamesReview) {
+    engine::SceneManager::Register(Loader::EmptySceneName, [](engine::Scene) {});
+    for (const char* scene : {"MiniGame", "Lesson"})
+        engine::SceneManager::Register(scene, [scene](engine::Scene) { SceneStandIn::Build(scene); });
+    LoaderTemplates::Register();
+    using Context = MiniGameManager::MiniGameContext;
+    struct Case {
+        const char* scene;
+        Context context;
+        bool shows;
+    };
+    for (const Case& c : {Case{"MiniGame", Context::Review, true}, Case{"MiniGame", Context::Normal, false},
+                          Case{"Lesson", Context::Review, false}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(static_cast<int>(c.context)));
+        ASSERT_TRUE(Loader::LoadScene({c.scene}));
+        ASSERT_TRUE(RunUntil([] { return !Loader::IsLoading(); }));
+        RunFor(1.0f);  // touches come back after the load
+        DataManagement::RuntimeDataManager::CurrentMiniGameContext = c.context;
+        auto* button = MakeButton<UIBackButton>("review back", {-3, 1, 0});
+        auto* start = engine::GameObject::Create("popStart")->transform();
+        auto* end = engine::GameObject::Create("popEnd")->transform();
+        auto* popup = engine::GameObject::Create("popup")->transform();
+        start->SetPosition({-3, 0, 0});
+        end->SetPosition({-1, 0, 0});
+        button->popup = popup;
+        button->popStart = start;
+        button->popEnd = end;
+        button->Setup([] {});
+        EXPECT_EQ(popup->localScale(), UIBackButton::m_PopupStartScale);
+        Tap({-3, 1, 0});
+        RunFor(0.3f);
+        ASSERT_EQ(button->CurrentState(), State::TapOnce);
+        EXPECT_EQ(popup->position(), c.shows ? end->position() : start->position());
+        EXPECT_EQ(popup->localScale().x, c.shows ? 1.0f : 0.0f);
+        RunFor(4.5f);
+        EXPECT_EQ(popup->position(), start->position()) << "it goes back with the tilt";
+        EXPECT_EQ(popup->localScale(), UIBackButton::m_PopupStartScale);
+    }
 }
 
 }  // namespace

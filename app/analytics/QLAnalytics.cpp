@@ -46,4 +46,14 @@ void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow
 
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
+void QLAnalytics::LogReferralButtonShown() { LogEvent("ReferralButtonShown", {}); }
+
+void QLAnalytics::LogReferralButtonClick(std::string_view userType) {
+    LogEvent("ReferralButtonClick", {{"UserType", std::string(userType)}});
+}
+
+void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint) {
+    LogEvent("StudyCenterEnter", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", std::string(userType)}});
+}
+
 }  // namespace TB::QL

@@ -33,6 +33,11 @@ public:
     static void LogReferralreturnPopuopClick(std::string_view userType);
     static void LogGiftCenterEntranceShow();
     static void LogGiftCenterEntranceClick();
+    // The invite-a-friend button on screen, and tapped.
+    static void LogReferralButtonShown();
+    static void LogReferralButtonClick(std::string_view userType);
+    // The study-center window opened ("From" is where from, such as "HUB").
+    static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
 };
 
 }  // namespace TB::QL

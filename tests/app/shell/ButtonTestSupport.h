@@ -54,7 +54,7 @@ protected:
             visual->AddComponent<engine::ui::Button>();
         }
         auto* button = root->AddComponent<T>();
-        button->visual = visual->transform();
+        if constexpr (requires { button->visual; }) button->visual = visual->transform();
         return button;
     }
 

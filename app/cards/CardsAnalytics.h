@@ -1,15 +1,25 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-namespace TB::QL {
+#include "app/analytics/QLAnalytics.h"
 
-// The cards edition's product events that the app shell reports. Like every product event they
-// go through QLAnalytics and are only written to the app log. Main thread only.
+namespace TB::QL::Cards {
+
+// The cards edition's product events; "CharProgress" is the child's learned-character count,
+// computed by the caller. Main thread only.
 class CardsAnalytics {
 public:
-    // A jump inside the gift-center page: "GiftCenter_Jump" with "Index" and "Url".
-    static void LogWelfareCenterJump(int index, const std::string& url);
+    static constexpr const char* Key_CharacterProgress = "CharProgress";
+
+    static void Log(std::string_view eventName, const QLAnalytics::Parameters& parameters = {});
+
+    // The parents'-center button: "MyCenter_Tap".
+    static void LogMyCenter(int learnedCount);
+    // The gift-center button: "GiftCenter_Tap".
+    static void LogWelfareCenter(int learnedCount);
+    // The gift-center page opens one of its events: "GiftCenter_EnterEvent".
+    static void LogWelfareCenterJump(int index, std::string_view address);
 };
 
-}  // namespace TB::QL
+}  // namespace TB::QL::Cards

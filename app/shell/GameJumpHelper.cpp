@@ -79,7 +79,7 @@ void HandleWelfareCenterMessage(std::string, std::string path, std::map<std::str
     int index = 0;
     if (auto it = args.find("index"); it != args.end()) index = std::atoi(it->second.c_str());
     const auto url = args.find("url");
-    CardsAnalytics::LogWelfareCenterJump(index, url != args.end() ? url->second : std::string());
+    Cards::CardsAnalytics::LogWelfareCenterJump(index, url != args.end() ? url->second : std::string());
 }
 
 const engine::StaticStateReset reset("TB::QL::Common::GameJumpHelper", [] { WelfareCenter() = WelfareCenterState{}; });

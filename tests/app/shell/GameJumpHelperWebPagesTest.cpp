@@ -111,7 +111,7 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
 
     ASSERT_TRUE(Page()->ClickLink("Go"));
     Step();
-    EXPECT_TRUE(log().Contains("event GiftCenter_Jump: Index=3, Url=https://shop"));
+    EXPECT_TRUE(log().Contains("event GiftCenter_EnterEvent: EventOrder=3, EventJumpTo=https://shop"));
     EXPECT_EQ(closed, 0);
 
     ASSERT_TRUE(Page()->ClickLink("Close"));

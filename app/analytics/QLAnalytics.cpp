@@ -56,4 +56,6 @@ void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_vie
     LogEvent("StudyCenterEnter", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", std::string(userType)}});
 }
 
+void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
+
 }  // namespace TB::QL

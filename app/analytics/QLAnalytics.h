@@ -38,6 +38,8 @@ public:
     static void LogReferralButtonClick(std::string_view userType);
     // The study-center window opened ("From" is where from, such as "HUB").
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
+    // An attempt to bind the account to WeChat ("From" is the access point).
+    static void LogWeChatBinding(std::string_view from);
 };
 
 }  // namespace TB::QL

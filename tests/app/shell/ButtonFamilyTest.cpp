@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "app/shell/Buttons/UICCModuleButton.h"
+#include "app/shell/Buttons/UIMyCenterButton.h"
+#include "app/shell/Buttons/UIReferralButton.h"
 #include "app/shell/Buttons/UIStudyCenterButton.h"
+#include "app/shell/FrameworkHandler.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/studycenter/StudyCenter.h"
@@ -19,13 +26,25 @@ using TB::Base::TBParentsLockManager;
 
 class ButtonFamilyTest : public testing::ButtonTest {
 protected:
-    // The framework with its parental gate on, or switched off (it then passes at once).
+    // The framework, asking no backend, with its parental gate on, or switched off (it then passes
+    // at once).
     void StartFramework(bool gateOn) {
-        WriteResource("TBBaseRuntimeData.json", std::string(R"({"baseInformationData":{"killPrivacyPolicy":true)") +
+        WriteResource("TBBaseRuntimeData.json", std::string(R"({"baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true)") +
                                                     (gateOn ? "" : R"(,"killParentsLock":true)") + "}}");
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::Base::TBBase::Instance();
         Common::Popup::QLPopupTemplates::Register();
+    }
+    void TapParentsCenter() {
+        center.Initialize();
+        MyCenter::TBMyCenter::LoadMyCenter();
+        // The modules' launch finds no backend and says so in a framework popup; close it.
+        RunFor(0.1f);
+        using TB::Base::GenericPopup::TBGenericPopupManager;
+        if (TBGenericPopupManager::IsShowing()) TBGenericPopupManager::ClosePopup(TBGenericPopupManager::Instance().CurrentGenericPopupId());
+        ASSERT_FALSE(GameManagement::Framework::FrameworkHandler::IsFrameworkInScreen());
+        Click(MakeClickable<UIMyCenterButton>("parents"));
+        RunFor(0.5f);
     }
     template <class T>
     T* MakeClickable(const std::string& name) {
@@ -33,6 +52,8 @@ protected:
         button->Setup([this, name] { ran.push_back(name); }, {});
         return button;
     }
+
+    MyCenter::TBMyCenter center;
 };
 
 TEST_F(ButtonFamilyTest, TheStudyCenterOpensOnlyPastTheParentalGate) {
@@ -63,6 +84,54 @@ TEST_F(ButtonFamilyTest, PastTheGateTheStudyCenterOpensAtItsFirstPageAndTheEntry
     Click(button);
     RunFor(0.5f);
     EXPECT_EQ(Common::Popup::QLPopupManager::OpenCount(), 1);
+}
+
+TEST_F(ButtonFamilyTest, TheParentsCenterIsReportedAndOpensThroughTheFrameworksOwnGate) {
+    StartFramework(true);
+    TapParentsCenter();
+    EXPECT_TRUE(log().Contains("event MyCenter_Tap: CharProgress=0")) << log().Dump();
+    EXPECT_TRUE(TBParentsLockManager::IsActiveAndVisible()) << "the center's own button asks the gate";
+    EXPECT_FALSE(log().Contains("AccessPoint=MainHubMyCenterButton"));
+    EXPECT_FALSE(MyCenter::TBMyCenter::IsShowing());
+    TBParentsLockManager::ForceClose();
+    RunFor(1.0f);
+    EXPECT_FALSE(MyCenter::TBMyCenter::IsShowing());
+}
+
+TEST_F(ButtonFamilyTest, WithTheFrameworksLockOffTheParentsCenterOpensBehindTheAppsGate) {
+    StartFramework(false);
+    TapParentsCenter();
+    EXPECT_TRUE(log().Contains("event MyCenter_Tap: CharProgress=0"));
+    EXPECT_TRUE(log().Contains("event QLParentsLockClose: AccessPoint=MainHubMyCenterButton, LockType=IsKilled, Result=Passed"))
+        << log().Dump();
+    EXPECT_TRUE(MyCenter::TBMyCenter::IsShowing());
+}
+
+TEST_F(ButtonFamilyTest, TheReferralButtonStaysHiddenInReviewModeAndReportsItsFirstShowing) {
+    StartFramework(true);
+    auto* button = MakeClickable<UIReferralButton>("referral");
+    auto& game = TB::Base::TBBase::Instance()->RuntimeCoreData().gameInformationData;
+    game.reviewMode = true;
+    button->ToggleVisual(true, false);
+    EXPECT_FALSE(button->Shown());
+    EXPECT_EQ(button->visual->localScale(), engine::Vector3::zero());
+    EXPECT_FALSE(log().Contains("ReferralButtonShown"));
+
+    game.reviewMode = false;
+    button->ToggleVisual(true, false);
+    button->ToggleVisual(true, false);
+    EXPECT_TRUE(button->Shown());
+    EXPECT_EQ(log().Count("event ReferralButtonShown"), 1);
+}
+
+TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {
+    StartFramework(true);
+    auto* button = MakeClickable<UIReferralButton>("referral");
+    Click(button);
+    RunFor(1.0f);
+    EXPECT_TRUE(log().Contains("event ReferralButtonClick: UserType=A_NewFlow"));
+    // Offline here: the invite page answers with its notice instead.
+    EXPECT_TRUE(Common::Popup::QLPopupManager::IsPopupOnScreen<Common::Popup::MessageConfirmNegativePopup>());
 }
 
 TEST_F(ButtonFamilyTest, AModuleButtonShowsItsStateAndHearsOnlyItsLatestCallback) {

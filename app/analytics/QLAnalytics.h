@@ -33,6 +33,11 @@ public:
     static void LogReferralreturnPopuopClick(std::string_view userType);
     static void LogGiftCenterEntranceShow();
     static void LogGiftCenterEntranceClick();
+    // The study-time limit: its warning shown and a continuation granted ("DailyCount", today's
+    // number), and a tap on one of its buttons ("ButtonName").
+    static void LogTimeLimitTrigger(int dailyCount);
+    static void LogTimeLimitContinue(int dailyCount);
+    static void LogTimeLimitTap(std::string_view buttonName);
 };
 
 }  // namespace TB::QL

@@ -32,6 +32,7 @@
 #include "app/shell/StartScene/StartScene.h"
 #include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -94,6 +95,7 @@ void AppRegistry::RegisterPrefabs() {
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
+    Core::LimitsTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();

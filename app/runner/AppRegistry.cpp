@@ -32,6 +32,7 @@
 #include "app/shell/StartScene/StartScene.h"
 #include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/Limits/LimitsConsoleCommands.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
@@ -192,6 +193,7 @@ void AppRegistry::RegisterAll() {
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();
+    Core::LimitsConsoleCommands::Register();
 }
 
 }  // namespace TB::QL

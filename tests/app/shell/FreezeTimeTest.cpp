@@ -7,6 +7,7 @@
 #include "LimitsTestSupport.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/FrameworkHandler.h"
 #include "app/shell/InputBlocker.h"
 
 namespace {
@@ -183,6 +184,24 @@ TEST_F(FreezeTimeTest, AFrameworkScreenHidesTheOverlayAndItComesBackASecondAfter
     EXPECT_FALSE(FreezeTimeManager::Shown());
     RunFor(0.6f);
     EXPECT_TRUE(FreezeTimeManager::Shown());
+}
+
+TEST_F(FreezeTimeTest, TheSettingsBridgeAppliesAParentsChangeAtOnce) {
+    TB::QL::GameManagement::Framework::FrameworkHandler handler([] {});
+    ASSERT_TRUE(RunUntil([] { return TB::Base::TBBase::Current() != nullptr; }));
+    RunFor(0.1f);
+    Set(QLGameSettings::NightFreezeTimeEnableKey, 1);
+    ASSERT_TRUE(FreezeTimeManager::Durations().has_value());
+    EXPECT_THAT(*FreezeTimeManager::Durations(), ElementsAre(TimeDuration{82800, 86399}, TimeDuration{0, 21600}));
+    Set(QLGameSettings::NoonFreezeTimeEnableKey, 1);
+    EXPECT_EQ(FreezeTimeManager::Durations()->size(), 3u);
+
+    TimeLimitManager::SetTimeCount(500.0f);
+    Set(QLGameSettings::LearningTimeLimitKey, 3);
+    EXPECT_EQ(limit->LimitTime(), 2700.0f);
+    EXPECT_EQ(TimeLimitManager::TimeCount(), 0.0f) << "a change starts the day's count afresh";
+    Set(QLGameSettings::LearningTimeLimitKey, 0);
+    EXPECT_FALSE(TimeLimitManager::IsEnable());
 }
 
 }  // namespace

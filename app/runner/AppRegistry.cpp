@@ -32,6 +32,8 @@
 #include "app/shell/StartScene/StartScene.h"
 #include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -94,6 +96,7 @@ void AppRegistry::RegisterPrefabs() {
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
+    Core::LimitsTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
@@ -190,6 +193,7 @@ void AppRegistry::RegisterAll() {
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();
+    Core::LimitsConsoleCommands::Register();
 }
 
 }  // namespace TB::QL

@@ -14,6 +14,7 @@
 #include "app/shell/ScreenCover.h"
 #include "app/shell/StartScene/StartButton.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
+#include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/UpdateChecker.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/utils/QLOrientationController.h"
@@ -153,8 +154,8 @@ void StartScene::HandleOnSyncFinish(const SyncDataResult&) {
 }
 
 void StartScene::DoStartSceneReadyLogic() {
+    if (auto* rest = Core::FreezeTimeManager::Instance()) rest->CheckToShowPopup();
     Step("CheckForUpdates");
-    // The rest-period check joins here with the rest-period manager.
     engine::Ref<StartScene> self(this);
     Core::UpdateChecker::CheckForUpdates([self] {
         if (!self) return;

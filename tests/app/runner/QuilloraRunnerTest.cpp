@@ -60,6 +60,8 @@ TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
     EXPECT_NE(Run({"--frames", "many"}), 0);
     EXPECT_NE(Run({"--log-level", "loud"}), 0);
     EXPECT_NE(Run({"--no-such-option"}), 0);
+    EXPECT_NE(Run({"--clock", "24:00"}), 0);
+    EXPECT_NE(Run({"--clock", "12:30pm"}), 0);
     EXPECT_EQ(Run({"--content", (root / "missing").string(), "--frames", "1"}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("is unreadable or has no Resources folder"), std::string::npos) << err;
@@ -382,6 +384,40 @@ TEST_F(QuilloraRunnerTest, ASteppedRunQuitsOnceTheMainHubIsIn) {
     // The start module's 5.2 s logo lies before the hub, however fast the frames ran.
     EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 5.2);
     EXPECT_LT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 60.0);
+}
+
+// The parents' limits in a short stepped run: the console brings each on, the log tells.
+TEST_F(QuilloraRunnerTest, ARunShowsTheRestOverlayInsideARestPeriodAndTheWarningAtTheLimit) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> lines;
+    };
+    const std::vector<Case> cases = {
+        {{"--clock", "12:30", "--console", "20:QL.GameSettings.Set QL_NoonFreezeTimeEnable 1"},
+         {"quillora: rest overlay queued at 12:3", "quillora: rest overlay shown at 12:3"}},
+        {{"--clock", "10:00", "--console", "20:QL.TimeLimit.SetTimeCount 1140"},
+         {"quillora: study-time warning queued (1200 s counted, limit 1200 s) at 10:0",
+          "quillora: study-time warning shown: 今天已经学习20分钟啦"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].args.back());
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                         (root / ("data" + std::to_string(i))).string(), "--stepped-clock", "--seconds", "100",
+                                         "--dialog-answer", "no", "--ui-click", "StartButton"};
+        args.insert(args.end(), cases[i].args.begin(), cases[i].args.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        size_t at = 0;
+        for (const char* line : cases[i].lines) {
+            at = err.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << err;
+            if (at == std::string::npos) break;
+        }
+        engine::StaticState::ResetAll();
+    }
 }
 
 }  // namespace

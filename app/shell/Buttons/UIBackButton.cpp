@@ -6,6 +6,7 @@
 #include "app/shell/MobileKeyboardManager.h"
 #include "app/shell/SceneName.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,26 @@ tween::Tween RotateZ(engine::Transform* visual, float z, float duration) {
 }
 
 }  // namespace
+
+const char* ToString(UIBackButton::State state) {
+    switch (state) {
+        case UIBackButton::State::Ready: return "Ready";
+        case UIBackButton::State::TapOnce: return "TapOnce";
+        case UIBackButton::State::Confirmed: return "Confirmed";
+    }
+    return "Unknown";
+}
+
+engine::Event<std::string>& UIBackButton::OnStateEntered() {
+    static engine::Event<std::string> event;
+    static const engine::StaticStateReset reset("TB::QL::Core::UIBackButton::OnStateEntered", [] { event.Clear(); });
+    return event;
+}
+
+void UIBackButton::SetState(State state) {
+    currentState = state;
+    OnStateEntered().Invoke(ToString(state));
+}
 
 void UIBackButton::Setup(std::function<void()> tapCallback) {
     if (OnTap) return;
@@ -65,7 +86,7 @@ void UIBackButton::HandleOnTap() {
         case State::Ready:
             if (doubleTap) {
                 Common::GeneralSoundPlayer::PlaySound(TapSound);
-                currentState = State::TapOnce;
+                SetState(State::TapOnce);
                 PlayTapAnimation();
                 return;
             }
@@ -93,7 +114,7 @@ void UIBackButton::PlayTapAnimation() {
                          .OnComplete([this] {
                              rotateSequence = {};
                              TogglePopup(false);
-                             currentState = State::Ready;
+                             SetState(State::Ready);
                          });
 }
 
@@ -104,11 +125,11 @@ void UIBackButton::DoConfirmLogic() {
 
 void UIBackButton::PlayConfirmAnimation() {
     Common::GeneralSoundPlayer::PlaySound(ConfirmSound);
-    currentState = State::Confirmed;
+    SetState(State::Confirmed);
     KillTweens();
     TogglePopup(false);
     if (!visual) {
-        currentState = State::Ready;
+        SetState(State::Ready);
         return;
     }
     const float spin = -(720.0f + visual->localEulerAngles().z);
@@ -117,7 +138,7 @@ void UIBackButton::PlayConfirmAnimation() {
                          .SetTarget(this)
                          .OnComplete([this] {
                              confirmTweener = {};
-                             currentState = State::Ready;
+                             SetState(State::Ready);
                          });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/activities/TapChecker.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Sequence.h"
@@ -32,6 +34,10 @@ public:
     static constexpr const char* ConfirmSound = "QL_SFX_ClickBack";
     static constexpr float ToggleDuration = 0.3f;
     static constexpr float ConfirmDuration = 1.0f;
+
+    // Raised with the state's name ("TapOnce", "Confirmed", "Ready") as any back button enters
+    // it, for the run's log.
+    static engine::Event<std::string>& OnStateEntered();
 
     // Set on the template; the popup and its anchors may be missing.
     engine::Transform* visual = nullptr;
@@ -63,6 +69,7 @@ private:
     void TogglePopup(bool show);
     void SendTapEvent();
     void KillTweens();
+    void SetState(State state);
 
     engine::Ref<TapChecker> tapChecker;
     engine::Ref<engine::ui::Button> _button;
@@ -78,5 +85,7 @@ private:
     bool _hooked = false;
     bool _listening = false;
 };
+
+const char* ToString(UIBackButton::State state);
 
 }  // namespace TB::QL::Core

@@ -41,6 +41,19 @@ protected:
         Step();
     }
 
+    static void RegisterStandIns() {
+        engine::SceneManager::Register(Loader::EmptySceneName, [](engine::Scene) {});
+        for (const char* scene : {"MiniGame", "Lesson", "MainHub"})
+            engine::SceneManager::Register(scene, [scene](engine::Scene) { SceneStandIn::Build(scene); });
+        LoaderTemplates::Register();
+    }
+    bool Load(const char* scene) {
+        if (!Loader::LoadScene({scene})) return false;
+        const bool done = RunUntil([] { return !Loader::IsLoading(); });
+        RunFor(1.0f);  // touches come back after the load
+        return done;
+    }
+
     UIBackButton* back = nullptr;
 };
 
@@ -110,10 +123,7 @@ TEST_F(BackButtonTest, ADestroyedButtonNoLongerHearsTheBackKey) {
 }
 
 TEST_F(BackButtonTest, TheSidePopupComesOutOnlyInTheMiniGamesReview) {
-    engine::SceneManager::Register(Loader::EmptySceneName, [](engine::Scene) {});
-    for (const char* scene : {"MiniGame", "Lesson"})
-        engine::SceneManager::Register(scene, [scene](engine::Scene) { SceneStandIn::Build(scene); });
-    LoaderTemplates::Register();
+    RegisterStandIns();
     using Context = MiniGameManager::MiniGameContext;
     struct Case {
         const char* scene;
@@ -123,9 +133,7 @@ TEST_F(BackButtonTest, TheSidePopupComesOutOnlyInTheMiniGamesReview) {
     for (const Case& c : {Case{"MiniGame", Context::Review, true}, Case{"MiniGame", Context::Normal, false},
                           Case{"Lesson", Context::Review, false}}) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(static_cast<int>(c.context)));
-        ASSERT_TRUE(Loader::LoadScene({c.scene}));
-        ASSERT_TRUE(RunUntil([] { return !Loader::IsLoading(); }));
-        RunFor(1.0f);  // touches come back after the load
+        ASSERT_TRUE(Load(c.scene));
         DataManagement::RuntimeDataManager::CurrentMiniGameContext = c.context;
         auto* button = MakeButton<UIBackButton>("review back", {-3, 1, 0});
         auto* start = engine::GameObject::Create("popStart")->transform();
@@ -147,6 +155,20 @@ TEST_F(BackButtonTest, TheSidePopupComesOutOnlyInTheMiniGamesReview) {
         EXPECT_EQ(popup->position(), start->position()) << "it goes back with the tilt";
         EXPECT_EQ(popup->localScale(), UIBackButton::m_PopupStartScale);
     }
+}
+
+TEST_F(BackButtonTest, ALessonsBackButtonLeavesForTheHubOnTheSecondBackKey) {
+    RegisterStandIns();
+    engine::Destroy(back->gameObject());
+    ASSERT_TRUE(Load("Lesson"));
+    std::vector<std::string> states;
+    UIBackButton::OnStateEntered().Add(engine::Delegate<void(std::string)>([&states](std::string s) { states.push_back(s); }));
+    PressBack();
+    RunFor(1.0f);
+    EXPECT_EQ(Loader::LastLoadedScene(), "Lesson");
+    PressBack();
+    EXPECT_EQ(Loader::LastLoadedScene(), "MainHub");
+    EXPECT_THAT(states, ElementsAre("TapOnce", "Confirmed"));
 }
 
 }  // namespace

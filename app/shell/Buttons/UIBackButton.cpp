@@ -2,6 +2,7 @@
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/Loader.h"
 #include "app/shell/MobileKeyboardManager.h"
 #include "app/shell/SceneName.h"
@@ -161,14 +162,7 @@ void UIBackButton::ToggleVisual(bool on, bool withTween) {
     engine::Debug::Log(std::string("Toggle UIBackButton Visual:") + (on ? "True" : "False"));
     isEnabled = on;
     KillScaleTween();
-    if (visual) {
-        const engine::Vector3 target = on ? originalScale : engine::Vector3::zero();
-        if (withTween) {
-            scaleTweener = tween::Scale(visual, target, ToggleDuration).SetEase(on ? tween::Ease::OutBounce : tween::Ease::InBack);
-        } else {
-            visual->SetLocalScale(target);
-        }
-    }
+    scaleTweener = ButtonVisual::Toggle(visual, originalScale, on, withTween);
     if (tapChecker) tapChecker->ToggleEnable(on);
     if (_button && _button->targetGraphic()) _button->targetGraphic()->SetRaycastTarget(on);
 }

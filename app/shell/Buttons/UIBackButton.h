@@ -32,7 +32,6 @@ public:
     static constexpr engine::Vector3 m_PopupStartScale{0.0f, 1.0f, 1.0f};
     static constexpr const char* TapSound = "QL_SFX_Click";
     static constexpr const char* ConfirmSound = "QL_SFX_ClickBack";
-    static constexpr float ToggleDuration = 0.3f;
     static constexpr float ConfirmDuration = 1.0f;
 
     // Raised with the state's name ("TapOnce", "Confirmed", "Ready") as any back button enters

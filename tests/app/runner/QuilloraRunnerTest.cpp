@@ -383,4 +383,32 @@ TEST_F(QuilloraRunnerTest, ASteppedRunQuitsOnceTheMainHubIsIn) {
     EXPECT_LT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 60.0);
 }
 
+// Two runs in one process (as the in-process cold-start benchmark does them): the second starts
+// as clean as the first, each start-up hook and step once.
+TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {
+    std::string second;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::StaticState::ResetAll();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                              (root / ("data" + std::to_string(run))).string(), "--stepped-clock", "--seconds", "60",
+                              "--quit-at-scene", "MainHub", "--dialog-answer", "no", "--ui-click", "StartButton"});
+        ::testing::internal::GetCapturedStdout();
+        second = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 0.0) << second;
+    }
+    auto count = [&](const std::string& line) {
+        int n = 0;
+        for (auto at = second.find(line); at != std::string::npos; at = second.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("TBBase: TryAutoInitializeModules"), 1) << second;
+    EXPECT_EQ(count("start scene: Initialize"), 1) << second;
+    EXPECT_EQ(count("start scene: GoToMainHubScene"), 1) << second;
+    EXPECT_EQ(count("game manager: SetGameLaunched"), 1) << second;
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameDataBackend.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
@@ -409,6 +410,71 @@ TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {
     EXPECT_EQ(count("start scene: Initialize"), 1) << second;
     EXPECT_EQ(count("start scene: GoToMainHubScene"), 1) << second;
     EXPECT_EQ(count("game manager: SetGameLaunched"), 1) << second;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A signed-in start against the development backend's answers on loopback: the services read
+// its app data, one launch sync runs (the start scene's request joins the game manager's) and
+// the start checks wait for it.
+TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
+    const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
+    engine::testing::LoopbackServer server;
+    const std::string config = ReadText(backend / "config.json");
+    const std::string privacy = Replaced(ReadText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+    server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
+    });
+    server.server().Get("/gms/privacy/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Replaced(privacy, "{{self}}", server.Url("")), "application/json");
+    });
+    std::string error;
+    auto account = devbackend::TestAccount::Load(backend / "TestAccount.json", error);
+    ASSERT_TRUE(account) << error;
+    devbackend::GameDataBackend gameData(*account, root / "store");
+    gameData.Mount(server.server());
+    server.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
+                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("},)"
+                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--seconds", "20", "--settings", settings.string(), "--test-user", "--ui-click", "StartButton",
+                          "--quit-at-scene", "MainHub"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    size_t at = 0;
+    for (const char* step : {"connection state settled: AllServicesOnline", "game manager: InitializeServices",
+                             "game manager: LoadLocalData",
+                             "custom game data: gift center https://gift.quillora.test/welfare?from=app",
+                             "game manager: SyncDataForGameLaunch",
+                             "start scene: GameManagerInitialized", "progress sync of child 1001 done",
+                             "start scene: CheckForUpdates", "start scene: GoToMainHubScene",
+                             "loader: FadeOutFinish (StartScene -> MainHub)"}) {
+        const auto found = err.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
+        at = found;
+    }
+    EXPECT_NE(err.find("A/B bucket "), std::string::npos);
+    EXPECT_NE(err.find("NewTutorialTest=A"), std::string::npos) << "the sample's override decides the group";
+    const auto done = err.find("progress sync of child 1001 done");
+    EXPECT_EQ(err.find("progress sync of child 1001 done", done + 1), std::string::npos) << "one launch sync, finished once";
 }
 
 }  // namespace

@@ -334,6 +334,31 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
 }
 
+// Without offline play and without the backend, the start-up stops where the framework launches:
+// the connection popup offers only Try Again, and no service, child's data or start button comes.
+TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {
+    const std::string closed =
+        "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)"
+                            << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << closed
+                            << R"(","USDataUrlBaseProduction":")" << closed << R"("},)"
+                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << closed << R"("}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--stepped-clock", "--seconds", "30", "--settings", settings.string(), "--ui-click", "StartButton"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("Try again?\" [Try Again]\n"), std::string::npos) << "no Play Offline\n" << err;
+    EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
+    for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
+                              "learning data saved to"}) {
+        EXPECT_EQ(err.find(never), std::string::npos) << never;
+    }
+}
+
 // A start-up step that fails after the services exist but before the child's file was read must
 // not let the quit's save write an empty record over the child's saved one.
 TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOverIt) {

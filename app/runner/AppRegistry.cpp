@@ -45,6 +45,7 @@
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
+#include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +101,7 @@ void AppRegistry::RegisterPrefabs() {
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
     Core::LimitsTemplates::Register();
+    Core::UserGuide::UserGuideTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();

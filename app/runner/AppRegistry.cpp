@@ -35,6 +35,7 @@
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLDeepLinker.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
@@ -187,6 +188,7 @@ void AppRegistry::RegisterStartupHooks() {
 void AppRegistry::RegisterAll() {
     RegisterScenes();
     Base::TBFrameworkRegistry::RegisterImplementations();
+    QLDeepLinker::RegisterListeners();
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();

@@ -337,6 +337,8 @@ void GameJumpHelper::OpenWelfareCenter(bool pauseGame, std::function<void()> onC
         return;
     }
     GameManagement::WelfareCenterData data;
+    // The backend's answer can reach the framework after the start-up's parse; read it now if so.
+    GameManager::CustomGameData().Initialize();
     if (!GameManager::CustomGameData().TryGetWelfareCenterData(data) || data.jumpUrl.empty()) {
         QLLogger::Log(ClassName, "No gift-center page is configured.", QLLogger::Type::CachedLog);
         return;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdlib>
+#include <charconv>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
@@ -98,7 +98,11 @@ void HandleWelfareCenterClosed(int) {
 void HandleWelfareCenterMessage(std::string, std::string path, std::map<std::string, std::string> args) {
     if (path != "welfarecenter") return;
     int index = 0;
-    if (auto it = args.find("index"); it != args.end()) index = std::atoi(it->second.c_str());
+    // The page's text: a number, else 0.
+    if (auto it = args.find("index"); it != args.end()) {
+        const std::string& text = it->second;
+        if (std::from_chars(text.data(), text.data() + text.size(), index).ec != std::errc()) index = 0;
+    }
     const auto url = args.find("url");
     CardsAnalytics::LogWelfareCenterJump(index, url != args.end() ? url->second : std::string());
 }

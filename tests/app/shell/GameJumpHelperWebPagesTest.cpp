@@ -15,6 +15,11 @@
 #include "app/media/WebViewHelper.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/GameJumpHelper.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/UriEscape.h"
@@ -164,6 +169,23 @@ TEST_F(GameJumpHelperWebPagesTest, TheReferralPageHearsWhereTheChildCameFromAndC
         RunFor(0.5f);
         EXPECT_EQ(calls, 1);
     }
+}
+
+TEST_F(GameJumpHelperWebPagesTest, OfflineTheReferralPageIsANoticeAndTheCallbackComesWhenItCloses) {
+    TB::QL::Common::Popup::QLPopupTemplates::Register();
+    int calls = 0;
+    GameJumpHelper::OpenReferral("UIReferralButton", [&calls] { ++calls; });
+    RunFor(1.0f);
+    EXPECT_EQ(TBBaseWebView::Overlay(), nullptr);
+    using TB::QL::Common::Popup::QLPopupManager;
+    auto* notice = QLPopupManager::GetPopup<TB::QL::Common::Popup::MessageConfirmNegativePopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->_mainMessage->text(), "网络离线");
+    EXPECT_EQ(notice->_subMessage->text(), "啊哦~设备没有联网，无法打开页面哦。");
+    EXPECT_EQ(calls, 0);
+    notice->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

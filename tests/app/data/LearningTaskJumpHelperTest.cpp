@@ -83,16 +83,6 @@ TEST_F(LearningTaskJumpHelperTest, EachTaskLeadsToItsScene) {
     EXPECT_TRUE(log().Contains("No grade book now!"));
 }
 
-class StillOverlay : public Core::IOverlayPopup {
-public:
-    Core::OverlayPopupType PopupType() const override { return Core::OverlayPopupType::FreezeTime; }
-    void OnSceneTransitionStart(Common::SceneName, Common::SceneName) override {}
-    void OnSceneTransitionFinish(Common::SceneName, Common::SceneName) override {}
-    void OnFrameWorkModuleVisibilityChanged(const std::string&, bool) override {}
-    void OnStudyCenterVisibilityChanged(bool) override {}
-    void ShowPopup(CloseCallback) override {}
-};
-
 TEST_F(LearningTaskJumpHelperTest, AFailedPreparationOrARunningOverlayQueueReportsFalseAndStays) {
     OpenPracticeOfLesson3();
     LearningTaskJumpHelper helper;

@@ -85,17 +85,6 @@ TEST_F(GameJumpHelperTest, ALessonListJoinsItsPacksWithoutRepeatsAndNamesEveryLe
     EXPECT_EQ((*requests)[1].addresses, both);
 }
 
-// Counts as an overlay popup on screen once queued.
-class StillOverlay : public Core::IOverlayPopup {
-public:
-    Core::OverlayPopupType PopupType() const override { return Core::OverlayPopupType::StudyTimeLimit; }
-    void OnSceneTransitionStart(Common::SceneName, Common::SceneName) override {}
-    void OnSceneTransitionFinish(Common::SceneName, Common::SceneName) override {}
-    void OnFrameWorkModuleVisibilityChanged(const std::string&, bool) override {}
-    void OnStudyCenterVisibilityChanged(bool) override {}
-    void ShowPopup(CloseCallback) override {}
-};
-
 TEST_F(GameJumpHelperTest, AJumpIsAbandonedWhenTheDownloadFailsGoesToTheBackgroundOrSomethingTookTheScreen) {
     StillOverlay overlay;
     struct Case {

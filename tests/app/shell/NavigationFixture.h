@@ -8,6 +8,7 @@
 #include "../data/ProgressFixture.h"
 #include "ShellTestSupport.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/shell/IOverlayPopup.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -48,6 +49,17 @@ public:
         std::make_shared<engine::TaskCompletionSource<AssetLoadingResult>>();
     AssetLoadingResult answer{true, false};
     bool hold = false;
+};
+
+// An overlay popup that stays on screen once queued, so the overlay queue counts as running.
+class StillOverlay : public Core::IOverlayPopup {
+public:
+    Core::OverlayPopupType PopupType() const override { return Core::OverlayPopupType::StudyTimeLimit; }
+    void OnSceneTransitionStart(Common::SceneName, Common::SceneName) override {}
+    void OnSceneTransitionFinish(Common::SceneName, Common::SceneName) override {}
+    void OnFrameWorkModuleVisibilityChanged(const std::string&, bool) override {}
+    void OnStudyCenterVisibilityChanged(bool) override {}
+    void ShowPopup(CloseCallback) override {}
 };
 
 // The catalogue and a child of ProgressFixture (lessons 1 and 2 learned, 3 unlocked: the progress

@@ -5,7 +5,10 @@
 
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "engine/core/SceneManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
@@ -186,6 +189,29 @@ TEST_F(GameJumpHelperWebPagesTest, OfflineTheReferralPageIsANoticeAndTheCallback
     notice->confirmButton->Press();
     RunFor(1.0f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameJumpHelperWebPagesTest, OfflineTheGiftCenterIsANoticeInstead) {
+    // A build that may not fetch its backend data settles offline at start.
+    WriteResource("TBBaseRuntimeData.json",
+                  R"({"baseInformationData":{"killPrivacyPolicy":true,"canPlayOffline":true,"killOutgoingTraffic":true}})");
+    TB::Base::TBFrameworkRegistry::RegisterStartupHooks();
+    engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("TBStarter");
+    RunFor(0.2f);
+    ASSERT_EQ(TB::Base::TBBaseConnectionManager::Instance().ConnectionState(), TB::Base::TBBaseConnectionState::Offline);
+    TB::QL::Common::Popup::QLPopupTemplates::Register();
+    GiftCenterAt(Url("/gift"));
+    bool closed = false;
+    GameJumpHelper::OpenWelfareCenter(true, [&closed] { closed = true; });
+    RunFor(1.0f);
+    EXPECT_EQ(TBBaseWebView::Overlay(), nullptr);
+    auto* notice = TB::QL::Common::Popup::QLPopupManager::GetPopup<TB::QL::Common::Popup::MessageConfirmNegativePopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->_mainMessage->text(), "网络离线");
+    EXPECT_EQ(notice->_subMessage->text(), "此功能需要联网使用，请检查网络。");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(closed);
 }
 
 }  // namespace

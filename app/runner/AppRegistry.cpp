@@ -40,6 +40,7 @@
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLDeepLinker.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
@@ -226,6 +227,7 @@ void AppRegistry::RegisterStartupHooks() {
 void AppRegistry::RegisterAll() {
     RegisterScenes();
     Base::TBFrameworkRegistry::RegisterImplementations();
+    QLDeepLinker::RegisterListeners();
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();

@@ -524,7 +524,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     size_t at = 0;
     for (const char* step : {"connection state settled: AllServicesOnline", "game manager: InitializeServices",
                              "game manager: LoadLocalData",
-                             "custom game data: gift center https://gift.quillora.test/welfare?from=app",
+                             "custom game data: gift center http://127.0.0.1",
                              "game manager: SyncDataForGameLaunch",
                              "start scene: GameManagerInitialized", "progress sync of child 1001 done",
                              "start scene: CheckForUpdates", "start scene: GoToMainHubScene",

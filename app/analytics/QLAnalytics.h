@@ -36,8 +36,6 @@ public:
     // The invite-a-friend button on screen, and tapped.
     static void LogReferralButtonShown();
     static void LogReferralButtonClick(std::string_view userType);
-    // The study-center window opened ("From" is where from, such as "HUB").
-    static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
     // An attempt to bind the account to WeChat ("From" is the access point).
     static void LogWeChatBinding(std::string_view from);
     // The study-time limit: its warning shown and a continuation granted ("DailyCount", today's
@@ -45,6 +43,16 @@ public:
     static void LogTimeLimitTrigger(int dailyCount);
     static void LogTimeLimitContinue(int dailyCount);
     static void LogTimeLimitTap(std::string_view buttonName);
+
+    // "DayClear" when all of today's tasks are done, else "Normal" after the first learning day,
+    // else "FirstDay".
+    static std::string GetGameState();
+    // Entries to a lesson, the reading books, the mini-games and the study center ("From" is the
+    // access point).
+    static void LogLessonEnter(std::string_view gameState, std::string_view accessPoint);
+    static void LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade);
+    static void LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint);
+    static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
 };
 
 }  // namespace TB::QL

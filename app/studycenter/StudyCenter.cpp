@@ -12,6 +12,7 @@ namespace {
 struct StudyCenterState {
     bool onScreen = false;
     StudyCenter* instance = nullptr;
+    int page = 0;
     engine::Event<bool> visibilityChanged;
 };
 
@@ -20,6 +21,7 @@ StudyCenterState& State() {
     static const engine::StaticStateReset reset("TB::QL::StudyCenter", [] {
         State().onScreen = false;
         State().instance = nullptr;
+        State().page = 0;
         State().visibilityChanged.Clear();
     });
     return state;
@@ -55,7 +57,8 @@ engine::Event<bool>& StudyCenter::OnVisibilityChanged() { return State().visibil
 
 void StudyCenter::Initialize(const std::any& param) {
     State().instance = this;
-    if (const auto* data = std::any_cast<Data>(&param)) _pageIndex = data->StartPageIndex;
+    const auto* data = std::any_cast<Data>(&param);
+    State().page = data ? data->StartPageIndex : 0;
     QLWindowBase::Initialize(param);
 }
 
@@ -81,5 +84,11 @@ void StudyCenter::OnDestroy() {
     }
     QLWindowBase::OnDestroy();
 }
+
+void StudyCenter::ToggleToPage(int pageIndex) {
+    if (State().onScreen) State().page = pageIndex;
+}
+
+int StudyCenter::CurrentPage() { return State().page; }
 
 }  // namespace TB::QL

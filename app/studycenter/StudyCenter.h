@@ -10,7 +10,8 @@
 namespace TB::QL {
 
 // The parents' study-center window on the popup stack, at most one at a time. For now a frame
-// with its page index and a close button; the pages come with the parents' area. Main thread only.
+// with its page tab and a close button; the pages come with the parents' area. Whether it is on
+// screen, and its page, are known without the window too. Main thread only.
 class StudyCenter : public Common::Popup::QLWindowBase, public Common::Popup::IOneInstancePopup {
 public:
     static constexpr const char* TemplatePath = "QLPopup/StudyCenter";
@@ -28,12 +29,14 @@ public:
     static void SetOnScreen(bool onScreen);
     // Raised with true when the window opens and false when it closes.
     static engine::Event<bool>& OnVisibilityChanged();
+    // The page tab shown while the window is open (0 is the report); a switch while it is closed
+    // does nothing.
+    static void ToggleToPage(int pageIndex);
+    static int CurrentPage();
 
     void Initialize(const std::any& param) override;
     void DoLogic(std::function<void(bool confirm)> answer) override;
     void Hide(std::function<void()> done) override;
-    void ToggleToPage(int pageIndex) { _pageIndex = pageIndex; }
-    int PageIndex() const { return _pageIndex; }
 
 protected:
     void DoCloseWindowLogic() override;
@@ -42,7 +45,6 @@ protected:
 
 private:
     std::function<void(bool)> _answer;
-    int _pageIndex = 0;
 };
 
 }  // namespace TB::QL

@@ -77,8 +77,8 @@ TEST_F(ButtonFamilyTest, PastTheGateTheStudyCenterOpensAtItsFirstPageAndTheEntry
     EXPECT_THAT(ran, ElementsAre("study"));
     ASSERT_TRUE(StudyCenter::IsOnScreen());
     ASSERT_NE(StudyCenter::Instance(), nullptr);
-    EXPECT_EQ(StudyCenter::Instance()->PageIndex(), 0);
-    EXPECT_TRUE(log().Contains("event StudyCenterEnter: From=LessonSelect, LessonFlow_UserType=A_NewFlow")) << log().Dump();
+    EXPECT_EQ(StudyCenter::CurrentPage(), 0);
+    EXPECT_TRUE(log().Contains("event StudyCenterEnter: UserType=A_NewFlow, From=LessonSelect")) << log().Dump();
 
     // The window takes one instance: a second tap opens nothing more.
     Click(button);

@@ -5,7 +5,10 @@
 
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "engine/core/SceneManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
@@ -15,6 +18,11 @@
 #include "app/media/WebViewHelper.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/GameJumpHelper.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/UriEscape.h"
@@ -51,8 +59,8 @@ TEST(GameJumpHelperWelfareCenterUrl, AddsTheTokenOnlyForTrustedPagesAndEscapesEv
          "http://gifts.example/c?isWeChatInstalled=False&" + rest},
         {"an untrusted host: no token", "https://gifts.example.evil.test/c?x=1", {},
          "https://gifts.example.evil.test/c?x=1&" + rest},
-        {"the development server on loopback", "http://127.0.0.1:8080/gift", {},
-         "http://127.0.0.1:8080/gift?tbtoken=t%26k%3D1%20%23x&" + rest},
+        {"a trusted loopback page over plain http: no token", "http://127.0.0.1:8080/gift", {},
+         "http://127.0.0.1:8080/gift?" + rest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +112,7 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
     int closed = 0;
     GameJumpHelper::OpenWelfareCenter(true, [&closed] { ++closed; });
     ASSERT_NE(TBBaseWebView::Overlay(), nullptr);
-    EXPECT_THAT(TBBaseWebView::CurrentWebPageUrl(), ::testing::StartsWith(Url("/gift?from=hub&tbtoken=tok%20en%261&isOversea=")));
+    EXPECT_THAT(TBBaseWebView::CurrentWebPageUrl(), ::testing::StartsWith(Url("/gift?from=hub&isOversea=")));
     EXPECT_FALSE(log().Contains("tok en")) << "the token is never logged";
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game waits while the page shows";
     ASSERT_TRUE(WaitForPage());
@@ -164,6 +172,46 @@ TEST_F(GameJumpHelperWebPagesTest, TheReferralPageHearsWhereTheChildCameFromAndC
         RunFor(0.5f);
         EXPECT_EQ(calls, 1);
     }
+}
+
+TEST_F(GameJumpHelperWebPagesTest, OfflineTheReferralPageIsANoticeAndTheCallbackComesWhenItCloses) {
+    TB::QL::Common::Popup::QLPopupTemplates::Register();
+    int calls = 0;
+    GameJumpHelper::OpenReferral("UIReferralButton", [&calls] { ++calls; });
+    RunFor(1.0f);
+    EXPECT_EQ(TBBaseWebView::Overlay(), nullptr);
+    using TB::QL::Common::Popup::QLPopupManager;
+    auto* notice = QLPopupManager::GetPopup<TB::QL::Common::Popup::MessageConfirmNegativePopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->_mainMessage->text(), "网络离线");
+    EXPECT_EQ(notice->_subMessage->text(), "啊哦~设备没有联网，无法打开页面哦。");
+    EXPECT_EQ(calls, 0);
+    notice->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameJumpHelperWebPagesTest, OfflineTheGiftCenterIsANoticeInstead) {
+    // A build that may not fetch its backend data settles offline at start.
+    WriteResource("TBBaseRuntimeData.json",
+                  R"({"baseInformationData":{"killPrivacyPolicy":true,"canPlayOffline":true,"killOutgoingTraffic":true}})");
+    TB::Base::TBFrameworkRegistry::RegisterStartupHooks();
+    engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("TBStarter");
+    RunFor(0.2f);
+    ASSERT_EQ(TB::Base::TBBaseConnectionManager::Instance().ConnectionState(), TB::Base::TBBaseConnectionState::Offline);
+    TB::QL::Common::Popup::QLPopupTemplates::Register();
+    GiftCenterAt(Url("/gift"));
+    bool closed = false;
+    GameJumpHelper::OpenWelfareCenter(true, [&closed] { closed = true; });
+    RunFor(1.0f);
+    EXPECT_EQ(TBBaseWebView::Overlay(), nullptr);
+    auto* notice = TB::QL::Common::Popup::QLPopupManager::GetPopup<TB::QL::Common::Popup::MessageConfirmNegativePopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->_mainMessage->text(), "网络离线");
+    EXPECT_EQ(notice->_subMessage->text(), "此功能需要联网使用，请检查网络。");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(closed);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
+#include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "android/PermissionHelperStandIn.h"
+#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
+#include "app/shell/Popup/MessageConfirmNormalPopup.h"
+#include "app/shell/Popup/MessageConfirmPositivePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLLogger.h"
+#include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
+#include "app/shell/UserGuide/LoginReminderPopup.h"
+#include "app/shell/UserGuide/UserGuideTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/engine/ui/UITest.h"
+
+namespace TB::QL::Core::UserGuide {
+namespace {
+
+using Common::Popup::QLPopupManager;
+
+class UserGuideTest : public engine::ui::test::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Common::Popup::QLPopupTemplates::Register();
+        UserGuideTemplates::Register();
+        // Analytics events reach the log in test mode.
+        Base::TBBaseTestMode::Instance()->SetEnabled(true);
+        QLLogger::Initialize();
+        auto code = std::make_shared<engine::Texture2D>(8, 8);
+        code->SetPixel(1, 1, engine::Color32(0, 0, 0, 255));
+        engine::TextureCache::Register(UserGuideTemplates::OfficialAccountQRCodeSprite, code);
+    }
+
+    template <class T>
+    T* Open() {
+        QLPopupManager::ShowPopup<T>(std::any(), std::function<void(bool)>([this](bool confirm) { answers.push_back(confirm); }));
+        RunFor(1.0f);
+        return QLPopupManager::GetPopup<T>();
+    }
+    // The message popup of type T on screen: its main message, after tapping its button.
+    template <class T>
+    std::string AnswerMessage() {
+        auto* message = QLPopupManager::GetPopup<T>();
+        if (!message) return "(none)";
+        const std::string text = message->_mainMessage->text();
+        message->confirmButton->Press();
+        RunFor(1.0f);
+        return text;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::string bytes;
+        engine::AtomicFile::Read(path, bytes);
+        return bytes;
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(UserGuideTest, TheQRCodeFileIsWrittenOnceAndKeptForLaterOpenings) {
+    auto* popup = Open<FollowOfficialWeChatAccountPopup>();
+    ASSERT_NE(popup, nullptr);
+    const std::string path = FollowOfficialWeChatAccountPopup::PhotoPath();
+    EXPECT_EQ(path, engine::Application::persistentDataPath() + "/AccountBindingSucceedQRCode.png");
+    engine::Texture2D written;
+    const std::string bytes = ReadFile(path);
+    ASSERT_TRUE(written.LoadImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
+    EXPECT_EQ(written.width(), 8);
+    EXPECT_EQ(written.GetPixel(1, 1).a, 255);
+
+    // The window's own close control answers false at once.
+    popup->_closeButton->Press();
+    RunFor(0.5f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(QLPopupManager::IsShowing());
+
+    ASSERT_TRUE(engine::AtomicFile::Write(path, "kept"));
+    ASSERT_NE(Open<FollowOfficialWeChatAccountPopup>(), nullptr);
+    EXPECT_EQ(ReadFile(path), "kept");
+}
+
+TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
+    using Gallery = android::TBAccountPhotoSavingHelperAndroidStandIn;
+    struct Case {
+        const char* name;
+        bool grant;
+        bool failCopy;
+        bool saved;
+    };
+    for (const auto& c : std::vector<Case>{{"saved", true, false, true},
+                                           {"permission refused", false, false, false},
+                                           {"copy failed", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        answers.clear();
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        android::PermissionHelperStandIn::Current()->SetGrantOnRequest(c.grant);
+        if (c.failCopy) Gallery::Current()->FailNext();
+
+        auto* popup = Open<FollowOfficialWeChatAccountPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->saveButton->Press();
+        RunFor(1.0f);
+        EXPECT_TRUE(answers.empty());  // not before the message is answered
+        if (c.saved) {
+            EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmPositivePopup>(), "已保存二维码。");
+            ASSERT_EQ(Gallery::Current()->SavedFiles().size(), 1u);
+            EXPECT_EQ(ReadFile(Gallery::Current()->SavedFiles()[0].string()),
+                      ReadFile(FollowOfficialWeChatAccountPopup::PhotoPath()));
+        } else {
+            EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(),
+                      FollowOfficialWeChatAccountPopup::SaveFailedMessage);
+            EXPECT_TRUE(Gallery::Current()->SavedFiles().empty());
+        }
+        EXPECT_EQ(answers, std::vector<bool>{c.saved});
+        EXPECT_FALSE(QLPopupManager::IsShowing());
+    }
+}
+
+class LoginReminderTest : public UserGuideTest {
+protected:
+    void SetUp() override {
+        UserGuideTest::SetUp();
+        Account::TBAccount::CreateInstance();
+        Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
+        Base::TBBaseAccountProxyManager::Instance().Initialize();
+    }
+    static void SignIn() {
+        Account::TBAccount::Instance()->SignIn("reminded-user", "token", Account::TBAccountData::LoginTypes::PhoneNumber,
+                                               {1001}, 1001);
+    }
+};
+
+TEST_F(LoginReminderTest, ClosesOnlyOnceAUserIsLoggedIn) {
+    auto* popup = Open<LoginReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(log().Contains("event LogInReminder"));
+
+    popup->confirmButton->Press();  // the login ends without a user
+    RunFor(1.0f);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>());
+    EXPECT_FALSE(log().Contains("LogInReminder_End"));
+
+    SignIn();
+    popup->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>());
+    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=LogIn"), 1);
+}
+
+TEST_F(LoginReminderTest, CancelClosesAndReportsTheCloseButtonOnce) {
+    auto* popup = Open<LoginReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->cancelButton->Press();
+    popup->cancelButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
+}
+
+}  // namespace
+}  // namespace TB::QL::Core::UserGuide

@@ -50,6 +50,7 @@ void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
 void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
+
 void QLAnalytics::LogTimeLimitTrigger(int dailyCount) {
     LogEvent("TimeLimitTrigger", {{"DailyCount", std::to_string(dailyCount)}});
 }
@@ -60,6 +61,8 @@ void QLAnalytics::LogTimeLimitContinue(int dailyCount) {
 
 void QLAnalytics::LogTimeLimitTap(std::string_view buttonName) {
     LogEvent("TimeLimitTap", {{"ButtonName", std::string(buttonName)}});
+}
+
 std::string QLAnalytics::GetGameState() {
     if (DataManagement::RuntimeDataManager::IsTodayAllTaskDone()) return "DayClear";
     const auto* lessons = DataManagement::RuntimeDataManager::LessonsData();

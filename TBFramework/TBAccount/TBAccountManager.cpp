@@ -15,4 +15,22 @@ void TBAccountManager::SignOut() {
     _accountType = TBAccountData::LoginTypes::None;
 }
 
+void TBAccountManager::SetBindPlatform(const std::string& platform, bool isFollowing) {
+    if (!IsLoggedIn()) return;
+    for (auto& bound : _userData.data.bindPlatforms) {
+        if (bound.platform == platform) {
+            bound.isFollowing = isFollowing;
+            return;
+        }
+    }
+    _userData.data.bindPlatforms.push_back({platform, isFollowing});
+}
+
+const AccountBindPlatform* TBAccountManager::FindBindPlatform(const std::string& platform) const {
+    for (const auto& bound : _userData.data.bindPlatforms) {
+        if (bound.platform == platform) return &bound;
+    }
+    return nullptr;
+}
+
 }  // namespace TB::Account

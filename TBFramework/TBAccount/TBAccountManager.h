@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace TB::Account {
 
@@ -9,11 +10,19 @@ struct TBAccountData {
     enum class LoginTypes { None = 0, Email = 1, PhoneNumber = 2 };
 };
 
+// A social platform the account is bound to ("WeChat", "WeCorp", "SCRMWeCorp"), and whether the
+// account follows that platform's official account.
+struct AccountBindPlatform {
+    std::string platform;
+    bool isFollowing = false;
+};
+
 // The logged-in account's profile as the rest of the app reads it.
 struct AccountUserProfile {
     // The account's user id; absent while nobody is logged in.
     std::optional<std::string> id;
     bool isSuspended = false;
+    std::vector<AccountBindPlatform> bindPlatforms;
 };
 
 struct AccountUserData {
@@ -32,6 +41,11 @@ public:
 
     void SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type, bool isSuspended = false);
     void SignOut();
+    // Adds the platform to the logged-in account's bindings or updates its follow flag; nothing
+    // while nobody is logged in.
+    void SetBindPlatform(const std::string& platform, bool isFollowing);
+    // None when the account is not bound to it.
+    const AccountBindPlatform* FindBindPlatform(const std::string& platform) const;
 
 private:
     AccountUserData _userData;

@@ -1,6 +1,7 @@
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Runtime.h"
 #include "engine/text/Json.h"
@@ -84,17 +85,30 @@ std::string TBBaseAccountProxy::GetUserData() {
            (session->UserData().data.isSuspended ? "true" : "false") + "}";
 }
 
+namespace {
+
+// Whether the logged-in account is bound to the platform, and whether it follows it.
+bool IsBoundTo(const char* platform, bool& isFollowing) {
+    const auto* session = Session();
+    const auto* bound = session && session->IsLoggedIn() ? session->FindBindPlatform(platform) : nullptr;
+    isFollowing = bound && bound->isFollowing;
+    return bound != nullptr;
+}
+
+}  // namespace
+
 bool TBBaseAccountProxy::IsUserBoundToWeChat(bool& isFollowingOfficialAccount) {
-    isFollowingOfficialAccount = false;
-    return false;
+    return IsBoundTo(TBAccountBindingManager::WeChatSDKKey, isFollowingOfficialAccount);
 }
-bool TBBaseAccountProxy::IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) {
-    isFollowingWeCorpAccount = false;
-    return false;
-}
+bool TBBaseAccountProxy::IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) { return IsBoundTo("WeCorp", isFollowingWeCorpAccount); }
 bool TBBaseAccountProxy::IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) {
-    isFollowingSCRMWeCorpAccount = false;
-    return false;
+    return IsBoundTo("SCRMWeCorp", isFollowingSCRMWeCorpAccount);
+}
+
+void TBBaseAccountProxy::TryOpenWeChatBinding() {
+    bool following = false;
+    if (!IsUserLoggedIn() || IsUserBoundToWeChat(following)) return;
+    TBAccountBindingManager::Instance().OpenBinding(TBAccountBindingManager::WeChatSDKKey);
 }
 
 void TBBaseAccountProxy::LoginWithToken(const std::string&, Base::TBBaseRegion, std::function<void(bool, int)> loginCallback) {

@@ -6,8 +6,8 @@ namespace TB::Account {
 
 // The account module behind the framework's account facade. It answers for whoever the
 // account module has signed in, and "no user" (false, 0, empty) while nobody is or while the
-// module does not exist. Binding, the account screens and the one-click login come with the
-// account flows; until then they do nothing. Main thread only.
+// module does not exist. WeChat binding goes through the binding manager; the account screens
+// and the one-click login come with the account flows, until then they do nothing. Main thread only.
 class TBBaseAccountProxy : public Base::ITBBaseAccountProxy {
 public:
     static constexpr const char* ClassName = "TBBaseAccountProxy";
@@ -40,7 +40,8 @@ public:
     bool IsUserBoundToWeChat(bool& isFollowingOfficialAccount) override;
     bool IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) override;
     bool IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) override;
-    void TryOpenWeChatBinding() override {}
+    // Asks the binding manager to bind WeChat, for a logged-in account not yet bound.
+    void TryOpenWeChatBinding() override;
     void TryToFetchQrCodeWebUrl(const std::string&, std::function<void(std::string)>) override {}
     void TryUnbindWeChat() override {}
     // Refused (false, -1) until the token login of the account flows exists.

@@ -4,8 +4,10 @@
 #include <typeinfo>
 
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/UserGuide/AfterShareReferralPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/LoginReminderPopup.h"
+#include "app/shell/UserGuide/ReferralPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/diagnostics/TypeName.h"
@@ -67,6 +69,28 @@ engine::GameObject* BuildLoginReminderPopup(engine::Transform* parent) {
     return root;
 }
 
+engine::GameObject* BuildReferralPopup(engine::Transform* parent) {
+    engine::GameObject* root = nullptr;
+    BuildCard<ReferralPopup>(parent, "邀请好友一起学，领取学习好礼", "去邀请", nullptr, &root);
+    return root;
+}
+
+engine::GameObject* BuildAfterShareReferralPopup(engine::Transform* parent) {
+    UINode root(engine::GameObject::CreateUI("AfterShareReferralPopup", parent));
+    root.Stretch();
+    auto* mask = root.Child("Mask").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    UINode card = root.Child("Content");
+    card.Size({1000.0f, 600.0f});
+    card.AddImage(CardColor, "QLPopup/Card");
+    AddMessage(card, "分享成功！看看好友有没有接受邀请吧", 80.0f, 280.0f, 44);
+    auto* popup = root.Add<AfterShareReferralPopup>();
+    popup->_popupMask = mask;
+    popup->_popupContent = card.rectTransform();
+    popup->confirmButton = AddButton(card, "ConfirmButton", "去看看", {0.0f, 90.0f}, ConfirmColor);
+    popup->cancelButton = AddCloseIcon(card);
+    return root.gameObject();
+}
+
 engine::GameObject* BuildFollowOfficialWeChatAccountPopup(engine::Transform* parent) {
     UINode root(engine::GameObject::CreateUI("FollowOfficialWeChatAccountPopup", parent));
     root.Stretch();
@@ -92,6 +116,8 @@ void RegisterTemplate(const char* name, engine::GameObject* (*build)(engine::Tra
 }  // namespace
 
 void UserGuideTemplates::Register() {
+    RegisterTemplate("ReferralPopup", &BuildReferralPopup);
+    RegisterTemplate("AfterShareReferralPopup", &BuildAfterShareReferralPopup);
     RegisterTemplate("LoginReminderPopup", &BuildLoginReminderPopup);
     RegisterTemplate("FollowOfficialWeChatAccountPopup", &BuildFollowOfficialWeChatAccountPopup);
 }

@@ -22,8 +22,11 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLLogger.h"
+#include "app/hub/QLReferralManager.h"
+#include "app/shell/UserGuide/AfterShareReferralPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/LoginReminderPopup.h"
+#include "app/shell/UserGuide/ReferralPopup.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/graphics/Texture2D.h"
@@ -53,8 +56,9 @@ protected:
     }
 
     template <class T>
-    T* Open() {
-        QLPopupManager::ShowPopup<T>(std::any(), std::function<void(bool)>([this](bool confirm) { answers.push_back(confirm); }));
+    T* Open(std::any param = {}) {
+        QLPopupManager::ShowPopup<T>(std::move(param),
+                                     std::function<void(bool)>([this](bool confirm) { answers.push_back(confirm); }));
         RunFor(1.0f);
         return QLPopupManager::GetPopup<T>();
     }
@@ -140,6 +144,60 @@ TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
         EXPECT_EQ(answers, std::vector<bool>{c.saved});
         EXPECT_FALSE(QLPopupManager::IsShowing());
     }
+}
+
+TEST_F(UserGuideTest, ReferralPopupsAnswerTrueOnlyOnceTheReferralPageReportsBack) {
+    // Offline, the page's place is taken by a notice: closing it is the page's report.
+    auto* referral = Open<ReferralPopup>(std::string("MessageCenter"));
+    ASSERT_NE(referral, nullptr);
+    EXPECT_EQ(referral->AccessPoint(), "MessageCenter");
+    EXPECT_TRUE(log().Contains("event ReferralPopupShow: popup_from=MessageCenter"));
+    referral->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_TRUE(log().Contains("event ReferralPopupJoin: popup_from=MessageCenter"));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(), "网络离线");
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    auto* afterShare = Open<AfterShareReferralPopup>(std::string("ShareLesson"));
+    ASSERT_NE(afterShare, nullptr);
+    EXPECT_TRUE(log().Contains("event ReferralreturnPopuopShow"));
+    afterShare->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_TRUE(log().Contains("event ReferralreturnPopuopClick: UserType=A_NewFlow"));
+    EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(), "网络离线");
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+}
+
+TEST_F(UserGuideTest, ReferralPopupsCancelOnceWithTheirCloseReports) {
+    auto* referral = Open<ReferralPopup>(std::string("MessageCenter"));
+    ASSERT_NE(referral, nullptr);
+    referral->cancelButton->Press();
+    referral->cancelButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(log().Count("event ReferralPopupClose: popup_from=MessageCenter"), 1);
+
+    auto* afterShare = Open<AfterShareReferralPopup>(std::string("ShareLesson"));
+    ASSERT_NE(afterShare, nullptr);
+    afterShare->cancelButton->Press();
+    EXPECT_FALSE(afterShare->cancelButton->interactable());
+    RunFor(1.0f);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(log().Contains("ReferralreturnPopuopClick"));
+}
+
+TEST_F(UserGuideTest, TheReferralManagerOpensThePopupsForItsAccessPointAndCallsBackWhenTheyClose) {
+    int closed = 0;
+    QLReferralManager::ShowAfterShareReferralPopup("ShareLesson", [&] { ++closed; });
+    RunFor(1.0f);
+    auto* popup = QLPopupManager::GetPopup<AfterShareReferralPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->AccessPoint(), "ShareLesson");
+    popup->cancelButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(QLPopupManager::IsShowing());
 }
 
 class LoginReminderTest : public UserGuideTest {

@@ -1,16 +1,59 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "engine/text/Json.h"
 
 namespace TB::WeChat {
 
-// The WeChat module's proxy for the framework.
-// It reports initialised and launched as soon as it is asked.
+// A WeChat mini program the backend offers, matched by its tag ("OfficialAccount", "CRM",
+// "EnterpriseWeChat").
+struct TBWeChatMiniProgramConfig {
+    std::string id;
+    std::string tag;
+    std::string path;
+};
+ENGINE_JSON_RECORD(TBWeChatMiniProgramConfig, id, tag, path)
+
+// The WeChat module's section of the backend data.
+struct TBWeChatData {
+    std::string cmsDataVersion;
+    std::vector<TBWeChatMiniProgramConfig> miniProgramConfigs;
+};
+ENGINE_JSON_RECORD(TBWeChatData, cmsDataVersion, miniProgramConfigs)
+
+// The WeChat module's proxy for the framework. It reports initialised and launched as soon as
+// it is asked, and from then on keeps the mini-program configurations of the backend data.
+// Installing and opening go to the WeChat SDK. Main thread only.
 class TBWeChat : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBWeChat";
 
     TBWeChat();
+    ~TBWeChat() override;
+
+    void Initialize() override;
+
+    // The module that initialised last and still exists; null before.
+    static TBWeChat* Instance();
+
+    // Empty while the module is not initialised or the backend sent none.
+    static std::vector<TBWeChatMiniProgramConfig> GetMiniProgramConfigs();
+    static bool IsWeChatAppInstalled();
+    // False when the module is not initialised or WeChat is missing.
+    static bool OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath);
+
+    // The backend's section; false (nothing changed) for a text that is not such a record.
+    static bool TryParse(std::string_view json, TBWeChatData& out);
+
+private:
+    void HandleOnReceiveData(const std::string& json);
+
+    TBWeChatData _data;
+    bool _subscribed = false;
 };
 
 }  // namespace TB::WeChat

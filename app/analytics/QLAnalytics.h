@@ -33,6 +33,8 @@ public:
     static void LogReferralreturnPopuopClick(std::string_view userType);
     static void LogGiftCenterEntranceShow();
     static void LogGiftCenterEntranceClick();
+    // An attempt to bind the account to WeChat ("From" is the access point).
+    static void LogWeChatBinding(std::string_view from);
 };
 
 }  // namespace TB::QL

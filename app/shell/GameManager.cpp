@@ -18,6 +18,7 @@
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/shell/UserStateHelper.h"
+#include "app/shell/WechatHelper.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/SystemInfo.h"
@@ -40,6 +41,7 @@ struct GameManagerState {
     std::unique_ptr<UserStateHelper> userState = std::make_unique<UserStateHelper>();
     std::unique_ptr<QLPlatformHelper> platform = std::make_unique<QLPlatformHelper>();
     std::unique_ptr<QLDeviceHelper> device = std::make_unique<QLDeviceHelper>();
+    std::unique_ptr<WechatHelper> wechatUtility = std::make_unique<WechatHelper>();
     std::unique_ptr<QLVersionRecordHelper> versionRecord = std::make_unique<QLVersionRecordHelper>();
     std::unique_ptr<QLCustomGameDataManager> customGameData = std::make_unique<QLCustomGameDataManager>();
     std::unique_ptr<FrameworkHandler> frameworkHandler;
@@ -86,6 +88,7 @@ engine::Event<>& GameManager::OnGameLaunched() { return State().onGameLaunched; 
 QLPlatformHelper& GameManager::Platform() { return *State().platform; }
 QLDeviceHelper& GameManager::Device() { return *State().device; }
 UserStateHelper& GameManager::UserState() { return *State().userState; }
+WechatHelper& GameManager::WechatUtility() { return *State().wechatUtility; }
 QLVersionRecordHelper& GameManager::VersionRecord() { return *State().versionRecord; }
 QLCustomGameDataManager& GameManager::CustomGameData() { return *State().customGameData; }
 FrameworkHandler* GameManager::FrameworkHandler() { return State().frameworkHandler.get(); }

@@ -14,6 +14,7 @@ namespace TB::QL::GameManagement {
 class QLCustomGameDataManager;
 class QLVersionRecordHelper;
 class UserStateHelper;
+class WechatHelper;
 namespace Framework {
 class FrameworkHandler;
 }
@@ -58,6 +59,7 @@ public:
     static QLPlatformHelper& Platform();
     static QLDeviceHelper& Device();
     static GameManagement::UserStateHelper& UserState();
+    static GameManagement::WechatHelper& WechatUtility();
     static GameManagement::QLVersionRecordHelper& VersionRecord();
     static GameManagement::QLCustomGameDataManager& CustomGameData();
     // Absent before the framework launch.

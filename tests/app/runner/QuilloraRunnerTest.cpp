@@ -73,10 +73,11 @@ TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--frames", "3"});
+                          "--seconds", "1"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
+    // Language files load on the worker pool, so a loaded machine may need more than a few frames.
     // stderr is captured, so no terminal: the log's rich-text tags are taken out.
     for (const char* line : {"TBBase: Initializing!", "Instantiated game proxy TBDiagnostics",
                              "Initializing modules in scene: TBStarter", "Initialized all modules.",

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBWeChat/TBWeChat.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/Popup/QLAutoFitPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLLogger.h"
+#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/WechatHelper.h"
+#include "engine/core/Application.h"
+#include "platform/engine/ui/UITest.h"
+#include "sdk/WeChatSDK.h"
+
+namespace {
+
+using TB::Account::TBAccount;
+using TB::Account::TBAccountData;
+using TB::Base::EventAggregator::OnAccountBindingCanceled;
+using TB::Base::EventAggregator::OnAccountBindingComplete;
+using TB::Base::EventAggregator::OnWeChatReceiveDataEvent;
+using TB::Base::EventAggregator::TBBaseEventAggregator;
+using TB::QL::GameManager;
+using TB::QL::QLParentsLockAccessPoint;
+using TB::QL::QLPlayerPrefsHelper;
+using TB::QL::Common::Popup::QLPopupManager;
+using TB::QL::Core::ScreenCover;
+using TB::QL::GameManagement::CRMWeCorpFollowedEvent;
+using TB::QL::GameManagement::WechatHelper;
+using BindResult = WechatHelper::BindResult;
+using Tag = WechatHelper::MiniProgramTag;
+using Quillora::Popup::QLAutoFitPopup;
+
+constexpr const char* Configs =
+    R"({"cmsDataVersion":"t","miniProgramConfigs":[{"id":"gh_off","tag":"OfficialAccount","path":"pages/report"},)"
+    R"({"id":"gh_corp","tag":"EnterpriseWeChat","path":"pages/corp"}]})";
+
+class WechatHelperTest : public engine::ui::test::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true,"killParentsLock":true}})");
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
+            "TBBaseAccountProxy");
+        TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        TB::QL::Common::Popup::QLPopupTemplates::Register();
+        TB::QL::Core::ShellUtilityTemplates::Register();
+        TBAccount::CreateInstance();
+        TB::Base::TBBase::Instance();
+        TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
+        TB::QL::QLLogger::Initialize();
+        weChat.Initialize();
+    }
+
+    static void SignIn() {
+        TBAccount::Instance()->SignIn("u-42", "token-42", TBAccountData::LoginTypes::PhoneNumber, {1001}, 1001);
+    }
+    static WechatHelper& Helper() { return GameManager::WechatUtility(); }
+    std::function<void(BindResult)> Record() {
+        return [this](BindResult result) { results.push_back(result); };
+    }
+
+    TB::WeChat::TBWeChat weChat;
+    std::vector<BindResult> results;
+};
+
+TEST_F(WechatHelperTest, TwoCallsDuringOneBindingShareItsSingleResultAndAreEachCounted) {
+    SignIn();
+    Helper().TryBindWeChat("ReportBoard", Record());
+    EXPECT_TRUE(ScreenCover::IsShowing());
+    Helper().TryBindWeChat("GuidePopup", Record());
+    EXPECT_TRUE(results.empty());
+
+    TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
+    EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Success, BindResult::Success}));
+    EXPECT_FALSE(ScreenCover::IsShowing());
+    EXPECT_EQ(log().Count("event WeChatBinding: From=ReportBoard"), 1);
+    EXPECT_EQ(log().Count("event WeChatBinding: From=GuidePopup"), 1);
+    EXPECT_TRUE(Helper().IsUserBindToWeChat());
+
+    // The countdown was stopped: nothing more arrives, and an already bound account succeeds at once.
+    RunFor(WechatHelper::BindTimeOutSeconds + 1.0f);
+    EXPECT_EQ(results.size(), 2u);
+    Helper().TryBindWeChat("ReportBoard", Record());
+    EXPECT_EQ(results.back(), BindResult::Success);
+    EXPECT_FALSE(Helper().IsBinding());
+}
+
+TEST_F(WechatHelperTest, ACancelledBindingFailsWhenTheCountdownEndsInGameTime) {
+    SignIn();
+    Helper().TryBindWeChat("ReportBoard", Record());
+    TBBaseEventAggregator::GetEvent<OnAccountBindingCanceled>().Publish("WeChat");
+    EXPECT_FALSE(ScreenCover::IsShowing());
+    EXPECT_TRUE(results.empty());
+
+    // With game time paused the countdown waits too.
+    engine::Time::SetTimeScale(0.0f);
+    RunFor(WechatHelper::BindTimeOutSeconds + 2.0f);
+    EXPECT_TRUE(results.empty());
+    engine::Time::SetTimeScale(1.0f);
+    RunFor(WechatHelper::BindTimeOutSeconds - 1.0f);
+    EXPECT_TRUE(results.empty());
+    RunFor(1.5f);
+    EXPECT_EQ(results, std::vector<BindResult>{BindResult::Failed});
+    EXPECT_TRUE(log().Contains("Bind WeChat failed: 绑定超时"));
+
+    // A late answer of the SDK after the timeout reaches nobody.
+    TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(WechatHelperTest, WithoutWeChatTheHintShowsAndTheBindingAnswersNoWeChatInstalled) {
+    SignIn();
+    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    Helper().TryBindWeChat("ReportBoard", Record());
+    EXPECT_EQ(results, std::vector<BindResult>{BindResult::NoWeChatInstalled});
+    EXPECT_FALSE(ScreenCover::IsShowing());
+    RunFor(1.0f);
+    auto* popup = QLPopupManager::GetPopup<QLAutoFitPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_messageText->text(), "请下载微信客户端\n订阅学习报告");
+    EXPECT_FALSE(popup->cancelButton->gameObject()->activeSelf());
+}
+
+TEST_F(WechatHelperTest, WithoutALoginTheBindingWaitsForTheAccountScreensAndFailsWhenNobodySignedIn) {
+    Helper().TryBindToWeChat("ReportBoard", QLParentsLockAccessPoint::WeChatForLearningReport, Record());
+    Helper().TryBindWeChat("GuidePopup", Record());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(Helper().IsBinding());
+    TB::Base::TBBase::Current()->OnIsOnScreen.Invoke("TBAccount", false);
+    EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Failed, BindResult::Failed}));
+    EXPECT_FALSE(Helper().IsBinding());
+    EXPECT_FALSE(ScreenCover::IsShowing());
+}
+
+TEST_F(WechatHelperTest, MiniProgramsOpenByTagAndAnswerWhenTheAppComesBack) {
+    std::vector<bool> answers;
+    auto record = [&](bool opened) { answers.push_back(opened); };
+
+    // No configurations yet.
+    EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "", record));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log().Contains("CRM is Enabled in CMS config but MiniProgramConfigs in not enabled"));
+
+    TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Publish(Configs);
+    answers.clear();
+    EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::CRM, "", record));  // no such tag
+    EXPECT_TRUE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "?from=app", record));
+    EXPECT_TRUE(log().Contains("Try to open WeChat mini program: Tag| OfficialAccount. Id|gh_off. Path|pages/report?from=app"));
+    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
+    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path, "pages/report?from=app");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+
+    engine::Application::focusChanged().Invoke(false);
+    EXPECT_EQ(answers.size(), 1u);
+    engine::Application::focusChanged().Invoke(true);
+    engine::Application::focusChanged().Invoke(true);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+
+    // WeChat refusing: false at once, and coming back later answers nothing more.
+    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "", record));
+    engine::Application::focusChanged().Invoke(true);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(WechatHelperTest, EnterpriseMiniProgramCarriesTheUserId) {
+    TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Publish(Configs);
+    Helper().OpenEnterpriseWeChatMiniProgram(QLParentsLockAccessPoint::WeChatForLearningReport, {});
+    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
+    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].id, "gh_corp");
+    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path.rfind("pages/corp?userId=u-", 0), 0u);
+
+    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    Helper().OpenEnterpriseWeChatMiniProgram(QLParentsLockAccessPoint::WeChatForLearningReport, {});
+    EXPECT_TRUE(log().Contains("Open Enterprise WeChat Fail"));
+}
+
+TEST_F(WechatHelperTest, TheScrmFollowIsStoredAndPublishedOnce) {
+    int published = 0;
+    TBBaseEventAggregator::GetEvent<CRMWeCorpFollowedEvent>().Subscribe([&] { ++published; });
+    EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // nobody logged in
+    SignIn();
+    auto& session = TBAccount::Instance()->AccountManager();
+    session.SetBindPlatform("SCRMWeCorp", false);
+    EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // bound, not following
+    EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(WechatHelper::HasBeenFollowedWeCorpKey));
+
+    session.SetBindPlatform("SCRMWeCorp", true);
+    EXPECT_TRUE(Helper().CheckSCRMWeCorpHasBeenFollowed());
+    EXPECT_EQ(QLPlayerPrefsHelper::GetInt(WechatHelper::HasBeenFollowedWeCorpKey), 1);
+    TBAccount::Instance()->LogOut();
+    EXPECT_TRUE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // the stored flag answers
+    EXPECT_EQ(published, 1);
+}
+
+TEST_F(WechatHelperTest, AccountStatesReadTheSessionsBindings) {
+    SignIn();
+    auto& session = TBAccount::Instance()->AccountManager();
+    session.SetBindPlatform("WeChat", true);
+    session.SetBindPlatform("WeCorp", false);
+    bool bind = false, follow = false;
+    Helper().CheckOfficialAccountState(bind, follow);
+    EXPECT_TRUE(bind && follow);
+    Helper().CheckLessonReportWeCorpState(bind, follow);
+    EXPECT_TRUE(bind);
+    EXPECT_FALSE(follow);
+}
+
+}  // namespace

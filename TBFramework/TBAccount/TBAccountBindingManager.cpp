@@ -15,6 +15,10 @@ using Base::EventAggregator::TBBaseEventAggregator;
 namespace Events = Base::EventAggregator;
 
 std::unique_ptr<TBAccountBindingManager>& Holder() {
+    // The bus events the manager leaves in its destructor are made first, so that at exit they
+    // are destroyed after it.
+    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingComplete>();
+    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingCanceled>();
     static std::unique_ptr<TBAccountBindingManager> instance;
     static const engine::StaticStateReset reset("TB::Account::TBAccountBindingManager", [] { instance.reset(); });
     return instance;

@@ -9,10 +9,9 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
-#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
-#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
@@ -35,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
+#include "sdk/WeChatSDK.h"
 
 namespace TB::QL::Core::UserGuide {
 namespace {
@@ -121,16 +121,15 @@ TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         android::PermissionHelperStandIn::Current()->SetGrantOnRequest(c.grant);
         if (c.failCopy) Gallery::Current()->FailNext();
-        std::vector<std::string> socialAppsOpened;
-        Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountOpenSocialAppRequested>()
-            .Subscribe([&](const std::string& sdk) { socialAppsOpened.push_back(sdk); });
+        WeChat::TBWeChat weChat;
+        weChat.Initialize();
 
         auto* popup = Open<FollowOfficialWeChatAccountPopup>();
         ASSERT_NE(popup, nullptr);
         popup->saveButton->Press();
         RunFor(1.0f);
         EXPECT_TRUE(answers.empty());  // not before the message is answered
-        EXPECT_EQ(socialAppsOpened, c.saved ? std::vector<std::string>{"WeChat"} : std::vector<std::string>{});
+        EXPECT_EQ(sdk::WeChatSDK::WeChatAppOpenedCount(), c.saved ? 1 : 0);
         if (c.saved) {
             EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmPositivePopup>(), "已保存二维码。");
             ASSERT_EQ(Gallery::Current()->SavedFiles().size(), 1u);

@@ -9,7 +9,11 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -21,13 +25,17 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/ShellUtilityTemplates.h"
 #include "app/hub/QLReferralManager.h"
 #include "app/shell/UserGuide/AfterShareReferralPopup.h"
+#include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/LoginReminderPopup.h"
 #include "app/shell/UserGuide/ReferralPopup.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/AtomicFile.h"
@@ -240,6 +248,131 @@ TEST_F(LoginReminderTest, CancelClosesAndReportsTheCloseButtonOnce) {
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
+}
+
+// A signed-in account whose parental lock is switched off, with the WeChat module.
+class BindWeChatReminderTest : public LoginReminderTest {
+protected:
+    void SetUp() override {
+        LoginReminderTest::SetUp();
+        WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true,"killParentsLock":true}})");
+        Base::TBFrameworkRegistry::RegisterPrefabs();
+        ShellUtilityTemplates::Register();
+        Base::TBBase::Instance();
+        weChat.Initialize();
+        SignIn();
+    }
+    static void SetScreen(bool longScreen) {
+        if (longScreen) {
+            engine::Screen::SetResolution(2400, 1080);
+        } else {
+            engine::Screen::SetResolution(1600, 1200);
+        }
+    }
+    static void SetBinding(bool following) {
+        Account::TBAccount::Instance()->AccountManager().SetBindPlatform("WeChat", following);
+    }
+    // The page that shows, by its index in the template.
+    static int ShownPage(const BindWeChatReminderPopup& popup) {
+        int shown = -1;
+        for (size_t i = 0; i < popup.pages.size(); ++i)
+            if (popup.pages[i]->activeSelf()) shown = static_cast<int>(i);
+        return shown;
+    }
+    static void CompleteBinding(bool success) {
+        Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountBindingComplete>().Publish(
+            "WeChat", success, "");
+    }
+
+    WeChat::TBWeChat weChat;
+};
+
+TEST_F(BindWeChatReminderTest, TheLayoutFollowsTheBindingStateAndALongScreenNeverShowsTheQRCode) {
+    struct Case {
+        const char* name;
+        bool bound;
+        bool following;
+        bool longScreen;
+        const char* layout;
+        int page;
+    };
+    const std::vector<Case> cases = {
+        {"not bound", false, false, false, "Button", 0},
+        {"bound, not following", true, false, false, "QR", 1},
+        {"bound and following", true, true, false, "QR", 1},
+        {"long screen, bound", true, false, true, "Button", 0},
+        {"long screen, not bound", false, false, true, "Button", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SetScreen(c.longScreen);
+        if (c.bound) SetBinding(c.following);
+        auto* popup = Open<BindWeChatReminderPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->LayoutType(), c.layout);
+        EXPECT_EQ(ShownPage(*popup), c.page);
+        ASSERT_NE(popup->ActiveButton(), nullptr);
+        EXPECT_TRUE(log().Contains(std::string("event BindingReminder_Report: LayOutType=") + c.layout +
+                                   ", WechatBindStatus=" + (c.bound ? "yes" : "no")));
+    }
+}
+
+TEST_F(BindWeChatReminderTest, BindingLeadsToTheQRCodeAndFollowingClosesWithTheWeChatButton) {
+    SetScreen(false);
+    auto* popup = Open<BindWeChatReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->ActiveButton()->Press();
+    EXPECT_TRUE(ScreenCover::IsShowing());  // the binding runs
+    CompleteBinding(true);
+    RunFor(1.0f);
+    EXPECT_EQ(popup->LayoutType(), "Button");  // the message first
+    RunFor(BindWeChatReminderPopup::MessageSeconds + 1.0f);
+    EXPECT_EQ(popup->LayoutType(), "QR");
+    EXPECT_EQ(ShownPage(*popup), 1);
+    EXPECT_TRUE(answers.empty());
+
+    SetBinding(true);  // followed on the phone; the page's button now closes
+    popup->ActiveButton()->Press();  // re-reads the state
+    popup->ActiveButton()->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(log().Count("event BindingReminder_Report_Close: ButtonName=Close, LayOutType=QR, WechatBindStatus=yes"), 1);
+}
+
+TEST_F(BindWeChatReminderTest, AFailedBindingKeepsThePopupAndALateResultChangesNothing) {
+    SetScreen(false);
+    auto* popup = Open<BindWeChatReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->ActiveButton()->Press();
+    CompleteBinding(false);
+    RunFor(1.0f);
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_TRUE(ScreenCover::IsShowing());  // the failure message over the popup
+    RunFor(BindWeChatReminderPopup::MessageSeconds + 1.0f);
+    EXPECT_TRUE(QLPopupManager::IsPopupOnScreen<BindWeChatReminderPopup>());
+
+    popup->ActiveButton()->Press();  // again, and the popup is closed before WeChat answers
+    popup->cancelButton->Press();
+    EXPECT_EQ(log().Count("event BindingReminder_Report_Close: ButtonName=Close, LayOutType=Button, WechatBindStatus=no"), 1);
+    CompleteBinding(true);  // while the popup is still leaving
+    EXPECT_FALSE(ScreenCover::IsShowing());
+    RunFor(BindWeChatReminderPopup::MessageSeconds + 1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(log().Count("BindingReminder_Report_Close"), 1);
+}
+
+TEST_F(BindWeChatReminderTest, OnALongScreenFollowingOpensTheOfficialAccountAndClosesWithTrue) {
+    SetScreen(true);
+    SetBinding(false);
+    auto* popup = Open<BindWeChatReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->LayoutType(), "Button");
+    popup->ActiveButton()->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(log().Contains("event BindingReminder_Report_Close: ButtonName=WeChat, LayOutType=Button, WechatBindStatus=yes"));
 }
 
 }  // namespace

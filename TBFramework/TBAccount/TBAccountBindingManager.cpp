@@ -14,14 +14,12 @@ namespace {
 using Base::EventAggregator::TBBaseEventAggregator;
 namespace Events = Base::EventAggregator;
 
+// Never destroyed at exit: its destructor unsubscribes from the event aggregator, whose own
+// statics may already be gone by then. Resets between runs still destroy it.
 std::unique_ptr<TBAccountBindingManager>& Holder() {
-    // The bus events the manager leaves in its destructor are made first, so that at exit they
-    // are destroyed after it.
-    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingComplete>();
-    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingCanceled>();
-    static std::unique_ptr<TBAccountBindingManager> instance;
-    static const engine::StaticStateReset reset("TB::Account::TBAccountBindingManager", [] { instance.reset(); });
-    return instance;
+    static auto* instance = new std::unique_ptr<TBAccountBindingManager>();
+    static const engine::StaticStateReset reset("TB::Account::TBAccountBindingManager", [] { instance->reset(); });
+    return *instance;
 }
 
 }  // namespace

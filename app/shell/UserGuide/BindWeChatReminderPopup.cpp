@@ -55,6 +55,8 @@ void BindWeChatReminderPopup::LayOut() {
     }
 }
 
+engine::ui::Button* BindWeChatReminderPopup::ActiveButton() const { return _activeButton.get(); }
+
 void BindWeChatReminderPopup::DoLogic(std::function<void(bool)> answer) {
     _closeCallback = std::move(answer);
     _isShowing = true;

@@ -36,7 +36,7 @@ public:
     void DoLogic(std::function<void(bool confirm)> answer) override;
 
     const std::string& LayoutType() const { return _layoutType; }
-    engine::ui::Button* ActiveButton() const { return _activeButton.get(); }
+    engine::ui::Button* ActiveButton() const;
     bool IsShowing() const { return _isShowing; }
 
 protected:

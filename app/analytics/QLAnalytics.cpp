@@ -47,5 +47,16 @@ void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
 void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
+void QLAnalytics::LogTimeLimitTrigger(int dailyCount) {
+    LogEvent("TimeLimitTrigger", {{"DailyCount", std::to_string(dailyCount)}});
+}
+
+void QLAnalytics::LogTimeLimitContinue(int dailyCount) {
+    LogEvent("TimeLimitContinue", {{"DailyCount", std::to_string(dailyCount)}});
+}
+
+void QLAnalytics::LogTimeLimitTap(std::string_view buttonName) {
+    LogEvent("TimeLimitTap", {{"ButtonName", std::string(buttonName)}});
+}
 
 }  // namespace TB::QL

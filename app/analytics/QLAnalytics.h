@@ -35,6 +35,11 @@ public:
     static void LogGiftCenterEntranceClick();
     // An attempt to bind the account to WeChat ("From" is the access point).
     static void LogWeChatBinding(std::string_view from);
+    // The study-time limit: its warning shown and a continuation granted ("DailyCount", today's
+    // number), and a tap on one of its buttons ("ButtonName").
+    static void LogTimeLimitTrigger(int dailyCount);
+    static void LogTimeLimitContinue(int dailyCount);
+    static void LogTimeLimitTap(std::string_view buttonName);
 };
 
 }  // namespace TB::QL

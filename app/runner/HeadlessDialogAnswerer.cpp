@@ -84,10 +84,12 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
     if (engine::Time::frameCount() <= _seenAtFrame) return false;
 
     const std::string answer = _answers.front();
+    engine::ui::Button* button = answer == "yes" ? ui->rightButton.get() : ui->leftButton.get();
+    const bool tappable = button && button->gameObject()->activeInHierarchy();
+    if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
     _answers.pop_front();
     _lastAnsweredPopup = id;
-    engine::ui::Button* button = answer == "yes" ? ui->rightButton.get() : ui->leftButton.get();
-    if (!button || !button->gameObject()->activeInHierarchy()) {
+    if (!tappable) {
         Say("answering popup " + std::to_string(id) + " with " + answer + " (the back key)");
         engine::Input::InjectKeyDown(engine::KeyCode::Escape);
         _release = Release::BackKey;

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
+#include "TBFramework/TBBase/ParentsLock/ParentsLockTestSupport.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
-#include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "engine/testing/EngineTest.h"
@@ -28,20 +27,8 @@ protected:
         TB::Base::TBBase::Instance()->OnIsOnScreen.Add([this](std::string key, bool on) { reports.push_back(key + (on ? " on" : " off")); });
         center.Initialize();
         TBMyCenter::LoadMyCenter();
-        TB::Base::TBParentsLockYearOfBirthNumInput::SetCurrentYearForTesting(2026);
     }
-    void TearDown() override {
-        TB::Base::TBParentsLockYearOfBirthNumInput::SetCurrentYearForTesting(std::nullopt);
-        EngineTest::TearDown();
-    }
-    void PassGate() {
-        RunFor(0.5f);
-        auto* panel = dynamic_cast<TB::Base::TBParentsLockYearOfBirthParentsLock*>(
-            TBParentsLockManager::Instance()->Controller()->CurrentParentsLock());
-        ASSERT_NE(panel, nullptr);
-        for (int digit : {1, 9, 8, 5}) panel->AddNumber(digit);
-        RunFor(1.5f);
-    }
+    void PassGate() { ASSERT_TRUE(parents_lock_test::PassGateOnScreen(runtime())); }
 
     TBMyCenter center;
     std::vector<std::string> reports;

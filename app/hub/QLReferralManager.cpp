@@ -4,12 +4,17 @@
 
 #include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/data/QLGameSettings.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/media/WebViewHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLLogger.h"
+#include "app/shell/UserGuide/AfterShareReferralPopup.h"
+#include "app/shell/UserGuide/ReferralPopup.h"
 #include "app/shell/UserStateHelper.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Utf.h"
@@ -39,6 +44,23 @@ const engine::Event<>::Handler& FlowFinishedHandler() {
 }
 
 const engine::StaticStateReset reset("TB::QL::QLReferralManager", [] { Pending().clear(); });
+
+constexpr const char* PopupSound = "Sub02";
+constexpr int PopupCameraDepth = 80;
+
+template <class Popup>
+void ShowPopup(const std::string& accessPoint, std::function<void()> callback) {
+    if (auto* settings = DataManagement::RuntimeDataManager::GameSettings())
+        settings->SetItem(DataManagement::QLGameSettings::ReferralPopupShownKey, 1);
+    Common::GeneralSoundPlayer::PlaySoundNoOverlap(PopupSound);
+    Common::Popup::QLPopupManager::ShowPopup<Popup>(
+        std::any(accessPoint),
+        std::function<void(bool)>([callback = std::move(callback)](bool) {
+            Common::GeneralSoundPlayer::StopSound(PopupSound);
+            if (callback) callback();
+        }),
+        PopupCameraDepth);
+}
 
 }  // namespace
 
@@ -79,6 +101,14 @@ void QLReferralManager::OpenReferral(const std::string& accessPoint, std::functi
     Pending().push_back(std::move(completion));
     QLLogger::Log(ClassName, "open referral page for " + accessPoint + ".", QLLogger::Type::CachedLog);
     WebViewHelper::Open(*address, false, Base::WebView::WebViewOrientation::Portrait, true, true);
+}
+
+void QLReferralManager::ShowReferralPopup(const std::string& accessPoint, std::function<void()> callback) {
+    ShowPopup<Core::UserGuide::ReferralPopup>(accessPoint, std::move(callback));
+}
+
+void QLReferralManager::ShowAfterShareReferralPopup(const std::string& accessPoint, std::function<void()> callback) {
+    ShowPopup<Core::UserGuide::AfterShareReferralPopup>(accessPoint, std::move(callback));
 }
 
 }  // namespace TB::QL

@@ -28,6 +28,12 @@ public:
     // Offline: a notice, and the completion when it closes. Online: the page, with "h5_from" and
     // "ReferralPopup" (the A/B group of "Referral"), and the completion once it has closed.
     static void OpenReferral(const std::string& accessPoint, std::function<void()> completion);
+
+    // The invite-a-friend popup (after a share: the one that invites back) on the popup stack
+    // for the access point: marks the popup shown in the game settings, plays "Sub02" while it
+    // is open, and calls back once it has closed.
+    static void ShowReferralPopup(const std::string& accessPoint, std::function<void()> callback);
+    static void ShowAfterShareReferralPopup(const std::string& accessPoint, std::function<void()> callback);
 };
 
 }  // namespace TB::QL

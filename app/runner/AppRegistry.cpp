@@ -47,6 +47,7 @@
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
+#include "app/shell/UserGuide/UserGuideConsoleCommands.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
@@ -223,6 +224,8 @@ void StartLearningData() {
 
 void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
+    // Developer-console lines of the app's own.
+    Core::UserGuide::UserGuideConsoleCommands::Register();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
 }

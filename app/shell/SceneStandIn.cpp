@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/SceneName.h"
@@ -39,7 +40,10 @@ void BuildHubScreen() {
     const Color button(1.0f, 1.0f, 1.0f, 1.0f);
     Placeholder(bar, "StudyCenter", "学习中心", {250.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
     Placeholder(bar, "ParentsCenter", "家长中心", {510.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
-    Placeholder(bar, "GiftCenter", "福利中心", {770.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
+    // The gift-center button is the real one.
+    auto* giftCenter = UIWelfareCenter::Create(bar, {770.0f, 0.0f}, {240.0f, 100.0f});
+    giftCenter->Setup();
+    giftCenter->ToggleVisual(true, false);
     UINode modules = canvas.Child("Modules").Position({0.0f, -60.0f}).Size({1760.0f, 520.0f});
     struct Module {
         const char* name;

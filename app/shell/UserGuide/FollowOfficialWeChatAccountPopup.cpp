@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
@@ -86,6 +87,7 @@ void FollowOfficialWeChatAccountPopup::Unsubscribe() {
 }
 
 void FollowOfficialWeChatAccountPopup::HandleOnSavedPhotoSucceed() {
+    Account::TBAccountBindingManager::Instance().OpenSocialApp();
     Unsubscribe();
     engine::Ref<FollowOfficialWeChatAccountPopup> self(this);
     QLPopupManager::ShowPopup<Common::Popup::MessageConfirmPositivePopup>(

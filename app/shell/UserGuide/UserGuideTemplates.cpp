@@ -4,8 +4,11 @@
 #include <typeinfo>
 
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/UserGuide/AfterShareReferralPopup.h"
+#include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/LoginReminderPopup.h"
+#include "app/shell/UserGuide/ReferralPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/diagnostics/TypeName.h"
@@ -67,6 +70,55 @@ engine::GameObject* BuildLoginReminderPopup(engine::Transform* parent) {
     return root;
 }
 
+engine::GameObject* BuildReferralPopup(engine::Transform* parent) {
+    engine::GameObject* root = nullptr;
+    BuildCard<ReferralPopup>(parent, "邀请好友一起学，领取学习好礼", "去邀请", nullptr, &root);
+    return root;
+}
+
+engine::GameObject* BuildAfterShareReferralPopup(engine::Transform* parent) {
+    UINode root(engine::GameObject::CreateUI("AfterShareReferralPopup", parent));
+    root.Stretch();
+    auto* mask = root.Child("Mask").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    UINode card = root.Child("Content");
+    card.Size({1000.0f, 600.0f});
+    card.AddImage(CardColor, "QLPopup/Card");
+    AddMessage(card, "分享成功！看看好友有没有接受邀请吧", 80.0f, 280.0f, 44);
+    auto* popup = root.Add<AfterShareReferralPopup>();
+    popup->_popupMask = mask;
+    popup->_popupContent = card.rectTransform();
+    popup->confirmButton = AddButton(card, "ConfirmButton", "去看看", {0.0f, 90.0f}, ConfirmColor);
+    popup->cancelButton = AddCloseIcon(card);
+    return root.gameObject();
+}
+
+// Page 0 ("Button") binds; page 1 ("QR"), drawn over it, shows the official account's code.
+engine::GameObject* BuildBindWeChatReminderPopup(engine::Transform* parent) {
+    UINode card(engine::GameObject::CreateUI("BindWeChatReminderPopup", parent));
+    card.Size({1100.0f, 800.0f});
+    card.AddImage(CardColor, "QLPopup/Card");
+    auto* popup = card.Add<BindWeChatReminderPopup>();
+
+    UINode buttonPage = card.Child("ButtonPage");
+    buttonPage.Stretch();
+    AddMessage(buttonPage, "绑定微信，订阅孩子的学习报告", 120.0f, 300.0f, 44);
+    AddButton(buttonPage, "BindButton", "绑定微信", {0.0f, 110.0f}, ConfirmColor);
+    buttonPage.Active(false);
+
+    UINode qrPage = card.Child("QRPage");
+    qrPage.Stretch();
+    qrPage.AddImage(CardColor);
+    AddMessage(qrPage, "微信扫码关注公众号，完成订阅", 60.0f, 100.0f, 40);
+    qrPage.Child("QRCode").Position({0.0f, 30.0f}).Size({400.0f, 400.0f}).AddImage(Color::white(),
+                                                                                   UserGuideTemplates::OfficialAccountQRCodeSprite);
+    AddButton(qrPage, "FollowButton", "我已关注", {0.0f, 90.0f}, ConfirmColor);
+    qrPage.Active(false);
+
+    popup->pages = {buttonPage.gameObject(), qrPage.gameObject()};
+    popup->cancelButton = AddCloseIcon(card);
+    return card.gameObject();
+}
+
 engine::GameObject* BuildFollowOfficialWeChatAccountPopup(engine::Transform* parent) {
     UINode root(engine::GameObject::CreateUI("FollowOfficialWeChatAccountPopup", parent));
     root.Stretch();
@@ -92,6 +144,9 @@ void RegisterTemplate(const char* name, engine::GameObject* (*build)(engine::Tra
 }  // namespace
 
 void UserGuideTemplates::Register() {
+    RegisterTemplate("ReferralPopup", &BuildReferralPopup);
+    RegisterTemplate("AfterShareReferralPopup", &BuildAfterShareReferralPopup);
+    RegisterTemplate("BindWeChatReminderPopup", &BuildBindWeChatReminderPopup);
     RegisterTemplate("LoginReminderPopup", &BuildLoginReminderPopup);
     RegisterTemplate("FollowOfficialWeChatAccountPopup", &BuildFollowOfficialWeChatAccountPopup);
 }

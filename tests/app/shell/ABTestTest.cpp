@@ -123,7 +123,7 @@ TEST_F(ABTestTest, TheDevelopmentBackendsSampleReadsIntoTheAppsRecords) {
 
     WelfareCenterData welfare;
     ASSERT_TRUE(custom.TryGetWelfareCenterData(welfare));
-    EXPECT_EQ(welfare.jumpUrl.rfind("https://", 0), 0u) << "the account token goes only to https pages: " << welfare.jumpUrl;
+    EXPECT_EQ(welfare.jumpUrl.rfind("{{self}}/", 0), 0u) << "the development backend serves the gift-center page: " << welfare.jumpUrl;
     EXPECT_TRUE(welfare.iconDefaultFlag || !welfare.iconUrl.empty());
     ABTestRemoteData remote;
     ASSERT_TRUE(custom.TryGetABTestRemoteData(remote));

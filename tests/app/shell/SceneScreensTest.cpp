@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/UIOverlay.h"
@@ -107,13 +109,15 @@ TEST_F(SceneScreensTest, PopupsOverTheSceneScreensGetTheTaps) {
 }
 
 TEST_F(SceneScreensTest, TheHubStandInShowsItsTitleAndItsEntries) {
+    // At home, where the gift-center button shows.
+    Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.countryCode = Base::TBBaseCountryCode::CN;
     Core::SceneStandIn::Build("MainHub");
     ASSERT_NE(engine::GameObject::Find("MainHub"), nullptr) << "the scene's controller";
     Step();
     const auto& frame = engine::render::RenderSystem::RenderFrame();
     auto* canvas = engine::GameObject::Find("MainHubCanvas")->transform();
     for (const char* entry : {"TitleBar/Title", "Modules/Lessons", "Modules/CharacterLibrary", "Modules/MiniGames",
-                              "Modules/PhotoRecognition", "TitleBar/GiftCenter"}) {
+                              "Modules/PhotoRecognition", "TitleBar/GiftCenterButton"}) {
         SCOPED_TRACE(entry);
         auto* box = canvas->Find(entry);
         ASSERT_NE(box, nullptr);

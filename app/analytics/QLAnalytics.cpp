@@ -49,6 +49,12 @@ void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow
 
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
+void QLAnalytics::LogReferralButtonShown() { LogEvent("ReferralButtonShown", {}); }
+
+void QLAnalytics::LogReferralButtonClick(std::string_view userType) {
+    LogEvent("ReferralButtonClick", {{"UserType", std::string(userType)}});
+}
+
 void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
 
 void QLAnalytics::LogTimeLimitTrigger(int dailyCount) {

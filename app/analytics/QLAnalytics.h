@@ -33,6 +33,9 @@ public:
     static void LogReferralreturnPopuopClick(std::string_view userType);
     static void LogGiftCenterEntranceShow();
     static void LogGiftCenterEntranceClick();
+    // The invite-a-friend button on screen, and tapped.
+    static void LogReferralButtonShown();
+    static void LogReferralButtonClick(std::string_view userType);
     // An attempt to bind the account to WeChat ("From" is the access point).
     static void LogWeChatBinding(std::string_view from);
     // The study-time limit: its warning shown and a continuation granted ("DailyCount", today's

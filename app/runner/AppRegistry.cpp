@@ -28,6 +28,7 @@
 #include "app/data/SaveDataManager.h"
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/starter/TBStarterProxy.h"
+#include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/utils/MonoEventHelper.h"
@@ -178,6 +179,8 @@ void AnnounceGameManager() {
         }));
     StartScene::StartScene::OnStep().Add(
         engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: start scene: " + step); }));
+    Core::UIBackButton::OnStateEntered().Add(
+        engine::Delegate<void(std::string)>([](std::string state) { engine::Debug::Log("quillora: back button: " + state); }));
     GameManager::OnGameLaunched().Add(engine::Delegate<void()>([] {
         static bool announced = false;
         static const engine::StaticStateReset reset("TB::QL::AppRegistry::AnnounceGameManager", [] { announced = false; });

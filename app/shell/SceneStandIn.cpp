@@ -1,6 +1,11 @@
 #include "app/shell/SceneStandIn.h"
 
+#include <algorithm>
+
+#include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
+#include "app/shell/Loader.h"
+#include "app/shell/LoaderHelper.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
@@ -62,7 +67,14 @@ void BuildHubScreen() {
 
 void SceneStandIn::Build(const std::string& sceneName) {
     if (sceneName == Common::ToString(Common::SceneName::MainHub)) BuildHubScreen();
-    engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
+    auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
+    const auto& content = Loader::lessonContentScenes;
+    if (std::find(content.begin(), content.end(), sceneName) == content.end()) return;
+    const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
+    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -110.0f}).Size({140.0f, 140.0f});
+    back.AddButton("<", 72);
+    standIn->_backButton = back.Add<UIBackButton>();
+    standIn->_backButton->visual = back.rectTransform();
 }
 
 engine::Routine SceneStandIn::DoInitialize(std::function<void()> done) {
@@ -70,6 +82,11 @@ engine::Routine SceneStandIn::DoInitialize(std::function<void()> done) {
     if (done) done();
 }
 
-void SceneStandIn::DoStart() { _ready = true; }
+void SceneStandIn::DoStart() {
+    _ready = true;
+    if (!_backButton) return;
+    _backButton->Setup([] { Common::LoaderHelper::LoadScene(Common::SceneName::MainHub); });
+    _backButton->ToggleVisual(true, false);
+}
 
 }  // namespace TB::QL::Core

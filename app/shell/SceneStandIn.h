@@ -9,7 +9,8 @@ namespace TB::QL::Core {
 
 // The controller of a scene whose own controller is still to come: it initialises at once,
 // releases the loader's cover and is ready for interaction once started, so the app can move
-// between all of its scenes through the loader.
+// between all of its scenes through the loader. The lesson-content scenes carry a back button
+// that leaves for the main hub.
 class SceneStandIn : public DataManagement::BaseScene {
 public:
     // Builds a scene of that name: one root object of the name, carrying the stand-in (and, for
@@ -18,6 +19,7 @@ public:
 
     bool ReadyForInteraction() const override { return _ready; }
     void SetReadyForInteraction(bool ready) override { _ready = ready; }
+    UIBackButton* BackButton() const override { return _backButton; }
 
 protected:
     engine::Routine DoInitialize(std::function<void()> done) override;
@@ -25,6 +27,7 @@ protected:
 
 private:
     bool _ready = false;
+    UIBackButton* _backButton = nullptr;
 };
 
 }  // namespace TB::QL::Core

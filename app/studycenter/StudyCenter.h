@@ -1,13 +1,30 @@
 #pragma once
 
+#include <any>
+#include <functional>
+
+#include "app/shell/Popup/IQLPopup.h"
+#include "app/shell/Popup/QLWindowBase.h"
 #include "engine/core/Event.h"
 
 namespace TB::QL {
 
-// The parents' study-center window. For now only what the rest of the app asks of it: whether it
-// is on screen, and the news when it opens or closes. Main thread only.
-class StudyCenter {
+// The parents' study-center window on the popup stack, at most one at a time. For now a frame
+// with its page tab and a close button; the pages come with the parents' area. Whether it is on
+// screen, and its page, are known without the window too. Main thread only.
+class StudyCenter : public Common::Popup::QLWindowBase, public Common::Popup::IOneInstancePopup {
 public:
+    static constexpr const char* TemplatePath = "QLPopup/StudyCenter";
+
+    // The opening parameter; without one the window opens at page 0 (the report).
+    struct Data {
+        int StartPageIndex = 0;
+    };
+
+    // Registers the window's template with the popup stack's templates.
+    static void RegisterTemplate();
+    // The open window, or none.
+    static StudyCenter* Instance();
     static bool IsOnScreen();
     static void SetOnScreen(bool onScreen);
     // Raised with true when the window opens and false when it closes.
@@ -16,6 +33,18 @@ public:
     // does nothing.
     static void ToggleToPage(int pageIndex);
     static int CurrentPage();
+
+    void Initialize(const std::any& param) override;
+    void DoLogic(std::function<void(bool confirm)> answer) override;
+    void Hide(std::function<void()> done) override;
+
+protected:
+    void DoCloseWindowLogic() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    std::function<void(bool)> _answer;
 };
 
 }  // namespace TB::QL

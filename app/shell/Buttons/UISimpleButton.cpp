@@ -4,6 +4,7 @@
 #include "app/cards/MainHub.h"
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/InputBlocker.h"
 #include "engine/core/GameObject.h"
@@ -39,14 +40,7 @@ void UISimpleButton::Setup(std::function<void()> tapCallback, std::function<void
 void UISimpleButton::ToggleVisual(bool on, bool withTween) {
     KillScaleTween();
     KillTapAnimation();
-    if (visual) {
-        const engine::Vector3 target = on ? originalScale : engine::Vector3::zero();
-        if (withTween) {
-            scaleTweener = tween::Scale(visual, target, ToggleDuration).SetEase(on ? tween::Ease::OutBounce : tween::Ease::InBack);
-        } else {
-            visual->SetLocalScale(target);
-        }
-    }
+    scaleTweener = ButtonVisual::Toggle(visual, originalScale, on, withTween);
     ToggleTap(on);
     _shown = on;
     if (_updateCallback) _updateCallback();

@@ -28,7 +28,6 @@ class UISimpleButton : public engine::Behaviour, public IInputBlocker {
 public:
     static constexpr const char* TapSound = "QL_SFX_Gen_Tap_02";
     static constexpr float TapStepDuration = 0.1f;
-    static constexpr float ToggleDuration = 0.3f;
 
     // Set on the template: the transform that is scaled.
     engine::Transform* visual = nullptr;

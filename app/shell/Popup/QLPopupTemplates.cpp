@@ -19,6 +19,7 @@
 #include "app/shell/Popup/RestHintPopup.h"
 #include "app/shell/Popup/ResumeWindowPopup.h"
 #include "app/shell/UIOverlay.h"
+#include "app/studycenter/StudyCenter.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -216,6 +217,7 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ResumeWindowPopup", &BuildResumeWindowPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
+    StudyCenter::RegisterTemplate();
 }
 
 }  // namespace TB::QL::Common::Popup

@@ -3,6 +3,7 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/Buttons/UIMyCenterButton.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/LoaderHelper.h"
@@ -77,6 +78,10 @@ void StartScene::BuildScene() {
     scene->startButton = AddButton(canvas, "StartButton", "开始", {0.0f, -250.0f});
     scene->_firstLoginButton = AddButton(canvas, "LoginButton", "登录", {-260.0f, -250.0f});
     scene->_skipButton = AddButton(canvas, "SkipButton", "跳过", {260.0f, -250.0f});
+    engine::ui::UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
+    myCenter.AddButton("家长中心", 44);
+    scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
+    scene->_myCenterButton->visual = myCenter.rectTransform();
 }
 
 void StartScene::InitializeProgressManager() { DataManagement::RuntimeDataManager::EditorDirectRunMode = false; }
@@ -106,6 +111,10 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
 }
 
 engine::Routine StartScene::StartIntroLogic() {
+    if (_myCenterButton) {
+        _myCenterButton->Setup();
+        _myCenterButton->ToggleVisual(false, false);
+    }
     auto initialize = GameManager::Initialize(unlockAllLessons);
     co_await initialize;
     Step("GameManagerInitialized");
@@ -182,6 +191,7 @@ void StartScene::DoLogicAfterWechatPopup() {
 
 void StartScene::NormalReadyFlow(bool withAnimation) {
     Step("StartButton");
+    if (_myCenterButton) _myCenterButton->ToggleVisual(true, true);
     if (_firstLoginButton) _firstLoginButton->Hide(false);
     if (_skipButton) _skipButton->Hide(false);
     if (!startButton) return;
@@ -243,6 +253,7 @@ void StartScene::HandleSkipButtonOnTap() {
         return;
     }
     _currentState = State::PlayEnterAnimation;
+    if (_myCenterButton) _myCenterButton->ToggleVisual(false, true);
     Common::GeneralSoundPlayer::PlaySound("QL_SFX_EnterHUB");
     if (_skipButton) _skipButton->Hide(true);
     if (_firstLoginButton) _firstLoginButton->Hide(true);

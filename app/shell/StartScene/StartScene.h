@@ -10,6 +10,10 @@ namespace TB::QL {
 struct SyncDataResult;
 }
 
+namespace TB::QL::Core {
+class UIMyCenterButton;
+}
+
 namespace TB::QL::StartScene {
 
 class StartButton;
@@ -36,6 +40,7 @@ public:
     StartButton* startButton = nullptr;
     StartButton* _firstLoginButton = nullptr;
     StartButton* _skipButton = nullptr;
+    Core::UIMyCenterButton* _myCenterButton = nullptr;
     bool unlockAllLessons = false;
 
     bool ReadyForInteraction() const override { return _readyForInteraction; }

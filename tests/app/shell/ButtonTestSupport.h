@@ -29,6 +29,8 @@ protected:
         QLLogger::Initialize();
         TBCommon::TBInput::Instance();
         auto* eye = engine::GameObject::Create("camera");
+        // Kept across loads: some tests move between scenes.
+        engine::DontDestroyOnLoad(eye);
         eye->transform()->SetPosition({0, 0, -10});
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
@@ -52,7 +54,7 @@ protected:
             visual->AddComponent<engine::ui::Button>();
         }
         auto* button = root->AddComponent<T>();
-        button->visual = visual->transform();
+        if constexpr (requires { button->visual; }) button->visual = visual->transform();
         return button;
     }
 

@@ -1,0 +1,42 @@
+#include "app/shell/Buttons/UIReferralButton.h"
+
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/data/LearningTaskManager.h"
+#include "app/shell/GameJumpHelper.h"
+#include "app/shell/QLCustomGameDataManager.h"
+#include "app/shell/QLParentsLock.h"
+
+namespace TB::QL::Core {
+namespace {
+
+bool ReviewMode() {
+    auto* root = Base::TBBase::Instance();
+    return root && root->RuntimeCoreData().gameInformationData.reviewMode;
+}
+
+void OpenReferral() { Common::GameJumpHelper::OpenReferral(UIReferralButton::AccessPoint, {}); }
+
+}  // namespace
+
+void UIReferralButton::ToggleVisual(bool on, bool withTween) {
+    if (ReviewMode()) on = false;
+    if (on && !Shown()) QLAnalytics::LogReferralButtonShown();
+    UISimpleButton::ToggleVisual(on, withTween);
+}
+
+void UIReferralButton::TapLogic(const TapInfo& /*tapInfo*/) {
+    QLAnalytics::LogReferralButtonClick(LearningTask::LearningTaskManager::GetUserType());
+    if (!GameManagement::QLCustomGameDataManager().ShowReferralParentsLock()) {
+        OpenReferral();
+        return;
+    }
+    QLParentsLock::Show(
+        [](bool passed) {
+            if (passed) OpenReferral();
+        },
+        QLParentsLockAccessPoint::UIReferralButton);
+}
+
+}  // namespace TB::QL::Core

@@ -1,0 +1,24 @@
+#include "app/shell/Buttons/UIStudyCenterButton.h"
+
+#include "app/analytics/QLAnalytics.h"
+#include "app/data/LearningTaskManager.h"
+#include "app/shell/Loader.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/QLParentsLock.h"
+#include "app/shell/SceneName.h"
+#include "app/studycenter/StudyCenter.h"
+
+namespace TB::QL::Core {
+
+void UIStudyCenterButton::TapLogic(const TapInfo& /*tapInfo*/) {
+    QLParentsLock::Show(
+        [](bool passed) {
+            if (!passed) return;
+            Common::Popup::QLPopupManager::ShowPopup<StudyCenter>(std::function<void()>{});
+            const bool fromHub = Loader::LastLoadedScene() == Common::ToString(Common::SceneName::MainHub);
+            QLAnalytics::LogStudyCenterEnter(LearningTask::LearningTaskManager::GetUserType(), fromHub ? "HUB" : "LessonSelect");
+        },
+        QLParentsLockAccessPoint::StudyCenterButton);
+}
+
+}  // namespace TB::QL::Core

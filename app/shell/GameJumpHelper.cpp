@@ -124,12 +124,9 @@ void EnterLesson(int lessonId, int characterId, const std::function<void()>& rea
     LoaderHelper::LoadScene(SceneName::Lesson);
 }
 
-// The study center window itself comes with the parents' area; until then it cannot be shown.
-bool ShowStudyCenterWindow(int startPage) {
-    QLLogger::Log(GameJumpHelper::ClassName,
-                  "The study center window (page " + std::to_string(startPage) + ") is not in this build.",
-                  QLLogger::Type::Error);
-    return false;
+// The study-center window on the popup stack, starting at a page; `closed` runs once it has gone.
+void ShowStudyCenterWindow(int startPage, std::function<void()> closed, std::optional<int> cameraDepth = {}) {
+    Popup::QLPopupManager::ShowPopup<StudyCenter>(std::any(StudyCenter::Data{startPage}), std::move(closed), cameraDepth);
 }
 
 const engine::StaticStateReset reset("TB::QL::Common::GameJumpHelper", [] { WelfareCenter() = WelfareCenterState{}; });
@@ -285,8 +282,9 @@ void GameJumpHelper::JumpToNativeLearningReport(const std::string& accessPoint, 
                 return;
             }
             QLAnalytics::LogStudyCenterEnter(LearningTask::LearningTaskManager::GetUserType(), accessPoint);
-            const bool shown = ShowStudyCenterWindow(0);
-            if (callback) callback(shown);
+            ShowStudyCenterWindow(0, [callback] {
+                if (callback) callback(true);
+            });
         },
         QLParentsLockAccessPoint::LessonReportJump);
 }
@@ -298,7 +296,7 @@ void GameJumpHelper::JumpToChooseChapter() {
     }
     QLParentsLock::Show(
         [](bool passed) {
-            if (passed) ShowStudyCenterWindow(2);
+            if (passed) ShowStudyCenterWindow(2, {}, 80);
         },
         QLParentsLockAccessPoint::ChooseChapterJump);
 }

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "NavigationFixture.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "app/data/ContinueStudyUtility.h"
 #include "app/hub/BookActionData.h"
@@ -231,6 +233,28 @@ TEST_F(GameJumpHelperTest, TheLearningReportSwitchesAnOpenStudyCenterToItsReport
     GameJumpHelper::JumpToNativeLearningReport("Hub", [&heard](bool ok) { heard = ok; });
     EXPECT_EQ(heard, true);
     EXPECT_EQ(StudyCenter::CurrentPage(), 0);
+}
+
+// Past the gate (switched off in this build's data, so it passes at once) the report opens the
+// study-center window at its report page, and the caller hears only once the window has gone.
+TEST_F(GameJumpHelperTest, TheLearningReportOpensTheStudyCenterPastTheGateAndAnswersWhenItCloses) {
+    WriteResource("TBBaseRuntimeData.json",
+                  R"({"baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true,"killParentsLock":true}})");
+    Base::TBFrameworkRegistry::RegisterPrefabs();
+    Base::TBBase::Instance();
+    std::optional<bool> heard;
+    GameJumpHelper::JumpToNativeLearningReport("Hub", [&heard](bool ok) { heard = ok; });
+    RunFor(0.5f);
+    ASSERT_TRUE(StudyCenter::IsOnScreen());
+    ASSERT_NE(StudyCenter::Instance(), nullptr);
+    EXPECT_EQ(StudyCenter::CurrentPage(), 0);
+    EXPECT_EQ(heard, std::nullopt) << "answered before the window closed";
+    EXPECT_TRUE(log().Contains("event StudyCenterEnter")) << log().Dump();
+
+    StudyCenter::Instance()->DoAndroidBackButtonLogic();
+    RunFor(0.5f);
+    EXPECT_FALSE(StudyCenter::IsOnScreen());
+    EXPECT_EQ(heard, true);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
 #include "android/NativeDialogStandIn.h"
+#include "app/shell/Popup/QLAutoFitPopup.h"
+#include "app/shell/Popup/QLPopupBase.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "engine/diagnostics/TypeName.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -56,7 +60,7 @@ void HeadlessDialogAnswerer::Poll() {
         return;
     }
     if (_answers.empty()) return;
-    if (!AnswerNativeDialog()) AnswerPopup();
+    if (!AnswerNativeDialog() && !AnswerPopup()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -86,19 +90,45 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
     const std::string answer = _answers.front();
     _answers.pop_front();
     _lastAnsweredPopup = id;
-    engine::ui::Button* button = answer == "yes" ? ui->rightButton.get() : ui->leftButton.get();
+    Tap(answer == "yes" ? ui->rightButton.get() : ui->leftButton.get(), "popup " + std::to_string(id), answer);
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerAppPopup() {
+    using Common::Popup::QLPopupBase;
+    auto* popup = dynamic_cast<QLPopupBase*>(Common::Popup::QLPopupManager::TopPopup());
+    if (!popup || popup->GetInstanceID() == _lastAnsweredAppPopup || !popup->gameObject()->activeInHierarchy()) return false;
+    if (popup->GetInstanceID() != _seenAppPopup) {
+        _seenAppPopup = popup->GetInstanceID();
+        _seenAppPopupAt = engine::Time::unscaledTime();
+        return false;
+    }
+    if (engine::Time::unscaledTime() - _seenAppPopupAt < AppPopupSettleSeconds) return false;
+
+    const std::string answer = _answers.front();
+    _answers.pop_front();
+    _lastAnsweredAppPopup = popup->GetInstanceID();
+    engine::ui::Button* button = nullptr;
+    if (auto* autoFit = dynamic_cast<Quillora::Popup::QLAutoFitPopup*>(popup)) {
+        button = answer == "yes" ? autoFit->_rightButton.get() : autoFit->_leftButton.get();
+    } else {
+        button = answer == "yes" ? popup->confirmButton.get() : popup->cancelButton.get();
+    }
+    Tap(button, engine::ShortTypeName(typeid(*popup)), answer);
+    return true;
+}
+
+void HeadlessDialogAnswerer::Tap(engine::ui::Button* button, const std::string& what, const std::string& answer) {
     if (!button || !button->gameObject()->activeInHierarchy()) {
-        Say("answering popup " + std::to_string(id) + " with " + answer + " (the back key)");
+        Say("answering " + what + " with " + answer + " (the back key)");
         engine::Input::InjectKeyDown(engine::KeyCode::Escape);
         _release = Release::BackKey;
-        return true;
+        return;
     }
     _pressedAt = ButtonScreenPoint(*button);
-    Say("answering popup " + std::to_string(id) + " with " + answer + " (a tap on its " +
-        (answer == "yes" ? "right" : "left") + " button)");
+    Say("answering " + what + " with " + answer + " (a tap on its " + (answer == "yes" ? "right" : "left") + " button)");
     engine::Input::InjectPointerDown(PointerId, _pressedAt);
     _release = Release::Pointer;
-    return true;
 }
 
 }  // namespace TB::QL

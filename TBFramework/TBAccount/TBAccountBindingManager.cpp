@@ -14,10 +14,12 @@ namespace {
 using Base::EventAggregator::TBBaseEventAggregator;
 namespace Events = Base::EventAggregator;
 
+// Never destroyed at exit: its destructor unsubscribes from the event aggregator, whose own
+// statics may already be gone by then. Resets between runs still destroy it.
 std::unique_ptr<TBAccountBindingManager>& Holder() {
-    static std::unique_ptr<TBAccountBindingManager> instance;
-    static const engine::StaticStateReset reset("TB::Account::TBAccountBindingManager", [] { instance.reset(); });
-    return instance;
+    static auto* instance = new std::unique_ptr<TBAccountBindingManager>();
+    static const engine::StaticStateReset reset("TB::Account::TBAccountBindingManager", [] { instance->reset(); });
+    return *instance;
 }
 
 }  // namespace
@@ -27,6 +29,8 @@ TBAccountBindingManager& TBAccountBindingManager::Instance() {
     if (!holder) holder = std::make_unique<TBAccountBindingManager>();
     return *holder;
 }
+
+TBAccountBindingManager* TBAccountBindingManager::Current() { return Holder().get(); }
 
 TBAccountBindingManager::TBAccountBindingManager() {
     TBBaseEventAggregator::GetEvent<Events::OnAccountBindingComplete>().Subscribe(

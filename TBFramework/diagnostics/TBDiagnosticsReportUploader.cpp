@@ -2,43 +2,15 @@
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
-#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsRecord.h"
 #include "TBFramework/TBBase/TBLogger.h"
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 
 namespace TB::Diagnostics {
-namespace {
 
 using Base::TBLogger;
-
-TBDiagnosticsReportUrls LoadUrls() {
-    TBDiagnosticsReportUrls urls;
-    const std::string resource = TBDiagnosticsReportUploader::UrlsResource;
-    if (const auto text = engine::Resources::LoadText(resource)) {
-        std::string reason;
-        if (!engine::Json::FromJson(text->text(), urls, &reason)) {
-            TBLogger::LogError(TBDiagnosticsReportUploader::ClassName,
-                               "The resource " + resource + " could not be read (" + engine::Json::ErrorWithoutExcerpt(reason) + ").");
-        }
-    }
-    engine::JsonDocument section;
-    if (Base::TBBaseData::TryGetLocalSettingsSection(TBDiagnosticsReportUploader::UrlsLocalSettingsSection, section)) {
-        if (section.is_object()) {
-            engine::Json::FromJson(engine::Json::Dump(section), urls);  // missing members keep the shipped ones
-        } else {
-            TBLogger::LogError(TBDiagnosticsReportUploader::ClassName,
-                               std::string("The local settings member ") + TBDiagnosticsReportUploader::UrlsLocalSettingsSection +
-                                   " must be a JSON object; ignored.");
-        }
-    }
-    return urls;
-}
-
-}  // namespace
 
 void TBDiagnosticsReportUploader::RegisterTemplate() {
     engine::Resources::RegisterPrefab(ResourceName, [](engine::Transform* parent) {
@@ -67,7 +39,7 @@ void TBDiagnosticsReportUploader::Initialize() {
 
 std::string TBDiagnosticsReportUploader::Endpoint() {
     // Read at each report: reports are rare, and the tier may have changed in test mode.
-    const auto urls = LoadUrls();
+    const auto urls = Base::LoadSettingsRecord<TBDiagnosticsReportUrls>(UrlsResource, UrlsLocalSettingsSection, ClassName);
     std::string base = Base::TBBaseDataFetcherUrl::GetBaseUrl(urls.ProductionUrl, urls.PreviewUrl, urls.StagingUrl);
     if (base.empty()) return base;
     while (!base.empty() && base.back() == '/') base.pop_back();

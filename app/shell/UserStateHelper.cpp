@@ -78,11 +78,13 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(b
                 if (callback) callback(IsUserLoggedIn(), false);
                 return;
             }
-            // Held by the handler itself until the account screens have gone.
+            // Held by the handler itself until the account screens have gone, then let go.
             auto handler = std::make_shared<engine::Event<std::string, bool>::Handler>();
             *handler = engine::Event<std::string, bool>::Handler([this, handler, callback](std::string key, bool on) {
                 if (key != "TBAccount" || on) return;
                 if (auto* current = Base::TBBase::Current()) current->OnIsOnScreen.Remove(*handler);
+                // The event runs its own copy; dropping the held one ends the handler's hold on itself.
+                const auto released = std::move(*handler);
                 if (!GameManager::IsSyncing()) {
                     if (callback) callback(IsUserLoggedIn(), _lastSyncResult.ProgressRollback);
                     return;
@@ -91,6 +93,7 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(b
                 *waiting = engine::Event<const SyncDataResult&>::Handler([this, waiting, callback](const SyncDataResult& result) {
                     _lastSyncResult = result;
                     GameManager::OnSyncFinish().Remove(*waiting);
+                    const auto releasedWait = std::move(*waiting);
                     if (callback) callback(IsUserLoggedIn(), result.ProgressRollback);
                 });
                 GameManager::OnSyncFinish().Add(*waiting);

@@ -167,9 +167,11 @@ void WechatHelper::SubscribeBindingEvents() {
 }
 
 void WechatHelper::UnsubscribeBindingEvents() {
-    auto& manager = TBAccountBindingManager::Instance();
-    manager.OnAccountBindingRequestComplete.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingRequestComplete));
-    manager.OnAccountBindingCanceled.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingCanceled));
+    // Never makes a manager: this also runs while the app's statics are being torn down.
+    auto* manager = TBAccountBindingManager::Current();
+    if (!manager) return;
+    manager->OnAccountBindingRequestComplete.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingRequestComplete));
+    manager->OnAccountBindingCanceled.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingCanceled));
 }
 
 void WechatHelper::HandleOnAccountBindingRequestComplete(bool success, std::string message) {

@@ -19,6 +19,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/RealTimeWait.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
 
@@ -51,6 +52,7 @@ protected:
         server.server().Post("/diagnostics/reports", [this](const httplib::Request& request, httplib::Response& response) {
             if (requests++ < failures) {
                 response.status = 503;
+                ++answered;
                 return;
             }
             std::vector<devbackend::ReportAttachment> attachments;
@@ -61,6 +63,7 @@ protected:
             response.set_content(reports->HandleReport(request.get_file_value("summary").content, attachments, status),
                                  "application/json");
             response.status = status;
+            ++answered;
         });
         server.Start();
         const auto settings = dataPath() / "settings.json";
@@ -75,6 +78,11 @@ protected:
     void Upload(const std::string& text) {
         QLDiagnostics::Upload(text, [this] { ++finished; });
         RunFor(1.0f);
+    }
+    // Frames are stepped only once the service has answered, so a slow machine never runs the
+    // request into its time-out in game time.
+    void AwaitAnswers(int count) {
+        ASSERT_TRUE(engine::testing::WaitForRealTime([&] { return answered >= count; }));
     }
     template <class T>
     T* Shown() {
@@ -97,6 +105,7 @@ protected:
     engine::testing::LoopbackServer server;
     std::optional<devbackend::DiagnosticsReportBackend> reports;
     std::atomic<int> requests = 0;
+    std::atomic<int> answered = 0;
     int failures = 0;
     int finished = 0;
 };
@@ -119,6 +128,7 @@ TEST_F(QLDiagnosticsTest, CancellingTheFirstPopupNeverContactsTheUploader) {
 TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
     Upload("line one\n错误: 二\n");
     Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
     auto* sent = Shown<MessageConfirmPositivePopup>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(Texts(sent), "诊断提交成功|编号：DR-000001|复制编号|-");
@@ -137,11 +147,14 @@ TEST_F(QLDiagnosticsTest, AFailedSendOffersARetryAndEachRetrySendsAgain) {
     failures = 2;
     Upload("log");
     Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
     auto* failed = Shown<OperationHintNegativePopup>();
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(Texts(failed), "诊断提交错误|报告上传出现了问题，重新试试吧？|重试|取消");
     Answer<OperationHintNegativePopup>(true);  // fails again
+    AwaitAnswers(2);
     Answer<OperationHintNegativePopup>(true);
+    AwaitAnswers(3);
     auto* sent = Shown<MessageConfirmPositivePopup>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->_subMessage->text(), "编号：DR-000001");
@@ -153,6 +166,7 @@ TEST_F(QLDiagnosticsTest, CancellingAfterAFailureEndsTheFlowWithoutAnotherSend) 
     failures = 1;
     Upload("log");
     Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
     Answer<OperationHintNegativePopup>(false);
     StepForRealTime(0.2);
     EXPECT_EQ(finished, 1);

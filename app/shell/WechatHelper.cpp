@@ -10,6 +10,7 @@
 #include "app/shell/GameManager.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLWindowBase.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
@@ -254,8 +255,8 @@ void WechatHelper::ShowPopupWindow(const std::string& text) {
 
 void WechatHelper::ShowFollowOfficialWeChatAccountPopup() {
     // The follow popup is opened by its template name until its type is part of the app.
-    QLPopupManager::ShowPopup<Common::Popup::QLPopupBase>(std::any(), std::function<void(bool)>([](bool) {}), 80,
-                                                          "FollowOfficialWeChatAccountPopup");
+    QLPopupManager::ShowPopup<Common::Popup::QLWindowBase>(std::any(), std::function<void(bool)>([](bool) {}), 80,
+                                                           "FollowOfficialWeChatAccountPopup");
 }
 
 }  // namespace TB::QL::GameManagement

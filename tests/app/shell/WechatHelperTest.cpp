@@ -18,12 +18,15 @@
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/Popup/QLWindowBase.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "platform/engine/ui/UITest.h"
 #include "sdk/WeChatSDK.h"
 
@@ -50,6 +53,15 @@ constexpr const char* Configs =
     R"({"cmsDataVersion":"t","miniProgramConfigs":[{"id":"gh_off","tag":"OfficialAccount","path":"pages/report"},)"
     R"({"id":"gh_corp","tag":"EnterpriseWeChat","path":"pages/corp"}]})";
 
+// Stands in for the guide popups' follow window, under its template name.
+class FollowWindow : public TB::QL::Common::Popup::QLWindowBase {
+public:
+    void DoLogic(std::function<void(bool)>) override {}
+
+protected:
+    void DoCloseWindowLogic() override {}
+};
+
 class WechatHelperTest : public engine::ui::test::UITest {
 protected:
     void SetUp() override {
@@ -65,6 +77,11 @@ protected:
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         weChat.Initialize();
+        engine::Resources::RegisterPrefab("QLPopup/FollowOfficialWeChatAccountPopup", [](engine::Transform* parent) {
+            auto* go = engine::GameObject::CreateUI("FollowOfficialWeChatAccountPopup", parent);
+            go->AddComponent<FollowWindow>();
+            return go;
+        });
     }
 
     static void SignIn() {
@@ -177,6 +194,24 @@ TEST_F(WechatHelperTest, MiniProgramsOpenByTagAndAnswerWhenTheAppComesBack) {
     EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "", record));
     engine::Application::focusChanged().Invoke(true);
     EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(WechatHelperTest, TheOfficialAccountFallsBackToTheFollowWindowWhenItsMiniProgramCannotOpen) {
+    int called = 0;
+    Helper().OpenOfficialAccountMiniProgram(QLParentsLockAccessPoint::FollowWeChatPopup, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    RunFor(0.5f);
+    EXPECT_NE(QLPopupManager::GetPopup<FollowWindow>(), nullptr);
+    QLPopupManager::HidePopup<FollowWindow>({});
+    RunFor(0.5f);
+
+    TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Publish(Configs);
+    Helper().OpenOfficialAccountMiniProgram(QLParentsLockAccessPoint::FollowWeChatPopup, [&] { ++called; });
+    RunFor(0.5f);
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(QLPopupManager::GetPopup<FollowWindow>(), nullptr);
+    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
+    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path, "pages/report");
 }
 
 TEST_F(WechatHelperTest, EnterpriseMiniProgramCarriesTheUserId) {

@@ -58,6 +58,11 @@ bool TBAccountBindingManager::OpenBinding(const std::string& sdkKey) {
     return true;
 }
 
+void TBAccountBindingManager::OpenSocialApp() {
+    Base::TBLogger::Log(engine::LogType::Log, ClassName, std::string("Open social app ") + WeChatSDKKey + ".");
+    TBBaseEventAggregator::GetEvent<Events::OnAccountOpenSocialAppRequested>().Publish(WeChatSDKKey);
+}
+
 void TBAccountBindingManager::HandleBindingComplete(const std::string& sdkKey, bool success, const std::string& message) {
     if (success) {
         if (auto* account = TBAccount::Instance()) account->AccountManager().SetBindPlatform(sdkKey, false);

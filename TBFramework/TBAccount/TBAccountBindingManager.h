@@ -32,6 +32,8 @@ public:
     // Asks the social SDK of that key to bind the logged-in account; false (logged) while
     // nobody is logged in.
     bool OpenBinding(const std::string& sdkKey);
+    // Asks the active social SDK (WeChat) to open its app (OnAccountOpenSocialAppRequested).
+    void OpenSocialApp();
 
 private:
     void HandleBindingComplete(const std::string& sdkKey, bool success, const std::string& message);

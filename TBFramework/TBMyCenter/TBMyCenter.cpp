@@ -2,20 +2,41 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::MyCenter {
 namespace {
 
+using Base::EventAggregator::OnModuleOnScreenEvent;
+using Base::EventAggregator::TBBaseEventAggregator;
+
 struct MyCenterState {
     bool initialized = false;
     bool loaded = false;
+    bool showing = false;
+    bool gateOpen = false;
 };
 
 MyCenterState& State() {
     static MyCenterState state;
     static const engine::StaticStateReset reset("TB::MyCenter::TBMyCenter", [] { State() = MyCenterState{}; });
     return state;
+}
+
+void ReportOnScreen(bool onScreen) { TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleKey, onScreen); }
+
+void HandleOnOpenGateClosed(bool passed) {
+    auto& state = State();
+    state.gateOpen = false;
+    // Unloaded while the gate was up: there is no center to show any more.
+    if (passed && state.loaded) {
+        state.showing = true;
+        Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center opened.");
+    }
+    ReportOnScreen(state.showing);
 }
 
 }  // namespace
@@ -31,16 +52,41 @@ void TBMyCenter::LoadMyCenter() {
     auto& state = State();
     if (!state.initialized || state.loaded) return;
     state.loaded = true;
-    Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
+    TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
 }
 
 void TBMyCenter::UnloadMyCenter() {
     auto& state = State();
     if (!state.loaded) return;
     state.loaded = false;
-    Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
+    TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
+    if (state.showing) {
+        state.showing = false;
+        ReportOnScreen(false);
+    }
 }
 
 bool TBMyCenter::IsLoaded() { return State().loaded; }
+
+bool TBMyCenter::TryOpenMyCenter() {
+    auto& state = State();
+    if (!state.loaded || state.showing || state.gateOpen || Base::TBBase::IsOnScreen()) return false;
+    state.gateOpen = true;
+    Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback(HandleOnOpenGateClosed), OpenButtonAccessPoint);
+    return true;
+}
+
+void TBMyCenter::CloseMyCenter() {
+    auto& state = State();
+    if (!state.showing) return;
+    state.showing = false;
+    Base::TBLogger::Log(ModuleKey, "My center closed.");
+    ReportOnScreen(false);
+}
+
+bool TBMyCenter::IsShowing() {
+    const auto& state = State();
+    return state.loaded && state.showing;
+}
 
 }  // namespace TB::MyCenter

@@ -9,20 +9,34 @@ namespace TB::MyCenter {
 //
 // Its services are loaded while the app shows no lesson content: LoadMyCenter (once the module
 // has initialised) tells them they may enable, UnloadMyCenter that they are disabled. The
-// center's own screens come with the parents' area. Main thread only.
+// center's own screens come with the parents' area; until then opening it only marks it showing
+// and reports it on screen. Main thread only.
 class TBMyCenter : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBMyCenter";
+    // The gate in front of the open-center button.
+    static constexpr const char* OpenButtonAccessPoint = "TBMyCenterOpenMyCenterButton";
 
     TBMyCenter();
 
     void Initialize() override;
+    bool IsModuleOnScreen() override { return IsShowing(); }
 
     // When initialised and not loaded: marks it loaded and publishes OnAllServicesCanEnable.
     static void LoadMyCenter();
-    // When loaded: marks it unloaded and publishes OnAllServicesDisabled.
+    // When loaded: closes the center, marks it unloaded and publishes OnAllServicesDisabled.
     static void UnloadMyCenter();
     static bool IsLoaded();
+
+    // When loaded, not showing, its gate not already up and no framework module on screen:
+    // presses the open button, which asks the parental gate; a passed gate shows the center and
+    // reports "TBMyCenter" on screen, a refused one reports it off screen. Answers whether the
+    // gate was asked, so a caller can tell that nothing will open.
+    static bool TryOpenMyCenter();
+    // Closes the full-screen center and reports it off screen; nothing when it is not showing.
+    static void CloseMyCenter();
+    // Loaded and the center showing.
+    static bool IsShowing();
 };
 
 }  // namespace TB::MyCenter

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "engine/core/Event.h"
 
 namespace TB::Permissions {
 
@@ -16,6 +19,15 @@ public:
     // Opens the system settings page of this app: on Android through the permission bridge, on iOS
     // through the system's settings address; elsewhere there is no such page, and that is logged.
     static void ShowAppSettings();
+
+    // Runtime permissions by their Android type ("WRITE_EXTERNAL_STORAGE"). Only Android asks:
+    // elsewhere every permission counts as held. A request's answer comes through the two events,
+    // with the type, to every subscriber (main thread).
+    static bool HasPermission(const std::string& type);
+    static bool CanRequestPermission(const std::string& type);
+    static void RequestPermission(const std::string& type);
+    static engine::Event<std::string>& OnPermissionRequestAuthorized();
+    static engine::Event<std::string>& OnPermissionRequestDenied();
 };
 
 }  // namespace TB::Permissions

@@ -9,6 +9,7 @@
 namespace TB::WeChat {
 namespace {
 
+using Base::EventAggregator::OnAccountOpenSocialAppRequested;
 using Base::EventAggregator::OnWeChatReceiveDataEvent;
 using Base::EventAggregator::TBBaseEventAggregator;
 
@@ -25,6 +26,8 @@ TBWeChat::TBWeChat() : TBBaseImmediateModuleProxy(ModuleKey) {}
 TBWeChat::~TBWeChat() {
     if (_subscribed) {
         TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Unsubscribe(engine::Bind(this, &TBWeChat::HandleOnReceiveData));
+        TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Unsubscribe(
+            engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
     }
     if (Current() == this) Current() = nullptr;
 }
@@ -32,6 +35,8 @@ TBWeChat::~TBWeChat() {
 void TBWeChat::Initialize() {
     if (!_subscribed) {
         TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Subscribe(engine::Bind(this, &TBWeChat::HandleOnReceiveData));
+        TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Subscribe(
+            engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
         _subscribed = true;
     }
     Current() = this;
@@ -50,6 +55,14 @@ bool TBWeChat::IsWeChatAppInstalled() { return sdk::WeChatSDK::IsWeChatAppInstal
 bool TBWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath) {
     if (!Current() || !sdk::WeChatSDK::IsWeChatAppInstalled()) return false;
     return sdk::WeChatSDK::LaunchMiniProgram(miniProgramId, miniProgramPath);
+}
+
+void TBWeChat::OpenWeChat() {
+    if (!sdk::WeChatSDK::OpenWeChatApp()) Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+}
+
+void TBWeChat::HandleOnOpenSocialAppRequested(const std::string& sdkKey) {
+    if (sdkKey == "WeChat") OpenWeChat();
 }
 
 bool TBWeChat::TryParse(std::string_view json, TBWeChatData& out) {

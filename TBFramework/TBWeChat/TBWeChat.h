@@ -45,12 +45,16 @@ public:
     static bool IsWeChatAppInstalled();
     // False when the module is not initialised or WeChat is missing.
     static bool OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath);
+    // Opens the WeChat app when it is installed; nothing otherwise. The account module asks for
+    // it on the bus (OnAccountOpenSocialAppRequested with the key "WeChat").
+    static void OpenWeChat();
 
     // The backend's section; false (nothing changed) for a text that is not such a record.
     static bool TryParse(std::string_view json, TBWeChatData& out);
 
 private:
     void HandleOnReceiveData(const std::string& json);
+    void HandleOnOpenSocialAppRequested(const std::string& sdkKey);
 
     TBWeChatData _data;
     bool _subscribed = false;

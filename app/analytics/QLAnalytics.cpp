@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/data/LessonProgressData.h"
+#include "app/data/RuntimeDataManager.h"
+
 namespace TB::QL {
 
 void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType /*analyticsType*/,
@@ -47,5 +50,43 @@ void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
 void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
+
+void QLAnalytics::LogTimeLimitTrigger(int dailyCount) {
+    LogEvent("TimeLimitTrigger", {{"DailyCount", std::to_string(dailyCount)}});
+}
+
+void QLAnalytics::LogTimeLimitContinue(int dailyCount) {
+    LogEvent("TimeLimitContinue", {{"DailyCount", std::to_string(dailyCount)}});
+}
+
+void QLAnalytics::LogTimeLimitTap(std::string_view buttonName) {
+    LogEvent("TimeLimitTap", {{"ButtonName", std::string(buttonName)}});
+}
+
+std::string QLAnalytics::GetGameState() {
+    if (DataManagement::RuntimeDataManager::IsTodayAllTaskDone()) return "DayClear";
+    const auto* lessons = DataManagement::RuntimeDataManager::LessonsData();
+    return lessons && lessons->GetLearningDays(true) > 1 ? "Normal" : "FirstDay";
+}
+
+void QLAnalytics::LogLessonEnter(std::string_view gameState, std::string_view accessPoint) {
+    LogEvent("LessonEnter", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
+}
+
+void QLAnalytics::LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade) {
+    LogEvent("ReadingEnter", {{"GameState", std::string(gameState)},
+                              {"From", std::string(accessPoint)},
+                              {"CurrentGrade", std::to_string(currentGrade)}});
+}
+
+void QLAnalytics::LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint) {
+    LogEvent("MiniGameEnter", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
+}
+
+void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint) {
+    LogEvent("StudyCenterEnter", {{"UserType", std::string(userType)},
+                                  {"From", std::string(accessPoint)},
+                                  {"LessonFlow_UserType", "A_NewFlow"}});
+}
 
 }  // namespace TB::QL

@@ -35,6 +35,21 @@ public:
     static void LogGiftCenterEntranceClick();
     // An attempt to bind the account to WeChat ("From" is the access point).
     static void LogWeChatBinding(std::string_view from);
+    // The study-time limit: its warning shown and a continuation granted ("DailyCount", today's
+    // number), and a tap on one of its buttons ("ButtonName").
+    static void LogTimeLimitTrigger(int dailyCount);
+    static void LogTimeLimitContinue(int dailyCount);
+    static void LogTimeLimitTap(std::string_view buttonName);
+
+    // "DayClear" when all of today's tasks are done, else "Normal" after the first learning day,
+    // else "FirstDay".
+    static std::string GetGameState();
+    // Entries to a lesson, the reading books, the mini-games and the study center ("From" is the
+    // access point).
+    static void LogLessonEnter(std::string_view gameState, std::string_view accessPoint);
+    static void LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade);
+    static void LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint);
+    static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
 };
 
 }  // namespace TB::QL

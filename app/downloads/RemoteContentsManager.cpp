@@ -14,6 +14,12 @@ std::unique_ptr<IRemoteContentSource>& Source() {
     return source;
 }
 
+bool& DownloadScreenShowing() {
+    static bool showing = false;
+    static const engine::StaticStateReset reset("TB::QL::RemoteContentCustomUIManager", [] { showing = false; });
+    return showing;
+}
+
 template <class T>
 engine::Task<T> Unavailable(const std::string& address) {
     engine::TaskCompletionSource<T> failed;
@@ -49,5 +55,19 @@ void RemoteContentsManager::ReleaseContent(engine::GameObject* instance) {
         engine::Destroy(instance);
     }
 }
+
+engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(const std::vector<std::string>& addresses,
+                                                                       const std::string& accessPoint) {
+    if (auto& source = Source()) return source->PrepareContents(addresses, accessPoint);
+    return engine::Task<AssetLoadingResult>::FromResult(AssetLoadingResult{true, false});
+}
+
+bool RemoteContentsManager::IsDownloading() {
+    auto& source = Source();
+    return source && source->IsDownloading();
+}
+
+bool RemoteContentCustomUIManager::IsInScreen() { return DownloadScreenShowing(); }
+void RemoteContentCustomUIManager::SetInScreen(bool inScreen) { DownloadScreenShowing() = inScreen; }
 
 }  // namespace TB::QL

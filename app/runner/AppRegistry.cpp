@@ -32,14 +32,22 @@
 #include "app/shell/StartScene/StartScene.h"
 #include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
+#include "app/shell/QLABTest.h"
+#include "app/shell/QLABTestWithBucket.h"
+#include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLDeepLinker.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
+#include "app/shell/UserGuide/UserGuideConsoleCommands.h"
+#include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +102,8 @@ void AppRegistry::RegisterPrefabs() {
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
     Core::ShellUtilityTemplates::Register();
+    Core::LimitsTemplates::Register();
+    Core::UserGuide::UserGuideTemplates::Register();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
@@ -123,6 +133,34 @@ void AnnounceLiveData(const std::string& kidId) {
                        " reports (" + DataManagement::SaveDataManager::GetDataPath(kidId) + ")");
 }
 
+// What the services made of the backend's app data, once they exist: the gift-center entry,
+// the feature switches and the device's A/B groups.
+void AnnounceCustomGameData() {
+    using namespace GameManagement;
+    const auto& custom = GameManager::CustomGameData();
+    std::string text = "quillora: custom game data: ";
+    if (!QLCustomGameDataManager::Data()) {
+        text += "none from the backend";
+    } else {
+        WelfareCenterData welfare;
+        text += custom.TryGetWelfareCenterData(welfare)
+                    ? "gift center " + welfare.jumpUrl + (welfare.iconDefaultFlag ? " (built-in icon)" : " (icon " + welfare.iconUrl + ")")
+                    : std::string("no gift center");
+        text += std::string(", photo recognition entrance ") + (custom.EnableOCREntrance() ? "on" : "off");
+        text += std::string(", referral ") + (custom.ShowReferralParentsLock() ? "behind" : "without") + " the parental lock";
+    }
+    text += "; A/B bucket " + std::to_string(QLABTestWithBucket::GetBucket()) + " of " +
+            std::to_string(QLABTestWithBucket::GetBucketCount());
+    const auto groups = QLABTest::GetAllGroups();
+    const char* separator = ": ";
+    for (const auto& [key, group] : groups) {
+        text += separator + key + "=" + group;
+        separator = ", ";
+    }
+    if (groups.empty()) text += ", every key in group " + std::string(QLABTest::DefaultGroup);
+    engine::Debug::Log(text);
+}
+
 // After the game manager's own save on pause and quit, says where the child's file went.
 void AnnounceSave() {
     if (!GameManager::IsLocalDataLoaded()) return;  // the game manager saved nothing
@@ -134,7 +172,10 @@ void AnnounceSave() {
 // progress sync, and the saves.
 void AnnounceGameManager() {
     GameManager::OnStartupStep().Add(
-        engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: game manager: " + step); }));
+        engine::Delegate<void(std::string)>([](std::string step) {
+            engine::Debug::Log("quillora: game manager: " + step);
+            if (step == "LoadLocalData") AnnounceCustomGameData();  // the services have read the backend's app data
+        }));
     StartScene::StartScene::OnStep().Add(
         engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: start scene: " + step); }));
     GameManager::OnGameLaunched().Add(engine::Delegate<void()>([] {
@@ -180,6 +221,8 @@ void StartLearningData() {
 
 void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
+    // Developer-console lines of the app's own.
+    Core::UserGuide::UserGuideConsoleCommands::Register();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
 }
@@ -187,9 +230,11 @@ void AppRegistry::RegisterStartupHooks() {
 void AppRegistry::RegisterAll() {
     RegisterScenes();
     Base::TBFrameworkRegistry::RegisterImplementations();
+    QLDeepLinker::RegisterListeners();
     RegisterModuleProxies();
     RegisterPrefabs();
     RegisterStartupHooks();
+    Core::LimitsConsoleCommands::Register();
 }
 
 }  // namespace TB::QL

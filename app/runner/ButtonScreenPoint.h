@@ -5,7 +5,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 
 namespace TB::QL {
 
@@ -16,6 +18,16 @@ inline engine::Vector2 ButtonScreenPoint(engine::ui::Button& button) {
     auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
     const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
     return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
+
+// Whether a tap at the point lands on the button: nothing else (a fading cover, another
+// canvas) lies on top of it there. A tap that lands elsewhere is lost, so wait until it would not be.
+inline bool TapReaches(engine::ui::Button& button, engine::Vector2 point) {
+    const engine::ui::Graphic* top = engine::ui::UISystem::RaycastTop(point);
+    if (!top) return false;
+    for (const engine::Transform* t = top->transform(); t; t = t->parent())
+        if (t == button.transform()) return true;
+    return false;
 }
 
 }  // namespace TB::QL

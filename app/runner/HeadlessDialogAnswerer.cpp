@@ -88,9 +88,12 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
     if (engine::Time::frameCount() <= _seenAtFrame) return false;
 
     const std::string answer = _answers.front();
+    engine::ui::Button* button = answer == "yes" ? ui->rightButton.get() : ui->leftButton.get();
+    const bool tappable = button && button->gameObject()->activeInHierarchy();
+    if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
     _answers.pop_front();
     _lastAnsweredPopup = id;
-    Tap(answer == "yes" ? ui->rightButton.get() : ui->leftButton.get(), "popup " + std::to_string(id), answer);
+    Tap(button, "popup " + std::to_string(id), answer);
     return true;
 }
 
@@ -106,14 +109,16 @@ bool HeadlessDialogAnswerer::AnswerAppPopup() {
     if (engine::Time::unscaledTime() - _seenAppPopupAt < AppPopupSettleSeconds) return false;
 
     const std::string answer = _answers.front();
-    _answers.pop_front();
-    _lastAnsweredAppPopup = popup->GetInstanceID();
     engine::ui::Button* button = nullptr;
     if (auto* autoFit = dynamic_cast<Quillora::Popup::QLAutoFitPopup*>(popup)) {
         button = answer == "yes" ? autoFit->_rightButton.get() : autoFit->_leftButton.get();
     } else {
         button = answer == "yes" ? popup->confirmButton.get() : popup->cancelButton.get();
     }
+    const bool tappable = button && button->gameObject()->activeInHierarchy();
+    if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
+    _answers.pop_front();
+    _lastAnsweredAppPopup = popup->GetInstanceID();
     Tap(button, engine::ShortTypeName(typeid(*popup)), answer);
     return true;
 }

@@ -63,6 +63,7 @@ void HeadlessUiClicker::Poll() {
         return;
     }
     if (now - _seenSince < DwellSeconds) return;
+    if (!TapReaches(*found, ButtonScreenPoint(*found))) return;  // covered yet: tried next frame
     std::printf("quillora: tapping %s\n", PathOf(found->transform()).c_str());
     std::fflush(stdout);
     _names.pop_front();

@@ -19,7 +19,9 @@
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
+#include "app/runner/ClockOption.h"
 #include "app/runner/ConsoleSchedule.h"
+#include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
@@ -159,6 +161,15 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                  "(headless runs and benchmarks that need not wait out the app's pauses)");
     std::string quitAtScene;
     cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in");
+    std::string clock;
+    cli.add_option("--clock", clock,
+                   "start the app clock at this time of today (HH:MM or HH:MM:SS), for the rest periods; it runs on with "
+                   "the run's clock")
+        ->check([](const std::string& value) {
+            int seconds = 0;
+            std::string error;
+            return ClockOption::TryParse(value, seconds, error) ? std::string() : error;
+        });
     bool testUser = false;
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
@@ -231,6 +242,13 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(quitAtScene);
+        const LimitsAnnouncer limitsAnnouncer;
+        if (!clock.empty()) {
+            int secondsOfDay = 0;
+            std::string error;
+            ClockOption::TryParse(clock, secondsOfDay, error);
+            ClockOption::Apply(secondsOfDay);
+        }
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         std::optional<ScreenOption> screenOption;
         if (!screen.empty()) {

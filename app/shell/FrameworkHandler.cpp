@@ -10,6 +10,9 @@
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/AntiBlueRayController.h"
+#include "app/shell/Limits/FreezeTimeConfigs.h"
+#include "app/shell/Limits/FreezeTimeManager.h"
+#include "app/shell/Limits/TimeLimitManager.h"
 #include "app/shell/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -161,10 +164,18 @@ void FrameworkHandler::ToggleLayout(bool, bool) {
 void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
     if (key == "BGM") {
         TBCommon::SoundPlayer::ToggleMusicMute(value != 1);
+    } else if (key == DataManagement::QLGameSettings::LearningTimeLimitKey) {
+        Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(value));
+        Core::TimeLimitManager::ResetTimeCount();
+    } else if (key == "QL_NoonFreezeTimeEnable" || key == "QL_NoonFreezeTimeBegin" || key == "QL_NoonFreezeTimeEnd") {
+        Core::FreezeTimeConfigs::Instance().Refresh(Core::FreezeTimeType::Noon);
+        Core::FreezeTimeManager::ReloadConfigs();
+    } else if (key == "QL_NightFreezeTimeEnable" || key == "QL_NightFreezeTimeBegin" || key == "QL_NightFreezeTimeEnd") {
+        Core::FreezeTimeConfigs::Instance().Refresh(Core::FreezeTimeType::Night);
+        Core::FreezeTimeManager::ReloadConfigs();
     } else if (key == "QL_AntiBlueRayEnable") {
         ApplyEyeShield();
     }
-    // The study-time limit and the rest periods read their settings in their own managers.
 }
 
 void FrameworkHandler::HandleOnGameSettingReset(std::string key, int) {

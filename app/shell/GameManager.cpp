@@ -15,6 +15,7 @@
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/shell/UserStateHelper.h"
@@ -156,6 +157,8 @@ engine::Task<void> GameManager::Initialize(bool editorMode) {
 
 void GameManager::InitializeBeforeLaunchFramework() {
     // The app overrides none of the framework's texts.
+    // The limit and the rest overlay must be there before the child's settings are loaded.
+    Core::LimitsTemplates::CreatePersistentUI();
 }
 
 engine::Task<void> GameManager::LaunchFramework() {

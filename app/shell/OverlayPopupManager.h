@@ -43,6 +43,8 @@ public:
     bool PopupInScreen() const { return _queueStarted; }
 
     int QueuedCount() const { return static_cast<int>(_popupList.size()); }
+    // It waits in the queue or is the one on screen.
+    bool IsQueued(const IOverlayPopup* popup) const { return Contains(_popupList, popup); }
     int ListenerCount() const { return static_cast<int>(_listenerList.size()); }
 
     void OnEvent(LoaderEventType type) override;

@@ -1,10 +1,67 @@
 #include "app/shell/SceneStandIn.h"
 
+#include "app/shell/Buttons/UIWelfareCenter.h"
+#include "app/shell/SceneName.h"
+#include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace TB::QL::Core {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::UINode;
+
+const Color Ink(0.2f, 0.2f, 0.2f, 1.0f);
+
+// A labelled box where one of the hub's parts will sit.
+void Placeholder(const UINode& parent, const char* name, const char* label, Vector2 at, Vector2 size, const Color& color,
+                 int fontSize) {
+    UINode box = parent.Child(name).Position(at).Size(size);
+    box.AddImage(color);
+    box.Child("Label").Stretch().AddText(label, fontSize)->SetColor(Ink);
+}
+
+// The main hub's screen until the hub's own scene comes: its title and a box for each of its
+// entries, so a screenshot of the hub shows where the start-up arrived.
+void BuildHubScreen() {
+    const UINode canvas = UIOverlay::CreateForScene(Common::ToString(Common::SceneName::MainHub)).canvas;
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.83f, 0.93f, 0.78f, 1.0f));
+    UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
+    bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
+    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({600.0f, 0.0f})
+        .AddText("多宝识字 · 主页", 72, engine::ui::TextAnchor::MiddleLeft);
+    const Color button(1.0f, 1.0f, 1.0f, 1.0f);
+    Placeholder(bar, "StudyCenter", "学习中心", {250.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
+    Placeholder(bar, "ParentsCenter", "家长中心", {510.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
+    // The gift-center button is the real one.
+    auto* giftCenter = UIWelfareCenter::Create(bar, {770.0f, 0.0f}, {240.0f, 100.0f});
+    giftCenter->Setup();
+    giftCenter->ToggleVisual(true, false);
+    UINode modules = canvas.Child("Modules").Position({0.0f, -60.0f}).Size({1760.0f, 520.0f});
+    struct Module {
+        const char* name;
+        const char* label;
+        Color color;
+    };
+    const Module entries[] = {
+        {"Lessons", "课程", Color(1.0f, 0.84f, 0.45f, 1.0f)},
+        {"CharacterLibrary", "字库", Color(0.62f, 0.82f, 1.0f, 1.0f)},
+        {"MiniGames", "游戏", Color(1.0f, 0.66f, 0.66f, 1.0f)},
+        {"PhotoRecognition", "拍照识字", Color(0.8f, 0.72f, 1.0f, 1.0f)},
+    };
+    float x = -660.0f;
+    for (const Module& module : entries) {
+        Placeholder(modules, module.name, module.label, {x, 0.0f}, {380.0f, 480.0f}, module.color, 80);
+        x += 440.0f;
+    }
+}
+
+}  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
+    if (sceneName == Common::ToString(Common::SceneName::MainHub)) BuildHubScreen();
     engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
 }
 

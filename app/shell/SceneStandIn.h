@@ -12,7 +12,8 @@ namespace TB::QL::Core {
 // between all of its scenes through the loader.
 class SceneStandIn : public DataManagement::BaseScene {
 public:
-    // Builds a scene of that name: one root object of the name, carrying the stand-in.
+    // Builds a scene of that name: one root object of the name, carrying the stand-in (and, for
+    // the main hub, a plain screen of the hub with boxes where its parts will go).
     static void Build(const std::string& sceneName);
 
     bool ReadyForInteraction() const override { return _ready; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/UIBuilder.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ struct UIOverlay {
     engine::ui::UINode canvas;
 
     static UIOverlay Create(engine::Transform* parent, float depth, float match = 0.5f);
+    // A scene's own screen: root objects "<name>Camera" at depth 0, under the app-wide UI and the
+    // framework's popups, and "<name>Canvas" drawn by it.
+    static UIOverlay CreateForScene(const std::string& name);
 };
 
 }  // namespace TB::QL::Core

@@ -10,11 +10,11 @@
 #include "app/shell/GameManager.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
-#include "app/shell/Popup/QLWindowBase.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
 #include "app/shell/ScreenCover.h"
+#include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserStateHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
@@ -254,9 +254,7 @@ void WechatHelper::ShowPopupWindow(const std::string& text) {
 }
 
 void WechatHelper::ShowFollowOfficialWeChatAccountPopup() {
-    // The follow popup is opened by its template name until its type is part of the app.
-    QLPopupManager::ShowPopup<Common::Popup::QLWindowBase>(std::any(), std::function<void(bool)>([](bool) {}), 80,
-                                                           "FollowOfficialWeChatAccountPopup");
+    QLPopupManager::ShowPopup<Core::UserGuide::FollowOfficialWeChatAccountPopup>(std::any(), std::function<void(bool)>([](bool) {}), 80);
 }
 
 }  // namespace TB::QL::GameManagement

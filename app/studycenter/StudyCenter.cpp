@@ -7,6 +7,7 @@ namespace {
 
 struct StudyCenterState {
     bool onScreen = false;
+    int page = 0;
     engine::Event<bool> visibilityChanged;
 };
 
@@ -14,6 +15,7 @@ StudyCenterState& State() {
     static StudyCenterState state;
     static const engine::StaticStateReset reset("TB::QL::StudyCenter", [] {
         State().onScreen = false;
+        State().page = 0;
         State().visibilityChanged.Clear();
     });
     return state;
@@ -30,5 +32,11 @@ void StudyCenter::SetOnScreen(bool onScreen) {
 }
 
 engine::Event<bool>& StudyCenter::OnVisibilityChanged() { return State().visibilityChanged; }
+
+void StudyCenter::ToggleToPage(int pageIndex) {
+    if (State().onScreen) State().page = pageIndex;
+}
+
+int StudyCenter::CurrentPage() { return State().page; }
 
 }  // namespace TB::QL

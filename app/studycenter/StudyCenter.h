@@ -12,6 +12,10 @@ public:
     static void SetOnScreen(bool onScreen);
     // Raised with true when the window opens and false when it closes.
     static engine::Event<bool>& OnVisibilityChanged();
+    // The page tab shown while the window is open (0 is the report); a switch while it is closed
+    // does nothing.
+    static void ToggleToPage(int pageIndex);
+    static int CurrentPage();
 };
 
 }  // namespace TB::QL

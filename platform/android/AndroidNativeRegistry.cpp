@@ -7,6 +7,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
@@ -47,6 +48,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<NativeDialogStandIn>());
     add(std::make_shared<TBAppContentSharingStandIn>());
     add(std::make_shared<TBBaseWebViewHelperStandIn>());
+    add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
 }
 
 }  // namespace

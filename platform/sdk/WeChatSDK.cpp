@@ -1,6 +1,7 @@
 #include "sdk/WeChatSDK.h"
 
 #include "engine/core/StaticState.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace sdk {
 
@@ -9,6 +10,7 @@ namespace {
 struct WeChatState {
     bool installed = true;
     std::vector<WeChatMiniProgramLaunch> launches;
+    int appOpened = 0;
 };
 
 WeChatState& State() {
@@ -29,6 +31,15 @@ bool WeChatSDK::LaunchMiniProgram(const std::string& id, const std::string& path
 }
 
 const std::vector<WeChatMiniProgramLaunch>& WeChatSDK::Launches() { return State().launches; }
+
+bool WeChatSDK::OpenWeChatApp() {
+    if (!State().installed) return false;
+    ++State().appOpened;
+    engine::Debug::Log("WeChatSDK: WeChat app opened");
+    return true;
+}
+
+int WeChatSDK::WeChatAppOpenedCount() { return State().appOpened; }
 
 void WeChatSDK::Reset() { State() = WeChatState{}; }
 

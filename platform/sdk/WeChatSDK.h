@@ -19,8 +19,11 @@ public:
     // False when WeChat is not installed; otherwise the launch is recorded.
     static bool LaunchMiniProgram(const std::string& id, const std::string& path);
     static const std::vector<WeChatMiniProgramLaunch>& Launches();
+    // False when WeChat is not installed; otherwise the opening is counted.
+    static bool OpenWeChatApp();
+    static int WeChatAppOpenedCount();
 
-    // Installed again, no launches. Registered with StaticState.
+    // Installed again, no launches or openings. Registered with StaticState.
     static void Reset();
 };
 

@@ -13,6 +13,8 @@
 #include "app/shell/ScreenCover.h"
 #include "app/shell/StartScene/StartButton.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
+#include "app/shell/Limits/FreezeTimeManager.h"
+#include "app/shell/UIOverlay.h"
 #include "app/shell/UpdateChecker.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/utils/QLOrientationController.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::QL::StartScene {
@@ -37,6 +40,8 @@ bool& FirstTimeFlag() {
 StartButton* AddButton(const engine::ui::UINode& canvas, const char* name, const char* label, engine::Vector2 at) {
     engine::ui::UINode node = canvas.Child(name).Position(at).Size({420.0f, 150.0f});
     auto* button = node.AddButton(label, 64);
+    // The label is white: on the default white button it would not show.
+    node.Get<engine::ui::Image>()->SetColor(engine::Color(0.98f, 0.6f, 0.2f, 1.0f));
     auto* start = node.Add<StartButton>();
     start->visual = node.rectTransform();
     start->button = button;
@@ -60,7 +65,8 @@ engine::Event<std::string>& StartScene::OnStep() {
 bool StartScene::FirstTime() { return FirstTimeFlag(); }
 
 void StartScene::BuildScene() {
-    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("StartSceneCanvas", nullptr, nullptr, {1920.0f, 1080.0f}, 0.5f);
+    // Drawn by a camera of the scene, so the framework's popups and the loader's cover lie on top of it.
+    const engine::ui::UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(engine::Color(0.55f, 0.8f, 0.95f, 1.0f));
     engine::ui::UINode logo = canvas.Child("Logo").Position({0.0f, 220.0f}).Size({1200.0f, 300.0f});
     logo.AddText("多宝识字", 180);
@@ -144,8 +150,8 @@ void StartScene::HandleOnSyncFinish(const SyncDataResult&) {
 }
 
 void StartScene::DoStartSceneReadyLogic() {
+    if (auto* rest = Core::FreezeTimeManager::Instance()) rest->CheckToShowPopup();
     Step("CheckForUpdates");
-    // The rest-period check joins here with the rest-period manager.
     engine::Ref<StartScene> self(this);
     Core::UpdateChecker::CheckForUpdates([self] {
         if (!self) return;

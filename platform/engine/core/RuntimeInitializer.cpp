@@ -1,5 +1,6 @@
 #include "engine/core/RuntimeInitializer.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct Hook {
 
 std::vector<Hook>& Hooks() {
     static std::vector<Hook> hooks;
+    // Each run of the app registers its hooks anew; a second run in one process must not run them twice.
+    static const StaticStateReset reset("engine::RuntimeInitializer", [] { hooks.clear(); });
     return hooks;
 }
 

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBNativePopup.h"
+#include "TBFramework/TBBase/PopupTestSupport.h"
 #include "app/shell/Popup/OperationHintNormalPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/engine/ui/UITest.h"
 
@@ -62,6 +66,29 @@ TEST_F(HeadlessAppPopupAnswerTest, AppPopupsAreTappedOnceShownAndABackKeyStandsI
     EXPECT_THAT(heard, ElementsAre("no", "yes", "no"));
     EXPECT_NE(out.find("answering OperationHintNormalPopup with no (a tap on its left button)"), std::string::npos) << out;
     EXPECT_NE(out.find("answering OperationHintNormalPopup with no (the back key)"), std::string::npos) << out;
+}
+
+// A popup that shows while a cover still lies over it (a scene's screen, a fade) is answered
+// once the tap would reach its button, not tapped into the cover and forgotten.
+class HeadlessPopupAnswerTest : public Base::testing::PopupTest {};
+
+TEST_F(HeadlessPopupAnswerTest, APopupUnderACoverIsAnsweredOnceUncovered) {
+    using namespace Base::GenericPopup;
+    engine::ui::UINode cover = engine::ui::UIBuilder::CreateCanvas("Cover");  // an overlay, above every camera
+    cover.Child("Image").Stretch().AddImage();
+    ::testing::internal::CaptureStdout();
+    HeadlessDialogAnswerer answerer({"no"});
+    std::vector<std::string> heard;
+    TBGenericPopupManager::ShowPopup(TBGenericPopupConfiguration("Again?", "Yes", "No", HeaderIcons::Nubo_Happy, "", true, false),
+                                     [&heard](bool right) { heard.push_back(right ? "yes" : "no"); });
+    RunFor(0.5f);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(answerer.AnswersLeft(), 1) << "the answer is kept for when the tap can land";
+    engine::DestroyImmediate(cover.gameObject());
+    RunFor(0.5f);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(heard, ElementsAre("no"));
+    EXPECT_EQ(answerer.AnswersLeft(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameDataBackend.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
@@ -60,6 +61,8 @@ TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
     EXPECT_NE(Run({"--frames", "many"}), 0);
     EXPECT_NE(Run({"--log-level", "loud"}), 0);
     EXPECT_NE(Run({"--no-such-option"}), 0);
+    EXPECT_NE(Run({"--clock", "24:00"}), 0);
+    EXPECT_NE(Run({"--clock", "12:30pm"}), 0);
     EXPECT_EQ(Run({"--content", (root / "missing").string(), "--frames", "1"}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("is unreadable or has no Resources folder"), std::string::npos) << err;
@@ -73,10 +76,11 @@ TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--frames", "3"});
+                          "--seconds", "1"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
+    // Language files load on the worker pool, so a loaded machine may need more than a few frames.
     // stderr is captured, so no terminal: the log's rich-text tags are taken out.
     for (const char* line : {"TBBase: Initializing!", "Instantiated game proxy TBDiagnostics",
                              "Initializing modules in scene: TBStarter", "Initialized all modules.",
@@ -333,6 +337,31 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
 }
 
+// Without offline play and without the backend, the start-up stops where the framework launches:
+// the connection popup offers only Try Again, and no service, child's data or start button comes.
+TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {
+    const std::string closed =
+        "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)"
+                            << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << closed
+                            << R"(","USDataUrlBaseProduction":")" << closed << R"("},)"
+                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << closed << R"("}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--stepped-clock", "--seconds", "30", "--settings", settings.string(), "--ui-click", "StartButton"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("Try again?\" [Try Again]\n"), std::string::npos) << "no Play Offline\n" << err;
+    EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
+    for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
+                              "learning data saved to"}) {
+        EXPECT_EQ(err.find(never), std::string::npos) << never;
+    }
+}
+
 // A start-up step that fails after the services exist but before the child's file was read must
 // not let the quit's save write an empty record over the child's saved one.
 TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOverIt) {
@@ -381,6 +410,133 @@ TEST_F(QuilloraRunnerTest, ASteppedRunQuitsOnceTheMainHubIsIn) {
     // The start module's 5.2 s logo lies before the hub, however fast the frames ran.
     EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 5.2);
     EXPECT_LT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 60.0);
+}
+
+// The parents' limits in a short stepped run: the console brings each on, the log tells.
+TEST_F(QuilloraRunnerTest, ARunShowsTheRestOverlayInsideARestPeriodAndTheWarningAtTheLimit) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> lines;
+    };
+    const std::vector<Case> cases = {
+        {{"--clock", "12:30", "--console", "20:QL.GameSettings.Set QL_NoonFreezeTimeEnable 1"},
+         {"quillora: rest overlay queued at 12:3", "quillora: rest overlay shown at 12:3"}},
+        {{"--clock", "10:00", "--console", "20:QL.TimeLimit.SetTimeCount 1140"},
+         {"quillora: study-time warning queued (1200 s counted, limit 1200 s) at 10:0",
+          "quillora: study-time warning shown: 今天已经学习20分钟啦"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].args.back());
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                         (root / ("data" + std::to_string(i))).string(), "--stepped-clock", "--seconds", "100",
+                                         "--dialog-answer", "no", "--ui-click", "StartButton"};
+        args.insert(args.end(), cases[i].args.begin(), cases[i].args.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        size_t at = 0;
+        for (const char* line : cases[i].lines) {
+            at = err.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << err;
+            if (at == std::string::npos) break;
+        }
+        engine::StaticState::ResetAll();
+    }
+}
+
+// Two runs in one process (as the in-process cold-start benchmark does them): the second starts
+// as clean as the first, each start-up hook and step once.
+TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {
+    std::string second;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::StaticState::ResetAll();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                              (root / ("data" + std::to_string(run))).string(), "--stepped-clock", "--seconds", "60",
+                              "--quit-at-scene", "MainHub", "--dialog-answer", "no", "--ui-click", "StartButton"});
+        ::testing::internal::GetCapturedStdout();
+        second = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 0.0) << second;
+    }
+    auto count = [&](const std::string& line) {
+        int n = 0;
+        for (auto at = second.find(line); at != std::string::npos; at = second.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("TBBase: TryAutoInitializeModules"), 1) << second;
+    EXPECT_EQ(count("start scene: Initialize"), 1) << second;
+    EXPECT_EQ(count("start scene: GoToMainHubScene"), 1) << second;
+    EXPECT_EQ(count("game manager: SetGameLaunched"), 1) << second;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A signed-in start against the development backend's answers on loopback: the services read
+// its app data, one launch sync runs (the start scene's request joins the game manager's) and
+// the start checks wait for it.
+TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
+    const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
+    engine::testing::LoopbackServer server;
+    const std::string config = ReadText(backend / "config.json");
+    const std::string privacy = Replaced(ReadText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+    server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
+    });
+    server.server().Get("/gms/privacy/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Replaced(privacy, "{{self}}", server.Url("")), "application/json");
+    });
+    std::string error;
+    auto account = devbackend::TestAccount::Load(backend / "TestAccount.json", error);
+    ASSERT_TRUE(account) << error;
+    devbackend::GameDataBackend gameData(*account, root / "store");
+    gameData.Mount(server.server());
+    server.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
+                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("},)"
+                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--seconds", "20", "--settings", settings.string(), "--test-user", "--ui-click", "StartButton",
+                          "--quit-at-scene", "MainHub"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    size_t at = 0;
+    for (const char* step : {"connection state settled: AllServicesOnline", "game manager: InitializeServices",
+                             "game manager: LoadLocalData",
+                             "custom game data: gift center http://127.0.0.1",
+                             "game manager: SyncDataForGameLaunch",
+                             "start scene: GameManagerInitialized", "progress sync of child 1001 done",
+                             "start scene: CheckForUpdates", "start scene: GoToMainHubScene",
+                             "loader: FadeOutFinish (StartScene -> MainHub)"}) {
+        const auto found = err.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
+        at = found;
+    }
+    EXPECT_NE(err.find("A/B bucket "), std::string::npos);
+    EXPECT_NE(err.find("NewTutorialTest=A"), std::string::npos) << "the sample's override decides the group";
+    const auto done = err.find("progress sync of child 1001 done");
+    EXPECT_EQ(err.find("progress sync of child 1001 done", done + 1), std::string::npos) << "one launch sync, finished once";
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBUpdater/TBUpdater.h"
 #include "app/data/ProgressFixture.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLABTestWithBucket.h"
@@ -100,6 +106,50 @@ TEST_F(ABTestTest, WithoutExperimentsEveryKeyIsInTheDefaultGroup) {
     EXPECT_EQ(test.GetGroup("Tutorial"), QLABTest::DefaultGroup);
     EXPECT_EQ(test.DeviceData().Bucket, QLABTestWithBucket::NoBucketMark);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(QLABTestWithBucket::DeviceDataKey)) << "nothing decided, nothing stored";
+}
+
+// The development backend's answer, member by member as the framework hands it on (compact
+// JSON text), reads into the app's records: the gift center on https, an experiment for every
+// key the app asks, and the updater's alerts.
+TEST_F(ABTestTest, TheDevelopmentBackendsSampleReadsIntoTheAppsRecords) {
+    std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json", std::ios::binary);
+    ASSERT_TRUE(in);
+    const auto answer = engine::JsonDocument::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    WriteResource("TBBaseRuntimeData.json", "{}");
+    Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.customGameData = answer.at("customGameData").dump();
+    QLCustomGameDataManager custom;
+    custom.Initialize();
+    ASSERT_TRUE(log().Contains("Got Custom Game Data"));
+
+    WelfareCenterData welfare;
+    ASSERT_TRUE(custom.TryGetWelfareCenterData(welfare));
+    EXPECT_EQ(welfare.jumpUrl.rfind("{{self}}/", 0), 0u) << "the development backend serves the gift-center page: " << welfare.jumpUrl;
+    EXPECT_TRUE(welfare.iconDefaultFlag || !welfare.iconUrl.empty());
+    ABTestRemoteData remote;
+    ASSERT_TRUE(custom.TryGetABTestRemoteData(remote));
+    ASSERT_NE(remote.configs, nullptr);
+    for (const char* key : {QLABTestKey::ForceLoginFirst, QLABTestKey::Referral, QLABTestKey::ReferralPopup,
+                            QLABTestKey::NewTutorialTest}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(std::any_of(remote.configs->begin(), remote.configs->end(), [&](const auto& c) { return c.key == key; }));
+    }
+
+    QLABTestWithBucket test;
+    test.Initialize();
+    EXPECT_GE(test.DeviceData().Bucket, 1);
+    EXPECT_LE(test.DeviceData().Bucket, remote.bucketCount);
+    EXPECT_EQ(test.GetGroup(QLABTestKey::NewTutorialTest), "A") << "the sample overrides it for every bucket";
+    EXPECT_FALSE(Stored().Groups.empty()) << "the groups decided are stored";
+
+    Updater::TBUpdaterData updater;
+    ASSERT_TRUE(Updater::TBUpdater::TryParse(answer.at("updaterData").dump(), updater));
+    ASSERT_NE(updater.core, nullptr);
+    ASSERT_NE(updater.gameCustomisable, nullptr);
+    EXPECT_FALSE(updater.core->title.empty());
+    EXPECT_FALSE(updater.cmsDataVersion.empty());
+    // No update waits for a development run: neither alert names a store page.
+    EXPECT_FALSE(Updater::TBUpdater::Validate(updater.core.get()));
+    EXPECT_FALSE(Updater::TBUpdater::Validate(updater.gameCustomisable.get()));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "app/data/ProgressSyncFixture.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/TimeFormatHelper.h"
@@ -115,6 +117,28 @@ TEST_F(VersionRecordTest, StoredValuesAreKeptAndUnreadableOnesWrittenAnew) {
         EXPECT_EQ(engine::PlayerPrefs::GetString("QL_CurrentVersionStartTime"), Stamp());
         EXPECT_EQ(record.CurrentVersionStartTime(), QLDateTime::Now());
     }
+}
+
+// A second start of the same build, days later: the first start and this build's start keep
+// their times, the version code stays, and no new-version record is written.
+TEST_F(VersionRecordTest, ASecondStartOfTheSameBuildKeepsTheRecord) {
+    WriteResource("TBBaseRuntimeData.json", R"({"buildInformationData":{"bundleVersionCode":"7"}})");
+    ASSERT_NE(Base::TBBase::Instance(), nullptr);
+    QLVersionRecordHelper first;
+    first.InitializeRecord();
+    const std::string firstStart = engine::PlayerPrefs::GetString("QL_FirstStartTime");
+    ASSERT_EQ(engine::PlayerPrefs::GetString("QL_LastVersionCode"), "7");
+
+    clockShift += std::chrono::hours(24 * 3);
+    QLVersionRecordHelper second;
+    second.InitializeRecord();
+    EXPECT_EQ(second.FirstStartTime(), first.FirstStartTime());
+    EXPECT_EQ(second.CurrentVersionStartTime(), first.CurrentVersionStartTime()) << "not a new version";
+    EXPECT_NE(second.CurrentVersionStartTime(), QLDateTime::Now());
+    EXPECT_EQ(second.OldVersionCode(), 7u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QL_FirstStartTime"), firstStart);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QL_CurrentVersionStartTime"), firstStart);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QL_LastVersionCode"), "7");
 }
 
 }  // namespace

@@ -18,15 +18,14 @@
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
-#include "app/shell/Popup/QLWindowBase.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
+#include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "platform/engine/ui/UITest.h"
 #include "sdk/WeChatSDK.h"
 
@@ -48,19 +47,11 @@ using TB::QL::GameManagement::WechatHelper;
 using BindResult = WechatHelper::BindResult;
 using Tag = WechatHelper::MiniProgramTag;
 using Quillora::Popup::QLAutoFitPopup;
+using FollowWindow = TB::QL::Core::UserGuide::FollowOfficialWeChatAccountPopup;
 
 constexpr const char* Configs =
     R"({"cmsDataVersion":"t","miniProgramConfigs":[{"id":"gh_off","tag":"OfficialAccount","path":"pages/report"},)"
     R"({"id":"gh_corp","tag":"EnterpriseWeChat","path":"pages/corp"}]})";
-
-// Stands in for the guide popups' follow window, under its template name.
-class FollowWindow : public TB::QL::Common::Popup::QLWindowBase {
-public:
-    void DoLogic(std::function<void(bool)>) override {}
-
-protected:
-    void DoCloseWindowLogic() override {}
-};
 
 class WechatHelperTest : public engine::ui::test::UITest {
 protected:
@@ -77,11 +68,7 @@ protected:
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         weChat.Initialize();
-        engine::Resources::RegisterPrefab("QLPopup/FollowOfficialWeChatAccountPopup", [](engine::Transform* parent) {
-            auto* go = engine::GameObject::CreateUI("FollowOfficialWeChatAccountPopup", parent);
-            go->AddComponent<FollowWindow>();
-            return go;
-        });
+        TB::QL::Core::UserGuide::UserGuideTemplates::Register();
     }
 
     static void SignIn() {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockBase.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockOrientationSelector.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockTemplates.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -12,6 +15,20 @@
 #include "engine/testing/EngineTest.h"
 
 namespace parents_lock_test {
+
+// Passes the year-of-birth gate on screen as a parent would: waits out its opening, types a
+// grown-up's year and waits out its close. False when no such gate is up.
+inline bool PassGateOnScreen(engine::Runtime& runtime) {
+    TB::Base::TBParentsLockYearOfBirthNumInput::SetCurrentYearForTesting(2026);
+    runtime.RunFor(0.5f);
+    auto* manager = TB::Base::TBParentsLockManager::Instance();
+    auto* panel = manager ? dynamic_cast<TB::Base::TBParentsLockYearOfBirthParentsLock*>(manager->Controller()->CurrentParentsLock())
+                          : nullptr;
+    if (!panel) return false;
+    for (int digit : {1, 9, 8, 5}) panel->AddNumber(digit);
+    runtime.RunFor(1.5f);
+    return true;
+}
 
 // One panel of a lock template, shown on its own with its analytics recorded.
 class PanelTest : public engine::testing::EngineTest {

@@ -1,0 +1,24 @@
+#include "app/analytics/EyeProtectionAnalytics.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/analytics/QLAnalytics.h"
+#include "app/shell/QLDateTime.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace TB::QL {
+
+void EyeProtectionAnalytics::LogFreezeTimePopupShow() {
+    const int count = engine::PlayerPrefs::GetInt(ShowCountKey, 0) + 1;
+    engine::PlayerPrefs::SetInt(ShowCountKey, count);
+    engine::PlayerPrefs::Save();
+    const auto now = QLDateTime::Now();
+    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(now - std::chrono::floor<std::chrono::days>(now))};
+    QLAnalytics::LogEvent("FreezeTimePopupShow", {{"OpenCount", std::to_string(count)},
+                                                  {"PopupTime", fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count())}});
+}
+
+}  // namespace TB::QL

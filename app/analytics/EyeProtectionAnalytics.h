@@ -1,0 +1,16 @@
+#pragma once
+
+namespace TB::QL {
+
+// The product events of the rest periods. Main thread only.
+class EyeProtectionAnalytics {
+public:
+    static constexpr const char* ShowCountKey = "QL_ShowFreezeTimePopupCount";
+
+    // Counts the shows in the preference store (the first is 1) and reports "OpenCount" and
+    // "PopupTime" (HH:mm of the app clock).
+    static void LogFreezeTimePopupShow();
+    static void LogFreezeTimePopupClose() {}
+};
+
+}  // namespace TB::QL

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/analytics/QLAnalytics.h"
+
+namespace TB::QL::Cards {
+
+// The cards edition's product events; "CharProgress" is the child's learned-character count,
+// computed by the caller. Main thread only.
+class CardsAnalytics {
+public:
+    static constexpr const char* Key_CharacterProgress = "CharProgress";
+
+    static void Log(std::string_view eventName, const QLAnalytics::Parameters& parameters = {});
+
+    // The parents'-center button: "MyCenter_Tap".
+    static void LogMyCenter(int learnedCount);
+    // The gift-center button: "GiftCenter_Tap".
+    static void LogWelfareCenter(int learnedCount);
+    // The gift-center page opens one of its events: "GiftCenter_EnterEvent".
+    static void LogWelfareCenterJump(int index, std::string_view address);
+};
+
+}  // namespace TB::QL::Cards

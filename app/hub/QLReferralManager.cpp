@@ -1,0 +1,114 @@
+#include "app/hub/QLReferralManager.h"
+
+#include <vector>
+
+#include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/data/QLGameSettings.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/media/WebViewHelper.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/Popup/MessageConfirmNegativePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/QLABTest.h"
+#include "app/shell/QLLogger.h"
+#include "app/shell/UserGuide/AfterShareReferralPopup.h"
+#include "app/shell/UserGuide/ReferralPopup.h"
+#include "app/shell/UserStateHelper.h"
+#include "engine/core/StaticState.h"
+#include "engine/text/Utf.h"
+
+namespace TB::QL {
+namespace {
+
+// Completions waiting for the page flow to end; each runs once, at its first report.
+std::vector<std::function<void()>>& Pending() {
+    static std::vector<std::function<void()>> pending;
+    return pending;
+}
+
+const engine::Event<>::Handler& FlowFinishedHandler();
+
+void HandleFlowFinished() {
+    WebViewHelper::OnWebPageFlowFinished().Remove(FlowFinishedHandler());
+    auto completions = std::move(Pending());
+    Pending().clear();
+    for (auto& completion : completions)
+        if (completion) completion();
+}
+
+const engine::Event<>::Handler& FlowFinishedHandler() {
+    static const engine::Event<>::Handler handler(&HandleFlowFinished);
+    return handler;
+}
+
+const engine::StaticStateReset reset("TB::QL::QLReferralManager", [] { Pending().clear(); });
+
+constexpr const char* PopupSound = "Sub02";
+constexpr int PopupCameraDepth = 80;
+
+template <class Popup>
+void ShowPopup(const std::string& accessPoint, std::function<void()> callback) {
+    if (auto* settings = DataManagement::RuntimeDataManager::GameSettings())
+        settings->SetItem(DataManagement::QLGameSettings::ReferralPopupShownKey, 1);
+    Common::GeneralSoundPlayer::PlaySoundNoOverlap(PopupSound);
+    Common::Popup::QLPopupManager::ShowPopup<Popup>(
+        std::any(accessPoint),
+        std::function<void(bool)>([callback = std::move(callback)](bool) {
+            Common::GeneralSoundPlayer::StopSound(PopupSound);
+            if (callback) callback();
+        }),
+        PopupCameraDepth);
+}
+
+}  // namespace
+
+std::string QLReferralManager::H5From(const std::string& accessPoint) {
+    if (accessPoint == "UIReferralButton") return "referral_hub_tap_button";
+    if (accessPoint == "MessageCenter") return "referral_message_center";
+    return "referral_popup";
+}
+
+void QLReferralManager::OpenReferral(const std::string& accessPoint, std::function<void()> completion) {
+    const std::string h5From = H5From(accessPoint);
+    if (!GameManager::UserState().IsOnline()) {
+        using Common::Popup::QLMessagePopupBase;
+        QLMessagePopupBase::MessagePopupProxyParam param("网络离线", "啊哦~设备没有联网，无法打开页面哦。", "确定", "",
+                                                         QLMessagePopupBase::CancelButtonType::None);
+        Common::Popup::QLPopupManager::ShowPopup<Common::Popup::MessageConfirmNegativePopup>(
+            param,
+            [completion](bool) {
+                if (completion) completion();
+            },
+            80);
+        return;
+    }
+    const auto settings = Base::TBBaseSettingsResource::Load<QLReferralSettings>(
+        QLReferralSettings::Resource, QLReferralSettings::LocalSettingsSection, ClassName, "no referral page is known");
+    const auto address = engine::Utf::IsBlank(settings.defaultReferralUrl)
+                             ? std::nullopt
+                             : Base::TBWebRequestUtils::AddParametersToUrl(
+                                   settings.defaultReferralUrl,
+                                   {{"h5_from", h5From},
+                                    {"ReferralPopup", GameManagement::QLABTest::GetGroup(GameManagement::QLABTestKey::Referral)}});
+    if (!address) {
+        QLLogger::Log(ClassName, "No usable referral page address; the page is not opened.", QLLogger::Type::Error);
+        if (completion) completion();
+        return;
+    }
+    if (Pending().empty()) WebViewHelper::OnWebPageFlowFinished().Add(FlowFinishedHandler());
+    Pending().push_back(std::move(completion));
+    QLLogger::Log(ClassName, "open referral page for " + accessPoint + ".", QLLogger::Type::CachedLog);
+    WebViewHelper::Open(*address, false, Base::WebView::WebViewOrientation::Portrait, true, true);
+}
+
+void QLReferralManager::ShowReferralPopup(const std::string& accessPoint, std::function<void()> callback) {
+    ShowPopup<Core::UserGuide::ReferralPopup>(accessPoint, std::move(callback));
+}
+
+void QLReferralManager::ShowAfterShareReferralPopup(const std::string& accessPoint, std::function<void()> callback) {
+    ShowPopup<Core::UserGuide::AfterShareReferralPopup>(accessPoint, std::move(callback));
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "app/shell/Popup/QLPopupBase.h"
+
+namespace TB::QL::Core::UserGuide {
+
+// Reminds the user to log in. Confirm runs the app's standard login and closes only once a user
+// is logged in (the popup stays after a login that did not happen); cancel closes with false.
+// Every close is reported with the button that closed it. Main thread only.
+class LoginReminderPopup : public Common::Popup::QLPopupBase {
+public:
+    static constexpr const char* EventName = "LogInReminder";
+    static constexpr const char* AccessPoint = "LoginReminder";
+
+    Common::Popup::QLPopupType PopupType() const override { return Common::Popup::QLPopupType::Scale; }
+    void DoLogic(std::function<void(bool confirm)> answer) override;
+
+protected:
+    void OnConfirmButtonTap() override;
+    void OnCancelButtonTap() override { Close(false); }
+
+private:
+    void Close(bool result);
+
+    std::function<void(bool)> _closeCallback;
+};
+
+}  // namespace TB::QL::Core::UserGuide

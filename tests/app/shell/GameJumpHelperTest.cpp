@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "NavigationFixture.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "app/data/ContinueStudyUtility.h"
+#include "app/hub/BookActionData.h"
+#include "app/hub/MainHub.h"
+#include "app/shell/GameJumpHelper.h"
+#include "app/shell/IOverlayPopup.h"
+#include "app/shell/OverlayPopupManager.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/ResumeWindowPopup.h"
+#include "app/studycenter/StudyCenter.h"
+#include "engine/ui/Button.h"
+
+namespace TB::QL::testing {
+namespace {
+
+using Common::GameJumpHelper;
+using DataManagement::RuntimeDataManager;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::vector<std::string> Chapter1 = {
+    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVisualAssets/Lesson Pack 01",
+    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 01"};
+const std::vector<std::string> Chapter2 = {
+    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVisualAssets/Lesson Pack 02",
+    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 02"};
+
+class GameJumpHelperTest : public NavigationFixture {
+protected:
+    // Jumps into the lesson and records the callbacks as "check true", "ready", "check false".
+    void Jump(int lessonId, int characterId = -1) {
+        GameJumpHelper::JumpToLesson(
+            lessonId, characterId, [this](bool checking) { calls.push_back(checking ? "check true" : "check false"); },
+            [this] { calls.push_back("ready"); });
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(GameJumpHelperTest, ALessonJumpPreparesItsPacksAndLoadsTheLessonHeldToTheProgress) {
+    struct Case {
+        const char* name;
+        int lessonId;
+        std::string accessPoint;
+        std::vector<std::string> addresses;
+        int currentLesson;
+    };
+    const std::vector<Case> cases = {
+        {"a main lesson", 3, "Lesson_3", Chapter1, 3},
+        {"a practice lesson brings the lesson after it", 2, "Lesson_2,3,", Chapter1, 2},
+        {"lesson 0 is entered as lesson 1", 0, "Lesson_0", Chapter1, 1},
+        {"a lesson beyond the progress is entered as the progress lesson", 9, "Lesson_9", Chapter2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        requests->clear();
+        Jump(c.lessonId);
+        ASSERT_EQ(requests->size(), 1u);
+        EXPECT_EQ(requests->front().accessPoint, c.accessPoint);
+        EXPECT_EQ(requests->front().addresses, c.addresses);
+        EXPECT_THAT(calls, ElementsAre("check true", "ready", "check false"));
+        EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), c.currentLesson);
+        EXPECT_FALSE(ContinueStudyUtility::InResumeMode);
+        EXPECT_EQ(Settle(), "Lesson");
+    }
+}
+
+TEST_F(GameJumpHelperTest, ALessonListJoinsItsPacksWithoutRepeatsAndNamesEveryLesson) {
+    std::vector<std::string> both = Chapter1;
+    both.insert(both.end(), Chapter2.begin(), Chapter2.end());
+    GameJumpHelper::PrepareLessonPackage(std::vector<int>{12, 13});
+    GameJumpHelper::PrepareLessonPackage(std::vector<int>{7, 8, 1});
+    ASSERT_EQ(requests->size(), 2u);
+    EXPECT_EQ((*requests)[0].accessPoint, "Lesson_12,13,");
+    EXPECT_EQ((*requests)[0].addresses, Chapter2);
+    EXPECT_EQ((*requests)[1].accessPoint, "Lesson_7,8,1,");
+    EXPECT_EQ((*requests)[1].addresses, both);
+}
+
+TEST_F(GameJumpHelperTest, AJumpIsAbandonedWhenTheDownloadFailsGoesToTheBackgroundOrSomethingTookTheScreen) {
+    StillOverlay overlay;
+    struct Case {
+        const char* name;
+        AssetLoadingResult answer;
+        bool overlayMeanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"refused or failed", {false, false}, false},
+        {"sent to the background", {true, true}, false},
+        {"an overlay popup took the screen during the download", {true, false}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        content->hold = true;
+        Jump(3);
+        EXPECT_THAT(calls, ElementsAre("check true"));
+        if (c.overlayMeanwhile) Core::OverlayPopupManager::Instance().AddPopupToQueue(&overlay);
+        content->pending->TrySetResult(c.answer);
+        EXPECT_THAT(calls, ElementsAre("check true", "check false"));
+        EXPECT_EQ(Settle(), "");
+        Core::OverlayPopupManager::Instance().RemovePopupFromQueue(&overlay);
+        Core::OverlayPopupManager::Instance().TriggerPopupQueue(nullptr);
+    }
+}
+
+TEST_F(GameJumpHelperTest, AnUnfinishedLessonOffersToResumeAndEitherAnswerEntersIt) {
+    // Lesson 3 teaches 3 and 4; 3 is under way.
+    child->Character->SetCharacterProficiency(3, 2);
+    for (const bool resume : {false, true}) {
+        SCOPED_TRACE(resume ? "resume" : "start over");
+        calls.clear();
+        ContinueStudyUtility::InResumeMode = !resume;
+        Jump(3);
+        EXPECT_THAT(calls, ElementsAre("check true", "check false")) << "the popup is up, nothing loads yet";
+        RunFor(1.0f);
+        auto* popup = Common::Popup::QLPopupManager::GetPopup<Common::Popup::ResumeWindowPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(Core::Loader::IsLoading());
+        (resume ? popup->confirmButton : popup->cancelButton)->Press();
+        RunFor(1.0f);
+        EXPECT_THAT(calls, ElementsAre("check true", "check false", "ready"));
+        EXPECT_EQ(ContinueStudyUtility::InResumeMode, resume);
+        EXPECT_EQ(Settle(), "Lesson");
+    }
+}
+
+TEST_F(GameJumpHelperTest, AReviewLessonTeachesTheCharactersLessonAndAnswersWhetherItWentIn) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        content->answer = {allowed, false};
+        std::optional<bool> heard;
+        auto task = GameJumpHelper::JumpToReviewCharacterSector(4, [&heard](bool ok) { heard = ok; });
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_EQ(task.Result(), allowed);
+        EXPECT_EQ(heard, allowed);
+        EXPECT_EQ(requests->back().accessPoint, "Lesson_3");
+        EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), 3);
+        EXPECT_EQ(RuntimeDataManager::ReviewCharacterID, 4);
+        EXPECT_EQ(ContinueStudyUtility::ContinueStudyCharacterId, -1);
+        EXPECT_EQ(Settle(), allowed ? "Lesson" : "");
+    }
+}
+
+TEST_F(GameJumpHelperTest, TheLessonSelectionIsRefusedWhileAFrameworkPopupIsOnScreen) {
+    WriteResource("TBBaseRuntimeData.json",
+                  R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"]}})");
+    Base::TBFrameworkRegistry::RegisterPrefabs();
+    Base::GenericPopup::TBGenericPopupManager::ShowPopup(
+        Base::GenericPopup::TBGenericPopupConfiguration("Offline?", "OK", Base::GenericPopup::HeaderIcons::None, "", true,
+                                                        false),
+        [](bool) {});
+    RunFor(0.5f);
+    ASSERT_TRUE(Base::GenericPopup::TBGenericPopupManager::IsShowing());
+    EXPECT_FALSE(GameJumpHelper::JumpToLessonSelectScene(0.0f, 0.0f));
+    EXPECT_EQ(Settle(), "");
+    EXPECT_FALSE(log().Contains("event LessonEnter"));
+}
+
+TEST_F(GameJumpHelperTest, SelectionScenesLoadAndReportTheLessonEntry) {
+    EXPECT_TRUE(GameJumpHelper::JumpToLessonSelectScene(0.0f, 0.0f));
+    EXPECT_TRUE(log().Contains("event LessonEnter: GameState=Normal, From=HubTap"));
+    EXPECT_EQ(Settle(), "LessonSelect");
+    GameJumpHelper::JumpToPinyinSelectScene(0.0f);
+    EXPECT_EQ(Settle(), "PinyinLessonSelect");
+    GameJumpHelper::JumpToPoemSelectScene(0.0f);
+    EXPECT_EQ(Settle(), "PoemLessonSelect");
+    GameJumpHelper::JumpToImportantCharacterPractice();
+    EXPECT_EQ(RuntimeDataManager::CurrentMiniGameContext, MiniGameManager::MiniGameContext::CharacterReview);
+    EXPECT_EQ(Settle(), "MiniGame");
+}
+
+class RecordingHub : public MainHub {
+public:
+    void JumpToModule(MainHubModuleType module) override { modules.push_back(module); }
+    std::vector<MainHubModuleType> modules;
+};
+
+TEST_F(GameJumpHelperTest, TheBookMenuIsLeftForTheHubOrOpenedInTheLiveHub) {
+    bool exited = false;
+    EXPECT_TRUE(GameJumpHelper::JumpToBookSelect("DeepLinker", 0.0f, -1, 2, [&exited] { exited = true; }));
+    EXPECT_EQ(RuntimeDataManager::SelectedBookGrade, 1) << "a grade below 0 keeps the selected book";
+    EXPECT_EQ(RuntimeDataManager::SelectedBookIndex, 0);
+    const auto& action = RuntimeDataManager::MainHubStartAction;
+    ASSERT_EQ(action.Type(), MainHubStartAction::ActionType::BookMenu);
+    const auto* data = std::any_cast<BookActionData>(&action.Parameter());
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->JumpToLatestBook && data->IgnoreUnlockBook);
+    data->BookSelectExitCallback();
+    EXPECT_TRUE(exited);
+    EXPECT_TRUE(log().Contains("event ReadingEnter: GameState=Normal, From=DeepLinker, CurrentGrade=1"));
+    EXPECT_EQ(Settle(), "MainHub");
+
+    RecordingHub hub;
+    MainHub::SetInstance(&hub);
+    EXPECT_FALSE(GameJumpHelper::JumpToBookSelect("HubTap", 0.0f, 2, 3, {}));
+    EXPECT_THAT(hub.modules, ElementsAre(MainHub::MainHubModuleType::GradeReadModule));
+    EXPECT_EQ(RuntimeDataManager::SelectedBookGrade, 2);
+    EXPECT_EQ(RuntimeDataManager::SelectedBookIndex, 3);
+    EXPECT_EQ(Settle(), "");
+    MainHub::SetInstance(nullptr);
+}
+
+TEST_F(GameJumpHelperTest, TheMiniGameMenuIsLeftForTheHubUnlessTheHubIsLive) {
+    GameJumpHelper::JumpToMiniGameSelect("TaskJump", 0.0f, [] { FAIL() << "access is granted"; });
+    EXPECT_EQ(RuntimeDataManager::MainHubStartAction.Type(), MainHubStartAction::ActionType::MiniGameMenu);
+    EXPECT_TRUE(log().Contains("event MiniGameEnter: GameState=Normal, From=TaskJump"));
+    EXPECT_EQ(Settle(), "MainHub");
+
+    RuntimeDataManager::MainHubStartAction.ClearAction();
+    RecordingHub hub;
+    MainHub::SetInstance(&hub);
+    GameJumpHelper::JumpToMiniGameSelect("TaskJump", 0.0f, {});
+    EXPECT_EQ(RuntimeDataManager::MainHubStartAction.Type(), MainHubStartAction::ActionType::None);
+    EXPECT_EQ(Settle(), "");
+    MainHub::SetInstance(nullptr);
+}
+
+TEST_F(GameJumpHelperTest, TheLearningReportSwitchesAnOpenStudyCenterToItsReport) {
+    StudyCenter::SetOnScreen(true);
+    StudyCenter::ToggleToPage(3);
+    std::optional<bool> heard;
+    GameJumpHelper::JumpToNativeLearningReport("Hub", [&heard](bool ok) { heard = ok; });
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(StudyCenter::CurrentPage(), 0);
+}
+
+}  // namespace
+}  // namespace TB::QL::testing

@@ -30,6 +30,8 @@ TBAccountBindingManager& TBAccountBindingManager::Instance() {
     return *holder;
 }
 
+TBAccountBindingManager* TBAccountBindingManager::Current() { return Holder().get(); }
+
 TBAccountBindingManager::TBAccountBindingManager() {
     TBBaseEventAggregator::GetEvent<Events::OnAccountBindingComplete>().Subscribe(
         engine::Bind(this, &TBAccountBindingManager::HandleBindingComplete));

@@ -21,6 +21,8 @@ public:
     engine::Event<> OnAccountBindingCanceled;
 
     static TBAccountBindingManager& Instance();
+    // The manager if one has been made; never makes one.
+    static TBAccountBindingManager* Current();
 
     TBAccountBindingManager();
     ~TBAccountBindingManager();

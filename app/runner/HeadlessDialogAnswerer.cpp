@@ -8,6 +8,10 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
 #include "android/NativeDialogStandIn.h"
+#include "app/shell/Popup/QLAutoFitPopup.h"
+#include "app/shell/Popup/QLPopupBase.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "engine/diagnostics/TypeName.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -56,7 +60,7 @@ void HeadlessDialogAnswerer::Poll() {
         return;
     }
     if (_answers.empty()) return;
-    if (!AnswerNativeDialog()) AnswerPopup();
+    if (!AnswerNativeDialog() && !AnswerPopup()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -89,18 +93,47 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
     if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
     _answers.pop_front();
     _lastAnsweredPopup = id;
-    if (!tappable) {
-        Say("answering popup " + std::to_string(id) + " with " + answer + " (the back key)");
+    Tap(button, "popup " + std::to_string(id), answer);
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerAppPopup() {
+    using Common::Popup::QLPopupBase;
+    auto* popup = dynamic_cast<QLPopupBase*>(Common::Popup::QLPopupManager::TopPopup());
+    if (!popup || popup->GetInstanceID() == _lastAnsweredAppPopup || !popup->gameObject()->activeInHierarchy()) return false;
+    if (popup->GetInstanceID() != _seenAppPopup) {
+        _seenAppPopup = popup->GetInstanceID();
+        _seenAppPopupAt = engine::Time::unscaledTime();
+        return false;
+    }
+    if (engine::Time::unscaledTime() - _seenAppPopupAt < AppPopupSettleSeconds) return false;
+
+    const std::string answer = _answers.front();
+    engine::ui::Button* button = nullptr;
+    if (auto* autoFit = dynamic_cast<Quillora::Popup::QLAutoFitPopup*>(popup)) {
+        button = answer == "yes" ? autoFit->_rightButton.get() : autoFit->_leftButton.get();
+    } else {
+        button = answer == "yes" ? popup->confirmButton.get() : popup->cancelButton.get();
+    }
+    const bool tappable = button && button->gameObject()->activeInHierarchy();
+    if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
+    _answers.pop_front();
+    _lastAnsweredAppPopup = popup->GetInstanceID();
+    Tap(button, engine::ShortTypeName(typeid(*popup)), answer);
+    return true;
+}
+
+void HeadlessDialogAnswerer::Tap(engine::ui::Button* button, const std::string& what, const std::string& answer) {
+    if (!button || !button->gameObject()->activeInHierarchy()) {
+        Say("answering " + what + " with " + answer + " (the back key)");
         engine::Input::InjectKeyDown(engine::KeyCode::Escape);
         _release = Release::BackKey;
-        return true;
+        return;
     }
     _pressedAt = ButtonScreenPoint(*button);
-    Say("answering popup " + std::to_string(id) + " with " + answer + " (a tap on its " +
-        (answer == "yes" ? "right" : "left") + " button)");
+    Say("answering " + what + " with " + answer + " (a tap on its " + (answer == "yes" ? "right" : "left") + " button)");
     engine::Input::InjectPointerDown(PointerId, _pressedAt);
     _release = Release::Pointer;
-    return true;
 }
 
 }  // namespace TB::QL

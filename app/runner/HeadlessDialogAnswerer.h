@@ -8,18 +8,26 @@
 #include "engine/core/FramePhase.h"
 #include "engine/math/Vector2.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace TB::QL {
 
 // Answers, in a headless run, the dialogs that wait for a person ("--dialog-answer yes,no"):
-// each native dialog and each framework popup that shows takes the next answer. A popup is
-// tapped through pointer input, like a finger: "yes" on its right button, "no" on its left
-// button (or the back key when it has none). With no answers left, dialogs wait.
+// each native dialog, each framework popup and each popup of the app's popup stack that shows
+// takes the next answer. A popup is tapped through pointer input, like a finger: "yes" on its
+// right (confirm) button, "no" on its left (cancel) button, or the back key when it has none.
+// App popups are tapped once they have been on screen for AppPopupSettleSeconds, when their
+// show animation has ended. With no answers left, dialogs wait.
 class HeadlessDialogAnswerer {
 public:
     explicit HeadlessDialogAnswerer(std::vector<std::string> answers);
     ~HeadlessDialogAnswerer();
     HeadlessDialogAnswerer(const HeadlessDialogAnswerer&) = delete;
     HeadlessDialogAnswerer& operator=(const HeadlessDialogAnswerer&) = delete;
+
+    static constexpr float AppPopupSettleSeconds = 0.75f;
 
     int AnswersLeft() const { return static_cast<int>(_answers.size()); }
 
@@ -29,6 +37,8 @@ private:
     void Poll();
     bool AnswerNativeDialog();
     bool AnswerPopup();
+    bool AnswerAppPopup();
+    void Tap(engine::ui::Button* button, const std::string& what, const std::string& answer);
 
     std::deque<std::string> _answers;
     engine::PhaseWorkId _work;
@@ -37,6 +47,10 @@ private:
     int64_t _lastAnsweredPopup = -1;
     int64_t _seenPopup = -1;
     int _seenAtFrame = -1;
+    // Instance ids: a later popup may take the memory of an earlier one.
+    int _seenAppPopup = 0;
+    int _lastAnsweredAppPopup = 0;
+    float _seenAppPopupAt = 0.0f;
 };
 
 }  // namespace TB::QL

@@ -8,7 +8,9 @@
 
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "app/shell/QLDateTime.h"
+#include "app/shell/QLDiagnostics.h"
 #include "app/shell/QLDiagnosticsPrivider.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -296,6 +298,9 @@ void QLLogger::Initialize() {
     auto* testMode = Base::TBBaseTestMode::Instance();
     const bool testModeOn = testMode && testMode->IsEnabled();
     SwitchEngineLogger(testModeOn || Diagnostics::TBDiagnostics::IsEnabled());
+    if (!Base::TBConsole::CommandDescription(UploadCachedLogCommand))
+        Base::TBConsole::RegisterCommand(UploadCachedLogCommand, "Sends the cached log as a diagnostics report, after asking.",
+                                     [](const std::vector<std::string>&) { UploadCachedLog(); });
     if (testMode) {
         state.testMode = testMode;
         state.testModeHandler = engine::Event<bool>::Handler(&OnTestModeToggled);
@@ -318,6 +323,8 @@ void QLLogger::SaveCachedLog() {
 }
 
 std::string QLLogger::CachedLogForReport() { return Logger().savedLog + Logger().newCachedLog; }
+
+void QLLogger::UploadCachedLog() { QLDiagnostics::Upload(CachedLogForReport(), {}); }
 
 std::string QLLogger::ProcessSavedLog(const std::vector<std::string>& lines) {
     std::size_t cut = 0;

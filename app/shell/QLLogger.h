@@ -44,6 +44,10 @@ public:
     static void SaveCachedLog();
     // The saved log followed by this session's unsaved lines: what a diagnostics report sends.
     static std::string CachedLogForReport();
+    // Sends CachedLogForReport as a diagnostics report (the user confirms first). Also the
+    // developer-console line "QLLogger.UploadCachedLog", registered by Initialize.
+    static void UploadCachedLog();
+    static constexpr const char* UploadCachedLogCommand = "QLLogger.UploadCachedLog";
     // Turns printing on or off (the QA panel's switch).
     static void QASwitchEngineLogger(bool on);
     static const char* GetColor(Type type);

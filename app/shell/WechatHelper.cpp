@@ -14,6 +14,7 @@
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
 #include "app/shell/ScreenCover.h"
+#include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserStateHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
@@ -167,9 +168,11 @@ void WechatHelper::SubscribeBindingEvents() {
 }
 
 void WechatHelper::UnsubscribeBindingEvents() {
-    auto& manager = TBAccountBindingManager::Instance();
-    manager.OnAccountBindingRequestComplete.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingRequestComplete));
-    manager.OnAccountBindingCanceled.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingCanceled));
+    // Never makes a manager: this also runs while the app's statics are being torn down.
+    auto* manager = TBAccountBindingManager::Current();
+    if (!manager) return;
+    manager->OnAccountBindingRequestComplete.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingRequestComplete));
+    manager->OnAccountBindingCanceled.Remove(engine::Bind(this, &WechatHelper::HandleOnAccountBindingCanceled));
 }
 
 void WechatHelper::HandleOnAccountBindingRequestComplete(bool success, std::string message) {
@@ -251,9 +254,7 @@ void WechatHelper::ShowPopupWindow(const std::string& text) {
 }
 
 void WechatHelper::ShowFollowOfficialWeChatAccountPopup() {
-    // The follow popup is opened by its template name until its type is part of the app.
-    QLPopupManager::ShowPopup<Common::Popup::QLPopupBase>(std::any(), std::function<void(bool)>([](bool) {}), 80,
-                                                          "FollowOfficialWeChatAccountPopup");
+    QLPopupManager::ShowPopup<Core::UserGuide::FollowOfficialWeChatAccountPopup>(std::any(), std::function<void(bool)>([](bool) {}), 80);
 }
 
 }  // namespace TB::QL::GameManagement

@@ -5,7 +5,8 @@
 //              [--log-requests]
 //
 // --store names the folder where the account backend's game-data answers keep what the test
-// account (Backend/TestAccount.json) uploads; without it those routes are not served.
+// account (Backend/TestAccount.json) uploads and the diagnostics user reports; without it the
+// game-data routes are not served and reports are only counted.
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
 // replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
@@ -30,6 +31,7 @@
 #include <string>
 #include <thread>
 
+#include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
 
 namespace {
@@ -144,6 +146,8 @@ int main(int argc, char** argv) {
         gameData.emplace(std::move(*account), storeDir);
         gameData->Mount(server);
     }
+    devbackend::DiagnosticsReportBackend reports(storeDir);
+    reports.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -125,6 +125,14 @@ void QLPopupManager::Open(const std::string& templateName, std::any param, std::
     });
 }
 
+IQLPopup* QLPopupManager::TopPopup() {
+    const auto& list = State().list;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->component && !it->closing) return it->popup;
+    }
+    return nullptr;
+}
+
 IQLPopup* QLPopupManager::FindFirst(Matcher isT) {
     for (const auto& entry : State().list) {
         if (entry.component && isT(entry.popup)) return entry.popup;

@@ -84,6 +84,8 @@ public:
     }
     static bool IsShowing();
     static int OpenCount();
+    // The newest open popup that is not closing, or none.
+    static IQLPopup* TopPopup();
     static const QLPopupManagerInputBlocker& Blocker();
 
     // The popup bases report their destruction: a popup destroyed outside the stack's closing

@@ -9,9 +9,13 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBNativePopup.h"
 #include "TBFramework/TBBase/PopupTestSupport.h"
-#include "engine/core/GameObject.h"
+#include "app/shell/Popup/OperationHintNormalPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/engine/ui/UITest.h"
 
 namespace TB::QL {
 namespace {
@@ -34,6 +38,34 @@ TEST_F(HeadlessDialogAnswererTest, NativeDialogsTakeTheAnswersInTurnAndThenWait)
     EXPECT_THAT(heard, ElementsAre("no", "yes"));
     EXPECT_EQ(answerer.AnswersLeft(), 0);
     EXPECT_NE(out.find("answering a native dialog with no"), std::string::npos) << out;
+}
+
+class HeadlessAppPopupAnswerTest : public engine::ui::test::UITest {};
+
+TEST_F(HeadlessAppPopupAnswerTest, AppPopupsAreTappedOnceShownAndABackKeyStandsInForAMissingButton) {
+    using Common::Popup::QLMessagePopupBase;
+    using Common::Popup::QLPopupManager;
+    Common::Popup::QLPopupTemplates::Register();
+    ::testing::internal::CaptureStdout();
+    HeadlessDialogAnswerer answerer({"no", "yes", "no"});
+    std::vector<std::string> heard;
+    auto open = [&heard](QLMessagePopupBase::CancelButtonType cancel) {
+        QLPopupManager::ShowPopup<Common::Popup::OperationHintNormalPopup>(
+            QLMessagePopupBase::MessagePopupProxyParam("Send?", "", "Send", "Cancel", cancel),
+            std::function<void(bool)>([&heard](bool yes) { heard.push_back(yes ? "yes" : "no"); }));
+    };
+    open(QLMessagePopupBase::CancelButtonType::Text);
+    RunFor(HeadlessDialogAnswerer::AppPopupSettleSeconds - 0.2f);
+    EXPECT_EQ(answerer.AnswersLeft(), 3);  // still coming in
+    RunFor(1.5f);
+    open(QLMessagePopupBase::CancelButtonType::Text);
+    RunFor(2.0f);
+    open(QLMessagePopupBase::CancelButtonType::None);
+    RunFor(2.0f);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(heard, ElementsAre("no", "yes", "no"));
+    EXPECT_NE(out.find("answering OperationHintNormalPopup with no (a tap on its left button)"), std::string::npos) << out;
+    EXPECT_NE(out.find("answering OperationHintNormalPopup with no (the back key)"), std::string::npos) << out;
 }
 
 // A popup that shows while a cover still lies over it (a scene's screen, a fade) is answered

@@ -22,6 +22,8 @@
 #include "app/shell/QLPlayerPrefsHelper.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
+#include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
 #include "platform/engine/ui/UITest.h"
@@ -45,6 +47,7 @@ using TB::QL::GameManagement::WechatHelper;
 using BindResult = WechatHelper::BindResult;
 using Tag = WechatHelper::MiniProgramTag;
 using Quillora::Popup::QLAutoFitPopup;
+using FollowWindow = TB::QL::Core::UserGuide::FollowOfficialWeChatAccountPopup;
 
 constexpr const char* Configs =
     R"({"cmsDataVersion":"t","miniProgramConfigs":[{"id":"gh_off","tag":"OfficialAccount","path":"pages/report"},)"
@@ -65,6 +68,7 @@ protected:
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         weChat.Initialize();
+        TB::QL::Core::UserGuide::UserGuideTemplates::Register();
     }
 
     static void SignIn() {
@@ -177,6 +181,24 @@ TEST_F(WechatHelperTest, MiniProgramsOpenByTagAndAnswerWhenTheAppComesBack) {
     EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "", record));
     engine::Application::focusChanged().Invoke(true);
     EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(WechatHelperTest, TheOfficialAccountFallsBackToTheFollowWindowWhenItsMiniProgramCannotOpen) {
+    int called = 0;
+    Helper().OpenOfficialAccountMiniProgram(QLParentsLockAccessPoint::FollowWeChatPopup, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    RunFor(0.5f);
+    EXPECT_NE(QLPopupManager::GetPopup<FollowWindow>(), nullptr);
+    QLPopupManager::HidePopup<FollowWindow>({});
+    RunFor(0.5f);
+
+    TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Publish(Configs);
+    Helper().OpenOfficialAccountMiniProgram(QLParentsLockAccessPoint::FollowWeChatPopup, [&] { ++called; });
+    RunFor(0.5f);
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(QLPopupManager::GetPopup<FollowWindow>(), nullptr);
+    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
+    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path, "pages/report");
 }
 
 TEST_F(WechatHelperTest, EnterpriseMiniProgramCarriesTheUserId) {

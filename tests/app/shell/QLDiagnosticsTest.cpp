@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DiagnosticsReportBackend.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "app/shell/Popup/MessageConfirmPositivePopup.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/OperationHintNormalPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/QLDiagnostics.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/LoopbackServer.h"
+#include "engine/testing/RealTimeWait.h"
+#include "engine/ui/Text.h"
+#include "platform/engine/ui/UITest.h"
+
+namespace {
+
+using TB::QL::QLDiagnostics;
+using TB::QL::Common::Popup::MessageConfirmPositivePopup;
+using TB::QL::Common::Popup::OperationHintNegativePopup;
+using TB::QL::Common::Popup::OperationHintNormalPopup;
+using TB::QL::Common::Popup::QLMessagePopupBase;
+using TB::QL::Common::Popup::QLPopupManager;
+using namespace std::chrono;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class QLDiagnosticsTest : public engine::ui::test::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        TB::QL::Common::Popup::QLPopupTemplates::Register();
+        TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        reports.emplace(dataPath() / "store");
+        // The first `failures` reports are refused as a broken service would; the rest reach the backend.
+        server.server().set_keep_alive_max_count(1);  // no idle connection holds up Stop
+        server.server().Post("/diagnostics/reports", [this](const httplib::Request& request, httplib::Response& response) {
+            if (requests++ < failures) {
+                response.status = 503;
+                ++answered;
+                return;
+            }
+            std::vector<devbackend::ReportAttachment> attachments;
+            const auto range = request.files.equal_range("attachment");
+            for (auto it = range.first; it != range.second; ++it)
+                attachments.push_back({it->second.filename, it->second.content_type, it->second.content});
+            int status = 200;
+            response.set_content(reports->HandleReport(request.get_file_value("summary").content, attachments, status),
+                                 "application/json");
+            response.status = status;
+            ++answered;
+        });
+        server.Start();
+        const auto settings = dataPath() / "settings.json";
+        std::ofstream(settings) << R"({"TBDiagnosticsReportUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+        TB::Base::TBBaseData::SetLocalSettingsPath(settings.string());
+    }
+    void TearDown() override {
+        server.Stop();
+        UITest::TearDown();
+    }
+
+    void Upload(const std::string& text) {
+        QLDiagnostics::Upload(text, [this] { ++finished; });
+        RunFor(1.0f);
+    }
+    // Frames are stepped only once the service has answered, so a slow machine never runs the
+    // request into its time-out in game time.
+    void AwaitAnswers(int count) {
+        ASSERT_TRUE(engine::testing::WaitForRealTime([&] { return answered >= count; }));
+    }
+    template <class T>
+    T* Shown() {
+        StepUntilRealTime([] { return QLPopupManager::GetPopup<T>() != nullptr; });
+        RunFor(1.0f);  // its show animation
+        return QLPopupManager::GetPopup<T>();
+    }
+    template <class T>
+    void Answer(bool confirm) {
+        auto* popup = Shown<T>();
+        ASSERT_NE(popup, nullptr);
+        (confirm ? popup->confirmButton : popup->cancelButton)->Press();
+        RunFor(1.0f);
+    }
+    static std::string Texts(QLMessagePopupBase* popup) {
+        return popup->_mainMessage->text() + "|" + popup->_subMessage->text() + "|" + popup->_mainButtonText->text() + "|" +
+               (popup->cancelButton->gameObject()->activeSelf() ? popup->_subButtonText->text() : "-");
+    }
+
+    engine::testing::LoopbackServer server;
+    std::optional<devbackend::DiagnosticsReportBackend> reports;
+    std::atomic<int> requests = 0;
+    std::atomic<int> answered = 0;
+    int failures = 0;
+    int finished = 0;
+};
+
+TEST_F(QLDiagnosticsTest, CancellingTheFirstPopupNeverContactsTheUploader) {
+    Upload("log");
+    auto* ask = Shown<OperationHintNormalPopup>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(Texts(ask), "提交报告|报告已生成，请提交。|Submit|Cancel");
+    EXPECT_EQ(ask->cancelButtonType(), QLMessagePopupBase::CancelButtonType::Text);
+    ask->cancelButton->Press();
+    RunFor(1.0f);
+    StepForRealTime(0.2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(engine::GameObject::Find("TBDiagnosticsReportUploader(Clone)"), nullptr);
+    EXPECT_EQ(QLPopupManager::OpenCount(), 0);
+}
+
+TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
+    Upload("line one\n错误: 二\n");
+    Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
+    auto* sent = Shown<MessageConfirmPositivePopup>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(Texts(sent), "诊断提交成功|编号：DR-000001|复制编号|-");
+    EXPECT_EQ(finished, 0);
+    sent->confirmButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(finished, 1);
+
+    const auto folder = dataPath() / "store" / "reports" / "DR-000001";
+    EXPECT_EQ(ReadAll(folder / "CachedLog.txt"), "line one\n错误: 二\n");
+    EXPECT_EQ(ReadAll(folder / "summary.txt").rfind("Application: ", 0), 0u);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(QLDiagnosticsTest, AFailedSendOffersARetryAndEachRetrySendsAgain) {
+    failures = 2;
+    Upload("log");
+    Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
+    auto* failed = Shown<OperationHintNegativePopup>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(Texts(failed), "诊断提交错误|报告上传出现了问题，重新试试吧？|重试|取消");
+    Answer<OperationHintNegativePopup>(true);  // fails again
+    AwaitAnswers(2);
+    Answer<OperationHintNegativePopup>(true);
+    AwaitAnswers(3);
+    auto* sent = Shown<MessageConfirmPositivePopup>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->_subMessage->text(), "编号：DR-000001");
+    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(QLDiagnosticsTest, CancellingAfterAFailureEndsTheFlowWithoutAnotherSend) {
+    failures = 1;
+    Upload("log");
+    Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
+    Answer<OperationHintNegativePopup>(false);
+    StepForRealTime(0.2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(QLPopupManager::OpenCount(), 0);
+}
+
+TEST_F(QLDiagnosticsTest, WithoutAnAddressTheSendFailsAndOffersTheRetry) {
+    TB::Base::TBBaseData::SetLocalSettingsPath((dataPath() / "absent.json").string());
+    WriteResource("Diagnostics/TBDiagnosticsReportUrls.json", "{}");
+    Upload("log");
+    Answer<OperationHintNormalPopup>(true);
+    EXPECT_NE(Shown<OperationHintNegativePopup>(), nullptr);
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(QLDiagnosticsTest, TheSummaryNamesTheAppTheLocalTimeAndTheVersion) {
+    engine::Application::SetProductName("Quillora");
+    engine::Application::SetIdentifier("com.example.quillora");
+    engine::Application::SetVersion("2.3.4");
+    const TB::QL::LocalDateTime time{local_days(year(2024) / January / 5) + hours(9) + minutes(7) + seconds(59)};
+    EXPECT_EQ(QLDiagnostics::ReportSummary(time),
+              "Application: Quillora \nDate: 2024 一月 05 09:07 \nIdentifier: com.example.quillora \nVersion: 2.3.4 \n");
+    EXPECT_EQ(QLDiagnostics::FormatReportDate(TB::QL::LocalDateTime{local_days(year(2031) / December / 31) + hours(23) + minutes(59)}),
+              "2031 十二月 31 23:59");
+}
+
+TEST_F(QLDiagnosticsTest, TheCachedLogProviderGivesItsTextAsCachedLogTxt) {
+    QLDiagnostics::CacheLogProvider provider("abc");
+    const auto attachment = provider.ProvideDiagnostics();
+    EXPECT_EQ(attachment.name, "CachedLog.txt");
+    EXPECT_EQ(attachment.contentType, "text/plain");
+    EXPECT_EQ(std::string(attachment.bytes.begin(), attachment.bytes.end()), "abc");
+}
+
+TEST_F(QLDiagnosticsTest, TheBackendKeepsEachReportInsideItsFolderAndCountsOnAcrossRuns) {
+    const auto store = dataPath() / "runs";
+    int status = 0;
+    {
+        devbackend::DiagnosticsReportBackend first(store);
+        EXPECT_EQ(first.HandleReport("", {}, status), R"({"code":1,"message":"a report needs a summary"})");
+        EXPECT_EQ(status, 400);
+        first.HandleReport("s", {{"../../escaped.txt", "text/plain", "x"}, {"summary.txt", "text/plain", "y"}}, status);
+        EXPECT_EQ(status, 200);
+    }
+    EXPECT_FALSE(std::filesystem::exists(store / "escaped.txt"));
+    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "escaped.txt"), "x");
+    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "summary.txt"), "s");
+    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "attachment-1"), "y");
+    devbackend::DiagnosticsReportBackend second(store);
+    EXPECT_EQ(second.HandleReport("s", {}, status), R"({"code":0,"reportId":"DR-000002"})");
+}
+
+}  // namespace

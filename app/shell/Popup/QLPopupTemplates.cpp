@@ -43,14 +43,6 @@ engine::ui::Text* LabelOf(engine::ui::Button* button) {
     return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
 }
 
-engine::ui::Button* AddButton(const UINode& parent, const char* name, const char* label, Vector2 position, Color color) {
-    UINode node = parent.Child(name);
-    node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position(position).Size({320.0f, 100.0f});
-    auto* button = node.AddButton(label, 38);
-    node.Get<engine::ui::Image>()->SetColor(color);
-    return button;
-}
-
 engine::GameObject* BuildCanvas(engine::Transform* parent) {
     UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create("QLUICanvas", parent);
@@ -95,8 +87,8 @@ T* AddMaskPopup(const PopupFrame& frame, const char* confirmLabel, const char* c
     auto* popup = frame.root->AddComponent<T>();
     popup->_popupMask = frame.mask;
     popup->_popupContent = frame.card.rectTransform();
-    popup->confirmButton = AddButton(frame.card, "ConfirmButton", confirmLabel, {220.0f, 90.0f}, confirmColor);
-    popup->cancelButton = AddButton(frame.card, "CancelButton", cancelLabel, {-220.0f, 90.0f}, CancelColor);
+    popup->confirmButton = QLPopupTemplates::AddButton(frame.card, "ConfirmButton", confirmLabel, {220.0f, 90.0f}, confirmColor);
+    popup->cancelButton = QLPopupTemplates::AddButton(frame.card, "CancelButton", cancelLabel, {-220.0f, 90.0f}, CancelColor);
     return popup;
 }
 
@@ -177,8 +169,8 @@ engine::GameObject* BuildAutoFitPopup(engine::Transform* parent) {
     messageText->SetFontSize(40);
     messageText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 
-    auto* right = AddButton(card, "RightButton", "", {220.0f, 90.0f}, ConfirmColor);
-    auto* left = AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, CancelColor);
+    auto* right = QLPopupTemplates::AddButton(card, "RightButton", "", {220.0f, 90.0f}, ConfirmColor);
+    auto* left = QLPopupTemplates::AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, CancelColor);
     UINode icon = card.Child("CancelButton");
     auto* cancel = icon.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
 
@@ -218,6 +210,15 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
     StudyCenter::RegisterTemplate();
+}
+
+engine::ui::Button* QLPopupTemplates::AddButton(const UINode& parent, const char* name, const char* label,
+                                                Vector2 position, Color color) {
+    UINode node = parent.Child(name);
+    node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position(position).Size({320.0f, 100.0f});
+    auto* button = node.AddButton(label, 38);
+    node.Get<engine::ui::Image>()->SetColor(color);
+    return button;
 }
 
 }  // namespace TB::QL::Common::Popup

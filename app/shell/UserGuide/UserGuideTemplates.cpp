@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UserGuide/AfterShareReferralPopup.h"
 #include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
@@ -29,12 +30,10 @@ const Color ConfirmColor(0.35f, 0.75f, 0.45f, 1.0f);
 const Color CancelColor(0.75f, 0.75f, 0.75f, 1.0f);
 const Color TextColor(0.25f, 0.25f, 0.25f, 1.0f);
 
+using Common::Popup::QLPopupTemplates;
+
 engine::ui::Button* AddButton(const UINode& parent, const char* name, const char* label, Vector2 position, Color color) {
-    UINode node = parent.Child(name);
-    node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position(position).Size({320.0f, 100.0f});
-    auto* button = node.AddButton(label, 38);
-    node.Get<engine::ui::Image>()->SetColor(color);
-    return button;
+    return QLPopupTemplates::AddButton(parent, name, label, position, color);
 }
 
 engine::ui::Button* AddCloseIcon(const UINode& parent) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
@@ -30,6 +31,7 @@
 #include "app/shell/QLLogger.h"
 #include "app/shell/SceneName.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/net/WebRequest.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/WavFileWriter.h"
 #include "engine/core/Application.h"
@@ -158,7 +160,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     bool steppedClock = false;
     cli.add_flag("--stepped-clock", steppedClock,
                  "run frames back to back, the clock advancing 1/60 s a frame, instead of in real time "
-                 "(headless runs and benchmarks that need not wait out the app's pauses)");
+                 "(headless runs and benchmarks that need not wait out the app's pauses); while a web "
+                 "request waits for its answer, frames keep real-time pace");
     std::string quitAtScene;
     cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in");
     std::string clock;
@@ -303,8 +306,13 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                 constexpr float Frame = 1.0f / 60.0f;
                 while ((frames < 0 || ran < frames) && (seconds < 0 || ran * Frame < seconds) &&
                        !engine::Application::IsQuitRequested() && !loop.shouldStop()) {
+                    const auto frameStart = std::chrono::steady_clock::now();
                     runtime.Step(Frame);
                     ++ran;
+                    // A server answers in real time: while a request waits, frames keep real-time
+                    // pace, so its stall timer does not run out in a fraction of a second.
+                    if (engine::WebRequest::InFlight() > 0)
+                        std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(Frame));
                 }
             } else {
                 ran = runtime.RunLoop(loop);

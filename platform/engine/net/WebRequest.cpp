@@ -287,6 +287,12 @@ void Transport::PostBack(std::shared_ptr<WebTransfer> transfer) {
 
 // --- WebRequest -------------------------------------------------------------------------------
 
+namespace {
+int inFlight = 0;  // requests holding a transfer; main thread only
+}  // namespace
+
+int WebRequest::InFlight() { return inFlight; }
+
 WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
 
 WebRequest::~WebRequest() {
@@ -507,6 +513,7 @@ void WebRequest::Send() {
     transfer->owner = this;
     transfer->replyTo = std::move(replyTo);
     _transfer = transfer;
+    ++inFlight;
     TheTransport().Enqueue(std::move(transfer));
 }
 
@@ -527,6 +534,7 @@ void WebRequest::ReleaseTransfer() {
     _bytesReceived = _transfer->bytes.load(std::memory_order_relaxed);
     _transfer->owner = nullptr;
     _transfer.reset();
+    --inFlight;
 }
 
 void WebRequest::MarkFailed(std::string error) {

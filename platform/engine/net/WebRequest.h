@@ -58,6 +58,10 @@ public:
     // A multipart/form-data POST of the sections, in order.
     static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartFormSection> sections);
 
+    // How many requests have been sent and are still waiting for their answer, in this process.
+    // Main thread only.
+    static int InFlight();
+
     ~WebRequest();  // a request still running is cancelled
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameDataBackend.h"
@@ -537,6 +539,35 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     EXPECT_NE(err.find("NewTutorialTest=A"), std::string::npos) << "the sample's override decides the group";
     const auto done = err.find("progress sync of child 1001 done");
     EXPECT_EQ(err.find("progress sync of child 1001 done", done + 1), std::string::npos) << "one launch sync, finished once";
+}
+
+// A slow backend in a stepped run: the frames keep real-time pace while its answer is awaited, so
+// the request's stall timer (8 s of game time) does not run out before a 2.5 s answer arrives.
+TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
+    const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
+    engine::testing::LoopbackServer server;
+    const std::string config = ReadText(backend / "config.json");
+    server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
+    });
+    server.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
+                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("}})";
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--settings", settings.string(), "--stepped-clock", "--seconds", "60", "--quit-at-scene",
+                          "MainHub", "--dialog-answer", "no", "--ui-click", "StartButton"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(err.find("Request timed out"), std::string::npos) << err;
+    EXPECT_NE(err.find("custom game data: gift center http://127.0.0.1"), std::string::npos)
+        << "the backend's answer reached the app\n" << err;
+    EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 0.0) << err;
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void TBStarter::BuildScene(engine::Scene) {
     background.AddImage(engine::Color::white());
     auto* backgroundFader = background.Add<Core::TBStarterFader>();
     auto* logo = canvas.gameObject()->AddComponent<Core::TBStarterLogo>();
-    logo->faderChinese = AddLogo(canvas, "LogoChinese", "多宝识字");
+    logo->faderChinese = AddLogo(canvas, "LogoChinese", "Quillora 识字");
     logo->faderEnglish = AddLogo(canvas, "LogoEnglish", "Quillora");
     engine::ui::UIBuilder::EnsureEventSystem();
 

@@ -70,7 +70,7 @@ void StartScene::BuildScene() {
     const engine::ui::UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(engine::Color(0.55f, 0.8f, 0.95f, 1.0f));
     engine::ui::UINode logo = canvas.Child("Logo").Position({0.0f, 220.0f}).Size({1200.0f, 300.0f});
-    logo.AddText("多宝识字", 180);
+    logo.AddText("Quillora 识字", 180);
     auto* helper = canvas.Add<StartSceneAnimationHelper>();
     helper->logo = logo.rectTransform();
     auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
@@ -80,6 +80,8 @@ void StartScene::BuildScene() {
     scene->_skipButton = AddButton(canvas, "SkipButton", "跳过", {260.0f, -250.0f});
     engine::ui::UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
     myCenter.AddButton("家长中心", 44);
+    // White label: a green face, as the hub's parents' entry.
+    myCenter.Get<engine::ui::Image>()->SetColor(engine::Color(0.33f, 0.62f, 0.42f, 1.0f));
     scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
     scene->_myCenterButton->visual = myCenter.rectTransform();
 }

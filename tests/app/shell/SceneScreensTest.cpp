@@ -79,15 +79,22 @@ protected:
     }
 };
 
-TEST_F(SceneScreensTest, TheStartButtonsLabelShowsOnTheButton) {
+TEST_F(SceneScreensTest, TheStartScreensButtonLabelsShowOnTheirButtons) {
     BuildStartScreen();
-    auto* button = engine::GameObject::Find("StartSceneCanvas")->transform()->Find("StartButton")->gameObject();
-    // As once it has shown: full size and tappable (a button that is not is drawn greyed).
-    button->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    button->GetComponent<engine::ui::Button>()->SetInteractable(true);
+    for (const char* name : {"StartButton", "MyCenterButton"}) {
+        SCOPED_TRACE(name);
+        auto* button = engine::GameObject::Find("StartSceneCanvas")->transform()->Find(name)->gameObject();
+        // As once it has shown: full size and tappable (a button that is not is drawn greyed).
+        button->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        button->GetComponent<engine::ui::Button>()->SetInteractable(true);
+    }
     RunFor(0.5f);
     const auto& frame = engine::render::RenderSystem::RenderFrame();
-    EXPECT_GT(PixelsUnlike(frame, button, FaceOf(frame, button)), 40) << "the label's ink on the button's face";
+    for (const char* name : {"StartButton", "MyCenterButton"}) {
+        SCOPED_TRACE(name);
+        auto* button = engine::GameObject::Find("StartSceneCanvas")->transform()->Find(name)->gameObject();
+        EXPECT_GT(PixelsUnlike(frame, button, FaceOf(frame, button)), 40) << "the label's ink on the button's face";
+    }
 }
 
 // The framework's popups and the loader's cover draw through cameras above the scenes; a scene's

@@ -35,8 +35,8 @@ void BuildHubScreen() {
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.83f, 0.93f, 0.78f, 1.0f));
     UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
     bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
-    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({600.0f, 0.0f})
-        .AddText("Quillora 识字 · 主页", 72, engine::ui::TextAnchor::MiddleLeft);
+    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({900.0f, 0.0f})
+        .AddText("Quillora 识字 · 主页", 64, engine::ui::TextAnchor::MiddleLeft);
     const Color button(1.0f, 1.0f, 1.0f, 1.0f);
     Placeholder(bar, "StudyCenter", "学习中心", {250.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
     Placeholder(bar, "ParentsCenter", "家长中心", {510.0f, 0.0f}, {240.0f, 100.0f}, button, 40);

@@ -10,6 +10,7 @@
 #include "app/data/TimeFormatHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/InputBlocker.h"
+#include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/OverlayPopupManager.h"
 #include "app/shell/QLLogger.h"
@@ -317,7 +318,8 @@ void TimeLimitManager::OnSceneTransitionStart(Common::SceneName, Common::SceneNa
 }
 
 void TimeLimitManager::OnSceneTransitionFinish(Common::SceneName currentScene, Common::SceneName) {
-    _canCountTime = true;
+    // The rest overlay hears the fade-in first and may already be up, pausing the count.
+    _canCountTime = !FreezeTimeManager::Shown();
     _canShowWarning = SceneAllowsWarning(currentScene);
 }
 

@@ -130,6 +130,7 @@ TEST_F(FreezeTimeTest, NoRestOverlayInALessonOrAReviewGameUntilBackInAnAllowedSc
     ASSERT_TRUE(LoadAndFinish("MainHub"));
     EXPECT_TRUE(FreezeTimeManager::Shown()) << "checked when the hub has faded in";
     EXPECT_FALSE(TB::QL::Core::InputBlocker::AllowTap());
+    EXPECT_FALSE(limit->CanCountTime()) << "the study count pauses under an overlay that came with the fade-in";
 }
 
 TEST_F(FreezeTimeTest, TheRestOverlayGoesBeforeTheWarningPausesItsCountAndAnUnlockDropsIt) {

@@ -31,8 +31,7 @@ void UserStateHelper::Initialize() {
 bool UserStateHelper::IsUserLoggedIn() const { return UserDataService::IsUserLoggedIn(); }
 bool UserStateHelper::IsOnline() const { return Base::TBBaseAccountProxyManager::Instance().IsAccountModuleOnline(); }
 bool UserStateHelper::IsEmailAccount() const { return UserDataService::IsEmailAccount(); }
-// The carrier one-click login comes with the phone-login bridge.
-bool UserStateHelper::CanUseOneClickLogin() const { return false; }
+bool UserStateHelper::CanUseOneClickLogin() const { return Base::TBBaseAccountProxyManager::Instance().IsOneClickLoginEligible(); }
 
 Base::TBBaseCountryCode UserStateHelper::GetRegion() const {
     auto* root = Base::TBBase::Current();

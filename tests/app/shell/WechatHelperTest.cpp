@@ -274,4 +274,27 @@ TEST_F(WechatHelperTest, LoginPlaysItsHintVoiceUnlessTheStudyCenterIsOpen) {
     }
 }
 
+// An account proxy on a device that can use the carrier one-click login.
+class OneClickLoginProxy : public TB::Account::TBBaseAccountProxy {
+public:
+    bool IsOneClickLoginEligible() override { return true; }
+};
+
+class OneClickLoginTest : public WechatHelperTest {
+protected:
+    void RegisterAccountProxy() override {
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, OneClickLoginProxy>("OneClickLoginProxy");
+    }
+};
+
+TEST_F(OneClickLoginTest, TheSplashLoginFollowsTheFacadesOneClickAnswerInChina) {
+    auto& user = GameManager::UserState();
+    EXPECT_TRUE(user.CanUseOneClickLogin());
+    auto& game = TB::Base::TBBase::Current()->RuntimeCoreData().gameInformationData;
+    game.countryCode = TB::Base::TBBaseCountryCode::CN;
+    EXPECT_TRUE(user.CanShowLoginInSplashScreen());
+    game.countryCode = TB::Base::TBBaseCountryCode::JP;
+    EXPECT_FALSE(user.CanShowLoginInSplashScreen());
+}
+
 }  // namespace

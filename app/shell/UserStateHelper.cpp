@@ -12,6 +12,7 @@
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlatformHelper.h"
+#include "app/studycenter/StudyCenter.h"
 
 namespace TB::QL::GameManagement {
 
@@ -30,8 +31,7 @@ void UserStateHelper::Initialize() {
 bool UserStateHelper::IsUserLoggedIn() const { return UserDataService::IsUserLoggedIn(); }
 bool UserStateHelper::IsOnline() const { return Base::TBBaseAccountProxyManager::Instance().IsAccountModuleOnline(); }
 bool UserStateHelper::IsEmailAccount() const { return UserDataService::IsEmailAccount(); }
-// The carrier one-click login comes with the phone-login bridge.
-bool UserStateHelper::CanUseOneClickLogin() const { return false; }
+bool UserStateHelper::CanUseOneClickLogin() const { return Base::TBBaseAccountProxyManager::Instance().IsOneClickLoginEligible(); }
 
 Base::TBBaseCountryCode UserStateHelper::GetRegion() const {
     auto* root = Base::TBBase::Current();
@@ -71,7 +71,7 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(b
                 if (callback) callback(IsUserLoggedIn(), false);
                 return;
             }
-            Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
+            if (!StudyCenter::IsOnScreen()) Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
             Base::TBBaseAccountProxyManager::Instance().OpenAccountModule(accessPoint, false, false, false, false);
             auto* root = Base::TBBase::Current();
             if (!root) {

@@ -8,11 +8,14 @@
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "TBFramework/common/SoundTestSupport.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
@@ -24,7 +27,9 @@
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
+#include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
+#include "app/studycenter/StudyCenter.h"
 #include "engine/core/Application.h"
 #include "platform/engine/ui/UITest.h"
 #include "sdk/WeChatSDK.h"
@@ -58,8 +63,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true,"killParentsLock":true}})");
-        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
-            "TBBaseAccountProxy");
+        RegisterAccountProxy();
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::QL::Common::Popup::QLPopupTemplates::Register();
         TB::QL::Core::ShellUtilityTemplates::Register();
@@ -69,6 +73,11 @@ protected:
         TB::QL::QLLogger::Initialize();
         weChat.Initialize();
         TB::QL::Core::UserGuide::UserGuideTemplates::Register();
+    }
+
+    virtual void RegisterAccountProxy() {
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
+            "TBBaseAccountProxy");
     }
 
     static void SignIn() {
@@ -242,6 +251,50 @@ TEST_F(WechatHelperTest, AccountStatesReadTheSessionsBindings) {
     Helper().CheckLessonReportWeCorpState(bind, follow);
     EXPECT_TRUE(bind);
     EXPECT_FALSE(follow);
+}
+
+// The login's hint voice is held back while the parents' study center is open.
+TEST_F(WechatHelperTest, LoginPlaysItsHintVoiceUnlessTheStudyCenterIsOpen) {
+    using TB::QL::Common::GeneralSoundPlayer;
+    TBCommon::testing::MakePlayer({{TBCommon::testing::Info("QL_VO_LoginHint", {3.0f})}}, "Sounds")
+        ->gameObject()
+        ->AddComponent<GeneralSoundPlayer>();
+    for (const bool studyCenterOpen : {false, true}) {
+        SCOPED_TRACE(studyCenterOpen ? "study center open" : "study center closed");
+        TB::QL::StudyCenter::SetOnScreen(studyCenterOpen);
+        std::vector<std::string> answers;
+        GameManager::UserState().Login("SplashLogin", [&](bool loggedIn, bool rollback) {
+            answers.push_back(std::string(loggedIn ? "in" : "out") + (rollback ? "/rollback" : ""));
+        });
+        EXPECT_EQ(GeneralSoundPlayer::IsPlaying("QL_VO_LoginHint"), !studyCenterOpen);
+        TB::Base::TBBase::Current()->OnIsOnScreen.Invoke("TBAccount", false);
+        EXPECT_EQ(answers, std::vector<std::string>{"out"});
+        GeneralSoundPlayer::StopSound("QL_VO_LoginHint");
+        Step();
+    }
+}
+
+// An account proxy on a device that can use the carrier one-click login.
+class OneClickLoginProxy : public TB::Account::TBBaseAccountProxy {
+public:
+    bool IsOneClickLoginEligible() override { return true; }
+};
+
+class OneClickLoginTest : public WechatHelperTest {
+protected:
+    void RegisterAccountProxy() override {
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, OneClickLoginProxy>("OneClickLoginProxy");
+    }
+};
+
+TEST_F(OneClickLoginTest, TheSplashLoginFollowsTheFacadesOneClickAnswerInChina) {
+    auto& user = GameManager::UserState();
+    EXPECT_TRUE(user.CanUseOneClickLogin());
+    auto& game = TB::Base::TBBase::Current()->RuntimeCoreData().gameInformationData;
+    game.countryCode = TB::Base::TBBaseCountryCode::CN;
+    EXPECT_TRUE(user.CanShowLoginInSplashScreen());
+    game.countryCode = TB::Base::TBBaseCountryCode::JP;
+    EXPECT_FALSE(user.CanShowLoginInSplashScreen());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/common/Timers/TimeScaleController.h"
+#include "app/shell/QLDeepLinker.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
@@ -13,6 +14,14 @@ struct State {
     bool open = false;
     bool paused = false;
 };
+
+// A deep link closes the page first; the jump goes on once the page has gone.
+void CloseForDeepLink() { TBBaseWebView::CloseWebView(true); }
+
+const QLDeepLinker::Handler& DeepLinkHandler() {
+    static const QLDeepLinker::Handler handler(&CloseForDeepLink);
+    return handler;
+}
 
 State& Current() {
     static State state;
@@ -50,6 +59,7 @@ void Finish() {
     state.open = false;
     if (state.paused) Utils::TimeScaleController::ResetTempTimeScale();
     state.paused = false;
+    QLDeepLinker::RemoveHandler(DeepLinkHandler());
     WebViewHelper::OnWebPageFlowFinished().Invoke();
 }
 
@@ -78,6 +88,7 @@ int WebViewHelper::Open(const std::string& url, bool pauseGame, Base::WebView::W
     if (state.open) return TBBaseWebView::OpenCustomizedWebView(url, &config);
     state.open = true;
     Listen(true);
+    QLDeepLinker::AddHandler(DeepLinkHandler());
     if (pauseGame) {
         Utils::TimeScaleController::SetTempTimeScale(0.0f);
         state.paused = true;

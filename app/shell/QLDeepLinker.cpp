@@ -105,6 +105,8 @@ engine::Routine JumpRoutine() {
         Log("accessPoint is empty, do nothing");
         co_return;
     }
+    // Closing popups may bring the routine here before the launch; the launch starts it again.
+    if (state.waitingForLaunch) co_return;
     if (*state.pending == QLDeepLinker::AccessPoint_Test) {
         state.pending.reset();
         if (Base::TBBaseTestMode::Instance()->IsEnabled()) {

@@ -18,6 +18,8 @@
 #include "app/media/WebViewHelper.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/GameJumpHelper.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/QLDeepLinker.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -127,6 +129,26 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(TBBaseWebView::OnWebViewMessageReceived.Count(), 0) << "both subscriptions are gone";
     EXPECT_EQ(TBBaseWebView::OnWebViewClosed.Count(), 0);
+}
+
+TEST_F(GameJumpHelperWebPagesTest, ADeepLinkClosesTheOpenGiftCenterBeforeItJumps) {
+    GiftCenterAt(Url("/gift"));
+    int closed = 0;
+    GameJumpHelper::OpenWelfareCenter(true, [&closed] { ++closed; });
+    ASSERT_NE(TBBaseWebView::Overlay(), nullptr);
+    ASSERT_TRUE(WaitForPage());
+    TB::QL::GameManager::SetGameLaunched();
+    TB::QL::QLDeepLinker::Jump("qlwelfarecenter");
+    EXPECT_TRUE(RunUntil([] { return !TBBaseWebView::Overlay(); }, 3.0f)) << "the page is closed for the link";
+    EXPECT_TRUE(RunUntil([&closed] { return closed == 1; }, 3.0f));
+    EXPECT_TRUE(RunUntil([] { return !TB::QL::QLDeepLinker::PendingAccessPoint(); }, 3.0f)) << "and the link is taken";
+    EXPECT_TRUE(RunUntil([] { return TBBaseWebView::Overlay() != nullptr; }, 3.0f)) << "the link's own page opens";
+    ASSERT_TRUE(WaitForPage());
+    ASSERT_TRUE(Page()->ClickLink("Close"));
+    EXPECT_TRUE(RunUntil([] { return !TBBaseWebView::Overlay(); }, 3.0f));
+    RunFor(0.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(TB::QL::QLDeepLinker::Handlers().empty());
 }
 
 TEST_F(GameJumpHelperWebPagesTest, WithoutAGiftCenterAddressNothingOpens) {

@@ -86,6 +86,21 @@ TEST_F(QLDeepLinkerBeforeLaunchTest, ALinkBeforeTheLaunchRunsAFrameAfterTheGameH
     EXPECT_FALSE(Core::Loader::IsLoading()) << "the launch subscription went with the jump";
 }
 
+TEST_F(QLDeepLinkerBeforeLaunchTest, APopupClosedForALinkBeforeTheLaunchDoesNotStartTheJumpEarly) {
+    QLDeepLinker::Jump("qllessonselect");
+    int closed = 0;
+    const QLDeepLinker::Handler popup([&closed] { ++closed; });
+    QLDeepLinker::AddHandler(popup);
+    Step();
+    ASSERT_EQ(closed, 1);
+    QLDeepLinker::RemoveHandler(popup);
+    RunFor(1.0f);
+    EXPECT_FALSE(Core::Loader::IsLoading()) << "the game has not launched yet";
+    EXPECT_EQ(QLDeepLinker::PendingAccessPoint(), "qllessonselect");
+    GameManager::SetGameLaunched();
+    EXPECT_EQ(Settle(), "LessonSelect");
+}
+
 TEST_F(QLDeepLinkerTest, OpenPopupsAreClosedFirstAndTheJumpWaitsForTheLastToGo) {
     std::vector<std::string> closed;
     const QLDeepLinker::Handler first([&closed] { closed.push_back("first"); });

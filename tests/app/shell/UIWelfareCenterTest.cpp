@@ -82,6 +82,16 @@ protected:
         return button;
     }
 
+    // The hub's button, with the built-in icon and a gift-center page, shown and tapped.
+    void TapHubButton() {
+        GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true,"jumpUrl":"https://gift.quillora.test/welfare"}})");
+        auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
+        button->Setup();
+        button->ToggleVisual(true, false);
+        button->gameObject()->GetComponent<engine::ui::Button>()->Press();
+        RunFor(0.5f);
+    }
+
     engine::testing::LoopbackServer server;
 };
 
@@ -156,12 +166,7 @@ TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndReportedWhen
 }
 
 TEST_F(UIWelfareCenterTest, ATapReportsTheEntryAndOpensTheGiftCenterPage) {
-    GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true,"jumpUrl":"https://gift.quillora.test/welfare"}})");
-    auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
-    button->Setup();
-    button->ToggleVisual(true, false);
-    button->gameObject()->GetComponent<engine::ui::Button>()->Press();
-    RunFor(0.5f);
+    TapHubButton();
     EXPECT_TRUE(log().Contains("event GiftCenterEntranceClick"));
     EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=0"));
     EXPECT_TRUE(log().Contains("open welfare center https://gift.quillora.test/welfare?"));
@@ -179,13 +184,7 @@ TEST_F(UIWelfareCenterTest, ATapCountsTheLearnedCharactersAsTheCardsEditionDoes)
     child->Character->characterDatas = {{1, 500, false, 1}, {20001, 500, false, 1}, {77, 600, false, 1}};
     DataManagement::RuntimeDataManager::StorageData = child;
     ASSERT_EQ(child->Character->GetCharacterProgress(), 1);
-
-    GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true,"jumpUrl":"https://gift.quillora.test/welfare"}})");
-    auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
-    button->Setup();
-    button->ToggleVisual(true, false);
-    button->gameObject()->GetComponent<engine::ui::Button>()->Press();
-    RunFor(0.5f);
+    TapHubButton();
     EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=1")) << log().Dump();
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/Buttons/UIMyCenterButton.h"
+#include "app/shell/Buttons/UIReferralButton.h"
+#include "app/shell/Buttons/UIStudyCenterButton.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace TB::QL::Core {
@@ -28,6 +33,19 @@ void Placeholder(const UINode& parent, const char* name, const char* label, Vect
     box.Child("Label").Stretch().AddText(label, fontSize)->SetColor(Ink);
 }
 
+// One of the hub's simple buttons, set up and shown: its face is the UI button it taps through.
+template <class T>
+void HubButton(const UINode& parent, const char* name, const char* label, Vector2 at) {
+    UINode root = parent.Child(name).Position(at).Size({240.0f, 100.0f});
+    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    root.Add<engine::ui::Button>()->SetTargetGraphic(root.Get<engine::ui::Image>());
+    root.Child("Label").Stretch().AddText(label, 40)->SetColor(Ink);
+    auto* button = root.Add<T>();
+    button->visual = root.gameObject()->transform();
+    button->Setup();
+    button->ToggleVisual(true, false);
+}
+
 // The main hub's screen until the hub's own scene comes: its title and a box for each of its
 // entries, so a screenshot of the hub shows where the start-up arrived.
 void BuildHubScreen() {
@@ -37,10 +55,10 @@ void BuildHubScreen() {
     bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
     bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({900.0f, 0.0f})
         .AddText("Quillora 识字 · 主页", 64, engine::ui::TextAnchor::MiddleLeft);
-    const Color button(1.0f, 1.0f, 1.0f, 1.0f);
-    Placeholder(bar, "StudyCenter", "学习中心", {250.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
-    Placeholder(bar, "ParentsCenter", "家长中心", {510.0f, 0.0f}, {240.0f, 100.0f}, button, 40);
-    // The gift-center button is the real one.
+    // The title bar's buttons are the real ones.
+    HubButton<UIReferralButton>(bar, "ReferralButton", "邀请好友", {-10.0f, 0.0f});
+    HubButton<UIStudyCenterButton>(bar, "StudyCenterButton", "学习中心", {250.0f, 0.0f});
+    HubButton<UIMyCenterButton>(bar, "MyCenterButton", "家长中心", {510.0f, 0.0f});
     auto* giftCenter = UIWelfareCenter::Create(bar, {770.0f, 0.0f}, {240.0f, 100.0f});
     giftCenter->Setup();
     giftCenter->ToggleVisual(true, false);

@@ -11,8 +11,9 @@
 namespace TB::QL::Core {
 namespace {
 
+// Read without making the framework root: a button may be shown before the framework runs.
 bool ReviewMode() {
-    auto* root = Base::TBBase::Instance();
+    auto* root = Base::TBBase::Current();
     return root && root->RuntimeCoreData().gameInformationData.reviewMode;
 }
 

@@ -106,7 +106,7 @@ void UIWelfareCenter::ToggleVisual(bool on, bool withTween) {
 void UIWelfareCenter::TapLogic(const TapInfo& /*tapInfo*/) {
     QLAnalytics::LogGiftCenterEntranceClick();
     const auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData();
-    Cards::CardsAnalytics::LogWelfareCenter(characters ? static_cast<int>(characters->GetLearnedList().size()) : 0);
+    Cards::CardsAnalytics::LogWelfareCenter(characters ? characters->GetCharacterProgress() : 0);
     Common::GameJumpHelper::OpenWelfareCenter(false, {});
 }
 

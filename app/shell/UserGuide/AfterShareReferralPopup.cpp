@@ -28,6 +28,8 @@ void AfterShareReferralPopup::OnConfirmButtonTap() {
 }
 
 void AfterShareReferralPopup::OnCancelButtonTap() {
+    // Before the popup has come in there is nobody to answer: the button stays for a later tap.
+    if (!_closeCallback) return;
     if (cancelButton) cancelButton->SetInteractable(false);
     Close(false);
 }

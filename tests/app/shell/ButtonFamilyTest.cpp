@@ -14,6 +14,7 @@
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/SceneStandIn.h"
 #include "app/studycenter/StudyCenter.h"
 #include "ButtonTestSupport.h"
 
@@ -132,6 +133,25 @@ TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {
     EXPECT_TRUE(log().Contains("event ReferralButtonClick: UserType=A_NewFlow"));
     // Offline here: the invite page answers with its notice instead.
     EXPECT_TRUE(Common::Popup::QLPopupManager::IsPopupOnScreen<Common::Popup::MessageConfirmNegativePopup>());
+}
+
+TEST_F(ButtonFamilyTest, TheHubsTitleBarCarriesTheRealButtons) {
+    StartFramework(false);
+    SceneStandIn::Build("MainHub");
+    auto* bar = engine::GameObject::Find("MainHubCanvas")->transform()->Find("TitleBar");
+    ASSERT_NE(bar, nullptr);
+    auto shown = [bar](const char* name) -> UISimpleButton* {
+        auto* node = bar->Find(name);
+        auto* button = node ? node->gameObject()->GetComponent<UISimpleButton>() : nullptr;
+        return button && button->Shown() ? button : nullptr;
+    };
+    EXPECT_NE(dynamic_cast<UIMyCenterButton*>(shown("MyCenterButton")), nullptr);
+    EXPECT_NE(dynamic_cast<UIReferralButton*>(shown("ReferralButton")), nullptr);
+    auto* study = dynamic_cast<UIStudyCenterButton*>(shown("StudyCenterButton"));
+    ASSERT_NE(study, nullptr);
+    Click(study);
+    RunFor(0.5f);
+    EXPECT_TRUE(StudyCenter::IsOnScreen());
 }
 
 TEST_F(ButtonFamilyTest, AModuleButtonShowsItsStateAndHearsOnlyItsLatestCallback) {

@@ -6,6 +6,10 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/data/CharactersData.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/data/StorageData.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/QLCustomGameDataManager.h"
@@ -76,6 +80,16 @@ protected:
         button->_icon = renderer;
         button->_default = builtIn;
         return button;
+    }
+
+    // The hub's button, with the built-in icon and a gift-center page, shown and tapped.
+    void TapHubButton() {
+        GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true,"jumpUrl":"https://gift.quillora.test/welfare"}})");
+        auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
+        button->Setup();
+        button->ToggleVisual(true, false);
+        button->gameObject()->GetComponent<engine::ui::Button>()->Press();
+        RunFor(0.5f);
     }
 
     engine::testing::LoopbackServer server;
@@ -152,15 +166,26 @@ TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndReportedWhen
 }
 
 TEST_F(UIWelfareCenterTest, ATapReportsTheEntryAndOpensTheGiftCenterPage) {
-    GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true,"jumpUrl":"https://gift.quillora.test/welfare"}})");
-    auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
-    button->Setup();
-    button->ToggleVisual(true, false);
-    button->gameObject()->GetComponent<engine::ui::Button>()->Press();
-    RunFor(0.5f);
+    TapHubButton();
     EXPECT_TRUE(log().Contains("event GiftCenterEntranceClick"));
     EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=0"));
     EXPECT_TRUE(log().Contains("open welfare center https://gift.quillora.test/welfare?"));
+}
+
+TEST_F(UIWelfareCenterTest, ATapCountsTheLearnedCharactersAsTheCardsEditionDoes) {
+    // One lesson of chapter 1 teaching 1 and 2; the radical 20001 and the unlisted 77 are learnt
+    // too, but no card counts them.
+    LessonConfigsContainer catalogue;
+    catalogue.lessonConfigs.emplace_back(1, LessonInfo{LessonType::Lesson, 1, {1, 2, 20001}, "BGM_Lesson"},
+                                         std::vector<LessonConfigsAction>{}, 1, std::vector<LessonConfigsTask>{}, 0);
+    WriteResource("Lesson/LessonConfigs.json", engine::Json::ToJson(catalogue));
+    auto child = std::make_shared<DataManagement::StorageData>();
+    child->Character = std::make_shared<DataManagement::CharactersData>();
+    child->Character->characterDatas = {{1, 500, false, 1}, {20001, 500, false, 1}, {77, 600, false, 1}};
+    DataManagement::RuntimeDataManager::StorageData = child;
+    ASSERT_EQ(child->Character->GetCharacterProgress(), 1);
+    TapHubButton();
+    EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=1")) << log().Dump();
 }
 
 }  // namespace

@@ -194,6 +194,21 @@ TEST_F(UserGuideTest, ReferralPopupsCancelOnceWithTheirCloseReports) {
     EXPECT_FALSE(log().Contains("ReferralreturnPopuopClick"));
 }
 
+TEST_F(UserGuideTest, ACancelWhileThePopupStillComesInLeavesItsCloseControlWorking) {
+    QLPopupManager::ShowPopup<AfterShareReferralPopup>(
+        std::string("ShareLesson"), std::function<void(bool)>([this](bool confirm) { answers.push_back(confirm); }));
+    RunFor(0.1f);  // still growing in: nobody to answer yet
+    auto* popup = QLPopupManager::GetPopup<AfterShareReferralPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->cancelButton->Press();
+    RunFor(1.0f);
+    EXPECT_TRUE(answers.empty());
+    popup->cancelButton->Press();
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(QLPopupManager::IsShowing());
+}
+
 TEST_F(UserGuideTest, TheReferralManagerOpensThePopupsForItsAccessPointAndCallsBackWhenTheyClose) {
     int closed = 0;
     QLReferralManager::ShowAfterShareReferralPopup("ShareLesson", [&] { ++closed; });

@@ -1,5 +1,6 @@
 #include "app/shell/LoaderHelper.h"
 
+#include "app/data/RuntimeDataManager.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/QLLogger.h"
@@ -10,7 +11,7 @@ namespace {
 
 using MiniGameContext = MiniGameManager::MiniGameContext;
 
-MiniGameContext CurrentMiniGameContext() { return MiniGameContext::None; }
+MiniGameContext CurrentMiniGameContext() { return DataManagement::RuntimeDataManager::CurrentMiniGameContext; }
 
 Core::LoadingScreenType TypeFor(SceneName scene) {
     switch (scene) {

@@ -12,6 +12,8 @@
 #include "app/shell/GradeReadLoaderGroup.h"
 #include "app/shell/InputBlocker.h"
 #include "app/shell/LoaderAnimationGroup.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/minigames/MiniGameManager.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/QLLogger.h"
 #include "engine/core/Resources.h"
@@ -158,10 +160,12 @@ TEST_F(LoaderTest, TheOldSceneGivesWayToEmptyOnlyOnceTheCleanDelayHasPassed) {
 }
 
 TEST_F(LoaderTest, TheHelperChoosesTheLoadingAnimationByTargetScene) {
+    using Context = TB::QL::MiniGameManager::MiniGameContext;
     struct Case {
         std::string scene;
         LoadingScreenType given;
         std::string group;
+        Context context = Context::None;
     };
     RegisterScriptedScene("Workshop");
     TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
@@ -170,8 +174,12 @@ TEST_F(LoaderTest, TheHelperChoosesTheLoadingAnimationByTargetScene) {
                           Case{"Book", LoadingScreenType::Normal, "GradeReadGroup(Clone)"},
                           Case{"MainHub", LoadingScreenType::LessonReview, "NormalGroup(Clone)"},
                           Case{"MiniGame", LoadingScreenType::GradeRead, "NormalGroup(Clone)"},
+                          // The mini-game's loading screen follows what it is played as.
+                          Case{"MiniGame", LoadingScreenType::Normal, "PracticeAfterLessonGroup(Clone)", Context::Practise},
+                          Case{"MiniGame", LoadingScreenType::Normal, "LessonReviewGroup(Clone)", Context::Review},
                           Case{"Workshop", LoadingScreenType::LessonReview, "LessonReviewGroup(Clone)"}}) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(c.scene + " " + std::to_string(static_cast<int>(c.context)));
+        TB::QL::DataManagement::RuntimeDataManager::CurrentMiniGameContext = c.context;
         const std::string from = Loader::LastLoadedScene();
         LoaderHelper::LoadScene({c.scene, c.given});
         ASSERT_TRUE(Loader::IsLoading());

@@ -18,6 +18,7 @@
 #include "app/data/LearningTask/LessonTaskHubUITaskTitle.h"
 #include "app/data/LearningTask/LessonTaskUI.h"
 #include "app/data/LearningTask/NextTaskBoard.h"
+#include "app/shell/Buttons/UIBackButton.h"
 #include "app/data/LearningTask/TaskFinishStar.h"
 #include "app/data/LessonTask.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -155,7 +156,9 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     UINode canvas = engine::ui::UIBuilder::CreateCanvas("BackCanvas", boardObject->transform(), camera, {1920.0f, 1080.0f});
     UINode back = canvas.Child("BackButton");
     back.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -90.0f}).Size({140.0f, 110.0f});
-    board->backButton = back.AddButton("返回", 36);
+    back.AddButton("返回", 36);
+    board->backButton = back.Add<Core::UIBackButton>();
+    board->backButton->visual = back.rectTransform();
     ui->nextTaskBoard = board;
 
     auto* creatorObject = engine::GameObject::Create("GiftCreator", root->transform());

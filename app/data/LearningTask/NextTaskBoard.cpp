@@ -18,8 +18,8 @@ Core::TapChecker* NextTaskBoard::ConfirmTapChecker() const { return button.get()
 
 void NextTaskBoard::Setup() {
     if (backButton) {
-        backButton->onClick().AddListener([this] { HandleOnBackButton(); });
-        backButton->gameObject()->SetActive(false);
+        backButton->Setup([this] { HandleOnBackButton(); });
+        backButton->ToggleVisual(false, false);
     }
     if (myVisual) myVisual->SetLocalScale(engine::Vector3::zero());
 }
@@ -34,7 +34,11 @@ void NextTaskBoard::Show(LessonTaskType next, int /*lessonId*/, std::function<vo
         }
         button->ToggleEnable(false);
     }
-    if (backButton) backButton->gameObject()->SetActive(true);
+    if (backButton) {
+        backButton->ToggleVisual(true, true);
+        // One tap or back key leaves the board: no tilt first.
+        backButton->ToggleDoubleTap(false);
+    }
     _shownType = next;
     for (auto& entry : visuals)
         if (entry.visual) entry.visual->SetActive(entry.type == next);
@@ -79,7 +83,7 @@ void NextTaskBoard::Answer(bool confirm) {
 
 void NextTaskBoard::Hide(std::function<void()> callback) {
     if (button) button->ToggleEnable(false);
-    if (backButton) backButton->gameObject()->SetActive(false);
+    if (backButton) backButton->ToggleVisual(false, true);
     if (!myVisual) {
         if (callback) callback();
         return;

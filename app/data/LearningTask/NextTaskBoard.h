@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/LessonTask.h"
+#include "app/shell/Buttons/UIBackButton.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
@@ -38,7 +39,7 @@ public:
     };
 
     engine::Ref<Core::TapChecker> button;
-    engine::Ref<engine::ui::Button> backButton;
+    engine::Ref<Core::UIBackButton> backButton;
     std::vector<Visual> visuals;
     engine::Ref<engine::Transform> myVisual;
     engine::Ref<Utils::EffectPlayer> appearEffect;

@@ -14,6 +14,7 @@
 #include "app/data/LearningTask/LessonTaskHubUITaskTitle.h"
 #include "app/data/LearningTask/LessonTaskUI.h"
 #include "app/data/LearningTask/NextTaskBoard.h"
+#include "engine/input/Input.h"
 #include "app/data/LearningTaskManager.h"
 #include "app/data/LessonTask.h"
 #include "app/data/StorageLessonTaskData.h"
@@ -338,6 +339,27 @@ TEST_F(LessonTaskScreenTest, TheCelebrationFliesTheStarInThenShowsTheNextTaskAnd
     Settle(0.5f);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(engine::GameObject::Find("LessonTask(Clone)"), nullptr);
+}
+
+// The board's back button leaves at the first press of the back key (no tilt first), once.
+TEST_F(LessonTaskScreenTest, TheNextTaskBoardsBackKeyQuitsAtTheFirstPress) {
+    LessonTask::SetTaskDone(1, LessonTaskType::Lesson);
+    std::vector<std::string> answers;
+    LessonTask::Show(1, LearningTaskType::PracticeAfterLesson, [&](LearningTaskResult result, LessonTaskType next) {
+        answers.push_back(std::string(ToString(result)) + " " + ToString(next));
+    });
+    ASSERT_NE(LessonTask::GetUI(), nullptr);
+    // Hidden until the board shows, so an early back key does nothing.
+    engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    Settle(3.5f);
+    ASSERT_NE(LessonTask::GetUI()->TaskBoard(), nullptr);
+    EXPECT_TRUE(answers.empty());
+    for (int press = 0; press < 2; ++press) {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Settle(0.2f);
+    }
+    Settle(0.5f);
+    EXPECT_THAT(answers, ElementsAre("Quit Challenge"));
 }
 
 TEST_F(LessonTaskScreenTest, CelebratingTheLastTaskPlaysTheAllDoneEndingWithoutAnsweringTheCaller) {

@@ -2,11 +2,17 @@
 
 #include "app/runner/ButtonScreenPoint.h"
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockChinaEasy.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockChinaHard.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
 #include "android/NativeDialogStandIn.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupBase.h"
@@ -21,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 
 namespace TB::QL {
 namespace {
@@ -60,7 +67,7 @@ void HeadlessDialogAnswerer::Poll() {
         return;
     }
     if (_answers.empty()) return;
-    if (!AnswerNativeDialog() && !AnswerPopup()) AnswerAppPopup();
+    if (!AnswerNativeDialog() && !AnswerParentalGate() && !AnswerPopup()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -120,6 +127,57 @@ bool HeadlessDialogAnswerer::AnswerAppPopup() {
     _answers.pop_front();
     _lastAnsweredAppPopup = popup->GetInstanceID();
     Tap(button, engine::ShortTypeName(typeid(*popup)), answer);
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerParentalGate() {
+    const std::string& answer = _answers.front();
+    if (answer != "parent" && answer != "child") return false;
+    if (!Base::TBParentsLockManager::IsActiveAndVisible()) return false;
+    auto* manager = Base::TBParentsLockManager::Instance();
+    auto* gate = manager && manager->Controller() ? manager->Controller()->CurrentParentsLock() : nullptr;
+    if (!gate || gate == _lastAnsweredGate) return false;
+    if (gate != _seenGate) {
+        _seenGate = gate;
+        _seenGateAt = engine::Time::unscaledTime();
+        return false;
+    }
+    if (engine::Time::unscaledTime() - _seenGateAt < AppPopupSettleSeconds) return false;
+    if (answer == "parent") {
+        _lastAnsweredGate = gate;
+        if (auto* yearOfBirth = dynamic_cast<Base::TBParentsLockYearOfBirthParentsLock*>(gate)) {
+            const auto today =
+                std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+            const int year = static_cast<int>(today.year()) - 35;
+            _answers.pop_front();
+            Say("answering the parental gate as a parent (year of birth " + std::to_string(year) + ")");
+            for (const char digit : std::to_string(year)) yearOfBirth->AddNumber(digit - '0');
+            return true;
+        }
+        if (auto* sum = dynamic_cast<Base::TBParentsLockChinaHard*>(gate); sum && sum->Formula()) {
+            const int result = sum->Formula()->GetResult();
+            for (auto* key : gate->gameObject()->GetComponentsInChildren<Base::TBParentsLockChinaHardKeyPad>()) {
+                if (key->Number != result) continue;
+                _answers.pop_front();
+                Say("answering the parental gate as a parent (" + std::to_string(result) + ")");
+                sum->OnKeyPadButtonPressed(key);
+                return true;
+            }
+        }
+        if (auto* slide = dynamic_cast<Base::TBParentsLockChinaEasy*>(gate); slide && slide->_slider) {
+            _answers.pop_front();
+            Say("answering the parental gate as a parent (slid to the end)");
+            slide->OnPointDown();
+            slide->_slider->SetValue(slide->_slider->maxValue());
+            slide->OnPointerUp();
+            return true;
+        }
+        Say("the parental gate on screen is not one the run can answer; it waits");
+        return false;
+    }
+    _answers.pop_front();
+    _lastAnsweredGate = gate;
+    Tap(nullptr, "the parental gate", "child");
     return true;
 }
 

@@ -19,7 +19,9 @@ namespace TB::QL {
 // takes the next answer. A popup is tapped through pointer input, like a finger: "yes" on its
 // right (confirm) button, "no" on its left (cancel) button, or the back key when it has none.
 // App popups are tapped once they have been on screen for AppPopupSettleSeconds, when their
-// show animation has ended. With no answers left, dialogs wait.
+// show animation has ended. With no answers left, dialogs wait. The parental gate takes only
+// the answers "parent" (a grown-up's year of birth is typed into it) and "child" (the back key:
+// given up); any other answer leaves it waiting.
 class HeadlessDialogAnswerer {
 public:
     explicit HeadlessDialogAnswerer(std::vector<std::string> answers);
@@ -38,6 +40,7 @@ private:
     bool AnswerNativeDialog();
     bool AnswerPopup();
     bool AnswerAppPopup();
+    bool AnswerParentalGate();
     void Tap(engine::ui::Button* button, const std::string& what, const std::string& answer);
 
     std::deque<std::string> _answers;
@@ -51,6 +54,9 @@ private:
     int _seenAppPopup = 0;
     int _lastAnsweredAppPopup = 0;
     float _seenAppPopupAt = 0.0f;
+    const void* _seenGate = nullptr;
+    const void* _lastAnsweredGate = nullptr;
+    float _seenGateAt = 0.0f;
 };
 
 }  // namespace TB::QL

@@ -122,9 +122,10 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_option("--orientation", orientation, "the orientation the device starts in")
         ->check(CLI::IsMember({"portrait", "portrait-upside-down", "landscape-left", "landscape-right"}));
     cli.add_option("--dialog-answer", dialogAnswers,
-                   "answers for the dialogs and popups that show, in order (yes: the right button, no: the left)")
+                   "answers for the dialogs and popups that show, in order (yes: the right button, no: the left; "
+                   "parent: passes the parental gate, child: gives it up)")
         ->delimiter(',')
-        ->check(CLI::IsMember({"yes", "no"}));
+        ->check(CLI::IsMember({"yes", "no", "parent", "child"}));
     cli.add_option("--ui-click", uiClicks,
                    "tap these buttons in turn as they show (object names, or path ends such as AgeGuardPanel/AgreeButton)")
         ->delimiter(',');

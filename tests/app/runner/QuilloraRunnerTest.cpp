@@ -448,6 +448,31 @@ TEST_F(QuilloraRunnerTest, ARunShowsTheRestOverlayInsideARestPeriodAndTheWarning
     }
 }
 
+// The parental gate in a headless run: "parent" passes it, "child" gives it up with the back key.
+TEST_F(QuilloraRunnerTest, ADialogAnswerOfParentPassesTheParentalGateAndChildGivesItUp) {
+    for (const char* who : {"parent", "child"}) {
+        SCOPED_TRACE(who);
+        engine::StaticState::ResetAll();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                       (root / (std::string("data-") + who)).string(), "--stepped-clock", "--seconds", "100", "--clock",
+                       "12:30", "--console", "20:QL.GameSettings.Set QL_NoonFreezeTimeEnable 1", "--ui-click",
+                       "UnlockButton", "--dialog-answer", std::string("no,") + who}),
+                  0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(err.find("quillora: rest overlay shown"), std::string::npos) << err;
+        if (std::string(who) == "parent") {
+            EXPECT_NE(out.find("answering the parental gate as a parent"), std::string::npos) << out;
+            EXPECT_NE(err.find("quillora: rest overlay hidden"), std::string::npos) << err;
+        } else {
+            EXPECT_NE(out.find("answering the parental gate with child (the back key)"), std::string::npos) << out;
+            EXPECT_EQ(err.find("quillora: rest overlay hidden"), std::string::npos) << err;
+        }
+    }
+}
+
 // Two runs in one process (as the in-process cold-start benchmark does them): the second starts
 // as clean as the first, each start-up hook and step once.
 TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {

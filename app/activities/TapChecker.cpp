@@ -3,6 +3,7 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Input/TBTouch.h"
+#include "app/shell/InputBlocker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
@@ -77,7 +78,8 @@ void TapChecker::HandleReceiverRelease(TBCommon::TBRaycastHit hit) {
 void TapChecker::OnTouch() { RaiseTap(fingerId.value_or(-1)); }
 
 void TapChecker::RaiseTap(int fingerID) {
-    if (OnTap.empty()) return;
+    // A tap while modal UI blocks taps is dropped, not kept for later.
+    if (OnTap.empty() || !InputBlocker::AllowTap()) return;
     OnTap.Invoke(TapInfo{fingerID});
 }
 

@@ -7,6 +7,8 @@
 #include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "app/activities/TapChecker.h"
+#include "app/shell/IInputBlocker.h"
+#include "app/shell/InputBlocker.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -100,6 +102,24 @@ TEST_F(TapCheckerTest, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
     Down(1, {1, 1, 0});
     Up(1, {1, 1, 0});
     EXPECT_THAT(taps, ElementsAre(0, 1)) << "a lifted finger is no longer tracked";
+}
+
+// Modal UI that forbids taps: a tap made while it is up is dropped, not delivered once it goes.
+TEST_F(TapCheckerTest, ATapWhileInputIsBlockedIsDroppedNotKept) {
+    struct Blocker : IInputBlocker {
+        bool BlockTap() const override { return true; }
+        bool BlockSwap() const override { return false; }
+    } blocker;
+    InputBlocker::AddBlocker(&blocker);
+    // The receiver's touch comes straight in, as one already under way when the blocker came up.
+    checker->OnTouch();
+    InputBlocker::RemoveBlocker(&blocker);
+    EXPECT_TRUE(taps.empty());
+    // Touch input comes back a moment after the last blocker has gone.
+    RunFor(InputBlocker::EnableDelay + 0.1f);
+    Down(0, {1, 1, 0});
+    Up(0, {1, 1, 0});
+    EXPECT_THAT(taps, ElementsAre(0));
 }
 
 TEST_F(TapCheckerTest, ADisabledCheckerHearsNoTouchesAndOneWithoutAReceiverSaysSo) {

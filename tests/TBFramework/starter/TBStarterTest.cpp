@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -52,6 +53,18 @@ TEST_F(TBStarterTest, TheLogoIntroLoadsTheNextSceneAndAReleaseUnloadsTheStarterO
     RunFor(0.2f);
     EXPECT_EQ(releaseCompletes, 1);
     EXPECT_NE(engine::GameObject::Find("NextRoot"), nullptr) << "the next scene stays";
+}
+
+// The start module writes to the engine's log itself: a framework logger switched off (test
+// mode hidden) does not silence its steps.
+TEST_F(TBStarterTest, ItsStepsAreLoggedWhileTheFrameworkLoggerIsOff) {
+    TB::Base::TBLogger::Enable("TBBaseTestMode");
+    TB::Base::TBLogger::Disable("TBBaseTestMode");
+    ASSERT_FALSE(TB::Base::TBLogger::IsEnabled());
+    engine::SceneManager::LoadScene(TBStarter::SceneName);
+    Step();
+    EXPECT_TRUE(log().Contains("<color=magenta>TBStarter</color>: Initializing."));
+    EXPECT_TRUE(log().Contains("<color=magenta>TBStarter</color>: Video will not be played. Displaying static logo."));
 }
 
 }  // namespace

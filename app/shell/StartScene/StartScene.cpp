@@ -1,6 +1,7 @@
 #include "app/shell/StartScene/StartScene.h"
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
+#include "TBFramework/common/Utilities/QualityHelper.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
@@ -25,6 +26,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
@@ -107,9 +109,14 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
     }
     while (!*rotated) co_await engine::NextFrame();
     co_await BaseScene::DoInitialize({});
+    DecideQuality();
     if (animationHelper) animationHelper->Initialize();
     StartCoroutine(StartIntroLogic());
     if (done) done();
+}
+
+void StartScene::DecideQuality() {
+    if (QualityHelper::DeviceQuality() == DeviceQualities::High) engine::QualitySettings::SetQualityLevel(1, true);
 }
 
 engine::Routine StartScene::StartIntroLogic() {

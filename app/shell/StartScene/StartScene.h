@@ -67,6 +67,8 @@ private:
     void HandleSkipButtonOnTap();
     void OnBackButton();
     void ShowQuitPopup();
+    // The engine's higher quality level on a device rated high.
+    static void DecideQuality();
 
     State _currentState = State::Initializing;
     bool _readyForInteraction = false;

@@ -74,6 +74,22 @@ TEST_F(GameManagerTest, ASyncAskedForWhileOneRunsJoinsItAndFinishesOnce) {
     EXPECT_EQ(log().Count("start to sync data for kid 1001."), 2);
 }
 
+// A sync for another child (the active child changed while one ran) is not swallowed by the
+// running sync of the previous child: it runs after it, for the new child.
+TEST_F(GameManagerTest, ASyncForAnotherChildRunsAfterTheRunningOne) {
+    auto first = GameManager::SyncData("ReLogIn", false);
+    ASSERT_TRUE(GameManager::IsSyncing());
+    ASSERT_TRUE(Account::TBAccount::Instance()->SetActiveKid(1002));
+    PointAccountBackendAt(server.Url("/"));  // the switch brought up the framework root
+    auto second = GameManager::SyncData("SwitchKid", false);
+    Await(first);
+    Await(second);
+    EXPECT_FALSE(GameManager::IsSyncing());
+    EXPECT_EQ(log().Count("start to sync data for kid 1001."), 1);
+    EXPECT_EQ(log().Count("start to sync data for kid 1002."), 1);
+    EXPECT_EQ(finished.size(), 2u);
+}
+
 // The version record: the first start and this build's first start, kept across launches.
 class VersionRecordTest : public ProgressFixture {
 protected:

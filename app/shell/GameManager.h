@@ -106,14 +106,14 @@ public:
     static engine::Event<std::string>& OnStartupStep();
 
     // Start-up steps of their own, for tests that drive the services without the framework:
-    // creates the services in their list order, and starts them in that order.
+    // creates the services in their list order, loads the local data, and starts the services.
     static void InitializeServices();
+    static void LoadLocalData();
     static void StartServices();
 
 private:
     static void InitializeBeforeLaunchFramework();
     static engine::Task<void> LaunchFramework();
-    static void LoadLocalData();
     static engine::Task<SyncDataResult> SyncOnlineData(int64_t kidId, std::string reason, bool coverScreen);
     static engine::Task<void> SyncOtherKidsData();
     static void OnKidChanged(std::string reason);

@@ -59,6 +59,7 @@ struct GameManagerState {
     // Syncs asked for while one runs join it; the last to end clears IsSyncing.
     int syncsRunning = 0;
     engine::Task<void> runningSync;
+    int64_t runningSyncKid = -1;
 };
 
 GameManagerState& State() {
@@ -226,19 +227,24 @@ void GameManager::SyncDataForGameLaunch() {
 
 engine::Task<void> GameManager::SyncData(std::string reason, bool coverScreen) {
     auto& state = State();
-    if (state.syncsRunning > 0) {
-        // One sync at a time: a second one would download and merge the same child twice and
-        // finish twice. It waits for the running one and shares its outcome.
-        Log("a progress sync runs already; " + reason + " joins it.", false);
-        if (coverScreen && !Core::ScreenCover::IsShowing()) Core::ScreenCover::ShowCover("学习进度同步中…", true);
+    while (state.syncsRunning > 0) {
         auto running = state.runningSync;
+        if (state.runningSyncKid == GetActiveKidId()) {
+            // One sync at a time: a second one would download and merge the same child twice and
+            // finish twice. It waits for the running one and shares its outcome.
+            Log("a progress sync runs already; " + reason + " joins it.", false);
+            if (coverScreen && !Core::ScreenCover::IsShowing()) Core::ScreenCover::ShowCover("学习进度同步中…", true);
+            co_await running;
+            co_return;
+        }
+        // The running sync is the previous child's: this child's comes after it.
         co_await running;
-        co_return;
     }
     engine::TaskCompletionSource<void> done;
     state.runningSync = done.GetTask();
     state.syncsRunning = 1;
     const int64_t kid = GetActiveKidId();
+    state.runningSyncKid = kid;
     Log(engine::Format("start to sync data for kid {0}.", kid), false);
     auto online = SyncOnlineData(kid, reason, coverScreen);
     const SyncDataResult result = co_await online;

@@ -46,7 +46,8 @@ enum class GameStateUpdateReason { Default = 0, UserLogout = 1, StudyCenterChang
 // services and, with a logged-in user, the launch sync. Afterwards the rest of the app asks it
 // for saves, syncs, uploads of changed characters and the active child. Main thread only.
 //
-// One progress sync runs at a time: a sync asked for while one runs joins it, so OnSyncFinish
+// One progress sync runs at a time: a sync asked for while one runs for the same child joins it
+// (one for another child waits and runs after it), so OnSyncFinish
 // comes once per sync and IsSyncing stays true until the last of them has ended.
 class GameManager {
 public:
@@ -105,14 +106,14 @@ public:
     static engine::Event<std::string>& OnStartupStep();
 
     // Start-up steps of their own, for tests that drive the services without the framework:
-    // creates the services in their list order, and starts them in that order.
+    // creates the services in their list order, loads the local data, and starts the services.
     static void InitializeServices();
+    static void LoadLocalData();
     static void StartServices();
 
 private:
     static void InitializeBeforeLaunchFramework();
     static engine::Task<void> LaunchFramework();
-    static void LoadLocalData();
     static engine::Task<SyncDataResult> SyncOnlineData(int64_t kidId, std::string reason, bool coverScreen);
     static engine::Task<void> SyncOtherKidsData();
     static void OnKidChanged(std::string reason);

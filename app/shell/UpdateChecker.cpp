@@ -25,7 +25,7 @@ void Log(std::string_view text) { QLLogger::Log(UpdateChecker::ClassName, text, 
 const engine::Event<>::Handler& AlertHandler() {
     static const engine::Event<>::Handler handler([] {
         if (auto* updater = Updater::TBUpdater::Instance()) updater->OnGameCustomisableAlertReceived.Remove(AlertHandler());
-        UpdateChecker::CheckForUpdates({});
+        UpdateChecker::HandleOnGameCustomisableAlertReceived();
     });
     return handler;
 }
@@ -36,22 +36,23 @@ bool UpdateChecker::IsOnScreen() { return State().isOnScreen; }
 
 void UpdateChecker::CheckForUpdates(std::function<void()> closeCallback) {
     auto& state = State();
-    if (state.checkedForUpdate && closeCallback) {
-        closeCallback();
+    if (state.checkedForUpdate) {
+        if (closeCallback) closeCallback();
         return;
     }
-    if (!state.checkedForUpdate) {
-        state.checkedForUpdate = true;
-        state.closeCallback = std::move(closeCallback);
-        if (auto* updater = Updater::TBUpdater::Instance()) {
-            updater->OnGameCustomisableAlertReceived.Remove(AlertHandler());
-            updater->OnGameCustomisableAlertReceived.Add(AlertHandler());
-        } else {
-            Log("TBUpdater not initialized yet!");
-        }
+    state.checkedForUpdate = true;
+    state.closeCallback = std::move(closeCallback);
+    if (auto* updater = Updater::TBUpdater::Instance()) {
+        updater->OnGameCustomisableAlertReceived.Remove(AlertHandler());
+        updater->OnGameCustomisableAlertReceived.Add(AlertHandler());
+    } else {
+        Log("TBUpdater not initialized yet!");
     }
     Check();
 }
+
+// A game-customisable alert that arrives after the first check is still shown.
+void UpdateChecker::HandleOnGameCustomisableAlertReceived() { Check(); }
 
 void UpdateChecker::Check() {
     Log("Checking for update...");

@@ -13,10 +13,10 @@ public:
 
     static void CheckForUpdates(std::function<void()> closeCallback);
     static bool IsOnScreen();
+    static void HandleOnGameCustomisableAlertReceived();
 
 private:
     static void Check();
-    static void HandleOnGameCustomisableAlertReceived();
     static void Close();
 };
 

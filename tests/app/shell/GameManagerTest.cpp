@@ -16,6 +16,7 @@
 #include "app/shell/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
+#include "app/utils/MonoEventHelper.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace TB::QL {
@@ -72,6 +73,41 @@ TEST_F(GameManagerTest, ASyncAskedForWhileOneRunsJoinsItAndFinishesOnce) {
     Await(later);
     EXPECT_EQ(finished.size(), 2u);
     EXPECT_EQ(log().Count("start to sync data for kid 1001."), 2);
+}
+
+// A sync for another child (the active child changed while one ran) is not swallowed by the
+// running sync of the previous child: it runs after it, for the new child.
+TEST_F(GameManagerTest, ASyncForAnotherChildRunsAfterTheRunningOne) {
+    auto first = GameManager::SyncData("ReLogIn", false);
+    ASSERT_TRUE(GameManager::IsSyncing());
+    ASSERT_TRUE(Account::TBAccount::Instance()->SetActiveKid(1002));
+    PointAccountBackendAt(server.Url("/"));  // the switch brought up the framework root
+    auto second = GameManager::SyncData("SwitchKid", false);
+    Await(first);
+    Await(second);
+    EXPECT_FALSE(GameManager::IsSyncing());
+    EXPECT_EQ(log().Count("start to sync data for kid 1001."), 1);
+    EXPECT_EQ(log().Count("start to sync data for kid 1002."), 1);
+    EXPECT_EQ(finished.size(), 2u);
+}
+
+// Going to the background saves the active child every time, but only once the child's data has
+// been loaded: after a start-up that failed before that, a pause must not write the empty live
+// data over the child's file.
+TEST_F(GameManagerTest, APauseSavesOnlyOnceTheChildsDataIsLoaded) {
+    using Utils::MonoEventHelper;
+    const int before = log().Count("Save 1001");
+    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    EXPECT_EQ(log().Count("Save 1001"), before);
+    EXPECT_TRUE(log().Contains("nothing saved: the child's data was never loaded in this run."));
+
+    GameManager::LoadLocalData();
+    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    MonoEventHelper::OnApplicationPauseEvent().Invoke(false);
+    EXPECT_EQ(log().Count("Save 1001"), before + 2);
+    MonoEventHelper::OnApplicationQuitEvent().Invoke();
+    EXPECT_EQ(log().Count("Save 1001"), before + 3);
 }
 
 // The version record: the first start and this build's first start, kept across launches.

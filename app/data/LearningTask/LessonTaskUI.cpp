@@ -76,8 +76,11 @@ void LessonTaskUI::ShowNextTaskBoard(LessonTaskType next, int lessonId, bool isL
 }
 
 void LessonTaskUI::PlayAllDoneAnimation(std::function<void()> callback) {
-    PlaySound(AllDoneVO);
-    const float length = Common::GeneralSoundPlayer::GetSoundDuration(AllDoneVO);
+    // The voice plays through the celebration's own player, so its clip says how long to wait
+    // before the scene load would cut it off.
+    const int id = soundPlayer ? soundPlayer->Play(AllDoneVO) : -1;
+    float length = id >= 0 ? soundPlayer->GetClipLength(id) : 0.0f;
+    if (length <= 0.0f) length = Common::GeneralSoundPlayer::GetSoundDuration(AllDoneVO);
     DelayInvoker::Invoke(this, length, [callback = std::move(callback)] {
         if (callback) callback();
     });

@@ -153,6 +153,9 @@ void SimpleAnimalController::RecycleAnimal(engine::GameObject* figure) {
     figure->transform()->SetLocalPosition(engine::Vector3::zero());
     figure->transform()->SetLocalRotation(engine::Quaternion::identity());
     figure->transform()->SetLocalScale(engine::Vector3::one());
+    // Given back twice, a figure is still pooled once: two requests must never get the same one.
+    for (const auto& pooled : _animalPool)
+        if (pooled.get() == figure) return;
     _animalPool.emplace_back(figure);
     _poolDataList.push_back(view->AnimalData());
     _poolTypeList.push_back(view->LoadType());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "TBFramework/common/SoundTestSupport.h"
 #include "app/data/LearningTask/GiftBox.h"
 #include "app/data/LearningTask/GiftBoxStar.h"
 #include "app/data/LearningTask/LearningTaskTemplates.h"
@@ -374,6 +375,19 @@ TEST_F(LessonTaskScreenTest, CelebratingTheLastTaskPlaysTheAllDoneEndingWithoutA
     EXPECT_EQ(Tasks().FeedNuboLeftCount, 1);
     EXPECT_TRUE(log().Contains("event TaskDayClear: LessonID=1"));
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(LessonTaskScreenTest, TheAllDoneEndingWaitsAsLongAsTheClearVoiceOfTheCelebrationsOwnPlayer) {
+    // The voice lives in the celebration's own sound lists, not in the scene's general player.
+    auto* view = LessonTask::GetUI();
+    ASSERT_NE(view, nullptr);
+    view->soundPlayer = TBCommon::testing::MakePlayer({{TBCommon::testing::Info(UI::LessonTaskUI::AllDoneVO, {2.0f})}});
+    bool done = false;
+    view->PlayAllDoneAnimation([&done] { done = true; });
+    RunFor(1.0f);
+    EXPECT_FALSE(done);  // the lesson-select load must not cut the voice off
+    RunFor(1.5f);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(LessonTaskScreenTest, NoCelebrationForAFinishedTaskAndAReviewIsMarkedWithoutOne) {

@@ -74,6 +74,19 @@ TEST_F(SimpleAnimalTest, APooledFigureDestroyedMeanwhileIsPassedOverAndMissingPi
     EXPECT_EQ(SimpleAnimalView::CheerVoice(static_cast<SimpleAnimalType>(9)), "");
 }
 
+TEST_F(SimpleAnimalTest, AFigureGivenBackTwiceIsPooledOnceSoTwoRequestsNeverShareIt) {
+    const SimpleAnimalData tunn{SimpleAnimalType::Tunn, "Shirt", "Jeans"};
+    auto* figure = Get(tunn, SimpleAnimalLoadType::Simple);
+    ASSERT_NE(figure, nullptr);
+    controller().RecycleAnimal(figure);
+    controller().RecycleAnimal(figure);
+    EXPECT_EQ(controller().PoolCount(), 1);
+    auto* first = Get(tunn, SimpleAnimalLoadType::Simple);
+    auto* second = Get(tunn, SimpleAnimalLoadType::Simple);
+    EXPECT_EQ(first, figure);
+    EXPECT_NE(second, first);
+}
+
 TEST_F(SimpleAnimalTest, AClickableFigureCheersWithItsAnimalsVoiceWhenTappedAndReportsTheCheersEnd) {
     auto* figure = Get({SimpleAnimalType::Tunn, "Shirt", "Jeans"}, SimpleAnimalLoadType::Clickable);
     ASSERT_NE(figure, nullptr);

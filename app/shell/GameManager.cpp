@@ -216,7 +216,9 @@ void GameManager::Save() {
         Log("nothing saved: the child's data was never loaded in this run.", true);
         return;
     }
-    state.userDataService->SaveRuntimeDataAs(Service::UserDataService::GetActiveKidIdString());
+    // The child whose data is live, not the account's: they differ while a suspended account
+    // reports another child, and that child's file must not get this child's progress.
+    state.userDataService->Save();
     QLLogger::SaveCachedLog();
 }
 

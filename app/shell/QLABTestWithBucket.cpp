@@ -61,7 +61,8 @@ void QLABTestWithBucket::RefreshABTest() {
     if (!TryGetRemote(remote)) return;
     bool changed = false;
     if (_deviceData.Bucket == NoBucketMark && remote.bucketCount >= 1) {
-        _deviceData.Bucket = engine::Random::Range(1, remote.bucketCount + 1);
+        // 1..bucketCount without forming bucketCount + 1, which overflows at the largest count.
+        _deviceData.Bucket = engine::Random::Range(0, remote.bucketCount) + 1;
         changed = true;
     }
     if (DecideGroups(remote)) changed = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST_F(ABTestTest, StoredGroupsFollowTheBackendsExperiments) {
         EXPECT_EQ(test.GetGroup("Tutorial"), c.group);
         EXPECT_EQ(test.DeviceData().Groups.size(), c.groups);
         EXPECT_EQ(Stored().Groups.size(), c.groups) << "the decision is stored";
+    }
+}
+
+// The draw covers the whole range the server names, up to the largest count it can send.
+TEST_F(ABTestTest, TheBucketIsDrawnWithinAnyBucketCountTheServerSends) {
+    WriteResource("TBBaseRuntimeData.json", "{}");
+    for (const int count : {1, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        QLCustomGameDataManager::ResetData();
+        engine::PlayerPrefs::DeleteKey(QLABTestWithBucket::DeviceDataKey);
+        Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.customGameData =
+            R"({"abTestConfig":{"bucketCount":)" + std::to_string(count) + R"(,"configs":[]}})";
+        QLCustomGameDataManager().Initialize();
+        QLABTestWithBucket test;
+        test.Initialize();
+        EXPECT_GE(test.DeviceData().Bucket, 1);
+        EXPECT_LE(test.DeviceData().Bucket, count);
     }
 }
 

@@ -110,6 +110,20 @@ TEST_F(GameManagerTest, APauseSavesOnlyOnceTheChildsDataIsLoaded) {
     EXPECT_EQ(log().Count("Save 1001"), before + 3);
 }
 
+// A suspended account that reports another child keeps the live data with its own child, so a
+// pause writes it to that child's file and never over the other child's.
+TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
+    GameManager::LoadLocalData();
+    Account::TBAccount::Instance()->SignIn(UserId, Token, Account::TBAccountData::LoginTypes::PhoneNumber, {1001, 1002}, 1002,
+                                           true);
+    ASSERT_TRUE(log().Contains("kid 1002 is banned, won't sync data."));
+    ASSERT_EQ(GameManager::UserDataService()->CurrentActiveKidId(), "1001");
+    const int before = log().Count("Save 1001");
+    Utils::MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    EXPECT_EQ(log().Count("Save 1001"), before + 1);
+    EXPECT_EQ(log().Count("Save 1002"), 0);
+}
+
 // The version record: the first start and this build's first start, kept across launches.
 class VersionRecordTest : public ProgressFixture {
 protected:

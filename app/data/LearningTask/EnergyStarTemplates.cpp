@@ -105,6 +105,8 @@ engine::GameObject* BuildCrystal(engine::Transform* parent) {
     UINode image = crystal.Child("Image");
     image.Size({160.0f, 160.0f}).AddImage(Color::white(), EnergyStarTemplates::CrystalPicture);
     controller->_crystalImage = image.gameObject()->transform();
+    // The board makes all its crystals at once; each stays out of sight until its turn pops it in.
+    controller->_crystalImage->SetLocalScale(engine::Vector3::zero());
     controller->_moveDuration = 0.6f;
     controller->_taskStarAppear = crystal.Add<Utils::EffectPlayer>();
     return crystal.gameObject();

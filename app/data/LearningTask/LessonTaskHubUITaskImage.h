@@ -5,6 +5,7 @@
 #include "app/data/LessonTask.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine::ui {
 class Graphic;
@@ -28,6 +29,7 @@ private:
     void Apply(float lerp);
 
     float _lerp = -1.0f;
+    std::vector<engine::Color> _baseColours;
 };
 
 }  // namespace TB::QL::LearningTask::UI

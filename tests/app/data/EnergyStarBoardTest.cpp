@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "app/data/LearningTask/CrystalController.h"
 #include "app/data/LearningTask/EnergyStarTemplates.h"
 #include "app/data/LearningTask/EnergyStarUIController.h"
 #include "app/data/LearningTask/GradeReadEnergyStarBoard.h"
@@ -96,6 +97,13 @@ TEST_F(EnergyStarBoardTest, TheBoardBeforeASectorFliesACrystalOntoEachMarkedCard
     RunFor(0.5f);
     EXPECT_NEAR(board->_mask->color().a, LessonEnergyStarBoard::MaskAlpha, 1e-3f);
     EXPECT_NEAR(board->_cardParent->position().y, board->_cardsDisplayPosition->position().y, 1e-2f);
+
+    // One crystal per mark; the second stays out of sight while the first one is out.
+    RunFor(0.5f);
+    auto crystals = board->GetComponentsInChildren<CrystalController>(true);
+    ASSERT_EQ(crystals.size(), 2u);
+    EXPECT_GT(crystals[0]->_crystalImage->localScale().x, 0.5f);
+    EXPECT_EQ(crystals[1]->_crystalImage->localScale().x, 0.0f);
 
     // The first crystal lands (pop 0.2 s, stay 1 s, flight 0.6 s) before the second one flies.
     ASSERT_TRUE(RunUntil([&] { return Cards()[2] == "自+"; }, 3.0f));

@@ -24,6 +24,8 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -243,6 +245,18 @@ TEST_F(LessonTaskScreenTest, TheTaskBoardShowsTheChainAndAnswersOnlyForAnUnlocke
     EXPECT_GE(rows[1]->tapHintId, 0);
     EXPECT_EQ(rows[0]->lessonTaskHubUITaskImage->Lerp(), 0.0f);  // finished: in colour
     EXPECT_EQ(rows[2]->lessonTaskHubUITaskImage->Lerp(), 1.0f);
+    // The finished row's pictures keep the colours they were made with; the others turn grey.
+    auto* fresh = engine::Resources::LoadPrefab(UI::LearningTaskTemplates::TaskRowTemplate)->Instantiate(board->transform());
+    const auto& original = fresh->GetComponent<UI::LessonTaskHubUITask>()->lessonTaskHubUITaskImage->_images;
+    const auto& finishedPictures = rows[0]->lessonTaskHubUITaskImage->_images;
+    const auto& lockedPictures = rows[2]->lessonTaskHubUITaskImage->_images;
+    ASSERT_EQ(finishedPictures.size(), original.size());
+    for (size_t i = 0; i < original.size(); ++i) {
+        EXPECT_EQ(finishedPictures[i]->color(), original[i]->color()) << i;
+        const engine::Color grey = lockedPictures[i]->color();
+        EXPECT_NEAR(grey.r, grey.g, 1e-4f) << i;
+        EXPECT_NEAR(grey.g, grey.b, 1e-4f) << i;
+    }
     EXPECT_TRUE(rows[2]->lessonTaskHubUITaskTitle->lockedState->activeSelf());
     // The study row lists the lesson's characters once each, radicals left out.
     std::vector<std::string> characters;

@@ -59,8 +59,11 @@ SimpleAnimalClothesVisualData SimpleAnimalController::ClothesVisual(const Simple
 
 engine::GameObject* SimpleAnimalController::TakeFromPool(const SimpleAnimalData& data, SimpleAnimalLoadType loadType) {
     for (size_t i = 0; i < _animalPool.size(); ++i) {
-        // A pooled figure destroyed meanwhile stays listed and is passed over.
-        if (!_animalPool[i] || !(_poolDataList[i] == data) || _poolTypeList[i] != loadType) continue;
+        // A pooled figure destroyed meanwhile stays listed and is passed over; so is one due to go
+        // at the frame's end, which the requester would otherwise lose under its hands.
+        if (!_animalPool[i] || _animalPool[i]->IsDestroyRequested() || !(_poolDataList[i] == data) ||
+            _poolTypeList[i] != loadType)
+            continue;
         engine::GameObject* figure = _animalPool[i].get();
         figure->SetActive(true);
         _animalPool.erase(_animalPool.begin() + static_cast<std::ptrdiff_t>(i));

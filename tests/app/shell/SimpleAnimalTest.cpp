@@ -74,6 +74,19 @@ TEST_F(SimpleAnimalTest, APooledFigureDestroyedMeanwhileIsPassedOverAndMissingPi
     EXPECT_EQ(SimpleAnimalView::CheerVoice(static_cast<SimpleAnimalType>(9)), "");
 }
 
+TEST_F(SimpleAnimalTest, APooledFigureDueToBeDestroyedAtTheFrameEndIsNotHandedOut) {
+    const SimpleAnimalData wess{SimpleAnimalType::Wess, "Shirt", "Jeans"};
+    auto* figure = Get(wess, SimpleAnimalLoadType::Simple);
+    ASSERT_NE(figure, nullptr);
+    controller().RecycleAnimal(figure);
+    engine::Ref<engine::GameObject> pooled(figure);
+    engine::Destroy(figure);  // e.g. its scene going away; the object lives until the frame ends
+    engine::Ref<engine::GameObject> fresh(Get(wess, SimpleAnimalLoadType::Simple));
+    RunFor(0.1f);
+    EXPECT_FALSE(pooled);
+    EXPECT_TRUE(fresh) << "the requester's figure must outlive the frame";
+}
+
 TEST_F(SimpleAnimalTest, AFigureGivenBackTwiceIsPooledOnceSoTwoRequestsNeverShareIt) {
     const SimpleAnimalData tunn{SimpleAnimalType::Tunn, "Shirt", "Jeans"};
     auto* figure = Get(tunn, SimpleAnimalLoadType::Simple);

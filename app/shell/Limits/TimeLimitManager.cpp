@@ -307,7 +307,8 @@ void TimeLimitManager::OnWarningBlockerClosed() {
     const int before = _warningBlockerCount;
     if (_warningBlockerCount > 0) --_warningBlockerCount;
     if (before <= 1) {
-        _canCountTime = true;
+        // A screen closing behind the rest overlay (a refused gate) leaves the count paused under it.
+        _canCountTime = !FreezeTimeManager::Shown();
         _canShowWarning = CurrentSceneAllowsWarning();
     }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LimitsTestSupport.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/FrameworkHandler.h"
@@ -158,6 +160,28 @@ TEST_F(FreezeTimeTest, TheRestOverlayGoesBeforeTheWarningPausesItsCountAndAnUnlo
     runtime().SendApplicationFocus(false);
     runtime().SendApplicationFocus(true);
     EXPECT_TRUE(FreezeTimeManager::Shown());
+}
+
+TEST_F(FreezeTimeTest, ARefusedParentsCenterGateUnderTheRestOverlayKeepsTheCountPaused) {
+    ASSERT_TRUE(LoadAndFinish("MainHub"));
+    TimeLimitManager::SetState(TimeLimitManager::Type::Twenty);
+    TB::MyCenter::TBMyCenter center;
+    center.Initialize();
+    TB::MyCenter::TBMyCenter::LoadMyCenter();
+    // The parent is at the parents' center's gate when the rest period begins.
+    ASSERT_TRUE(TB::MyCenter::TBMyCenter::TryOpenMyCenter());
+    SetTimeOfDay(82800);
+    NightOn();
+    rest->CheckToShowPopup();
+    ASSERT_TRUE(FreezeTimeManager::Shown());
+    RunFor(0.5f);
+    TB::Base::TBParentsLockManager::ForceClose();
+    RunFor(1.0f);
+    ASSERT_TRUE(FreezeTimeManager::Shown());
+    EXPECT_FALSE(limit->CanCountTime()) << "the gate's close does not restart the count under the rest overlay";
+    const float counted = TimeLimitManager::TimeCount();
+    Step(TimeLimitManager::TimeCheckInterval);
+    EXPECT_EQ(TimeLimitManager::TimeCount(), counted);
 }
 
 TEST_F(FreezeTimeTest, AWarningOnScreenLetsTheRestOverlayShowRightAfterIt) {

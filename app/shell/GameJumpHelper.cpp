@@ -36,6 +36,7 @@
 #include "app/shell/Popup/ResumeWindowPopup.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLCustomGameDataManager.h"
+#include "app/shell/QLDeepLinker.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/UserStateHelper.h"
@@ -173,6 +174,13 @@ engine::Task<void> GameJumpHelper::JumpToLesson(int lessonId, int characterId, s
             Popup::QLPopupManager::ShowPopup<Popup::ResumeWindowPopup>(
                 std::any(),
                 [lessonId, characterId, readyToLoad](bool resume) {
+                    // Closed for a deep link: the link takes the child elsewhere, so no lesson starts
+                    // under it.
+                    if (QLDeepLinker::PendingAccessPoint()) {
+                        QLLogger::Log(ClassName, "The resume offer was closed for a deep link; the lesson is not entered.",
+                                      QLLogger::Type::CachedLog);
+                        return;
+                    }
                     ContinueStudyUtility::InResumeMode = resume;
                     EnterLesson(lessonId, characterId, readyToLoad);
                 },

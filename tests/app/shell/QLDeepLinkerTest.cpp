@@ -5,6 +5,7 @@
 
 #include "NavigationFixture.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/MessageConfirmNormalPopup.h"
@@ -146,6 +147,22 @@ TEST_F(QLDeepLinkerTest, TheAppsPopupsCloseThemselvesForALink) {
     EXPECT_THAT(answers, ::testing::UnorderedElementsAre("resume: no", "notice: no"));
     EXPECT_THAT(QLDeepLinker::Handlers(), IsEmpty());
     EXPECT_EQ(Settle(), "LessonSelect");
+}
+
+// The resume offer closed for a link is no answer of the child: the link, not the lesson, decides
+// where the child goes.
+TEST_F(QLDeepLinkerTest, AResumeOfferClosedForALinkEntersNoLessonAndTheLinkJumps) {
+    Enter("MainHub");
+    child->Character->SetCharacterProficiency(3, 2);  // lesson 3 is under way
+    bool ready = false;
+    Common::GameJumpHelper::JumpToLesson(3, -1, {}, [&ready] { ready = true; });
+    RunFor(1.0f);
+    ASSERT_NE(QLPopupManager::GetPopup<Common::Popup::ResumeWindowPopup>(), nullptr);
+    QLDeepLinker::Jump("qllessonselect");
+    ASSERT_TRUE(RunUntil([] { return Core::Loader::IsLoading(); }, 5.0f));
+    EXPECT_EQ(Settle(), "LessonSelect");
+    EXPECT_FALSE(ready);
+    EXPECT_FALSE(QLDeepLinker::PendingAccessPoint());
 }
 
 TEST_F(QLDeepLinkerTest, ASecondLinkOrABusyAppIsRefusedWithItsReasons) {

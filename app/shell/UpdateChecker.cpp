@@ -57,7 +57,9 @@ void UpdateChecker::HandleOnGameCustomisableAlertReceived() { Check(); }
 void UpdateChecker::Check() {
     Log("Checking for update...");
     auto* updater = Updater::TBUpdater::Instance();
-    if (!updater || !updater->HasGameCustomisableAlert()) {
+    // The flag outlives the alert: later backend data without one keeps it set.
+    const auto custom = updater && updater->HasGameCustomisableAlert() ? updater->GameCustomisableAlert() : std::nullopt;
+    if (!custom) {
         if (updater && updater->IsAlertPending()) {
             Log("New update available, requesting to update with native popup.");
             updater->ShowAlert();
@@ -68,7 +70,7 @@ void UpdateChecker::Check() {
         return;
     }
     Log("New update available, requesting to update with custom popup.");
-    const Updater::AlertData alert = *updater->GameCustomisableAlert();
+    const Updater::AlertData alert = *custom;
     State().isOnScreen = true;
     // The app's own update popup comes with the popup templates; the framework's message popup
     // carries the same texts and answers meanwhile.

@@ -48,5 +48,25 @@ TEST_F(UpdateCheckerTest, ALateCustomAlertIsStillShown) {
     EXPECT_EQ(closed, 1);
 }
 
+// The updater keeps its custom-alert flag when later backend data has no such alert; the check
+// then has no alert to show and closes as for a game that is up to date.
+TEST_F(UpdateCheckerTest, ACustomAlertFlagWithoutItsAlertClosesTheCheck) {
+    auto* updater = engine::GameObject::Create("TBUpdater")->AddComponent<Updater::TBUpdater>();
+    updater->Initialize();
+    updater->HandleOnReceiveData(
+        R"({"gameCustomisable":{"title":"New","message":"Better","buttonOkay":"Update","buttonCancel":"Later",)"
+        R"("appStoreUrl":"https://store.example/app"}})");
+    updater->HandleOnReceiveData(R"({"cmsDataVersion":"7"})");
+    ASSERT_TRUE(updater->HasGameCustomisableAlert());
+    ASSERT_FALSE(updater->GameCustomisableAlert().has_value());
+
+    int closed = 0;
+    UpdateChecker::CheckForUpdates([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(log().Contains("Current game is up to date."));
+    EXPECT_FALSE(log().Contains("requesting to update with custom popup."));
+    EXPECT_FALSE(UpdateChecker::IsOnScreen());
+}
+
 }  // namespace
 }  // namespace TB::QL

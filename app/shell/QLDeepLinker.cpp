@@ -43,8 +43,6 @@ DeepLinkState& State() {
 
 void Log(const std::string& text) { QLLogger::Log(QLDeepLinker::ClassName, text); }
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
-
 engine::Routine JumpRoutine();
 
 void StartJumpRoutine() {
@@ -160,8 +158,7 @@ bool QLDeepLinker::CanJump() {
     const bool can = !jumping && notLoading && noFWInScreen && noOCR && noDownloading && noUpdate;
     Log(engine::Format("{0} jump. \njumping is {1}, notLoading is {2}, noFWInScreen is {3}, noOCR is {4}, "
                        "noDownloading is {5}, noUpdate is {6}",
-                       can ? "can" : "can't", Flag(jumping), Flag(notLoading), Flag(noFWInScreen), Flag(noOCR),
-                       Flag(noDownloading), Flag(noUpdate)));
+                       can ? "can" : "can't", jumping, notLoading, noFWInScreen, noOCR, noDownloading, noUpdate));
     return can;
 }
 

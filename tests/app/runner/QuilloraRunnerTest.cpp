@@ -505,11 +505,6 @@ TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
     return text;
@@ -521,8 +516,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadText(backend / "config.json");
-    const std::string privacy = Replaced(ReadText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+    const std::string config = ReadAll(backend / "config.json");
+    const std::string privacy = Replaced(ReadAll(backend / "privacy.json"), "{{privacyRegion}}", "Global");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
     });
@@ -571,7 +566,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
 TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadText(backend / "config.json");
+    const std::string config = ReadAll(backend / "config.json");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");

@@ -105,7 +105,6 @@ void UIWelfareCenter::TapLogic(const TapInfo& /*tapInfo*/) {
 }
 
 void UIWelfareCenter::OnDestroy() {
-    KillScaleTween();
     // Takes the downloaded icon away with the loader.
     _imageLoader.reset();
     UISimpleButton::OnDestroy();

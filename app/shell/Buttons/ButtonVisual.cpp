@@ -1,5 +1,7 @@
 #include "app/shell/Buttons/ButtonVisual.h"
 
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "engine/core/Transform.h"
 #include "tween/Shortcuts.h"
 
@@ -11,6 +13,11 @@ tween::Tween ButtonVisual::Toggle(engine::Transform* visual, const engine::Vecto
     if (withTween) return tween::Scale(visual, target, ToggleDuration).SetEase(on ? tween::Ease::OutBounce : tween::Ease::InBack);
     visual->SetLocalScale(target);
     return {};
+}
+
+bool ButtonVisual::InReviewMode() {
+    auto* root = Base::TBBase::Current();
+    return root && root->RuntimeCoreData().gameInformationData.reviewMode;
 }
 
 }  // namespace TB::QL::Core

@@ -16,6 +16,10 @@ struct ButtonVisual {
 
     // The running tween, or an inactive handle without one (or without a visual).
     static tween::Tween Toggle(engine::Transform* visual, const engine::Vector3& originalScale, bool on, bool withTween);
+
+    // The backend's review mode, which keeps some buttons hidden. Read without making the
+    // framework root: a button may be shown before the framework runs.
+    static bool InReviewMode();
 };
 
 }  // namespace TB::QL::Core

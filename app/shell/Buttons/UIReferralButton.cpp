@@ -1,9 +1,8 @@
 #include "app/shell/Buttons/UIReferralButton.h"
 
-#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
-#include "TBFramework/TBBase/TBBase.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/LearningTaskManager.h"
+#include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/QLParentsLock.h"
@@ -11,18 +10,12 @@
 namespace TB::QL::Core {
 namespace {
 
-// Read without making the framework root: a button may be shown before the framework runs.
-bool ReviewMode() {
-    auto* root = Base::TBBase::Current();
-    return root && root->RuntimeCoreData().gameInformationData.reviewMode;
-}
-
 void OpenReferral() { Common::GameJumpHelper::OpenReferral(UIReferralButton::AccessPoint, {}); }
 
 }  // namespace
 
 void UIReferralButton::ToggleVisual(bool on, bool withTween) {
-    if (ReviewMode()) on = false;
+    if (ButtonVisual::InReviewMode()) on = false;
     if (on && !Shown()) QLAnalytics::LogReferralButtonShown();
     UISimpleButton::ToggleVisual(on, withTween);
 }

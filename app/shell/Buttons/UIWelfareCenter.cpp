@@ -1,11 +1,10 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 
-#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
-#include "TBFramework/TBBase/TBBase.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/cards/CardsAnalytics.h"
 #include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Image/ImageLoader.h"
@@ -26,11 +25,6 @@ namespace {
 
 // Pixels per unit of a picture that has no sprite to take the size from.
 constexpr float DefaultPixelsPerUnit = 100.0f;
-
-bool IsReviewMode() {
-    auto* root = Base::TBBase::Current();
-    return root && root->RuntimeCoreData().gameInformationData.reviewMode;
-}
 
 }  // namespace
 
@@ -98,7 +92,7 @@ void UIWelfareCenter::HandleOnTexture(const std::shared_ptr<engine::Texture2D>& 
 }
 
 void UIWelfareCenter::ToggleVisual(bool on, bool withTween) {
-    if (IsReviewMode() || GameManager::UserState().IsOverseaUser()) on = false;
+    if (ButtonVisual::InReviewMode() || GameManager::UserState().IsOverseaUser()) on = false;
     UISimpleButton::ToggleVisual(on, withTween);
     if (on) QLAnalytics::LogGiftCenterEntranceShow();
 }
@@ -111,7 +105,6 @@ void UIWelfareCenter::TapLogic(const TapInfo& /*tapInfo*/) {
 }
 
 void UIWelfareCenter::OnDestroy() {
-    KillScaleTween();
     // Takes the downloaded icon away with the loader.
     _imageLoader.reset();
     UISimpleButton::OnDestroy();

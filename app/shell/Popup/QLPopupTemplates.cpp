@@ -61,25 +61,7 @@ engine::GameObject* BuildCanvas(engine::Transform* parent) {
     return root;
 }
 
-// The mask and the card every message-like popup stands on.
-struct PopupFrame {
-    engine::GameObject* root;
-    engine::ui::Image* mask;
-    UINode card;
-};
-
-PopupFrame BuildFrame(const std::string& name, engine::Transform* parent, Vector2 cardSize) {
-    UINode root(engine::GameObject::CreateUI(name, parent));
-    root.Stretch();
-    auto* mask = root.Child("Mask").Stretch().AddImage(MaskColor);
-    UINode card = root.Child("Content");
-    card.Size(cardSize);
-    card.AddImage(Color::white(), "QLPopup/Card");
-    return {root.gameObject(), mask, card};
-}
-
-const Color ConfirmColor(0.35f, 0.75f, 0.45f, 1.0f);
-const Color CancelColor(0.75f, 0.75f, 0.75f, 1.0f);
+using PopupFrame = QLPopupTemplates::PopupFrame;
 
 // A mask popup of type T on the frame, with its confirm and cancel buttons.
 template <class T>
@@ -88,13 +70,14 @@ T* AddMaskPopup(const PopupFrame& frame, const char* confirmLabel, const char* c
     popup->_popupMask = frame.mask;
     popup->_popupContent = frame.card.rectTransform();
     popup->confirmButton = QLPopupTemplates::AddButton(frame.card, "ConfirmButton", confirmLabel, {220.0f, 90.0f}, confirmColor);
-    popup->cancelButton = QLPopupTemplates::AddButton(frame.card, "CancelButton", cancelLabel, {-220.0f, 90.0f}, CancelColor);
+    popup->cancelButton = QLPopupTemplates::AddButton(frame.card, "CancelButton", cancelLabel, {-220.0f, 90.0f},
+                                                      QLPopupTemplates::CancelColor);
     return popup;
 }
 
 template <class T>
 engine::GameObject* BuildMessagePopup(engine::Transform* parent, Color accent) {
-    PopupFrame frame = BuildFrame(engine::ShortTypeName(typeid(T)), parent, {1000.0f, 600.0f});
+    PopupFrame frame = QLPopupTemplates::BuildFrame(engine::ShortTypeName(typeid(T)), parent, {1000.0f, 600.0f});
     UINode main = frame.card.Child("MainMessage");
     main.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -60.0f}).Size({-120.0f, 160.0f});
     auto* mainText = main.AddText("", 48);
@@ -120,17 +103,17 @@ void RegisterMessagePopup(Color accent) {
 }
 
 engine::GameObject* BuildResumeWindowPopup(engine::Transform* parent) {
-    PopupFrame frame = BuildFrame("ResumeWindowPopup", parent, {1000.0f, 600.0f});
+    PopupFrame frame = QLPopupTemplates::BuildFrame("ResumeWindowPopup", parent, {1000.0f, 600.0f});
     frame.card.Child("Message").Stretch(80.0f).AddText("要继续上次的学习吗？", 44);
-    AddMaskPopup<ResumeWindowPopup>(frame, "继续学习", "重新开始", ConfirmColor);
+    AddMaskPopup<ResumeWindowPopup>(frame, "继续学习", "重新开始", QLPopupTemplates::ConfirmColor);
     return frame.root;
 }
 
 engine::GameObject* BuildChangeProgressPopup(engine::Transform* parent) {
-    PopupFrame frame = BuildFrame("ChangeProgressPopup", parent, {1300.0f, 800.0f});
+    PopupFrame frame = QLPopupTemplates::BuildFrame("ChangeProgressPopup", parent, {1300.0f, 800.0f});
     UINode title = frame.card.Child("Title");
     title.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -40.0f}).Size({-80.0f, 100.0f});
-    auto* popup = AddMaskPopup<ChangeProgressPopup>(frame, "确定", "取消", ConfirmColor);
+    auto* popup = AddMaskPopup<ChangeProgressPopup>(frame, "确定", "取消", QLPopupTemplates::ConfirmColor);
     popup->_title = title.AddText("", 44);
     popup->_currentCardTransform = frame.card.Child("CurrentCard").Position({-320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
     popup->_jumpCardTransform = frame.card.Child("JumpCard").Position({320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
@@ -169,8 +152,8 @@ engine::GameObject* BuildAutoFitPopup(engine::Transform* parent) {
     messageText->SetFontSize(40);
     messageText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 
-    auto* right = QLPopupTemplates::AddButton(card, "RightButton", "", {220.0f, 90.0f}, ConfirmColor);
-    auto* left = QLPopupTemplates::AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, CancelColor);
+    auto* right = QLPopupTemplates::AddButton(card, "RightButton", "", {220.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
+    auto* left = QLPopupTemplates::AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, QLPopupTemplates::CancelColor);
     UINode icon = card.Child("CancelButton");
     auto* cancel = icon.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
 
@@ -195,7 +178,7 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(QLUICanvas::TemplatePath, &BuildCanvas);
     const Color negative(0.85f, 0.35f, 0.3f, 1.0f);
     const Color normal(0.3f, 0.55f, 0.85f, 1.0f);
-    const Color positive = ConfirmColor;
+    const Color positive = QLPopupTemplates::ConfirmColor;
     RegisterMessagePopup<MessageConfirmNegativePopup>(negative);
     RegisterMessagePopup<MessageConfirmNormalPopup>(normal);
     RegisterMessagePopup<MessageConfirmPositivePopup>(positive);
@@ -210,6 +193,17 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
     StudyCenter::RegisterTemplate();
+}
+
+QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& name, engine::Transform* parent,
+                                                          Vector2 cardSize) {
+    UINode root(engine::GameObject::CreateUI(name, parent));
+    root.Stretch();
+    auto* mask = root.Child("Mask").Stretch().AddImage(MaskColor);
+    UINode card = root.Child("Content");
+    card.Size(cardSize);
+    card.AddImage(Color::white(), "QLPopup/Card");
+    return {root.gameObject(), mask, card};
 }
 
 engine::ui::Button* QLPopupTemplates::AddButton(const UINode& parent, const char* name, const char* label,

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBuilder.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 namespace engine::ui {
 class Button;
-}
+class Image;
+}  // namespace engine::ui
 
 namespace TB::QL::Common::Popup {
 
@@ -16,6 +23,9 @@ class QLPopupTemplates {
 public:
     // The canvas camera's own depth: above the scenes, below the loader and the screen cover.
     static constexpr float CanvasCameraDepth = 50.0f;
+    // The faces of the popups' confirm and cancel buttons.
+    static constexpr engine::Color ConfirmColor{0.35f, 0.75f, 0.45f, 1.0f};
+    static constexpr engine::Color CancelColor{0.75f, 0.75f, 0.75f, 1.0f};
 
     static void Register();
 
@@ -23,6 +33,15 @@ public:
     // 320 by 100, its label at size 38, its face in the given colour.
     static engine::ui::Button* AddButton(const engine::ui::UINode& parent, const char* name, const char* label,
                                          engine::Vector2 position, engine::Color color);
+
+    // The mask and the card a mask popup stands on: a stretched root of that name, its clear
+    // "Mask" over the screen and its "Content" card of that size.
+    struct PopupFrame {
+        engine::GameObject* root;
+        engine::ui::Image* mask;
+        engine::ui::UINode card;
+    };
+    static PopupFrame BuildFrame(const std::string& name, engine::Transform* parent, engine::Vector2 cardSize);
 };
 
 }  // namespace TB::QL::Common::Popup

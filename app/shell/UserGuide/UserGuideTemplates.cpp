@@ -25,12 +25,12 @@ using engine::Color;
 using engine::Vector2;
 using engine::ui::UINode;
 
-const Color CardColor = Color::white();
-const Color ConfirmColor(0.35f, 0.75f, 0.45f, 1.0f);
-const Color CancelColor(0.75f, 0.75f, 0.75f, 1.0f);
-const Color TextColor(0.25f, 0.25f, 0.25f, 1.0f);
-
 using Common::Popup::QLPopupTemplates;
+
+const Color CardColor = Color::white();
+constexpr Color ConfirmColor = QLPopupTemplates::ConfirmColor;
+constexpr Color CancelColor = QLPopupTemplates::CancelColor;
+const Color TextColor(0.25f, 0.25f, 0.25f, 1.0f);
 
 engine::ui::Button* AddButton(const UINode& parent, const char* name, const char* label, Vector2 position, Color color) {
     return QLPopupTemplates::AddButton(parent, name, label, position, color);
@@ -76,19 +76,14 @@ engine::GameObject* BuildReferralPopup(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildAfterShareReferralPopup(engine::Transform* parent) {
-    UINode root(engine::GameObject::CreateUI("AfterShareReferralPopup", parent));
-    root.Stretch();
-    auto* mask = root.Child("Mask").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
-    UINode card = root.Child("Content");
-    card.Size({1000.0f, 600.0f});
-    card.AddImage(CardColor, "QLPopup/Card");
-    AddMessage(card, "分享成功！看看好友有没有接受邀请吧", 80.0f, 280.0f, 44);
-    auto* popup = root.Add<AfterShareReferralPopup>();
-    popup->_popupMask = mask;
-    popup->_popupContent = card.rectTransform();
-    popup->confirmButton = AddButton(card, "ConfirmButton", "去看看", {0.0f, 90.0f}, ConfirmColor);
-    popup->cancelButton = AddCloseIcon(card);
-    return root.gameObject();
+    const auto frame = QLPopupTemplates::BuildFrame("AfterShareReferralPopup", parent, {1000.0f, 600.0f});
+    AddMessage(frame.card, "分享成功！看看好友有没有接受邀请吧", 80.0f, 280.0f, 44);
+    auto* popup = frame.root->AddComponent<AfterShareReferralPopup>();
+    popup->_popupMask = frame.mask;
+    popup->_popupContent = frame.card.rectTransform();
+    popup->confirmButton = AddButton(frame.card, "ConfirmButton", "去看看", {0.0f, 90.0f}, ConfirmColor);
+    popup->cancelButton = AddCloseIcon(frame.card);
+    return frame.root;
 }
 
 // Page 0 ("Button") binds; page 1 ("QR"), drawn over it, shows the official account's code.

@@ -53,8 +53,8 @@ std::vector<TBWeChatMiniProgramConfig> TBWeChat::GetMiniProgramConfigs() {
 bool TBWeChat::IsWeChatAppInstalled() { return sdk::WeChatSDK::IsWeChatAppInstalled(); }
 
 bool TBWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath) {
-    if (!Current() || !sdk::WeChatSDK::IsWeChatAppInstalled()) return false;
-    return sdk::WeChatSDK::LaunchMiniProgram(miniProgramId, miniProgramPath);
+    // The SDK refuses the launch itself when WeChat is missing.
+    return Current() && sdk::WeChatSDK::LaunchMiniProgram(miniProgramId, miniProgramPath);
 }
 
 void TBWeChat::OpenWeChat() {

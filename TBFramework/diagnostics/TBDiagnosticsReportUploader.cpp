@@ -2,7 +2,7 @@
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
-#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsRecord.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -39,7 +39,7 @@ void TBDiagnosticsReportUploader::Initialize() {
 
 std::string TBDiagnosticsReportUploader::Endpoint() {
     // Read at each report: reports are rare, and the tier may have changed in test mode.
-    const auto urls = Base::LoadSettingsRecord<TBDiagnosticsReportUrls>(UrlsResource, UrlsLocalSettingsSection, ClassName);
+    const auto urls = Base::TBBaseSettingsResource::Load<TBDiagnosticsReportUrls>(UrlsResource, UrlsLocalSettingsSection, ClassName);
     std::string base = Base::TBBaseDataFetcherUrl::GetBaseUrl(urls.ProductionUrl, urls.PreviewUrl, urls.StagingUrl);
     if (base.empty()) return base;
     while (!base.empty() && base.back() == '/') base.pop_back();

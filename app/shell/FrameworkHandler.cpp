@@ -162,15 +162,18 @@ void FrameworkHandler::ToggleLayout(bool, bool) {
 }
 
 void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
+    using Settings = DataManagement::QLGameSettings;
     if (key == "BGM") {
         TBCommon::SoundPlayer::ToggleMusicMute(value != 1);
-    } else if (key == DataManagement::QLGameSettings::LearningTimeLimitKey) {
+    } else if (key == Settings::LearningTimeLimitKey) {
         Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(value));
         Core::TimeLimitManager::ResetTimeCount();
-    } else if (key == "QL_NoonFreezeTimeEnable" || key == "QL_NoonFreezeTimeBegin" || key == "QL_NoonFreezeTimeEnd") {
+    } else if (key == Settings::NoonFreezeTimeEnableKey || key == Settings::NoonFreezeTimeBeginKey ||
+               key == Settings::NoonFreezeTimeEndKey) {
         Core::FreezeTimeConfigs::Instance().Refresh(Core::FreezeTimeType::Noon);
         Core::FreezeTimeManager::ReloadConfigs();
-    } else if (key == "QL_NightFreezeTimeEnable" || key == "QL_NightFreezeTimeBegin" || key == "QL_NightFreezeTimeEnd") {
+    } else if (key == Settings::NightFreezeTimeEnableKey || key == Settings::NightFreezeTimeBeginKey ||
+               key == Settings::NightFreezeTimeEndKey) {
         Core::FreezeTimeConfigs::Instance().Refresh(Core::FreezeTimeType::Night);
         Core::FreezeTimeManager::ReloadConfigs();
     } else if (key == "QL_AntiBlueRayEnable") {

@@ -1,7 +1,7 @@
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyAPI.h"
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
-#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsRecord.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Base {
@@ -23,7 +23,7 @@ UrlState& State() {
 const TBPrivacyPolicyUrls& TBPrivacyPolicyAPI::Urls() {
     auto& state = State();
     if (!state.loaded) {
-        state.urls = LoadSettingsRecord<TBPrivacyPolicyUrls>(UrlsResource, UrlsLocalSettingsSection, ClassName);
+        state.urls = TBBaseSettingsResource::Load<TBPrivacyPolicyUrls>(UrlsResource, UrlsLocalSettingsSection, ClassName);
         state.loaded = true;
     }
     return state.urls;

@@ -49,22 +49,13 @@ protected:
         reports.emplace(dataPath() / "store");
         // The first `failures` reports are refused as a broken service would; the rest reach the backend.
         server.server().set_keep_alive_max_count(1);  // no idle connection holds up Stop
-        server.server().Post("/diagnostics/reports", [this](const httplib::Request& request, httplib::Response& response) {
-            if (requests++ < failures) {
-                response.status = 503;
-                ++answered;
-                return;
-            }
-            std::vector<devbackend::ReportAttachment> attachments;
-            const auto range = request.files.equal_range("attachment");
-            for (auto it = range.first; it != range.second; ++it)
-                attachments.push_back({it->second.filename, it->second.content_type, it->second.content});
-            int status = 200;
-            response.set_content(reports->HandleReport(request.get_file_value("summary").content, attachments, status),
-                                 "application/json");
-            response.status = status;
-            ++answered;
+        server.server().set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            if (requests++ >= failures) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 503;
+            return httplib::Server::HandlerResponse::Handled;
         });
+        reports->Mount(server.server());
+        server.server().set_post_routing_handler([this](const httplib::Request&, httplib::Response&) { ++answered; });
         server.Start();
         const auto settings = dataPath() / "settings.json";
         std::ofstream(settings) << R"({"TBDiagnosticsReportUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";

@@ -289,9 +289,19 @@ void Transport::PostBack(std::shared_ptr<WebTransfer> transfer) {
 
 namespace {
 int inFlight = 0;  // requests holding a transfer; main thread only
+
+int& DefaultTimeoutSetting() {  // main thread only
+    static int seconds = WebRequest::DefaultTimeout;
+    static const StaticStateReset reset("engine::WebRequest::DefaultTimeout", [] { seconds = WebRequest::DefaultTimeout; });
+    return seconds;
+}
 }  // namespace
 
 int WebRequest::InFlight() { return inFlight; }
+
+void WebRequest::SetDefaultTimeout(int seconds) { DefaultTimeoutSetting() = std::max(1, seconds); }
+
+int WebRequest::defaultTimeout() { return DefaultTimeoutSetting(); }
 
 WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
 
@@ -384,7 +394,12 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
 }
 
 void WebRequest::SetTimeout(int seconds) {
-    if (!_sent) _timeoutSeconds = std::max(0, seconds);
+    if (!_sent) _timeoutSeconds = std::max(1, seconds);
+}
+
+int WebRequest::timeout() const {
+    if (_timeoutSeconds > 0) return _timeoutSeconds;
+    return _downloadFile.empty() ? defaultTimeout() : DefaultDownloadTimeout;
 }
 
 void WebRequest::SetMaxResponseSize(uint64_t bytes) {
@@ -469,7 +484,8 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+    // However the bytes trickle in: the stall timers above this layer restart on every byte.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout()));
 
     std::vector<std::pair<std::string, std::string>> headers;
     if (_bodyKind == BodyKind::Form || _bodyKind == BodyKind::Raw) {

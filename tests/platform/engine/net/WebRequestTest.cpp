@@ -130,6 +130,14 @@ protected:
                 }
             });
         }
+        // A body of known length that comes a byte every TrickleInterval: never still for long,
+        // and whole only after TrickleBytes of them.
+        server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(TrickleBytes, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(TrickleInterval);
+                return sink.write("t", 1);
+            });
+        });
         // Reads the upload only once the gate opens.
         server.Post("/sink", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
             gate.Wait();
@@ -170,6 +178,8 @@ protected:
     }
 
     static constexpr size_t HalfSize = 64 * 1024;
+    static constexpr size_t TrickleBytes = 40;
+    static constexpr std::chrono::milliseconds TrickleInterval{50};  // 2 s for the whole body
     static constexpr size_t Gigabyte = size_t{1} << 30;
     engine::testing::LoopbackServer http;
     Gate gate;
@@ -445,6 +455,48 @@ TEST_F(WebRequestTest, AbortEndsTheRequestAtOnceAndALateAnswerIsIgnored) {
     Step();
     EXPECT_EQ(never->error(), "Request aborted");
     EXPECT_EQ(LastSeen().method, "") << "an aborted request is never sent";
+}
+
+// A server that sends a byte now and then never lets a transfer stall, so only the deadline ends
+// it: the default of answers kept in memory (shortened here, as a run may), or the request's own.
+// A download keeps its longer default, so a deadline meant for API calls does not cut it.
+TEST_F(WebRequestTest, TheDeadlineEndsATricklingAnswerButADownloadKeepsItsOwn) {
+    EXPECT_EQ(WebRequest::Get(Url("/trickle"))->timeout(), WebRequest::DefaultTimeout);
+    WebRequest::SetDefaultTimeout(1);
+    const auto file = dataPath() / "trickled.bin";
+    const struct {
+        const char* name;
+        bool download;
+        int ownTimeout;  // 0: none set
+        int timeout;
+        bool cut;
+    } cases[] = {
+        {"in memory, the default", false, 0, 1, true},
+        {"a download, the default", true, 0, WebRequest::DefaultDownloadTimeout, false},
+        {"a download, its own", true, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        auto request = WebRequest::Get(Url("/trickle"));
+        if (c.download) request->SetDownloadFile(file);
+        if (c.ownTimeout > 0) request->SetTimeout(c.ownTimeout);
+        EXPECT_EQ(request->timeout(), c.timeout);
+        request->Send();
+        ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }, 20.0));
+        if (c.cut) {
+            EXPECT_TRUE(request->isNetworkError());
+            EXPECT_EQ(request->error(), "Request timeout");
+            EXPECT_GT(request->bytesReceived(), 0u) << "it was moving";
+            EXPECT_LT(request->bytesReceived(), TrickleBytes);
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_FALSE(request->isNetworkError()) << request->error();
+            std::string written;
+            ASSERT_TRUE(engine::AtomicFile::Read(file, written));
+            EXPECT_EQ(written, std::string(TrickleBytes, 't'));
+        }
+    }
 }
 
 TEST_F(WebRequestTest, TimeoutEndsAHeldRequestAsANetworkError) {

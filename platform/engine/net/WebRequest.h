@@ -39,15 +39,17 @@ struct WebTransfer;
 // a caller can tell a transfer that moves from one that stalls.
 //
 // Size: an answer may hold at most maxResponseSize bytes of body (DefaultMaxResponseSize for
-// answers kept in memory, DefaultMaxDownloadSize for downloads to a file). A Content-Length
-// above it, or a body that grows past it, ends the request at once as a network error that
-// says so, having kept no more than the limit.
+// answers kept in memory, DefaultMaxDownloadSize for downloads to a file), and each response
+// at most MaxResponseHeadersSize bytes of status line and headers. A Content-Length above the
+// limit, or a body or headers that grow past theirs, end the request at once as a network
+// error that names the limit, having kept no more than it.
 class WebRequest {
 public:
     // Configuration-style answers (backend data, privacy texts, account replies).
     static constexpr uint64_t DefaultMaxResponseSize = 16ull << 20;
     // Content streamed to a file (pictures, audio, packages).
     static constexpr uint64_t DefaultMaxDownloadSize = 2ull << 30;
+    static constexpr uint64_t MaxResponseHeadersSize = 100u << 10;
     // Seconds. An API call or configuration answer that has not arrived within a minute is not
     // coming; the caller's offline path serves better than more waiting.
     static constexpr int DefaultTimeout = 60;

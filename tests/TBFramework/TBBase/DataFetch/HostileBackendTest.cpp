@@ -1,6 +1,6 @@
 // The backend configuration fetch against a backend that misbehaves on purpose: an answer that
-// never ends, one that trickles in a byte at a time, one with a NUL byte before a tail of more
-// data, and one nested far too deep. Each fetch must fail cleanly,
+// never ends, one that trickles in a byte at a time, one with a header of 8 MB, one with a NUL
+// byte before a tail of more data, and one nested far too deep. Each fetch must fail cleanly,
 // with memory bounded by the answer size limit, so the start-up goes on as it does offline.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,6 +47,10 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 return sink.write(" ", 1);
             });
+        });
+        server.Get("/bigheader/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Padding", std::string(8 << 20, 'p'));
+            res.set_content("{\"code\":0}", "application/json");
         });
         server.Get("/nul/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("{\"code\":0}\0{\"gameData\":{\"region\":\"China\"}}", 42), "application/json");
@@ -102,6 +106,7 @@ TEST_P(HostileBackendCaseTest, TheFetchFailsCleanlyWithBoundedMemory) {
 INSTANTIATE_TEST_SUITE_P(Answers, HostileBackendCaseTest,
                          ::testing::Values(Misbehaviour{"/endless/", "Response exceeds the limit of 16777216 bytes"},
                                            Misbehaviour{"/trickle/", "ErrorInfo: Request timeout", 1},
+                                           Misbehaviour{"/bigheader/", "Response headers exceed the limit of 102400 bytes"},
                                            Misbehaviour{"/nul/", "a NUL byte is not JSON text at byte 10"},
                                            Misbehaviour{"/deep/", "nesting is deeper than 512 levels"}),
                          [](const auto& info) { return std::string(info.param.path).substr(1, std::string(info.param.path).size() - 2); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,6 +82,9 @@ struct Misbehaviour {
     const char* logged;  // what the log says of it
     int deadline = 0;    // seconds the test gives every request; 0: the web layer's default
 };
+
+// Names the case by its path, not by the record's bytes.
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.path; }
 
 class HostileBackendCaseTest : public HostileBackendTest, public ::testing::WithParamInterface<Misbehaviour> {};
 

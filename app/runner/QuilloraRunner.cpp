@@ -174,6 +174,11 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
             std::string error;
             return ClockOption::TryParse(value, seconds, error) ? std::string() : error;
         });
+    int requestTimeout = engine::WebRequest::DefaultTimeout;
+    cli.add_option("--request-timeout", requestTimeout,
+                   "seconds every web request may take in all unless it sets its own deadline (downloads to a file "
+                   "keep theirs), for trying the app against a slow or trickling server")
+        ->check(CLI::PositiveNumber);
     bool testUser = false;
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
@@ -234,6 +239,7 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     engine::Application::SetIdentity(QuilloraIdentity());
     if (!settings.empty()) Base::TBBaseData::SetLocalSettingsPath(settings);
     engine::Application::SetPlatform(Platforms.at(platform));
+    engine::WebRequest::SetDefaultTimeout(requestTimeout);
     engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     int exitCode = 0;

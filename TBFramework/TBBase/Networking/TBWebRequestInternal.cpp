@@ -119,6 +119,7 @@ bool TBWebRequestInternal::SetUpRequest() {
     if (!configuration.DownloadFilePath.empty()) _request->SetDownloadFile(configuration.DownloadFilePath);
     if (configuration.DownloadFilePath.empty() || configuration.MaxResponseSize != engine::WebRequest::DefaultMaxResponseSize)
         _request->SetMaxResponseSize(configuration.MaxResponseSize);
+    if (configuration.Timeout) _request->SetTimeout(*configuration.Timeout);
 
     if (_forcedRegionParameters) {
         const auto updated = TBWebRequestUtils::AddParametersToUrl(uri, *_forcedRegionParameters, &error);

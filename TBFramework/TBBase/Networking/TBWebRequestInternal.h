@@ -20,7 +20,11 @@ namespace TB::Base {
 // One HTTP request of the framework: sent through engine::WebRequest, watched every frame by a
 // routine on the request manager's object, restarted when it stalls (8, 12, then 16 s of game
 // time without progress) up to RequestAttemptsLimit attempts, and answered exactly once through
-// OnRequestDone. Use it as TBWebRequest (created by TBWebRequest::Create). Main thread only.
+// OnRequestDone. A stall is time without progress, so a server that trickles never stalls: each
+// attempt is also bounded as a whole by the web layer's deadline (Configuration::Timeout),
+// which ends it as the network error "Request timeout", answered at once like any network
+// error, without a restart. Use it as TBWebRequest (created by TBWebRequest::Create). Main
+// thread only.
 class TBWebRequestInternal : public std::enable_shared_from_this<TBWebRequestInternal> {
 public:
     // What to request. Owned by the request; cleared once the answer has been delivered.
@@ -35,6 +39,9 @@ public:
         // Not empty: the body streams to this file (TextData and BinaryData stay empty), with the
         // larger limit of downloads unless MaxResponseSize is changed from its default.
         std::string DownloadFilePath;
+        // Seconds each attempt may take in all; unset: the web layer's default for where the body
+        // goes (engine::WebRequest::defaultTimeout, or DefaultDownloadTimeout for a download).
+        std::optional<int> Timeout;
 
         Configuration() = default;
         virtual ~Configuration() = default;

@@ -39,6 +39,10 @@ struct WebTransfer {
     std::string received;
     bool tooLarge = false;         // the body passed maxSize and was cut there
     std::string fileError;         // writing the download file failed
+    uint64_t headerBytes = 0;      // of the current response, status line included
+    bool headersTooLarge = false;  // they passed MaxResponseHeadersSize and were cut there
+    bool headersEnded = false;     // the current response's blank line has arrived
+    bool connected = false;        // a server was reached (curl's primary address is known)
 
     // Set before the transfer starts.
     uint64_t maxSize = 0;
@@ -70,6 +74,11 @@ namespace {
 using detail::WebTransfer;
 
 constexpr const char* AbortedError = "Request aborted";
+constexpr long MaxRedirects = 32;
+
+// curl refuses a header line longer than its own buffer before the header callback sees it;
+// with our limit no higher, such a line is past ours too.
+static_assert(WebRequest::MaxResponseHeadersSize <= CURL_MAX_HTTP_HEADER);
 
 void EnsureCurl() {
     static std::once_flag once;
@@ -88,9 +97,17 @@ bool IsTokenChar(char c) {
     return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
+bool IsHttpAddress(std::string_view url) {
+    const auto scheme = url.substr(0, std::min(url.find(':'), url.size()));
+    return Utf::EqualsIgnoreCaseAscii(scheme, "http") || Utf::EqualsIgnoreCaseAscii(scheme, "https");
+}
+
 std::string NetworkErrorText(const WebTransfer& transfer) {
     if (transfer.tooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
         return "Response exceeds the limit of " + std::to_string(transfer.maxSize) + " bytes";
+    // curl calls a header line too long for its buffer "out of memory"; body bytes need no buffer.
+    if (transfer.headersTooLarge || (transfer.result == CURLE_OUT_OF_MEMORY && !transfer.headersEnded))
+        return "Response headers exceed the limit of " + std::to_string(WebRequest::MaxResponseHeadersSize) + " bytes";
     if (!transfer.fileError.empty()) return "Cannot write the download: " + transfer.fileError;
     switch (transfer.result) {
         case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
@@ -98,12 +115,19 @@ std::string NetworkErrorText(const WebTransfer& transfer) {
         case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve destination host";
         case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
         case CURLE_URL_MALFORMAT:
-        case CURLE_UNSUPPORTED_PROTOCOL: return "Malformed URL";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // Only an address refused before any server was reached is the caller's; after that
+            // it came from the server: a redirect's target, or an answer curl took for HTTP/0.9.
+            if (!transfer.connected) return "Malformed URL";
+            if (transfer.result == CURLE_URL_MALFORMAT) return "Redirected to a malformed address";
+            if (!IsHttpAddress(transfer.effectiveUrl)) return "Redirected to an address that is not http or https";
+            return "The server's answer is not HTTP";
+        case CURLE_WEIRD_SERVER_REPLY: return "The server's answer is not HTTP";
         case CURLE_SEND_ERROR: return "Failed to send data";
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE: return "Failed to receive data";
-        case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
+        case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit of " + std::to_string(MaxRedirects) + " exceeded";
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CONNECT_ERROR: return "Unable to complete SSL connection";
         default: break;
@@ -134,16 +158,30 @@ size_t OnBody(char* data, size_t size, size_t count, void* context) {
 
 size_t OnHeader(char* data, size_t size, size_t count, void* context) {
     auto* transfer = static_cast<WebTransfer*>(context);
-    const std::string_view line = TrimLine(std::string_view(data, size * count));
-    if (line.starts_with("HTTP/")) {
-        // A new response (after a redirect or a 100 Continue): only the last one counts.
-        transfer->statusLine = std::string(line);
+    const size_t length = size * count;
+    const std::string_view line = TrimLine(std::string_view(data, length));
+    const bool newResponse = line.starts_with("HTTP/");
+    if (newResponse) {
+        // After a redirect or a 100 Continue: only the last response counts.
         transfer->headers.clear();
+        transfer->headerBytes = 0;
+        transfer->headersEnded = false;
+    }
+    // Counted before anything is kept, so no more than the limit is.
+    transfer->headerBytes += length;
+    if (transfer->headerBytes > WebRequest::MaxResponseHeadersSize) {
+        transfer->headersTooLarge = true;
+        return 0;
+    }
+    if (newResponse) {
+        transfer->statusLine = std::string(line);
+    } else if (line.empty()) {
+        transfer->headersEnded = true;
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
         transfer->headers.emplace_back(std::string(TrimLine(line.substr(0, colon))),
                                        std::string(TrimLine(line.substr(colon + 1))));
     }
-    return size * count;
+    return length;
 }
 
 int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
@@ -241,6 +279,9 @@ private:
                 char* effective = nullptr;
                 if (curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
                     transfer->effectiveUrl = effective;
+                char* server = nullptr;
+                transfer->connected = curl_easy_getinfo(transfer->easy, CURLINFO_PRIMARY_IP, &server) == CURLE_OK &&
+                                      server && *server;
                 curl_multi_remove_handle(multi, transfer->easy);
                 finished.push_back(std::move(transfer));
             }
@@ -289,9 +330,19 @@ void Transport::PostBack(std::shared_ptr<WebTransfer> transfer) {
 
 namespace {
 int inFlight = 0;  // requests holding a transfer; main thread only
+
+int& DefaultTimeoutSetting() {  // main thread only
+    static int seconds = WebRequest::DefaultTimeout;
+    static const StaticStateReset reset("engine::WebRequest::DefaultTimeout", [] { seconds = WebRequest::DefaultTimeout; });
+    return seconds;
+}
 }  // namespace
 
 int WebRequest::InFlight() { return inFlight; }
+
+void WebRequest::SetDefaultTimeout(int seconds) { DefaultTimeoutSetting() = std::max(1, seconds); }
+
+int WebRequest::defaultTimeout() { return DefaultTimeoutSetting(); }
 
 WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
 
@@ -384,7 +435,12 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
 }
 
 void WebRequest::SetTimeout(int seconds) {
-    if (!_sent) _timeoutSeconds = std::max(0, seconds);
+    if (!_sent) _timeoutSeconds = std::max(1, seconds);
+}
+
+int WebRequest::timeout() const {
+    if (_timeoutSeconds > 0) return _timeoutSeconds;
+    return _downloadFile.empty() ? defaultTimeout() : DefaultDownloadTimeout;
 }
 
 void WebRequest::SetMaxResponseSize(uint64_t bytes) {
@@ -460,7 +516,7 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -469,7 +525,8 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+    // However the bytes trickle in: the stall timers above this layer restart on every byte.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout()));
 
     std::vector<std::pair<std::string, std::string>> headers;
     if (_bodyKind == BodyKind::Form || _bodyKind == BodyKind::Raw) {
@@ -546,7 +603,6 @@ void WebRequest::MarkFailed(std::string error) {
 
 void WebRequest::Complete(WebTransfer& transfer) {
     _responseCode = transfer.status;
-    if (!transfer.effectiveUrl.empty()) _effectiveUrl = std::move(transfer.effectiveUrl);
     for (auto& [name, value] : transfer.headers) {
         const auto same = std::find_if(_responseHeaders.begin(), _responseHeaders.end(),
                                        [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
@@ -568,6 +624,7 @@ void WebRequest::Complete(WebTransfer& transfer) {
     const bool networkError = transfer.result != CURLE_OK;
     const std::string statusLine = transfer.statusLine;
     const std::string networkErrorText = networkError ? NetworkErrorText(transfer) : std::string();
+    if (!transfer.effectiveUrl.empty()) _effectiveUrl = std::move(transfer.effectiveUrl);
     ReleaseTransfer();
     _done = true;
     if (networkError) {

@@ -19,7 +19,10 @@ namespace detail {
 struct WebTransfer;
 }
 
-// One HTTP request on libcurl. Made by a factory, configured, then sent once.
+// One HTTP request on libcurl. Made by a factory, configured, then sent once. Every request has
+// a deadline: it must be done within timeout() seconds of Send, however its bytes trickle in
+// (DefaultTimeout for answers kept in memory, DefaultDownloadTimeout for downloads to a file,
+// or what SetTimeout says); past it the request ends as the network error "Request timeout".
 //
 // Threads: every member is for the main thread. The transfer runs on one transport thread
 // shared by all requests; when it ends, the transport posts its final state (status, headers,
@@ -36,15 +39,22 @@ struct WebTransfer;
 // a caller can tell a transfer that moves from one that stalls.
 //
 // Size: an answer may hold at most maxResponseSize bytes of body (DefaultMaxResponseSize for
-// answers kept in memory, DefaultMaxDownloadSize for downloads to a file). A Content-Length
-// above it, or a body that grows past it, ends the request at once as a network error that
-// says so, having kept no more than the limit.
+// answers kept in memory, DefaultMaxDownloadSize for downloads to a file), and each response
+// at most MaxResponseHeadersSize bytes of status line and headers. A Content-Length above the
+// limit, or a body or headers that grow past theirs, end the request at once as a network
+// error that names the limit, having kept no more than it.
 class WebRequest {
 public:
     // Configuration-style answers (backend data, privacy texts, account replies).
     static constexpr uint64_t DefaultMaxResponseSize = 16ull << 20;
     // Content streamed to a file (pictures, audio, packages).
     static constexpr uint64_t DefaultMaxDownloadSize = 2ull << 30;
+    static constexpr uint64_t MaxResponseHeadersSize = 100u << 10;
+    // Seconds. An API call or configuration answer that has not arrived within a minute is not
+    // coming; the caller's offline path serves better than more waiting.
+    static constexpr int DefaultTimeout = 60;
+    // A content pack of the largest size at 128 KiB/s (about 1 Mbit/s): some 4.5 hours.
+    static constexpr int DefaultDownloadTimeout = static_cast<int>(DefaultMaxDownloadSize / (128u << 10));
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     // A form POST whose body is `formBody`, already url-encoded ("a=1&b=2"), sent as
@@ -61,6 +71,11 @@ public:
     // How many requests have been sent and are still waiting for their answer, in this process.
     // Main thread only.
     static int InFlight();
+    // The deadline, in seconds (at least 1), of answers kept in memory that set none of their
+    // own, for requests sent from now on; downloads keep DefaultDownloadTimeout. A run's setting
+    // (and a test's short one); a StaticState reset restores DefaultTimeout. Main thread only.
+    static void SetDefaultTimeout(int seconds);
+    static int defaultTimeout();
 
     ~WebRequest();  // a request still running is cancelled
     WebRequest(const WebRequest&) = delete;
@@ -80,10 +95,10 @@ public:
     // Empty when the header was not set.
     std::string GetRequestHeader(std::string_view name) const;
 
-    // Seconds for the whole transfer; 0 (the default) waits as long as it takes. Ends in a
-    // network error "Request timeout". Only before Send.
+    // Seconds for the whole request, from Send to the last byte; at least 1. Only before Send.
     void SetTimeout(int seconds);
-    int timeout() const { return _timeoutSeconds; }
+    // What SetTimeout said, else the default for where the body goes.
+    int timeout() const;
 
     // The most body bytes the answer may have; at least 1. Only before Send.
     void SetMaxResponseSize(uint64_t bytes);
@@ -147,7 +162,7 @@ private:
     std::vector<uint8_t> _body;
     std::string _contentType;
     std::vector<MultipartFormSection> _sections;
-    int _timeoutSeconds = 0;
+    int _timeoutSeconds = 0;  // 0: the default for where the body goes
     uint64_t _maxResponseSize = 0;  // 0: the default for where the body goes
     std::filesystem::path _downloadFile;
 

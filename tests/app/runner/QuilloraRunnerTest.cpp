@@ -591,3 +591,43 @@ TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backend that trickles its answers a byte at a time never lets a request stall; the deadline,
+// shortened for the run, ends each request instead, and the start goes on offline into the hub.
+TEST_F(QuilloraRunnerTest, ATricklingBackendIsCutAtTheDeadlineAndTheStartGoesOnOffline) {
+    engine::testing::LoopbackServer server;
+    const auto trickle = [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(1 << 20, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset >= 200) return false;  // 10 s at most, should the client never hang up
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return sink.write(offset == 0 ? "{" : " ", 1);
+        });
+    };
+    server.server().Get("/", trickle);
+    server.server().Get("/gms/privacy/", trickle);
+    server.Start();
+    const auto settings = root / "settings.json";
+    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
+                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("},)"
+                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--settings", settings.string(), "--request-timeout", "1", "--stepped-clock", "--seconds", "60",
+                          "--quit-at-scene", "MainHub", "--dialog-answer", "no", "--ui-click", "StartButton"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("ErrorInfo: Request timeout | Url: " + server.Url("/?")), std::string::npos) << err;
+    EXPECT_NE(err.find("connection state settled: Offline"), std::string::npos) << err;
+    EXPECT_GT(TB::QL::LoaderAnnouncer::ReachedQuitSceneAt(), 0.0) << err;
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--request-timeout", "0", "--frames", "1"}), 0) << "every request keeps a deadline";
+    ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace

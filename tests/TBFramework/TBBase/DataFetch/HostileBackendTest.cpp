@@ -1,10 +1,14 @@
 // The backend configuration fetch against a backend that misbehaves on purpose: an answer that
-// never ends, one with a NUL byte before a tail of more data, and one nested far too deep.
-// Each fetch must fail cleanly, with memory bounded by the answer size limit.
+// never ends, one that trickles in a byte at a time, one with a header of 8 MB, one with a NUL
+// byte before a tail of more data, and one nested far too deep. Each fetch must fail cleanly,
+// with memory bounded by the answer size limit, so the start-up goes on as it does offline.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -12,6 +16,7 @@
 #include "DataFetchTestSupport.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/LoopbackServer.h"
 
 namespace TB::Base {
@@ -36,6 +41,17 @@ protected:
                 if (offset == 0) return sink.write("{\"code\":0,\"pad\":\"", 17);
                 return sink.write(filler.data(), filler.size());  // until the client hangs up
             });
+        });
+        // A byte every 20 ms keeps a stall timer at bay; it ends when the client hangs up.
+        server.Get("/trickle/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1 << 20, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return sink.write(" ", 1);
+            });
+        });
+        server.Get("/bigheader/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Padding", std::string(8 << 20, 'p'));
+            res.set_content("{\"code\":0}", "application/json");
         });
         server.Get("/nul/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("{\"code\":0}\0{\"gameData\":{\"region\":\"China\"}}", 42), "application/json");
@@ -64,12 +80,17 @@ protected:
 struct Misbehaviour {
     const char* path;
     const char* logged;  // what the log says of it
+    int deadline = 0;    // seconds the test gives every request; 0: the web layer's default
 };
+
+// Names the case by its path, not by the record's bytes.
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.path; }
 
 class HostileBackendCaseTest : public HostileBackendTest, public ::testing::WithParamInterface<Misbehaviour> {};
 
 TEST_P(HostileBackendCaseTest, TheFetchFailsCleanlyWithBoundedMemory) {
     PointAt(GetParam().path);
+    if (GetParam().deadline > 0) engine::WebRequest::SetDefaultTimeout(GetParam().deadline);
     std::vector<std::string> completes;
     std::vector<int> failures;
     TBBaseDataFetcher* fetcher = TBBaseDataFetcher::Instance();
@@ -88,6 +109,8 @@ TEST_P(HostileBackendCaseTest, TheFetchFailsCleanlyWithBoundedMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileBackendCaseTest,
                          ::testing::Values(Misbehaviour{"/endless/", "Response exceeds the limit of 16777216 bytes"},
+                                           Misbehaviour{"/trickle/", "ErrorInfo: Request timeout", 1},
+                                           Misbehaviour{"/bigheader/", "Response headers exceed the limit of 102400 bytes"},
                                            Misbehaviour{"/nul/", "a NUL byte is not JSON text at byte 10"},
                                            Misbehaviour{"/deep/", "nesting is deeper than 512 levels"}),
                          [](const auto& info) { return std::string(info.param.path).substr(1, std::string(info.param.path).size() - 2); });

@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestTestServer.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 
 using TB::Base::TBBaseTestMode;
 using TB::Base::TBBaseTestModeForcedRegion;
@@ -327,6 +328,34 @@ TEST_F(TBWebRequestTest, ATransferThatKeepsMovingNeverTimesOut) {
         EXPECT_FALSE(responses[0].HasError);
         EXPECT_EQ(responses[0].BinaryData().size(), 10000u);
         server.ResetDrips(dripped);
+    }
+}
+
+// A server that sends a byte now and then never lets the request stall, however much game time
+// goes by; the deadline of the web layer ends the attempt instead, the request's own or the
+// default, as a network error: answered at once, without a restart.
+TEST_F(TBWebRequestTest, ADeadlineEndsATricklingRequestWithoutARestart) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "its own deadline" : "the web layer's default");
+        responses.clear();
+        auto configuration = std::make_shared<TBWebRequest::GetRequestConfiguration>(server.Url("/trickle"));
+        if (own) {
+            configuration->Timeout = 1;
+        } else {
+            engine::WebRequest::SetDefaultTimeout(1);
+        }
+        auto request = Create(configuration);
+        // Frames of 1/60 s: far more game time than the 8 s stall limit passes in the deadline.
+        ASSERT_TRUE(StepUntilRealTime([&] { return !responses.empty(); }, 10.0));
+        ASSERT_EQ(responses.size(), 1u);
+        EXPECT_TRUE(responses[0].HasError);
+        EXPECT_EQ(responses[0].ErrorMessage, "Request timeout");
+        EXPECT_GT(responses[0].WebRequest->bytesReceived(), 0u) << "it was moving";
+        EXPECT_TRUE(restarts.empty());
+        EXPECT_EQ(request->RequestAttempts(), 1);
+        EXPECT_EQ(request->RequestState(), TBWebRequestState::Completed);
+        EXPECT_TRUE(log().Contains("IsNetworkError: True | IsHttpError: False | ErrorInfo: Request timeout | Url: " +
+                                   server.Url("/trickle")));
     }
 }
 

@@ -21,6 +21,7 @@ namespace TB::Base::testing {
 //   /hold/<n>        waits until Release(n) (or ReleaseAll), then answers "held <n>"
 //   /drip            10 x 1000 bytes of known length; piece k goes out once Drip() was called k+1 times
 //   /drip-chunked    the same without a length, in chunks
+//   /trickle         1 MB of known length, a byte every 20 ms, until the client or the server ends it
 class TBWebRequestTestServer {
 public:
     struct Seen {
@@ -79,6 +80,15 @@ public:
         });
         server.Get("/drip-chunked", [drip](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream", drip);
+        });
+        server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1 << 20, "application/octet-stream", [this](size_t, size_t, httplib::DataSink& sink) {
+                {
+                    std::unique_lock lock(_mutex);
+                    if (_changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return _releaseAll; })) return false;
+                }
+                return sink.write("t", 1);
+            });
         });
         _http.Start();
     }

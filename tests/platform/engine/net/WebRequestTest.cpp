@@ -7,7 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +56,63 @@ private:
     std::condition_variable _changed;
     bool _open = false;
     int _arrived = 0;
+};
+
+// A loopback server below HTTP, for answers no HTTP server would give: every connection gets
+// the same bytes, whatever it asked, and is then closed.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply) : _reply(std::move(reply)) {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(_listener, 8) == 0 &&
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            _port = ntohs(address.sin_port);
+        }
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~RawReplyServer() {
+        ::shutdown(_listener, SHUT_RDWR);  // ends the accept
+        _thread.join();
+        ::close(_listener);
+    }
+    RawReplyServer(const RawReplyServer&) = delete;
+    RawReplyServer& operator=(const RawReplyServer&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    void Serve() {
+        for (;;) {
+            const int client = ::accept(_listener, nullptr, nullptr);
+            if (client < 0) return;
+            // The whole request first: closing on unread bytes would reset the connection.
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+                if (got <= 0) break;
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            for (size_t sent = 0; sent < _reply.size();) {
+                const ssize_t wrote = ::send(client, _reply.data() + sent, _reply.size() - sent, MSG_NOSIGNAL);
+                if (wrote <= 0) break;  // the client gave up
+                sent += static_cast<size_t>(wrote);
+            }
+            ::shutdown(client, SHUT_WR);
+            while (::recv(client, buffer, sizeof(buffer), 0) > 0) {
+            }
+            ::close(client);
+        }
+    }
+
+    std::string _reply;
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
 };
 
 // What the server saw of the last request.
@@ -130,6 +191,31 @@ protected:
                 }
             });
         }
+        // A body of known length that comes a byte every TrickleInterval: never still for long,
+        // and whole only after TrickleBytes of them.
+        server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(TrickleBytes, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(TrickleInterval);
+                return sink.write("t", 1);
+            });
+        });
+        // One header line of n bytes, or n header lines of 100 bytes.
+        server.Get(R"(/header-line/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Big", std::string(std::stoul(req.matches[1]), 'h'));
+            res.set_content("small body", "text/plain");
+        });
+        server.Get(R"(/header-lines/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            for (unsigned long i = 0; i < std::stoul(req.matches[1]); ++i) {
+                const std::string name = "X-Line-" + std::to_string(i);
+                res.set_header(name, std::string(100 - name.size() - 4, 'h'));  // "name: value\r\n"
+            }
+            res.set_content("small body", "text/plain");
+        });
+        server.Get("/go", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = 302;
+            res.set_header("Location", req.get_param_value("to"));
+        });
+        server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         // Reads the upload only once the gate opens.
         server.Post("/sink", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
             gate.Wait();
@@ -170,6 +256,8 @@ protected:
     }
 
     static constexpr size_t HalfSize = 64 * 1024;
+    static constexpr size_t TrickleBytes = 40;
+    static constexpr std::chrono::milliseconds TrickleInterval{50};  // 2 s for the whole body
     static constexpr size_t Gigabyte = size_t{1} << 30;
     engine::testing::LoopbackServer http;
     Gate gate;
@@ -445,6 +533,102 @@ TEST_F(WebRequestTest, AbortEndsTheRequestAtOnceAndALateAnswerIsIgnored) {
     Step();
     EXPECT_EQ(never->error(), "Request aborted");
     EXPECT_EQ(LastSeen().method, "") << "an aborted request is never sent";
+}
+
+// A server that sends a byte now and then never lets a transfer stall, so only the deadline ends
+// it: the default of answers kept in memory (shortened here, as a run may), or the request's own.
+// A download keeps its longer default, so a deadline meant for API calls does not cut it.
+TEST_F(WebRequestTest, TheDeadlineEndsATricklingAnswerButADownloadKeepsItsOwn) {
+    EXPECT_EQ(WebRequest::Get(Url("/trickle"))->timeout(), WebRequest::DefaultTimeout);
+    WebRequest::SetDefaultTimeout(1);
+    const auto file = dataPath() / "trickled.bin";
+    const struct {
+        const char* name;
+        bool download;
+        int ownTimeout;  // 0: none set
+        int timeout;
+        bool cut;
+    } cases[] = {
+        {"in memory, the default", false, 0, 1, true},
+        {"a download, the default", true, 0, WebRequest::DefaultDownloadTimeout, false},
+        {"a download, its own", true, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        auto request = WebRequest::Get(Url("/trickle"));
+        if (c.download) request->SetDownloadFile(file);
+        if (c.ownTimeout > 0) request->SetTimeout(c.ownTimeout);
+        EXPECT_EQ(request->timeout(), c.timeout);
+        request->Send();
+        ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }, 20.0));
+        if (c.cut) {
+            EXPECT_TRUE(request->isNetworkError());
+            EXPECT_EQ(request->error(), "Request timeout");
+            EXPECT_GT(request->bytesReceived(), 0u) << "it was moving";
+            EXPECT_LT(request->bytesReceived(), TrickleBytes);
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_FALSE(request->isNetworkError()) << request->error();
+            std::string written;
+            ASSERT_TRUE(engine::AtomicFile::Read(file, written));
+            EXPECT_EQ(written, std::string(TrickleBytes, 't'));
+        }
+    }
+}
+
+// Headers are bounded like bodies, and past the limit the request fails naming it: one line too
+// long (which curl itself refuses, calling it out of memory), a status line that never ends, or
+// too many lines (with more of them than curl's own limit, or fewer).
+TEST_F(WebRequestTest, HeadersPastTheirLimitFailNamingIt) {
+    const std::string limitError = "Response headers exceed the limit of " +
+                                   std::to_string(WebRequest::MaxResponseHeadersSize) + " bytes";
+    const RawReplyServer endlessStatus("HTTP/1.1 200 OK" + std::string(8 << 20, 'h'));
+    const struct {
+        std::string url;
+        bool cut;
+    } cases[] = {
+        {Url("/header-line/8388608"), true},
+        {endlessStatus.Url(), true},
+        {Url("/header-lines/4000"), true},
+        {Url("/header-lines/1500"), true},
+        {Url("/header-line/90000"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = WebRequest::Get(c.url);
+        ASSERT_TRUE(SendAndWait(request));
+        if (c.cut) {
+            EXPECT_TRUE(request->isNetworkError());
+            EXPECT_EQ(request->error(), limitError);
+        } else {
+            EXPECT_FALSE(request->isNetworkError()) << request->error();
+            EXPECT_EQ(request->GetResponseHeader("X-Big").size(), 90000u);
+            EXPECT_EQ(request->text(), "small body");
+        }
+    }
+}
+
+// A failure that comes from the server's answer names the answer, not the caller's address.
+TEST_F(WebRequestTest, AnswersThatCannotBeFollowedSayWhy) {
+    const RawReplyServer notHttp("Hello, this is no HTTP\r\n\r\n");
+    const struct {
+        std::string url;
+        std::string error;
+    } cases[] = {
+        {notHttp.Url(), "The server's answer is not HTTP"},
+        {Url("/go?to=" + notHttp.Url()), "The server's answer is not HTTP"},
+        {Url("/go?to=ftp://127.0.0.1/file"), "Redirected to an address that is not http or https"},
+        {Url("/go?to=http://bad%20host/x"), "Redirected to a malformed address"},
+        {Url("/loop"), "Redirect limit of 32 exceeded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = WebRequest::Get(c.url);
+        ASSERT_TRUE(SendAndWait(request));
+        EXPECT_TRUE(request->isNetworkError());
+        EXPECT_EQ(request->error(), c.error);
+    }
 }
 
 TEST_F(WebRequestTest, TimeoutEndsAHeldRequestAsANetworkError) {

@@ -65,6 +65,12 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"1 back now", "'back' takes nothing"},
              {"5", "a time needs an event after it"},
              {std::string("1 back\n\0", 8), "NUL byte"},
+             // What cannot be seen is shown escaped.
+             {"1 back\n\xEF\xBB\xBF" "2 back", "line 2: the time '\\uFEFF2' is not seconds"},
+             {"1 back\xE2\x80\x8B", "unknown event 'back\\u200B'"},
+             {"1 tap 1\xC2\xA0" "2 3", "the coordinate '1\\u00A02' is not pixels"},
+             {"1 back\rnow", "unknown event 'back\\x0Dnow'"},
+             {"1 tap \xFF" "1 1", "the coordinate '\\xFF1' is not pixels"},
          }) {
         TouchScript script;
         std::string error;
@@ -78,6 +84,16 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
     std::string error;
     EXPECT_FALSE(TouchScript::TryParse(many, script, error));
     EXPECT_NE(error.find("more than 10000 events"), std::string::npos);
+}
+
+TEST(TouchScriptTest, ReadsAScriptThatBeginsWithAByteOrderMark) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("\xEF\xBB\xBF" "0.5 tap 1 2\r\n1 back\r\n", script, error)) << error;
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].kind, TouchScript::Kind::Tap);
+    EXPECT_EQ(script.events()[0].seconds, 0.5);
+    EXPECT_EQ(script.events()[1].line, 2);
 }
 
 class TouchScriptPlayerTest : public testing::EngineTest {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/testing/EngineTest.h"
@@ -121,6 +122,61 @@ TEST_F(TouchScriptPlayerTest, PlaysTapsDragsAndKeysThroughInputOnTime) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "100 Ended 100"), seen.end()) << "the drag lifts at its end point";
     EXPECT_EQ(seen.back(), "back");
     EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 3 events played"), 1);
+}
+
+// As many taps as a script holds, most of them in one frame: every one lands on a finger of its
+// own, numbered from 100 in the order written, and a later tap takes the lowest finger a lifted
+// one left free.
+TEST_F(TouchScriptPlayerTest, ManySimultaneousTapsEachLandOnTheirOwnFinger) {
+    constexpr int First = 8000, Later = static_cast<int>(TouchScript::MaxEvents) - First;
+    std::string text;
+    // Even taps lift at once, odd ones are held for a second.
+    for (int i = 0; i < First; ++i) text += "0 tap " + std::to_string(i % 1000) + " " + std::to_string(i / 1000) + (i % 2 ? " 1\n" : "\n");
+    for (int i = 0; i < Later; ++i) text += "0.5 tap " + std::to_string(i) + " 500\n";
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse(text, script, error)) << error;
+    TouchScriptPlayer player(std::move(script));
+
+    auto began = [] {
+        std::vector<const Touch*> list;
+        for (const Touch& t : Input::touches())
+            if (t.phase == TouchPhase::Began) list.push_back(&t);
+        return list;
+    };
+    Step(0.01f);
+    auto fresh = began();
+    ASSERT_EQ(fresh.size(), static_cast<size_t>(First));
+    for (int i = 0; i < First; ++i) {
+        ASSERT_EQ(fresh[i]->fingerId, 100 + i);
+        ASSERT_EQ(fresh[i]->position, Vector2(static_cast<float>(i % 1000), static_cast<float>(i / 1000))) << i;
+    }
+    Step(0.01f);
+    int ended = 0;
+    for (const Touch& t : Input::touches()) {
+        if (t.phase != TouchPhase::Ended) continue;
+        ASSERT_EQ(t.fingerId % 2, 0) << "only the taps without a hold lift";
+        ++ended;
+    }
+    EXPECT_EQ(ended, First / 2);
+
+    while (Time::unscaledTimeAsDouble() < 0.5 && !HasFailure()) Step(0.01f);
+    fresh = began();
+    for (int stepped = 0; fresh.empty() && stepped < 5; ++stepped) {
+        Step(0.01f);
+        fresh = began();
+    }
+    ASSERT_EQ(fresh.size(), static_cast<size_t>(Later));
+    for (int i = 0; i < Later; ++i) {
+        ASSERT_EQ(fresh[i]->fingerId, 100 + 2 * i) << "the lowest free finger first";
+        ASSERT_EQ(fresh[i]->position, Vector2(static_cast<float>(i), 500.0f));
+    }
+    EXPECT_EQ(Input::touchCount(), First / 2 + Later);
+
+    ASSERT_TRUE(RunUntil([&] { return player.finished(); }, 2.0f));
+    Step(0.01f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 10000 events played"), 1);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void TBInput::UpdateTouchInfoWithTouch() {
     // By index: the engine's list does not change within a frame, but listeners run in between.
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch& touch = engine::Input::touches()[static_cast<size_t>(i)];
-        // Only for the touches kept: the UI is raycast once per touch.
+        // The over-UI check raycasts the UI: it is made only for the touches the list keeps.
         if (touch.phase == engine::TouchPhase::Began) {
             if (static_cast<int>(_touchList.size()) > MaximumTouchesCount - 1) continue;
             TBTouch* record = TakeRecord();

@@ -3,10 +3,7 @@
 // The ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <coroutine>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "engine/core/Runtime.h"
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -40,11 +38,7 @@ engine::Routine WaitOneFrameForever(int* resumes) {
     }
 }
 
-void PerItem(benchmark::State& state, const char* name, int64_t itemsPerIteration) {
-    state.SetItemsProcessed(state.iterations() * itemsPerIteration);
-    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * itemsPerIteration),
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using bench::PerItem;
 
 // --- Floors ------------------------------------------------------------------------------------
 
@@ -182,64 +176,17 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-// --- Ratios --------------------------------------------------------------------------------------
-
-// The console table, then each engine figure against its floor of the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
-        for (const auto& run : reports) {
-            // With --benchmark_repetitions the median stands for the runs.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-            for (const auto& [name, counter] : run.counters) {
-                // The inverted rates hold seconds per item.
-                if (name.rfind("ns_per_", 0) == 0) _figures[run.run_name.str() + " " + name] = counter.value * 1e9;
-            }
-        }
-    }
-
-    void PrintRatios() const {
-        std::printf("\nRatios against the floors of this run:\n");
-        for (const char* n : {"1000", "10000", "100000"}) {
-            const char* target = std::string(n) == "10000" ? "2x" : std::string(n) == "100000" ? "3x" : "-";
-            Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
-        }
-        for (const char* n : {"1000", "10000"}) Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "3x");
-        Print("start", "BM_StartRoutines/1000/iterations:3 ns_per_start", "BM_StartRoutines/100000/iterations:3 ns_per_start");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& engine, const std::string& floor, const char* n,
-               const std::string& counter, const char* target) const {
-        const auto e = _figures.find(engine + n + " " + counter);
-        const auto f = _figures.find(floor + n + " " + counter);
-        if (e == _figures.end() || f == _figures.end() || f->second <= 0) return;
-        std::printf("  %-6s at %6s: %6.2f ns against %5.2f ns = %4.2fx (target %s)\n", what, n, e->second, f->second,
-                    e->second / f->second, target);
-    }
-    void Print(const char* what, const std::string& small, const std::string& large) const {
-        const auto s = _figures.find(small);
-        const auto l = _figures.find(large);
-        if (s == _figures.end() || l == _figures.end() || s->second <= 0) return;
-        std::printf("  %-6s per routine: %.1f ns at 1000, %.1f ns at 100000 = %4.2fx\n", what, s->second, l->second,
-                    l->second / s->second);
-    }
-
-    std::map<std::string, double> _figures;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        for (const char* n : {"1000", "10000", "100000"}) {
+            const char* target = std::string(n) == "10000" ? "2x" : std::string(n) == "100000" ? "3x" : "-";
+            reporter.Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
+        }
+        for (const char* n : {"1000", "10000"})
+            reporter.Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "3x");
+        reporter.Growth("start per routine:", "BM_StartRoutines/1000/iterations:3 ns_per_start", "1000",
+                        "BM_StartRoutines/100000/iterations:3 ns_per_start", "100000");
+    });
 }

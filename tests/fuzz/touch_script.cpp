@@ -1,9 +1,11 @@
 // Touch scripts of the runner (--touch-script).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "engine/input/TouchScript.h"
+#include "engine/text/Utf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quillora::fuzz::Require;
@@ -11,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!engine::TouchScript::TryParse(quillora::fuzz::Text(data, size), script, error)) {
         Require(!error.empty(), "a refusal says why");
+        Require(engine::Utf::IsValid(error) && error.find(engine::Utf::ByteOrderMark) == std::string::npos &&
+                    std::none_of(error.begin(), error.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                "a refusal shows what it saw: no raw control, invalid or invisible bytes");
         Require(script.events().empty(), "a refused script holds no events");
         return 0;
     }
@@ -24,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(engine::TouchScript::TryParse(normal, again, error), "the normal form parses");
     Require(again.ToString() == normal, "the normal form reads back as itself");
     Require(again.events().size() == script.events().size(), "the normal form keeps every event");
+    Require(engine::TouchScript::TryParse(std::string(engine::Utf::ByteOrderMark) + normal, again, error) &&
+                again.ToString() == normal,
+            "a byte-order mark before the normal form changes nothing");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/text/Json.h"
 
 namespace devbackend {
 namespace {
@@ -35,6 +36,11 @@ std::string Answer(int code, const std::string& message, const ordered_json& req
 // The app reads an answer's game data as {"data": <payload text>}.
 std::string Payload(const ordered_json& records) { return ordered_json{{"data", records.dump()}}.dump(); }
 
+// Every JSON text the backend reads, posted or stored, goes through the engine's strict reader:
+// its nesting limit keeps code that walks a document recursively (copies, dumps) off the end of
+// the stack. On failure `error` says why.
+bool Read(std::string_view text, ordered_json& out, std::string& error) { return engine::Json::TryParseDocument(text, out, &error); }
+
 bool IsSafeName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '-' || c == '_';
@@ -46,7 +52,11 @@ bool IsSafeName(const std::string& name) {
 std::optional<TestAccount> TestAccount::Load(const std::filesystem::path& file, std::string& error) {
     std::string text;
     if (!engine::AtomicFile::Read(file, text, &error)) return std::nullopt;
-    const auto json = ordered_json::parse(text, nullptr, false);
+    ordered_json json;
+    if (!Read(text, json, error)) {
+        error = file.string() + ": " + error;
+        return std::nullopt;
+    }
     TestAccount account;
     if (!json.is_object() || !json.contains("userId") || !json["userId"].is_string() || !json.contains("token") ||
         !json["token"].is_string() || !json.contains("children") || !json["children"].is_array()) {
@@ -88,7 +98,9 @@ std::filesystem::path GameDataBackend::ChildFile(int64_t childId) const {
 }
 
 std::string GameDataBackend::HandleGameData(bool upload, const std::string& authorization, const std::string& body) {
-    const auto request = ordered_json::parse(body, nullptr, false);
+    std::string error;
+    ordered_json request;
+    if (!Read(body, request, error)) return Answer(ServerError, "the body is not JSON: " + error, ordered_json::object(), "");
     if (!request.is_object()) return Answer(ServerError, "the body is not a game-data record", ordered_json::object(), "");
     if (authorization.empty() || authorization != _account.token) return Answer(TokenInvalid, "token invalid", request, "");
     if (request.value("accountID", std::string()) != _account.userId || !request.contains("childID") ||
@@ -98,7 +110,10 @@ std::string GameDataBackend::HandleGameData(bool upload, const std::string& auth
         return Answer(AccountDoesNotExist, "no such account or child", request, "");
     }
     const int64_t childId = request["childID"].get<int64_t>();
-    const auto gameData = ordered_json::parse(request.value("gameData", std::string()), nullptr, false);
+    ordered_json gameData;
+    if (!Read(request.value("gameData", std::string()), gameData, error)) {
+        return Answer(ServerError, "the game data is not JSON: " + error, request, "");
+    }
     if (!gameData.is_object() || gameData.value("type", -1) != CharacterType) {
         return Answer(ServerError, "only character records (type 5) are kept", request, "");
     }
@@ -106,18 +121,18 @@ std::string GameDataBackend::HandleGameData(bool upload, const std::string& auth
     std::lock_guard lock(_mutex);
     const auto file = ChildFile(childId);
     ordered_json stored = ordered_json::array();
-    std::string text;
-    std::string error;
     if (std::filesystem::exists(file)) {
+        std::string text;
         if (!engine::AtomicFile::Read(file, text, &error)) return Answer(ServerError, "cannot read the store", request, "");
-        stored = ordered_json::parse(text, nullptr, false);
-        if (!stored.is_array()) return Answer(ServerError, "the stored records are broken", request, "");
+        if (!Read(text, stored, error)) return Answer(ServerError, "the stored records are broken: " + error, request, "");
+        if (!stored.is_array()) return Answer(ServerError, "the stored records are broken: not a list", request, "");
     }
     if (!upload) return Answer(0, "success", request, Payload(stored));
 
-    const auto records = gameData.contains("data") && gameData["data"].is_string()
-                             ? ordered_json::parse(gameData["data"].get<std::string>(), nullptr, false)
-                             : ordered_json();
+    ordered_json records;
+    if (gameData.contains("data") && gameData["data"].is_string() && !Read(gameData["data"].get<std::string>(), records, error)) {
+        return Answer(ServerError, "the upload's records are not JSON: " + error, request, "");
+    }
     if (!records.is_array()) return Answer(ServerError, "the upload holds no record list", request, "");
     ordered_json answered = ordered_json::array();
     for (const auto& record : records) {

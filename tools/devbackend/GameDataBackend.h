@@ -28,8 +28,10 @@ struct TestAccount {
 // <store>/<account>/<child>/characters.json, written atomically, so a later run sees what an
 // earlier one uploaded; an upload replaces or adds the records of its characters and answers
 // them, a download answers them all. A request without the account's token, for another
-// account or for a child that is not the account's is refused. Handlers may run on several
-// server threads at once.
+// account or for a child that is not the account's is refused. Posted and stored JSON is read by
+// the engine's strict reader (nesting at most 512 levels): what it refuses, a broken store file
+// included, is answered with code 500 and the reason, and the server goes on. Handlers may run
+// on several server threads at once.
 class GameDataBackend {
 public:
     GameDataBackend(TestAccount account, std::filesystem::path store);

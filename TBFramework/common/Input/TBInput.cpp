@@ -153,11 +153,12 @@ void TBInput::UpdateTouchInfoWithTouch() {
     // By index: the engine's list does not change within a frame, but listeners run in between.
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch& touch = engine::Input::touches()[static_cast<size_t>(i)];
-        const bool overUI = IsOverUI(touch.fingerId);
+        // The over-UI check raycasts the UI: it is made only for the touches the list keeps.
         if (touch.phase == engine::TouchPhase::Began) {
             if (static_cast<int>(_touchList.size()) > MaximumTouchesCount - 1) continue;
             TBTouch* record = TakeRecord();
-            record->Init(touch.fingerId, touch.phase, touch.position, engine::Vector2::zero(), frame, overUI, false);
+            record->Init(touch.fingerId, touch.phase, touch.position, engine::Vector2::zero(), frame,
+                         IsOverUI(touch.fingerId), false);
             _touchList.push_back(record);
             TriggerEvent(OnTouchDown, record);
             continue;
@@ -168,7 +169,7 @@ void TBInput::UpdateTouchInfoWithTouch() {
         record->deltaPosition = touch.position - record->touchPosition;
         record->touchPosition = touch.position;
         record->deltaTime = frame;
-        record->isOverUI = overUI;
+        record->isOverUI = IsOverUI(touch.fingerId);
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
             TriggerUntouched(record);
         } else {

@@ -44,8 +44,7 @@ void UIScrollView::Start() {
 }
 
 float UIScrollView::TouchX() const {
-    for (const engine::Touch& touch : engine::Input::touches())
-        if (touch.fingerId == _touchId) return touch.position.x;
+    if (const engine::Touch* touch = engine::Input::FindTouch(_touchId)) return touch->position.x;
     return engine::Input::mousePosition().x;
 }
 

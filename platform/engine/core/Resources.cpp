@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Utf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -46,7 +47,7 @@ std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::str
     }
     std::string text = bytes.str();
     // A byte-order mark is not part of the text.
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (text.starts_with(Utf::ByteOrderMark)) text.erase(0, Utf::ByteOrderMark.size());
     return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
 }
 

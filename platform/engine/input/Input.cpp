@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/PhaseHook.h"
 #include "engine/core/StaticState.h"
@@ -23,8 +25,10 @@ struct Queued {
 struct State {
     std::vector<Queued> queue, later;
     std::vector<Touch> touches;
-    std::vector<int> touchedThisFrame;  // pointer ids that changed phase this frame
-    std::vector<int> deferredPointers, deferredKeys;
+    // Where each finger's touch is in `touches`: a frame may hold thousands of fingers.
+    std::unordered_map<int, size_t> touchAt;
+    std::unordered_set<int> touchedThisFrame;  // pointer ids that changed phase this frame
+    std::unordered_set<int> deferredPointers, deferredKeys;
     std::vector<KeyCode> held, down, up;
     std::string inputString;
     bool multiTouch = true;
@@ -55,17 +59,13 @@ void Enqueue(Queued event) {
     FrameHook().Ensure();
 }
 
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 bool Contains(const std::vector<KeyCode>& list, KeyCode value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 Touch* FindTouch(State& state, int id) {
-    for (auto& touch : state.touches)
-        if (touch.fingerId == id) return &touch;
-    return nullptr;
+    const auto at = state.touchAt.find(id);
+    return at == state.touchAt.end() ? nullptr : &state.touches[at->second];
 }
 
 bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
@@ -73,7 +73,7 @@ bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || tou
 // Applies one pointer event; false when it must wait for the next frame.
 bool ApplyPointer(State& state, const Queued& event) {
     Touch* touch = FindTouch(state, event.id);
-    const bool changed = Contains(state.touchedThisFrame, event.id);
+    const bool changed = state.touchedThisFrame.contains(event.id);
     switch (event.kind) {
         case Kind::PointerDown:
             if (touch) {
@@ -88,8 +88,9 @@ bool ApplyPointer(State& state, const Queued& event) {
                 fresh.phase = TouchPhase::Began;
                 fresh.position = fresh.rawPosition = *event.position;
                 fresh.deltaTime = Time::unscaledDeltaTime();
+                state.touchAt.emplace(event.id, state.touches.size());
                 state.touches.push_back(fresh);
-                state.touchedThisFrame.push_back(event.id);
+                state.touchedThisFrame.insert(event.id);
             }
             return true;
         case Kind::PointerMove:
@@ -117,7 +118,7 @@ bool ApplyPointer(State& state, const Queued& event) {
                 touch->position = *event.position;
             }
             touch->phase = event.kind == Kind::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
-            state.touchedThisFrame.push_back(event.id);
+            state.touchedThisFrame.insert(event.id);
             return true;
         default: return true;
     }
@@ -178,7 +179,10 @@ void PollSources() {
 void ReadFrame() {
     PollSources();
     auto& state = InputState();
-    std::erase_if(state.touches, IsOver);
+    if (std::erase_if(state.touches, IsOver) > 0) {
+        state.touchAt.clear();
+        for (size_t i = 0; i < state.touches.size(); ++i) state.touchAt.emplace(state.touches[i].fingerId, i);
+    }
     for (auto& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::zero();
@@ -201,10 +205,10 @@ void ReadFrame() {
             continue;
         }
         auto& deferred = isKey ? state.deferredKeys : state.deferredPointers;
-        bool applied = false;
-        if (!Contains(deferred, event.id)) applied = isKey ? ApplyKey(state, event) : ApplyPointer(state, event);
+        const bool applied =
+            !deferred.contains(event.id) && (isKey ? ApplyKey(state, event) : ApplyPointer(state, event));
         if (!applied) {
-            if (!Contains(deferred, event.id)) deferred.push_back(event.id);
+            deferred.insert(event.id);
             state.later.push_back(event);
         }
     }
@@ -238,6 +242,7 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() { return InputState().touches; }
+const Touch* Input::FindTouch(int fingerId) { return engine::FindTouch(InputState(), fingerId); }
 bool Input::multiTouchEnabled() { return InputState().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { InputState().multiTouch = enabled; }
 

@@ -20,7 +20,9 @@ namespace engine {
 // FramePhase::Input, with one change per pointer and per key in a frame: a press and a release
 // queued together read as two frames (Began, then Ended), as on a device. A touch that ended
 // or was cancelled is listed in that frame and gone in the next. Pointer ids are the touches'
-// finger ids. Reading is free at any time and answers the state of the current frame.
+// finger ids; any number of pointers may be down at once (the game-side touch kit keeps its own
+// limit), and a frame's work grows with its events, not with their square. Reading is free at
+// any time and answers the state of the current frame.
 // Main thread only.
 class Input {
 public:
@@ -29,6 +31,9 @@ public:
     // An index outside [0, touchCount) logs an error and answers a zeroed touch.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // This frame's touch of that finger, or null; valid until the next input phase. Found in
+    // constant time, however many fingers are down.
+    static const Touch* FindTouch(int fingerId);
     static bool touchSupported() { return true; }
     static bool multiTouchEnabled();
     // Off: only the first finger down is reported.

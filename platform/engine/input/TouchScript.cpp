@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/text/Utf.h"
+
 namespace engine {
 namespace {
 
@@ -39,7 +41,8 @@ bool Integer(std::string_view text, long long& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::string Quote(std::string_view word) { return "'" + std::string(word.substr(0, 40)) + "'"; }
+// Invisible and control characters come out escaped, so a refusal shows what it saw.
+std::string Quote(std::string_view word) { return "'" + Utf::LogExcerpt(word, 40) + "'"; }
 
 bool ParseTime(std::string_view word, TouchScript::Event& event, std::string& error) {
     if (!word.empty() && word.back() == 'f') {
@@ -131,6 +134,7 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         error = "the script holds a NUL byte: it is not text";
         return false;
     }
+    if (text.starts_with(Utf::ByteOrderMark)) text.remove_prefix(Utf::ByteOrderMark.size());
     int lineNumber = 0;
     size_t start = 0;
     while (start <= text.size()) {

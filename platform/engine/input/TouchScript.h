@@ -22,8 +22,10 @@ namespace engine {
 //
 // TIME is seconds since the script started ("2", "2.5s") or a frame number ("120f"). X and Y are
 // pixels from the bottom-left corner, or percentages of the screen's width and height ("50%").
-// FINGER is 0 to 99; fingers of taps and drags are numbered from 100. Events play in the order
-// written: a line waits for the lines before it. Bounds: at most 1 MiB, 10,000 events, times up to 1,000,000 s or frames up to
+// FINGER is 0 to 99; a tap or drag takes the lowest finger from 100 that none of the others
+// holds. Events play in the order written: a line waits for the lines before it. A UTF-8
+// byte-order mark at the start is skipped; a refusal quotes what it read with invisible and
+// control characters escaped. Bounds: at most 1 MiB, 10,000 events, times up to 1,000,000 s or frames up to
 // 1,000,000,000, coordinates within ±100,000 pixels or ±1,000 %, holds and drags up to 3,600 s.
 class TouchScript {
 public:

@@ -28,11 +28,21 @@ bool TouchScriptPlayer::Due(const TouchScript::Event& event, double now, long lo
     return event.atFrame ? frame >= event.frame : now - _startTime >= event.seconds;
 }
 
-int TouchScriptPlayer::FreeFinger() const {
-    for (int finger = TouchScript::MaxFinger + 1;; ++finger) {
-        if (std::none_of(_active.begin(), _active.end(), [finger](const Active& a) { return a.finger == finger; }))
-            return finger;
-    }
+int TouchScriptPlayer::TakeFinger() {
+    if (_letGo.empty()) return _nextFinger++;
+    const int finger = _letGo.top();
+    _letGo.pop();
+    return finger;
+}
+
+bool TouchScriptPlayer::Advance(const Active& active, double now) const {
+    const double elapsed = now - active.start;
+    if (elapsed <= 0.0 && active.duration > 0.0f) return false;  // the frame it went down
+    const float t = active.duration > 0.0f ? static_cast<float>(std::min(elapsed / active.duration, 1.0)) : 1.0f;
+    if (active.drag) Input::InjectPointerMove(active.finger, Vector2::LerpUnclamped(active.from, active.to, t));
+    if (t < 1.0f) return false;
+    Input::InjectPointerUp(active.finger);  // a lift in the frame it went down waits a frame
+    return true;
 }
 
 void TouchScriptPlayer::Poll() {
@@ -61,7 +71,7 @@ void TouchScriptPlayer::Poll() {
             case TouchScript::Kind::Back: Input::InjectBackKey(); break;
             case TouchScript::Kind::Tap:
             case TouchScript::Kind::Drag: {
-                const Active active{FreeFinger(), now, e.duration, At(e.x, e.y),
+                const Active active{TakeFinger(), now, e.duration, At(e.x, e.y),
                                     e.kind == TouchScript::Kind::Drag ? At(e.x2, e.y2) : At(e.x, e.y),
                                     e.kind == TouchScript::Kind::Drag};
                 Input::InjectPointerDown(active.finger, active.from);
@@ -70,21 +80,16 @@ void TouchScriptPlayer::Poll() {
             }
         }
     }
-    for (auto it = _active.begin(); it != _active.end();) {
-        const double elapsed = now - it->start;
-        if (elapsed <= 0.0 && it->duration > 0.0f) {
-            ++it;  // the frame it went down
-            continue;
-        }
-        const float t = it->duration > 0.0f ? static_cast<float>(std::min(elapsed / it->duration, 1.0)) : 1.0f;
-        if (it->drag) Input::InjectPointerMove(it->finger, Vector2::LerpUnclamped(it->from, it->to, t));
-        if (t >= 1.0f) {
-            Input::InjectPointerUp(it->finger);  // a lift in the frame it went down waits a frame
-            it = _active.erase(it);
+    // One pass that keeps the order the rest went down in.
+    size_t kept = 0;
+    for (const Active& active : _active) {
+        if (Advance(active, now)) {
+            _letGo.push(active.finger);
         } else {
-            ++it;
+            _active[kept++] = active;
         }
     }
+    _active.resize(kept);
     if (!_announced && finished()) {
         _announced = true;
         Debug::Log("TouchScript: all " + std::to_string(_played) + " events played");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "engine/input/TouchScript.h"
@@ -33,7 +35,10 @@ private:
 
     void Poll();
     bool Due(const TouchScript::Event& event, double now, long long frame) const;
-    int FreeFinger() const;
+    // Moves a tap or drag on in this frame; true once it has lifted.
+    bool Advance(const Active& active, double now) const;
+    // The lowest finger from 100 that no tap or drag holds.
+    int TakeFinger();
 
     TouchScript _script;
     size_t _next = 0;
@@ -41,7 +46,10 @@ private:
     bool _started = false;
     bool _announced = false;
     double _startTime = 0.0;
-    std::vector<Active> _active;
+    std::vector<Active> _active;  // in the order they went down
+    // Every finger from _nextFinger up is free; below it, the free ones are those let go again.
+    int _nextFinger = TouchScript::MaxFinger + 1;
+    std::priority_queue<int, std::vector<int>, std::greater<int>> _letGo;
     uint32_t _source = 0;
 };
 

@@ -14,7 +14,7 @@ namespace engine {
 
 JsonLexer::JsonLexer(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {
     // A byte-order mark at the very start is ignored, as the reader ignores it.
-    if (text.starts_with("\xEF\xBB\xBF")) _p += 3;
+    if (text.starts_with(Utf::ByteOrderMark)) _p += Utf::ByteOrderMark.size();
 }
 
 void JsonLexer::SkipSpace() {

@@ -53,6 +53,15 @@ bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r')
 
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
+// Characters (above DEL) a log line cannot show as themselves: C1 controls and the line and
+// paragraph separators would break the line; the rest show as nothing or as a plain space, so a
+// reader could not tell they were there.
+bool IsUnseenInALogLine(char32_t c) {
+    return (c >= 0x80 && c <= 0xA0) || c == 0xAD || c == 0x061C || c == 0x1680 || c == 0x180E ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+           c == 0x3000 || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 }  // namespace
 
 std::u16string Utf::ToUtf16(std::string_view text) {
@@ -167,15 +176,11 @@ std::string Utf::LogExcerpt(std::string_view text, std::size_t maxCodePoints) {
         while (it != bad && count < maxCodePoints) {
             const auto start = it;
             const char32_t codePoint = utf8::unchecked::next(it);
-            // C0, DEL and C1 controls, and the line and paragraph separators, would break the line.
             if (codePoint < 0x20 || codePoint == 0x7F) {
                 appendByte(static_cast<unsigned char>(codePoint));
-            } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
-                out += "\\u00";
-                out += hex[codePoint >> 4];
-                out += hex[codePoint & 0x0F];
-            } else if (codePoint == 0x2028 || codePoint == 0x2029) {
-                out += codePoint == 0x2028 ? "\\u2028" : "\\u2029";
+            } else if (IsUnseenInALogLine(codePoint)) {
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4) out += hex[(codePoint >> shift) & 0x0F];
             } else {
                 out.append(&*start, static_cast<std::size_t>(it - start));
             }

@@ -15,6 +15,9 @@ namespace engine {
 // UTF-16 unit and comes back as U+FFFD from anything that rebuilds text).
 class Utf {
 public:
+    // What editors may write at the very start of a UTF-8 text; it is not part of the text.
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
     static std::u16string ToUtf16(std::string_view text);
     // An unpaired surrogate becomes U+FFFD.
     static std::string FromUtf16(std::u16string_view text);
@@ -35,8 +38,11 @@ public:
     static bool IsValid(std::string_view text);
     // Each invalid byte becomes U+FFFD; valid text comes back unchanged.
     static std::string Sanitize(std::string_view text);
-    // Outside input made fit for a log line: at most `maxCodePoints` characters, each control
-    // character and invalid byte written as "\xNN", and a cut text ending in "... (N bytes)".
+    // Outside input made fit for a log line: at most `maxCodePoints` characters, each C0 control
+    // and invalid byte written as "\xNN", each character that would break the line or show as
+    // nothing or as a plain space (C1 controls, line separators, byte-order marks, zero-width and
+    // direction marks, no-break and other wide spaces) as "\uXXXX", and a cut text ending in
+    // "... (N bytes)".
     static std::string LogExcerpt(std::string_view text, std::size_t maxCodePoints = 64);
 
     // The app matches U+4E00..U+9FA5; extension A and the rest of the unified block count too.

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -87,9 +88,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (pointerId == -1) return UISystem::RaycastTop(Vector2(Input::mousePosition().x, Input::mousePosition().y));
-    for (const Touch& touch : Input::touches()) {
-        if (touch.fingerId == pointerId) return UISystem::RaycastTop(touch.position) != nullptr;
-    }
+    if (const Touch* touch = Input::FindTouch(pointerId)) return UISystem::RaycastTop(touch->position) != nullptr;
     const auto it = _pointers.find(pointerId);
     return it != _pointers.end() && it->second.pointerEnter;
 }
@@ -117,10 +116,10 @@ void EventSystem::Process() {
     if (!IsActive() || current() != this) return;
     const std::vector<Touch> touches = Input::touches();  // handlers may feed input
     // Pointers that vanished without a release (input was reset) are let go.
+    std::unordered_set<int> present;
+    for (const Touch& touch : touches) present.insert(touch.fingerId);
     for (auto it = _pointers.begin(); it != _pointers.end();) {
-        const bool present = std::any_of(touches.begin(), touches.end(),
-                                         [&](const Touch& t) { return t.fingerId == it->first; });
-        if (present) {
+        if (present.contains(it->first)) {
             ++it;
             continue;
         }

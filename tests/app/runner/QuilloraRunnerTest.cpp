@@ -297,6 +297,27 @@ TEST_F(QuilloraRunnerTest, PlaysATouchScriptAndRefusesABrokenOne) {
     EXPECT_NE(err.find("line 1: the coordinate 'here'"), std::string::npos) << err;
 }
 
+// Editors write a byte-order mark at the start of a file: the script plays. A mark anywhere else
+// is refused, and the message shows it.
+TEST_F(QuilloraRunnerTest, PlaysATouchScriptWithAByteOrderMarkAndShowsAnInvisibleBadByte) {
+    const auto script = root / "touches.txt";
+    std::ofstream(script, std::ios::binary) << "\xEF\xBB\xBF# saved by an editor\r\n0 tap 50% 50%\r\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                          "--frames", "3", "--log-level", "log", "--touch-script", script.string()});
+    ::testing::internal::GetCapturedStdout();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(log.find("TouchScript: all 1 events played"), std::string::npos) << log;
+
+    std::ofstream(script, std::ios::binary) << "0 tap 50% 50%\n\xEF\xBB\xBF" "1 back\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--frames", "1", "--touch-script", script.string()}), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 2: the time '\\uFEFF1' is not seconds"), std::string::npos) << err;
+}
+
 }  // namespace
 
 namespace {

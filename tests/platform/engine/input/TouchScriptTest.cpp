@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/testing/EngineTest.h"
@@ -65,6 +66,12 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"1 back now", "'back' takes nothing"},
              {"5", "a time needs an event after it"},
              {std::string("1 back\n\0", 8), "NUL byte"},
+             // What cannot be seen is shown escaped.
+             {"1 back\n\xEF\xBB\xBF" "2 back", "line 2: the time '\\uFEFF2' is not seconds"},
+             {"1 back\xE2\x80\x8B", "unknown event 'back\\u200B'"},
+             {"1 tap 1\xC2\xA0" "2 3", "the coordinate '1\\u00A02' is not pixels"},
+             {"1 back\rnow", "unknown event 'back\\x0Dnow'"},
+             {"1 tap \xFF" "1 1", "the coordinate '\\xFF1' is not pixels"},
          }) {
         TouchScript script;
         std::string error;
@@ -78,6 +85,16 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
     std::string error;
     EXPECT_FALSE(TouchScript::TryParse(many, script, error));
     EXPECT_NE(error.find("more than 10000 events"), std::string::npos);
+}
+
+TEST(TouchScriptTest, ReadsAScriptThatBeginsWithAByteOrderMark) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("\xEF\xBB\xBF" "0.5 tap 1 2\r\n1 back\r\n", script, error)) << error;
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].kind, TouchScript::Kind::Tap);
+    EXPECT_EQ(script.events()[0].seconds, 0.5);
+    EXPECT_EQ(script.events()[1].line, 2);
 }
 
 class TouchScriptPlayerTest : public testing::EngineTest {};
@@ -105,6 +122,61 @@ TEST_F(TouchScriptPlayerTest, PlaysTapsDragsAndKeysThroughInputOnTime) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "100 Ended 100"), seen.end()) << "the drag lifts at its end point";
     EXPECT_EQ(seen.back(), "back");
     EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 3 events played"), 1);
+}
+
+// As many taps as a script holds, most of them in one frame: every one lands on a finger of its
+// own, numbered from 100 in the order written, and a later tap takes the lowest finger a lifted
+// one left free.
+TEST_F(TouchScriptPlayerTest, ManySimultaneousTapsEachLandOnTheirOwnFinger) {
+    constexpr int First = 8000, Later = static_cast<int>(TouchScript::MaxEvents) - First;
+    std::string text;
+    // Even taps lift at once, odd ones are held for a second.
+    for (int i = 0; i < First; ++i) text += "0 tap " + std::to_string(i % 1000) + " " + std::to_string(i / 1000) + (i % 2 ? " 1\n" : "\n");
+    for (int i = 0; i < Later; ++i) text += "0.5 tap " + std::to_string(i) + " 500\n";
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse(text, script, error)) << error;
+    TouchScriptPlayer player(std::move(script));
+
+    auto began = [] {
+        std::vector<const Touch*> list;
+        for (const Touch& t : Input::touches())
+            if (t.phase == TouchPhase::Began) list.push_back(&t);
+        return list;
+    };
+    Step(0.01f);
+    auto fresh = began();
+    ASSERT_EQ(fresh.size(), static_cast<size_t>(First));
+    for (int i = 0; i < First; ++i) {
+        ASSERT_EQ(fresh[i]->fingerId, 100 + i);
+        ASSERT_EQ(fresh[i]->position, Vector2(static_cast<float>(i % 1000), static_cast<float>(i / 1000))) << i;
+    }
+    Step(0.01f);
+    int ended = 0;
+    for (const Touch& t : Input::touches()) {
+        if (t.phase != TouchPhase::Ended) continue;
+        ASSERT_EQ(t.fingerId % 2, 0) << "only the taps without a hold lift";
+        ++ended;
+    }
+    EXPECT_EQ(ended, First / 2);
+
+    while (Time::unscaledTimeAsDouble() < 0.5 && !HasFailure()) Step(0.01f);
+    fresh = began();
+    for (int stepped = 0; fresh.empty() && stepped < 5; ++stepped) {
+        Step(0.01f);
+        fresh = began();
+    }
+    ASSERT_EQ(fresh.size(), static_cast<size_t>(Later));
+    for (int i = 0; i < Later; ++i) {
+        ASSERT_EQ(fresh[i]->fingerId, 100 + 2 * i) << "the lowest free finger first";
+        ASSERT_EQ(fresh[i]->position, Vector2(static_cast<float>(i), 500.0f));
+    }
+    EXPECT_EQ(Input::touchCount(), First / 2 + Later);
+
+    ASSERT_TRUE(RunUntil([&] { return player.finished(); }, 2.0f));
+    Step(0.01f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 10000 events played"), 1);
 }
 
 }  // namespace

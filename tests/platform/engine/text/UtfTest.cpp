@@ -179,6 +179,9 @@ TEST(UtfTest, LogExcerptIsShortPrintableAndSaysHowLongTheTextWas) {
         {std::string("a\0b\n\x7f", 5), 64, "a\\x00b\\x0A\\x7F"},
         {"\xff\xfe\xe6\xb1", 64, "\\xFF\\xFE\\xE6\\xB1"},
         {"\xc2\x85\xe2\x80\xa8", 64, "\\u0085\\u2028"},
+        // Marks and spaces a reader could not see: a byte-order mark, a no-break space, a
+        // zero-width space, a right-to-left mark and an ideographic space.
+        {"\xef\xbb\xbf" "a\xc2\xa0" "b\xe2\x80\x8b\xe2\x80\x8f\xe3\x80\x80" "汉", 64, "\\uFEFFa\\u00A0b\\u200B\\u200F\\u3000汉"},
         {std::string(100000, '\xff'), 4, "\\xFF\\xFF\\xFF\\xFF... (100000 bytes)"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf::LogExcerpt(c.text, c.max), c.excerpt) << c.text.substr(0, 20);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -141,6 +143,24 @@ TEST_F(EventSystemTest, PressEnterDragAndReleaseArriveInOrder) {
     Release();
     EXPECT_THAT(log_, ElementsAre("Pad:Up", "Pad:Click", "Pad:EndDrag", "Pad:Exit"))
         << "it handles the drag itself, so the press stays eligible for its click";
+}
+
+// Thousands of fingers at once: each is pressed and let go on its own; those lifted click, and
+// those that vanish with the input (reset) are let go without a click.
+TEST_F(EventSystemTest, ManyFingersAtOnceArePressedAndLetGoEachOnTheirOwn) {
+    UINode canvas = Canvas();
+    MakeProbe(canvas, "Pad", Vector2(960, 540), Vector2(200, 100));
+    constexpr int Fingers = 2000;
+    for (int finger = 0; finger < Fingers; ++finger) Input::InjectPointerDown(finger, Vector2(900, 540));
+    Step();
+    Step();
+    for (int finger = 1; finger < Fingers; finger += 2) Input::InjectPointerUp(finger);
+    Step();
+    Input::Reset();
+    Step();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "Pad:Down"), Fingers);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "Pad:Up"), Fingers);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "Pad:Click"), Fingers / 2);
 }
 
 TEST_F(EventSystemTest, DragFromAButtonGoesToTheDragHandlerAboveAndTheButtonLetsGo) {

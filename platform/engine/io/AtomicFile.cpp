@@ -105,7 +105,7 @@ public:
             case AtomicFile::ReadError::NotARegularFile:
                 return "not a regular file";
             case AtomicFile::ReadError::TooLarge:
-                return "larger than a file may be to be read";
+                return "past the read limit (AtomicFile::MaxReadSize)";
         }
         return "unknown AtomicFile read error";
     }
@@ -258,8 +258,7 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
         return refuse(fmt::format("{}: {}", step, OsError(osError)), std::error_code(osError, std::generic_category()));
     };
     auto tooLarge = [&](std::string_view how) {
-        return refuse(fmt::format("it {}, more than the {} bytes a file may hold to be read", how, MaxReadSize),
-                      ReadError::TooLarge);
+        return refuse(fmt::format("it {} the read limit of {} bytes", how, MaxReadSize), ReadError::TooLarge);
     };
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever and deaf to SIGTERM; it
     // changes nothing for a regular file.
@@ -278,7 +277,7 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
     if (!S_ISREG(info.st_mode)) {
         return refuse(fmt::format("it is {}, not a regular file", FileKind(info.st_mode)), ReadError::NotARegularFile);
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadSize) return tooLarge(fmt::format("holds {} bytes", info.st_size));
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadSize) return tooLarge(fmt::format("holds {} bytes, past", info.st_size));
 
     try {
         std::string bytes;
@@ -294,7 +293,7 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
             }
             if (count == 0) break;
             bytes.append(buffer, static_cast<size_t>(count));
-            if (bytes.size() > MaxReadSize) return tooLarge("grew past that while being read");
+            if (bytes.size() > MaxReadSize) return tooLarge("grew while being read past");
         }
         out = std::move(bytes);
         return true;

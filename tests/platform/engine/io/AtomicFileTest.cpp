@@ -221,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnusablePath{"Folder", [](const fs::path& path) { return fs::create_directory(path); },
                      std::make_error_code(std::errc::is_a_directory), "it is a folder"},
         UnusablePath{"OneBytePastTheLimit", [](const fs::path& path) { return engine::testing::MakeSparseFile(path); },
-                     AtomicFile::ReadError::TooLarge, "holds 67108865 bytes, more than the 67108864 bytes"},
+                     AtomicFile::ReadError::TooLarge, "it holds 67108865 bytes, past the read limit of 67108864 bytes"},
         // Far more than the memory: it used to throw std::bad_alloc out of Read.
         UnusablePath{"Terabyte",
                      [](const fs::path& path) { return engine::testing::MakeSparseFile(path, std::uintmax_t{1} << 40); },
-                     AtomicFile::ReadError::TooLarge, "more than the 67108864 bytes"}),
+                     AtomicFile::ReadError::TooLarge, "past the read limit of 67108864 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtomicFileTest, AFileOfExactlyTheLimitIsRead) {

@@ -388,10 +388,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableFile{"Folder", [](const fs::path& path) { return fs::create_directories(path / "inside"); }, "a folder"},
         UnusableFile{"Fifo", [](const fs::path& path) { return engine::testing::MakeFifo(path); }, "a FIFO"},
         UnusableFile{"TooLarge", [](const fs::path& path) { return engine::testing::MakeSparseFile(path); },
-                     "more than the 67108864 bytes"},
+                     "past the read limit of 67108864 bytes"},
         UnusableFile{"FarTooLarge",
                      [](const fs::path& path) { return engine::testing::MakeSparseFile(path, std::uintmax_t{1} << 40); },
-                     "more than the 67108864 bytes"}),
+                     "past the read limit of 67108864 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file that cannot be opened for lack of permission may be perfectly sound: it is neither

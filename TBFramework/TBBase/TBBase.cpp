@@ -28,6 +28,7 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/core/StaticState.h"
 
@@ -98,35 +99,58 @@ void TBBase::HandleOnLegalCheckComplete(TBBaseLegalAgreementStatus status) {
     _moduleProxyManager->TryInitializeModules();
 }
 
+namespace {
+
+// One step of the start. A step that throws (a local file it could not read, no memory) is logged
+// and left with its defaults, and the start goes on: the root is always built whole, module
+// manager included, so nothing later meets a half-built framework.
+template <class F>
+void StartStep(std::string_view step, F&& run) {
+    try {
+        run();
+    } catch (...) {
+        TBLogger::LogError(TBBase::LogTag, engine::Format("{0} failed during initialization ({1}); continuing without it.",
+                                                          step, engine::Debug::Describe(std::current_exception())));
+    }
+}
+
+}  // namespace
+
 void TBBase::Initialize() {
     TBLogger::Log(LogTag, "Initializing!");
-    TBBaseConsoleCommands::Initialize();
+    StartStep("TBBaseConsoleCommands", [] { TBBaseConsoleCommands::Initialize(); });
 
-    _baseData = std::make_unique<TBBaseData>();
-    *_runtimeCoreData = _baseData->GetRuntimeCoreData();
+    StartStep("TBBaseData", [this] {
+        _baseData = std::make_unique<TBBaseData>();
+        *_runtimeCoreData = _baseData->GetRuntimeCoreData();
+    });
     TBBaseUIS::SetCoreDataSource([] { return _instance ? &_instance->RuntimeCoreData() : nullptr; });
 
-    auto* testMode = TBBaseTestMode::Instance();
-    testMode->OnTestModeToggled.Add(engine::Bind(this, &TBBase::HandleOnTestModeToggled));
-    testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
-    testMode->Initialize();
+    StartStep("TBBaseTestMode", [this] {
+        auto* testMode = TBBaseTestMode::Instance();
+        testMode->OnTestModeToggled.Add(engine::Bind(this, &TBBase::HandleOnTestModeToggled));
+        testMode->OnTestModeHidden.Add(engine::Bind(this, &TBBase::HandleOnTestModeHidden));
+        testMode->Initialize();
+    });
 
-    TBBaseAppGroupManager::Instance().Initialize();
-    TBBaseConnectionManager::Instance().Initialize();
-    Utilities::DeepLinker::TBDeepLinker::Instance().Initialize();
+    StartStep("TBBaseAppGroupManager", [] { TBBaseAppGroupManager::Instance().Initialize(); });
+    StartStep("TBBaseConnectionManager", [] { TBBaseConnectionManager::Instance().Initialize(); });
+    StartStep("TBDeepLinker", [] { Utilities::DeepLinker::TBDeepLinker::Instance().Initialize(); });
 
-    TBBaseStarterProxyManager::Instance().Initialize();
-    TBGameSettingsProxyManager::Instance().Initialize();
-    TBBaseAccountProxyManager::Instance().Initialize();
-    TBBaseHuaweiProxyManager::Instance().Initialize();
-    TBBasePushNotificationsProxyManager::Instance().Initialize();
-    TBBaseWeChatProxyManager::Instance().Initialize();
-    TBBaseXiaomiProxyManager::Instance().Initialize();
+    StartStep("TBBaseStarterProxyManager", [] { TBBaseStarterProxyManager::Instance().Initialize(); });
+    StartStep("TBGameSettingsProxyManager", [] { TBGameSettingsProxyManager::Instance().Initialize(); });
+    StartStep("TBBaseAccountProxyManager", [] { TBBaseAccountProxyManager::Instance().Initialize(); });
+    StartStep("TBBaseHuaweiProxyManager", [] { TBBaseHuaweiProxyManager::Instance().Initialize(); });
+    StartStep("TBBasePushNotificationsProxyManager", [] { TBBasePushNotificationsProxyManager::Instance().Initialize(); });
+    StartStep("TBBaseWeChatProxyManager", [] { TBBaseWeChatProxyManager::Instance().Initialize(); });
+    StartStep("TBBaseXiaomiProxyManager", [] { TBBaseXiaomiProxyManager::Instance().Initialize(); });
 
-    TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName);
+    StartStep("TBBaseLanguageManager", [] { TBBaseLanguageManager::Instance().LoadModuleLanguage(ClassName); });
 
-    _parentsLockManager = std::make_unique<TBParentsLockManager>();
-    _parentsLockManager->Initialize();
+    StartStep("TBParentsLockManager", [this] {
+        _parentsLockManager = std::make_unique<TBParentsLockManager>();
+        _parentsLockManager->Initialize();
+    });
 
     auto* fetcher = TBBaseDataFetcher::Instance();
     fetcher->OnDataFetchComplete.Add(engine::Bind(this, &TBBase::HandleOnDataFetchComplete));

@@ -2,32 +2,58 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/data/SaveDataManager.h"
+#include "app/shell/DataStorage.h"
 #include "app/shell/QLLogger.h"
 #include "app/shell/QLPlayerPrefsHelper.h"
+#include "engine/core/Application.h"
+#include "engine/core/StaticState.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {
 namespace {
 
-std::string Key(const std::string& kidId) { return std::string(FailedCharacterUploads::KeyPrefix) + kidId; }
+constexpr const char* LogHeader = "FailedCharacterUploads";
 
-void Store(const std::string& kidId, const std::vector<int>& ids) {
-    if (ids.empty()) {
-        QLPlayerPrefsHelper::DeleteKey(Key(kidId));
-        return;
-    }
-    std::string text;
-    for (int id : ids) {
-        if (!text.empty()) text += ',';
-        text += std::to_string(id);
-    }
-    QLPlayerPrefsHelper::SetString(Key(kidId), text);
+constexpr const char* ListKey = "characterIDs";
+
+void Log(const std::string& text, QLLogger::Type type = QLLogger::Type::Error) { QLLogger::Log(LogHeader, text, type); }
+
+// Files that could be neither read nor moved aside: writing over them could lose the ids in them,
+// so they are left as they are until a later read succeeds.
+std::set<std::string>& BlockedPaths() {
+    static std::set<std::string> paths;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::FailedCharacterUploads", [] { paths.clear(); });
+    return paths;
 }
 
-}  // namespace
+// Adds the legal ids of `more` that `ids` lacks; true when any was added.
+bool AddMissing(std::vector<int>& ids, const std::vector<int>& more) {
+    bool added = false;
+    for (int id : more) {
+        if (CharacterData::IsLegal(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+            added = true;
+        }
+    }
+    return added;
+}
 
-std::vector<int> FailedCharacterUploads::Get(const std::string& kidId) {
-    const std::string text = QLPlayerPrefsHelper::GetString(Key(kidId));
+// Older versions kept the list in the preferences as ids separated by ",".
+std::vector<int> ParsePreferenceList(const std::string& key, const std::string& text) {
     std::vector<int> ids;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -38,39 +64,139 @@ std::vector<int> FailedCharacterUploads::Get(const std::string& kidId) {
         if (error == std::errc() && end == text.data() + comma && CharacterData::IsLegal(id)) {
             ids.push_back(id);
         } else {
-            QLLogger::Log("FailedCharacterUploads", "ignored a bad entry in " + Key(kidId), QLLogger::Type::Error);
+            Log("ignored a bad entry in " + key);
         }
         start = comma + 1;
     }
     return ids;
 }
 
-void FailedCharacterUploads::Remember(const std::string& kidId, const std::vector<int>& characterIds) {
-    auto ids = Get(kidId);
-    bool changed = false;
-    for (int id : characterIds) {
-        if (CharacterData::IsLegal(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) {
-            ids.push_back(id);
-            changed = true;
-        }
+void KeepAside(const std::string& path, const std::string& why) {
+    std::filesystem::path kept;
+    std::string error;
+    if (engine::AtomicFile::KeepAside(path, ".corrupt", &kept, &error)) {
+        BlockedPaths().erase(path);
+        Log(fmt::format("{} {}; the list starts empty and the file is kept as {}.", path, why, kept.filename().string()));
+        return;
     }
-    if (changed) Store(kidId, ids);
+    BlockedPaths().insert(path);
+    Log(fmt::format("{} {}, and it could not be moved aside ({}); it is left as it is and will not be written over.", path,
+                    why, error));
+}
+
+// The ids of the file; none for a missing file and, after a clear error, for one that cannot be read.
+std::vector<int> ReadList(const std::string& path) {
+    std::string text;
+    std::string error;
+    std::error_code code;
+    if (!engine::AtomicFile::Read(path, text, &error, &code)) {
+        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
+            BlockedPaths().erase(path);
+        } else if (engine::AtomicFile::IsUnusable(code)) {
+            KeepAside(path, "cannot be read as a list of failed uploads (" + error + ")");
+        } else {
+            BlockedPaths().insert(path);
+            Log(error + "; the file is left as it is and will not be written over.");
+        }
+        return {};
+    }
+    engine::JsonDocument document;
+    std::string parseError;
+    if (!engine::Json::TryParseDocument(text, document, &parseError)) {
+        KeepAside(path, "is not a list of failed uploads (" + engine::Json::ErrorWithoutExcerpt(parseError) + ")");
+        return {};
+    }
+    // Anything but a list of whole numbers is kept whole rather than read in part.
+    const auto isId = [](const engine::JsonDocument& id) {
+        if (id.is_number_unsigned()) return id.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+        return id.is_number_integer() && id.get<std::int64_t>() >= INT_MIN && id.get<std::int64_t>() <= INT_MAX;
+    };
+    const auto list = document.is_object() ? document.find(ListKey) : document.end();
+    if (list == document.end() || !list->is_array() || !std::all_of(list->begin(), list->end(), isId)) {
+        KeepAside(path, fmt::format("is not a list of failed uploads (an object with \"{}\", a list of numbers)", ListKey));
+        return {};
+    }
+    BlockedPaths().erase(path);
+    std::vector<int> ids;
+    for (const auto& id : *list) AddMissing(ids, {id.get<int>()});
+    if (ids.size() != list->size()) Log("ignored bad or repeated ids in " + path);
+    return ids;
+}
+
+// False (logged) when the list was not stored. An empty list is no file.
+bool WriteList(const std::string& path, const std::vector<int>& ids) {
+    if (BlockedPaths().contains(path)) {
+        Log(path + " could not be read and is kept as it is: the list is not written.");
+        return false;
+    }
+    if (ids.empty()) {
+        DataStorage::DeleteFile(path);
+        return true;
+    }
+    engine::JsonDocument document = engine::JsonDocument::object();
+    document[ListKey] = ids;
+    return DataStorage::WriteText(engine::Json::Dump(document), path);
+}
+
+struct List {
+    std::string path;
+    std::vector<int> ids;
+};
+
+// The child's list, with the ids older versions kept in the preferences moved into the file
+// (once: the key goes when the file is written). Nothing for a child id that could lead elsewhere.
+std::optional<List> Load(const std::string& kidId) {
+    if (!SaveDataManager::IsValidKidId(kidId)) {
+        Log("refused: the child id is not a decimal number.");
+        return std::nullopt;
+    }
+    if (engine::Application::persistentDataPath().empty()) {
+        Log("refused: there is no data folder.");
+        return std::nullopt;
+    }
+    List list{FailedCharacterUploads::GetDataPath(kidId), {}};
+    list.ids = ReadList(list.path);
+    const std::string key = FailedCharacterUploads::KeyPrefix + kidId;
+    if (QLPlayerPrefsHelper::HasKey(key)) {
+        const bool added = AddMissing(list.ids, ParsePreferenceList(key, QLPlayerPrefsHelper::GetString(key)));
+        if (!added || WriteList(list.path, list.ids)) QLPlayerPrefsHelper::DeleteKey(key);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string FailedCharacterUploads::GetDataPath(const std::string& kidId) {
+    return engine::Application::persistentDataPath() + "/" + FilePrefix + kidId + ".json";
+}
+
+std::vector<int> FailedCharacterUploads::Get(const std::string& kidId) {
+    auto list = Load(kidId);
+    return list ? std::move(list->ids) : std::vector<int>{};
+}
+
+void FailedCharacterUploads::Remember(const std::string& kidId, const std::vector<int>& characterIds) {
+    auto list = Load(kidId);
+    if (list && AddMissing(list->ids, characterIds)) WriteList(list->path, list->ids);
 }
 
 void FailedCharacterUploads::Forget(const std::string& kidId, const std::vector<int>& characterIds) {
-    auto ids = Get(kidId);
-    const auto removed = std::erase_if(ids, [&](int id) {
+    auto list = Load(kidId);
+    if (!list) return;
+    const auto removed = std::erase_if(list->ids, [&](int id) {
         return std::find(characterIds.begin(), characterIds.end(), id) != characterIds.end();
     });
-    if (removed > 0) Store(kidId, ids);
+    if (removed > 0) WriteList(list->path, list->ids);
 }
 
 void FailedCharacterUploads::Move(const std::string& fromKidId, const std::string& toKidId) {
     if (fromKidId == toKidId) return;
-    const auto ids = Get(fromKidId);
-    if (ids.empty()) return;
-    Remember(toKidId, ids);
-    Store(fromKidId, {});
+    auto from = Load(fromKidId);
+    if (!from || from->ids.empty()) return;
+    auto to = Load(toKidId);
+    if (!to) return;
+    if (AddMissing(to->ids, from->ids) && !WriteList(to->path, to->ids)) return;
+    WriteList(from->path, {});
 }
 
 CharactersData FailedCharacterUploads::WithoutLocalWinners(const std::string& kidId, const CharactersData& server,

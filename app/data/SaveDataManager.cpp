@@ -202,7 +202,7 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
             std::error_code code;
             if (!engine::AtomicFile::Read(path, text, &readError, &code)) {
                 isError = true;
-                if (code == std::errc::is_a_directory) {
+                if (engine::AtomicFile::IsUnusable(code)) {
                     log += "\nit is not a file.";
                     unusable = true;
                 } else {

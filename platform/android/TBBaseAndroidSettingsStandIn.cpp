@@ -63,9 +63,23 @@ void TBBaseAndroidSettingsStandIn::EnsureLoaded() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;
 
+    // Damaged, or no file at all (a folder, a FIFO, far too large): moved out of the way, never
+    // over an earlier damaged copy, and the store starts empty.
+    auto setAside = [this](const std::string& why) {
+        std::string moveError;
+        const bool moved = engine::AtomicFile::KeepAside(_file, ".damaged", nullptr, &moveError);
+        engine::Debug::LogError(std::string(LogPrefix) + "damaged " + _file.string() + " (" + why + "), starting empty" +
+                                (moved ? "" : " (could not move it aside: " + moveError + ")"));
+        if (!moved) _file.clear();
+    };
     std::string text;
     std::string readError;
-    if (!engine::AtomicFile::Read(_file, text, &readError)) {
+    std::error_code code;
+    if (!engine::AtomicFile::Read(_file, text, &readError, &code)) {
+        if (engine::AtomicFile::IsUnusable(code)) {
+            setAside(readError);
+            return;
+        }
         // Not damaged, only unreadable now: keep it, and do not overwrite it later either.
         engine::Debug::LogError(std::string(LogPrefix) + readError);
         _file.clear();
@@ -73,12 +87,7 @@ void TBBaseAndroidSettingsStandIn::EnsureLoaded() {
     }
     const auto document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) {
-        auto aside = _file;
-        aside += ".damaged";
-        std::filesystem::rename(_file, aside, error);
-        engine::Debug::LogError(std::string(LogPrefix) + "damaged " + _file.string() + ", starting empty" +
-                                (error ? " (could not move it aside: " + error.message() + ")" : ""));
-        if (error) _file.clear();
+        setAside("not a JSON object");
         return;
     }
     for (const auto& [key, value] : document.items()) {

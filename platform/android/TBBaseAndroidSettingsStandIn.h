@@ -15,8 +15,9 @@ namespace android {
 //   static boolean getBoolean(String key, boolean defaultValue)
 //   static void setBoolean(String key, boolean value)
 // The values live in "android/TBBaseAndroidSettings.json" under the persistent data folder, read
-// on the first call and written (atomically) by every setBoolean. A damaged file is moved aside
-// to "<file>.damaged" with an error logged, and the store starts empty.
+// on the first call and written (atomically) by every setBoolean. A damaged file, or what can
+// never be read as one (a folder, a FIFO, a file past the read limit), is moved aside to
+// "<file>.damaged" (".1", ".2" … after that) with an error logged, and the store starts empty.
 class TBBaseAndroidSettingsStandIn : public AndroidNativeClass {
 public:
     static constexpr const char* ClassName = "com.tobrik.tbbase.TBBaseAndroidSettings";

@@ -1,4 +1,7 @@
-// The preferences loader: any file either loads or is kept aside whole, never half loaded.
+// The preferences loader: any file either loads in place, every entry it could read and none it
+// could not, or is kept aside whole and loads nothing. What loaded saves to a file that loads
+// back to the same values.
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +11,31 @@
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 
+namespace {
+
+struct Seen {
+    bool any = false;
+    std::string a;
+    int b = 0;
+    float c = 0;
+
+    static Seen Now() {
+        using engine::PlayerPrefs;
+        return {PlayerPrefs::HasKey("a") || PlayerPrefs::HasKey("b") || PlayerPrefs::HasKey("c"),
+                PlayerPrefs::GetString("a"), PlayerPrefs::GetInt("b"), PlayerPrefs::GetFloat("c")};
+    }
+    bool operator==(const Seen& other) const {
+        return any == other.any && a == other.a && b == other.b &&
+               (c == other.c || (std::isnan(c) && std::isnan(other.c)));
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quillora::fuzz::Require;
-    const auto folder = quillora::fuzz::ScratchFolder() / "prefs";
+    // In memory: the round trip below saves with syncs.
+    const auto folder = quillora::fuzz::InMemoryFolder() / "prefs";
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder);
@@ -19,13 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Application::SetPersistentDataPath(folder.string());
     engine::PlayerPrefs::Reset();
-    const bool any = engine::PlayerPrefs::HasKey("a") || engine::PlayerPrefs::HasKey("b");
-    (void)engine::PlayerPrefs::GetString("a");
-    (void)engine::PlayerPrefs::GetInt("b");
-    (void)engine::PlayerPrefs::GetFloat("c");
+    const Seen loaded = Seen::Now();
     const bool keptAside = std::filesystem::exists(folder / "PlayerPrefs.json.corrupt");
-    Require(!(any && keptAside), "a file kept aside loads nothing");
+    Require(!(loaded.any && keptAside), "a file kept aside loads nothing");
     Require(keptAside != std::filesystem::exists(file), "the file is either loaded in place or kept aside");
+
+    if (!keptAside) {
+        engine::PlayerPrefs::SetInt("fuzz-marker", 1);  // something changed, so the save writes
+        Require(engine::PlayerPrefs::TrySave(), "what loaded can be saved");
+        engine::PlayerPrefs::Reset();
+        Require(Seen::Now() == loaded, "a saved file loads back to the same values");
+        Require(!std::filesystem::exists(folder / "PlayerPrefs.json.corrupt"), "a saved file is never kept aside");
+    }
     engine::PlayerPrefs::Reset();
     return 0;
 }

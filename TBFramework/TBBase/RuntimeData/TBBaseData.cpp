@@ -1,10 +1,8 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +10,7 @@
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 
@@ -39,22 +38,21 @@ std::optional<engine::JsonDocument> LoadLocalSettings() {
     const std::string path = ResolveLocalSettingsPath();
     if (path.empty()) return std::nullopt;
 
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        TBLogger::LogWarning(TBBaseData::LogTag, "Local settings file not found: " + path);
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        TBLogger::LogError(TBBaseData::LogTag, "Could not read the local settings file " + path + "; ignored.");
+    std::string text;
+    std::string readError;
+    std::error_code code;
+    if (!engine::AtomicFile::Read(path, text, &readError, &code)) {
+        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
+            TBLogger::LogWarning(TBBaseData::LogTag, "Local settings file not found: " + path);
+        } else {
+            TBLogger::LogError(TBBaseData::LogTag, "Could not read the local settings file (" + readError + "); ignored.");
+        }
         return std::nullopt;
     }
 
     engine::JsonDocument settings;
     std::string reason;
-    if (!engine::Json::TryParseDocument(text.str(), settings, &reason)) {
+    if (!engine::Json::TryParseDocument(text, settings, &reason)) {
         TBLogger::LogError(TBBaseData::LogTag, "The local settings file " + path +
                                                    " is not valid JSON (" + engine::Json::ErrorWithoutExcerpt(reason) + "); ignored.");
         return std::nullopt;

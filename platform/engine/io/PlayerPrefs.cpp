@@ -94,8 +94,32 @@ std::optional<int> IntFromJson(const Document& value) {
     return std::nullopt;
 }
 
-// Answers an empty string on success, else why the text is not a preference file. A file with
-// one bad entry is refused as a whole, so the damaged file is kept aside intact.
+// The entry's value, or nothing with why it is unreadable in `reason`.
+std::optional<Value> ReadEntry(const Document& record, std::string& reason) {
+    if (!record.is_object() || !record.contains("type") || !record.contains("value") || !record["type"].is_string()) {
+        reason = "it is not a {\"type\", \"value\"} object";
+        return std::nullopt;
+    }
+    const auto& type = record["type"].get_ref<const std::string&>();
+    const Document& raw = record["value"];
+    std::optional<Value> value;
+    if (type == "int") {
+        if (auto number = IntFromJson(raw)) value = *number;
+    } else if (type == "float") {
+        if (auto number = FloatFromJson(raw)) value = *number;
+    } else if (type == "string") {
+        if (raw.is_string()) value = raw.get<std::string>();
+    } else {
+        reason = fmt::format("it has unknown type \"{}\"", Utf::LogExcerpt(type));
+        return std::nullopt;
+    }
+    if (!value) reason = fmt::format("it does not hold a valid {} value", type);
+    return value;
+}
+
+// Answers an empty string when the text is a preference file, else why not. Entries are read one
+// by one: an unreadable entry is dropped with a warning and the rest load, so one bad value does
+// not cost every other preference.
 std::string Parse(const std::string& text, Store& store) {
     // The engine's one JSON reader: a NUL byte, an out-of-range number or deep nesting make the
     // file damaged instead of loading part of it.
@@ -105,25 +129,15 @@ std::string Parse(const std::string& text, Store& store) {
     if (!engine::Json::TryParseDocument(text, document, &error)) return engine::Json::ErrorWithoutExcerpt(error);
     if (!document.is_object()) return "the top level is not a JSON object";
     for (const auto& [rawKey, record] : document.items()) {
-        const std::string key = Utf::LogExcerpt(rawKey);
-        if (!record.is_object() || !record.contains("type") || !record.contains("value") ||
-            !record["type"].is_string()) {
-            return fmt::format("entry \"{}\" is not a {{\"type\", \"value\"}} object", key);
+        std::string reason;
+        if (auto value = ReadEntry(record, reason)) {
+            store.entries[rawKey] = Entry{std::move(*value), store.nextOrder++};
+            continue;
         }
-        const auto& type = record["type"].get_ref<const std::string&>();
-        const Document& raw = record["value"];
-        std::optional<Value> value;
-        if (type == "int") {
-            if (auto number = IntFromJson(raw)) value = *number;
-        } else if (type == "float") {
-            if (auto number = FloatFromJson(raw)) value = *number;
-        } else if (type == "string") {
-            if (raw.is_string()) value = raw.get<std::string>();
-        } else {
-            return fmt::format("entry \"{}\" has unknown type \"{}\"", key, Utf::LogExcerpt(type));
-        }
-        if (!value) return fmt::format("entry \"{}\" does not hold a valid {} value", key, type);
-        store.entries[rawKey] = Entry{std::move(*value), store.nextOrder++};
+        // The key, excerpted, and never the value: it may be a token.
+        Debug::LogWarning(fmt::format("PlayerPrefs: {} has an unreadable entry \"{}\" ({}); it is dropped and the "
+                                      "other entries are kept",
+                                      store.file.string(), Utf::LogExcerpt(rawKey), reason));
     }
     return {};
 }
@@ -154,29 +168,41 @@ Store& Loaded() {
     store.file = fs::path(folder) / kFileName;
     AtomicFile::RemoveStaleTemporaries(store.file);
 
-    std::string text;
-    std::string error;
-    std::error_code code;
-    if (!AtomicFile::Read(store.file, text, &error, &code)) {
-        // A missing file or folder is an empty store.
-        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) return store;
-        // Something that is not a file stands where the file should be.
-        if (code == std::errc::is_a_directory) {
-            SetAside(store, error);
-            return store;
-        }
-        // The file may well be sound (no permission, no free descriptor, a failing disk): it is
-        // neither moved nor replaced, so nothing in it is lost.
+    // The file may well be sound (no permission, no free descriptor, a failing disk, no memory):
+    // it is neither moved nor replaced, so nothing in it is lost.
+    auto keepAsItIs = [&store](const std::string& why) {
+        store.entries.clear();
+        store.nextOrder = 0;
         store.saveBlockedReason = fmt::format("{} could not be read", store.file.string());
         Debug::LogError(fmt::format("PlayerPrefs: cannot read {} ({}); starting with empty preferences, and the "
                                     "file is left as it is and will not be overwritten",
-                                    store.file.string(), error));
-        return store;
-    }
-    if (const std::string reason = Parse(text, store); !reason.empty()) {
-        store.entries.clear();
-        store.nextOrder = 0;
-        SetAside(store, reason);
+                                    store.file.string(), why));
+    };
+    // Loading runs inside whichever service first asks for a preference: nothing may escape it,
+    // and a load that did not finish must not let the next save replace the file.
+    try {
+        std::string text;
+        std::string error;
+        std::error_code code;
+        if (!AtomicFile::Read(store.file, text, &error, &code)) {
+            // A missing file or folder is an empty store.
+            if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) return store;
+            // What stands where the file should be can never be read as one (a folder, a FIFO, a
+            // file past the size limit).
+            if (AtomicFile::IsUnusable(code)) {
+                SetAside(store, error);
+                return store;
+            }
+            keepAsItIs(error);
+            return store;
+        }
+        if (const std::string reason = Parse(text, store); !reason.empty()) {
+            store.entries.clear();
+            store.nextOrder = 0;
+            SetAside(store, reason);
+        }
+    } catch (...) {
+        keepAsItIs(Debug::Describe(std::current_exception()));
     }
     return store;
 }

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <new>
 
 #include "FakeModules.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -20,6 +23,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UnreadableFiles.h"
 
 using namespace TB::Base;
 using namespace TB::Base::EventAggregator;
@@ -186,6 +190,47 @@ TEST_F(TBBaseTest, APendingAccessPointRunsOnceAllModulesHaveLaunchedBeforeTheLau
     EXPECT_EQ(*(at - 1), "launch TBDiagnostics");
     EXPECT_EQ(*(at + 1), "bus: launched");
     EXPECT_FALSE(Utilities::DeepLinker::TBDeepLinker::HasAccessPointData());
+}
+
+
+// A facade that cannot start, as when its local data cannot be read.
+class StarterThatThrows : public StarterInOrder {
+public:
+    void Initialize() override { throw std::bad_alloc(); }
+};
+
+// Whatever one service of the start throws, the root is built whole: the services after it
+// start, the modules initialise and launch, and the failure is logged by name.
+TEST_F(TBBaseTest, AServiceThatThrowsAtTheStartLeavesTheRootWhole) {
+    TBBaseReflectionHelper::Register<IStarterProxy, StarterThatThrows>("TBStarterProxy");
+    TBBaseReflectionHelper::Register<ITBBaseHuaweiProxy, HuaweiInOrder>("TBBaseHuaweiProxy");
+    WriteRuntimeData(true);
+    StartApp();
+
+    ASSERT_NE(TBBase::Current(), nullptr);
+    ASSERT_NE(TBBase::Current()->ModuleProxyManager(), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "TBBaseStarterProxyManager failed during initialization (std::bad_alloc); continuing "
+                               "without it."));
+    EXPECT_TRUE(log().Contains("<color=orange>TBBase</color>: Initialization complete."));
+    EXPECT_THAT(journal(), ::testing::IsSupersetOf({"huawei facade, connection ready", "bus: all initialized"}));
+    TBBase::Current()->LaunchUtilitiesAndModules();
+    EXPECT_EQ(journal().back(), "bus: launched");
+}
+
+// A preference file far too large to read is kept aside; it neither stops the start nor is
+// written over.
+TEST_F(TBBaseTest, APreferenceFileTooLargeToReadIsKeptAsideAndTheStartGoesOn) {
+    const auto prefs = dataPath() / "PlayerPrefs.json";
+    ASSERT_TRUE(engine::testing::MakeSparseFile(prefs, std::uintmax_t{1} << 40));
+    WriteRuntimeData(true);
+    StartApp();
+
+    ASSERT_NE(TBBase::Current(), nullptr);
+    ASSERT_NE(TBBase::Current()->ModuleProxyManager(), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(dataPath() / "PlayerPrefs.json.corrupt"), std::uintmax_t{1} << 40);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "PlayerPrefs: " + prefs.string() + " is unreadable ("));
+    EXPECT_THAT(journal(), ::testing::Contains("bus: all initialized"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/TransferTask.h"
+#include "app/shell/QLPlayerPrefsHelper.h"
 #include "engine/text/Utf.h"
 
 namespace TB::QL {
@@ -165,11 +167,23 @@ protected:
         EXPECT_EQ(data.DataState, OnlineData::State::Success);
         return data.Characters.value_or(std::vector<OnlineCharacterData>{});
     }
-    void FullSync() {
-        auto result = Await(sync.DownloadDataForKid(1001, "ReLogIn", false));
+    void FullSync() { FullSyncWith(sync); }
+    void FullSyncWith(SyncOnlineDataService& service) {
+        auto result = Await(service.DownloadDataForKid(1001, "ReLogIn", false));
         ASSERT_TRUE(result.Success);
-        Await(sync.MergeDataByUserChoice(1001, result.Data));
+        Await(service.MergeDataByUserChoice(1001, result.Data));
         StepForRealTime(0.5);  // the upload the merge started
+    }
+    // A process restart with the child's live records as given, then a sign-in.
+    void RestartAndSignIn(std::vector<CharacterData> records) {
+        Restart();
+        live = NewChild();
+        Learn(std::move(records));
+        Account::TBAccount::CreateInstance();
+        Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
+        Base::TBBaseAccountProxyManager::Instance().Initialize();
+        PointAccountBackendAt(server.Url("/"));
+        SignIn();
     }
 
     std::shared_ptr<DataManagement::StorageData> live;
@@ -201,25 +215,50 @@ TEST_F(ProgressSyncTest, AnOfflineLessonSurvivesTheNextSync) {
     EXPECT_TRUE(Await(sync.UploadCharacters(1001, {7, 8})));
     EXPECT_EQ(FailedCharacterUploads::Get("1001"), (std::vector<int>{7, 8}));
 
-    Restart();  // the list is kept across a process restart
-    live = NewChild();
-    Learn({{7, 800, false, 1}, {8, 500, false, 1}});
-    Account::TBAccount::CreateInstance();
-    Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
-    Base::TBBaseAccountProxyManager::Instance().Initialize();
-    PointAccountBackendAt(server.Url("/"));
-    SignIn();
+    RestartAndSignIn({{7, 800, false, 1}, {8, 500, false, 1}});  // the list is kept across a process restart
     SyncOnlineDataService fresh;
-    auto result = Await(fresh.DownloadDataForKid(1001, "ReLogIn", false));
-    ASSERT_TRUE(result.Success);
-    Await(fresh.MergeDataByUserChoice(1001, result.Data));
-    StepForRealTime(0.5);
+    FullSyncWith(fresh);
 
     EXPECT_EQ(live->Character->GetCharacterData(7).proficiency, 800);
     EXPECT_TRUE(FailedCharacterUploads::Get("1001").empty());
     auto server7 = Await(fresh.Client().DownloadAllData(1001)).Characters.value();
     ASSERT_EQ(server7.size(), 2u);
     EXPECT_EQ(server7[0], (OnlineCharacterData{7, false, 800, 1}));
+}
+
+// Characters learnt offline stay the child's whatever becomes of the preferences meanwhile: one
+// unreadable entry there, or the whole file gone.
+TEST_F(ProgressSyncTest, OfflineProgressSurvivesDamagedOrWipedPreferences) {
+    const std::vector<CharacterData> learnt{
+        {1, 900, false, 1}, {2, 900, false, 1}, {3, 900, false, 1}, {4, 900, false, 1}, {5, 900, false, 1}};
+    const std::vector<int> ids{1, 2, 3, 4, 5};
+    const auto prefs = dataPath() / "PlayerPrefs.json";
+    for (const bool wiped : {false, true}) {
+        SignIn();
+        ServerHas({{1, false, 100, 1}, {2, false, 100, 1}, {3, false, 100, 1}, {4, false, 100, 1}, {5, false, 100, 1}});
+        Account::TBAccount::Instance()->LogOut();
+        Learn(learnt);
+        EXPECT_TRUE(Await(sync.UploadCharacters(1001, ids)));
+        ASSERT_EQ(FailedCharacterUploads::Get("1001"), ids);
+
+        QLPlayerPrefsHelper::SetString("QL_Other", "kept");
+        if (wiped) {
+            std::filesystem::remove(prefs);
+        } else {
+            std::string text = ReadFile(prefs);
+            ASSERT_EQ(text.back(), '}');
+            text.back() = ',';
+            WriteFile(prefs, text + R"("QL_OutOfRange":{"type":"int","value":4294967296}})");
+        }
+        RestartAndSignIn(learnt);
+        EXPECT_EQ(QLPlayerPrefsHelper::GetString("QL_Other"), wiped ? "" : "kept");
+        SyncOnlineDataService fresh;
+        FullSyncWith(fresh);
+
+        for (int id : ids) EXPECT_EQ(live->Character->GetCharacterData(id).proficiency, 900) << id << (wiped ? " wiped" : "");
+        for (const auto& record : ServerRecords()) EXPECT_EQ(record.proficiency, 900) << record.characterID;
+        EXPECT_TRUE(FailedCharacterUploads::Get("1001").empty());
+    }
 }
 
 TEST_F(ProgressSyncTest, RetriesThenGivingUpReportsEachPopup) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ProgressFixture.h"
@@ -13,6 +14,7 @@
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataConverter.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/testing/UnreadableFiles.h"
 
 using namespace TB::QL;
 using namespace TB::QL::DataManagement;
@@ -308,6 +310,22 @@ TEST_F(SaveFileTest, ScoreListsAndMissingRecordsOfFilesThisAppNeverWrites) {
     EXPECT_EQ(data->OldDailyTask, (std::vector<int32_t>{4, 1, 3, 1, 0}));
     UserDataConverter().ApplyDataToRuntimeData(*data);
     EXPECT_EQ(RuntimeDataManager::CharacterCache()->GetCacheData(3).CharacterId, 3);
+}
+
+// What can never be read as a save file is moved out of the way at once, like a damaged one: a
+// FIFO never holds up the load, a huge file is never read.
+TEST_F(SaveFileTest, AFifoOrAHugeFileInPlaceOfTheSaveIsKeptAsideAtOnce) {
+    ASSERT_TRUE(engine::testing::MakeFifo(SaveFile("0")));
+    LoadChild("0");
+    ASSERT_TRUE(engine::testing::MakeSparseFile(SaveFile("0")));
+    LoadChild("0");
+
+    const auto kept = FilesStartingWith("SaveData0.json.corrupt-");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](const fs::path& path) { return fs::is_fifo(path); }), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Error, "cannot be read as a save file; it is kept as SaveData0.json.corrupt-"), 2);
+    EXPECT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), Fixture("SaveData-new-child.json"));
 }
 
 }  // namespace

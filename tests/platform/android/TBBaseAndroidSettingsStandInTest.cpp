@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UnreadableFiles.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ TEST_F(TBBaseAndroidSettingsStandInTest, ADamagedFileIsMovedAsideAndTheStoreStar
     EXPECT_FALSE(Get("sound"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "damaged"));
     EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));
+
+    Set("sound", true);
+    Restart();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    EXPECT_TRUE(Get("sound"));
+}
+
+TEST_F(TBBaseAndroidSettingsStandInTest, AFifoInPlaceOfTheFileIsMovedAsideAtOnce) {
+    std::filesystem::create_directories(file().parent_path());
+    ASSERT_TRUE(engine::testing::MakeFifo(file()));
+
+    EXPECT_FALSE(Get("sound"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "it is a FIFO, not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(file().string() + ".damaged"));
 
     Set("sound", true);
     Restart();

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UnreadableFiles.h"
 
 using engine::Application;
 using engine::RuntimePlatform;
@@ -98,12 +99,24 @@ TEST_F(TBBaseAppGroupManagerTest, WithoutAFileAListIsStartedAndAnUnreadableOneIs
     EXPECT_EQ(kept, "{not json");
 }
 
+// What stands there is the group's, not this app's: it is neither moved nor replaced, and a FIFO
+// is refused at once instead of holding up the start.
 TEST_F(TBBaseAppGroupManagerTest, AListThatCannotBeReadIsNotReplaced) {
     std::filesystem::create_directories(File() / "inside");  // not a file: it cannot be read
     StartOnIOS();
     EXPECT_TRUE(log().Contains("<color=red>TBBaseAppGroupManager</color>: There was a problem loading App Groups Data: "));
     EXPECT_FALSE(log().Contains("Failed to save"));
     EXPECT_TRUE(std::filesystem::exists(File() / "inside"));
+    EXPECT_THAT(Manager().GetInstalledAppsList(), ElementsAre("com.tobrik.quillora"));
+
+    std::filesystem::remove_all(File());
+    ASSERT_TRUE(engine::testing::MakeFifo(File()));
+    Restart();
+    Application::SetIdentifier("com.tobrik.quillora");
+    StartOnIOS();
+    EXPECT_TRUE(log().Contains("There was a problem loading App Groups Data: AtomicFile: cannot read '" +
+                               File().string() + "': it is a FIFO, not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
     EXPECT_THAT(Manager().GetInstalledAppsList(), ElementsAre("com.tobrik.quillora"));
 }
 

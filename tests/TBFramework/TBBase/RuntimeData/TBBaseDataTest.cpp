@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UnreadableFiles.h"
 
 namespace TB::Base {
 namespace {
@@ -130,6 +132,25 @@ TEST_F(TBBaseDataTest, LocalSettingsTooDeepWithANulTailOrAHugeNumberAreRefusedCl
         EXPECT_EQ(log().Count(engine::LogType::Error, "is not valid JSON"), 1) << log().Dump();
         EXPECT_FALSE(log().Contains("secret-tail-5521"));
         EXPECT_FALSE(log().Contains("7777777")) << "number tokens of the file stay out of the log";
+    }
+}
+
+// What a local settings path may lead to and that can never be read as settings: refused at once,
+// without waiting on a FIFO or reading a huge file.
+TEST_F(TBBaseDataTest, LocalSettingsThatAreNoFileOrTooLargeAreRefusedClearly) {
+    WriteRuntimeData(R"({"xiaomiInformationData":{"appKey":"from-resource"}})");
+    const auto fifo = dataPath() / "settings-fifo";
+    const auto huge = dataPath() / "settings-huge";
+    ASSERT_TRUE(engine::testing::MakeFifo(fifo));
+    ASSERT_TRUE(engine::testing::MakeSparseFile(huge, std::uintmax_t{1} << 40));
+    for (const auto& path : {fifo, huge}) {
+        log().Clear();
+        TBBaseData::SetLocalSettingsPath(path.string());
+        EXPECT_EQ(Read().xiaomiInformationData.appKey, "from-resource");
+        EXPECT_EQ(log().Count(engine::LogType::Error, "Could not read the local settings file (AtomicFile: cannot read '" +
+                                                          path.string() + "'"),
+                  1)
+            << log().Dump();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/FileSizeLimit.h"
+#include "engine/testing/UnreadableFiles.h"
 
 #include <bit>
 #include <cfloat>
@@ -310,29 +311,88 @@ TEST_P(PlayerPrefsCorruptTest, DamagedFileIsMovedAsideAndReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsCorruptTest,
-                         ::testing::Values(std::string(), "{not json", R"({"a":{"type":"int","value":1})", "[1,2]", R"({"a":5})",
-                                           R"({"a":{"type":"int"}})", R"({"a":{"type":"int","value":"7"}})",
-                                           R"({"a":{"type":"int","value":4294967296}})",
-                                           R"({"a":{"type":"int","value":1.5}})",
-                                           R"({"a":{"type":"float","value":"fast"}})",
-                                           R"({"a":{"type":"string","value":3}})",
-                                           R"({"a":{"type":"bool","value":true}})",
-                                           R"({"ok":{"type":"int","value":1},"a":{"type":"int","value":null}})",
+                         ::testing::Values(std::string(), "{not json", R"({"a":{"type":"int","value":1})", "[1,2]",
                                            // A NUL byte must not end the text early and lose the entries after it.
                                            std::string("{\"a\":{\"type\":\"int\",\"value\":1}}\0{\"b\":{}}", 35),
                                            R"({"a":{"type":"float","value":1e999}})"));
 
-TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {
-    fs::create_directories(File() / "inside");  // a folder where the file should be cannot be read
+// One unreadable entry costs that entry alone: the others load, the file stays where it is, and
+// the warning names the key but never the value, which may be a token.
+TEST_F(PlayerPrefsTest, AnUnreadableEntryIsDroppedAndTheOthersLoad) {
+    std::vector<std::string> warnings;
+    const int sink = engine::Debug::AddSink([&](engine::LogType type, const std::string& message) {
+        if (type == engine::LogType::Warning) warnings.push_back(message);
+    });
+    const std::string secret = "secret-token-4711";
+    for (const std::string bad : {R"(5)", R"({"type":"int"})", R"({"type":"int","value":"secret-token-4711"})",
+                                  R"({"type":"int","value":4294967296})", R"({"type":"int","value":1.5})",
+                                  R"({"type":"float","value":"secret-token-4711"})",
+                                  R"({"type":"string","value":3})", R"({"type":"bool","value":true})",
+                                  R"({"type":"int","value":null})"}) {
+        Restart();
+        warnings.clear();
+        _errors.clear();
+        ASSERT_TRUE(AtomicFile::Write(File(), R"({"before":{"type":"int","value":900},"bad":)" + bad +
+                                                  R"(,"after":{"type":"string","value":"7,8"}})"));
+
+        EXPECT_FALSE(PlayerPrefs::HasKey("bad")) << bad;
+        EXPECT_EQ(PlayerPrefs::GetInt("before"), 900) << bad;
+        EXPECT_EQ(PlayerPrefs::GetString("after"), "7,8") << bad;
+        EXPECT_TRUE(fs::exists(File())) << bad;
+        EXPECT_FALSE(fs::exists(File().string() + ".corrupt")) << bad;
+        EXPECT_TRUE(_errors.empty()) << bad;
+        ASSERT_EQ(warnings.size(), 1u) << bad;
+        EXPECT_NE(warnings[0].find(File().string() + " has an unreadable entry \"bad\""), std::string::npos)
+            << warnings[0];
+        EXPECT_EQ(warnings[0].find(secret), std::string::npos) << warnings[0];
+    }
+    engine::Debug::RemoveSink(sink);
+
+    // The next save writes what was read, in its order.
+    PlayerPrefs::SetInt("new", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(Contents(File()), R"({"before":{"type":"int","value":900},"after":{"type":"string","value":"7,8"},)"
+                                R"("new":{"type":"int","value":1}})");
+}
+
+// What stands where the file should be cannot be read as one: the load returns at once (a FIFO is
+// never waited on), the thing is kept aside and a new file can be saved.
+struct UnusableFile {
+    const char* name;
+    bool (*prepare)(const fs::path& path);
+    const char* why;
+};
+
+class PlayerPrefsUnusableTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(PlayerPrefsUnusableTest, IsKeptAsideAndANewFileSaved) {
+    ASSERT_TRUE(GetParam().prepare(File()));
 
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 
-    EXPECT_TRUE(fs::is_directory(File().string() + ".corrupt" + "/inside"));
+    const fs::path aside = File().string() + ".corrupt";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
     ASSERT_EQ(_errors.size(), 1u);
     EXPECT_NE(_errors[0].find(File().string() + " is unreadable ("), std::string::npos) << _errors[0];
+    EXPECT_NE(_errors[0].find(GetParam().why), std::string::npos) << _errors[0];
+    EXPECT_TRUE(_errors[0].ends_with(CorruptMessageEnd(aside))) << _errors[0];
     PlayerPrefs::SetInt("a", 1);
     EXPECT_TRUE(PlayerPrefs::TrySave());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlayerPrefsUnusableTest,
+    ::testing::Values(
+        UnusableFile{"Folder", [](const fs::path& path) { return fs::create_directories(path / "inside"); }, "a folder"},
+        UnusableFile{"Fifo", [](const fs::path& path) { return engine::testing::MakeFifo(path); }, "a FIFO"},
+        UnusableFile{"TooLarge", [](const fs::path& path) { return engine::testing::MakeSparseFile(path); },
+                     "past the read limit of 67108864 bytes"},
+        UnusableFile{"FarTooLarge",
+                     [](const fs::path& path) { return engine::testing::MakeSparseFile(path, std::uintmax_t{1} << 40); },
+                     "past the read limit of 67108864 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file that cannot be opened for lack of permission may be perfectly sound: it is neither
 // moved nor replaced. Root opens every file, so the loader runs as an unprivileged user in a

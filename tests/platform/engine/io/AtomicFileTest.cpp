@@ -142,15 +142,18 @@ TEST_F(AtomicFileTest, CopyAsideThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_FALSE(AtomicFile::CopyAside(_dir / "folder.json", ".old", nullptr, &error));
     EXPECT_NE(error.find("folder.json"), std::string::npos) << error;
     EXPECT_EQ(Names(_dir), std::vector<std::string>{"folder.json"});
+}
 
+TEST_F(AtomicFileTest, CopyAsideIntoAReadOnlyFolderFailsAndLeavesTheFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    std::string error;
     const fs::path target = _dir / "save.json";
     ASSERT_TRUE(AtomicFile::Write(target, "previous"));
     fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(AtomicFile::CopyAside(target, ".old", nullptr, &error));
     EXPECT_NE(error.find(OsError(EACCES)), std::string::npos) << error;
     fs::permissions(_dir, fs::perms::owner_all);
-    EXPECT_EQ(Names(_dir), (std::vector<std::string>{"folder.json", "save.json"}));
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"save.json"});
     EXPECT_EQ(ReadBack(target), "previous");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // UNLEARNED for 0, WARNING for every other value below 400, LEARNED for 400..699, MASTERED
     // from 700.
     static Type ProficiencyType(int value);
+    // The value as the rules write it: 0 stays not learnt, any other is brought into
+    // WARNING..MAX. For values from outside, such as the account server's.
+    static int Writable(int value) { return value == UNLEARNED ? UNLEARNED : std::clamp(value, WARNING, MAX); }
 };
 
 // One child's character progress records: proficiency by band on right and wrong answers, the

@@ -50,6 +50,16 @@ std::size_t ParserBase::Find(std::string_view text, std::string_view needle, std
 std::size_t ParserBase::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return 0;
     std::size_t count = 0;
+    // A piece of the same length (the version number of every load) changes in place, without a
+    // second copy of a text that may be large. `to` may point into `text`: it is copied first.
+    if (from.size() == to.size()) {
+        std::string replacement;
+        for (std::size_t at = Find(text, from, 0); at != std::string::npos; at = Find(text, from, at + from.size())) {
+            if (count++ == 0) replacement = to;
+            text.replace(at, replacement.size(), replacement);
+        }
+        return count;
+    }
     std::string result;
     std::size_t done = 0;
     for (std::size_t at = Find(text, from, 0); at != std::string::npos; at = Find(text, from, at + from.size())) {

@@ -6,7 +6,6 @@
 #include "app/data/MigrationLog.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/shell/QLLogger.h"
-#include "engine/text/Utf.h"
 
 namespace TB::QL::DataManagement {
 namespace {
@@ -96,8 +95,9 @@ void ParserV2::ParseMinigameScore(std::string& data) {
         const std::string name = WithoutQuotes(keys[i]);
         const auto type = MiniGameTypeByName(name);
         if (!type) {
-            // One unknown game must not cost the child the rest of the file.
-            QLLogger::Log(LogHeader, "\"" + engine::Utf::LogExcerpt(name, 40) + "\" is not a mini-game; its score is left out.",
+            // One unknown game must not cost the child the rest of the file. The name is the file's
+            // text, so it stays out of the log.
+            QLLogger::Log(LogHeader, "score " + std::to_string(i) + " is not of a mini-game; it is left out.",
                           QLLogger::Type::Error);
             continue;
         }

@@ -1,8 +1,11 @@
 #include "app/data/QLClient.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "app/data/CharactersData.h"
 #include "app/shell/QLLogger.h"
 
 namespace TB::QL::DataSynchronise {
@@ -56,7 +59,7 @@ engine::Task<DownloadResultArray<OnlineCharacterData>> QLClient::DownloadCharact
     auto transfer = Download(childId, OnlineDataType::Character, CharacterDownloadRequest);
     auto answer = co_await transfer;
     if (!answer) co_return result;
-    if (auto list = GetTransferDataArray<OnlineCharacterData>(answer)) {
+    if (auto list = GetCharacterRecords(answer)) {
         result.Success = true;
         result.Data = std::move(*list);
     }
@@ -72,7 +75,7 @@ engine::Task<DownloadResultArray<OnlineCharacterData>> QLClient::UploadCharacter
         // A refused or failed upload has nothing to read.
         co_return result;
     }
-    if (auto list = GetTransferDataArray<OnlineCharacterData>(sent.Data)) {
+    if (auto list = GetCharacterRecords(sent.Data)) {
         result.Success = true;
         result.Data = std::move(*list);
     }
@@ -123,6 +126,21 @@ bool QLClient::UnquotePayload(const std::string& payload, std::string& out) {
     const engine::JsonDocument* text = nullptr;
     return engine::Json::TryParseDocument("{\"v\":" + payload + "}", document) &&
            (text = engine::detail::FindJsonMember(document, "v")) != nullptr && engine::detail::ReadJsonString(*text, out);
+}
+
+std::optional<std::vector<OnlineCharacterData>> QLClient::GetCharacterRecords(const std::optional<std::string>& answer) {
+    auto records = GetTransferDataArray<OnlineCharacterData>(answer);
+    if (!records) return std::nullopt;
+    // The server may win over local progress, but never with a value no rule of the app makes.
+    for (auto& record : *records) {
+        record.proficiency = DataManagement::ProficiencyValue::Writable(record.proficiency);
+        record.dataVersion = std::clamp(record.dataVersion, 0, DataManagement::CharactersData::CurrentDataVersion);
+    }
+    return records;
+}
+
+void QLClient::LogUnreadRecords(std::size_t count) {
+    Log(std::to_string(count) + " records of the answer cannot be read and are left out.");
 }
 
 void QLClient::LogParseError(const std::optional<std::string>& answer) {

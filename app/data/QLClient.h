@@ -63,18 +63,26 @@ public:
     // parse-error line) when the answer is absent or not such an object.
     static std::optional<std::string> GetPayload(const std::optional<std::string>& answer);
     // A list from an answer whose payload is a JSON array text; none (logged) when anything
-    // fails, so a broken answer is never read as an empty list.
+    // fails, so a broken answer is never read as an empty list. A record with a value that cannot
+    // be read is left out (logged), rather than taken with that field's default.
     template <class T>
     static std::optional<std::vector<T>> GetTransferDataArray(const std::optional<std::string>& answer) {
         auto payload = GetPayload(answer);
         if (!payload) return std::nullopt;
         Wrapper<T> wrapper;
-        if (!FirstNonSpaceIs(*payload, '[') || !engine::Json::FromJson("{\"Items\":" + *payload + "}", wrapper)) {
+        engine::JsonReadReport report;
+        report.dropDamagedElements = true;
+        if (!FirstNonSpaceIs(*payload, '[') || !engine::Json::FromJson("{\"Items\":" + *payload + "}", wrapper, nullptr, report)) {
             LogParseError(answer);
             return std::nullopt;
         }
+        if (!report.issues.empty()) LogUnreadRecords(report.issues.size());
         return std::move(wrapper.Items);
     }
+    // The server's character records of an answer, each brought to what the app itself writes
+    // (proficiency 0 or 100..900, data version 0..1): the one way they enter, for downloads and
+    // upload answers alike.
+    static std::optional<std::vector<OnlineCharacterData>> GetCharacterRecords(const std::optional<std::string>& answer);
     // One record from an answer whose payload is the record's JSON text as a quoted JSON
     // string (escapes undone as JSON defines them) or the bare JSON text.
     template <class T>
@@ -98,6 +106,7 @@ private:
     static bool FirstNonSpaceIs(std::string_view text, char c);
     static bool UnquotePayload(const std::string& payload, std::string& out);
     static void LogParseError(const std::optional<std::string>& answer);
+    static void LogUnreadRecords(std::size_t count);
 
     SyncHelper _syncHelper;
 };

@@ -19,7 +19,7 @@ struct SaveData {
     // Always written as 1; the migrations read the tag in the text.
     int32_t ParserVersion = 1;
     std::string KidID;
-    // -1 in a new record: nothing was read.
+    // -1 in a new record; never below 0 once a file was read or the defaults were filled in.
     int32_t ProgressLessonID = -1;
     std::string PlayDate;
     std::optional<std::vector<int32_t>> OldDailyTask;
@@ -39,12 +39,18 @@ struct SaveData {
     // Never set.
     std::string LastReviewTime;
 
-    // Fills what a record read from an older or partial file, or a new record, lacks.
+    // Fills what a record read from an older or partial file, or a new record, lacks; what it
+    // holds stays.
     void MergeWithDefaultData();
+    // What ProgressLessonID is written as: the lesson progress's latest unlocked lesson, 0
+    // without one.
+    int32_t LatestUnlockedLesson() const;
     // The score map's written form, in the map's order.
     void OnBeforeSerialize();
-    // The score map from its written form, and the cache's lookup.
-    void OnAfterDeserialize();
+    // The score map from its written form, pair by pair up to `pairedEntries` (the entries a
+    // read could take before the first it lost: later pairs no longer line up), and the cache's
+    // lookup. False (logged) when an entry is left out.
+    bool OnAfterDeserialize(std::size_t pairedEntries = static_cast<std::size_t>(-1));
 };
 ENGINE_JSON_RECORD(SaveData, ParserVersion, KidID, ProgressLessonID, PlayDate, OldDailyTask, OldLockedDailyTask,
                    CharactersData, LessonReports, LessonsData, _miniGameTypes, _miniGameScores, GameSettings,

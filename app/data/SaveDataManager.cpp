@@ -1,6 +1,8 @@
 #include "app/data/SaveDataManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include "app/data/ParserBase.h"
 #include "app/data/SaveDataParser.h"
 #include "app/shell/DataStorage.h"
 #include "app/shell/QLDateTime.h"
@@ -44,6 +45,8 @@ std::set<std::string>& BlockedPaths() {
 // size and change time must match too: a file changed or removed by anyone else is written.
 struct KnownFile {
     std::string text;
+    // A copy of these bytes was kept aside when they were read in part.
+    bool keptAside = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -67,24 +70,31 @@ bool Stat(const std::string& path, KnownFile& file) {
     return true;
 }
 
-void Remember(const std::string& path, std::string text) {
+void Remember(const std::string& path, std::string text, bool keptAside = false) {
     KnownFile file;
     if (!Stat(path, file)) {
         KnownFiles().erase(path);
         return;
     }
     file.text = std::move(text);
+    file.keptAside = keptAside;
     KnownFiles()[path] = std::move(file);
 }
 
-bool HoldsAlready(const std::string& path, std::string_view text) {
+// The file's record when it still holds exactly these bytes from this process's last write or
+// read; else null.
+const KnownFile* Known(const std::string& path, std::string_view text) {
     const auto it = KnownFiles().find(path);
-    if (it == KnownFiles().end() || it->second.text != text) return false;
+    if (it == KnownFiles().end() || it->second.text != text) return nullptr;
     KnownFile now;
     const auto& known = it->second;
-    return Stat(path, now) && now.device == known.device && now.inode == known.inode && now.size == known.size &&
-           now.changed.tv_sec == known.changed.tv_sec && now.changed.tv_nsec == known.changed.tv_nsec;
+    const bool same = Stat(path, now) && now.device == known.device && now.inode == known.inode &&
+                      now.size == known.size && now.changed.tv_sec == known.changed.tv_sec &&
+                      now.changed.tv_nsec == known.changed.tv_nsec;
+    return same ? &known : nullptr;
 }
+
+bool HoldsAlready(const std::string& path, std::string_view text) { return Known(path, text) != nullptr; }
 
 std::string DateSuffix(std::string_view kind) {
     using namespace std::chrono;
@@ -113,35 +123,160 @@ void KeepAside(const std::string& path, std::string_view kind, std::string_view 
         QLLogger::Type::Error);
 }
 
+bool Under(const engine::JsonReadIssue& issue, std::string_view member) {
+    return issue.path.starts_with(member) && (issue.path.size() == member.size() || issue.path[member.size()] == '[');
+}
+
 // Older files name their daily tasks, and the migration turns the names into quoted numbers
-// (["1","4"]), which a list of numbers does not take: those two lists are read here, so they
-// travel on unchanged.
-void ReadQuotedDailyTasks(std::string_view text, SaveData& record) {
-    if (ParserBase::Find(text, R"("OldDailyTask":[")") == std::string_view::npos &&
-        ParserBase::Find(text, R"("OldLockedDailyTask":[")") == std::string_view::npos) {
-        return;
-    }
-    std::string daily;
-    std::string locked;
+// (["1","4"]), which a list of numbers does not take: a list the reader could not take whole is
+// read again here, quoted numbers included, and only what still does not read stays reported.
+void ReadQuotedDailyTasks(std::string_view text, SaveData& record, std::vector<engine::JsonReadIssue>& issues) {
+    const auto anyUnder = [&](std::string_view member) {
+        return std::any_of(issues.begin(), issues.end(), [&](const auto& issue) { return Under(issue, member); });
+    };
+    const bool daily = anyUnder("OldDailyTask");
+    const bool locked = anyUnder("OldLockedDailyTask");
+    if (!daily && !locked) return;
+    std::string dailyText;
+    std::string lockedText;
     engine::JsonScan::ScanObjectMembers(text, [&](const std::string& key) -> std::string* {
-        if (key == "OldDailyTask") return &daily;
-        if (key == "OldLockedDailyTask") return &locked;
+        if (key == "OldDailyTask") return &dailyText;
+        if (key == "OldLockedDailyTask") return &lockedText;
         return nullptr;
     });
-    auto read = [](const std::string& list, std::optional<std::vector<int32_t>>& into) {
+    auto read = [&](const std::string& member, const std::string& list, std::optional<std::vector<int32_t>>& into) {
         engine::JsonDocument document;
         if (list.empty() || !engine::Json::TryParseDocument(list, document) || !document.is_array()) return;
+        // A member's issues stand together, in element order.
+        const auto under = [&](const auto& issue) { return Under(issue, member); };
+        const auto first = std::find_if(issues.begin(), issues.end(), under);
+        const auto at = issues.erase(first, std::find_if_not(first, issues.end(), under));
+        std::vector<engine::JsonReadIssue> lost;
         std::vector<int32_t> values;
-        for (const auto& element : document) {
-            int32_t value = 0;
-            const std::string number = element.is_string() ? element.get<std::string>() : element.dump();
-            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (error == std::errc() && end == number.data() + number.size()) values.push_back(value);
+        for (std::size_t i = 0; i < document.size(); ++i) {
+            const auto& element = document[i];
+            std::int64_t value = 0;
+            bool fits = engine::detail::ReadJsonSigned(element, INT32_MIN, INT32_MAX, value);
+            if (!fits && element.is_string()) {
+                const auto& number = element.get_ref<const std::string&>();
+                int32_t parsed = 0;
+                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+                fits = error == std::errc() && end == number.data() + number.size();
+                value = parsed;
+            }
+            if (fits) {
+                values.push_back(static_cast<int32_t>(value));
+            } else {
+                lost.push_back({fmt::format("{}[{}]", member, i), {}, true});
+            }
         }
         into = std::move(values);
+        issues.insert(at, lost.begin(), lost.end());
     };
-    read(daily, record.OldDailyTask);
-    read(locked, record.OldLockedDailyTask);
+    if (daily) read("OldDailyTask", dailyText, record.OldDailyTask);
+    if (locked) read("OldLockedDailyTask", lockedText, record.OldLockedDailyTask);
+}
+
+// How many entries of the two score lists pair up as written: those before the first entry a
+// read lost from either.
+std::size_t PairedScoreEntries(const std::vector<engine::JsonReadIssue>& issues) {
+    std::size_t paired = static_cast<std::size_t>(-1);
+    for (const auto& issue : issues) {
+        for (std::string_view member : {"_miniGameTypes", "_miniGameScores"}) {
+            if (!Under(issue, member)) continue;
+            // "_miniGameScores[3]"; the list itself, unread, pairs nothing.
+            std::size_t index = 0;
+            if (issue.path.size() > member.size()) {
+                std::from_chars(issue.path.data() + member.size() + 1, issue.path.data() + issue.path.size(), index);
+            }
+            paired = std::min(paired, index);
+        }
+    }
+    return paired;
+}
+
+// One line of what a load could not take: the place in the record, never what it held.
+std::string Describe(const engine::JsonReadIssue& issue) {
+    if (!issue.dropped) return issue.path + " cannot be read; it falls back to its default.";
+    if (issue.inner.empty()) return issue.path + " cannot be read and is left out.";
+    return issue.path + " is left out: its " + issue.inner.substr(issue.inner.front() == '.' ? 1 : 0) + " cannot be read.";
+}
+
+// Reads the text of a save file into `record`: migrated, read, and mended where parts of it
+// could not be read. What was lost goes to `losses`, what was read to `summary`; false, with
+// the reason in `reason`, when the text cannot be read as a save record at all.
+bool ReadRecord(std::string& text, SaveData& record, std::string& summary, std::vector<std::string>& losses,
+                std::string& reason) {
+    const SaveDataParser parser;
+    // The text as read stays for the next save's comparison; a migration changes a copy of it.
+    std::string migrated;
+    std::string* current = &text;
+    if (parser.GetDataVersion(text) < parser.CurrentVersion()) {
+        migrated = text;
+        current = &migrated;
+    }
+    const int version = parser.Migrate(*current);
+
+    // A character without its id or a report without its lesson would be saved as something it
+    // never was: a damaged list element is left out whole.
+    engine::JsonReadReport report;
+    report.dropDamagedElements = true;
+    if (!engine::Json::FromJson(*current, record, &reason, report)) {
+        reason = engine::Json::ErrorWithoutExcerpt(reason);
+        return false;
+    }
+    ReadQuotedDailyTasks(*current, record, report.issues);
+    constexpr std::size_t MaxLines = 20;
+    for (const auto& issue : report.issues) {
+        if (losses.size() == MaxLines) {
+            losses.push_back(fmt::format("... and {} more.", report.issues.size() - MaxLines));
+            break;
+        }
+        losses.push_back(Describe(issue));
+    }
+    if (!record.OnAfterDeserialize(PairedScoreEntries(report.issues))) {
+        losses.emplace_back("the mini-game scores do not pair up; the entries that do not are left out.");
+    }
+    if (record.ProgressLessonID < 0) {
+        const bool reported = std::any_of(report.issues.begin(), report.issues.end(),
+                                          [](const auto& issue) { return issue.path == "ProgressLessonID"; });
+        if (!reported) losses.emplace_back("ProgressLessonID is missing or below 0; it falls back to its default.");
+        record.ProgressLessonID = record.LatestUnlockedLesson();
+    }
+
+    std::string migrations;
+    for (int i = version + 1; i <= parser.CurrentVersion(); ++i) migrations += (migrations.empty() ? "" : ", ") + std::to_string(i);
+    summary = fmt::format("parser version {}, migrations run: {}; {} characters, {} reports, {} lessons.", version,
+                          migrations.empty() ? "none" : migrations,
+                          record.CharactersData ? record.CharactersData->characterDatas.size() : 0,
+                          record.LessonReports ? record.LessonReports->lessonReports.size() : 0,
+                          record.LessonsData ? record.LessonsData->lessonDatas.size() : 0);
+    return true;
+}
+
+// A file read in part: a copy of it as it was is kept before any save writes over it. When no
+// copy can be made, the file is protected from the next save instead.
+void KeepCopy(const std::string& path, std::string_view text, const std::vector<std::string>& losses, bool& keptAside) {
+    std::string lines;
+    for (const auto& loss : losses) lines += "\n" + loss;
+    const KnownFile* known = Known(path, text);
+    if (known != nullptr && known->keptAside) {
+        keptAside = true;
+        Log(fmt::format("{} is read in part:{}\nIt is kept aside from an earlier load.", path, lines), QLLogger::Type::Error);
+        return;
+    }
+    fs::path kept;
+    std::string error;
+    if (engine::AtomicFile::CopyAside(path, DateSuffix("corrupt"), &kept, &error)) {
+        keptAside = true;
+        Log(fmt::format("{} is read in part:{}\nThe file as it was is kept as {}.", path, lines, kept.filename().string()),
+            QLLogger::Type::Error);
+        return;
+    }
+    BlockedPaths().insert(path);
+    Log(fmt::format("{} is read in part:{}\nIt could not be copied aside ({}); it will not be written over.", path, lines,
+                    error),
+        QLLogger::Type::Error);
 }
 
 }  // namespace
@@ -191,7 +326,6 @@ bool SaveDataManager::Load(const std::string& kidId, std::optional<SaveData>& da
 bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveData>& data) {
     data.reset();
     std::string log = "Load save data for " + path + ": ";
-    std::string content;
     bool isError = false;
     bool unusable = false;
     try {
@@ -211,17 +345,19 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
                     BlockedPaths().insert(path);
                 }
             } else {
-                content = "\n" + text;
-                std::optional<SaveData> record;
-                const std::string current = SaveDataParser().ParseData(text);
-                if (DataStorage::LoadObjectFromString(current, record)) {
-                    ReadQuotedDailyTasks(current, *record);
-                    record->OnAfterDeserialize();
-                    data = std::move(record);
+                SaveData record;
+                std::string summary;
+                std::vector<std::string> losses;
+                std::string reason;
+                if (ReadRecord(text, record, summary, losses, reason)) {
+                    log += "\n" + summary;
                     BlockedPaths().erase(path);
-                    Remember(path, std::move(text));
+                    bool keptAside = false;
+                    if (!losses.empty()) KeepCopy(path, text, losses, keptAside);
+                    Remember(path, std::move(text), keptAside);
+                    data = std::move(record);
                 } else {
-                    log += "\nError during converting.";
+                    log += "\n" + reason + "\nError during converting.";
                     isError = true;
                     unusable = true;
                 }
@@ -235,13 +371,9 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
         isError = true;
         unusable = true;
     }
-    // An unreadable file's content stays out of the log: it is the child's data, and the file
-    // itself is kept.
-    if (isError) {
-        Log(log, QLLogger::Type::Error);
-    } else {
-        Log(log + content);
-    }
+    // The file's content never goes to the log: it is the child's data, and the session log is
+    // what a diagnostics report sends.
+    Log(log, isError ? QLLogger::Type::Error : QLLogger::Type::Log);
     if (unusable) KeepAside(path, "corrupt", "cannot be read as a save file", QLLogger::Type::Error);
     return data.has_value();
 }

@@ -66,13 +66,18 @@ int SaveDataParser::GetDataVersion(std::string_view data) const {
 }
 
 std::string SaveDataParser::ParseData(std::string data) const {
+    Migrate(data);
+    return data;
+}
+
+int SaveDataParser::Migrate(std::string& data) const {
     const int version = GetDataVersion(data);
     QLLogger::Log(LogHeader, "current data parser version is " + std::to_string(version));
-    for (int i = version + 1; i < static_cast<int>(_parsers.size()); ++i) {
+    for (int i = version + 1; i <= CurrentVersion(); ++i) {
         QLLogger::Log(LogHeader, "parse data to version " + std::to_string(i));
         data = _parsers[static_cast<std::size_t>(i)]->Parse(std::move(data));
     }
-    return data;
+    return version;
 }
 
 }  // namespace TB::QL::DataManagement

@@ -29,6 +29,10 @@ public:
     int GetDataVersion(std::string_view data) const;
     // Runs every parser above the text's version. Throws SaveDataParseError as GetDataVersion.
     std::string ParseData(std::string data) const;
+    // The same on the text in place; answers the version it had.
+    int Migrate(std::string& data) const;
+    // The version the last parser makes: a text at it or above is read as it is.
+    int CurrentVersion() const { return static_cast<int>(_parsers.size()) - 1; }
 
     const std::vector<std::unique_ptr<IDataParser>>& parsers() const { return _parsers; }
 

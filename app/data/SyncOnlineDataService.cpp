@@ -141,7 +141,8 @@ engine::Task<bool> SyncOnlineDataService::UploadCharacters(int64_t kidId, std::v
     } else {
         FailedCharacterUploads::Remember(kidText, sentIds);
     }
-    Log(engine::Format("upload character {0} result is {1}.", idText, BoolText(true)));
+    // The answer is true once the upload is over, whatever the server said; the log says what it said.
+    Log(engine::Format("upload character {0} result is {1}.", idText, BoolText(answer.Success)));
     co_return true;
 }
 

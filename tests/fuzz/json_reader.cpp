@@ -1,6 +1,7 @@
 // The engine's JSON reader, writer and records: any text either reads, and then writes back to
 // a text that reads as the same value, or is refused with a short printable reason; a record
-// read straight from the text is the record the document reader makes of it.
+// read straight from the text is the record the document reader makes of it, and both report
+// the same values they could not take.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,6 +75,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(engine::Json::ToJson(record) == engine::Json::ToJson(throughDocument),
                     "the straight read makes the document reader's record");
             Require(mistyped == documentMistyped, "both readers name the same mistyped fields");
+        }
+    }
+    for (const bool drop : {false, true}) {
+        Outer reported;
+        engine::JsonReadReport report;
+        report.dropDamagedElements = drop;
+        Require(engine::Json::FromJson(text, reported, nullptr, report) == read, "a report changes what reads");
+        if (!read) {
+            Require(report.issues.empty(), "a failed read reports nothing");
+            continue;
+        }
+        Outer throughDocument;
+        engine::JsonReadReport documentReport;
+        engine::detail::JsonReadTrail trail(drop);
+        engine::detail::JsonFieldReader fields(document, nullptr, &trail);
+        EngineJsonVisitFields(fields, throughDocument);
+        trail.MoveTo(documentReport.issues);
+        Require(engine::Json::ToJson(reported) == engine::Json::ToJson(throughDocument),
+                "with a report the straight read makes the document reader's record");
+        Require(report.issues == documentReport.issues, "both readers report the same issues");
+        Require(drop || engine::Json::ToJson(reported) == engine::Json::ToJson(record), "a report alone changes no record");
+        for (const auto& issue : report.issues) {
+            Require(engine::Utf::IsValid(issue.path) && issue.path.size() < 200, "an issue names a place, briefly");
         }
     }
     if (read) {

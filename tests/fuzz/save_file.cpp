@@ -1,7 +1,8 @@
-// A child's save file and its migrations: any file either loads, and then saves to a text that
-// loads back to itself, or is kept aside byte for byte and the child starts anew, never left
-// where the next save would write over it. The report-date migration's one-pass form makes what
-// replacing each report wherever it occurs makes.
+// A child's save file and its migrations: any file either loads, whole or in part, and then
+// saves to a text that loads back to itself and whole, or is kept aside byte for byte and the
+// child starts anew, never left where the next save would write over it. A file read in part
+// stays where it is, with one copy of it kept beside it byte for byte. The report-date
+// migration's one-pass form makes what replacing each report wherever it occurs makes.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 
 #include "FuzzSupport.h"
@@ -61,6 +64,21 @@ engine::Runtime* World() {
     return runtime;
 }
 
+std::vector<fs::path> Copies(const fs::path& folder) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("SaveData7.json.corrupt-")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// The copies kept beside the file; each must be the file as it was.
+std::size_t KeptCopies(const fs::path& folder, std::string_view text) {
+    const auto copies = Copies(folder);
+    for (const auto& copy : copies) Require(Read(copy) == text, "the file kept aside is the file as it was");
+    return copies.size();
+}
+
 // Texts holding what every load migrates again (a file is written at version 1): a task name or
 // the old score object as a text of its own changes on each load, as the migration rules say.
 bool MigratesAgain(const std::string& text) {
@@ -86,15 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<SaveData> record;
     if (!SaveDataManager::Load("7", record)) {
         Require(!fs::exists(file), "an unreadable file does not stay where the next save writes");
-        int kept = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (!entry.path().filename().string().starts_with("SaveData7.json.corrupt-")) continue;
-            Require(Read(entry.path()) == text, "the file kept aside is the file as it was");
-            ++kept;
-        }
-        Require(kept == 1, "an unreadable file is kept aside once");
+        Require(KeptCopies(folder, text) == 1, "an unreadable file is kept aside once");
         record.emplace();
+    } else {
+        Require(Read(file) == text, "a file that loads stays as it is until the next save");
+        Require(KeptCopies(folder, text) <= 1, "a file read in part is copied aside once at most");
+        Require(record->ProgressLessonID >= 0, "a loaded record has a progress lesson");
+        std::optional<SaveData> again;
+        Require(SaveDataManager::Load("7", again), "a file that loaded loads again");
+        Require(KeptCopies(folder, text) <= 1, "loading the same file again copies nothing more");
     }
+    const std::size_t keptBeforeSave = KeptCopies(folder, text);
     record->MergeWithDefaultData();
     UserDataConverter().ApplyDataToRuntimeData(*record);
     auto save = UserDataConverter().CreateDataFromRuntimeData("7");
@@ -103,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<SaveData> again;
     Require(SaveDataManager::Load("7", again), "a saved file loads");
+    Require(MigratesAgain(saved) || Copies(folder).size() == keptBeforeSave, "a saved file reads whole");
     again->MergeWithDefaultData();
     UserDataConverter().ApplyDataToRuntimeData(*again);
     auto resave = UserDataConverter().CreateDataFromRuntimeData("7");

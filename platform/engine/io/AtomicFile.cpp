@@ -114,11 +114,55 @@ public:
 // Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Without this a rename or link itself may be lost on power failure. Some file systems cannot
+// sync a folder (EINVAL); there is nothing more to do on those. 0, or the step that failed.
+const char* SyncFolder(const std::filesystem::path& path, int& code) {
+    FileDescriptor dir(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        code = errno;
+        return "its folder cannot be opened to sync";
+    }
+    code = FsyncRetrying(dir.get());
+    if (code != 0 && code != EINVAL) return "syncing its folder failed";
+    code = 0;
+    return nullptr;
+}
+
+// The names a file kept aside may get: `base`, then `base`.1, .2 and so on.
+std::filesystem::path AsideName(const std::string& base, int n) {
+    return n == 0 ? std::filesystem::path(base) : std::filesystem::path(fmt::format("{}.{}", base, n));
+}
+
+// Gives `from` a second name, the first of the aside names that is free. link() refuses a name
+// that is taken, so none is ever replaced, not even one taken meanwhile. 0, or the errno of a
+// link that cannot be made here (a folder, a file system without links).
+int LinkAside(const std::filesystem::path& from, const std::string& base, std::filesystem::path& chosen) {
+    for (int n = 0;; ++n) {
+        chosen = AsideName(base, n);
+        if (::link(from.c_str(), chosen.c_str()) == 0) return 0;
+        if (errno != EEXIST) return errno;
+    }
+}
+
+// Where links cannot be made: the first aside name nothing has, for a rename.
+std::filesystem::path FreeAsideName(const std::string& base) {
+    std::error_code ec;
+    std::filesystem::path candidate = AsideName(base, 0);
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
+        candidate = AsideName(base, n);
+    }
+    return candidate;
+}
+
 }  // namespace
 
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (!path.has_filename()) return 0;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = FolderOf(path);
     const std::string name = path.filename().string();
     const pid_t self = ::getpid();
     int removed = 0;
@@ -138,7 +182,7 @@ bool AtomicFile::Begin(const std::filesystem::path& path, PendingWrite& out, std
         SetError(error, fmt::format("AtomicFile: cannot write '{}': the path names no file", path.string()));
         return false;
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = FolderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -204,16 +248,9 @@ bool AtomicFile::Commit(PendingWrite& write, std::string* error) {
     if (const int code = file.Close()) return fail("close failed", code);
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("rename failed", errno);
 
-    // Without this the rename itself may be lost on power failure. Some file systems cannot sync
-    // a folder (EINVAL); there is nothing more to do on those.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) {
-        SetError(error, WriteFailure(path, "new content is in place but its folder cannot be opened to sync", errno));
-        return false;
-    }
-    if (const int code = FsyncRetrying(dir.get()); code != 0 && code != EINVAL) {
-        SetError(error, WriteFailure(path, "new content is in place but syncing its folder failed", code));
+    int code = 0;
+    if (const char* step = SyncFolder(path, code)) {
+        SetError(error, WriteFailure(path, fmt::format("new content is in place but {}", step), code));
         return false;
     }
     return true;
@@ -304,14 +341,9 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
 
 bool AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept,
                            std::string* error) {
-    namespace fs = std::filesystem;
     const std::string base = path.string() + std::string(suffix);
-    fs::path candidate = base;
-    std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) candidate = fmt::format("{}.{}", base, n);
-    // link() refuses an existing name, so a name taken between the check and the move is never
-    // replaced; a folder (or a file system without links) is renamed instead.
-    if (::link(path.c_str(), candidate.c_str()) == 0) {
+    std::filesystem::path candidate;
+    if (LinkAside(path, base, candidate) == 0) {
         if (::unlink(path.c_str()) != 0) {
             const int code = errno;
             ::unlink(candidate.c_str());
@@ -319,11 +351,77 @@ bool AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view s
             return false;
         }
     } else {
-        fs::rename(path, candidate, ec);
+        // A folder, or a file system without links, is renamed instead.
+        candidate = FreeAsideName(base);
+        std::error_code ec;
+        std::filesystem::rename(path, candidate, ec);
         if (ec) {
             SetError(error, fmt::format("AtomicFile: cannot move '{}' aside: {}", path.string(), ec.message()));
             return false;
         }
+    }
+    if (kept) *kept = candidate;
+    return true;
+}
+
+bool AtomicFile::CopyAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept,
+                           std::string* error) {
+    auto fail = [&](std::string_view step, int code) {
+        SetError(error, fmt::format("AtomicFile: cannot copy '{}' aside: {}: {}", path.string(), step, OsError(code)));
+        return false;
+    };
+    FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) return fail("open failed", errno);
+    struct stat info {};
+    if (::fstat(source.get(), &info) != 0) return fail("stat failed", errno);
+    if (!S_ISREG(info.st_mode)) return fail("it is not a file", EINVAL);
+
+    // The temporary is one of the file's own, so a copy cut short by a crash is cleared like a
+    // save cut short.
+    PendingWrite copy;
+    if (!Begin(path, copy, error)) return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(source.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            Discard(copy);
+            return fail("read failed", code);
+        }
+        if (count == 0) break;
+        if (!Append(copy, std::string_view(buffer, static_cast<size_t>(count)), error)) return false;
+    }
+    const std::filesystem::path temporary = copy._temporary;
+    FileDescriptor written(std::exchange(copy._fd, -1));
+    if (const int code = FsyncRetrying(written.get())) {
+        Discard(copy);
+        return fail("fsync failed", code);
+    }
+    if (const int code = written.Close()) {
+        Discard(copy);
+        return fail("close failed", code);
+    }
+
+    const std::string base = path.string() + std::string(suffix);
+    std::filesystem::path candidate;
+    if (LinkAside(temporary, base, candidate) == 0) {
+        ::unlink(temporary.c_str());
+    } else {
+        candidate = FreeAsideName(base);
+        if (::rename(temporary.c_str(), candidate.c_str()) != 0) {
+            const int code = errno;
+            Discard(copy);
+            return fail("rename failed", code);
+        }
+    }
+    copy._temporary.clear();
+    copy._target.clear();
+    int code = 0;
+    if (const char* step = SyncFolder(candidate, code)) {
+        // Its name might not outlive a power failure: the caller is told there is no copy.
+        ::unlink(candidate.c_str());
+        return fail(step, code);
     }
     if (kept) *kept = candidate;
     return true;

@@ -69,6 +69,15 @@ public:
     static bool KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept = nullptr,
                           std::string* error = nullptr);
 
+    // Keeps a copy of a file that is still in use but must not be lost when it is next written
+    // over (a save file read only in part), under the names KeepAside gives and without ever
+    // replacing an earlier one. The copy is written as Write writes (a temporary, synced, then
+    // named, with the folder synced), so a crash leaves either the whole copy or none; `path`
+    // stays as it is. The name it got goes to `kept`. On failure no copy is left and `error`
+    // says why.
+    static bool CopyAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept = nullptr,
+                          std::string* error = nullptr);
+
     // Removes the temporaries ("<name>.tmp.<pid>.<n>") that a writer of `path` left behind when
     // its process died in the middle of a save. A temporary whose process is still running (this
     // one included) is never touched: it may be a save in progress. Answers how many were removed.

@@ -1,5 +1,6 @@
 #include "engine/text/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -413,6 +414,47 @@ bool JsonPullReader::ReadString(std::string& out) {
 }
 
 bool JsonPullReader::End() { return _ok && _lexer.ExpectEnd(); }
+
+void JsonReadTrail::EnterMember(std::size_t fieldIndex, std::string_view name) {
+    _pathLengths.push_back(_path.size());
+    if (!_path.empty()) _path += '.';
+    _path += name;
+    _order.push_back(static_cast<std::uint32_t>(fieldIndex));
+}
+
+void JsonReadTrail::EnterElement(std::size_t index) {
+    _pathLengths.push_back(_path.size());
+    _path += fmt::format("[{}]", index);
+    _order.push_back(static_cast<std::uint32_t>(index));
+}
+
+void JsonReadTrail::Leave() {
+    _path.resize(_pathLengths.back());
+    _pathLengths.pop_back();
+    _order.pop_back();
+}
+
+void JsonReadTrail::Mistyped() { _issues.push_back({_order, {_path, {}, false}}); }
+
+bool JsonReadTrail::KeepElement(bool fitted, std::size_t before) {
+    if (fitted && (!_dropDamagedElements || _issues.size() == before)) return true;
+    std::string inner;
+    if (_issues.size() > before) {
+        // The first in field order, whichever order the text has its members in.
+        const auto first = std::min_element(_issues.begin() + static_cast<std::ptrdiff_t>(before), _issues.end(),
+                                            [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        inner = first->issue.path.substr(_path.size()) + first->issue.inner;
+        _issues.erase(_issues.begin() + static_cast<std::ptrdiff_t>(before), _issues.end());
+    }
+    _issues.push_back({_order, {_path, std::move(inner), true}});
+    return false;
+}
+
+void JsonReadTrail::MoveTo(std::vector<JsonReadIssue>& issues) {
+    std::stable_sort(_issues.begin(), _issues.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    for (auto& entry : _issues) issues.push_back(std::move(entry.issue));
+    _issues.clear();
+}
 
 bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record) {
     JsonDocument root;

@@ -69,6 +69,31 @@ namespace engine {
 // include <nlohmann/json.hpp> to work with it.
 using JsonDocument = nlohmann::ordered_json;
 
+// A value that a record read could not take. It is named by where it stood in the text, never by
+// what it held, so it may be logged when the text is private.
+struct JsonReadIssue {
+    // Members by name and list elements by their index in the text's array, from the top level:
+    // "CharactersData.characterDatas[3]".
+    std::string path;
+    // For a list element left out because a value inside it could not be read: that value's
+    // place within the element (".characterID"); empty otherwise.
+    std::string inner;
+    // True for a list element that was left out; false for a member, whose field kept its value.
+    bool dropped = false;
+
+    bool operator==(const JsonReadIssue&) const = default;
+};
+
+// Asks a record read (Json::FromJson) to account for what it could not take, at any depth.
+struct JsonReadReport {
+    // Leaves out, whole, a list element that holds a value it cannot read (at any depth), rather
+    // than keeping it with that field's current value: for lists whose half-read elements would
+    // say something false, such as a record that lost its id.
+    bool dropDamagedElements = false;
+    // In the order of the record's fields and of the lists' elements, outer before inner.
+    std::vector<JsonReadIssue> issues;
+};
+
 namespace detail {
 
 template <class T>
@@ -127,6 +152,39 @@ std::size_t JsonArraySize(const JsonDocument& array);
 const JsonDocument& JsonArrayAt(const JsonDocument& array, std::size_t index);
 const JsonDocument* FindJsonMember(const JsonDocument& object, std::string_view key);
 
+// Where a read stands in the text and what it could not take there, for a JsonReadReport. Reads
+// pass it down as a pointer, null when nobody asked, so an unreported read pays nothing.
+class JsonReadTrail {
+public:
+    explicit JsonReadTrail(bool dropDamagedElements) : _dropDamagedElements(dropDamagedElements) {}
+
+    void EnterMember(std::size_t fieldIndex, std::string_view name);
+    void EnterElement(std::size_t index);
+    void Leave();
+    // The value at the current place does not fit its field.
+    void Mistyped();
+    std::size_t Count() const { return _issues.size(); }
+    // At an element just read (`fitted` when it fitted), `before` being Count() before it:
+    // whether it joins its list. One left out is reported, and what made it so is folded into
+    // that one issue.
+    bool KeepElement(bool fitted, std::size_t before);
+    // Appends the issues in field and element order.
+    void MoveTo(std::vector<JsonReadIssue>& issues);
+
+private:
+    struct Entry {
+        // Field and element indexes of the place, so both readers give one order.
+        std::vector<std::uint32_t> order;
+        JsonReadIssue issue;
+    };
+
+    bool _dropDamagedElements;
+    std::string _path;
+    std::vector<std::size_t> _pathLengths;
+    std::vector<std::uint32_t> _order;
+    std::vector<Entry> _issues;
+};
+
 // Parses `text`, requires an object at the top level and hands it to `read`.
 using JsonRecordReadFn = void (*)(const JsonDocument& root, void* record);
 bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record);
@@ -134,7 +192,7 @@ bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn
 template <class T>
 void WriteJsonValue(JsonWriter& writer, const T& value);
 template <class T>
-bool ReadJsonValue(const JsonDocument& node, T& value);
+bool ReadJsonValue(const JsonDocument& node, T& value, JsonReadTrail* trail = nullptr);
 
 class JsonFieldWriter {
 public:
@@ -153,21 +211,30 @@ private:
 class JsonFieldReader {
 public:
     // `mistyped`, when given, collects the names of members present with a value that does not
-    // fit their field.
-    explicit JsonFieldReader(const JsonDocument& object, std::vector<std::string>* mistyped = nullptr)
-        : _object(object), _mistyped(mistyped) {}
+    // fit their field; `trail`, when given, what could not be read at any depth.
+    explicit JsonFieldReader(const JsonDocument& object, std::vector<std::string>* mistyped = nullptr,
+                             JsonReadTrail* trail = nullptr)
+        : _object(object), _mistyped(mistyped), _trail(trail) {}
 
     // A missing or mistyped member keeps the field's current value.
     template <class T>
-    void Field(const char* name, T& value) const {
-        if (const JsonDocument* member = FindJsonMember(_object, name)) {
-            if (!ReadJsonValue(*member, value) && _mistyped != nullptr) _mistyped->emplace_back(name);
+    void Field(const char* name, T& value) {
+        const std::size_t index = _index++;
+        const JsonDocument* member = FindJsonMember(_object, name);
+        if (member == nullptr) return;
+        if (_trail != nullptr) _trail->EnterMember(index, name);
+        if (!ReadJsonValue(*member, value, _trail)) {
+            if (_mistyped != nullptr) _mistyped->emplace_back(name);
+            if (_trail != nullptr) _trail->Mistyped();
         }
+        if (_trail != nullptr) _trail->Leave();
     }
 
 private:
     const JsonDocument& _object;
     std::vector<std::string>* _mistyped;
+    JsonReadTrail* _trail;
+    std::size_t _index = 0;
 };
 
 template <class T>
@@ -216,7 +283,7 @@ void WriteJsonValue(JsonWriter& writer, const T& value) {
 }
 
 template <class T>
-bool ReadJsonValue(const JsonDocument& node, T& value) {
+bool ReadJsonValue(const JsonDocument& node, T& value, JsonReadTrail* trail) {
     if constexpr (std::is_same_v<T, bool>) {
         return ReadJsonBool(node, value);
     } else if constexpr (std::is_enum_v<T> || JsonInteger<T>) {
@@ -251,9 +318,16 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
         elements.reserve(size);
         for (std::size_t i = 0; i < size; ++i) {
             typename T::value_type element{};
-            if (ReadJsonValue(JsonArrayAt(node, i), element)) {
-                elements.push_back(std::move(element));
+            bool fitted = false;
+            if (trail == nullptr) {
+                fitted = ReadJsonValue(JsonArrayAt(node, i), element);
+            } else {
+                const std::size_t before = trail->Count();
+                trail->EnterElement(i);
+                fitted = trail->KeepElement(ReadJsonValue(JsonArrayAt(node, i), element, trail), before);
+                trail->Leave();
             }
+            if (fitted) elements.push_back(std::move(element));
         }
         value = std::move(elements);
         return true;
@@ -265,14 +339,14 @@ bool ReadJsonValue(const JsonDocument& node, T& value) {
         }
         // A fresh value, so a pointee that others share is never changed by a read.
         Held fresh{};
-        if (!ReadJsonValue(node, fresh)) return false;
+        if (!ReadJsonValue(node, fresh, trail)) return false;
         SetMaybe(value, std::move(fresh));
         return true;
     } else if constexpr (JsonRecord<T>) {
         if (!IsJsonObject(node)) {
             return false;
         }
-        JsonFieldReader fields(node);
+        JsonFieldReader fields(node, nullptr, trail);
         EngineJsonVisitFields(fields, value);
         return true;
     } else {
@@ -326,7 +400,7 @@ private:
 };
 
 template <class T>
-bool PullJsonValue(JsonPullReader& reader, T& value);
+bool PullJsonValue(JsonPullReader& reader, T& value, JsonReadTrail* trail);
 
 // Finds the field a member names and reads it.
 class JsonFieldPuller {
@@ -334,8 +408,8 @@ public:
     using Mistyped = std::vector<std::pair<int, const char*>>;
     static constexpr std::size_t MaxFields = 256;
 
-    JsonFieldPuller(JsonPullReader& reader, std::bitset<MaxFields>& seen, Mistyped* mistyped)
-        : _reader(reader), _seen(seen), _mistyped(mistyped) {}
+    JsonFieldPuller(JsonPullReader& reader, std::bitset<MaxFields>& seen, Mistyped* mistyped, JsonReadTrail* trail)
+        : _reader(reader), _seen(seen), _mistyped(mistyped), _trail(trail) {}
 
     void Find(std::string_view key) {
         _key = key;
@@ -356,26 +430,32 @@ public:
             return;
         }
         _seen.set(static_cast<std::size_t>(index));
-        if (!PullJsonValue(_reader, value) && _reader.Ok() && _mistyped != nullptr) _mistyped->emplace_back(index, name);
+        if (_trail != nullptr) _trail->EnterMember(static_cast<std::size_t>(index), name);
+        if (!PullJsonValue(_reader, value, _trail) && _reader.Ok()) {
+            if (_mistyped != nullptr) _mistyped->emplace_back(index, name);
+            if (_trail != nullptr) _trail->Mistyped();
+        }
+        if (_trail != nullptr) _trail->Leave();
     }
 
 private:
     JsonPullReader& _reader;
     std::bitset<MaxFields>& _seen;
     Mistyped* _mistyped;
+    JsonReadTrail* _trail;
     std::string_view _key;
     int _index = 0;
     bool _found = false;
 };
 
 template <class T>
-bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mistyped* mistyped) {
+bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mistyped* mistyped, JsonReadTrail* trail) {
     if (!reader.BeginObject()) {
         reader.SkipValue();
         return false;
     }
     std::bitset<JsonFieldPuller::MaxFields> seen;
-    JsonFieldPuller fields(reader, seen, mistyped);
+    JsonFieldPuller fields(reader, seen, mistyped, trail);
     bool first = true;
     std::string_view key;
     while (reader.NextMember(first, key)) {
@@ -388,7 +468,7 @@ bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mi
 }
 
 template <class T>
-bool PullJsonValue(JsonPullReader& reader, T& value) {
+bool PullJsonValue(JsonPullReader& reader, T& value, JsonReadTrail* trail) {
     if constexpr (std::is_same_v<T, bool>) {
         return reader.ReadBool(value);
     } else if constexpr (std::is_enum_v<T> || JsonInteger<T>) {
@@ -419,10 +499,21 @@ bool PullJsonValue(JsonPullReader& reader, T& value) {
         }
         T elements;
         bool first = true;
-        while (reader.NextElement(first)) {
+        for (std::size_t index = 0; reader.NextElement(first); ++index) {
             typename T::value_type element{};
-            if (PullJsonValue(reader, element)) elements.push_back(std::move(element));
+            bool fitted = false;
+            if (trail == nullptr) {
+                fitted = PullJsonValue(reader, element, nullptr);
+            } else {
+                const std::size_t before = trail->Count();
+                trail->EnterElement(index);
+                fitted = PullJsonValue(reader, element, trail);
+                // After a give-up the trail is thrown away: what it holds no longer matters.
+                fitted = reader.Ok() && trail->KeepElement(fitted, before);
+                trail->Leave();
+            }
             if (!reader.Ok()) return false;
+            if (fitted) elements.push_back(std::move(element));
         }
         if (!reader.Ok()) return false;
         value = std::move(elements);
@@ -434,11 +525,11 @@ bool PullJsonValue(JsonPullReader& reader, T& value) {
             return true;
         }
         Held fresh{};
-        if (!PullJsonValue(reader, fresh)) return false;
+        if (!PullJsonValue(reader, fresh, trail)) return false;
         SetMaybe(value, std::move(fresh));
         return true;
     } else if constexpr (JsonRecord<T>) {
-        return PullJsonRecordFields(reader, value, nullptr);
+        return PullJsonRecordFields(reader, value, nullptr, trail);
     } else {
         static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
         return false;
@@ -447,10 +538,10 @@ bool PullJsonValue(JsonPullReader& reader, T& value) {
 
 // The whole text as one record; false when the fast path cannot vouch for the result.
 template <class T>
-bool PullJsonRecord(std::string_view text, T& record, std::vector<std::string>* mistyped) {
+bool PullJsonRecord(std::string_view text, T& record, std::vector<std::string>* mistyped, JsonReadTrail* trail) {
     JsonPullReader reader(text);
     JsonFieldPuller::Mistyped wrong;
-    if (!PullJsonRecordFields(reader, record, mistyped ? &wrong : nullptr) || !reader.End()) return false;
+    if (!PullJsonRecordFields(reader, record, mistyped ? &wrong : nullptr, trail) || !reader.End()) return false;
     if (mistyped != nullptr) {
         std::sort(wrong.begin(), wrong.end());
         for (const auto& [index, name] : wrong) mistyped->emplace_back(name);
@@ -490,30 +581,16 @@ public:
         requires detail::JsonRecord<T>
     static bool FromJson(std::string_view text, T& record, std::string* error = nullptr,
                          std::vector<std::string>* mistyped = nullptr) {
-        // Most texts read straight into the record; the document decides the rest.
-        {
-            T pulled = record;
-            std::vector<std::string> pulledMistyped;
-            if (detail::PullJsonRecord(text, pulled, mistyped ? &pulledMistyped : nullptr)) {
-                record = std::move(pulled);
-                if (mistyped != nullptr) mistyped->insert(mistyped->end(), pulledMistyped.begin(), pulledMistyped.end());
-                return true;
-            }
-        }
-        struct Target {
-            T record;
-            std::vector<std::string>* mistyped;
-        } target{record, mistyped};
-        auto read = [](const JsonDocument& root, void* opaque) {
-            auto& into = *static_cast<Target*>(opaque);
-            detail::JsonFieldReader fields(root, into.mistyped);
-            EngineJsonVisitFields(fields, into.record);
-        };
-        if (!detail::ParseJsonRecord(text, error, read, &target)) {
-            return false;
-        }
-        record = std::move(target.record);
-        return true;
+        return Read(text, record, error, mistyped, nullptr);
+    }
+
+    // The same read, which also accounts in `report` for every value it could not take, nested
+    // records' members and list elements included (and, when the report asks, leaves damaged
+    // list elements out). Nothing is added to the report when the read fails.
+    template <class T>
+        requires detail::JsonRecord<T>
+    static bool FromJson(std::string_view text, T& record, std::string* error, JsonReadReport& report) {
+        return Read(text, record, error, nullptr, &report);
     }
 
     // A value-initialised record read from `text`, or nothing where FromJson would fail.
@@ -543,6 +620,41 @@ public:
     static std::string ErrorWithoutExcerpt(std::string_view error);
 
 private:
+    template <class T>
+    static bool Read(std::string_view text, T& record, std::string* error, std::vector<std::string>* mistyped,
+                     JsonReadReport* report) {
+        // Most texts read straight into the record; the document decides the rest.
+        {
+            T pulled = record;
+            std::vector<std::string> pulledMistyped;
+            std::optional<detail::JsonReadTrail> trail;
+            if (report != nullptr) trail.emplace(report->dropDamagedElements);
+            if (detail::PullJsonRecord(text, pulled, mistyped ? &pulledMistyped : nullptr, trail ? &*trail : nullptr)) {
+                record = std::move(pulled);
+                if (mistyped != nullptr) mistyped->insert(mistyped->end(), pulledMistyped.begin(), pulledMistyped.end());
+                if (trail) trail->MoveTo(report->issues);
+                return true;
+            }
+        }
+        struct Target {
+            T record;
+            std::vector<std::string>* mistyped;
+            std::optional<detail::JsonReadTrail> trail;
+        } target{record, mistyped, std::nullopt};
+        if (report != nullptr) target.trail.emplace(report->dropDamagedElements);
+        auto read = [](const JsonDocument& root, void* opaque) {
+            auto& into = *static_cast<Target*>(opaque);
+            detail::JsonFieldReader fields(root, into.mistyped, into.trail ? &*into.trail : nullptr);
+            EngineJsonVisitFields(fields, into.record);
+        };
+        if (!detail::ParseJsonRecord(text, error, read, &target)) {
+            return false;
+        }
+        record = std::move(target.record);
+        if (target.trail) target.trail->MoveTo(report->issues);
+        return true;
+    }
+
     static std::string TooDeepToWrite();
 };
 

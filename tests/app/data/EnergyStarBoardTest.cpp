@@ -160,7 +160,9 @@ TEST_F(EnergyStarBoardTest, EachRoutineShowsABoardOnlyWhenOneIsDueAndForTheRight
         EXPECT_EQ(board->Param().MarkCharacterArray, c.marks);
         EXPECT_EQ(board->Param().LessonId, c.lessonId);
         ASSERT_TRUE(RunUntil([&] { return done; }, 10.0f));
-        if (c.marks[0] == 20002) EXPECT_EQ(Controller().LastMarkedCharacterId, c.name[0] == 'c' ? 0 : c.lastMarked);
+        if (c.marks[0] == 20002) {
+            EXPECT_EQ(Controller().LastMarkedCharacterId, c.name[0] == 'c' ? 0 : c.lastMarked);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "ProgressSyncFixture.h"
 #include "app/data/FailedCharacterUploads.h"
+#include "app/data/ParserBase.h"
 #include "app/data/QLClient.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
@@ -203,7 +204,36 @@ TEST_F(ProgressSyncTest, MergeTableLocalOnlyServerOnlyAndBoth) {
     EXPECT_EQ(live->Character->GetCharacterData(3), (CharacterData{3, 300, true, 1}));
     EXPECT_EQ(live->Character->GetCharacterData(4), (CharacterData{4, 500, false, 1}));
     EXPECT_TRUE(log().Contains("start to upload character 1."));
+    EXPECT_TRUE(log().Contains("upload character 1 result is True."));
     EXPECT_EQ(ServerRecords().size(), 5u);
+}
+
+TEST_F(ProgressSyncTest, ServerValuesNoRuleOfTheAppMakesAreBroughtIntoItsRange) {
+    SignIn();
+    // Stored by an older client or a broken server: the answer to this upload carries them back.
+    auto answer = Await(sync.Client().UploadCharacters(
+        1001, {{1, false, 2147483647, 1}, {2, false, -5, 7}, {3, true, 50, -1}, {4, false, 0, 1}, {5, false, 900, 1}}));
+    ASSERT_TRUE(answer.Success);
+    EXPECT_EQ(answer.Data, (std::vector<OnlineCharacterData>{
+                               {1, false, 900, 1}, {2, false, 100, 1}, {3, true, 100, 0}, {4, false, 0, 1}, {5, false, 900, 1}}));
+
+    // A value past the integers cannot be read at all: that record is left out, not taken as 0.
+    const auto store = dataPath() / "backend-store" / UserId / "1001" / "characters.json";
+    std::string stored = ReadFile(store);
+    ASSERT_EQ(DataManagement::ParserBase::ReplaceAll(stored, R"("characterID":5,"strengthen":false,"proficiency":900)",
+                                                     R"("characterID":5,"strengthen":false,"proficiency":90000000000)"),
+              1u);
+    WriteFile(store, stored);
+
+    // The server wins a full sync, but only with values the app itself could have written.
+    Learn({{1, 500, false, 1}, {2, 800, false, 1}, {5, 600, false, 1}});
+    FullSync();
+    EXPECT_EQ(live->Character->GetCharacterData(1), (CharacterData{1, 900, false, 1}));
+    EXPECT_EQ(live->Character->GetCharacterData(2), (CharacterData{2, 100, false, 1}));
+    EXPECT_EQ(live->Character->GetCharacterData(3), (CharacterData{3, 100, true, 0}));
+    EXPECT_EQ(live->Character->GetCharacterData(5), (CharacterData{5, 600, false, 1}));
+    EXPECT_TRUE(log().Contains("1 records of the answer cannot be read and are left out."));
+    EXPECT_FALSE(log().Contains("90000000000 records")) << log().Dump();
 }
 
 TEST_F(ProgressSyncTest, AnOfflineLessonSurvivesTheNextSync) {
@@ -213,6 +243,7 @@ TEST_F(ProgressSyncTest, AnOfflineLessonSurvivesTheNextSync) {
     // Learnt offline: the upload fails and the character is remembered.
     Learn({{7, 800, false, 1}, {8, 500, false, 1}});
     EXPECT_TRUE(Await(sync.UploadCharacters(1001, {7, 8})));
+    EXPECT_TRUE(log().Contains("upload character 7, 8 result is False."));
     EXPECT_EQ(FailedCharacterUploads::Get("1001"), (std::vector<int>{7, 8}));
 
     RestartAndSignIn({{7, 800, false, 1}, {8, 500, false, 1}});  // the list is kept across a process restart

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ProgressFixture.h"
+#include "app/data/ParserBase.h"
 #include "app/data/ParserV1.h"
 #include "app/data/ParserV2.h"
 #include "app/data/SaveDataManager.h"
@@ -201,6 +202,115 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     LoadChild("0");
     EXPECT_EQ(FilesStartingWith("SaveData0.json.corrupt-").size(), 3u);
     EXPECT_TRUE(SaveChild("0"));
+}
+
+TEST_F(SaveFileTest, AFileWithOneBadValueKeepsEveryReadableRecordAndACopyOfItself) {
+    // 3 characters, 2 reports, 3 lessons (lesson 3 the latest unlocked) and 2 scores.
+    const std::string sound = Fixture("SaveData-v0.saved.json");
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+        std::size_t characters = 3;
+        std::size_t reports = 2;
+        std::size_t scores = 2;
+        // The error line naming the place; the value stays out of the log.
+        const char* loss;
+        const char* value;
+    };
+    const std::string characters = sound.substr(sound.find(R"("CharactersData":)"),
+                                                sound.find(R"(,"LessonReports")") - sound.find(R"("CharactersData":)"));
+    const std::string reports = sound.substr(sound.find(R"("LessonReports":)"),
+                                             sound.find(R"(,"LessonsData")") - sound.find(R"("LessonReports":)"));
+    const char* progressLoss = "ProgressLessonID cannot be read; it falls back to its default.";
+    const char* progressMissing = "ProgressLessonID is missing or below 0; it falls back to its default.";
+    const std::vector<Case> cases = {
+        {"a progress lesson as text", R"("ProgressLessonID":3)", R"("ProgressLessonID":"lesson-secret")", 3, 2, 2,
+         progressLoss, "lesson-secret"},
+        {"a null progress lesson", R"("ProgressLessonID":3)", R"("ProgressLessonID":null)", 3, 2, 2, progressLoss, ""},
+        {"a fraction", R"("ProgressLessonID":3)", R"("ProgressLessonID":3.25)", 3, 2, 2, progressLoss, "3.25"},
+        {"-1", R"("ProgressLessonID":3)", R"("ProgressLessonID":-1)", 3, 2, 2, progressMissing, ""},
+        {"no progress lesson", R"("ProgressLessonID":3,)", "", 3, 2, 2, progressMissing, ""},
+        {"a progress lesson past the integers", R"("ProgressLessonID":3)", R"("ProgressLessonID":3000000000)", 3, 2, 2,
+         progressLoss, "3000000000"},
+        {"a character id as text", R"({"characterID":2,)", R"({"characterID":"id-secret",)", 2, 2, 2,
+         "CharactersData.characterDatas[1] is left out: its characterID cannot be read.", "id-secret"},
+        {"a proficiency past the integers", R"("proficiency":700,)", R"("proficiency":7000000000,)", 2, 2, 2,
+         "CharactersData.characterDatas[1] is left out: its proficiency cannot be read.", "7000000000"},
+        {"characters of the wrong type", characters, R"("CharactersData":"characters-secret")", 0, 2, 2,
+         "CharactersData cannot be read; it falls back to its default.", "characters-secret"},
+        {"reports of the wrong type", reports, R"("LessonReports":["reports-secret"])", 3, 0, 2,
+         "LessonReports cannot be read; it falls back to its default.", "reports-secret"},
+        {"a score that is not a number", R"("_miniGameScores":[10,3])", R"("_miniGameScores":["score-secret",3])", 3, 2,
+         0, "_miniGameScores[0] cannot be read and is left out.", "score-secret"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+        std::string damaged = sound;
+        ASSERT_EQ(ParserBase::ReplaceAll(damaged, c.from, c.to), 1u) << c.name;
+        WriteFile(SaveFile("0"), damaged);
+        log().Clear();
+
+        std::optional<SaveData> data;
+        ASSERT_TRUE(SaveDataManager::Load("0", data)) << c.name;
+        EXPECT_EQ(data->ProgressLessonID, 3) << c.name << ": the lesson progress gives it";
+        EXPECT_EQ(data->CharactersData ? data->CharactersData->characterDatas.size() : 0u, c.characters) << c.name;
+        EXPECT_EQ(data->LessonReports ? data->LessonReports->lessonReports.size() : 0u, c.reports) << c.name;
+        EXPECT_EQ(data->LessonsData->lessonDatas.size(), 3u) << c.name;
+        EXPECT_EQ(data->MiniGameScoreDictionary->size(), c.scores) << c.name;
+        int index = 0;
+        if (c.characters == 2) {
+            EXPECT_FALSE(data->CharactersData->FindCharacterData(2, index))
+                << c.name << ": the damaged record is dropped, not kept as something it never was";
+            EXPECT_FALSE(data->CharactersData->FindCharacterData(0, index)) << c.name;
+        }
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, c.loss)) << c.name << "\n" << log().Dump();
+        if (*c.value) {
+            EXPECT_FALSE(log().Contains(c.value)) << c.name << ": the log never quotes the file";
+        }
+
+        const auto kept = FilesStartingWith("SaveData0.json.corrupt-");
+        ASSERT_EQ(kept.size(), 1u) << c.name << ": a copy is kept at load time";
+        EXPECT_EQ(ReadFile(kept[0]), damaged) << c.name;
+        EXPECT_EQ(ReadFile(SaveFile("0")), damaged) << c.name << ": the file itself stays until the next save";
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "The file as it was is kept as " + kept[0].filename().string()))
+            << c.name;
+
+        LoadChild("0");
+        EXPECT_EQ(FilesStartingWith("SaveData0.json.corrupt-").size(), 1u) << c.name << ": loading it again copies nothing";
+        EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetTotalCharacterCount(), static_cast<int>(c.characters));
+        ASSERT_TRUE(SaveChild("0")) << c.name;
+        EXPECT_EQ(ReadFile(kept[0]), damaged) << c.name << ": the save leaves the copy alone";
+        log().Clear();
+        LoadChild("0");
+        EXPECT_FALSE(log().Contains(engine::LogType::Error, "read in part")) << c.name << ": what it saved reads whole";
+    }
+
+    // A sound file, old or current, keeps no copy.
+    for (const char* fixture : {"SaveData-v0.saved.json", "SaveData-v0.json"}) {
+        for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+        WriteFile(SaveFile("0"), Fixture(fixture));
+        LoadChild("0");
+        EXPECT_TRUE(FilesStartingWith("SaveData0.json.corrupt-").empty()) << fixture;
+    }
+}
+
+TEST_F(SaveFileTest, TheLoadLogSaysWhatWasReadNeverWhatTheFileHolds) {
+    WriteFile(SaveFile("0"), Fixture("SaveData-v0.saved.json"));
+    LoadChild("0");
+    EXPECT_TRUE(log().Contains(
+        "Load save data for " + SaveFile("0").string() +
+        ": \nparser version 1, migrations run: 2; 3 characters, 2 reports, 3 lessons."))
+        << log().Dump();
+    for (const char* content : {"characterDatas", "03/01/2024", R"("lessonId")", "1709301909000", "_miniGameScores"}) {
+        EXPECT_FALSE(log().Contains(content)) << content << "\n" << log().Dump();
+    }
+    WriteFile(SaveFile("0"), Fixture("SaveData-v0.json"));
+    LoadChild("0");
+    EXPECT_TRUE(log().Contains("parser version 0, migrations run: 1, 2; 3 characters, 2 reports, 3 lessons."));
+    for (const char* content : {"characterDatas", "GradeRead", "03/01/2024"}) {
+        EXPECT_FALSE(log().Contains(content)) << content << "\n" << log().Dump();
+    }
 }
 
 TEST_F(SaveFileTest, AnInterruptedSaveLeavesThePreviousFile) {

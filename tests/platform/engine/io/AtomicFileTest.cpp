@@ -114,6 +114,53 @@ TEST_F(AtomicFileTest, ReadOnlyFolderRefusesWriteAndKeepsPreviousFile) {
     EXPECT_EQ(Names(_dir), std::vector<std::string>{"save.json"});
 }
 
+TEST_F(AtomicFileTest, CopyAsideKeepsEveryEarlierCopyAndLeavesTheFileInPlace) {
+    const fs::path target = _dir / "save.json";
+    const std::string bytes = std::string("{\"a\":1}\0tail", 12) + "汉字";
+    ASSERT_TRUE(AtomicFile::Write(target, bytes));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(AtomicFile::Write(_dir / "save.json.old.1", "someone else's"));
+
+    std::vector<std::string> kept;
+    for (int i = 0; i < 3; ++i) {
+        fs::path name;
+        std::string error;
+        ASSERT_TRUE(AtomicFile::CopyAside(target, ".old", &name, &error)) << error;
+        kept.push_back(name.filename().string());
+        EXPECT_EQ(ReadBack(name), bytes);
+        EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"save.json.old", "save.json.old.2", "save.json.old.3"}));
+    EXPECT_EQ(ReadBack(_dir / "save.json.old.1"), "someone else's") << "a name that is taken is never replaced";
+    EXPECT_EQ(ReadBack(target), bytes);
+    EXPECT_EQ(Names(_dir), (std::vector<std::string>{"save.json", "save.json.old", "save.json.old.1", "save.json.old.2",
+                                                     "save.json.old.3"}))
+        << "no temporary is left";
+}
+
+TEST_F(AtomicFileTest, CopyAsideThatCannotBeMadeLeavesNothingBehind) {
+    std::string error;
+    EXPECT_FALSE(AtomicFile::CopyAside(_dir / "missing.json", ".old", nullptr, &error));
+    EXPECT_NE(error.find(OsError(ENOENT)), std::string::npos) << error;
+    fs::create_directory(_dir / "folder.json");
+    EXPECT_FALSE(AtomicFile::CopyAside(_dir / "folder.json", ".old", nullptr, &error));
+    EXPECT_NE(error.find("folder.json"), std::string::npos) << error;
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"folder.json"});
+}
+
+TEST_F(AtomicFileTest, CopyAsideIntoAReadOnlyFolderFailsAndLeavesTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    std::string error;
+    const fs::path target = _dir / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(target, "previous"));
+    fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(AtomicFile::CopyAside(target, ".old", nullptr, &error));
+    EXPECT_NE(error.find(OsError(EACCES)), std::string::npos) << error;
+    fs::permissions(_dir, fs::perms::owner_all);
+    EXPECT_EQ(Names(_dir), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(ReadBack(target), "previous");
+}
+
 struct RefusedPath {
     const char* name;
     fs::path (*prepare)(const fs::path& dir);  // answers the path to write

@@ -394,6 +394,45 @@ TEST(JsonReadTest, MistypedFieldsAreNamedWhenAsked) {
     EXPECT_EQ(mistyped, (std::vector<std::string>{"negative", "stroke", "strokes"}));
 }
 
+TEST(JsonReadTest, AReportNamesWhatCouldNotBeReadAtAnyDepthWithoutItsValue) {
+    using Issues = std::vector<engine::JsonReadIssue>;
+    // Members in another order than the fields', so the report's order is the fields'.
+    const char* text = R"({"grid":[[1,"a"],7],"strokes":[{"name":"b","index":"x"},5,{"index":3}],)"
+                       R"("stroke":{"index":1.5},"negative":"secret"})";
+    Sample kept;
+    engine::JsonReadReport keeping;
+    ASSERT_TRUE(Json::FromJson(text, kept, nullptr, keeping));
+    EXPECT_EQ(keeping.issues, (Issues{{"negative", "", false},
+                                      {"stroke.index", "", false},
+                                      {"strokes[0].index", "", false},
+                                      {"strokes[1]", "", true},
+                                      {"grid[0][1]", "", true},
+                                      {"grid[1]", "", true}}));
+    ASSERT_EQ(kept.strokes.size(), 2u) << "a half-read element is kept unless the report asks";
+    EXPECT_EQ(kept.strokes[0].name, "b");
+    EXPECT_EQ(kept.grid, (std::vector<std::vector<int>>{{1}}));
+
+    Sample dropped;
+    engine::JsonReadReport dropping;
+    dropping.dropDamagedElements = true;
+    ASSERT_TRUE(Json::FromJson(text, dropped, nullptr, dropping));
+    EXPECT_EQ(dropping.issues, (Issues{{"negative", "", false},
+                                       {"stroke.index", "", false},
+                                       {"strokes[0]", ".index", true},
+                                       {"strokes[1]", "", true},
+                                       {"grid[0]", "[1]", true},
+                                       {"grid[1]", "", true}}));
+    ASSERT_EQ(dropped.strokes.size(), 1u);
+    EXPECT_EQ(dropped.strokes[0].index, 3);
+    EXPECT_TRUE(dropped.grid.empty());
+    EXPECT_EQ(dropped.stroke.index, 7) << "a record outside a list keeps the field's value";
+    EXPECT_EQ(dropped.negative, -42);
+
+    engine::JsonReadReport failed;
+    EXPECT_FALSE(Json::FromJson(R"({"negative":"x",})", dropped, nullptr, failed));
+    EXPECT_TRUE(failed.issues.empty()) << "a failed read reports nothing";
+}
+
 TEST(JsonReadTest, AbsentValuesAreNullAndSharedOnesAreNeverChangedByARead) {
     Maybe maybe;
     maybe.count.reset();
@@ -416,11 +455,15 @@ TEST(JsonReadTest, AbsentValuesAreNullAndSharedOnesAreNeverChangedByARead) {
 
 // The record as the document reader makes it, for comparing with the straight read.
 template <class T>
-bool ReadThroughDocument(std::string_view text, T& record, std::vector<std::string>* mistyped) {
+bool ReadThroughDocument(std::string_view text, T& record, std::vector<std::string>* mistyped,
+                         engine::JsonReadReport* report = nullptr) {
     engine::JsonDocument document;
     if (!Json::TryParseDocument(text, document) || !document.is_object()) return false;
-    engine::detail::JsonFieldReader fields(document, mistyped);
+    std::optional<engine::detail::JsonReadTrail> trail;
+    if (report != nullptr) trail.emplace(report->dropDamagedElements);
+    engine::detail::JsonFieldReader fields(document, mistyped, trail ? &*trail : nullptr);
     EngineJsonVisitFields(fields, record);
+    if (trail) trail->MoveTo(report->issues);
     return true;
 }
 
@@ -429,6 +472,7 @@ TEST(JsonReadTest, RecordsReadStraightFromTheTextAsTheDocumentReadsThem) {
         kSampleJson,
         R"({"negative":1,"negative":2})",                              // a repeated member: the last one counts
         R"({"stroke":{"index":1},"stroke":{"name":"x"}})",            // ... also for a record
+        R"({"strokes":[{"name":2,"index":"y"},1],"grid":[[1,"a"]],"stroke":{"index":"x"},"stroke":{"name":1}})",
         R"({"negative":"x","big":1e3,"huge":-1,"small":256,"mood":1.0})",
         R"({"big":9223372036854775808,"huge":18446744073709551616,"negative":-0.0})",
         R"({"tenth":1e-400,"precise":123456789012345678901234567890})",
@@ -451,6 +495,17 @@ TEST(JsonReadTest, RecordsReadStraightFromTheTextAsTheDocumentReadsThem) {
         if (!read) continue;
         EXPECT_EQ(Json::ToJson(straight), Json::ToJson(throughDocument)) << text;
         EXPECT_EQ(straightMistyped, documentMistyped) << text;
+        for (const bool drop : {false, true}) {
+            Sample straightReported;
+            Sample documentReported;
+            engine::JsonReadReport straightReport;
+            engine::JsonReadReport documentReport;
+            straightReport.dropDamagedElements = documentReport.dropDamagedElements = drop;
+            ASSERT_TRUE(Json::FromJson(text, straightReported, nullptr, straightReport)) << text;
+            ASSERT_TRUE(ReadThroughDocument(text, documentReported, nullptr, &documentReport)) << text;
+            EXPECT_EQ(Json::ToJson(straightReported), Json::ToJson(documentReported)) << text;
+            EXPECT_EQ(straightReport.issues, documentReport.issues) << text;
+        }
     }
 }
 

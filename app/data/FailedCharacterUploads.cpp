@@ -199,6 +199,15 @@ void FailedCharacterUploads::Move(const std::string& fromKidId, const std::strin
     WriteList(from->path, {});
 }
 
+void FailedCharacterUploads::Delete(const std::string& kidId) {
+    if (!SaveDataManager::IsValidKidId(kidId) || engine::Application::persistentDataPath().empty()) return;
+    const std::string path = GetDataPath(kidId);
+    DataStorage::DeleteFile(path);
+    BlockedPaths().erase(path);
+    const std::string key = KeyPrefix + kidId;
+    if (QLPlayerPrefsHelper::HasKey(key)) QLPlayerPrefsHelper::DeleteKey(key);
+}
+
 CharactersData FailedCharacterUploads::WithoutLocalWinners(const std::string& kidId, const CharactersData& server,
                                                            const CharactersData& local) {
     const auto failed = Get(kidId);

@@ -31,6 +31,9 @@ public:
     // Moves one child's list to another (the offline child's progress taken over at login): the
     // ids join those of "to", and the file of "from" goes once they are written.
     static void Move(const std::string& fromKidId, const std::string& toKidId);
+    // Forgets a child's list with the child's save: stale ids must not let old local records
+    // beat the server's for whoever takes the id next.
+    static void Delete(const std::string& kidId);
 
     // The server's records without those of failed uploads that the local list holds, so that
     // merging the rest keeps the local record of those characters.

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "app/data/FailedCharacterUploads.h"
 #include "app/data/SaveDataParser.h"
 #include "app/shell/DataStorage.h"
 #include "app/shell/QLDateTime.h"
@@ -391,7 +392,9 @@ void SaveDataManager::TryChangeSaveData(const std::string& fromKidId, const std:
     if (fs::exists(fs::symlink_status(target, error))) {
         KeepAside(target, "replaced", "is replaced by the save data of child \"" + fromKidId + "\"", QLLogger::Type::Log);
     }
-    if (Save(*data)) DeleteData(fromKidId);
+    if (!Save(*data)) return;
+    FailedCharacterUploads::Move(fromKidId, toKidId);
+    DeleteData(fromKidId);
 }
 
 void SaveDataManager::DeleteData(const std::string& kidId) {
@@ -401,6 +404,7 @@ void SaveDataManager::DeleteData(const std::string& kidId) {
     DataStorage::DeleteFile(path);
     BlockedPaths().erase(path);
     KnownFiles().erase(path);
+    FailedCharacterUploads::Delete(kidId);
 }
 
 }  // namespace TB::QL::DataManagement

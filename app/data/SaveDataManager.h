@@ -36,8 +36,10 @@ public:
     static bool LoadSaveData(const std::string& path, std::optional<SaveData>& data);
     // Moves the data of one child id to another: the record of "from" is written as the file of
     // "to" (a file already there is kept aside first) and the file of "from" is deleted once that
-    // write has succeeded. Nothing happens when the file of "from" does not load.
+    // write has succeeded; the child's failed-upload list goes with it. Nothing happens when the file
+    // of "from" does not load.
     static void TryChangeSaveData(const std::string& fromKidId, const std::string& toKidId);
+    // Deletes the child's save and its failed-upload list.
     static void DeleteData(const std::string& kidId);
     static void Delete(const std::string& kidId) { DeleteData(kidId); }
 };

@@ -165,8 +165,8 @@ void UserDataService::DoUserDataChangeLogic(const std::string& newKidId) {
         if (!loaded || kidData->ProgressLessonID < RuntimeDataManager::ProgressLessonID()) {
             Log("Override newKid local data with runtime data.");
             if (SaveRuntimeDataAs(newKidId)) {
-                SaveDataManager::DeleteData(OfflineKidId);
                 FailedCharacterUploads::Move(OfflineKidId, newKidId);
+                SaveDataManager::DeleteData(OfflineKidId);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "app/data/FailedCharacterUploads.h"
+#include "app/data/SaveDataManager.h"
 
 #include <gmock/gmock.h>
 
@@ -163,6 +164,25 @@ TEST_F(FailedCharacterUploadsTest, ChildIdsThatAreNotNumbersLeadNowhere) {
         if (entry.path().filename().string().starts_with("FailedCharacterUploads")) lists.push_back(entry.path().string());
     }
     EXPECT_THAT(lists, ElementsAre(ListFile("1001").string()));
+}
+
+// The list belongs to the child's save: it goes where the save goes, and goes with it.
+TEST_F(FailedCharacterUploadsTest, TheListFollowsTheSaveWhenItMovesAndGoesWhenItIsDeleted) {
+    using DataManagement::SaveDataManager;
+    DataManagement::SaveData save;
+    save.KidID = "";
+    save.MergeWithDefaultData();
+    ASSERT_TRUE(SaveDataManager::Save(save));
+    FailedCharacterUploads::Remember("", {7, 8});
+    SaveDataManager::TryChangeSaveData("", "1001");
+    EXPECT_THAT(FailedCharacterUploads::Get("1001"), ElementsAre(7, 8));
+    EXPECT_FALSE(fs::exists(ListFile("")));
+
+    engine::PlayerPrefs::SetString(OldKey("1001"), "9");
+    SaveDataManager::DeleteData("1001");
+    EXPECT_FALSE(fs::exists(ListFile("1001")));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(OldKey("1001")));
+    EXPECT_THAT(FailedCharacterUploads::Get("1001"), IsEmpty());
 }
 
 }  // namespace

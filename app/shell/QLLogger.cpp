@@ -1,7 +1,6 @@
 #include "app/shell/QLLogger.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <filesystem>
 #include <unordered_set>
@@ -17,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/io/AtomicFile.h"
 
 namespace TB::QL {
@@ -57,57 +57,6 @@ LoggerState& Logger() {
 
 std::filesystem::path CachedLogPath() {
     return std::filesystem::path(engine::Application::persistentDataPath()) / QLLogger::CachedLogFileName;
-}
-
-bool IsKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
-
-bool IsSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 7> Stems = {"token",  "password", "passwd", "secret",
-                                                               "authorization", "apikey", "api-key"};
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    std::replace(lower.begin(), lower.end(), '_', '-');
-    for (auto stem : Stems) {
-        if (lower.find(stem) != std::string::npos) return true;
-    }
-    return false;
-}
-
-bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
-    return text.substr(at, prefix.size()) == prefix;
-}
-
-// Where the value after a secret key ends, or npos when no value follows the key at `at`.
-// `valueStart` receives where it begins.
-std::size_t SecretValueEnd(std::string_view text, std::size_t at, std::size_t& valueStart) {
-    std::size_t i = at;
-    if (StartsWith(text, i, "\\\"")) i += 2;
-    else if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i >= text.size() || (text[i] != ':' && text[i] != '=')) return std::string_view::npos;
-    const bool headerStyle = text[i] == ':';
-    ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (StartsWith(text, i, "\\\"")) {
-        valueStart = i + 2;
-        const auto end = text.find("\\\"", valueStart);
-        return end == std::string_view::npos ? text.size() : end;
-    }
-    if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-        const char quote = text[i];
-        valueStart = i + 1;
-        std::size_t end = valueStart;
-        while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
-        return std::min(end, text.size());
-    }
-    valueStart = i;
-    std::size_t end = i;
-    if (headerStyle && (StartsWith(text, i, "Bearer ") || StartsWith(text, i, "Basic "))) end = text.find(' ', i) + 1;
-    static constexpr std::string_view Stops = " \t\r\n&,;}]\"')<";
-    while (end < text.size() && Stops.find(text[end]) == std::string_view::npos) ++end;
-    return end;
 }
 
 // A JSON object text longer than the limit becomes a short note of its length.
@@ -183,29 +132,7 @@ void OnTestModeToggled(bool on) {
 
 }  // namespace
 
-std::string QLLogger::MaskSecrets(std::string_view text) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsKeyCharacter(text[i]) || (i > 0 && IsKeyCharacter(text[i - 1]))) {
-            out += text[i++];
-            continue;
-        }
-        std::size_t keyEnd = i;
-        while (keyEnd < text.size() && IsKeyCharacter(text[keyEnd])) ++keyEnd;
-        out.append(text.substr(i, keyEnd - i));
-        std::size_t valueStart = 0;
-        const std::size_t valueEnd =
-            IsSecretKey(text.substr(i, keyEnd - i)) ? SecretValueEnd(text, keyEnd, valueStart) : std::string_view::npos;
-        if (valueEnd == std::string_view::npos || valueEnd <= valueStart) {
-            i = keyEnd;
-            continue;
-        }
-        out.append(text.substr(keyEnd, valueStart - keyEnd)).append("***");
-        i = valueEnd;
-    }
-    return out;
-}
+std::string QLLogger::MaskSecrets(std::string_view text) { return engine::SecretMask::Apply(text); }
 
 const char* QLLogger::GetColor(Type type) {
     switch (type) {

@@ -55,7 +55,8 @@ public:
     // The kept part of a session log file's lines: every session of the four most recent days
     // on which the app started, and the last session of the fifth.
     static std::string ProcessSavedLog(const std::vector<std::string>& lines);
-    // Masks secret values (tokens, passwords, keys, Authorization headers) in a log text.
+    // Masks secret values (tokens, passwords, keys, Authorization headers, user information and
+    // secret query values of addresses) in a log text: engine::SecretMask's rule.
     static std::string MaskSecrets(std::string_view text);
 
 private:

@@ -16,10 +16,12 @@
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
+#include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
 
@@ -388,6 +390,26 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
     EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
     EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
+}
+
+// The addresses a run opened are printed at its end with their secrets masked, as in any log.
+TEST_F(QuilloraRunnerTest, OpenedAddressesArePrintedWithTheirSecretsMasked) {
+    TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {
+        if (step != "LoadLocalData") return;
+        for (const auto& c : engine::testing::SecretAddresses) engine::Application::OpenURL(c.address);
+    }));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    for (const auto& c : engine::testing::SecretAddresses) {
+        SCOPED_TRACE(c.address);
+        EXPECT_NE(out.find("quillora: opened " + std::string(c.masked) + "\n"), std::string::npos) << out;
+        EXPECT_EQ((out + err).find(c.secret), std::string::npos);
+    }
 }
 
 }  // namespace

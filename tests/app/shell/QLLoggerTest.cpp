@@ -12,6 +12,7 @@
 #include "app/shell/QLDateTime.h"
 #include "app/shell/QLDiagnosticsPrivider.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/engine/diagnostics/SecretAddresses.h"
 
 using TB::QL::QLLogger;
 using ::testing::HasSubstr;
@@ -128,6 +129,26 @@ TEST_F(QLLoggerTest, TheSessionLogGetsNeitherAWholeSaveFileNorAnyToken) {
     EXPECT_THAT(file, HasSubstr("tbtoken=***&x=1"));
     EXPECT_THAT(file, HasSubstr(R"({"token":"***","code":0})"));
     EXPECT_THAT(file, HasSubstr("Token or Child ID is not valid, won't try to upload GameData. id: -1"));
+}
+
+TEST_F(QLLoggerTest, AddressesReachEveryOutputWithTheirSecretsMasked) {
+    TurnTestModeOn();
+    QLLogger::Initialize();
+    for (const auto& c : engine::testing::SecretAddresses) {
+        QLLogger::Log("QLClient", "GET " + std::string(c.address), QLLogger::Type::CachedLog);
+        EXPECT_TRUE(log().Contains("<color=yellow>QLLog-QLClient</color>: GET " + std::string(c.masked))) << c.address;
+    }
+    QLLogger::SaveCachedLog();
+    const std::string file = ReadLogFile();
+    const std::string report = TB::QL::QLDiagnosticsPrivider::Provider().CachedLogs();
+    for (const auto& c : engine::testing::SecretAddresses) {
+        SCOPED_TRACE(c.address);
+        EXPECT_THAT(file, HasSubstr("QLClient: GET " + std::string(c.masked) + "\n"));
+        EXPECT_THAT(report, HasSubstr("QLClient: GET " + std::string(c.masked) + "\n"));
+        EXPECT_FALSE(log().Contains(c.secret));
+        EXPECT_THAT(file, Not(HasSubstr(c.secret)));
+        EXPECT_THAT(report, Not(HasSubstr(c.secret)));
+    }
 }
 
 TEST_F(QLLoggerTest, AnUnreadableSessionLogIsLeftAsItIs) {

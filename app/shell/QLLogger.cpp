@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -126,6 +127,36 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// One line on the engine log (which masks secrets): an error as an error, any other type as a
+// plain message.
+void Print(std::string_view header, std::string_view message, QLLogger::Type type) {
+    std::string text = "<color=";
+    text.append(QLLogger::GetColor(type)).append(">QLLog-").append(header).append("</color>: ").append(message);
+    engine::Debug::Write(type == QLLogger::Type::Error ? engine::LogType::Error : engine::LogType::Log, text);
+}
+
+// What Log does besides printing an error at once: queue while waiting; else collect for the
+// session log and, while on, for the diagnostics report and the engine log.
+void Record(std::string_view header, std::string_view info, QLLogger::Type type) {
+    auto& state = Logger();
+    if (state.currentState == QLLogger::State::Waiting) {
+        if (state.pendingLogs.size() >= QLLogger::MaxPendingLogs) {
+            state.pendingLogs.pop_front();
+            ++state.droppedPendingLogs;
+        }
+        state.pendingLogs.push_back({std::string(header), std::string(info), type});
+        return;
+    }
+    if ((type == QLLogger::Type::Error || type == QLLogger::Type::CachedLog) && state.isCacheLogAllowed) {
+        state.newCachedLog += SessionLine(header, info);
+    }
+    if (state.currentState != QLLogger::State::On) return;
+    const std::string message = QLLogger::MaskSecrets(info);
+    std::string line(header);
+    QLDiagnosticsPrivider::AppendLog(line.append(": ").append(message));
+    if (type != QLLogger::Type::Error) Print(header, message, type);
+}
+
 void OnTestModeToggled(bool on) {
     QLLogger::QASwitchEngineLogger(on || Diagnostics::TBDiagnostics::IsEnabled());
 }
@@ -148,44 +179,25 @@ bool QLLogger::LogEnabled() { return Logger().currentState != State::Off; }
 QLLogger::State QLLogger::CurrentState() { return Logger().currentState; }
 
 void QLLogger::Log(std::string_view header, std::string_view info, Type type) {
-    auto& state = Logger();
-    if (state.currentState == State::Waiting) {
-        if (state.pendingLogs.size() >= MaxPendingLogs) {
-            state.pendingLogs.pop_front();
-            ++state.droppedPendingLogs;
-        }
-        state.pendingLogs.push_back({std::string(header), std::string(info), type});
-        return;
-    }
-    if ((type == Type::Error || type == Type::CachedLog) && state.isCacheLogAllowed) {
-        state.newCachedLog += SessionLine(header, info);
-    }
-    if (state.currentState != State::On) return;
-    const std::string message = MaskSecrets(info);
-    std::string line(header);
-    QLDiagnosticsPrivider::AppendLog(line.append(": ").append(message));
-    std::string text = "<color=";
-    text.append(GetColor(type)).append(">QLLog-").append(header).append("</color>: ").append(message);
-    engine::Debug::Write(type == Type::Error ? engine::LogType::Error : engine::LogType::Log, text);
+    // Errors are printed whatever the logger is or will be: they are what a maintainer must see,
+    // also from a run that ends before the logger has decided.
+    if (type == Type::Error) Print(header, info, type);
+    Record(header, info, type);
 }
 
 void QLLogger::SwitchEngineLogger(bool on) {
     auto& state = Logger();
     state.currentState = on ? State::On : State::Off;
-    if (!on) {
-        state.pendingLogs.clear();
-        state.droppedPendingLogs = 0;
-        return;
-    }
-    Log("QLLogger", "enable logger.", Type::Log);
-    if (state.droppedPendingLogs > 0) {
-        Log("QLLogger", std::to_string(state.droppedPendingLogs) + " earlier messages were dropped while waiting.",
-            Type::Log);
-        state.droppedPendingLogs = 0;
-    }
     auto pending = std::move(state.pendingLogs);
     state.pendingLogs.clear();
-    for (const auto& data : pending) Log(data.Header, data.Info, data.Type);
+    const std::size_t dropped = std::exchange(state.droppedPendingLogs, 0);
+    if (on) Log("QLLogger", "enable logger.", Type::Log);
+    if (dropped > 0) {
+        Log("QLLogger", std::to_string(dropped) + " earlier messages were dropped while waiting.", Type::CachedLog);
+    }
+    // The waiting messages follow the decision: on, each is logged as it would be now; off, only
+    // their session-log lines are kept. Their errors were printed when they were logged.
+    for (const auto& data : pending) Record(data.Header, data.Info, data.Type);
 }
 
 void QLLogger::QASwitchEngineLogger(bool on) { SwitchEngineLogger(on); }
@@ -245,7 +257,8 @@ void QLLogger::SaveCachedLog() {
     if (state.keepFileAsItIs) return;
     std::string error;
     if (!engine::AtomicFile::Write(CachedLogPath(), state.savedLog, &error)) {
-        engine::Debug::LogWarning("QLLogger: the session log was not saved: " + error);
+        // Kept with the session's lines, so the next save that can write the file has it.
+        Log("QLLogger", "the session log was not saved: " + error, Type::Error);
     }
 }
 

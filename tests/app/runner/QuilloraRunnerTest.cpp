@@ -392,6 +392,26 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
 }
 
+// A plain run (no test mode, so the app logger is off) whose save file is corrupt: the file is kept
+// aside, and the error says so on stderr and in the session log.
+TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndInTheSessionLog) {
+    std::filesystem::create_directories(root / "data");
+    const auto saved = root / "data" / "SaveData0.json";
+    std::ofstream(saved) << R"({"ParserVersion":3,"KidID":"0","Characters":[{"characterID":)";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const std::string keptAside = saved.string() + " cannot be read as a save file; it is kept as SaveData0.json.corrupt-";
+    EXPECT_NE(err.find("[Error] QLLog-SaveDataManager: " + keptAside), std::string::npos) << err;
+    EXPECT_NE(ReadAll(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
+    EXPECT_EQ(err.find("characterID"), std::string::npos) << "the file's content stays out of the log";
+    EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
+}
+
 // The addresses a run opened are printed at its end with their secrets masked, as in any log.
 TEST_F(QuilloraRunnerTest, OpenedAddressesArePrintedWithTheirSecretsMasked) {
     TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {

@@ -31,7 +31,6 @@
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
-#include "app/utils/MonoEventHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
 #include "app/shell/Limits/LimitsTemplates.h"
@@ -162,11 +161,16 @@ void AnnounceCustomGameData() {
     engine::Debug::Log(text);
 }
 
-// After the game manager's own save on pause and quit, says where the child's file went.
-void AnnounceSave() {
-    if (!GameManager::IsLocalDataLoaded()) return;  // the game manager saved nothing
-    const std::string kidId = GameManagement::Service::UserDataService::GetActiveKidIdString();
-    engine::Debug::Log("quillora: learning data saved to " + DataManagement::SaveDataManager::GetDataPath(kidId));
+// Each save of the game manager (on pause and quit): where the child's file went, or that it did
+// not and why.
+void AnnounceSave(const SaveDataResult& result) {
+    const std::string path = DataManagement::SaveDataManager::GetDataPath(result.KidId);
+    if (result.Success) {
+        engine::Debug::Log("quillora: learning data saved to " + path);
+    } else {
+        engine::Debug::LogError("quillora: learning data NOT saved to " + path + ": " + result.Error +
+                                "; the next save point tries again");
+    }
 }
 
 // The run's milestones of the game manager's start-up: the child's data once loaded, each
@@ -191,11 +195,8 @@ void AnnounceGameManager() {
         }
         announced = true;
         AnnounceLiveData(GameManagement::Service::UserDataService::GetActiveKidIdString());
-        Utils::MonoEventHelper::OnApplicationPauseEvent().Add(engine::Delegate<void(bool)>([](bool paused) {
-            if (paused) AnnounceSave();
-        }));
-        Utils::MonoEventHelper::OnApplicationQuitEvent().Add(engine::Delegate<void()>([] { AnnounceSave(); }));
     }));
+    GameManager::OnSaveFinish().Add(engine::Delegate<void(const SaveDataResult&)>(&AnnounceSave));
     GameManager::OnSyncFinish().Add(engine::Delegate<void(const SyncDataResult&)>([](const SyncDataResult& result) {
         const std::string kid = std::to_string(GameManager::GetActiveKidId());
         if (!GameManagement::Service::UserDataService::IsUserLoggedIn()) return;

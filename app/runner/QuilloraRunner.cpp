@@ -36,6 +36,7 @@
 #include "engine/audio/WavFileWriter.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -333,7 +334,8 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
                                                                             : "run limit reached";
             dumps.PrintAtEnd();
             output.FinishAtEnd();
-            for (const auto& url : engine::Application::OpenedURLs()) std::printf("quillora: opened %s\n", url.c_str());
+            for (const auto& url : engine::Application::OpenedURLs())
+                std::printf("quillora: opened %s\n", engine::SecretMask::Apply(url).c_str());
             runtime.SendApplicationQuit();
             engine::PlayerPrefs::Save();
             QLLogger::SaveCachedLog();

@@ -1,19 +1,38 @@
 #include "app/shell/DataStorage.h"
 
 #include <filesystem>
+#include <map>
 
 #include "app/shell/QLLogger.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
 
 namespace TB::QL {
+namespace {
+
+// The latest failure of each file whose latest write failed.
+std::map<std::string, std::string>& WriteErrors() {
+    static std::map<std::string, std::string> errors;
+    static const engine::StaticStateReset reset("TB::QL::DataStorage", [] { errors.clear(); });
+    return errors;
+}
+
+}  // namespace
 
 bool DataStorage::WriteText(std::string_view text, const std::string& filePath) {
     std::string error;
     if (!engine::AtomicFile::Write(filePath, text, &error)) {
-        QLLogger::Log("DataStorage", "Problem during saving, current process not saved.\n" + error, QLLogger::Type::Log);
+        QLLogger::Log("DataStorage", "Problem during saving, current process not saved.\n" + error, QLLogger::Type::Error);
+        WriteErrors()[filePath] = std::move(error);
         return false;
     }
+    WriteErrors().erase(filePath);
     return true;
+}
+
+std::string DataStorage::LastWriteError(const std::string& filePath) {
+    const auto it = WriteErrors().find(filePath);
+    return it == WriteErrors().end() ? std::string() : it->second;
 }
 
 void DataStorage::LogLoadFailure(const std::string& error) {

@@ -35,8 +35,12 @@ public:
 
     static void DeleteFile(const std::string& filePath);
 
-    // Creates the file's folders and writes the text as the whole file; false (logged) on failure.
+    // Creates the file's folders and writes the text as the whole file; false (logged as an
+    // error) on failure.
     static bool WriteText(std::string_view text, const std::string& filePath);
+    // Why the latest WriteText of this file failed (the file and the system's error, never the
+    // text); empty once a write of it has succeeded, or when none failed.
+    static std::string LastWriteError(const std::string& filePath);
 
 private:
     static void LogLoadFailure(const std::string& error);

@@ -6,8 +6,10 @@
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/data/SaveDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/UserDataService.h"
+#include "app/shell/DataStorage.h"
 #include "app/shell/DeviceSuspendHelper.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/QLCustomGameDataManager.h"
@@ -38,6 +40,7 @@ struct GameManagerState {
     engine::Event<GameStateUpdateReason> onGameStateUpdate;
     engine::Event<const SyncDataResult&> onSyncFinish;
     engine::Event<> onGameLaunched;
+    engine::Event<const SaveDataResult&> onSaveFinish;
     // Made at class set-up, in this order.
     std::unique_ptr<UserStateHelper> userState = std::make_unique<UserStateHelper>();
     std::unique_ptr<QLPlatformHelper> platform = std::make_unique<QLPlatformHelper>();
@@ -86,6 +89,7 @@ void Step(const char* name) { State().onStartupStep.Invoke(name); }
 engine::Event<GameStateUpdateReason>& GameManager::OnGameStateUpdate() { return State().onGameStateUpdate; }
 engine::Event<const SyncDataResult&>& GameManager::OnSyncFinish() { return State().onSyncFinish; }
 engine::Event<>& GameManager::OnGameLaunched() { return State().onGameLaunched; }
+engine::Event<const SaveDataResult&>& GameManager::OnSaveFinish() { return State().onSaveFinish; }
 
 QLPlatformHelper& GameManager::Platform() { return *State().platform; }
 QLDeviceHelper& GameManager::Device() { return *State().device; }
@@ -210,16 +214,28 @@ void GameManager::OnKidChanged(std::string reason) {
 
 void GameManager::HandleOnDeviceSuspend() { Save(); }
 
-void GameManager::Save() {
+SaveDataResult GameManager::Save() {
     auto& state = State();
+    SaveDataResult result;
     if (!state.userDataService || !IsLocalDataLoaded()) {
-        Log("nothing saved: the child's data was never loaded in this run.", true);
-        return;
+        result.Error = "the child's data was never loaded in this run";
+        Log("nothing saved: " + result.Error + ".", true);
+        return result;
     }
     // The child whose data is live, not the account's: they differ while a suspended account
     // reports another child, and that child's file must not get this child's progress.
-    state.userDataService->Save();
+    result.KidId = state.userDataService->CurrentActiveKidId();
+    result.Success = state.userDataService->SaveRuntimeDataAs(result.KidId);
+    if (!result.Success) {
+        // The storage's own words, which name the file and the system's error, never its content.
+        result.Error = DataStorage::LastWriteError(DataManagement::SaveDataManager::GetDataPath(result.KidId));
+        if (result.Error.empty()) result.Error = "the save data manager did not write it";
+        Log("the learning data of child " + result.KidId + " was not saved; the next save tries again.", true);
+    }
+    // Also after a failure: the session log then holds the error.
     QLLogger::SaveCachedLog();
+    state.onSaveFinish.Invoke(result);
+    return result;
 }
 
 void GameManager::SyncDataForGameLaunch() {

@@ -38,6 +38,14 @@ struct SyncDataResult {
     bool ProgressRollback = false;
 };
 
+// The outcome of one save of the child's data. Error says why the file was not written (it names
+// the file and the system's error, never what the data held).
+struct SaveDataResult {
+    bool Success = false;
+    std::string KidId;
+    std::string Error;
+};
+
 enum class GameStateUpdateReason { Default = 0, UserLogout = 1, StudyCenterChangeProgress = 2 };
 
 // The app's start-up orchestrator, once per process: hands the screen over from the start module,
@@ -56,6 +64,8 @@ public:
     static engine::Event<GameStateUpdateReason>& OnGameStateUpdate();
     static engine::Event<const SyncDataResult&>& OnSyncFinish();
     static engine::Event<>& OnGameLaunched();
+    // After each save that was tried (the child's data was loaded), with its outcome.
+    static engine::Event<const SaveDataResult&>& OnSaveFinish();
 
     static QLPlatformHelper& Platform();
     static QLDeviceHelper& Device();
@@ -87,9 +97,11 @@ public:
     // A sync with the reason "ReLogIn" without a cover, not awaited; joins a sync that runs.
     static void SyncDataForGameLaunch();
     static engine::Task<void> SyncData(std::string reason, bool coverScreen);
-    // Saves the live data as the active child's file; skipped while the child's data has not been
-    // loaded (a failed start-up), so an unloaded record never overwrites a saved one.
-    static void Save();
+    // Saves the live data as the active child's file, then the session log; skipped (unsuccessful)
+    // while the child's data has not been loaded (a failed start-up), so an unloaded record never
+    // overwrites a saved one. A failed save is logged as an error and leaves nothing behind that
+    // would stop the next save point from writing the file.
+    static SaveDataResult Save();
     static void DoCharactersUpdateLogic(std::vector<int> characterIds);
     static void DoLessonFinishLogic(int lessonId);
     static void DoMiniGameFinishingLogic(int context, int score, int practiceDuration, int targetLessonId,

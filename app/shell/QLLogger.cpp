@@ -1,10 +1,10 @@
 #include "app/shell/QLLogger.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/io/AtomicFile.h"
 
 namespace TB::QL {
@@ -57,57 +58,6 @@ LoggerState& Logger() {
 
 std::filesystem::path CachedLogPath() {
     return std::filesystem::path(engine::Application::persistentDataPath()) / QLLogger::CachedLogFileName;
-}
-
-bool IsKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
-
-bool IsSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 7> Stems = {"token",  "password", "passwd", "secret",
-                                                               "authorization", "apikey", "api-key"};
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    std::replace(lower.begin(), lower.end(), '_', '-');
-    for (auto stem : Stems) {
-        if (lower.find(stem) != std::string::npos) return true;
-    }
-    return false;
-}
-
-bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
-    return text.substr(at, prefix.size()) == prefix;
-}
-
-// Where the value after a secret key ends, or npos when no value follows the key at `at`.
-// `valueStart` receives where it begins.
-std::size_t SecretValueEnd(std::string_view text, std::size_t at, std::size_t& valueStart) {
-    std::size_t i = at;
-    if (StartsWith(text, i, "\\\"")) i += 2;
-    else if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i >= text.size() || (text[i] != ':' && text[i] != '=')) return std::string_view::npos;
-    const bool headerStyle = text[i] == ':';
-    ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (StartsWith(text, i, "\\\"")) {
-        valueStart = i + 2;
-        const auto end = text.find("\\\"", valueStart);
-        return end == std::string_view::npos ? text.size() : end;
-    }
-    if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-        const char quote = text[i];
-        valueStart = i + 1;
-        std::size_t end = valueStart;
-        while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
-        return std::min(end, text.size());
-    }
-    valueStart = i;
-    std::size_t end = i;
-    if (headerStyle && (StartsWith(text, i, "Bearer ") || StartsWith(text, i, "Basic "))) end = text.find(' ', i) + 1;
-    static constexpr std::string_view Stops = " \t\r\n&,;}]\"')<";
-    while (end < text.size() && Stops.find(text[end]) == std::string_view::npos) ++end;
-    return end;
 }
 
 // A JSON object text longer than the limit becomes a short note of its length.
@@ -177,35 +127,43 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// One line on the engine log (which masks secrets): an error as an error, any other type as a
+// plain message.
+void Print(std::string_view header, std::string_view message, QLLogger::Type type) {
+    std::string text = "<color=";
+    text.append(QLLogger::GetColor(type)).append(">QLLog-").append(header).append("</color>: ").append(message);
+    engine::Debug::Write(type == QLLogger::Type::Error ? engine::LogType::Error : engine::LogType::Log, text);
+}
+
+// What Log does besides printing an error at once: queue while waiting; else collect for the
+// session log and, while on, for the diagnostics report and the engine log.
+void Record(std::string_view header, std::string_view info, QLLogger::Type type) {
+    auto& state = Logger();
+    if (state.currentState == QLLogger::State::Waiting) {
+        if (state.pendingLogs.size() >= QLLogger::MaxPendingLogs) {
+            state.pendingLogs.pop_front();
+            ++state.droppedPendingLogs;
+        }
+        state.pendingLogs.push_back({std::string(header), std::string(info), type});
+        return;
+    }
+    if ((type == QLLogger::Type::Error || type == QLLogger::Type::CachedLog) && state.isCacheLogAllowed) {
+        state.newCachedLog += SessionLine(header, info);
+    }
+    if (state.currentState != QLLogger::State::On) return;
+    const std::string message = QLLogger::MaskSecrets(info);
+    std::string line(header);
+    QLDiagnosticsPrivider::AppendLog(line.append(": ").append(message));
+    if (type != QLLogger::Type::Error) Print(header, message, type);
+}
+
 void OnTestModeToggled(bool on) {
     QLLogger::QASwitchEngineLogger(on || Diagnostics::TBDiagnostics::IsEnabled());
 }
 
 }  // namespace
 
-std::string QLLogger::MaskSecrets(std::string_view text) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsKeyCharacter(text[i]) || (i > 0 && IsKeyCharacter(text[i - 1]))) {
-            out += text[i++];
-            continue;
-        }
-        std::size_t keyEnd = i;
-        while (keyEnd < text.size() && IsKeyCharacter(text[keyEnd])) ++keyEnd;
-        out.append(text.substr(i, keyEnd - i));
-        std::size_t valueStart = 0;
-        const std::size_t valueEnd =
-            IsSecretKey(text.substr(i, keyEnd - i)) ? SecretValueEnd(text, keyEnd, valueStart) : std::string_view::npos;
-        if (valueEnd == std::string_view::npos || valueEnd <= valueStart) {
-            i = keyEnd;
-            continue;
-        }
-        out.append(text.substr(keyEnd, valueStart - keyEnd)).append("***");
-        i = valueEnd;
-    }
-    return out;
-}
+std::string QLLogger::MaskSecrets(std::string_view text) { return engine::SecretMask::Apply(text); }
 
 const char* QLLogger::GetColor(Type type) {
     switch (type) {
@@ -221,44 +179,25 @@ bool QLLogger::LogEnabled() { return Logger().currentState != State::Off; }
 QLLogger::State QLLogger::CurrentState() { return Logger().currentState; }
 
 void QLLogger::Log(std::string_view header, std::string_view info, Type type) {
-    auto& state = Logger();
-    if (state.currentState == State::Waiting) {
-        if (state.pendingLogs.size() >= MaxPendingLogs) {
-            state.pendingLogs.pop_front();
-            ++state.droppedPendingLogs;
-        }
-        state.pendingLogs.push_back({std::string(header), std::string(info), type});
-        return;
-    }
-    if ((type == Type::Error || type == Type::CachedLog) && state.isCacheLogAllowed) {
-        state.newCachedLog += SessionLine(header, info);
-    }
-    if (state.currentState != State::On) return;
-    const std::string message = MaskSecrets(info);
-    std::string line(header);
-    QLDiagnosticsPrivider::AppendLog(line.append(": ").append(message));
-    std::string text = "<color=";
-    text.append(GetColor(type)).append(">QLLog-").append(header).append("</color>: ").append(message);
-    engine::Debug::Write(type == Type::Error ? engine::LogType::Error : engine::LogType::Log, text);
+    // Errors are printed whatever the logger is or will be: they are what a maintainer must see,
+    // also from a run that ends before the logger has decided.
+    if (type == Type::Error) Print(header, info, type);
+    Record(header, info, type);
 }
 
 void QLLogger::SwitchEngineLogger(bool on) {
     auto& state = Logger();
     state.currentState = on ? State::On : State::Off;
-    if (!on) {
-        state.pendingLogs.clear();
-        state.droppedPendingLogs = 0;
-        return;
-    }
-    Log("QLLogger", "enable logger.", Type::Log);
-    if (state.droppedPendingLogs > 0) {
-        Log("QLLogger", std::to_string(state.droppedPendingLogs) + " earlier messages were dropped while waiting.",
-            Type::Log);
-        state.droppedPendingLogs = 0;
-    }
     auto pending = std::move(state.pendingLogs);
     state.pendingLogs.clear();
-    for (const auto& data : pending) Log(data.Header, data.Info, data.Type);
+    const std::size_t dropped = std::exchange(state.droppedPendingLogs, 0);
+    if (on) Log("QLLogger", "enable logger.", Type::Log);
+    if (dropped > 0) {
+        Log("QLLogger", std::to_string(dropped) + " earlier messages were dropped while waiting.", Type::CachedLog);
+    }
+    // The waiting messages follow the decision: on, each is logged as it would be now; off, only
+    // their session-log lines are kept. Their errors were printed when they were logged.
+    for (const auto& data : pending) Record(data.Header, data.Info, data.Type);
 }
 
 void QLLogger::QASwitchEngineLogger(bool on) { SwitchEngineLogger(on); }
@@ -318,7 +257,8 @@ void QLLogger::SaveCachedLog() {
     if (state.keepFileAsItIs) return;
     std::string error;
     if (!engine::AtomicFile::Write(CachedLogPath(), state.savedLog, &error)) {
-        engine::Debug::LogWarning("QLLogger: the session log was not saved: " + error);
+        // Kept with the session's lines, so the next save that can write the file has it.
+        Log("QLLogger", "the session log was not saved: " + error, Type::Error);
     }
 }
 

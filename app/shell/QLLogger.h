@@ -8,10 +8,12 @@
 namespace TB::QL {
 
 // The app's logger. Lines are printed (and handed to the diagnostics report) only while test
-// mode or diagnostics mode is on; errors and CachedLog lines are also kept for the session log
-// file "CachedLog.txt" in the persistent data folder, saved with the game and trimmed at start
-// to the sessions of the last 5 days on which the app started. Until Initialize has decided
-// whether to print, messages wait in a queue.
+// mode or diagnostics mode is on, except errors: an Error line is printed as an error on the
+// engine log when it is logged, whatever the logger is or will be. Errors and CachedLog lines are
+// also kept for the session log file "CachedLog.txt" in the persistent data folder, saved with
+// the game and trimmed at start to the sessions of the last 5 days on which the app started.
+// Until Initialize has decided whether to print, messages wait in a queue; decided off, the
+// queue's plain lines are dropped and its errors and CachedLog lines still reach the session log.
 //
 // What reaches a log is cleaned first: values of tokens, passwords, keys and Authorization
 // headers are masked everywhere, and long JSON texts (a whole save file, a server answer) are
@@ -55,7 +57,8 @@ public:
     // The kept part of a session log file's lines: every session of the four most recent days
     // on which the app started, and the last session of the fifth.
     static std::string ProcessSavedLog(const std::vector<std::string>& lines);
-    // Masks secret values (tokens, passwords, keys, Authorization headers) in a log text.
+    // Masks secret values (tokens, passwords, keys, Authorization headers, user information and
+    // secret query values of addresses) in a log text: engine::SecretMask's rule.
     static std::string MaskSecrets(std::string_view text);
 
 private:

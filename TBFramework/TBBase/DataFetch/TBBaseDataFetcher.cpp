@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
-#include "engine/text/Uri.h"
 #include "engine/text/Utf.h"
 
 namespace TB::Base {
@@ -55,16 +54,15 @@ void TBBaseDataFetcher::StartDataRequest() {
     if (cachedUrl.empty()) {
         _pendingRequests = {TBBaseDataFetcherUrlManager::CNRegionCode, TBBaseDataFetcherUrlManager::USRegionCode};
         const std::string cnUrl = TBBaseDataFetcherUrlManager::GetCNUrl();
-        TBLogger::Log(ClassName, "Starting data fetching from <color=red>CN</color> url: " + engine::Uri::RedactUserInfo(cnUrl));
+        TBLogger::Log(ClassName, "Starting data fetching from <color=red>CN</color> url: " + cnUrl);
         _cnDataRequest = CreateDataRequest(cnUrl, TBBaseDataFetcherUrlManager::CNRegionCode);
         const std::string usUrl = TBBaseDataFetcherUrlManager::GetUSUrl();
-        TBLogger::Log(ClassName, "Starting data fetching from <color=cyan>US</color> url:" + engine::Uri::RedactUserInfo(usUrl));
+        TBLogger::Log(ClassName, "Starting data fetching from <color=cyan>US</color> url:" + usUrl);
         _usDataRequest = CreateDataRequest(usUrl, TBBaseDataFetcherUrlManager::USRegionCode);
     } else {
         const std::string regionCode = TBBaseDataFetcherUrlManager::GetCachedRegionCode();
         _pendingRequests = {regionCode};
-        TBLogger::Log(ClassName, "Starting data fetching from <color=yellow>Cached</color> url: " +
-                                     engine::Uri::RedactUserInfo(cachedUrl));
+        TBLogger::Log(ClassName, "Starting data fetching from <color=yellow>Cached</color> url: " + cachedUrl);
         _cachedFirstSucceedDataRequest = CreateDataRequest(cachedUrl, regionCode);
     }
 }

@@ -9,8 +9,8 @@ namespace TB::Base::WebView {
 // reaches the log in the clear.
 class TBBaseWebViewLogText {
 public:
-    // The address with its user information and the values of query keys that name a secret
-    // (token, password, secret, key, auth, session, ticket, code, sign) as "***".
+    // The address masked by engine::SecretMask (user information, secret query values) and its
+    // fragment as "***".
     static std::string Address(std::string_view address);
     // A page message: scheme and command as they are, what follows the command in the path and
     // every argument value as "***" except "type" (the orientation and permission requests), so a

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/diagnostics/SecretMask.h"
+
 namespace engine {
 namespace {
 
@@ -111,7 +113,9 @@ void Debug::Write(LogType type, std::string_view message) {
         std::lock_guard lock(SinkMutex());
         sinks = Sinks();
     }
-    const std::string text(message);
+    if (sinks->empty()) return;
+    // One place that every line passes, whichever logger wrote it: no sink sees a secret.
+    const std::string text = SecretMask::Apply(message);
     for (const auto& entry : *sinks) {
         const SinkCall call(*entry);
         if (call.entered()) entry->sink(type, text);

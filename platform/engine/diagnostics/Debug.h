@@ -15,7 +15,8 @@ const char* ToString(LogType type);
 // 0 for Log, 1 for Warning, 2 for Error, Assert and Exception.
 int Severity(LogType type);
 
-// Process-wide logging. Safe from any thread; sinks may be called from worker threads.
+// Process-wide logging. Safe from any thread; sinks may be called from worker threads. Every
+// line is masked by SecretMask before any sink sees it.
 class Debug {
 public:
     using Sink = std::function<void(LogType type, const std::string& message)>;

@@ -1,5 +1,6 @@
 #include "engine/text/Uri.h"
 
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 
@@ -233,32 +234,6 @@ std::string Uri::ToRedactedString() const {
     return _scheme + "://***@" + Authority() + _path + _query + _fragment;
 }
 
-std::string Uri::RedactUserInfo(std::string_view text) {
-    static constexpr std::string_view Mask = "***";
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t marker = text.find("://"); marker != std::string_view::npos; marker = text.find("://", marker)) {
-        const std::size_t start = marker + 3;
-        // The authority ends where the path, query or fragment begins, or where the address ends.
-        std::size_t end = start;
-        std::size_t at = std::string_view::npos;
-        while (end < text.size()) {
-            const auto c = static_cast<unsigned char>(text[end]);
-            // Characters an address never holds unescaped end it too, so a quoted address in a
-            // line is found; a "'" may stand in user information and does not.
-            if (c == '/' || c == '?' || c == '#' || c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') break;
-            if (c == '@') at = end;
-            ++end;
-        }
-        if (at != std::string_view::npos) {
-            out.append(text.substr(copied, start - copied));
-            out.append(Mask);
-            copied = at;
-        }
-        marker = end;
-    }
-    out.append(text.substr(copied));
-    return out;
-}
+std::string Uri::RedactUserInfo(std::string_view text) { return SecretMask::RedactUserInfo(text); }
 
 }  // namespace engine

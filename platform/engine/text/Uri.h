@@ -48,7 +48,8 @@ public:
     static int DefaultPort(std::string_view scheme);
 
     // `text` (a log line, an address) with the user information of every address in it
-    // ("http://user:secret@host/") replaced by "***", so no password reaches a log.
+    // ("http://user:secret@host/") replaced by "***": SecretMask::RedactUserInfo, a part of the
+    // rule every logger applies (SecretMask::Apply).
     static std::string RedactUserInfo(std::string_view text);
     // AbsoluteUri (or the original text) with its user information replaced by "***".
     std::string ToRedactedString() const;

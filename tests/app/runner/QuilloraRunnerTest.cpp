@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -16,10 +17,13 @@
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/TmpfsMount.h"
+#include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
 
@@ -409,6 +413,83 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
     EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
     EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
+}
+
+// A plain run (no test mode, so the app logger is off) whose save file is corrupt: the file is kept
+// aside, and the error says so on stderr and in the session log.
+TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndInTheSessionLog) {
+    std::filesystem::create_directories(root / "data");
+    const auto saved = root / "data" / "SaveData0.json";
+    std::ofstream(saved) << R"({"ParserVersion":3,"KidID":"0","Characters":[{"characterID":)";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    const std::string keptAside = saved.string() + " cannot be read as a save file; it is kept as SaveData0.json.corrupt-";
+    EXPECT_NE(err.find("[Error] QLLog-SaveDataManager: " + keptAside), std::string::npos) << err;
+    EXPECT_NE(ReadAll(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
+    EXPECT_EQ(err.find("characterID"), std::string::npos) << "the file's content stays out of the log";
+    EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
+}
+
+// The addresses a run opened are printed at its end with their secrets masked, as in any log.
+TEST_F(QuilloraRunnerTest, OpenedAddressesArePrintedWithTheirSecretsMasked) {
+    TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {
+        if (step != "LoadLocalData") return;
+        for (const auto& c : engine::testing::SecretAddresses) engine::Application::OpenURL(c.address);
+    }));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    for (const auto& c : engine::testing::SecretAddresses) {
+        SCOPED_TRACE(c.address);
+        EXPECT_NE(out.find("quillora: opened " + std::string(c.masked) + "\n"), std::string::npos) << out;
+        EXPECT_EQ((out + err).find(c.secret), std::string::npos);
+    }
+}
+
+// A data folder on a full disk or mounted read-only: the save at quit is announced as not done,
+// with the system's reason, and the error is on stderr.
+TEST_F(QuilloraRunnerTest, ASaveThatCannotBeWrittenIsAnnouncedAsNotSavedWithItsReason) {
+    using engine::testing::TmpfsMount;
+    struct Case {
+        const char* name;
+        std::function<bool(TmpfsMount&)> spoil;
+        const char* systemError;
+    };
+    const Case cases[] = {
+        {"full", [](TmpfsMount& disk) { return disk.Fill(); }, "No space left on device"},
+        {"read-only", [](TmpfsMount& disk) { return disk.SetReadOnly(true); }, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::StaticState::ResetAll();
+        TmpfsMount disk(root / c.name, 1024 * 1024);
+        if (!disk.Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk.Error();
+        ASSERT_TRUE(c.spoil(disk)) << disk.Error();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                              disk.Folder().string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        const std::string saveFile = (disk.Folder() / "SaveData0.json").string();
+        EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
+        const auto announced = err.find("[Error] quillora: learning data NOT saved to " + saveFile + ": ");
+        ASSERT_NE(announced, std::string::npos) << err;
+        const std::string line = err.substr(announced, err.find('\n', announced) - announced);
+        EXPECT_NE(line.find(c.systemError), std::string::npos) << line;
+        EXPECT_NE(line.find("the next save point tries again"), std::string::npos) << line;
+        EXPECT_NE(err.find("[Error] QLLog-DataStorage: Problem during saving"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

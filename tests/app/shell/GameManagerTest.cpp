@@ -1,7 +1,10 @@
 #include "app/shell/GameManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,13 +20,16 @@
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/utils/MonoEventHelper.h"
+#include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/testing/TmpfsMount.h"
 
 namespace TB::QL {
 namespace {
 
 using namespace GameManagement;
 using namespace GameManagement::Service;
+using ::testing::HasSubstr;
 
 // The game manager's services without the framework: the test account signed in with child 1001
 // active, its progress on a real loopback backend.
@@ -122,6 +128,69 @@ TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
     Utils::MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
     EXPECT_EQ(log().Count("Save 1001"), before + 1);
     EXPECT_EQ(log().Count("Save 1002"), 0);
+}
+
+// The child's save on a disk that takes no more, in a plain run (the app logger off): the save
+// fails as an error on the engine log and in the session log, its caller and OnSaveFinish learn
+// why, and the next save point writes the file once the disk takes it again.
+class GameManagerSaveFailureTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        GameManager::LoadLocalData();
+        QLLogger::QASwitchEngineLogger(false);
+        GameManager::OnSaveFinish().Add(engine::Delegate<void(const SaveDataResult&)>(
+            [this](const SaveDataResult& result) { saves.push_back(result); }));
+    }
+
+    std::vector<SaveDataResult> saves;
+};
+
+TEST_F(GameManagerSaveFailureTest, AFullDiskOrAReadOnlyFolderFailsTheSaveLoudlyAndTheNextSavePointWrites) {
+    using engine::testing::TmpfsMount;
+    struct Case {
+        const char* name;
+        std::function<bool(TmpfsMount&)> spoil;
+        std::function<bool(TmpfsMount&)> mend;
+        const char* systemError;
+    };
+    const Case cases[] = {
+        {"full", [](TmpfsMount& disk) { return disk.Fill(); }, [](TmpfsMount& disk) { return disk.Free(), true; },
+         "No space left on device"},
+        {"read-only", [](TmpfsMount& disk) { return disk.SetReadOnly(true); },
+         [](TmpfsMount& disk) { return disk.SetReadOnly(false); }, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TmpfsMount disk(dataPath() / c.name, 256 * 1024);
+        if (!disk.Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk.Error();
+        engine::Application::SetPersistentDataPath(disk.Folder().string());
+        const std::string saveFile = (disk.Folder() / "SaveData1001.json").string();
+        ASSERT_TRUE(c.spoil(disk)) << disk.Error();
+        log().Clear();
+        saves.clear();
+
+        Utils::MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+        ASSERT_EQ(saves.size(), 1u);
+        EXPECT_FALSE(saves[0].Success);
+        EXPECT_EQ(saves[0].KidId, "1001");
+        EXPECT_THAT(saves[0].Error, HasSubstr("cannot write '" + saveFile + "'"));
+        EXPECT_THAT(saves[0].Error, HasSubstr(c.systemError));
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "QLLog-DataStorage</color>: Problem during saving")) << log().Dump();
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "the learning data of child 1001 was not saved"));
+        EXPECT_FALSE(std::filesystem::exists(saveFile));
+
+        ASSERT_TRUE(c.mend(disk)) << disk.Error();
+        EXPECT_TRUE(GameManager::Save().Success);
+        ASSERT_EQ(saves.size(), 2u);
+        EXPECT_TRUE(saves[1].Success);
+        EXPECT_TRUE(std::filesystem::is_regular_file(saveFile));
+        const std::string session = ReadFile(disk.Folder() / "CachedLog.txt");
+        EXPECT_THAT(session, HasSubstr("DataStorage: Problem during saving, current process not saved.\nAtomicFile: cannot write '" +
+                                       saveFile + "'"));
+        EXPECT_THAT(session, HasSubstr("GameManager: the learning data of child 1001 was not saved"));
+        engine::Application::SetPersistentDataPath(dataPath().string());
+    }
 }
 
 // The version record: the first start and this build's first start, kept across launches.

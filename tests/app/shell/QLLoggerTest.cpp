@@ -12,6 +12,7 @@
 #include "app/shell/QLDateTime.h"
 #include "app/shell/QLDiagnosticsPrivider.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/engine/diagnostics/SecretAddresses.h"
 
 using TB::QL::QLLogger;
 using ::testing::HasSubstr;
@@ -35,48 +36,63 @@ protected:
     void TurnTestModeOn() { TB::Base::TBBaseTestMode::Instance()->SetEnabled(true); }
 };
 
-TEST_F(QLLoggerTest, WaitingMessagesAreDroppedWhenTheLoggerIsDecidedOff) {
+// Before the decision nothing is printed but errors, which a maintainer must always see; once
+// the logger is decided off, ordinary lines stay quiet and the session log still gets what it
+// collects.
+TEST_F(QLLoggerTest, AWaitingErrorIsPrintedAtOnceAndDecidedOffOnlyPlainLinesAreDropped) {
     QLLogger::Log("Early", "a plain line", QLLogger::Type::Log);
     QLLogger::Log("Early", "a cached line", QLLogger::Type::CachedLog);
+    QLLogger::Log("Early", "an early error", QLLogger::Type::Error);
     EXPECT_TRUE(QLLogger::LogEnabled());
     EXPECT_FALSE(log().Contains("a plain line"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "<color=red>QLLog-Early</color>: an early error"));
     QLLogger::Initialize();
     EXPECT_EQ(QLLogger::CurrentState(), QLLogger::State::Off);
     EXPECT_FALSE(QLLogger::LogEnabled());
     QLLogger::SaveCachedLog();
+    EXPECT_FALSE(log().Contains("a plain line"));
     EXPECT_FALSE(log().Contains("a cached line"));
-    EXPECT_THAT(ReadLogFile(), Not(HasSubstr("a cached line")));
+    EXPECT_EQ(log().Count("an early error"), 1);
+    const std::string file = ReadLogFile();
+    EXPECT_THAT(file, HasSubstr(" >>>>>>>>>>\n\nEarly: a cached line\nEarly: an early error\n"));
+    EXPECT_THAT(file, Not(HasSubstr("a plain line")));
 }
 
 TEST_F(QLLoggerTest, WithTestModeOnWaitingMessagesFollowTheEnableLine) {
     TurnTestModeOn();
     QLLogger::Log("Early", "a plain line", QLLogger::Type::Log);
     QLLogger::Log("Early", "a cached line", QLLogger::Type::CachedLog);
+    QLLogger::Log("Early", "an early error", QLLogger::Type::Error);
     QLLogger::Initialize();
     const int enabled = log().IndexOf("enable logger.");
     ASSERT_GE(enabled, 0);
+    EXPECT_EQ(log().Count("an early error"), 1) << "printed when it was logged, not again";
+    EXPECT_LT(log().IndexOf("an early error"), enabled);
     EXPECT_GT(log().IndexOf("<color=lime>QLLog-Early</color>: a plain line"), enabled);
     EXPECT_GT(log().IndexOf("<color=yellow>QLLog-Early</color>: a cached line"), enabled);
     EXPECT_THAT(TB::QL::QLDiagnosticsPrivider::Provider().CachedLogs(), HasSubstr("Early: a plain line\n"));
     QLLogger::SaveCachedLog();
     const std::string file = ReadLogFile();
-    EXPECT_THAT(file, HasSubstr("Early: a cached line\n"));
+    EXPECT_THAT(file, HasSubstr("Early: a cached line\nEarly: an early error\n"));
     EXPECT_THAT(file, Not(HasSubstr("a plain line")));
     const std::string sessionId = TB::QL::QLDateTime::ToCultureString(TB::QL::QLDateTime::Today());
     EXPECT_EQ(file.rfind("<<<<<<<<<< Start game session " + sessionId + " >>>>>>>>>>\n\n", 0), 0u) << file;
     EXPECT_THAT(file, HasSubstr(".\n\n========== Save game session " + sessionId + " ==========\n\n"));
 }
 
-TEST_F(QLLoggerTest, AnErrorReachesTheSessionLogWhileTheLoggerIsOffAndTurningItOnLater) {
+TEST_F(QLLoggerTest, AnErrorIsPrintedAndReachesTheSessionLogWhileTheLoggerIsOffAndTurningItOnLater) {
     QLLogger::Initialize();
     QLLogger::Log("Saver", "disk full", QLLogger::Type::Error);
-    EXPECT_FALSE(log().Contains("disk full"));
+    QLLogger::Log("Saver", "a cached line", QLLogger::Type::CachedLog);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "<color=red>QLLog-Saver</color>: disk full"));
+    EXPECT_FALSE(log().Contains("a cached line"));
+    EXPECT_THAT(TB::QL::QLDiagnosticsPrivider::Provider().CachedLogs(), Not(HasSubstr("disk full")));
     TurnTestModeOn();  // the logger follows test mode's toggle
     EXPECT_EQ(QLLogger::CurrentState(), QLLogger::State::On);
     QLLogger::Log("Saver", "second error", QLLogger::Type::Error);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "<color=red>QLLog-Saver</color>: second error"));
     QLLogger::SaveCachedLog();
-    EXPECT_THAT(ReadLogFile(), HasSubstr("Saver: disk full\nSaver: second error\n"));
+    EXPECT_THAT(ReadLogFile(), HasSubstr("Saver: disk full\nSaver: a cached line\nSaver: second error\n"));
 }
 
 TEST_F(QLLoggerTest, TheSessionLogKeepsTheLastFourStartDaysWholeAndTheFifthsLastSession) {
@@ -128,6 +144,26 @@ TEST_F(QLLoggerTest, TheSessionLogGetsNeitherAWholeSaveFileNorAnyToken) {
     EXPECT_THAT(file, HasSubstr("tbtoken=***&x=1"));
     EXPECT_THAT(file, HasSubstr(R"({"token":"***","code":0})"));
     EXPECT_THAT(file, HasSubstr("Token or Child ID is not valid, won't try to upload GameData. id: -1"));
+}
+
+TEST_F(QLLoggerTest, AddressesReachEveryOutputWithTheirSecretsMasked) {
+    TurnTestModeOn();
+    QLLogger::Initialize();
+    for (const auto& c : engine::testing::SecretAddresses) {
+        QLLogger::Log("QLClient", "GET " + std::string(c.address), QLLogger::Type::CachedLog);
+        EXPECT_TRUE(log().Contains("<color=yellow>QLLog-QLClient</color>: GET " + std::string(c.masked))) << c.address;
+    }
+    QLLogger::SaveCachedLog();
+    const std::string file = ReadLogFile();
+    const std::string report = TB::QL::QLDiagnosticsPrivider::Provider().CachedLogs();
+    for (const auto& c : engine::testing::SecretAddresses) {
+        SCOPED_TRACE(c.address);
+        EXPECT_THAT(file, HasSubstr("QLClient: GET " + std::string(c.masked) + "\n"));
+        EXPECT_THAT(report, HasSubstr("QLClient: GET " + std::string(c.masked) + "\n"));
+        EXPECT_FALSE(log().Contains(c.secret));
+        EXPECT_THAT(file, Not(HasSubstr(c.secret)));
+        EXPECT_THAT(report, Not(HasSubstr(c.secret)));
+    }
 }
 
 TEST_F(QLLoggerTest, AnUnreadableSessionLogIsLeftAsItIs) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "LoopbackRegionServer.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrlManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Application.h"
@@ -293,6 +295,25 @@ TEST_F(TBBaseDataFetcherTest, StagingTierAsksTheStagingAddressesWithTheSameQuery
     ASSERT_TRUE(WaitFor([&] { return cn.RequestCount() == 1 && us.RequestCount() == 1; }));
     EXPECT_THAT(cn.Targets(), ElementsAre(std::string("/staging?") + ExpectedQuery));
     EXPECT_THAT(us.Targets(), ElementsAre(std::string("/staging?") + ExpectedQuery));
+}
+
+// A developer's local settings may point the fetch at an endpoint that takes a token: the request
+// carries it, no log line does.
+TEST_F(TBBaseDataFetcherTest, ATokenInALocallyConfiguredEndpointIsSentButNeverLogged) {
+    const auto settings = (dataPath() / "settings.local.json").string();
+    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls": {"CNDataUrlBaseProduction": ")" << cn.BaseUrl()
+                            << R"(token=local-cn-5ecret&", "USDataUrlBaseProduction": ")" << us.BaseUrl()
+                            << R"(client_secret=local-us-5ecret&"}})";
+    TBBaseData::SetLocalSettingsPath(settings);
+    cn.Answer(CnAnswer);
+    us.Answer(UsAnswer);
+    fetcher->FetchData(false);
+    ASSERT_TRUE(WaitFor([&] { return cn.RequestCount() == 1 && us.RequestCount() == 1 && Ended(); }));
+    Settle();
+    EXPECT_THAT(cn.Targets(), ElementsAre(std::string("/?token=local-cn-5ecret&") + ExpectedQuery));
+    EXPECT_TRUE(log().Contains("url: " + cn.BaseUrl() + "token=***&" + ExpectedQuery)) << log().Dump();
+    EXPECT_TRUE(log().Contains("url:" + us.BaseUrl() + "client_secret=***&" + ExpectedQuery)) << log().Dump();
+    EXPECT_FALSE(log().Contains("5ecret")) << log().Dump();
 }
 
 TEST_F(TBBaseDataFetcherTest, ARegionWhoseLastAttemptStalledCountsAsFailed) {

@@ -6,7 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
 
@@ -29,6 +35,23 @@ TEST(DebugTest, SinksReceiveEveryLineWithItsTypeUntilRemoved) {
     EXPECT_EQ(lines[2].first, LogType::Error);
     EXPECT_EQ(lines[3], std::make_pair(LogType::Exception, std::string("four")));
     EXPECT_EQ(lines[4].second, "five");
+}
+
+// Whichever logger wrote a line, no sink sees the secrets of the addresses in it.
+TEST(DebugTest, SinksSeeEveryLineWithTheSecretsOfItsAddressesMasked) {
+    std::vector<std::string> lines;
+    const int sink = Debug::AddSink([&](LogType, const std::string& message) { lines.push_back(message); });
+    for (const auto& c : engine::testing::SecretAddresses) {
+        Debug::Log(std::string("GET ") + c.address);
+        Debug::LogException(std::runtime_error(std::string("cannot reach ") + c.address));
+    }
+    Debug::RemoveSink(sink);
+    ASSERT_EQ(lines.size(), 2 * std::size(engine::testing::SecretAddresses));
+    for (std::size_t i = 0; i < std::size(engine::testing::SecretAddresses); ++i) {
+        const auto& c = engine::testing::SecretAddresses[i];
+        EXPECT_EQ(lines[2 * i], std::string("GET ") + c.masked);
+        EXPECT_EQ(lines[2 * i + 1], std::string("cannot reach ") + c.masked);
+    }
 }
 
 TEST(DebugTest, StderrSinkPrintsFromItsLevelUp) {

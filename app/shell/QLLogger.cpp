@@ -212,8 +212,22 @@ void QLLogger::PrepareCachedLog() {
     if (std::filesystem::exists(path, error)) {
         std::string text;
         std::string readError;
-        if (engine::AtomicFile::Read(path, text, &readError)) {
+        std::error_code readCode;
+        if (engine::AtomicFile::Read(path, text, &readError, &readCode)) {
             state.savedLog = ProcessSavedLog(SplitLines(text));
+        } else if (engine::AtomicFile::IsUnusable(readCode)) {
+            // What stands there can never be read as the log (a folder, a pipe, a huge file): it
+            // is moved out of the way and this session starts a new log.
+            std::filesystem::path kept;
+            std::string keepError;
+            if (engine::AtomicFile::KeepAside(path, ".corrupt", &kept, &keepError)) {
+                engine::Debug::LogWarning("QLLogger: the session log cannot be read (" + readError + "); it is kept as " +
+                                          kept.filename().string() + " and a new one is started.");
+            } else {
+                state.keepFileAsItIs = true;
+                engine::Debug::LogWarning("QLLogger: the session log cannot be read (" + readError +
+                                          ") nor moved aside (" + keepError + "); it is left as it is.");
+            }
         } else {
             state.keepFileAsItIs = true;
             engine::Debug::LogWarning("QLLogger: the session log could not be read and is left as it is: " + readError);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/TBLogger.h"
-#include "engine/text/Uri.h"
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/text/Utf.h"
 
 namespace TB::Base {
@@ -11,11 +11,12 @@ namespace {
 
 std::string Tag(std::string_view tag) { return "<color=teal>" + std::string(tag) + "</color>"; }
 
-// Lines of the HTTP component carry addresses and answers from outside: no password from an
-// address, no control bytes, and no more than a bounded prefix (with the full length) of a
-// long text reach the log.
+// Lines of the HTTP component carry addresses and answers from outside: no secret, no control
+// bytes, and no more than a bounded prefix (with the full length) of a long text reach the log.
+// Secrets are masked before the cut, which could leave half a secret the log's own masking no
+// longer recognises.
 std::string Bounded(std::string_view message) {
-    return engine::Utf::LogExcerpt(engine::Uri::RedactUserInfo(message), TBWebRequestLogger::MaxMessageLength);
+    return engine::Utf::LogExcerpt(engine::SecretMask::Apply(message), TBWebRequestLogger::MaxMessageLength);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/shell/QLDateTime.h"
 #include "app/shell/QLDiagnosticsPrivider.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UnreadableFiles.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
 
 using TB::QL::QLLogger;
@@ -166,14 +168,28 @@ TEST_F(QLLoggerTest, AddressesReachEveryOutputWithTheirSecretsMasked) {
     }
 }
 
-TEST_F(QLLoggerTest, AnUnreadableSessionLogIsLeftAsItIs) {
-    std::filesystem::create_directories(LogFile());  // a folder where the file should be
-    QLLogger::Initialize();
-    QLLogger::Log("Saver", "an error", QLLogger::Type::Error);
-    QLLogger::SaveCachedLog();
-    EXPECT_TRUE(std::filesystem::is_directory(LogFile()));
-    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the session log could not be read"));
-    EXPECT_THAT(QLLogger::CachedLogForReport(), HasSubstr("Saver: an error"));
+// What can never be read as the session log (a folder, a pipe, a file past the read limit) is
+// moved out of the way, so the log of this and later sessions is kept again.
+TEST_F(QLLoggerTest, WhatCanNeverBeReadAsTheSessionLogIsKeptAsideAndANewLogStarts) {
+    const std::vector<std::pair<std::string, std::function<bool(const std::filesystem::path&)>>> cases = {
+        {"folder", [](const std::filesystem::path& path) { return std::filesystem::create_directories(path); }},
+        {"fifo", [](const std::filesystem::path& path) { return engine::testing::MakeFifo(path); }},
+        {"huge file", [](const std::filesystem::path& path) { return engine::testing::MakeSparseFile(path); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        std::filesystem::remove_all(LogFile());
+        std::filesystem::remove_all(dataPath() / "CachedLog.txt.corrupt");
+        ASSERT_TRUE(make(LogFile()));
+        QLLogger::Initialize();
+        QLLogger::Log("Saver", "an error", QLLogger::Type::Error);
+        QLLogger::SaveCachedLog();
+        EXPECT_TRUE(std::filesystem::is_regular_file(LogFile()));
+        EXPECT_THAT(ReadLogFile(), HasSubstr("Saver: an error"));
+        EXPECT_TRUE(std::filesystem::exists(dataPath() / "CachedLog.txt.corrupt"));
+        EXPECT_TRUE(log().Contains(engine::LogType::Warning, "it is kept as CachedLog.txt.corrupt"));
+    }
 }
 
 TEST_F(QLLoggerTest, ColoursByType) {

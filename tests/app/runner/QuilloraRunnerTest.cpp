@@ -48,6 +48,19 @@ protected:
         return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
     }
 
+    // A local settings file that points the backend configuration fetch (and, when given, the
+    // privacy data) at `fetchUrl` / `privacyUrl`, after any `extra` members ("\"a\":{…},").
+    std::string WriteBackendSettings(const std::string& fetchUrl, const std::string& privacyUrl = "",
+                                     const std::string& extra = "") {
+        const auto settings = root / "settings.json";
+        std::ofstream out(settings);
+        out << "{" << extra << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << fetchUrl
+            << R"(","USDataUrlBaseProduction":")" << fetchUrl << R"("})";
+        if (!privacyUrl.empty()) out << R"(,"TBPrivacyPolicyUrls":{"ProductionUrl":")" << privacyUrl << R"("})";
+        out << "}";
+        return settings.string();
+    }
+
     std::filesystem::path root;
 };
 
@@ -167,10 +180,7 @@ TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
 TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
-    const auto settings = root / "settings.json";
-    std::ofstream(settings) << R"({"baseInformationData":{"showConnectionScreen":true},)"
-                            << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << closed
-                            << R"(","USDataUrlBaseProduction":")" << closed << R"("}})";
+    const std::filesystem::path settings = WriteBackendSettings(closed, "", R"("baseInformationData":{"showConnectionScreen":true},)");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
@@ -369,11 +379,7 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
 TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
-    const auto settings = root / "settings.json";
-    std::ofstream(settings) << R"({"baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)"
-                            << R"("TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << closed
-                            << R"(","USDataUrlBaseProduction":")" << closed << R"("},)"
-                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << closed << R"("}})";
+    const std::filesystem::path settings = WriteBackendSettings(closed, closed, R"("baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
@@ -632,10 +638,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     devbackend::GameDataBackend gameData(*account, root / "store");
     gameData.Mount(server.server());
     server.Start();
-    const auto settings = root / "settings.json";
-    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
-                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("},)"
-                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+    const std::filesystem::path settings = WriteBackendSettings(server.Url("/?"), server.Url(""));
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -674,9 +677,7 @@ TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
     });
     server.Start();
-    const auto settings = root / "settings.json";
-    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
-                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("}})";
+    const std::filesystem::path settings = WriteBackendSettings(server.Url("/?"));
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -710,10 +711,7 @@ TEST_F(QuilloraRunnerTest, ATricklingBackendIsCutAtTheDeadlineAndTheStartGoesOnO
     server.server().Get("/", trickle);
     server.server().Get("/gms/privacy/", trickle);
     server.Start();
-    const auto settings = root / "settings.json";
-    std::ofstream(settings) << R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":")" << server.Url("/?")
-                            << R"(","USDataUrlBaseProduction":")" << server.Url("/?") << R"("},)"
-                            << R"("TBPrivacyPolicyUrls":{"ProductionUrl":")" << server.Url("") << R"("}})";
+    const std::filesystem::path settings = WriteBackendSettings(server.Url("/?"), server.Url(""));
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();

@@ -16,7 +16,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/UserDataConverter.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/SVGCharacterDataLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/activities/SVGCharacterData.h"
+#include "app/data/SVGCharacterData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -3,7 +3,7 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Input/TBTouch.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace TB::QL {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/data/LessonTask.h"
+#include "app/shell/LearningTask/LessonTask.h"
 
 namespace TB::QL {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL::Cards {

@@ -1,6 +1,6 @@
 #include "app/data/Character.h"
 
-#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/data/VowelToneEncodeTable.h"
 #include "app/utils/DelayInvoker.h"

@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/data/SaveDataManager.h"
-#include "app/shell/DataStorage.h"
-#include "app/shell/QLLogger.h"
-#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/core/DataStorage.h"
+#include "app/core/QLLogger.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"

@@ -6,7 +6,7 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/TimeFormatHelper.h"
 #include "app/lesson/Lesson.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL::DataManagement {

@@ -7,7 +7,7 @@
 
 #include "app/data/LessonType.h"
 #include "app/lesson/ReviewTapObject.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {

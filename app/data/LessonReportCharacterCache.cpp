@@ -6,7 +6,7 @@
 
 #include "app/data/LessonConfigsContainer.h"
 #include "app/media/QLRecordPaintingUtil.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 #include "engine/text/Utf.h"
 

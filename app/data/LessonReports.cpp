@@ -7,7 +7,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/TimeFormatHelper.h"
 #include "app/lesson/Lesson.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Format.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/data/RegularExpressionHelper.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::GameManagement::Service {
 

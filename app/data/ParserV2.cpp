@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/data/LessonTask.h"
+#include "app/shell/LearningTask/LessonTask.h"
 #include "app/data/MigrationLog.h"
 #include "app/minigames/MiniGameManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::DataManagement {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "app/data/CharactersData.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::DataSynchronise {
 

@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "app/data/LessonConfigsContainer.h"
-#include "app/data/LessonTask.h"
+#include "app/shell/LearningTask/LessonTask.h"
 #include "app/lesson/Lesson.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Format.h"

@@ -7,8 +7,8 @@
 
 #include "app/data/LessonConfigs.h"
 #include "app/data/StorageData.h"
-#include "app/hub/MainHubStartAction.h"
-#include "app/hub/OCRResultData.h"
+#include "app/core/MainHubStartAction.h"
+#include "app/core/OCRResultData.h"
 #include "app/minigames/MiniGameManager.h"
 #include "engine/core/StaticState.h"
 

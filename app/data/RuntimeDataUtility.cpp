@@ -8,7 +8,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Format.h"

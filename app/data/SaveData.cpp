@@ -1,8 +1,8 @@
 #include "app/data/SaveData.h"
 
 #include "app/data/TimeFormatHelper.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::DataManagement {
 

@@ -16,9 +16,9 @@
 
 #include "app/data/FailedCharacterUploads.h"
 #include "app/data/SaveDataParser.h"
-#include "app/shell/DataStorage.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/DataStorage.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"

@@ -5,7 +5,7 @@
 #include "app/data/ParserV0.h"
 #include "app/data/ParserV1.h"
 #include "app/data/ParserV2.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::DataManagement {
 namespace {

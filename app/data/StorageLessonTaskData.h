@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/data/LessonTask.h"
-#include "app/shell/QLDateTime.h"
+#include "app/shell/LearningTask/LessonTask.h"
+#include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {

@@ -6,7 +6,7 @@
 #include "app/data/FailedCharacterUploads.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/RuntimeDataUtility.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Routine.h"
 #include "engine/text/Format.h"
 

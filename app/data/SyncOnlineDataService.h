@@ -10,7 +10,7 @@
 #include "app/data/OnlineDataConverter.h"
 #include "app/data/QLClient.h"
 #include "app/data/StorageData.h"
-#include "app/shell/GameManagerService.h"
+#include "app/core/GameManagerService.h"
 #include "engine/core/Task.h"
 
 namespace TB::QL::GameManagement::Service {

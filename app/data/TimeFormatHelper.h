@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 
 namespace TB::QL::DataManagement {
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "TBFramework/TBAccount/TBAccount.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Routine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"

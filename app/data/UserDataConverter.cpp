@@ -7,7 +7,7 @@
 #include "app/shell/Limits/FreezeTimeConfigs.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::GameManagement::Service {
 namespace {

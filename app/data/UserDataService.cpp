@@ -11,9 +11,9 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
-#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Format.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/data/StorageData.h"
 #include "app/data/UserDataConverter.h"
-#include "app/shell/GameManagerService.h"
+#include "app/core/GameManagerService.h"
 #include "engine/core/Event.h"
 
 namespace TB::QL::GameManagement::Service {

@@ -12,7 +12,7 @@
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLABTest.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/shell/UserGuide/AfterShareReferralPopup.h"
 #include "app/shell/UserGuide/ReferralPopup.h"
 #include "app/shell/UserStateHelper.h"

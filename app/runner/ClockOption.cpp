@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/core/Time.h"
 
 namespace TB::QL {

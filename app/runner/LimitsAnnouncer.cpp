@@ -8,7 +8,7 @@
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
 #include "app/shell/OverlayPopupManager.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "engine/core/FramePhase.h"
 
 namespace engine {

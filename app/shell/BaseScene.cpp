@@ -6,7 +6,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Loader.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"

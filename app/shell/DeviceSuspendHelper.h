@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/shell/GameManagerService.h"
+#include "app/core/GameManagerService.h"
 
 namespace TB::QL::GameManagement::Service {
 

@@ -13,7 +13,7 @@
 #include "app/shell/Limits/FreezeTimeConfigs.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 

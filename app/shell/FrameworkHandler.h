@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionState.h"
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 
 namespace TB::QL::Core {
 

@@ -7,7 +7,7 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/shell/GradeReadLoaderGroup.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "app/shell/LoaderAnimationGroup.h"
 #include "app/shell/OverlayPopupManager.h"
 #include "app/utils/DelayInvoker.h"

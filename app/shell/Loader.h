@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/LoaderConfiguration.h"
 #include "app/shell/LoaderEventType.h"
 #include "app/utils/IEventListener.h"

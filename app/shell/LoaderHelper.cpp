@@ -3,7 +3,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/shell/Loader.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL::Common {

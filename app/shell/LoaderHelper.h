@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/LoaderConfiguration.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 
 namespace TB::QL::Common {
 

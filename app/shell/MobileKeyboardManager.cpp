@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/FrameworkHandler.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/input/Input.h"

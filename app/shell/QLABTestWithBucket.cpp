@@ -4,7 +4,7 @@
 
 #include "app/analytics/QLAnalytics.h"
 #include "app/shell/QLCustomGameDataManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/PlayerPrefs.h"

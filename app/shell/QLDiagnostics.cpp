@@ -13,7 +13,7 @@
 #include "app/shell/Popup/OperationHintNegativePopup.h"
 #include "app/shell/Popup/OperationHintNormalPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 
 namespace TB::QL {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TBFramework/diagnostics/IProvideDiagnostics.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 
 namespace TB::QL {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/PlatformRotationType.h"
+#include "app/core/PlatformRotationType.h"
 
 namespace TB::QL {
 

@@ -5,7 +5,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace TB::QL::GameManagement {

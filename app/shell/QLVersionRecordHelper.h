@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 
 namespace TB::QL::GameManagement {
 

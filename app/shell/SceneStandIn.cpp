@@ -9,7 +9,7 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TBFramework/common/Actions/StopWatch.h"
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"

@@ -8,10 +8,10 @@
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/InstallationAudioBlocker.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "app/shell/QLABTest.h"
-#include "app/shell/QLDiagnosticsPrivider.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLDiagnosticsPrivider.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/shell/GameManagerService.h"
-#include "app/shell/IInputBlocker.h"
+#include "app/core/GameManagerService.h"
+#include "app/core/IInputBlocker.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "TBFramework/TBUpdater/TBUpdater.h"
 #include "app/shell/Popup/QLGenericPopUp.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL::Core {

@@ -14,7 +14,7 @@
 #include "app/data/PinyinUtils.h"
 #include "app/data/RegularExpressionHelper.h"
 #include "app/data/VowelToneEncodeTable.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Runtime.h"
 #include "engine/text/Json.h"
 #include "engine/text/Utf.h"

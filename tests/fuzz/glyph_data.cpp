@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "app/activities/SVGCharacterCreator.h"
-#include "app/activities/SVGCharacterData.h"
+#include "app/data/SVGCharacterData.h"
 #include "engine/text/Json.h"
 
 namespace {

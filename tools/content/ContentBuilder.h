@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ContentSources.h"
-#include "app/activities/SVGCharacterData.h"
+#include "app/data/SVGCharacterData.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/MiniGameUnlockConfigs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/SVGCharacterData.h"
+#include "app/data/SVGCharacterData.h"
 
 namespace QuilloraContent {
 

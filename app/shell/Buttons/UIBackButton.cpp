@@ -5,7 +5,7 @@
 #include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/Loader.h"
 #include "app/shell/MobileKeyboardManager.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "app/shell/Buttons/UIReferralButton.h"
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/data/LearningTaskManager.h"
+#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/QLCustomGameDataManager.h"

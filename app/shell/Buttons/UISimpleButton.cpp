@@ -6,7 +6,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/FrameworkHandler.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/activities/TapChecker.h"
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

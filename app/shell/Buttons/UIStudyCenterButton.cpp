@@ -1,11 +1,11 @@
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/data/LearningTaskManager.h"
+#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLParentsLock.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "app/studycenter/StudyCenter.h"
 
 namespace TB::QL::Core {

@@ -9,7 +9,7 @@
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/QLDeviceHelper.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 #include "engine/graphics/Texture2D.h"
 

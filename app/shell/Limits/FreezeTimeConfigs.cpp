@@ -5,7 +5,7 @@
 
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL::Core {

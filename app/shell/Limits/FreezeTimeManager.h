@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/IOverlayPopup.h"
 #include "app/shell/Limits/FreezeTimeConfigs.h"
 #include "engine/core/Behaviour.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/hub/MainHubMenuType.h"
-#include "app/shell/IInputBlocker.h"
+#include "app/core/MainHubMenuType.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/IOverlayPopup.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -1,6 +1,6 @@
 #include "app/shell/Popup/ChangeProgressPopup.h"
 
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "app/shell/IInputBlocker.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/Popup/IQLPopup.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

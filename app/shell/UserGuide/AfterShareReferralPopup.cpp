@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/data/LearningTaskManager.h"
+#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/GameJumpHelper.h"
 #include "engine/ui/Button.h"
 

@@ -7,7 +7,7 @@
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Texture2D.h"

@@ -7,7 +7,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/hub/QLReferralManager.h"
 #include "app/shell/Popup/QLPopupManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "app/shell/UserGuide/FollowOfficialWeChatAccountPopup.h"
 #include "app/shell/UserGuide/LoginReminderPopup.h"

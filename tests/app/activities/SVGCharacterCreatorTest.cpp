@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/activities/SVGCharacterCreator.h"
-#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/SVGCharacterDataLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 

@@ -6,7 +6,7 @@
 #include "app/cards/CardsAnalytics.h"
 #include "app/cards/MainHub.h"
 #include "app/cards/MainHubInputBlocker.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TB::QL::Cards {

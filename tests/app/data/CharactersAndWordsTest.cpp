@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "LearningDataFixture.h"
-#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "engine/core/GameObject.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/UnreadableFiles.h"

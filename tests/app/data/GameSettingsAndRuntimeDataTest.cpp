@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ProgressFixture.h"
-#include "app/data/LessonTask.h"
+#include "app/shell/LearningTask/LessonTask.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/RuntimeDataUtility.h"

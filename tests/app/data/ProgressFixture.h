@@ -12,8 +12,8 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL {
 

@@ -11,7 +11,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/TransferTask.h"
-#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/text/Utf.h"
 
 namespace TB::QL {

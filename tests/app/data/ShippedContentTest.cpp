@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/activities/SVGCharacterDataLoader.h"
+#include "app/data/SVGCharacterDataLoader.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/LessonConfigsContainer.h"

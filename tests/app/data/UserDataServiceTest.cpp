@@ -7,7 +7,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/UserDataService.h"
-#include "app/shell/QLPlayerPrefsHelper.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 
 namespace TB::QL {
 namespace {

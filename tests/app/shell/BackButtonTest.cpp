@@ -6,7 +6,7 @@
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "engine/core/SceneManager.h"
 #include "app/shell/MobileKeyboardManager.h"

@@ -8,7 +8,7 @@
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/activities/TapChecker.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -10,7 +10,7 @@
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/FrameworkHandler.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 
 namespace {
 

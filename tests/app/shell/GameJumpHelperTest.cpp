@@ -10,7 +10,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "app/data/ContinueStudyUtility.h"
-#include "app/hub/BookActionData.h"
+#include "app/core/BookActionData.h"
 #include "app/hub/MainHub.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/IOverlayPopup.h"

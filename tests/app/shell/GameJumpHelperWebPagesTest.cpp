@@ -16,7 +16,7 @@
 #include "app/hub/QLReferralManager.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/media/WebViewHelper.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/QLDeepLinker.h"

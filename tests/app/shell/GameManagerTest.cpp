@@ -16,7 +16,7 @@
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/DeviceSuspendHelper.h"
-#include "app/shell/QLDateTime.h"
+#include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/utils/MonoEventHelper.h"

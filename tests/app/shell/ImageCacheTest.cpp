@@ -11,7 +11,7 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/shell/Image/ImageDownloader.h"
 #include "app/shell/Image/ImageLoader.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"

@@ -9,9 +9,9 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBTouch.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "app/shell/MobileKeyboardManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/input/Input.h"
 #include "platform/engine/ui/UITest.h"
 

@@ -11,8 +11,8 @@
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Limits/TimeLimitManager.h"
 #include "app/shell/OverlayPopupManager.h"
-#include "app/shell/QLDateTime.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 
 namespace TB::QL::testing {
 

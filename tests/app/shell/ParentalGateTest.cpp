@@ -8,7 +8,7 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/shell/MobileKeyboardManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineTest.h"

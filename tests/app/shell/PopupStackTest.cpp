@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/data/InstallationAudioBlocker.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "app/shell/MobileKeyboardManager.h"
 #include "app/shell/Popup/ChangeProgressPopup.h"
 #include "app/shell/Popup/EncouragePopup.h"

@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/shell/AntiBlueRayController.h"
 #include "app/shell/HintHelper.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/shell/TapHintHelper.h"

@@ -7,7 +7,7 @@
 #include "app/shell/BaseScene.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
-#include "app/shell/SceneName.h"
+#include "app/core/SceneName.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/utils/IEventListener.h"
 #include "engine/core/GameObject.h"

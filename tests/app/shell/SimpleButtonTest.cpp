@@ -7,7 +7,7 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/UISimpleButton.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/InputBlocker.h"
 #include "ButtonTestSupport.h"
 
 namespace TB::QL::Core {

@@ -9,8 +9,8 @@
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "app/data/SaveData.h"
 #include "app/data/UserDataConverter.h"
-#include "app/hub/MainHubMenuType.h"
-#include "app/shell/InputBlocker.h"
+#include "app/core/MainHubMenuType.h"
+#include "app/core/InputBlocker.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 

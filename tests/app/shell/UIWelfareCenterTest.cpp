@@ -13,7 +13,7 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/QLCustomGameDataManager.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"

@@ -24,7 +24,7 @@
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
-#include "app/shell/QLLogger.h"
+#include "app/core/QLLogger.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/hub/QLReferralManager.h"

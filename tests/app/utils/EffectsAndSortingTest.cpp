@@ -7,7 +7,7 @@
 #include "app/utils/EffectPlayer.h"
 #include "app/utils/EffectPlayerAutoDestroy.h"
 #include "app/utils/EffectPlayerPro.h"
-#include "app/utils/HideObjectByName.h"
+#include "app/lesson/HideObjectByName.h"
 #include "app/utils/MeshRenderSortingConfig.h"
 #include "app/utils/MeshRenderSortingHelper.h"
 #include "app/utils/SortingGroupSortingHelper.h"

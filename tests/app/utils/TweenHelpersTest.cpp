@@ -6,7 +6,7 @@
 #include "app/utils/MoveInSinCurve.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "app/utils/TweenerHolder.h"
-#include "app/utils/UIRotateButton.h"
+#include "app/shell/Buttons/UIRotateButton.h"
 #include "app/utils/UiFade.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/shell/LearningTask/LessonTask.h"
+#include "app/data/LessonTaskTypes.h"
 
 namespace TB::QL {
 

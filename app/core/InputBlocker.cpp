@@ -7,8 +7,10 @@
 
 #include "TBFramework/common/Input/TBInput.h"
 #include "app/core/QLLogger.h"
-#include "app/utils/DelayInvoker.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/TypeName.h"
@@ -48,10 +50,21 @@ std::vector<BlockerEntry>::iterator FindBlocker(IInputBlocker* blocker) {
     return std::find_if(list.begin(), list.end(), [blocker](const BlockerEntry& entry) { return entry.blocker == blocker; });
 }
 
-// The switch tasks run on the invoker's host that no general cancel stops: the scene loader
-// cancels every delayed call while it changes scenes, and a switch-on lost there would leave
-// touches off for good.
-engine::Component* TaskHost() { return DelayInvoker::DontCancelInstance(); }
+// The switch tasks run on a host of their own, kept across scene loads, that no general cancel
+// stops: the scene loader cancels every delayed call while it changes scenes, and a switch-on
+// lost there would leave touches off for good.
+class InputBlockerTaskHost : public engine::Behaviour {};
+
+engine::Component* TaskHost() {
+    static engine::Ref<InputBlockerTaskHost> host;
+    static const engine::StaticStateReset reset("TB::QL::InputBlocker.TaskHost", [] { host = {}; });
+    if (!host) {
+        auto* object = engine::GameObject::Create("InputBlockerTasks");
+        engine::DontDestroyOnLoad(object);
+        host = object->AddComponent<InputBlockerTaskHost>();
+    }
+    return host.get();
+}
 
 engine::Routine SwitchInput(bool enable) {
     if (enable) {

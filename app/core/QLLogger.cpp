@@ -10,7 +10,6 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/core/QLDateTime.h"
-#include "app/shell/QLDiagnostics.h"
 #include "app/core/QLDiagnosticsPrivider.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -44,6 +43,7 @@ struct LoggerState {
     int exceptionSink = 0;
     engine::Ref<Base::TBBaseTestMode> testMode;
     engine::Event<bool>::Handler testModeHandler;
+    QLLogger::ReportSender reportSender;
 };
 
 LoggerState& Logger() {
@@ -278,7 +278,16 @@ void QLLogger::SaveCachedLog() {
 
 std::string QLLogger::CachedLogForReport() { return Logger().savedLog + Logger().newCachedLog; }
 
-void QLLogger::UploadCachedLog() { QLDiagnostics::Upload(CachedLogForReport(), {}); }
+void QLLogger::UploadCachedLog() {
+    const auto& sender = Logger().reportSender;
+    if (!sender) {
+        Log("QLLogger", "no diagnostics report can be sent: the report flow is not set up.", Type::Error);
+        return;
+    }
+    sender(CachedLogForReport());
+}
+
+void QLLogger::SetReportSender(ReportSender sender) { Logger().reportSender = std::move(sender); }
 
 std::string QLLogger::ProcessSavedLog(const std::vector<std::string>& lines) {
     std::size_t cut = 0;

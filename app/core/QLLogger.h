@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,12 @@ public:
     static void SaveCachedLog();
     // The saved log followed by this session's unsaved lines: what a diagnostics report sends.
     static std::string CachedLogForReport();
-    // Sends CachedLogForReport as a diagnostics report (the user confirms first). Also the
-    // developer-console line "QLLogger.UploadCachedLog", registered by Initialize.
+    // Sends CachedLogForReport as a diagnostics report (the user confirms first) through the
+    // report sender the shell's diagnostics flow registers. Also the developer-console line
+    // "QLLogger.UploadCachedLog", registered by Initialize.
     static void UploadCachedLog();
+    using ReportSender = std::function<void(const std::string& text)>;
+    static void SetReportSender(ReportSender sender);
     static constexpr const char* UploadCachedLogCommand = "QLLogger.UploadCachedLog";
     // Turns printing on or off (the QA panel's switch).
     static void QASwitchEngineLogger(bool on);

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/cards/CardsPartHelper.h"
+#include "app/data/DataLinks.h"
 #include "app/data/Character.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -120,10 +120,7 @@ std::vector<CharacterData> CharactersData::GetLearnedListBeforeLesson(int lesson
 }
 
 int CharactersData::GetCharacterProgress() const {
-    int total = 0;
-    int learned = 0;
-    CardsPartHelper().GetAllCharacterLearnedData(*this, total, learned);
-    return learned;
+    return DataLinks::LearnedCardCharacters(*this);
 }
 
 void CharactersData::UpdateCorrectOrWrongMark(int characterId, bool isCorrect) {

@@ -1,8 +1,8 @@
 #include "app/data/ContinueStudyUtility.h"
+#include "app/data/LessonType.h"
 
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
-#include "app/lesson/Lesson.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
@@ -23,7 +23,7 @@ bool ContinueStudyUtility::IsLessonNeedResume(int lessonId) {
     if (RuntimeDataManager::LearnedLessonID() >= lessonId) return false;
     LessonInfo info;
     if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return false;
-    if (!Lesson::IsMainLesson(info.MyLessonType) && !Lesson::IsAnyComprehensiveLesson(info.MyLessonType)) return false;
+    if (!LessonTypes::IsMainLesson(info.MyLessonType) && !LessonTypes::IsAnyComprehensiveLesson(info.MyLessonType)) return false;
     int sum = 0;
     int unlearned = 0;
     const auto* records = RuntimeDataManager::CurrentCharactersData();
@@ -41,7 +41,7 @@ int ContinueStudyUtility::GetContinueStudyCharacterId(int lessonId, int selectCh
     if (!progress || !progress->GetLessonState(lessonId, DataManagement::LessonData::Type::Learn)) return -1;
     LessonInfo info;
     if (!LessonConfigsContainer::GetLessonInfo(lessonId, info)) return -1;
-    return Lesson::IsSingleCharacterLesson(info.MyLessonType, info.LessonIndex) ? selectCharacterId : -1;
+    return LessonTypes::IsSingleCharacterLesson(info.MyLessonType, info.LessonIndex) ? selectCharacterId : -1;
 }
 
 }  // namespace TB::QL

@@ -1,10 +1,10 @@
 #include "app/data/LessonConfigsContainer.h"
+#include "app/data/LessonType.h"
 
 #include <algorithm>
 
 #include "app/data/MiniGameUnlockConfigs.h"
 #include "app/data/RuntimeDataManager.h"
-#include "app/lesson/Lesson.h"
 #include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
@@ -19,7 +19,7 @@ std::unique_ptr<LessonConfigsContainer>& Loaded() {
     return catchedConfigsContainer;
 }
 
-bool IsMainOrComprehensive(LessonType type) { return Lesson::IsMainLesson(type) || Lesson::IsAnyComprehensiveLesson(type); }
+bool IsMainOrComprehensive(LessonType type) { return LessonTypes::IsMainLesson(type) || LessonTypes::IsAnyComprehensiveLesson(type); }
 
 }  // namespace
 
@@ -209,7 +209,7 @@ bool LessonConfigsContainer::GetIndexInChapterByLessonId(int lessonId, int& chap
 
 int LessonConfigsContainer::GetMainLessonIdByIndex(int lessonIndex) {
     for (const auto& lesson : Instance().lessonConfigs) {
-        if (Lesson::IsMainLesson(lesson.MyLessonInfo.MyLessonType) && lesson.MyLessonInfo.LessonIndex == lessonIndex) {
+        if (LessonTypes::IsMainLesson(lesson.MyLessonInfo.MyLessonType) && lesson.MyLessonInfo.LessonIndex == lessonIndex) {
             return lesson.ID;
         }
     }
@@ -220,7 +220,7 @@ std::vector<int> LessonConfigsContainer::GetMainLessonIds() {
     std::vector<int> ids;
     for (const auto& lesson : Instance().lessonConfigs) {
         const auto type = lesson.MyLessonInfo.MyLessonType;
-        if (Lesson::IsMainLesson(type) || type == LessonType::Comprehensive) ids.push_back(lesson.ID);
+        if (LessonTypes::IsMainLesson(type) || type == LessonType::Comprehensive) ids.push_back(lesson.ID);
     }
     return ids;
 }
@@ -253,7 +253,7 @@ int LessonConfigsContainer::GetMiniGameUnlockDay(const std::string& miniGameName
     return it == days.end() ? 0 : it->second;
 }
 
-int LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameManager::MiniGameType miniGameType) {
+int LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameType miniGameType) {
     const auto& counts = Instance()._miniGameUnlockCharacterDictionary;
     const auto it = counts.find(static_cast<int>(miniGameType));
     return it == counts.end() ? 5 : it->second;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/data/LessonConfigs.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL {
@@ -50,7 +50,7 @@ public:
     static const std::vector<int>& GetTaskLessonIdList(LessonConfigsTask::TaskType taskType);
     static int GetMiniGameUnlockDay(const std::string& miniGameName);
     // 5 when the type is not configured.
-    static int GetMiniGameUnlockCharacterCount(MiniGameManager::MiniGameType miniGameType);
+    static int GetMiniGameUnlockCharacterCount(MiniGameType miniGameType);
 
 private:
     void Build();

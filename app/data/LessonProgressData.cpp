@@ -1,11 +1,11 @@
 #include "app/data/LessonProgressData.h"
+#include "app/data/LessonType.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/lesson/Lesson.h"
 #include "app/core/QLLogger.h"
 #include "engine/text/Format.h"
 
@@ -18,7 +18,7 @@ void Log(const std::string& text) { QLLogger::Log(LogHeader, text); }
 
 bool IsPracticeOrChallengeLesson(int lessonId) {
     LessonInfo info;
-    return LessonConfigsContainer::GetLessonInfo(lessonId, info) && Lesson::IsPracticeOrChallengeLesson(info.MyLessonType);
+    return LessonConfigsContainer::GetLessonInfo(lessonId, info) && LessonTypes::IsPracticeOrChallengeLesson(info.MyLessonType);
 }
 
 int32_t DayNumber(int64_t timeStamp) { return static_cast<int32_t>(timeStamp / TimeFormatHelper::MilliSecondsPerDay); }
@@ -265,7 +265,7 @@ std::string LessonProgressData::ConvertChallengeCharacterToOnlineData(const std:
 }
 
 std::string LessonProgressData::ConvertChallengeStatusToOnlineData(
-    const std::vector<ReviewTapObject::GraspStatus>& statuses) {
+    const std::vector<GraspStatus>& statuses) {
     std::string text;
     for (auto status : statuses) text += std::to_string(static_cast<int>(status)) + ",";
     return text;
@@ -314,7 +314,7 @@ ChallengeData& LessonProgressData::FindOrCreateChallenge(int lessonId) {
 void LessonProgressData::SetChallengeData(int lessonId, const GraspStatusList& statuses) {
     ChallengeData& record = FindOrCreateChallenge(lessonId);
     // A record read from a file may hold a status list shorter than its characters.
-    record.CharacterStatusList.resize(record.CharacterList.size(), ReviewTapObject::GraspStatus::NotReview);
+    record.CharacterStatusList.resize(record.CharacterList.size(), GraspStatus::NotReview);
     for (const auto& [characterId, status] : statuses) {
         const auto it = std::find(record.CharacterList.begin(), record.CharacterList.end(), characterId);
         if (it != record.CharacterList.end()) {

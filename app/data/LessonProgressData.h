@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/data/LessonType.h"
-#include "app/lesson/ReviewTapObject.h"
+#include "app/data/GraspStatus.h"
 #include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"
 
@@ -46,12 +46,12 @@ struct ChallengeData {
     int32_t Score = 0;
     std::vector<int32_t> CharacterList;
     // Parallel to CharacterList.
-    std::vector<ReviewTapObject::GraspStatus> CharacterStatusList;
+    std::vector<GraspStatus> CharacterStatusList;
 };
 ENGINE_JSON_RECORD(ChallengeData, LessonId, Score, CharacterList, CharacterStatusList)
 
 // Character id to grasp state, in insertion order.
-using GraspStatusList = std::vector<std::pair<int, ReviewTapObject::GraspStatus>>;
+using GraspStatusList = std::vector<std::pair<int, GraspStatus>>;
 
 // The date part of a child's record. Only the save file carries it; nothing else changes it.
 struct GameDateData {
@@ -144,7 +144,7 @@ public:
     ChallengeData& CreateChallengeData(int lessonId);
 
     static std::string ConvertChallengeCharacterToOnlineData(const std::vector<int32_t>& characters);
-    static std::string ConvertChallengeStatusToOnlineData(const std::vector<ReviewTapObject::GraspStatus>& statuses);
+    static std::string ConvertChallengeStatusToOnlineData(const std::vector<GraspStatus>& statuses);
 
 private:
     void ModifyLessonData();

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/data/LessonConfigsContainer.h"
-#include "app/media/QLRecordPaintingUtil.h"
+#include "app/data/DataLinks.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
 #include "engine/text/Utf.h"
@@ -160,7 +160,7 @@ void LessonReportCharacterCache::DeleteLocalFiles(const CharacterCacheData& entr
                           QLLogger::Type::Error);
             continue;
         }
-        QLRecordPaintingUtil::DeleteFile(*path);
+        DataLinks::DeleteRecordFile(*path);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/data/LessonReports.h"
+#include "app/data/LessonType.h"
 
 #include <algorithm>
 
@@ -6,7 +7,6 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/lesson/Lesson.h"
 #include "app/core/QLLogger.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
@@ -211,7 +211,7 @@ std::vector<LessonReport> LessonReports::CreateDummyReportsById(int lessonId) co
     std::string ids;
     for (int id = 1; id <= lessonId; ++id) {
         if (FindLessonReport(id) >= 0) continue;
-        if (Lesson::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(id))) continue;
+        if (LessonTypes::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(id))) continue;
         reports.push_back(CreateDummyReport(id, date));
         ids += std::to_string(id) + ", ";
     }

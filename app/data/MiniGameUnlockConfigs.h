@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL {
 
 // How many learned characters unlock a mini-game.
 struct MiniGameUnlockData {
-    MiniGameManager::MiniGameType GameType = MiniGameManager::MiniGameType::Caterpillar;
+    MiniGameType GameType = MiniGameType::Caterpillar;
     int32_t MinUnlockCharacters = 0;
 };
 ENGINE_JSON_RECORD(MiniGameUnlockData, GameType, MinUnlockCharacters)

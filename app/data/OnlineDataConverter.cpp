@@ -63,10 +63,10 @@ std::vector<int> OnlineDataConverter::ConvertOnlineDataToChallengeCharacters(std
     return RegularExpressionHelper::GetIntArray(text);
 }
 
-std::vector<TB::QL::ReviewTapObject::GraspStatus> OnlineDataConverter::ConvertOnlineDataToChallengeStatus(std::string_view text) {
-    std::vector<TB::QL::ReviewTapObject::GraspStatus> states;
+std::vector<TB::QL::GraspStatus> OnlineDataConverter::ConvertOnlineDataToChallengeStatus(std::string_view text) {
+    std::vector<TB::QL::GraspStatus> states;
     for (int value : RegularExpressionHelper::GetIntArray(text)) {
-        states.push_back(static_cast<TB::QL::ReviewTapObject::GraspStatus>(value));
+        states.push_back(static_cast<TB::QL::GraspStatus>(value));
     }
     return states;
 }

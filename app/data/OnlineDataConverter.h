@@ -5,7 +5,7 @@
 
 #include "app/data/CharactersData.h"
 #include "app/data/OnlineData.h"
-#include "app/lesson/ReviewTapObject.h"
+#include "app/data/GraspStatus.h"
 
 namespace TB::QL::GameManagement::Service {
 
@@ -21,7 +21,7 @@ public:
     // "1,2,3" as numbers; an empty text gives none. A bad piece throws std::invalid_argument.
     static std::vector<int> ConvertToIntArray(std::string_view text);
     static std::vector<int> ConvertOnlineDataToChallengeCharacters(std::string_view text);
-    static std::vector<TB::QL::ReviewTapObject::GraspStatus> ConvertOnlineDataToChallengeStatus(std::string_view text);
+    static std::vector<TB::QL::GraspStatus> ConvertOnlineDataToChallengeStatus(std::string_view text);
     static void Log(std::string_view text);
 };
 

@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "app/shell/LearningTask/LessonTask.h"
+#include "app/data/LessonTaskTypes.h"
 #include "app/data/MigrationLog.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "app/core/QLLogger.h"
 
 namespace TB::QL::DataManagement {
 namespace {
 
-using MiniGameType = MiniGameManager::MiniGameType;
 using LearningTask::LearningTaskType;
 
 constexpr const char* LogHeader = "SaveDataParserV2";
@@ -20,7 +19,7 @@ std::optional<MiniGameType> MiniGameTypeByName(std::string_view name) {
                       MiniGameType::IceCream, MiniGameType::DancingMachine, MiniGameType::MakingBun,
                       MiniGameType::EatingBun, MiniGameType::PrizeClaw, MiniGameType::HoneyBee, MiniGameType::Postman,
                       MiniGameType::BalloonHouse}) {
-        if (name == MiniGameManager::ToString(type)) return type;
+        if (name == ToString(type)) return type;
     }
     return std::nullopt;
 }

@@ -1,10 +1,10 @@
 #include "app/data/RuntimeDataManager.h"
+#include "app/data/LessonType.h"
 
 #include <chrono>
 
 #include "app/data/LessonConfigsContainer.h"
-#include "app/shell/LearningTask/LessonTask.h"
-#include "app/lesson/Lesson.h"
+#include "app/data/DataLinks.h"
 #include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
@@ -26,7 +26,6 @@ std::vector<LessonType> PracticeAndChallenge() { return {LessonType::Practice, L
 
 std::shared_ptr<DataManagement::StorageData> RuntimeDataManager::StorageData;
 GameState RuntimeDataManager::CurrentGameState = GameState::Tutorial;
-bool RuntimeDataManager::EditorDirectRunMode = true;
 std::vector<LessonConfigsAction> RuntimeDataManager::AllLessonActions;
 std::optional<int> RuntimeDataManager::ReviewCharacterID;
 std::vector<const Character*> RuntimeDataManager::CachedReviewCharacters;
@@ -34,15 +33,14 @@ TB::QL::MainHubStartAction RuntimeDataManager::MainHubStartAction;
 int RuntimeDataManager::SelectedBookGrade = 1;
 int RuntimeDataManager::SelectedBookIndex = 0;
 std::string RuntimeDataManager::BookEnterSource;
-MiniGameManager::MiniGameContext RuntimeDataManager::CurrentMiniGameContext = MiniGameManager::MiniGameContext::None;
-MiniGameManager::MiniGameType RuntimeDataManager::CurrentMiniGameType = static_cast<MiniGameManager::MiniGameType>(0);
+MiniGameContext RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::None;
+MiniGameType RuntimeDataManager::CurrentMiniGameType = static_cast<MiniGameType>(0);
 std::string RuntimeDataManager::MiniGameEnterSource;
 std::optional<int> RuntimeDataManager::LessonReportPopupId;
 std::optional<int> RuntimeDataManager::AllTaskDoneLessonId;
 int RuntimeDataManager::CharacterLibraryPracticeResult = 0;
 std::optional<OCRResultData> RuntimeDataManager::LastTimeOcrResultData;
 bool RuntimeDataManager::UseFrontCamera = false;
-bool RuntimeDataManager::HideAllUI = false;
 int RuntimeDataManager::_currentLessonID = 1;
 int RuntimeDataManager::_currentStageId = 1;
 
@@ -57,8 +55,8 @@ const engine::StaticStateReset RuntimeDataManager::_reset("TB::QL::DataManagemen
     SelectedBookGrade = 1;
     SelectedBookIndex = 0;
     BookEnterSource.clear();
-    CurrentMiniGameContext = MiniGameManager::MiniGameContext::None;
-    CurrentMiniGameType = static_cast<MiniGameManager::MiniGameType>(0);
+    CurrentMiniGameContext = MiniGameContext::None;
+    CurrentMiniGameType = static_cast<MiniGameType>(0);
     MiniGameEnterSource.clear();
     LessonReportPopupId.reset();
     AllTaskDoneLessonId.reset();
@@ -97,7 +95,7 @@ int RuntimeDataManager::LearnedLessonID() {
 int RuntimeDataManager::NextLessonID() {
     const int progress = ProgressLessonID();
     LessonInfo next;
-    if (LessonConfigsContainer::GetLessonInfo(progress + 1, next) && Lesson::IsPracticeOrChallengeLesson(next.MyLessonType)) {
+    if (LessonConfigsContainer::GetLessonInfo(progress + 1, next) && LessonTypes::IsPracticeOrChallengeLesson(next.MyLessonType)) {
         return progress + 2;
     }
     return progress + 1;
@@ -139,7 +137,7 @@ bool RuntimeDataManager::IsTodayAllTaskDone() {
     // The device's own date: the test mode's day offset does not count here.
     const LocalDateTime deviceToday = QLDateTime::Now() - std::chrono::days(QLDateTime::DayOffset());
     for (int lessonId : progress->GetLearnedLessons(deviceToday, {}, PracticeAndChallenge())) {
-        if (!LearningTask::LessonTask::IsAllTaskDone(lessonId)) return false;
+        if (!DataLinks::IsAllTaskDone(lessonId)) return false;
     }
     return true;
 }

@@ -9,7 +9,8 @@
 #include "app/data/StorageData.h"
 #include "app/core/MainHubStartAction.h"
 #include "app/core/OCRResultData.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
+#include "app/core/RunModes.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
@@ -66,10 +67,8 @@ public:
     // Set to FreePlay when the first lesson's review ends the tutorial, back to Tutorial when the
     // active child changes.
     static GameState CurrentGameState;
-    // True from the start of the process until the start scene or a scene reached through the
-    // scene loader clears it: while it holds, the app was started straight in a content scene and
-    // learned characters are not uploaded.
-    static bool EditorDirectRunMode;
+    // See RunModes, where the small helpers below the learning data read it too.
+    static inline bool& EditorDirectRunMode = RunModes::EditorDirectRunMode;
     // The special actions of all lessons.
     static std::vector<LessonConfigsAction> AllLessonActions;
     // The character of a one-character review lesson.
@@ -81,8 +80,8 @@ public:
     static int SelectedBookGrade;
     static int SelectedBookIndex;
     static std::string BookEnterSource;
-    static MiniGameManager::MiniGameContext CurrentMiniGameContext;
-    static MiniGameManager::MiniGameType CurrentMiniGameType;
+    static MiniGameContext CurrentMiniGameContext;
+    static MiniGameType CurrentMiniGameType;
     static std::string MiniGameEnterSource;
     // Set to a lesson id when all of its tasks are done.
     static std::optional<int> LessonReportPopupId;
@@ -92,9 +91,8 @@ public:
     static std::optional<OCRResultData> LastTimeOcrResultData;
     // The camera side of the card scanner.
     static bool UseFrontCamera;
-    // Set and cleared by the QA panel's switch: buttons and visibility components that honour it
-    // hide while it is true.
-    static bool HideAllUI;
+    // See RunModes.
+    static inline bool& HideAllUI = RunModes::HideAllUI;
 
 private:
     static int _currentLessonID;

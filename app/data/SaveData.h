@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/data/StorageData.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {
@@ -29,7 +29,7 @@ struct SaveData {
     // Held in memory only; written as _miniGameTypes and _miniGameScores.
     std::shared_ptr<MiniGameScoreMap> MiniGameScoreDictionary = std::make_shared<MiniGameScoreMap>();
     std::shared_ptr<LessonProgressData> LessonsData;
-    std::vector<MiniGameManager::MiniGameType> _miniGameTypes;
+    std::vector<MiniGameType> _miniGameTypes;
     std::vector<int32_t> _miniGameScores;
     std::shared_ptr<QLGameSettings> GameSettings;
     std::shared_ptr<LessonReportCharacterCache> CharacterCache;

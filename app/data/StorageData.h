@@ -10,7 +10,7 @@
 #include "app/data/LessonReports.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/StorageLessonTaskData.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::DataManagement {
@@ -20,7 +20,7 @@ struct UserPrefsData {};
 ENGINE_JSON_RECORD(UserPrefsData)
 
 // Accumulated score per mini-game, in the order the games were first scored.
-using MiniGameScoreMap = InsertionOrderedMap<MiniGameManager::MiniGameType, int32_t>;
+using MiniGameScoreMap = InsertionOrderedMap<MiniGameType, int32_t>;
 
 // The active child's learning data. The members are the live records: the save record of the
 // same child shares them while it is written or read. Main thread only.

@@ -1,4 +1,5 @@
 #include "app/data/StorageLessonTaskData.h"
+#include "app/data/LessonType.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -6,7 +7,6 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/lesson/Lesson.h"
 
 namespace TB::QL::DataManagement {
 namespace {
@@ -92,9 +92,9 @@ void StorageLessonTaskData::ModifyTasksBasedOnLessonData(const LessonProgressDat
 
     FinishedChallengeLessonIds =
         GetSubListTillTargetId(LessonConfigsContainer::GetTaskLessonIdList(TaskType::Challenge), learned);
-    const int challengeId = LearningTask::LessonTask::GetPossibleChallengeId(unlocked);
+    const int challengeId = LearningTask::PossibleChallengeId(unlocked);
     // A lesson the catalogue lacks counts as a main lesson.
-    if (Lesson::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(challengeId)) &&
+    if (LessonTypes::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(challengeId)) &&
         progress.IsLessonLearned(challengeId)) {
         AppendMissing(FinishedChallengeLessonIds, unlocked);
     }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/LearningTask/LessonTask.h"
+#include "app/data/LessonTaskTypes.h"
 #include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"
 

@@ -1,6 +1,5 @@
 #include "app/data/SyncOnlineDataService.h"
 
-#include "app/analytics/QLAnalytics.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "app/data/FailedCharacterUploads.h"
@@ -35,11 +34,7 @@ SyncOnlineDataService::SyncOnlineDataService() = default;
 void SyncOnlineDataService::Log(std::string_view text) { QLLogger::Log(ClassName, text, QLLogger::Type::CachedLog); }
 
 void SyncOnlineDataService::Report(const std::string& eventName, const std::string& key, const std::string& value) {
-    if (_analytics) {
-        _analytics(eventName, key, value);
-        return;
-    }
-    QLAnalytics::LogEvent(eventName, {{key, value}});
+    if (_analytics) _analytics(eventName, key, value);
 }
 
 void SyncOnlineDataService::ShowErrorPopup(std::function<void(bool)> answer) {

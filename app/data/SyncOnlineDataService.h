@@ -45,8 +45,10 @@ public:
     SyncOnlineDataService();
 
     DataSynchronise::QLClient& Client() { return _client; }
-    // Replace the framework popup and analytics (tests, headless runs).
+    // Replaces the framework popup (tests, headless runs).
     void SetRetryPrompt(RetryPrompt prompt) { _retryPrompt = std::move(prompt); }
+    // Where the service's events go: the product analytics, which the game manager hands it
+    // (the analytics stand above the learning data); without one no event is sent.
     void SetAnalyticsReporter(AnalyticsReporter reporter) { _analytics = std::move(reporter); }
 
     engine::Task<SyncResult> DownloadDataForKid(int64_t kidId, std::string reason, bool allowRetry);

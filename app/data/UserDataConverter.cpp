@@ -4,9 +4,7 @@
 
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/TimeFormatHelper.h"
-#include "app/shell/Limits/FreezeTimeConfigs.h"
-#include "app/shell/Limits/FreezeTimeManager.h"
-#include "app/shell/Limits/TimeLimitManager.h"
+#include "app/data/DataLinks.h"
 #include "app/core/QLLogger.h"
 
 namespace TB::QL::GameManagement::Service {
@@ -71,11 +69,7 @@ void UserDataConverter::ApplyDataToRuntimeData(const SaveData& saveData) const {
     data->Lesson->RemoveIllegalData();
     if (!data->GameSettings) data->GameSettings = std::make_shared<QLGameSettings>();
     data->GameSettings->RestoreDefaultData();
-    Core::FreezeTimeConfigs::Instance().RefreshAll();
-    Core::FreezeTimeManager::ReloadConfigs();
-    // The child's stored limit holds from the start; the day's count goes on from where it was.
-    Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(
-        data->GameSettings->GetItem(QLGameSettings::LearningTimeLimitKey, 1)));
+    DataLinks::ApplyLimitSettings();
     if (!data->CharacterCache) data->CharacterCache = std::make_shared<LessonReportCharacterCache>();
     data->Lesson->UpdateProgressValue();
     data->LessonTaskData = StorageLessonTaskData::GetModifiedTaskData(saveData.LessonTaskData, *data->Lesson);

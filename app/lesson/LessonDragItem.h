@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/utils/IRestPose.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -7,10 +8,10 @@
 namespace TB::QL::Lesson {
 
 // A draggable item of a lesson activity, which returns to its rest pose when a drag is released.
-class LessonDragItem : public engine::Behaviour {
+class LessonDragItem : public engine::Behaviour, public Utils::IRestPose {
 public:
     // Takes the item's local position, rotation and scale now as its rest pose.
-    void ResetOriginPos();
+    void ResetOriginPos() override;
 
     const engine::Vector3& originLocalPosition() const { return _originLocalPosition; }
     const engine::Quaternion& originLocalRotation() const { return _originLocalRotation; }

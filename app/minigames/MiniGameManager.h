@@ -1,28 +1,17 @@
 #pragma once
 
+#include "app/core/MiniGameType.h"
+
 namespace TB::QL {
 
-// The mini-game kinds and contexts. Their numbers key the child's score map and the unlock
-// configuration; the mini-game framework itself comes with the mini-games.
+// The mini-game framework's entry. Until the mini-games come, it only names their kinds and
+// contexts, which live below the learning data that keys scores by them.
 class MiniGameManager {
 public:
-    enum class MiniGameType {
-        Caterpillar = 4,
-        ShootEgg = 9,
-        Surfing = 11,
-        ClearSea = 12,
-        IceCream = 13,
-        DancingMachine = 15,
-        MakingBun = 16,
-        EatingBun = 17,
-        PrizeClaw = 18,
-        HoneyBee = 19,
-        Postman = 20,
-        BalloonHouse = 21,
-    };
-    enum class MiniGameContext { None = 0, Normal = 1, Review = 2, Practise = 3, CharacterReview = 4 };
+    using MiniGameType = QL::MiniGameType;
+    using MiniGameContext = QL::MiniGameContext;
 
-    static const char* ToString(MiniGameType type);
+    static const char* ToString(MiniGameType type) { return QL::ToString(type); }
 };
 
 }  // namespace TB::QL

@@ -48,7 +48,12 @@
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/shell/UserGuide/UserGuideConsoleCommands.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
-#include "app/studycenter/LessonStartPointCard.h"
+#include "app/studycenter/StudyCenterRegistry.h"
+#include "app/cards/CardsRegistry.h"
+#include "app/hub/HubRegistry.h"
+#include "app/media/MediaRegistry.h"
+#include "app/minigames/MiniGamesRegistry.h"
+#include "app/shell/ShellRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -107,7 +112,7 @@ void AppRegistry::RegisterPrefabs() {
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
-    LessonStartPointCard::RegisterTemplates();
+    StudyCenterRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
 }
 
@@ -227,11 +232,22 @@ void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
+    HubRegistry::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
 }
 
+void AppRegistry::FillAreaLinks() {
+    Common::ShellRegistry::FillLinks();
+    MediaRegistry::FillLinks();
+    MiniGamesRegistry::FillLinks();
+    StudyCenterRegistry::FillLinks();
+    HubRegistry::FillLinks();
+    Cards::CardsRegistry::FillLinks();
+}
+
 void AppRegistry::RegisterAll() {
+    FillAreaLinks();
     RegisterScenes();
     Base::TBFrameworkRegistry::RegisterImplementations();
     QLDeepLinker::RegisterListeners();

@@ -13,7 +13,6 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewSettings.h"
 #include "app/analytics/QLAnalytics.h"
-#include "app/cards/CardsAnalytics.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterRedirection.h"
 #include "app/data/ContinueStudyUtility.h"
@@ -22,11 +21,6 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/CardsAccessibilityChecker.h"
 #include "app/core/BookActionData.h"
-#include "app/hub/MainHub.h"
-#include "app/hub/QLReferralManager.h"
-#include "app/lesson/Lesson.h"
-#include "app/media/WebViewHelper.h"
-#include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/LoaderHelper.h"
@@ -39,8 +33,8 @@
 #include "app/shell/QLDeepLinker.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
+#include "app/shell/ShellLinks.h"
 #include "app/shell/UserStateHelper.h"
-#include "app/studycenter/StudyCenter.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Uri.h"
 #include "engine/text/UriEscape.h"
@@ -106,7 +100,7 @@ void HandleWelfareCenterMessage(std::string, std::string path, std::map<std::str
         if (std::from_chars(text.data(), text.data() + text.size(), index).ec != std::errc()) index = 0;
     }
     const auto url = args.find("url");
-    Cards::CardsAnalytics::LogWelfareCenterJump(index, url != args.end() ? url->second : std::string());
+    ShellLinks::LogWelfareCenterJump(index, url != args.end() ? url->second : std::string());
 }
 
 using DataManagement::RuntimeDataManager;
@@ -127,7 +121,7 @@ void EnterLesson(int lessonId, int characterId, const std::function<void()>& rea
 
 // The study-center window on the popup stack, starting at a page; `closed` runs once it has gone.
 void ShowStudyCenterWindow(int startPage, std::function<void()> closed, std::optional<int> cameraDepth = {}) {
-    Popup::QLPopupManager::ShowPopup<StudyCenter>(std::any(StudyCenter::Data{startPage}), std::move(closed), cameraDepth);
+    ShellLinks::OpenStudyCenter(startPage, std::move(closed), cameraDepth);
 }
 
 const engine::StaticStateReset reset("TB::QL::Common::GameJumpHelper", [] { WelfareCenter() = WelfareCenterState{}; });
@@ -165,7 +159,7 @@ engine::Task<void> GameJumpHelper::JumpToLesson(int lessonId, int characterId, s
                                                 std::function<void()> readyToLoad) {
     if (assetCheck) assetCheck(true);
     std::vector<int> lessonIds{lessonId};
-    if (Lesson::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(lessonId)))
+    if (LessonTypes::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(lessonId)))
         lessonIds.push_back(lessonId + 1);
     auto preparing = lessonIds.size() == 1 ? PrepareLessonPackage(lessonId) : PrepareLessonPackage(lessonIds);
     const AssetLoadingResult result = co_await preparing;
@@ -228,7 +222,7 @@ void GameJumpHelper::JumpToReviewCharacterSector(int characterId) {
 }
 
 void GameJumpHelper::JumpToImportantCharacterPractice() {
-    RuntimeDataManager::CurrentMiniGameContext = MiniGameManager::MiniGameContext::CharacterReview;
+    RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::CharacterReview;
     LoaderHelper::LoadScene(SceneName::MiniGame);
 }
 
@@ -256,30 +250,27 @@ bool GameJumpHelper::JumpToBookSelect(const std::string& accessPoint, float dela
     }
     RuntimeDataManager::MainHubStartAction.SetAction(MainHubStartAction::ActionType::BookMenu,
                                                      BookActionData{true, true, std::move(exitCallback)});
-    if (auto* hub = MainHub::Instance()) {
-        hub->JumpToModule(MainHub::MainHubModuleType::GradeReadModule);
-        return false;
-    }
+    if (ShellLinks::JumpToGradeReadModule()) return false;
     LoaderHelper::LoadScene(SceneName::MainHub, delay);
     return true;
 }
 
 void GameJumpHelper::JumpToMiniGameSelect(const std::string& accessPoint, float delay, std::function<void()> failCallback) {
-    MiniGameAccessibilityChecker::CheckAccessibility([accessPoint, delay, failCallback](bool granted) {
+    ShellLinks::CheckMiniGameAccess([accessPoint, delay, failCallback](bool granted) {
         if (!granted) {
             if (failCallback) failCallback();
             return;
         }
         QLAnalytics::LogMiniGameEnter(QLAnalytics::GetGameState(), accessPoint);
-        if (MainHub::Instance()) return;
+        if (ShellLinks::IsMainHubLive()) return;
         RuntimeDataManager::MainHubStartAction.SetAction(MainHubStartAction::ActionType::MiniGameMenu);
         LoaderHelper::LoadScene(SceneName::MainHub, delay);
     });
 }
 
 void GameJumpHelper::JumpToNativeLearningReport(const std::string& accessPoint, std::function<void(bool)> callback) {
-    if (StudyCenter::IsOnScreen()) {
-        StudyCenter::ToggleToPage(0);
+    if (ShellLinks::IsStudyCenterOnScreen()) {
+        ShellLinks::ToggleStudyCenterPage(0);
         if (callback) callback(true);
         return;
     }
@@ -298,8 +289,8 @@ void GameJumpHelper::JumpToNativeLearningReport(const std::string& accessPoint, 
 }
 
 void GameJumpHelper::JumpToChooseChapter() {
-    if (StudyCenter::IsOnScreen()) {
-        StudyCenter::ToggleToPage(2);
+    if (ShellLinks::IsStudyCenterOnScreen()) {
+        ShellLinks::ToggleStudyCenterPage(2);
         return;
     }
     QLParentsLock::Show(
@@ -314,7 +305,7 @@ bool GameJumpHelper::ShouldGoToReview(int lessonId) {
 }
 
 void GameJumpHelper::OpenReferral(const std::string& accessPoint, std::function<void()> callback) {
-    QLReferralManager::OpenReferral(accessPoint, std::move(callback));
+    ShellLinks::OpenReferral(accessPoint, std::move(callback));
 }
 
 std::string GameJumpHelper::BuildWelfareCenterUrl(const std::string& jumpUrl, const WelfareCenterQuery& query,
@@ -382,7 +373,7 @@ void GameJumpHelper::OpenWelfareCenter(bool pauseGame, std::function<void()> onC
     state.onClose = std::move(onClose);
     ListenToWelfareCenter(true);
     const int id =
-        WebViewHelper::Open(url, pauseGame, Base::WebView::WebViewOrientation::Landscape, true, false);
+        ShellLinks::OpenWebView(url, pauseGame, Base::WebView::WebViewOrientation::Landscape, true, false);
     // Sent to the outside browser or not opened at all: nothing will report its closing.
     if (id < 0 && !TBBaseWebView::Overlay()) HandleWelfareCenterClosed(id);
 }

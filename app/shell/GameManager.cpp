@@ -14,6 +14,7 @@
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/QLDeviceHelper.h"
+#include "app/shell/QLDiagnostics.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
@@ -151,6 +152,7 @@ engine::Task<void> GameManager::Initialize(bool editorMode) {
         Log("catch error during initialize: unknown error", true);
     }
     Step("QLLogger.Initialize");
+    QLLogger::SetReportSender([](const std::string& text) { QLDiagnostics::Upload(text, {}); });
     QLLogger::Initialize();
     const int memory = engine::SystemInfo::systemMemorySize();
     QLLogger::Log("MemoryInfo",
@@ -186,6 +188,10 @@ void GameManager::InitializeServices() {
     state.deviceSuspendHelper->OnDeviceSuspend = &GameManager::HandleOnDeviceSuspend;
     state.deviceSuspendHelper->OnDeviceResume = &GameManager::HandleOnDeviceResume;
     state.syncOnlineDataService = std::make_unique<SyncOnlineDataService>();
+    state.syncOnlineDataService->SetAnalyticsReporter(
+        [](const std::string& eventName, const std::string& key, const std::string& value) {
+            QLAnalytics::LogEvent(eventName, {{key, value}});
+        });
     state.customGameData->Initialize();
     state.serviceHelper = std::make_unique<ServiceHelper>();
     state.serviceHelper->OnGenericPopupOnScreen.Add(engine::Delegate<void(bool)>([](bool on) {

@@ -1,7 +1,7 @@
 #include "app/shell/LoaderHelper.h"
 
 #include "app/data/RuntimeDataManager.h"
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 #include "app/shell/Loader.h"
 #include "app/core/QLLogger.h"
 #include "engine/text/Format.h"
@@ -9,7 +9,6 @@
 namespace TB::QL::Common {
 namespace {
 
-using MiniGameContext = MiniGameManager::MiniGameContext;
 
 MiniGameContext CurrentMiniGameContext() { return DataManagement::RuntimeDataManager::CurrentMiniGameContext; }
 

@@ -4,7 +4,7 @@
 
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/shell/Loader.h"
-#include "app/studycenter/StudyCenter.h"
+#include "app/shell/ShellLinks.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL::Core {
@@ -42,13 +42,13 @@ OverlayPopupManager::OverlayPopupManager() {
     _moduleOnScreenHandler = [this](std::string moduleName, bool open) { HandleModuleOnScreen(std::move(moduleName), open); };
     _studyCenterHandler = [this](bool open) { HandleStudyCenterVisibility(open); };
     Loader::AddListener(this);
-    StudyCenter::OnVisibilityChanged().Add(_studyCenterHandler);
+    Common::ShellLinks::StudyCenterVisibilityChanged().Add(_studyCenterHandler);
     SubscribeToFramework();
 }
 
 OverlayPopupManager::~OverlayPopupManager() {
     Loader::RemoveListener(this);
-    StudyCenter::OnVisibilityChanged().Remove(_studyCenterHandler);
+    Common::ShellLinks::StudyCenterVisibilityChanged().Remove(_studyCenterHandler);
     if (auto* root = Base::TBBase::Current(); root && _subscribedToFramework) root->OnIsOnScreen.Remove(_moduleOnScreenHandler);
 }
 

@@ -6,7 +6,6 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/RemoteContentsManager.h"
-#include "app/hub/MainHub.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
@@ -14,6 +13,7 @@
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/ShellLinks.h"
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UpdateChecker.h"
@@ -152,7 +152,7 @@ bool QLDeepLinker::CanJump() {
     const bool jumping = State().pending.has_value();
     const bool notLoading = !Core::Loader::IsLoading();
     const bool noFWInScreen = !GameManagement::Framework::FrameworkHandler::IsFrameworkInScreen();
-    const bool noOCR = !OcrUiController::IsOpen();
+    const bool noOCR = !Common::ShellLinks::IsPhotoRecognitionOpen();
     const bool noDownloading = !RemoteContentCustomUIManager::IsInScreen() && !RemoteContentsManager::IsDownloading();
     const bool noUpdate = !Core::UpdateChecker::IsOnScreen();
     const bool can = !jumping && notLoading && noFWInScreen && noOCR && noDownloading && noUpdate;

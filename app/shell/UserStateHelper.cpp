@@ -12,7 +12,7 @@
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlatformHelper.h"
-#include "app/studycenter/StudyCenter.h"
+#include "app/shell/ShellLinks.h"
 
 namespace TB::QL::GameManagement {
 
@@ -71,7 +71,7 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(b
                 if (callback) callback(IsUserLoggedIn(), false);
                 return;
             }
-            if (!StudyCenter::IsOnScreen()) Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
+            if (!Common::ShellLinks::IsStudyCenterOnScreen()) Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
             Base::TBBaseAccountProxyManager::Instance().OpenAccountModule(accessPoint, false, false, false, false);
             auto* root = Base::TBBase::Current();
             if (!root) {

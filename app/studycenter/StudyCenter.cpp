@@ -1,5 +1,6 @@
 #include "app/studycenter/StudyCenter.h"
 
+#include "app/shell/ShellLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
@@ -13,7 +14,6 @@ struct StudyCenterState {
     bool onScreen = false;
     StudyCenter* instance = nullptr;
     int page = 0;
-    engine::Event<bool> visibilityChanged;
 };
 
 StudyCenterState& State() {
@@ -22,7 +22,6 @@ StudyCenterState& State() {
         State().onScreen = false;
         State().instance = nullptr;
         State().page = 0;
-        State().visibilityChanged.Clear();
     });
     return state;
 }
@@ -50,10 +49,10 @@ bool StudyCenter::IsOnScreen() { return State().onScreen; }
 void StudyCenter::SetOnScreen(bool onScreen) {
     if (State().onScreen == onScreen) return;
     State().onScreen = onScreen;
-    State().visibilityChanged.Invoke(onScreen);
+    Common::ShellLinks::StudyCenterVisibilityChanged().Invoke(onScreen);
 }
 
-engine::Event<bool>& StudyCenter::OnVisibilityChanged() { return State().visibilityChanged; }
+engine::Event<bool>& StudyCenter::OnVisibilityChanged() { return Common::ShellLinks::StudyCenterVisibilityChanged(); }
 
 void StudyCenter::Initialize(const std::any& param) {
     State().instance = this;

@@ -1,8 +1,7 @@
 #include "app/utils/CommonUtils.h"
 
 #include "TBFramework/TBBase/Tasks/TBBaseInvokeHelper.h"
-#include "app/activities/FinishListener.h"
-#include "app/lesson/LessonDragItem.h"
+#include "app/utils/IRestPose.h"
 #include "app/utils/MathTools.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -93,22 +92,6 @@ tween::Tween CommonUtils::DoMoveWithOffset(Transform* transform, const Vector3& 
     return move;
 }
 
-void CommonUtils::DoMultiInitialize(std::span<Core::FinishListener* const> listeners, const std::string& debugInfo) {
-    for (auto* listener : listeners) {
-        if (!listener) {
-            engine::Debug::LogError("FinishListener: there is a null reference on " + debugInfo);
-            continue;
-        }
-        listener->DoInitialize();
-    }
-}
-
-void CommonUtils::DoMultiStartInteract(std::span<Core::FinishListener* const> listeners) {
-    for (auto* listener : listeners) {
-        if (listener) listener->StartInteract(nullptr);
-    }
-}
-
 namespace {
 
 // Puts the value before the first entry equal to it, or at the end when there is none.
@@ -171,7 +154,7 @@ void CommonUtils::SwitchPosition(const std::vector<engine::Component*>& list, bo
         const auto from = static_cast<size_t>(order[i]);
         if (resetParent) t->SetParent(parents[from], true);
         t->SetPosition(positions[from]);
-        if (auto* item = list[i]->GetComponent<Lesson::LessonDragItem>()) item->ResetOriginPos();
+        if (auto* item = list[i]->GetComponent<IRestPose>()) item->ResetOriginPos();
     }
 }
 

@@ -16,10 +16,6 @@
 #include "tween/Ease.h"
 #include "tween/Shortcuts.h"
 
-namespace TB::QL::Core {
-class FinishListener;
-}
-
 namespace TB::QL::Utils {
 
 // Copying, moving and laying out objects, for the play code of every area.
@@ -61,10 +57,26 @@ public:
         if (autoRecord) TweenerDestroyHelper::Record(renderer->gameObject(), t, std::move(callback));
         return t;
     }
-    // Prepares each listener; an empty entry logs an error naming debugInfo.
-    static void DoMultiInitialize(std::span<Core::FinishListener* const> listeners, const std::string& debugInfo);
-    // Starts each listener's interaction without callback; empty entries are skipped.
-    static void DoMultiStartInteract(std::span<Core::FinishListener* const> listeners);
+    // Prepares each listener (an interaction behaviour: anything with DoInitialize); an empty
+    // entry logs an error naming debugInfo.
+    template <class Listeners>
+    static void DoMultiInitialize(const Listeners& listeners, const std::string& debugInfo) {
+        for (auto* listener : listeners) {
+            if (!listener) {
+                engine::Debug::LogError("FinishListener: there is a null reference on " + debugInfo);
+                continue;
+            }
+            listener->DoInitialize();
+        }
+    }
+    // Starts each listener's interaction (anything with StartInteract) without callback; empty
+    // entries are skipped.
+    template <class Listeners>
+    static void DoMultiStartInteract(const Listeners& listeners) {
+        for (auto* listener : listeners) {
+            if (listener) listener->StartInteract(nullptr);
+        }
+    }
     // Splits total into parts that start at min and grow by one per part (up to max + 1); a total
     // below min gives none, max below min nothing (and an error line).
     static std::optional<std::vector<int>> getInCreasingList(int total, int min, int max);
@@ -75,7 +87,7 @@ public:
     static void RefreshRendererList(int num, T* templateComponent, std::vector<T*>& list,
                                     const std::function<void(T*)>& beforeDelete, bool copyParent, bool copyTransform);
     // Shuffles the world positions (and with resetParent the parents) of the entries among them;
-    // a lesson drag item takes its new place as its rest pose.
+    // an entry that keeps a rest pose (IRestPose, a lesson's drag item) takes its new place as it.
     static void SwitchPosition(const std::vector<engine::Component*>& list, bool resetParent);
 };
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
-#include "app/data/RuntimeDataManager.h"
+#include "app/core/RunModes.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Format.h"
@@ -44,7 +44,7 @@ std::map<std::string, Watch>& Watches() {
 }  // namespace
 
 bool StopwatchLogger::EnableLog() {
-    if (TB::QL::DataManagement::RuntimeDataManager::EditorDirectRunMode) return false;
+    if (TB::QL::RunModes::EditorDirectRunMode) return false;
     return TB::Base::TBBaseTestMode::Instance()->IsEnabled();
 }
 

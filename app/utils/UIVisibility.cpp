@@ -1,12 +1,12 @@
 #include "app/utils/UIVisibility.h"
 
-#include "app/data/RuntimeDataManager.h"
+#include "app/core/RunModes.h"
 #include "engine/core/GameObject.h"
 
 namespace Quillora::Utils {
 
 void UIVisibility::Start() {
-    if (TB::QL::DataManagement::RuntimeDataManager::HideAllUI) gameObject()->SetActive(false);
+    if (TB::QL::RunModes::HideAllUI) gameObject()->SetActive(false);
 }
 
 }  // namespace Quillora::Utils

@@ -150,7 +150,7 @@ void UIBackButton::SendTapEvent() {
 void UIBackButton::TogglePopup(bool show) {
     if (!popup || !popStart || !popEnd) return;
     if (Loader::LastLoadedScene() != Common::ToString(Common::SceneName::MiniGame)) return;
-    if (DataManagement::RuntimeDataManager::CurrentMiniGameContext != MiniGameManager::MiniGameContext::Review) return;
+    if (DataManagement::RuntimeDataManager::CurrentMiniGameContext != MiniGameContext::Review) return;
     m_PopupTweener.Kill();
     m_PopupTweener = tween::NewSequence()
                          .Append(tween::Move(popup, (show ? popEnd : popStart)->position(), POPUP_TOGGLE_TIME))

@@ -3,7 +3,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
-#include "app/cards/CardsAnalytics.h"
+#include "app/shell/ShellLinks.h"
 #include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/QLParentsLock.h"
@@ -20,7 +20,7 @@ bool FrameworkLockSwitchedOff() {
 
 void UIMyCenterButton::TapLogic(const TapInfo& /*tapInfo*/) {
     const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
-    Cards::CardsAnalytics::LogMyCenter(records ? records->GetCharacterProgress() : 0);
+    Common::ShellLinks::LogMyCenter(records ? records->GetCharacterProgress() : 0);
     if (!FrameworkLockSwitchedOff()) {
         MyCenter::TBMyCenter::TryOpenMyCenter();
         return;

@@ -1,8 +1,7 @@
 #include "app/shell/Buttons/UISimpleButton.h"
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
-#include "app/cards/MainHub.h"
-#include "app/cards/MainHubInputBlocker.h"
+#include "app/shell/ShellLinks.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/ButtonVisual.h"
 #include "app/shell/FrameworkHandler.h"
@@ -62,7 +61,7 @@ void UISimpleButton::ToggleTap(bool on) {
 void UISimpleButton::HandleTapCheckerTap(const TapInfo& tapInfo) { StartTapAnimation(tapInfo); }
 
 void UISimpleButton::HandleButtonClick() {
-    if (!Cards::MainHub::IsAllowToInteract()) return;
+    if (!Common::ShellLinks::CardHubAllowsInteraction()) return;
     StartTapAnimation(TapInfo{-1});
 }
 
@@ -81,7 +80,7 @@ void UISimpleButton::StartTapAnimation(const TapInfo& tapInfo) {
     sequence.SetTarget(this).OnComplete([this, tapInfo] { OnTapAnimationEnd(tapInfo); });
 
     InputBlocker::AddBlocker(this);
-    _hubBlockerId = Cards::MainHub::InputBlocker().AddBlocker();
+    _hubBlockerId = Common::ShellLinks::AddCardHubBlocker();
     _holdsBlockers = true;
 }
 
@@ -106,7 +105,7 @@ void UISimpleButton::ReleaseBlockers() {
     if (!_holdsBlockers) return;
     _holdsBlockers = false;
     InputBlocker::RemoveBlocker(this);
-    Cards::MainHub::InputBlocker().RemoveBlocker(_hubBlockerId);
+    Common::ShellLinks::RemoveCardHubBlocker(_hubBlockerId);
     _hubBlockerId = -1;
 }
 

@@ -6,7 +6,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/core/SceneName.h"
-#include "app/studycenter/StudyCenter.h"
+#include "app/shell/ShellLinks.h"
 
 namespace TB::QL::Core {
 
@@ -14,7 +14,7 @@ void UIStudyCenterButton::TapLogic(const TapInfo& /*tapInfo*/) {
     QLParentsLock::Show(
         [](bool passed) {
             if (!passed) return;
-            Common::Popup::QLPopupManager::ShowPopup<StudyCenter>(std::function<void()>{});
+            Common::ShellLinks::OpenStudyCenter(0, {}, std::nullopt);
             const bool fromHub = Loader::LastLoadedScene() == Common::ToString(Common::SceneName::MainHub);
             QLAnalytics::LogStudyCenterEnter(LearningTask::LearningTaskManager::GetUserType(), fromHub ? "HUB" : "LessonSelect");
         },

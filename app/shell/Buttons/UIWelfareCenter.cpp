@@ -1,7 +1,7 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/cards/CardsAnalytics.h"
+#include "app/shell/ShellLinks.h"
 #include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Buttons/ButtonVisual.h"
@@ -100,7 +100,7 @@ void UIWelfareCenter::ToggleVisual(bool on, bool withTween) {
 void UIWelfareCenter::TapLogic(const TapInfo& /*tapInfo*/) {
     QLAnalytics::LogGiftCenterEntranceClick();
     const auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData();
-    Cards::CardsAnalytics::LogWelfareCenter(characters ? characters->GetCharacterProgress() : 0);
+    Common::ShellLinks::LogWelfareCenter(characters ? characters->GetCharacterProgress() : 0);
     Common::GameJumpHelper::OpenWelfareCenter(false, {});
 }
 

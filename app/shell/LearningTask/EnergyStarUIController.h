@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/lesson/LessonFlowData.h"
+#include "app/data/LessonFlowData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

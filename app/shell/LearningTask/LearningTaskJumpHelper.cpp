@@ -24,7 +24,7 @@ constexpr const char* ReadingBlockVoice = "QL_VO_ReadingBlock_Popup";
 
 void SetPractice(int lessonId) {
     RuntimeDataManager::SetCurrentLessonID(lessonId);
-    RuntimeDataManager::CurrentMiniGameContext = MiniGameManager::MiniGameContext::Practise;
+    RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Practise;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void LearningTaskJumpHelper::JumpToTask(LearningTaskType type, int lessonId, std
                                         : 0;
             QLAnalytics::LogLessonEnter(QLAnalytics::GetGameState(), "TaskJump");
             if (phaseNumber == 0 || phaseNumber == 1) {
-                RuntimeDataManager::CurrentMiniGameContext = MiniGameManager::MiniGameContext::Review;
+                RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Review;
                 load.target = SceneName::MiniGame;
             } else if (phaseNumber == 2) {
                 load.target = SceneName::LessonSelect;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/data/InsertionOrderedMap.h"
+#include "app/data/LessonTaskTypes.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -18,26 +19,6 @@ class LessonTaskUI;
 class NextTaskBoard;
 }  // namespace UI
 
-// The kinds of task in a lesson's chain.
-enum class LessonTaskType { Lesson = 0, Book = 1, Practice = 2, Challenge = 3, Review = 4 };
-enum class LessonTaskState { Locked = 0, Open = 1, Finish = 2 };
-// The callers' vocabulary for a task; older save files hold these names.
-enum class LearningTaskType {
-    LessonReview = 0,
-    MainLesson = 1,
-    PracticeAfterLesson = 2,
-    FreeMiniGame = 3,
-    GradeRead = 4,
-    Challenge = 5,
-    None = -1,
-};
-// The outcome of showing a task.
-enum class LearningTaskResult { Failed = 0, Continue = 1, Quit = 2 };
-
-const char* ToString(LearningTaskType type);
-const char* ToString(LessonTaskType type);
-const char* ToString(LessonTaskState state);
-const char* ToString(LearningTaskResult result);
 
 // The rules of a lesson's task chain over the active child's finished-task lists: a chain comes
 // from the lesson catalogue, a task opens once the child's progress has reached the lesson and
@@ -87,7 +68,7 @@ public:
     static void SetTaskDone(int lessonId, LearningTaskType type);
     // A practice or challenge lesson sits right before the main lesson whose Challenge task it
     // fulfils.
-    static int GetPossibleChallengeId(int mainLessonId) { return mainLessonId - 1; }
+    static int GetPossibleChallengeId(int mainLessonId) { return PossibleChallengeId(mainLessonId); }
     static int GetPossibleMainLessonId(int challengeLessonId) { return challengeLessonId + 1; }
     // Whether the type has a lesson task; `type` is Lesson when not.
     static bool ConvertLearningTypeToLessonType(LearningTaskType learningType, LessonTaskType& type);

@@ -14,7 +14,7 @@
 #include "app/core/QLLogger.h"
 #include "app/shell/QLParentsLock.h"
 #include "app/shell/QLPlatformHelper.h"
-#include "app/studycenter/StudyCenter.h"
+#include "app/shell/ShellLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
@@ -100,7 +100,7 @@ engine::Routine FreezeTimeManager::CheckAfterDelay() {
 
 bool FreezeTimeManager::CheckSceneAllowPopup(Common::SceneName scene) {
     using Common::SceneName;
-    using Context = MiniGameManager::MiniGameContext;
+    using Context = MiniGameContext;
     switch (scene) {
         case SceneName::Lesson:
         case SceneName::CcLesson: return false;
@@ -114,7 +114,7 @@ bool FreezeTimeManager::CheckSceneAllowPopup(Common::SceneName scene) {
 
 void FreezeTimeManager::CheckToShowPopup() {
     const auto& durations = Durations();
-    if (!_sceneAllowPopup || _passedLock || !durations || Base::TBBase::IsOnScreen() || StudyCenter::IsOnScreen()) return;
+    if (!_sceneAllowPopup || _passedLock || !durations || Base::TBBase::IsOnScreen() || Common::ShellLinks::IsStudyCenterOnScreen()) return;
     const int seconds = SecondsOfDay(QLDateTime::Now());
     for (const auto& window : *durations) {
         if (window.BeginTime <= seconds && seconds <= window.EndTime) {

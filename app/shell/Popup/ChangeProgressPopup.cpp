@@ -1,7 +1,6 @@
 #include "app/shell/Popup/ChangeProgressPopup.h"
 
 #include "app/core/QLLogger.h"
-#include "app/studycenter/LessonStartPointCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/text/Format.h"
@@ -42,18 +41,18 @@ void ChangeProgressPopup::Initialize(const std::any& param) {
     BuildCard(_jumpCardTransform.get(), _params.JumpCardLessonConfigs, false);
 }
 
-void ChangeProgressPopup::BuildCard(engine::Transform* parent, const LessonConfigs& lesson, bool showTips) {
+void ChangeProgressPopup::BuildCard(engine::Transform* parent, const LessonConfigs& lesson, bool showTips) const {
     const LessonType type = lesson.MyLessonInfo.MyLessonType;
-    const char* path = IsMainLesson(type)            ? LessonStartPointCard::MainLessonTemplate
-                       : IsComprehensiveLesson(type) ? LessonStartPointCard::ComprehensiveLessonTemplate
-                                                     : nullptr;
+    const std::string* path = IsMainLesson(type)            ? &_mainLessonCardTemplate
+                              : IsComprehensiveLesson(type) ? &_comprehensiveLessonCardTemplate
+                                                            : nullptr;
     if (!path || !parent) return;
-    const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(*path);
     engine::GameObject* card = prefab ? prefab->Instantiate(parent) : nullptr;
     if (!card) return;
     card->transform()->SetLocalPosition(engine::Vector3::zero());
     card->transform()->SetLocalScale(engine::Vector3(0.7f, 0.7f, 0.7f));
-    if (auto* startPoint = card->GetComponent<LessonStartPointCard>()) startPoint->Initialize(lesson.ID, {}, showTips);
+    if (auto* startPoint = card->GetComponent<IStartPointCard>()) startPoint->Initialize(lesson.ID, {}, showTips);
 }
 
 void ChangeProgressPopup::OnConfirmButtonTap() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/data/LessonConfigs.h"
+#include "app/shell/Popup/IStartPointCard.h"
 #include "app/shell/Popup/QLMaskPopupBase.h"
 
 namespace engine::ui {
@@ -22,7 +23,9 @@ public:
         LessonConfigs JumpCardLessonConfigs;
     };
 
-    // Set on the template.
+    // Set on the template. The card templates are the study center's start-point cards.
+    std::string _mainLessonCardTemplate = "LessonStartPointMainLessonCard";
+    std::string _comprehensiveLessonCardTemplate = "LessonStartPointComprehensiveLessonCard";
     engine::Ref<engine::ui::Text> _title;
     engine::Ref<engine::Transform> _currentCardTransform;
     engine::Ref<engine::Transform> _jumpCardTransform;
@@ -39,7 +42,7 @@ protected:
     void OnCancelButtonTap() override;
 
 private:
-    static void BuildCard(engine::Transform* parent, const LessonConfigs& lesson, bool showTips);
+    void BuildCard(engine::Transform* parent, const LessonConfigs& lesson, bool showTips) const;
 
     ChangeProgressPopupParams _params;
     std::function<void(bool)> _callback;

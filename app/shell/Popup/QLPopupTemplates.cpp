@@ -19,7 +19,6 @@
 #include "app/shell/Popup/RestHintPopup.h"
 #include "app/shell/Popup/ResumeWindowPopup.h"
 #include "app/shell/UIOverlay.h"
-#include "app/studycenter/StudyCenter.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -192,7 +191,6 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ResumeWindowPopup", &BuildResumeWindowPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
-    StudyCenter::RegisterTemplate();
 }
 
 QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& name, engine::Transform* parent,

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "TBFramework/testmode/TBConsole.h"
-#include "app/hub/QLReferralManager.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/UserGuide/BindWeChatReminderPopup.h"
@@ -24,9 +23,6 @@ constexpr const char* LogTag = "UserGuide";
 bool registered = false;
 const engine::StaticStateReset reset("TB::QL::Core::UserGuide::UserGuideConsoleCommands", [] { registered = false; });
 
-std::string AccessPointOf(const Args& args) {
-    return args.empty() ? UserGuideConsoleCommands::DefaultAccessPoint : args[0];
-}
 
 template <class Popup>
 void ShowAndLog(const char* name) {
@@ -42,20 +38,6 @@ void ShowAndLog(const char* name) {
 void UserGuideConsoleCommands::Register() {
     if (registered) return;
     registered = true;
-    TBConsole::RegisterCommand("QLReferralManager.ShowReferralPopup",
-                               "Opens the invite-a-friend popup: QLReferralManager.ShowReferralPopup [accessPoint].",
-                               [](const Args& args) {
-                                   QLReferralManager::ShowReferralPopup(AccessPointOf(args), [] {
-                                       QLLogger::Log(LogTag, "ReferralPopup closed");
-                                   });
-                               });
-    TBConsole::RegisterCommand(
-        "QLReferralManager.ShowAfterShareReferralPopup",
-        "Opens the popup shown after sharing: QLReferralManager.ShowAfterShareReferralPopup [accessPoint].",
-        [](const Args& args) {
-            QLReferralManager::ShowAfterShareReferralPopup(AccessPointOf(args),
-                                                           [] { QLLogger::Log(LogTag, "AfterShareReferralPopup closed"); });
-        });
     TBConsole::RegisterCommand("UserGuide.ShowLoginReminderPopup", "Opens the login reminder.",
                                [](const Args&) { ShowAndLog<LoginReminderPopup>("LoginReminderPopup"); });
     TBConsole::RegisterCommand("UserGuide.ShowBindWeChatReminderPopup", "Opens the WeChat binding reminder.",

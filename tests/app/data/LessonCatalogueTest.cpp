@@ -39,7 +39,7 @@ protected:
         catalogue.phaseConfigs = {{LessonPhase::Phase1, 1, 4, 1, 2}, {LessonPhase::Phase2, 5, 2, 5, 1}};
         WriteResource("Lesson/LessonConfigs.json", engine::Json::ToJson(catalogue));
         MiniGameUnlockConfigs unlocks;
-        unlocks.Datas = {{MiniGameManager::MiniGameType::Surfing, 12}};
+        unlocks.Datas = {{MiniGameType::Surfing, 12}};
         WriteResource("MiniGame/MiniGameConfigs.json", engine::Json::ToJson(unlocks));
     }
 
@@ -122,8 +122,8 @@ TEST_F(LessonCatalogueTest, TaskChainsAndMiniGameUnlocks) {
     EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockDay("Caterpillar"), 1);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "the mini-game Caterpillar is unlocked by more than one lesson"));
     EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockDay("Surfing"), 0);
-    EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameManager::MiniGameType::Surfing), 12);
-    EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameManager::MiniGameType::Postman), 5);
+    EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameType::Surfing), 12);
+    EXPECT_EQ(LessonConfigsContainer::GetMiniGameUnlockCharacterCount(MiniGameType::Postman), 5);
 }
 
 TEST_F(LessonCatalogueTest, ALessonIsResumableWhenSomeButNotAllOfItsCharactersAreLearned) {

@@ -8,7 +8,7 @@ using namespace TB::QL;
 using namespace TB::QL::DataManagement;
 using ::testing::ElementsAre;
 using Type = LessonData::Type;
-using Grasp = ReviewTapObject::GraspStatus;
+using Grasp = GraspStatus;
 
 namespace {
 

@@ -141,7 +141,7 @@ TEST_F(SaveFileTest, AnOldFileLoadsWithItsDataAndSavesInTheCurrentShape) {
     EXPECT_EQ(data->OldDailyTask, (std::vector<int32_t>{4, 1, 3, 1, 0})) << "the named tasks travel on as numbers";
     EXPECT_EQ(data->OldLockedDailyTask, (std::vector<int32_t>{4, -1, 3, -1, 0}));
     ASSERT_EQ(data->MiniGameScoreDictionary->size(), 2u);
-    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameManager::MiniGameType::Postman), 3);
+    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameType::Postman), 3);
     ASSERT_EQ(data->LessonReports->lessonReports.size(), 2u);
     EXPECT_EQ(data->LessonReports->lessonReports[1].generatedDate, 0);
     EXPECT_EQ(data->LessonReports->lessonReports[1].practiceDuration, 120);
@@ -410,7 +410,7 @@ TEST_F(SaveFileTest, ScoreListsAndMissingRecordsOfFilesThisAppNeverWrites) {
     std::optional<SaveData> data;
     ASSERT_TRUE(SaveDataManager::Load("5", data));
     EXPECT_EQ(data->MiniGameScoreDictionary->size(), 2u);
-    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameManager::MiniGameType::Caterpillar), 1) << "the first is kept";
+    EXPECT_EQ(*data->MiniGameScoreDictionary->Find(MiniGameType::Caterpillar), 1) << "the first is kept";
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "the mini-game score lists differ in length"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "character 3 has more than one cache entry"));
     data->MergeWithDefaultData();

@@ -124,7 +124,7 @@ TEST_F(BackButtonTest, ADestroyedButtonNoLongerHearsTheBackKey) {
 
 TEST_F(BackButtonTest, TheSidePopupComesOutOnlyInTheMiniGamesReview) {
     RegisterStandIns();
-    using Context = MiniGameManager::MiniGameContext;
+    using Context = MiniGameContext;
     struct Case {
         const char* scene;
         Context context;

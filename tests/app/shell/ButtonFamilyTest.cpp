@@ -16,6 +16,7 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/studycenter/StudyCenter.h"
+#include "app/studycenter/StudyCenterRegistry.h"
 #include "ButtonTestSupport.h"
 
 namespace TB::QL::Core {
@@ -35,6 +36,7 @@ protected:
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::Base::TBBase::Instance();
         Common::Popup::QLPopupTemplates::Register();
+        StudyCenterRegistry::RegisterPrefabs();
     }
     void TapParentsCenter() {
         center.Initialize();

@@ -108,7 +108,7 @@ TEST_F(FreezeTimeTest, TheNightWindowHoldsAtBothEndsToTheSecond) {
 }
 
 TEST_F(FreezeTimeTest, NoRestOverlayInALessonOrAReviewGameUntilBackInAnAllowedScene) {
-    using Context = TB::QL::MiniGameManager::MiniGameContext;
+    using Context = TB::QL::MiniGameContext;
     struct Case {
         SceneName scene;
         Context context;

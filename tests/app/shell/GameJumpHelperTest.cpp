@@ -176,7 +176,7 @@ TEST_F(GameJumpHelperTest, SelectionScenesLoadAndReportTheLessonEntry) {
     GameJumpHelper::JumpToPoemSelectScene(0.0f);
     EXPECT_EQ(Settle(), "PoemLessonSelect");
     GameJumpHelper::JumpToImportantCharacterPractice();
-    EXPECT_EQ(RuntimeDataManager::CurrentMiniGameContext, MiniGameManager::MiniGameContext::CharacterReview);
+    EXPECT_EQ(RuntimeDataManager::CurrentMiniGameContext, MiniGameContext::CharacterReview);
     EXPECT_EQ(Settle(), "MiniGame");
 }
 

@@ -18,7 +18,7 @@ namespace {
 using DataManagement::RuntimeDataManager;
 using LearningTask::LearningTaskJumpHelper;
 using LearningTask::LearningTaskType;
-using Context = MiniGameManager::MiniGameContext;
+using Context = MiniGameContext;
 
 class LearningTaskJumpHelperTest : public NavigationFixture {
 protected:

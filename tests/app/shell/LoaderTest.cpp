@@ -160,7 +160,7 @@ TEST_F(LoaderTest, TheOldSceneGivesWayToEmptyOnlyOnceTheCleanDelayHasPassed) {
 }
 
 TEST_F(LoaderTest, TheHelperChoosesTheLoadingAnimationByTargetScene) {
-    using Context = TB::QL::MiniGameManager::MiniGameContext;
+    using Context = TB::QL::MiniGameContext;
     struct Case {
         std::string scene;
         LoadingScreenType given;

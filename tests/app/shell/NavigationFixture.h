@@ -12,6 +12,7 @@
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderTemplates.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/studycenter/StudyCenterRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -77,6 +78,7 @@ protected:
         }
         Core::LoaderTemplates::Register();
         Common::Popup::QLPopupTemplates::Register();
+        StudyCenterRegistry::RegisterPrefabs();
         child = NewChild();
         using DataManagement::LessonData;
         child->Lesson = std::make_shared<DataManagement::LessonProgressData>(

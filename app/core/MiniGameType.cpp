@@ -1,8 +1,8 @@
-#include "app/minigames/MiniGameManager.h"
+#include "app/core/MiniGameType.h"
 
 namespace TB::QL {
 
-const char* MiniGameManager::ToString(MiniGameType type) {
+const char* ToString(MiniGameType type) {
     switch (type) {
         case MiniGameType::Caterpillar: return "Caterpillar";
         case MiniGameType::ShootEgg: return "ShootEgg";

@@ -1,0 +1,29 @@
+#include "app/cards/CardsRegistry.h"
+
+#include "app/cards/CardsAnalytics.h"
+#include "app/cards/CardsPartHelper.h"
+#include "app/cards/MainHub.h"
+#include "app/cards/MainHubInputBlocker.h"
+#include "app/data/DataLinks.h"
+#include "app/shell/ShellLinks.h"
+
+namespace TB::QL::Cards {
+
+void CardsRegistry::FillLinks() {
+    using Common::ShellLinks;
+    ShellLinks::LogWelfareCenterJump.Fill(
+        [](int index, const std::string& url) { CardsAnalytics::LogWelfareCenterJump(index, url); });
+    ShellLinks::LogWelfareCenter.Fill(&CardsAnalytics::LogWelfareCenter);
+    ShellLinks::LogMyCenter.Fill(&CardsAnalytics::LogMyCenter);
+    ShellLinks::CardHubAllowsInteraction.Fill(&MainHub::IsAllowToInteract);
+    ShellLinks::AddCardHubBlocker.Fill([] { return MainHub::InputBlocker().AddBlocker(); });
+    ShellLinks::RemoveCardHubBlocker.Fill([](int id) { MainHub::InputBlocker().RemoveBlocker(id); });
+    DataManagement::DataLinks::LearnedCardCharacters.Fill([](const DataManagement::CharactersData& records) {
+        int total = 0;
+        int learned = 0;
+        CardsPartHelper().GetAllCharacterLearnedData(records, total, learned);
+        return learned;
+    });
+}
+
+}  // namespace TB::QL::Cards

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace TB::QL {
+
+// What the mini-games hand the app when it registers its areas: the link through which the
+// shell's navigation asks whether the child may enter them.
+class MiniGamesRegistry {
+public:
+    static void FillLinks();
+};
+
+}  // namespace TB::QL

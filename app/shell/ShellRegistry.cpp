@@ -1,0 +1,28 @@
+#include "app/shell/ShellRegistry.h"
+
+#include "app/data/DataLinks.h"
+#include "app/data/QLGameSettings.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/LearningTask/LessonTask.h"
+#include "app/shell/Limits/FreezeTimeConfigs.h"
+#include "app/shell/Limits/FreezeTimeManager.h"
+#include "app/shell/Limits/TimeLimitManager.h"
+
+namespace TB::QL::Common {
+
+void ShellRegistry::FillLinks() {
+    using DataManagement::DataLinks;
+    DataLinks::ApplyLimitSettings.Fill([] {
+        Core::FreezeTimeConfigs::Instance().RefreshAll();
+        Core::FreezeTimeManager::ReloadConfigs();
+        // The child's stored limit holds from the start; the day's count goes on from where it was.
+        const auto* settings = DataManagement::RuntimeDataManager::StorageData
+                                   ? DataManagement::RuntimeDataManager::StorageData->GameSettings.get()
+                                   : nullptr;
+        Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(
+            settings ? settings->GetItem(DataManagement::QLGameSettings::LearningTimeLimitKey, 1) : 1));
+    });
+    DataLinks::IsAllTaskDone.Fill(&LearningTask::LessonTask::IsAllTaskDone);
+}
+
+}  // namespace TB::QL::Common

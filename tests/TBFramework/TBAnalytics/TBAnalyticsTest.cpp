@@ -12,7 +12,8 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/testing/EngineTest.h"
-#include "sdk/SensorsDataSDK.h"
+#include "sdk/Backends.h"
+#include "sdk/sensorsdata/SimulatedSensorsData.h"
 
 using namespace TB::Analytics;
 using TB::Base::EventAggregator::OnModuleInitializedEvent;
@@ -25,9 +26,12 @@ constexpr const char* StandByWarning = "Module has not been initialized via TBBa
 
 class TBAnalyticsTest : public engine::testing::EngineTest {
 protected:
+    static const std::vector<sdk::sensorsdata::SimulatedSensorsData::TrackedEvent>& SensorsData() {
+        return sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents();
+    }
     static std::vector<std::string> TrackedNames() {
         std::vector<std::string> names;
-        for (const auto& e : sdk::SensorsDataSDK::TrackedEvents()) names.push_back(e.eventName);
+        for (const auto& e : SensorsData()) names.push_back(e.eventName);
         return names;
     }
 };
@@ -88,15 +92,15 @@ TEST_F(TBAnalyticsTest, SensorsDataCachesUntilReadyAndFlushesInOrder) {
     SensorsDataManager manager;
     manager.LogEvent("First", {{"n", 1}});
     manager.LogEvent("Second");
-    EXPECT_TRUE(sdk::SensorsDataSDK::TrackedEvents().empty());
+    EXPECT_TRUE(SensorsData().empty());
     EXPECT_EQ(manager.CachedEventCount(), 2);
 
     manager.Initialize();
     EXPECT_EQ(manager.CachedEventCount(), 0);
     manager.LogEvent("Third");
     EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[0].propertiesJson, R"({"n":1})");
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[1].propertiesJson, "{}");
+    EXPECT_EQ(SensorsData()[0].propertiesJson, R"({"n":1})");
+    EXPECT_EQ(SensorsData()[1].propertiesJson, "{}");
 }
 
 TEST_F(TBAnalyticsTest, SensorsDataSendsEveryParameterAsOneJsonText) {
@@ -109,8 +113,8 @@ TEST_F(TBAnalyticsTest, SensorsDataSendsEveryParameterAsOneJsonText) {
                                 {"done", true},
                                 {"none", TBAnalyticsValue::MakeNone()},
                                 {"ids", TBAnalyticsValue::Collection{1, "b"}}});
-    ASSERT_EQ(sdk::SensorsDataSDK::TrackedEvents().size(), 1u);
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[0].propertiesJson,
+    ASSERT_EQ(SensorsData().size(), 1u);
+    EXPECT_EQ(SensorsData()[0].propertiesJson,
               R"({"name":"水 \"water\"","stars":3,"ms":1700000000000,"score":0.25,"done":true,"none":null,"ids":[1,"b"]})");
 }
 
@@ -121,11 +125,28 @@ TEST_F(TBAnalyticsTest, SensorsDataSendsNothingWhileOptedOut) {
     EXPECT_EQ(manager.CachedEventCount(), 0) << "not even cached";
     manager.Initialize();
     manager.LogEvent("Ready");
-    EXPECT_TRUE(sdk::SensorsDataSDK::TrackedEvents().empty());
+    EXPECT_TRUE(SensorsData().empty());
 
     manager.SetOptedOut(false);
     manager.LogEvent("OptedIn");
     EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"OptedIn"}));
+}
+
+TEST_F(TBAnalyticsTest, AnInstalledSensorsDataBackendGetsTheEventsTheManagerSends) {
+    struct RecordingSensorsData : sdk::sensorsdata::SensorsData {
+        std::vector<std::string> tracked;
+        void Track(const std::string& eventName, const std::string& propertiesJson) override {
+            tracked.push_back(eventName + " " + propertiesJson);
+        }
+    };
+    auto backend = std::make_shared<RecordingSensorsData>();
+    sdk::Backends::Install(backend);
+    SensorsDataManager manager;
+    manager.LogEvent("Cached", {{"n", 1}});
+    manager.Initialize();
+    manager.LogEvent("Sent");
+    EXPECT_EQ(backend->tracked, (std::vector<std::string>{R"(Cached {"n":1})", "Sent {}"}));
+    EXPECT_EQ(sdk::sensorsdata::SimulatedSensorsData::Current(), nullptr) << "the stand-in is out of the way";
 }
 
 TEST_F(TBAnalyticsTest, InstanceBeforeTheFrameworkWarnsOnlyWhenAnalyticsIsEnabled) {

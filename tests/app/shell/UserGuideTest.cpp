@@ -42,7 +42,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
-#include "sdk/WeChatSDK.h"
+#include "sdk/wechat/SimulatedWeChat.h"
 
 namespace TB::QL::Core::UserGuide {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
         popup->saveButton->Press();
         RunFor(1.0f);
         EXPECT_TRUE(answers.empty());  // not before the message is answered
-        EXPECT_EQ(sdk::WeChatSDK::WeChatAppOpenedCount(), c.saved ? 1 : 0);
+        EXPECT_EQ(sdk::wechat::SimulatedWeChat::Current()->WeChatAppOpenedCount(), c.saved ? 1 : 0);
         if (c.saved) {
             EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmPositivePopup>(), "已保存二维码。");
             ASSERT_EQ(Gallery::Current()->SavedFiles().size(), 1u);

@@ -11,19 +11,16 @@
 namespace sdk {
 namespace {
 
-template <class Interface, class StandIn>
-std::shared_ptr<Interface> Make() {
-    return std::make_shared<StandIn>();
-}
+using engine::BackendSlot;
+using engine::MakeBackend;
 
 // The stand-ins, in one place.
 struct Slots {
-    engine::BackendSlot<wechat::WeChat> weChat{&Make<wechat::WeChat, wechat::SimulatedWeChat>};
-    engine::BackendSlot<sensorsdata::SensorsData> sensorsData{
-        &Make<sensorsdata::SensorsData, sensorsdata::SimulatedSensorsData>};
-    engine::BackendSlot<webview::WebViewBackend> webView{&Make<webview::WebViewBackend, webview::HeadlessWebViewBackend>};
-    engine::BackendSlot<microphone::Microphone> microphone{&Make<microphone::Microphone, microphone::SignalMicrophone>};
-    engine::BackendSlot<camera::Camera> camera{&Make<camera::Camera, camera::ImageFileCamera>};
+    BackendSlot<wechat::WeChat> weChat{&MakeBackend<wechat::WeChat, wechat::SimulatedWeChat>};
+    BackendSlot<sensorsdata::SensorsData> sensorsData{&MakeBackend<sensorsdata::SensorsData, sensorsdata::SimulatedSensorsData>};
+    BackendSlot<webview::WebViewBackend> webView{&MakeBackend<webview::WebViewBackend, webview::HeadlessWebViewBackend>};
+    BackendSlot<microphone::Microphone> microphone{&MakeBackend<microphone::Microphone, microphone::SignalMicrophone>};
+    BackendSlot<camera::Camera> camera{&MakeBackend<camera::Camera, camera::ImageFileCamera>};
 };
 
 Slots& State() {

@@ -36,4 +36,10 @@ private:
     std::shared_ptr<Interface> _backend;
 };
 
+// A slot's default: `engine::BackendSlot<Camera> camera{&MakeBackend<Camera, ImageFileCamera>};`
+template <class Interface, class Backend>
+std::shared_ptr<Interface> MakeBackend() {
+    return std::make_shared<Backend>();
+}
+
 }  // namespace engine

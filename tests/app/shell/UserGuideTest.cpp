@@ -18,7 +18,7 @@
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "android/PermissionHelperStandIn.h"
-#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "android/gallery/FolderGallery.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/MessageConfirmNormalPopup.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
@@ -112,7 +112,7 @@ TEST_F(UserGuideTest, TheQRCodeFileIsWrittenOnceAndKeptForLaterOpenings) {
 }
 
 TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
-    using Gallery = android::TBAccountPhotoSavingHelperAndroidStandIn;
+    using Gallery = android::FolderGallery;
     struct Case {
         const char* name;
         bool grant;

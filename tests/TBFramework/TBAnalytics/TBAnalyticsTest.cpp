@@ -10,7 +10,7 @@
 #include "TBFramework/TBAnalytics/SensorsDataManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
-#include "engine/analytics/Analytics.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/Backends.h"
 #include "sdk/sensorsdata/SimulatedSensorsData.h"
@@ -26,6 +26,9 @@ constexpr const char* StandByWarning = "Module has not been initialized via TBBa
 
 class TBAnalyticsTest : public engine::testing::EngineTest {
 protected:
+    static const std::vector<engine::AnalyticsSentEvent>& EngineSent() {
+        return engine::RecordingAnalytics::Current()->SentEvents();
+    }
     static const std::vector<sdk::sensorsdata::SimulatedSensorsData::TrackedEvent>& SensorsData() {
         return sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents();
     }
@@ -40,13 +43,13 @@ TEST_F(TBAnalyticsTest, EngineManagerSendsNothingBeforeInitialize) {
     EngineAnalyticsManager manager;
     manager.LogEvent("Early");
     manager.LogEvent("Early", {{"a", 1}});
-    EXPECT_TRUE(engine::Analytics::SentEvents().empty());
+    EXPECT_TRUE(EngineSent().empty());
 
     manager.Initialize();
     manager.LogEvent("Late");
-    ASSERT_EQ(engine::Analytics::SentEvents().size(), 1u);
-    EXPECT_EQ(engine::Analytics::SentEvents()[0].name, "Late");
-    EXPECT_TRUE(engine::Analytics::SentEvents()[0].parameters.empty());
+    ASSERT_EQ(EngineSent().size(), 1u);
+    EXPECT_EQ(EngineSent()[0].name, "Late");
+    EXPECT_TRUE(EngineSent()[0].parameters.empty());
 }
 
 TEST_F(TBAnalyticsTest, EngineManagerDropsNoneAndCollectionParameters) {
@@ -60,12 +63,12 @@ TEST_F(TBAnalyticsTest, EngineManagerDropsNoneAndCollectionParameters) {
                       {"big", int64_t{5'000'000'000}},
                       {"ratio", 0.5},
                       {"flag", false}});
-    ASSERT_EQ(engine::Analytics::SentEvents().size(), 1u);
+    ASSERT_EQ(EngineSent().size(), 1u);
     const engine::AnalyticsParameters expected = {
         {"ProxyType", std::string("Framework")}, {"count", 3}, {"big", int64_t{5'000'000'000}},
         {"ratio", 0.5},                           {"flag", false},
     };
-    EXPECT_EQ(engine::Analytics::SentEvents()[0].parameters, expected);
+    EXPECT_EQ(EngineSent()[0].parameters, expected);
     EXPECT_TRUE(log().Lines().empty());
 }
 
@@ -73,9 +76,9 @@ TEST_F(TBAnalyticsTest, EngineManagerLogsRefusedEvents) {
     EngineAnalyticsManager manager;
     manager.Initialize();
 
-    engine::Analytics::SetNextResult(engine::AnalyticsResult::TooManyRequests);
+    engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::TooManyRequests);
     manager.LogEvent("Plain");
-    engine::Analytics::SetNextResult(engine::AnalyticsResult::InvalidData);
+    engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::InvalidData);
     manager.LogEvent("WithParameters", {{"a", 1}, {"gone", TBAnalyticsValue::MakeNone()}, {"b", "x"}});
     manager.LogEvent("Accepted");
 
@@ -85,7 +88,26 @@ TEST_F(TBAnalyticsTest, EngineManagerLogsRefusedEvents) {
     EXPECT_EQ(lines[0].message, "There was a problem logging event: Plain - TooManyRequests");
     EXPECT_EQ(lines[1].type, engine::LogType::Error);
     EXPECT_EQ(lines[1].message, R"(There was a problem logging event: WithParameters Parameters: {"a":1,"b":"x"} - InvalidData)");
-    EXPECT_EQ(engine::Analytics::SentEvents().size(), 3u);
+    EXPECT_EQ(EngineSent().size(), 3u);
+}
+
+TEST_F(TBAnalyticsTest, AnInstalledEngineAnalyticsBackendGetsTheEventsAndItsResultsAreLogged) {
+    struct RefusingAnalytics : engine::Analytics {
+        std::vector<std::string> names;
+        engine::AnalyticsResult CustomEvent(const std::string& name, const engine::AnalyticsParameters&) override {
+            names.push_back(name);
+            return engine::AnalyticsResult::AnalyticsDisabled;
+        }
+    };
+    auto backend = std::make_shared<RefusingAnalytics>();
+    engine::Analytics::Install(backend);
+    EngineAnalyticsManager manager;
+    manager.Initialize();
+    manager.LogEvent("Opened");
+    manager.LogEvent("Closed", {{"after", 3}});
+    EXPECT_EQ(backend->names, (std::vector<std::string>{"Opened", "Closed"}));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "There was a problem logging event: Opened - AnalyticsDisabled"));
+    EXPECT_EQ(engine::RecordingAnalytics::Current(), nullptr);
 }
 
 TEST_F(TBAnalyticsTest, SensorsDataCachesUntilReadyAndFlushesInOrder) {
@@ -158,7 +180,7 @@ TEST_F(TBAnalyticsTest, InstanceBeforeTheFrameworkWarnsOnlyWhenAnalyticsIsEnable
     EXPECT_EQ(&standBy, &quiet) << "one stand-by instance";
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, StandByWarning));
     standBy.EngineAnalytics().LogEvent("Dropped");
-    EXPECT_TRUE(engine::Analytics::SentEvents().empty()) << "the stand-by sends nothing";
+    EXPECT_TRUE(EngineSent().empty()) << "the stand-by sends nothing";
 }
 
 TEST_F(TBAnalyticsTest, TheModuleBecomesTheInstanceAndReportsItsKey) {

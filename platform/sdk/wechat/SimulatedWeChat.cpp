@@ -18,7 +18,7 @@ bool SimulatedWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, co
 bool SimulatedWeChat::OpenWeChatApp() {
     if (!_installed) return false;
     ++_appOpened;
-    engine::Debug::Log("WeChatSDK: WeChat app opened");
+    engine::Debug::Log("WeChat: the WeChat app is opened");
     return true;
 }
 

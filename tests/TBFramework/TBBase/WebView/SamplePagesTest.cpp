@@ -13,7 +13,7 @@
 #include "TBFramework/TBBase/PopupTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
-#include "sdk/webview/WebView.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::Base::WebView {
 namespace {
@@ -43,9 +43,10 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static sdk::webview::WebView* View() {
+    // The overlay's web view as a page or a person reaches it: the headless stand-in.
+    static sdk::webview::HeadlessWebView* View() {
         auto* overlay = TBBaseWebView::Overlay();
-        return overlay ? overlay->_webView.get() : nullptr;
+        return overlay ? dynamic_cast<sdk::webview::HeadlessWebView*>(overlay->_webView.get()) : nullptr;
     }
     bool WaitForPage() {
         return StepUntilRealTime([] { return View() && View()->Page() && !View()->IsLoading(); }) && (Step(), Step(), Step(), true);

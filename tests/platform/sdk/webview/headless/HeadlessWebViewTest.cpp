@@ -1,4 +1,4 @@
-#include "sdk/webview/WebView.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class WebViewTest : public engine::testing::EngineTest {
+class HeadlessWebViewTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -43,7 +43,7 @@ protected:
         });
         server.Start();
         auto* host = engine::GameObject::Create("WebView");
-        view = host->AddComponent<WebView>();
+        view = host->AddComponent<HeadlessWebView>();
         view->OnPageStarted.Add([this](std::string url) { journal.push_back("started " + Path(url)); });
         view->OnPageFinished.Add(
             [this](int status, std::string url) { journal.push_back("finished " + std::to_string(status) + " " + Path(url)); });
@@ -70,13 +70,13 @@ protected:
     }
 
     engine::testing::LoopbackServer server;
-    WebView* view = nullptr;
+    HeadlessWebView* view = nullptr;
     std::vector<std::string> journal;
     std::mutex mutex;  // guards the two lists below, written on the server's threads
     std::vector<std::string> userAgents, cookies;
 };
 
-TEST_F(WebViewTest, LoadsPagesOverHttpWithItsUserAgentAndKeepsBackAndForwardState) {
+TEST_F(HeadlessWebViewTest, LoadsPagesOverHttpWithItsUserAgentAndKeepsBackAndForwardState) {
     EXPECT_FALSE(view->GetUserAgent().empty()) << "known from the first frame on";
     view->SetUserAgent(view->GetUserAgent() + "/tobrik-com.tobrik.quillora-1.0.0");
     ASSERT_TRUE(LoadAndWait("/a"));
@@ -105,11 +105,11 @@ TEST_F(WebViewTest, LoadsPagesOverHttpWithItsUserAgentAndKeepsBackAndForwardStat
     EXPECT_EQ(view->Url(), server.Url("/a")) << "where the redirect led";
     EXPECT_FALSE(view->CanGoForward()) << "a new page drops the pages ahead";
 
-    WebView::ClearCookies();
-    EXPECT_EQ(WebView::CookieCount(), 0);
+    HeadlessWebView::ClearCookies();
+    EXPECT_EQ(HeadlessWebView::CookieCount(), 0);
 }
 
-TEST_F(WebViewTest, AnUnreachableAddressIsAnErrorAndAnHttpErrorIsAPageWithItsStatus) {
+TEST_F(HeadlessWebViewTest, AnUnreachableAddressIsAnErrorAndAnHttpErrorIsAPageWithItsStatus) {
     view->Load("http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/");
     ASSERT_TRUE(WaitForLoad());
     ASSERT_EQ(journal.size(), 2u);
@@ -128,7 +128,7 @@ TEST_F(WebViewTest, AnUnreachableAddressIsAnErrorAndAnHttpErrorIsAPageWithItsSta
                                      "error " + std::to_string(static_cast<int>(WebViewErrorCode::BadUrl))));
 }
 
-TEST_F(WebViewTest, NavigationsToItsSchemeReachTheAppAsMessagesAndLoadNothing) {
+TEST_F(HeadlessWebViewTest, NavigationsToItsSchemeReachTheAppAsMessagesAndLoadNothing) {
     ASSERT_TRUE(LoadAndWait("/a"));
     journal.clear();
     ASSERT_TRUE(view->ClickLink("close"));
@@ -149,7 +149,7 @@ TEST_F(WebViewTest, NavigationsToItsSchemeReachTheAppAsMessagesAndLoadNothing) {
     EXPECT_THAT(journal, ElementsAre("message quillora://open"));
 }
 
-TEST_F(WebViewTest, ScriptsOfTheAppRunInThePageAndAnswerAFrameLater) {
+TEST_F(HeadlessWebViewTest, ScriptsOfTheAppRunInThePageAndAnswerAFrameLater) {
     std::vector<WebViewResultPayload> results;
     auto keep = [&](WebViewResultPayload payload) { results.push_back(payload); };
     view->EvaluateJavaScript("1 + 1", keep);
@@ -177,7 +177,7 @@ TEST_F(WebViewTest, ScriptsOfTheAppRunInThePageAndAnswerAFrameLater) {
     EXPECT_FALSE(view->RunPageScript("hello('x')").ok) << "added scripts belong to their page";
 }
 
-TEST_F(WebViewTest, TheBackKeyGoesBackThenAsksToClose) {
+TEST_F(HeadlessWebViewTest, TheBackKeyGoesBackThenAsksToClose) {
     int asked = 0;
     view->OnShouldClose = [&] {
         ++asked;

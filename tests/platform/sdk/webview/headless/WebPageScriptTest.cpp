@@ -1,4 +1,4 @@
-#include "sdk/webview/WebPageScript.h"
+#include "sdk/webview/headless/WebPageScript.h"
 
 #include <gmock/gmock.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/webview/WebPageDocument.h"
+#include "sdk/webview/headless/WebPageDocument.h"
 #include "sdk/webview/WebViewMessage.h"
 
 namespace sdk::webview {

@@ -1,4 +1,4 @@
-#include "sdk/webview/WebPageDocument.h"
+#include "sdk/webview/headless/WebPageDocument.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "sdk/webview/WebPageScript.h"
+#include "sdk/webview/headless/WebPageScript.h"
 
 #include <charconv>
 #include <cmath>

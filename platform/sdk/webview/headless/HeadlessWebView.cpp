@@ -1,4 +1,4 @@
-#include "sdk/webview/WebView.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ struct Shared {
 
 Shared& State() {
     static Shared shared;
-    static const engine::StaticStateReset reset("sdk::webview::WebView", [] { shared = Shared{}; });
+    static const engine::StaticStateReset reset("sdk::webview::HeadlessWebView", [] { shared = Shared{}; });
     return shared;
 }
 
@@ -84,58 +84,58 @@ void KeepCookies(const std::string& host, const std::string& setCookie) {
 
 }  // namespace
 
-WebView::WebView() : _userAgent(BaseUserAgent) {}
+HeadlessWebView::HeadlessWebView() : _userAgent(BaseUserAgent) {}
 
-WebView::~WebView() {
+HeadlessWebView::~HeadlessWebView() {
     if (_request) _request->Abort();
 }
 
-std::string WebView::GetUserAgent() const { return _started ? _userAgent : std::string(); }
+std::string HeadlessWebView::GetUserAgent() const { return _started ? _userAgent : std::string(); }
 
-void WebView::AddUrlScheme(const std::string& scheme) {
+void HeadlessWebView::AddUrlScheme(const std::string& scheme) {
     if (!scheme.empty()) _schemes.insert(engine::Utf::ToLowerAscii(scheme));
 }
 
-void WebView::RemoveUrlScheme(const std::string& scheme) { _schemes.erase(engine::Utf::ToLowerAscii(scheme)); }
+void HeadlessWebView::RemoveUrlScheme(const std::string& scheme) { _schemes.erase(engine::Utf::ToLowerAscii(scheme)); }
 
-bool WebView::HasUrlScheme(const std::string& scheme) const {
+bool HeadlessWebView::HasUrlScheme(const std::string& scheme) const {
     return _schemes.count(engine::Utf::ToLowerAscii(scheme)) != 0;
 }
 
-void WebView::ClearCookies() { State().cookies.clear(); }
+void HeadlessWebView::ClearCookies() { State().cookies.clear(); }
 
-int WebView::CookieCount() {
+int HeadlessWebView::CookieCount() {
     int count = 0;
     for (const auto& [host, cookies] : State().cookies) count += static_cast<int>(cookies.size());
     return count;
 }
 
-void WebView::SetWebContentsDebuggingEnabled(bool enabled) { State().debugging = enabled; }
-bool WebView::WebContentsDebuggingEnabled() { return State().debugging; }
+void HeadlessWebView::SetWebContentsDebuggingEnabled(bool enabled) { State().debugging = enabled; }
+bool HeadlessWebView::WebContentsDebuggingEnabled() { return State().debugging; }
 
-void WebView::Load(const std::string& address) { Go(address, HistoryMove::Push, false); }
+void HeadlessWebView::Load(const std::string& address) { Go(address, HistoryMove::Push, false); }
 
-void WebView::Reload() {
+void HeadlessWebView::Reload() {
     if (!_url.empty()) Go(_url, HistoryMove::Stay, false);
 }
 
-void WebView::Stop() {
+void HeadlessWebView::Stop() {
     if (!_request) return;
     _request->Abort();
     _request.reset();
 }
 
-void WebView::GoBack() {
+void HeadlessWebView::GoBack() {
     if (CanGoBack()) Go(_history[static_cast<size_t>(_historyIndex - 1)], HistoryMove::Back, false);
 }
 
-void WebView::GoForward() {
+void HeadlessWebView::GoForward() {
     if (CanGoForward()) Go(_history[static_cast<size_t>(_historyIndex + 1)], HistoryMove::Forward, false);
 }
 
-void WebView::Navigate(const std::string& address) { Go(address, HistoryMove::Push, true); }
+void HeadlessWebView::Navigate(const std::string& address) { Go(address, HistoryMove::Push, true); }
 
-void WebView::Go(const std::string& address, HistoryMove move, bool fromPage) {
+void HeadlessWebView::Go(const std::string& address, HistoryMove move, bool fromPage) {
     // The app names whole addresses; a page's links and scripts may name them relative to it.
     const std::string target = fromPage ? Resolve(_url, engine::Utf::Trim(address)) : engine::Utf::Trim(address);
     const std::string scheme = SchemeOf(target);
@@ -175,7 +175,7 @@ void WebView::Go(const std::string& address, HistoryMove move, bool fromPage) {
     Deliver([this, url = _requestedUrl] { OnPageStarted.Invoke(url); });
 }
 
-void WebView::Finish() {
+void HeadlessWebView::Finish() {
     const auto request = std::move(_request);
     if (request->isNetworkError()) {
         const int code = static_cast<int>(ErrorCodeOf(request->error()));
@@ -218,15 +218,15 @@ void WebView::Finish() {
     Deliver([this, status, url] { OnPageFinished.Invoke(status, url); });
 }
 
-void WebView::EvaluateJavaScript(const std::string& script, std::function<void(WebViewResultPayload)> completion) {
+void HeadlessWebView::EvaluateJavaScript(const std::string& script, std::function<void(WebViewResultPayload)> completion) {
     RunScript(script, true, std::move(completion));
 }
 
-void WebView::AddJavaScript(const std::string& script, std::function<void(WebViewResultPayload)> completion) {
+void HeadlessWebView::AddJavaScript(const std::string& script, std::function<void(WebViewResultPayload)> completion) {
     RunScript(script, false, std::move(completion));
 }
 
-void WebView::RunScript(const std::string& script, bool keepResult,
+void HeadlessWebView::RunScript(const std::string& script, bool keepResult,
                         std::function<void(WebViewResultPayload)> completion) {
     WebViewResultPayload payload;
     payload.Identifier = std::to_string(++_scriptRuns);
@@ -242,15 +242,15 @@ void WebView::RunScript(const std::string& script, bool keepResult,
     if (completion) Deliver([completion = std::move(completion), payload = std::move(payload)] { completion(payload); });
 }
 
-bool WebView::Show(bool fade, WebViewTransitionEdge edge, float duration, std::function<void()> completion) {
+bool HeadlessWebView::Show(bool fade, WebViewTransitionEdge edge, float duration, std::function<void()> completion) {
     return ChangeVisibility(true, fade || edge != WebViewTransitionEdge::None, duration, std::move(completion));
 }
 
-bool WebView::Hide(bool fade, WebViewTransitionEdge edge, float duration, std::function<void()> completion) {
+bool HeadlessWebView::Hide(bool fade, WebViewTransitionEdge edge, float duration, std::function<void()> completion) {
     return ChangeVisibility(false, fade || edge != WebViewTransitionEdge::None, duration, std::move(completion));
 }
 
-bool WebView::ChangeVisibility(bool show, bool animated, float duration, std::function<void()> completion) {
+bool HeadlessWebView::ChangeVisibility(bool show, bool animated, float duration, std::function<void()> completion) {
     _showing = show;
     if (!completion) return true;
     if (!animated || duration <= 0.0f) {
@@ -264,7 +264,7 @@ bool WebView::ChangeVisibility(bool show, bool animated, float duration, std::fu
     return true;
 }
 
-void WebView::UpdateFrame() {
+void HeadlessWebView::UpdateFrame() {
     ++_frameUpdates;
     const auto* rect = _reference.get();
     if (!rect) return;
@@ -276,7 +276,7 @@ void WebView::UpdateFrame() {
     _frame = engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
-std::optional<std::string> WebView::SessionItem(const std::string& key) const {
+std::optional<std::string> HeadlessWebView::SessionItem(const std::string& key) const {
     if (!_page) return std::nullopt;
     const auto origin = _sessionStorage.find(_page->origin);
     if (origin == _sessionStorage.end()) return std::nullopt;
@@ -285,16 +285,16 @@ std::optional<std::string> WebView::SessionItem(const std::string& key) const {
     return item->second;
 }
 
-std::vector<WebPageScript::DispatchedEvent> WebView::PageEvents() const {
+std::vector<WebPageScript::DispatchedEvent> HeadlessWebView::PageEvents() const {
     return _page ? _page->script->DispatchedEvents() : std::vector<WebPageScript::DispatchedEvent>{};
 }
 
-WebPageScript::Result WebView::RunPageScript(const std::string& script) {
+WebPageScript::Result HeadlessWebView::RunPageScript(const std::string& script) {
     if (!_page) return {false, {}, "no page is loaded"};
     return _page->script->Run(script);
 }
 
-bool WebView::ClickLink(const std::string& textOrAddress) {
+bool HeadlessWebView::ClickLink(const std::string& textOrAddress) {
     if (!_page) return false;
     for (const auto& link : _page->document.links) {
         if (link.text != textOrAddress && link.href != textOrAddress) continue;
@@ -304,47 +304,47 @@ bool WebView::ClickLink(const std::string& textOrAddress) {
     return false;
 }
 
-void WebView::TerminateContentProcess() {
+void HeadlessWebView::TerminateContentProcess() {
     _page.reset();
     Stop();
     Deliver([this] { OnWebContentProcessTerminated.Invoke(); });
 }
 
-std::optional<std::string> WebView::GetSessionItem(const std::string& key) { return std::as_const(*this).SessionItem(key); }
+std::optional<std::string> HeadlessWebView::GetSessionItem(const std::string& key) { return std::as_const(*this).SessionItem(key); }
 
-void WebView::SetSessionItem(const std::string& key, std::string value) {
+void HeadlessWebView::SetSessionItem(const std::string& key, std::string value) {
     if (_page) _sessionStorage[_page->origin][key] = std::move(value);
 }
 
-void WebView::RemoveSessionItem(const std::string& key) {
+void HeadlessWebView::RemoveSessionItem(const std::string& key) {
     if (!_page) return;
     if (const auto origin = _sessionStorage.find(_page->origin); origin != _sessionStorage.end()) origin->second.erase(key);
 }
 
-void WebView::ClearSession() {
+void HeadlessWebView::ClearSession() {
     if (_page) _sessionStorage.erase(_page->origin);
 }
 
-void WebView::SetTitle(std::string title) {
+void HeadlessWebView::SetTitle(std::string title) {
     if (_page) _page->document.title = std::move(title);
 }
 
-void WebView::ConsoleLog(const std::string& line) {
+void HeadlessWebView::ConsoleLog(const std::string& line) {
     if (!_page) return;
     // A page cannot make the app keep an endless log.
     if (_page->console.size() >= 256) _page->console.erase(_page->console.begin());
     _page->console.push_back(engine::Utf::LogExcerpt(line, 512));
 }
 
-void WebView::Close() {
+void HeadlessWebView::Close() {
     Deliver([this] { AskToClose(); });
 }
 
-void WebView::AskToClose() {
+void HeadlessWebView::AskToClose() {
     if (OnShouldClose && OnShouldClose()) ChangeVisibility(false, false, 0.0f, {});
 }
 
-void WebView::Update() {
+void HeadlessWebView::Update() {
     if (_request && _request->isDone()) Finish();
     if (_showing && _options.backButtonEnabled && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         if (CanGoBack()) {

@@ -29,16 +29,16 @@ std::shared_ptr<MainThreadRunner> MainThreadRunner::Current() {
     return CurrentRunner();
 }
 
-bool MainThreadRunner::PostToCurrent(Closure work) {
+bool MainThreadRunner::PostToCurrent(Closure work, std::source_location from) {
     const auto runner = Current();
-    return runner && runner->Post(std::move(work));
+    return runner && runner->Post(std::move(work), from);
 }
 
-bool MainThreadRunner::Post(Closure work) {
+bool MainThreadRunner::Post(Closure work, std::source_location from) {
     {
         std::lock_guard lock(_mutex);
         if (!_shutDown) {
-            _queue.push_back(std::move(work));
+            _queue.push_back({std::move(work), from});
             return true;
         }
     }
@@ -55,9 +55,9 @@ int MainThreadRunner::RunPending() {
     }
     _draining = true;
     const int count = static_cast<int>(_running.size());
-    for (auto& work : _running) {
-        CatchAndLog(work);
-        work.reset();
+    for (auto& posted : _running) {
+        CatchAndLog(posted.work, posted.from);
+        posted.work.reset();
     }
     _running.clear();
     _draining = false;
@@ -75,7 +75,7 @@ bool MainThreadRunner::IsShutDown() const {
 }
 
 void MainThreadRunner::Shutdown() {
-    std::vector<Closure> dropped;
+    std::vector<Posted> dropped;
     {
         std::lock_guard lock(_mutex);
         _shutDown = true;

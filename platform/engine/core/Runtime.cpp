@@ -542,8 +542,11 @@ int Runtime::RunLoop(const LoopOptions& loop) {
             Step(loop.steppedDelta);
             ++frames;
             steppedSeconds = static_cast<float>(frames) * loop.steppedDelta;
+            // In the clock's own ticks: a time point of float seconds has too few digits to
+            // keep the deadline.
             if (loop.keepRealTimePace && loop.keepRealTimePace())
-                std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(loop.steppedDelta));
+                std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                               std::chrono::duration<double>(loop.steppedDelta)));
             continue;
         }
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;

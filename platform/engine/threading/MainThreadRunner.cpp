@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/threading/LockSoon.h"
 #include "engine/threading/MainThread.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ bool MainThreadRunner::PostToCurrent(Closure work, std::source_location from) {
 
 bool MainThreadRunner::Post(Closure work, std::source_location from) {
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (!_shutDown) {
             _queue.push_back({std::move(work), from});
             return true;
@@ -49,7 +51,8 @@ int MainThreadRunner::RunPending() {
     AssertMainThread("MainThreadRunner::RunPending");
     if (_draining) return 0;
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (_queue.empty()) return 0;
         _running.swap(_queue);  // both keep their capacity: no allocation once warm
     }

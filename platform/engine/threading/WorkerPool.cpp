@@ -8,6 +8,7 @@
 
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/DebugCheck.h"
+#include "engine/threading/LockSoon.h"
 #include "engine/threading/MainThread.h"
 #include "engine/threading/MainThreadRunner.h"
 
@@ -19,14 +20,6 @@ thread_local const WorkerPool* currentPool = nullptr;
 
 // How long a thread out of work watches the queue before it sleeps: some tens of microseconds.
 constexpr int WatchRounds = 2000;
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
 
 }  // namespace
 
@@ -69,7 +62,8 @@ bool WorkerPool::PostAndReply(Closure task, Closure reply, std::source_location 
 bool WorkerPool::Enqueue(Item item) {
     bool wake = false;
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (_stopping) return false;  // `item` goes on return, outside the lock
         if (_count == _queue.size()) {
             // Full: unroll the ring into one twice the size.
@@ -116,7 +110,8 @@ bool WorkerPool::TryClaim() {
 
 void WorkerPool::WorkerLoop() {
     currentPool = this;
-    std::unique_lock lock(_mutex);
+    std::unique_lock lock(_mutex, std::defer_lock);
+    detail::LockSoon(lock);
     --_starting;
     while (true) {
         if (!TryClaim()) {
@@ -125,8 +120,8 @@ void WorkerPool::WorkerLoop() {
             ++_watching;
             lock.unlock();
             bool claimed = false;
-            for (int i = 0; i < WatchRounds && !(claimed = TryClaim()); ++i) Pause();
-            lock.lock();
+            for (int i = 0; i < WatchRounds && !(claimed = TryClaim()); ++i) detail::CpuRelax();
+            detail::LockSoon(lock);
             --_watching;
             if (!claimed && !TryClaim()) {
                 if (!_stopping) {
@@ -149,7 +144,7 @@ void WorkerPool::WorkerLoop() {
         lock.unlock();
         Run(item);
         item = {};  // what the task captured goes before the next task starts
-        lock.lock();
+        detail::LockSoon(lock);
     }
 }
 

@@ -42,10 +42,19 @@ protected:
     }
 
     int Run(std::vector<std::string> args) {
+        const auto argv = Argv(args);
+        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+    }
+    static TB::QL::QuilloraRunner::ParsedOptions Parse(std::vector<std::string> args) {
+        const auto argv = Argv(args);
+        return TB::QL::QuilloraRunner::ParseOptions(static_cast<int>(argv.size()), argv.data());
+    }
+    // The program name and `args`; the texts stay in `args`.
+    static std::vector<const char*> Argv(std::vector<std::string>& args) {
         args.insert(args.begin(), "quillora");
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
-        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+        return argv;
     }
 
     // A local settings file that points the backend configuration fetch (and, when given, the
@@ -85,6 +94,83 @@ TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
     EXPECT_EQ(Run({"--content", (root / "missing").string(), "--frames", "1"}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("is unreadable or has no Resources folder"), std::string::npos) << err;
+}
+
+// Reading the command line gives a plain record of typed values and runs nothing: no data
+// folder is made, no frame runs.
+TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
+    const auto parsed = Parse({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                               "--frames", "7", "--log-level", "none", "--platform", "android", "--screen",
+                               "1080x1920@400", "--orientation", "portrait", "--scene", "MainHub", "--screenshot",
+                               "12:a.png", "--screenshot", "end:b.png", "--clock", "12:30", "--stepped-clock",
+                               "--headless", "--dialog-answer", "yes,no", "--ui-dump", "3,end", "--request-timeout", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const TB::QL::QuilloraRunner::Options& options = *parsed.options;
+    EXPECT_EQ(options.contentPath, root / "content");
+    EXPECT_EQ(options.dataPath, root / "data");
+    EXPECT_EQ(options.frames, 7);
+    EXPECT_EQ(options.seconds, -1);
+    EXPECT_FALSE(options.logLevel);
+    EXPECT_EQ(options.platform, engine::RuntimePlatform::Android);
+    ASSERT_TRUE(options.screen);
+    EXPECT_EQ(options.screen->width, 1080);
+    EXPECT_EQ(options.screen->dpi, 400.0f);
+    EXPECT_EQ(options.orientation, engine::ScreenOrientation::Portrait);
+    EXPECT_EQ(options.scene, TB::QL::Common::SceneName::MainHub);
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].frame, 12);
+    EXPECT_TRUE(options.screenshots[1].atEnd);
+    EXPECT_EQ(options.clockSecondsOfDay, 12 * 3600 + 30 * 60);
+    EXPECT_TRUE(options.steppedClock);
+    EXPECT_FALSE(options.window);
+    EXPECT_EQ(options.dialogAnswers, (std::vector<std::string>{"yes", "no"}));
+    EXPECT_EQ(options.uiDumps, (std::vector<std::string>{"3", "end"}));
+    EXPECT_EQ(options.requestTimeout, 5);
+    EXPECT_FALSE(std::filesystem::exists(root / "data"));
+}
+
+// A command line that does not parse answers its exit code and the text to print, and no
+// options; --help is such a stop too, with exit code 0.
+TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        bool success;
+        const char* output;  // expected in the text for stdout
+        const char* error;   // expected in the text for stderr
+    };
+    const std::string missing = (root / "missing").string();
+    const std::vector<Case> cases = {
+        {{"--help"}, true, "--stepped-clock", ""},
+        {{"--frames", "many"}, false, "", "--frames"},
+        {{"--window", "--headless"}, false, "", "--window excludes --headless"},
+        {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
+        {{"--content", missing}, false, "", "quillora: the content folder '"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.options) << c.args[0];
+        EXPECT_EQ(parsed.exitCode == 0, c.success) << c.args[0];
+        EXPECT_NE(parsed.output.find(c.output), std::string::npos) << parsed.output;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+    EXPECT_EQ(Parse({"--content", missing}).error,
+              "quillora: the content folder '" + missing + "' is unreadable or has no Resources folder\n");
+}
+
+// Running takes the record alone.
+TEST_F(QuilloraRunnerTest, RunsFromAnOptionsRecordMadeByHand) {
+    TB::QL::QuilloraRunner::Options options;
+    options.contentPath = root / "content";
+    options.dataPath = root / "made by hand";
+    options.frames = 4;
+    options.logLevel.reset();
+    options.steppedClock = true;
+    ::testing::internal::CaptureStdout();
+    const int code = TB::QL::QuilloraRunner::Run(options);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("quit after 4 frames"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::is_directory(root / "made by hand"));
 }
 
 }  // namespace

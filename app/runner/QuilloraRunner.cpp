@@ -204,7 +204,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     }
 
     // Every value below passed its option's check, so reading it again cannot fail.
-    Options& options = parsed.options.emplace();
+    // Assigned, not emplaced: clang 14 judges a nested struct with member initialisers not
+    // default-constructible here.
+    parsed.options = Options{};
+    Options& options = *parsed.options;
     options.contentPath = contentPath;
     options.dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
     options.frames = frames;

@@ -117,7 +117,7 @@ void TBBaseThreadManager::ClearCurrent(TBBaseThreadManager* manager) {
     _current.compare_exchange_strong(expected, nullptr);
 }
 
-void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float delaySeconds, std::source_location from) {
+void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float delaySeconds, engine::SourceSite from) {
     const bool onMainThread = engine::MainThread::IsCurrent();
     if (delaySeconds != 0 && !onMainThread) {
         // The due time comes from the game clock, which belongs to the main thread: hand the
@@ -144,7 +144,7 @@ void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float 
     if (!engine::MainThreadRunner::PostToCurrent(std::move(queued), from)) LogNoManager();
 }
 
-engine::Routine TBBaseThreadManager::RunDelayed(DelayedQueueItem item, std::source_location from) {
+engine::Routine TBBaseThreadManager::RunDelayed(DelayedQueueItem item, engine::SourceSite from) {
     static DelayGate gate(&CanRunQueued);
     co_await DueAt{item.time, &gate};
     // Moved out so the callback's captures go as soon as it has run.
@@ -199,7 +199,7 @@ void TBBaseThreadManager::PostFlush() {
     });
 }
 
-void TBBaseThreadManager::RunAsync(std::function<void()> action, std::source_location from) {
+void TBBaseThreadManager::RunAsync(std::function<void()> action, engine::SourceSite from) {
     if (!engine::MainThread::IsCurrent()) {
         // The cap is tested on the main thread only.
         QueueOnMainThread([action = std::move(action), from]() mutable { RunAsync(std::move(action), from); }, 0, from);
@@ -213,7 +213,7 @@ void TBBaseThreadManager::RunAsync(std::function<void()> action, std::source_loc
     manager->StartCoroutine(StartWhenFree(std::move(action), from));
 }
 
-engine::Routine TBBaseThreadManager::StartWhenFree(std::function<void()> action, std::source_location from) {
+engine::Routine TBBaseThreadManager::StartWhenFree(std::function<void()> action, engine::SourceSite from) {
     // Test and increment both happen here, on the main thread, so two waiting starts can never
     // take the last free place together.
     while (numThreads.load() >= maxThreads) co_await engine::NextFrame();

@@ -3,12 +3,12 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <source_location>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
+#include "engine/diagnostics/SourceSite.h"
 
 namespace TB::Base {
 
@@ -58,11 +58,11 @@ public:
     // A callback that fails is logged and ends that frame's processing: the callbacks after it
     // run in the next frame, ahead of later ones, and the frame's delayed pass waits too.
     static void QueueOnMainThread(std::function<void()> action, float delaySeconds = 0,
-                                  std::source_location from = std::source_location::current());
+                                  engine::SourceSite from = engine::SourceSite::Current());
     // Runs the action on a worker once fewer than `maxThreads` pieces run. A failure escaping it
     // is logged as an error and the running count still goes down. Called from another thread,
     // the start is handed to the main thread first.
-    static void RunAsync(std::function<void()> action, std::source_location from = std::source_location::current());
+    static void RunAsync(std::function<void()> action, engine::SourceSite from = engine::SourceSite::Current());
 
     // Pieces of RunAsync work running now.
     static int NumThreads() { return numThreads.load(); }
@@ -76,14 +76,14 @@ private:
     // A callback and where it was queued.
     struct Queued {
         std::function<void()> action;
-        std::source_location from;
+        engine::SourceSite from;
     };
 
     static void RegisterReset();
     static void ClearCurrent(TBBaseThreadManager* manager);
-    static engine::Routine StartWhenFree(std::function<void()> action, std::source_location from);
+    static engine::Routine StartWhenFree(std::function<void()> action, engine::SourceSite from);
     // Waits for the item's due time, then runs its callback.
-    static engine::Routine RunDelayed(DelayedQueueItem item, std::source_location from);
+    static engine::Routine RunDelayed(DelayedQueueItem item, engine::SourceSite from);
     // The main-thread end of QueueOnMainThread, run from the engine's queue.
     static void RunQueued(Queued& queued);
     static bool CanRunQueued();

@@ -561,7 +561,7 @@ int Runtime::RunLoop(const LoopOptions& loop) {
     return frames;
 }
 
-void Runtime::Post(Closure work, std::source_location from) { _mainThread->Post(std::move(work), from); }
+void Runtime::Post(Closure work, SourceSite from) { _mainThread->Post(std::move(work), from); }
 
 void Runtime::RunPosted() { _mainThread->RunPending(); }
 

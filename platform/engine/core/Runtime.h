@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/MainThreadRunner.h"
 
 namespace engine {
@@ -73,7 +73,7 @@ public:
     // Thread-safe: runs the work on the main thread at the start of the next frame (through
     // the runtime's MainThreadRunner, which is MainThreadRunner::Current while it runs). A
     // failure escaping the work is logged with where it was posted.
-    void Post(Closure work, std::source_location from = std::source_location::current());
+    void Post(Closure work, SourceSite from = SourceSite::Current());
 
     // Adds per-frame work to a phase; it runs every frame from the next one on, after the
     // engine's own work of that phase and after work added to it earlier. Work added or

@@ -97,43 +97,22 @@ void Debug::LogError(std::string_view message) { Write(LogType::Error, message);
 void Debug::LogException(const std::exception& exception) { Write(LogType::Exception, exception.what()); }
 void Debug::LogException(std::exception_ptr exception) { Write(LogType::Exception, Describe(exception)); }
 
-void Debug::LogException(std::exception_ptr exception, const std::source_location& postedAt) {
+void Debug::LogException(std::exception_ptr exception, const SourceSite& postedAt) {
     Write(LogType::Exception, Describe(exception, postedAt));
 }
 
-std::string Debug::Describe(std::exception_ptr exception, const std::source_location& postedAt) {
+std::string Debug::Describe(std::exception_ptr exception, const SourceSite& postedAt) {
     return Describe(exception) + " (posted at " + Site(postedAt) + ")";
 }
 
-std::string Debug::Site(const std::source_location& where) {
+std::string Debug::Site(const SourceSite& where) {
     std::string_view file = where.file_name();
     if (const auto slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
-    // "void ns::Class::Function(int)::<lambda()>" reads "ns::Class::Function": what comes before
-    // the parameters, after the return type (template arguments may hold spaces and parentheses).
-    const std::string_view function = where.function_name();
-    size_t nameStart = 0;
-    size_t nameEnd = function.size();
-    int depth = 0;
-    constexpr std::string_view Anonymous = "(anonymous namespace)";
-    for (size_t i = 0; i < function.size(); ++i) {
-        const char c = function[i];
-        if (c == '<') ++depth;
-        if (c == '>' && depth > 0) --depth;
-        if (depth > 0) continue;
-        if (c == ' ') nameStart = i + 1;
-        if (c != '(') continue;
-        if (function.substr(i, Anonymous.size()) == Anonymous) {
-            i += Anonymous.size() - 1;
-            continue;
-        }
-        nameEnd = i;
-        break;
-    }
     std::string site(file);
     site += ':' + std::to_string(where.line());
-    if (nameStart < nameEnd) {
+    if (const std::string_view function = where.function_name(); !function.empty()) {
         site += " (";
-        site += function.substr(nameStart, nameEnd - nameStart);
+        site += function;
         site += ')';
     }
     return site;

@@ -8,7 +8,7 @@
 
 namespace engine::detail {
 
-void FailCheck(const char* condition, std::string_view message, std::source_location where) {
+void FailCheck(const char* condition, std::string_view message, SourceSite where) {
     const std::string line = std::string(message) + " (check `" + condition + "` failed at " + Debug::Site(where) + ")";
     std::fprintf(stderr, "[Assert] %s\n", line.c_str());
     Debug::Write(LogType::Assert, line);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
+
+#include "engine/diagnostics/SourceSite.h"
 
 // ENGINE_DCHECK(condition, message): an invariant of the engine that, once broken, would corrupt
 // state without a sign (a slot freed twice, a pool joining itself, the world changed while it is
@@ -15,7 +16,7 @@
 #define ENGINE_DCHECK(condition, message)                                                                   \
     do {                                                                                                    \
         if (!(condition)) [[unlikely]]                                                                      \
-            ::engine::detail::FailCheck(#condition, (message), std::source_location::current());            \
+            ::engine::detail::FailCheck(#condition, (message), ::engine::SourceSite::Current());             \
     } while (false)
 #else
 #define ENGINE_DCHECK(condition, message) \
@@ -28,6 +29,6 @@ namespace engine::detail {
 
 // Writes "[Assert] <message> (check `<condition>` failed at File.cpp:12 (Function))" to stderr
 // and the log, then aborts.
-[[noreturn]] void FailCheck(const char* condition, std::string_view message, std::source_location where);
+[[noreturn]] void FailCheck(const char* condition, std::string_view message, SourceSite where);
 
 }  // namespace engine::detail

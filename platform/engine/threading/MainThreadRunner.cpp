@@ -30,12 +30,12 @@ std::shared_ptr<MainThreadRunner> MainThreadRunner::Current() {
     return CurrentRunner();
 }
 
-bool MainThreadRunner::PostToCurrent(Closure work, std::source_location from) {
+bool MainThreadRunner::PostToCurrent(Closure work, SourceSite from) {
     const auto runner = Current();
     return runner && runner->Post(std::move(work), from);
 }
 
-bool MainThreadRunner::Post(Closure work, std::source_location from) {
+bool MainThreadRunner::Post(Closure work, SourceSite from) {
     {
         std::unique_lock lock(_mutex, std::defer_lock);
         detail::LockSoon(lock);

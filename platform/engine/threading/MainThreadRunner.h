@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <thread>
 #include <vector>
 
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/Closure.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ public:
     // The runner of the running frame loop, or null.
     static std::shared_ptr<MainThreadRunner> Current();
     // Post on Current(); false (the work destroyed unrun) when there is none.
-    static bool PostToCurrent(Closure work, std::source_location from = std::source_location::current());
+    static bool PostToCurrent(Closure work, SourceSite from = SourceSite::Current());
 
     MainThreadRunner(const MainThreadRunner&) = delete;
     MainThreadRunner& operator=(const MainThreadRunner&) = delete;
@@ -38,7 +38,7 @@ public:
 
     // Queues the work behind everything posted before it. False once the runner has shut down;
     // the work is then destroyed here, unrun.
-    bool Post(Closure work, std::source_location from = std::source_location::current());
+    bool Post(Closure work, SourceSite from = SourceSite::Current());
 
     // Main thread. Runs, in order, the work posted before this call; work posted meanwhile waits
     // for the next call. A failure escaping one piece is logged and the next piece runs. Each
@@ -60,7 +60,7 @@ private:
 
     struct Posted {
         Closure work;
-        std::source_location from;
+        SourceSite from;
     };
 
     const std::thread::id _thread;

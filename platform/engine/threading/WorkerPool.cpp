@@ -47,9 +47,9 @@ WorkerPool::~WorkerPool() {
     for (auto& thread : threads) thread.join();
 }
 
-bool WorkerPool::Post(Closure task, std::source_location from) { return Enqueue({std::move(task), {}, {}, from}); }
+bool WorkerPool::Post(Closure task, SourceSite from) { return Enqueue({std::move(task), {}, {}, from}); }
 
-bool WorkerPool::PostAndReply(Closure task, Closure reply, std::source_location from) {
+bool WorkerPool::PostAndReply(Closure task, Closure reply, SourceSite from) {
     AssertMainThread("WorkerPool::PostAndReply");
     auto replyTo = MainThreadRunner::Current();
     if (!replyTo) {

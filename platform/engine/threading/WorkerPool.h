@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <thread>
 #include <vector>
 
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/Closure.h"
 
 namespace engine {
@@ -50,9 +50,9 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // False once the pool is being destroyed; the task is then destroyed unrun.
-    bool Post(Closure task, std::source_location from = std::source_location::current());
+    bool Post(Closure task, SourceSite from = SourceSite::Current());
     // Main thread. False (both destroyed unrun, with an error line) without a current runner.
-    bool PostAndReply(Closure task, Closure reply, std::source_location from = std::source_location::current());
+    bool PostAndReply(Closure task, Closure reply, SourceSite from = SourceSite::Current());
 
     int maxThreads() const { return _maxThreads; }
     // Threads started so far.
@@ -65,7 +65,7 @@ private:
         Closure task;
         Closure reply;
         std::shared_ptr<MainThreadRunner> replyTo;
-        std::source_location from;
+        SourceSite from;
     };
 
     bool Enqueue(Item item);

@@ -202,13 +202,13 @@ TEST_F(TBBaseThreadManagerTest, FailuresAreLoggedWithWhereTheyWereQueued) {
     }).join();
     ASSERT_TRUE(WaitForRealTime([] { return TBBaseThreadManager::NumThreads() == 0; }));
     RunFor(0.1f);
-    const auto postedAt = [](int line) {
-        return " (posted at TBBaseThreadManagerTest.cpp:" + std::to_string(line) +
-               " ({anonymous}::TBBaseThreadManagerTest_FailuresAreLoggedWithWhereTheyWereQueued_Test::TestBody))";
+    // A site names the function it was written in: a lambda's is its operator().
+    const auto postedAt = [](int line, std::string function = "TestBody") {
+        return " (posted at TBBaseThreadManagerTest.cpp:" + std::to_string(line) + " (" + function + "))";
     };
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "immediate failed" + postedAt(immediateLine)));
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "delayed failed" + postedAt(delayedLine)));
-    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker delayed failed" + postedAt(workerLine)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker delayed failed" + postedAt(workerLine, "operator()")));
     EXPECT_TRUE(log().Contains(engine::LogType::Error,
                                "TBBaseThreadManager: RunAsync work failed: async failed" + postedAt(asyncLine)));
 }

@@ -110,10 +110,10 @@ TEST_F(MainThreadRunnerTest, AFailingPieceIsLoggedWithWhereItWasPosted) {
     const auto postedAt = [](int line, const char* function) {
         return " (posted at MainThreadRunnerTest.cpp:" + std::to_string(line) + " (" + function + "))";
     };
-    const char* body = "{anonymous}::MainThreadRunnerTest_AFailingPieceIsLoggedWithWhereItWasPosted_Test::TestBody";
+    const char* body = "TestBody";
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "runner piece failed" + postedAt(runnerLine, body)));
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "runtime piece failed" + postedAt(runtimeLine, body)));
-    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker piece failed" + postedAt(workerLine, body)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker piece failed" + postedAt(workerLine, "operator()")));
 }
 
 }  // namespace

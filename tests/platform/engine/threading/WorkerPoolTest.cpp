@@ -68,7 +68,7 @@ TEST_F(WorkerPoolTest, FailingTaskIsLoggedWithItsPostingSiteAndItsReplyStillRuns
     pool.PostAndReply([] {}, [] { throw std::runtime_error("reply failed"); });
     EXPECT_TRUE(StepUntilRealTime([&] { return replied && log().Contains("reply failed"); }));
     const auto postedAt = [](int line) {
-        return " (posted at WorkerPoolTest.cpp:" + std::to_string(line) + " ({anonymous}::WorkerPoolTest_";
+        return " (posted at WorkerPoolTest.cpp:" + std::to_string(line) + " (TestBody))";
     };
     EXPECT_EQ(log().Count(engine::LogType::Exception, "task failed" + postedAt(pairLine)), 1);
     EXPECT_EQ(log().Count(engine::LogType::Exception, "plain task failed" + postedAt(taskLine)), 1);

@@ -1,12 +1,10 @@
 #include "engine/io/AtomicFile.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <system_error>
 #include <utility>
 
@@ -88,28 +86,6 @@ pid_t TemporaryOwner(std::string_view file, std::string_view name) {
     if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
     return static_cast<pid_t>(pid);
 }
-
-const char* FileKind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    return "something other than a file";
-}
-
-class ReadErrorCategoryImpl final : public std::error_category {
-public:
-    const char* name() const noexcept override { return "engine::AtomicFile"; }
-    std::string message(int value) const override {
-        switch (static_cast<AtomicFile::ReadError>(value)) {
-            case AtomicFile::ReadError::NotARegularFile:
-                return "not a regular file";
-            case AtomicFile::ReadError::TooLarge:
-                return "past the read limit (AtomicFile::MaxReadSize)";
-        }
-        return "unknown AtomicFile read error";
-    }
-};
 
 // Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -271,72 +247,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return Begin(path, write, error) && Append(write, bytes, error) && Commit(write, error);
 }
 
-const std::error_category& AtomicFile::ReadErrorCategory() {
-    static const ReadErrorCategoryImpl category;
-    return category;
-}
-
-std::error_code make_error_code(AtomicFile::ReadError error) {
-    return {static_cast<int>(error), AtomicFile::ReadErrorCategory()};
-}
-
-bool AtomicFile::IsUnusable(const std::error_code& code) {
-    return code == std::errc::is_a_directory || code == ReadError::NotARegularFile || code == ReadError::TooLarge;
-}
-
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,
                       std::error_code* code) {
-    auto refuse = [&](std::string_view why, std::error_code reason) {
-        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}", path.string(), why));
-        if (code) *code = reason;
-        return false;
-    };
-    auto fail = [&](std::string_view step, int osError) {
-        return refuse(fmt::format("{}: {}", step, OsError(osError)), std::error_code(osError, std::generic_category()));
-    };
-    auto tooLarge = [&](std::string_view how) {
-        return refuse(fmt::format("it {} the read limit of {} bytes", how, MaxReadSize), ReadError::TooLarge);
-    };
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever and deaf to SIGTERM; it
-    // changes nothing for a regular file.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        const int openError = errno;
-        // Only a socket or a device without a driver refuses to be opened with these.
-        if (openError == ENXIO || openError == ENODEV) {
-            return refuse(fmt::format("it is not a regular file: {}", OsError(openError)), ReadError::NotARegularFile);
-        }
-        return fail("open failed", openError);
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return fail("fstat failed", errno);
-    if (S_ISDIR(info.st_mode)) return refuse("it is a folder, not a file", std::make_error_code(std::errc::is_a_directory));
-    if (!S_ISREG(info.st_mode)) {
-        return refuse(fmt::format("it is {}, not a regular file", FileKind(info.st_mode)), ReadError::NotARegularFile);
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadSize) return tooLarge(fmt::format("holds {} bytes, past", info.st_size));
-
-    try {
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(info.st_size));
-        char buffer[64 * 1024];
-        for (;;) {
-            // One byte past the limit is enough to tell a file that grew past it while being read.
-            const size_t wanted = std::min(sizeof buffer, MaxReadSize + 1 - bytes.size());
-            const ssize_t count = ::read(file.get(), buffer, wanted);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                return fail("read failed", errno);
-            }
-            if (count == 0) break;
-            bytes.append(buffer, static_cast<size_t>(count));
-            if (bytes.size() > MaxReadSize) return tooLarge("grew while being read past");
-        }
-        out = std::move(bytes);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return fail("no memory to hold it", ENOMEM);
-    }
+    if (FileReader::Read(path, out, error, code)) return true;
+    if (error) error->insert(0, "AtomicFile: ");
+    return false;
 }
 
 bool AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept,

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/file/FileReader.h"
+
 namespace engine {
 
-// Whole-file reads and crash-safe whole-file writes. Every save file and preference file of the
+// Crash-safe whole-file writes, and the whole-file read beside them. Every save file and preference file of the
 // app goes through here, so a crash or a full disk never leaves a half-written file behind.
 class AtomicFile {
 public:
@@ -41,27 +43,14 @@ public:
     static bool Commit(PendingWrite& write, std::string* error = nullptr);
     static void Discard(PendingWrite& write);
 
-    // Reads the whole file into `out`. On failure `out` is left unchanged, `error` says why and
-    // `code` (if given) holds the OS error or one of Read's own refusals (ReadError), so callers
-    // can tell a missing file (no_such_file_or_directory) or one they may not open
-    // (permission_denied) from one that broke while being read. It never blocks on what stands at
-    // `path` (a FIFO is refused at once, not waited on) and never reads more than MaxReadSize, so
-    // no file can exhaust the memory; nor does it throw.
+    // The one whole-file read (FileReader::Read: its limit, its refusals and IsUnusable), for the
+    // files written here; its errors begin "AtomicFile: ".
     static bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr,
                      std::error_code* code = nullptr);
-    // Generous for any save or preference file; a file past it is damage, not data.
-    static constexpr std::size_t MaxReadSize = 64 * 1024 * 1024;
-    // Read's own refusals, in ReadErrorCategory().
-    enum class ReadError {
-        NotARegularFile = 1,  // a FIFO, a socket, a device
-        TooLarge = 2,         // more than MaxReadSize bytes, also when it grew past that while being read
-    };
-    static const std::error_category& ReadErrorCategory();
-    // True for a Read failure that no retry can mend, because what stands at the path can never be
-    // read as a file: a folder, anything but a regular file, a file past MaxReadSize. Callers set
-    // such a thing aside as unreadable; any other failure may pass (no permission, a failing disk),
-    // so the file is left as it is.
-    static bool IsUnusable(const std::error_code& code);
+    static constexpr std::size_t MaxReadSize = FileReader::MaxReadSize;
+    using ReadError = FileReader::ReadError;
+    static const std::error_category& ReadErrorCategory() { return FileReader::ReadErrorCategory(); }
+    static bool IsUnusable(const std::error_code& code) { return FileReader::IsUnusable(code); }
 
     // Moves a file that cannot be used out of the way without ever replacing an earlier one:
     // to `path` + `suffix`, or, when that is taken, `path` + `suffix` + ".1", ".2" and so on. The
@@ -84,9 +73,4 @@ public:
     static int RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
-std::error_code make_error_code(AtomicFile::ReadError error);
-
 }  // namespace engine
-
-template <>
-struct std::is_error_code_enum<engine::AtomicFile::ReadError> : std::true_type {};

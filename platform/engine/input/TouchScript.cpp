@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
+#include "engine/file/FileReader.h"
 #include "engine/text/Split.h"
 #include "engine/text/Utf.h"
 
@@ -211,10 +211,10 @@ bool TouchScript::TryLoad(const std::filesystem::path& path, TouchScript& script
         error = path.string() + ": the script is larger than 1 MiB";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = path.string() + ": cannot be read";
+    std::string text;
+    std::error_code readError;
+    if (!FileReader::Read(path, text, nullptr, &readError)) {
+        error = path.string() + ": cannot be read: " + readError.message();
         return false;
     }
     if (!TryParse(text, script, error)) {

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileParser.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::Base {
 namespace {
@@ -211,12 +210,10 @@ protected:
         CopyShippedResources("TBBase");
     }
     static TBBaseLanguageFileParser::Table ParseShipped(const std::string& path) {
-        std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/" + path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::string text = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/" + path);
         TBBaseLanguageFileParser::Table table;
         std::vector<TBBaseLanguageFileParser::Problem> problems;
-        TBBaseLanguageFileParser::Parse(text.str(), table, problems);
+        TBBaseLanguageFileParser::Parse(text, table, problems);
         EXPECT_TRUE(problems.empty()) << path;
         EXPECT_FALSE(table.empty()) << path;
         return table;

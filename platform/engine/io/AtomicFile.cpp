@@ -307,14 +307,29 @@ bool AtomicFile::CopyAside(const std::filesystem::path& path, std::string_view s
         if (count == 0) break;
         if (!Append(copy, std::string_view(buffer, static_cast<size_t>(count)), error)) return false;
     }
-    const std::filesystem::path temporary = copy._temporary;
-    FileDescriptor written(std::exchange(copy._fd, -1));
+    return NameAside(copy, path, suffix, "copy", kept, error);
+}
+
+bool AtomicFile::WriteAside(const std::filesystem::path& path, std::string_view suffix, std::string_view bytes,
+                            std::filesystem::path* kept, std::string* error) {
+    PendingWrite write;
+    return Begin(path, write, error) && Append(write, bytes, error) && NameAside(write, path, suffix, "write", kept, error);
+}
+
+bool AtomicFile::NameAside(PendingWrite& write, const std::filesystem::path& path, std::string_view suffix,
+                           std::string_view what, std::filesystem::path* kept, std::string* error) {
+    auto fail = [&](std::string_view step, int code) {
+        SetError(error, fmt::format("AtomicFile: cannot {} '{}' aside: {}: {}", what, path.string(), step, OsError(code)));
+        return false;
+    };
+    const std::filesystem::path temporary = write._temporary;
+    FileDescriptor written(std::exchange(write._fd, -1));
     if (const int code = FsyncRetrying(written.get())) {
-        Discard(copy);
+        Discard(write);
         return fail("fsync failed", code);
     }
     if (const int code = written.Close()) {
-        Discard(copy);
+        Discard(write);
         return fail("close failed", code);
     }
 
@@ -326,12 +341,12 @@ bool AtomicFile::CopyAside(const std::filesystem::path& path, std::string_view s
         candidate = FreeAsideName(base);
         if (::rename(temporary.c_str(), candidate.c_str()) != 0) {
             const int code = errno;
-            Discard(copy);
+            Discard(write);
             return fail("rename failed", code);
         }
     }
-    copy._temporary.clear();
-    copy._target.clear();
+    write._temporary.clear();
+    write._target.clear();
     int code = 0;
     if (const char* step = SyncFolder(candidate, code)) {
         // Its name might not outlive a power failure: the caller is told there is no copy.

@@ -67,10 +67,24 @@ public:
     static bool CopyAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept = nullptr,
                           std::string* error = nullptr);
 
+    // Keeps `bytes` that were never a file of their own (an unreadable text from the preferences)
+    // under the names KeepAside gives `path` + `suffix`, written as CopyAside writes its copy and
+    // never replacing an earlier one. The name it got goes to `kept`. On failure nothing is left
+    // and `error` says why.
+    static bool WriteAside(const std::filesystem::path& path, std::string_view suffix, std::string_view bytes,
+                           std::filesystem::path* kept = nullptr, std::string* error = nullptr);
+
     // Removes the temporaries ("<name>.tmp.<pid>.<n>") that a writer of `path` left behind when
     // its process died in the middle of a save. A temporary whose process is still running (this
     // one included) is never touched: it may be a save in progress. Answers how many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+private:
+    // Syncs and closes the temporary of `write` and gives it the first free of KeepAside's names
+    // for `path` + `suffix`, then syncs the folder. On failure nothing is left; `what` names the
+    // act in the error ("copy", "write").
+    static bool NameAside(PendingWrite& write, const std::filesystem::path& path, std::string_view suffix,
+                          std::string_view what, std::filesystem::path* kept, std::string* error);
 };
 
 }  // namespace engine

@@ -135,6 +135,22 @@ TEST_F(AtomicFileTest, CopyAsideKeepsEveryEarlierCopyAndLeavesTheFileInPlace) {
         << "no temporary is left";
 }
 
+TEST_F(AtomicFileTest, WriteAsideKeepsBytesThatHaveNoFileUnderTheNamesKeepAsideGives) {
+    ASSERT_TRUE(AtomicFile::Write(_dir / "registry.corrupt.1", "someone else's"));
+    std::vector<std::string> kept;
+    for (const char* bytes : {"first", "second"}) {
+        fs::path name;
+        std::string error;
+        ASSERT_TRUE(AtomicFile::WriteAside(_dir / "registry", ".corrupt", bytes, &name, &error)) << error;
+        kept.push_back(name.filename().string());
+        EXPECT_EQ(ReadBack(name), bytes);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"registry.corrupt", "registry.corrupt.2"}));
+    EXPECT_EQ(ReadBack(_dir / "registry.corrupt.1"), "someone else's");
+    EXPECT_EQ(Names(_dir), (std::vector<std::string>{"registry.corrupt", "registry.corrupt.1", "registry.corrupt.2"}))
+        << "no temporary and no file of the path itself is left";
+}
+
 TEST_F(AtomicFileTest, CopyAsideThatCannotBeMadeLeavesNothingBehind) {
     std::string error;
     EXPECT_FALSE(AtomicFile::CopyAside(_dir / "missing.json", ".old", nullptr, &error));

@@ -218,6 +218,11 @@ protected:
         EXPECT_FALSE(table.empty()) << path;
         return table;
     }
+    // The framework's own texts, as its start asks for them.
+    bool LoadFrameworkTexts() {
+        Manager().LoadModuleLanguage("TBBase");
+        return RunUntilLoaded("TBBase");
+    }
     static std::set<std::string> Keys(const TBBaseLanguageFileParser::Table& table) {
         std::set<std::string> keys;
         for (const auto& [key, text] : table) keys.insert(key);
@@ -237,7 +242,7 @@ TEST_F(TBBaseLanguageShippedTextsTest, EveryLanguageFileHasEveryEnglishText) {
 
 TEST_F(TBBaseLanguageShippedTextsTest, AChineseDeviceOnGooglePlayGetsTheChannelsWording) {
     SetDevice(SystemLanguage::ChineseSimplified);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Yes"), "是");
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Try Again"), "重试");
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "A new version is available. Do you want to update now?"),
@@ -248,14 +253,14 @@ TEST_F(TBBaseLanguageShippedTextsTest, AChineseDeviceOnGooglePlayGetsTheChannels
 TEST_F(TBBaseLanguageShippedTextsTest, OtherChannelsGetTheMainWordingAndTheAppsCustomTextWhenItOverrides) {
     WriteBuild("AppStore");
     SetDevice(SystemLanguage::ChineseSimplified);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "A new version is available. Do you want to update now?"),
               "有新版本可用。要现在更新吗？");
 
     Restart();
     WriteBuild("AppStore");
     SetDevice(SystemLanguage::English);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Play Offline"), "Play Offline");
     Manager().ToggleIsGameAllowToOverrideLocalization(true);
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Play Offline"), "Play Without Internet");

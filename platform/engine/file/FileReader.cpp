@@ -11,25 +11,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/file/FileDescriptor.h"
+
 namespace engine {
 namespace {
 
 std::string OsError(int code) { return std::error_code(code, std::generic_category()).message(); }
-
-// Closes on scope exit.
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(int fd) : _fd(fd) {}
-    ~ReadDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 const char* FileKind(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
@@ -83,7 +70,7 @@ bool FileReader::Read(const std::filesystem::path& path, std::string& out, std::
     };
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever and deaf to SIGTERM; it
     // changes nothing for a regular file.
-    ReadDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         const int openError = errno;
         // Only a socket or a device without a driver refuses to be opened with these.

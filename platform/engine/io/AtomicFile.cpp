@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/file/FileDescriptor.h"
+
 namespace engine {
 namespace {
 
@@ -29,27 +31,6 @@ void SetError(std::string* error, std::string text) {
 std::string WriteFailure(const std::filesystem::path& path, std::string_view step, int code) {
     return fmt::format("AtomicFile: cannot write '{}': {}: {}", path.string(), step, OsError(code));
 }
-
-// Closes on scope exit unless released; keeps the error paths below short.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return _fd; }
-    // Returns 0 or the errno of close; close errors can report a failed delayed write.
-    int Close() {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int _fd;
-};
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

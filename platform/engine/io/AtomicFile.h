@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Crash-safe whole-file writes, and the whole-file read beside them. Every save file and preference file of the
-// app goes through here, so a crash or a full disk never leaves a half-written file behind.
+// Crash-safe whole-file writes, and the one whole-file read beside them. Every save file and
+// preference file of the app goes through here, so a crash or a full disk never leaves a
+// half-written file behind.
 class AtomicFile {
 public:
     // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over `path` and

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/text/Json.h"
 
 namespace android {
 namespace {
@@ -71,8 +72,8 @@ void FileNativeSettings::EnsureLoaded() {
         _file.clear();
         return;
     }
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) {
+    engine::JsonDocument document;
+    if (!engine::Json::TryParseDocument(text, document) || !document.is_object()) {
         setAside("not a JSON object");
         return;
     }

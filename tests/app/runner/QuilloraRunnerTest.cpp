@@ -23,6 +23,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TmpfsMount.h"
+#include "engine/testing/FileText.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
@@ -297,8 +298,8 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
     EXPECT_NE(out.find("screenshot of frame 1 written to " + early.string()), std::string::npos) << out;
     EXPECT_NE(err.find("the run ended at frame 3, before frame 9"), std::string::npos) << err;
     for (const auto& file : {early, last}) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = engine::testing::FileText(file);
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
         engine::Texture2D picture;
         ASSERT_TRUE(picture.LoadImage(bytes)) << file;
         EXPECT_EQ(picture.width(), 64);
@@ -348,8 +349,7 @@ TEST_F(QuilloraRunnerTest, ADeepLinkLeftBeforeStartReachesTheDeepLinkerOnce) {
                              "Found AccessPoint implementation for parameter tbappcontentsharing"}) {
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
     }
-    std::ifstream preferences(root / "data" / "PlayerPrefs.json");
-    const std::string saved((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
+    const std::string saved = engine::testing::FileText(root / "data" / "PlayerPrefs.json");
     EXPECT_EQ(saved.find("TBDeepLinkerAccessPoint"), std::string::npos) << "both keys are gone: " << saved;
 
     ::testing::internal::CaptureStderr();
@@ -422,11 +422,6 @@ TEST_F(QuilloraRunnerTest, PlaysATouchScriptWithAByteOrderMarkAndShowsAnInvisibl
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     ::testing::internal::CaptureStdout();
@@ -487,7 +482,7 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     std::filesystem::create_directories(root / "data");
     const auto saved = root / "data" / "SaveData0.json";
     std::filesystem::copy_file(std::string(QUILLORA_SOURCE_DIR) + "/tests/app/data/fixtures/SaveData-v2.json", saved);
-    const std::string before = ReadAll(saved);
+    const std::string before = engine::testing::FileText(saved);
     TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {
         if (step == "LoadLocalData") throw std::runtime_error("the save folder went away");
     }));
@@ -504,7 +499,7 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_NE(err.find("game manager: SetGameLaunched", services), std::string::npos) << "launched also after an error";
     EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
     EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
-    EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
+    EXPECT_EQ(engine::testing::FileText(saved), before) << "the child's saved file is left as it was";
 }
 
 // A plain run (no test mode, so the app logger is off) whose save file is corrupt: the file is kept
@@ -522,7 +517,7 @@ TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndI
     EXPECT_EQ(code, 0);
     const std::string keptAside = saved.string() + " cannot be read as a save file; it is kept as SaveData0.json.corrupt-";
     EXPECT_NE(err.find("[Error] QLLog-SaveDataManager: " + keptAside), std::string::npos) << err;
-    EXPECT_NE(ReadAll(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
+    EXPECT_NE(engine::testing::FileText(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
     EXPECT_EQ(err.find("characterID"), std::string::npos) << "the file's content stays out of the log";
     EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
 }
@@ -710,8 +705,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadAll(backend / "config.json");
-    const std::string privacy = Replaced(ReadAll(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+    const std::string config = engine::testing::FileText(backend / "config.json");
+    const std::string privacy = Replaced(engine::testing::FileText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
     });
@@ -757,7 +752,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
 TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadAll(backend / "config.json");
+    const std::string config = engine::testing::FileText(backend / "config.json");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");

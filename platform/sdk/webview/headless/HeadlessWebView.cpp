@@ -8,6 +8,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/Split.h"
 #include "engine/text/Uri.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Canvas.h"
@@ -68,17 +69,12 @@ WebViewErrorCode ErrorCodeOf(const std::string& error) {
 // Set-Cookie values arrive joined with ", "; an Expires date holds a comma too, but only after a
 // ";", so the first "name=value" of each piece is a cookie.
 void KeepCookies(const std::string& host, const std::string& setCookie) {
-    size_t start = 0;
-    while (start <= setCookie.size()) {
-        const auto comma = setCookie.find(',', start);
-        const std::string piece =
-            engine::Utf::Trim(setCookie.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    for (const auto cookie : engine::Split(setCookie, ",")) {
+        const std::string piece = engine::Utf::Trim(cookie);
         const std::string pair = piece.substr(0, piece.find(';'));
         const auto equals = pair.find('=');
         if (equals != std::string::npos && equals > 0 && pair.find(' ') == std::string::npos)
             State().cookies[host][pair.substr(0, equals)] = pair.substr(equals + 1);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
 }
 

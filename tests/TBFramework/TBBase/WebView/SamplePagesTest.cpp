@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "TBFramework/TBBase/PopupTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/FileText.h"
 #include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::Base::WebView {
@@ -28,7 +27,7 @@ protected:
         WriteResource("TBBase/TBBaseWebViewSettings.json", R"({"trustedHosts":["127.0.0.1"]})");
         for (const auto& [path, file] : std::map<std::string, std::string>{{"/privacy", "privacy.html"},
                                                                             {"/webview/messages", "webview-messages.html"}}) {
-            const std::string page = Read(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Backend/pages" / file);
+            const std::string page = engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Backend/pages" / file);
             server.server().Get(path, [page](const httplib::Request&, httplib::Response& response) {
                 response.set_content(page, "text/html; charset=utf-8");
             });
@@ -36,12 +35,6 @@ protected:
         server.Start();
         TBBaseWebView::OnWebViewMessageReceived.Add(
             [this](std::string raw, std::string, std::map<std::string, std::string>) { messages.push_back(raw); });
-    }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // The overlay's web view as a page or a person reaches it: the headless stand-in.
     static sdk::webview::HeadlessWebView* View() {

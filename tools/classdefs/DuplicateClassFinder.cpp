@@ -1,12 +1,11 @@
 #include "DuplicateClassFinder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "ClassDefinitionScanner.h"
+#include "engine/file/FileReader.h"
 
 namespace QuilloraClassDefs {
 namespace {
@@ -55,13 +54,9 @@ bool DuplicateClassFinder::AddFolders(const std::filesystem::path& root, const s
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (!in || !(text << in.rdbuf())) {
-            error = "cannot read '" + path.string() + "'";
-            return false;
-        }
-        AddSource(path.lexically_relative(root).generic_string(), text.str());
+        std::string text;
+        if (!engine::FileReader::Read(path, text, &error)) return false;
+        AddSource(path.lexically_relative(root).generic_string(), text);
     }
     return true;
 }

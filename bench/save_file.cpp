@@ -16,6 +16,8 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/UserDataConverter.h"
+#include "app/core/MiniGameType.h"
+#include "app/data/GraspStatus.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
@@ -44,7 +46,7 @@ std::shared_ptr<StorageData> LongTimeLearner() {
         challenges[static_cast<size_t>(i)].LessonId = 7 * (i + 1);
         challenges[static_cast<size_t>(i)].Score = 80;
         challenges[static_cast<size_t>(i)].CharacterList = {1, 2, 3, 4, 5};
-        challenges[static_cast<size_t>(i)].CharacterStatusList.assign(5, TB::QL::ReviewTapObject::GraspStatus::Grasp);
+        challenges[static_cast<size_t>(i)].CharacterStatusList.assign(5, TB::QL::GraspStatus::Grasp);
     }
     data->Lesson = std::make_shared<LessonProgressData>(std::move(lessons), std::move(challenges), false);
     data->Report = std::make_shared<LessonReports>();
@@ -64,8 +66,8 @@ std::shared_ptr<StorageData> LongTimeLearner() {
         data->Report->lessonReports.push_back(report);
     }
     data->MiniGame = std::make_shared<MiniGameScoreMap>();
-    (*data->MiniGame)[TB::QL::MiniGameManager::MiniGameType::Caterpillar] = 120;
-    (*data->MiniGame)[TB::QL::MiniGameManager::MiniGameType::Postman] = 45;
+    (*data->MiniGame)[TB::QL::MiniGameType::Caterpillar] = 120;
+    (*data->MiniGame)[TB::QL::MiniGameType::Postman] = 45;
     data->GameSettings = std::make_shared<QLGameSettings>();
     data->GameSettings->RestoreDefaultData();
     data->CharacterCache = std::make_shared<LessonReportCharacterCache>();

@@ -22,9 +22,12 @@ struct Command {
     TBConsole::CommandHandler handler;
 };
 
+void ListCommands(const std::vector<std::string>&);
+
 struct ConsoleState {
     engine::Ref<TBConsole> console;
-    std::vector<Command> commands;  // registration order
+    // Registration order; the console's own "help" comes first and is always there.
+    std::vector<Command> commands = {{TBConsole::HelpCommand, "Lists every command with its description.", &ListCommands}};
 };
 
 ConsoleState& State() {
@@ -45,6 +48,16 @@ std::vector<std::string> SplitOnBlanks(const std::string& line) {
     std::string word;
     while (stream >> word) words.push_back(word);
     return words;
+}
+
+// Straight to the log: asked for by a person, so shown even while the framework logger is off.
+void ListCommands(const std::vector<std::string>&) {
+    const auto& commands = State().commands;
+    engine::Debug::Log(std::string(ClassName) + ": " + std::to_string(commands.size()) + " commands:");
+    for (const auto& command : commands) {
+        engine::Debug::Log(std::string(ClassName) + ":   " + command.name +
+                           (command.description.empty() ? "" : " - " + command.description));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ class TBConsole : public engine::Behaviour {
 public:
     using CommandHandler = std::function<void(const std::vector<std::string>& args)>;
 
+    // Registered from the start: logs every command, in registration order, with its description.
+    static constexpr const char* HelpCommand = "help";
+
     // Showing makes the console when there is none; then sets its visibility and switches
     // automatic opening on (showing) or off (hiding). Hiding without a console does nothing.
     static void Toggle(bool isVisible);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -12,8 +13,17 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/text/Utf.h"
 
 namespace TB::QL {
+namespace {
+
+// The file's extension in lower case, with its dot.
+std::string ExtensionOf(const std::string& file) {
+    return engine::Utf::ToLowerAscii(std::filesystem::path(file).extension().string());
+}
+
+}  // namespace
 
 bool FrameOutput::TryParseShot(const std::string& text, Shot& out, std::string& error) {
     const auto colon = text.find(':');
@@ -24,6 +34,11 @@ bool FrameOutput::TryParseShot(const std::string& text, Shot& out, std::string& 
     const std::string frame = text.substr(0, colon);
     out = Shot{};
     out.file = text.substr(colon + 1);
+    const std::string extension = ExtensionOf(out.file);
+    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") {
+        error = "a screenshot is written as PNG (.png) or JPEG (.jpg, .jpeg), not to '" + out.file + "'";
+        return false;
+    }
     if (frame == "end") {
         out.atEnd = true;
         return true;
@@ -90,9 +105,9 @@ void FrameOutput::Write(const Shot& shot) {
     engine::RenderTexture::SetActive(&picture);
     copy.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(picture.width()), static_cast<float>(picture.height())), 0, 0);
     engine::RenderTexture::SetActive(nullptr);
-    const std::vector<std::uint8_t> png = copy.EncodeToPNG();
+    const std::vector<std::uint8_t> bytes = ExtensionOf(shot.file) == ".png" ? copy.EncodeToPNG() : copy.EncodeToJPG(90);
     std::string error;
-    if (engine::AtomicFile::Write(shot.file, {reinterpret_cast<const char*>(png.data()), png.size()}, &error)) {
+    if (engine::AtomicFile::Write(shot.file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &error)) {
         std::printf("quillora: screenshot of frame %d written to %s\n", engine::Time::frameCount(), shot.file.c_str());
         std::fflush(stdout);
     } else {

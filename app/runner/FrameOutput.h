@@ -12,7 +12,8 @@ namespace TB::QL {
 
 // Where the run's frames go: a desktop window (--window) that shows every frame and is the
 // device's screen, touch and back key; screenshots of chosen frames (--screenshot
-// FRAME:FILE.png, FRAME a number or "end"); or nowhere, headless. Frames are drawn only when
+// FRAME:FILE.png or FRAME:FILE.jpg, FRAME a number or "end"), written as the file's extension
+// says; or nowhere, headless. Frames are drawn only when
 // one of them wants the picture. Main thread only.
 class FrameOutput {
 public:
@@ -21,7 +22,7 @@ public:
         bool atEnd = false;
         std::string file;
     };
-    // "120:start.png" or "end:last.png".
+    // "120:start.png", "end:last.jpg"; a file that ends in neither .png nor .jpg/.jpeg is refused.
     static bool TryParseShot(const std::string& text, Shot& out, std::string& error);
 
     // Opens the window when asked; false, with the reason in `error`, when there is no display.

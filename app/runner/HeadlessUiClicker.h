@@ -12,8 +12,8 @@ namespace TB::QL {
 // Taps buttons in a headless run, in order ("--ui-click AgreeButton,FirstStepPanel/AgreeButton"):
 // each name is the button's object name, or the end of its path in the scene ("Panel/Button").
 // A button is tapped through pointer input, like a finger, once it has been on screen and
-// interactable for a moment (as a person would wait for a panel to open). Names that never show
-// wait forever.
+// interactable for a moment (as a person would wait for a panel to open). A name that never
+// shows holds up the names after it; the runner names those left at the end of the run.
 class HeadlessUiClicker {
 public:
     static constexpr double DwellSeconds = 0.75;
@@ -24,6 +24,8 @@ public:
     HeadlessUiClicker& operator=(const HeadlessUiClicker&) = delete;
 
     int ClicksLeft() const { return static_cast<int>(_names.size()); }
+    // The names not tapped yet, the next first.
+    std::vector<std::string> NamesLeft() const { return {_names.begin(), _names.end()}; }
 
 private:
     void Poll();

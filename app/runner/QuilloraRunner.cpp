@@ -2,11 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +64,23 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::current_path() / "quillora-data";
 }
 
+// A new, empty folder "quillora-data-XXXXXX" in the temporary folder; empty, with the reason, when
+// none can be made.
+std::filesystem::path MakeFreshFolder(std::string& error) {
+    std::error_code fsError;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(fsError);
+    if (fsError) {
+        error = fsError.message();
+        return {};
+    }
+    std::string pattern = (temporary / "quillora-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = std::strerror(errno);
+        return {};
+    }
+    return pattern;
+}
+
 // The app's own name and version; the engine below knows none.
 engine::AppIdentity QuilloraIdentity() {
     return {.productName = "Quillora", .companyName = "Tobrik", .identifier = "com.tobrik.quillora", .version = "1.0.0"};
@@ -69,12 +91,54 @@ const std::map<std::string, engine::LogType> LogLevels = {
     {"warning", engine::LogType::Warning}, {"error", engine::LogType::Error},
 };
 
+// A whole number from `min` to `max`; a refusal names the range in plain figures.
+CLI::Validator WholeNumber(int min, int max = std::numeric_limits<int>::max()) {
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& value) {
+            int parsed = 0;
+            const char* end = value.data() + value.size();
+            const auto result = std::from_chars(value.data(), end, parsed);
+            if (result.ec == std::errc() && result.ptr == end && parsed >= min && parsed <= max) return std::string();
+            return "'" + value + "' is not a whole number from " + range;
+        },
+        range);
+}
+
+// Seconds: a finite number, 0 or more.
+CLI::Validator Seconds() {
+    return CLI::Validator(
+        [](std::string& value) {
+            double parsed = 0.0;
+            const char* end = value.data() + value.size();
+            const auto result = std::from_chars(value.data(), end, parsed);
+            if (result.ec == std::errc() && result.ptr == end && parsed >= 0.0 && std::isfinite(parsed)) return std::string();
+            return "'" + value + "' is not a number of seconds, 0 or more (such as 12 or 2.5)";
+        },
+        "0 or more");
+}
+
 const std::map<std::string, engine::RuntimePlatform> Platforms = {
     {"linux", engine::RuntimePlatform::LinuxPlayer},
     {"android", engine::RuntimePlatform::Android},
     {"ios", engine::RuntimePlatform::IPhonePlayer},
     {"editor", engine::RuntimePlatform::LinuxEditor},
 };
+
+// What the command line asked for and the run never came to: buttons never tapped, a scene
+// never reached. Said on stderr, as a screenshot past the last frame is; the exit code stays.
+void ReportUnmetSteps(const HeadlessUiClicker* clicker, const std::string& quitAtScene) {
+    if (clicker) {
+        for (const auto& name : clicker->NamesLeft())
+            std::fprintf(stderr, "quillora: --ui-click %s was never tapped: no such button was on screen, interactable and "
+                                 "uncovered, before the run ended\n",
+                         name.c_str());
+    }
+    if (!quitAtScene.empty() && LoaderAnnouncer::ReachedQuitSceneAt() < 0.0)
+        std::fprintf(stderr, "quillora: --quit-at-scene %s was never reached: the scene loader did not bring it in before "
+                             "the run ended\n",
+                     quitAtScene.c_str());
+}
 
 }  // namespace
 
@@ -102,9 +166,15 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     std::vector<std::string> consoleLines;
     std::string touchScriptPath;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
-    cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
-    cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", seconds, "stop after this many seconds")->check(CLI::NonNegativeNumber);
+    auto* dataDirOption =
+        cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
+    bool freshDataDir = false;
+    cli.add_flag("--fresh-data-dir", freshDataDir,
+                 "run on a new, empty data folder made for this run in the temporary folder (named on the start "
+                 "line and kept afterwards), so no earlier run's saves or preferences reach it")
+        ->excludes(dataDirOption);
+    cli.add_option("--frames", frames, "stop after this many frames")->check(WholeNumber(0));
+    cli.add_option("--seconds", seconds, "stop after this many seconds")->check(Seconds());
     cli.add_option("--log-level", logLevel, "what is printed: log, warning, error or none")
         ->check(CLI::IsMember({"log", "info", "warning", "error", "none"}));
     cli.add_option("--settings", settings,
@@ -135,7 +205,14 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "repeatable");
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
-        ->check(CLI::NonNegativeNumber | CLI::IsMember({"end"}));
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                std::string copy = value;
+                if (value == "end" || WholeNumber(0)(copy).empty()) return std::string();
+                return "'" + value + "' is neither a frame number from 0 to " +
+                       std::to_string(std::numeric_limits<int>::max()) + " nor 'end'";
+            },
+            "frame or end"));
     std::vector<std::string> sceneNames;
     for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
     cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
@@ -149,8 +226,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", screenshots,
-                   "write the screen at frame FRAME (a number, or 'end') to FILE.png; repeatable")
-        ->type_name("FRAME:FILE.png")
+                   "write the screen at frame FRAME (a number, or 'end') to a PNG (.png) or JPEG (.jpg, .jpeg) file; "
+                   "repeatable")
+        ->type_name("FRAME:FILE.png|FILE.jpg")
         ->check([](const std::string& value) {
             FrameOutput::Shot shot;
             std::string error;
@@ -165,7 +243,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                  "(headless runs and benchmarks that need not wait out the app's pauses); while a web "
                  "request waits for its answer, frames keep real-time pace");
     std::string quitAtScene;
-    cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in");
+    cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in")
+        ->check(CLI::IsMember(sceneNames));
     std::string clock;
     cli.add_option("--clock", clock,
                    "start the app clock at this time of today (HH:MM or HH:MM:SS), for the rest periods; it runs on with "
@@ -179,7 +258,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--request-timeout", requestTimeout,
                    "seconds every web request may take in all unless it sets its own deadline (downloads to a file "
                    "keep theirs), for trying the app against a slow or trickling server")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1));
     bool testUser = false;
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
@@ -209,7 +288,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     parsed.options = Options{};
     Options& options = *parsed.options;
     options.contentPath = contentPath;
-    options.dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+    options.freshDataDir = freshDataDir;
+    if (!freshDataDir) options.dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
     options.frames = frames;
     options.seconds = seconds;
     options.logLevel = logLevel == "none" ? std::nullopt : std::optional(LogLevels.at(logLevel));
@@ -262,7 +342,15 @@ int QuilloraRunner::Run(const Options& options) {
         }
     }
     const std::filesystem::path& contentPath = options.contentPath;
-    const std::filesystem::path& dataPath = options.dataPath;
+    std::filesystem::path dataPath = options.dataPath;
+    if (options.freshDataDir) {
+        std::string error;
+        dataPath = MakeFreshFolder(error);
+        if (dataPath.empty()) {
+            std::fprintf(stderr, "quillora: cannot make a fresh data folder: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::filesystem::create_directories(dataPath, fsError);
     if (fsError || !std::filesystem::is_directory(dataPath)) {
         std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
@@ -361,6 +449,7 @@ int QuilloraRunner::Run(const Options& options) {
                                                                             : "run limit reached";
             dumps.PrintAtEnd();
             output.FinishAtEnd();
+            ReportUnmetSteps(clicker.get(), options.quitAtScene);
             for (const auto& url : engine::Application::OpenedURLs())
                 std::printf("quillora: opened %s\n", engine::SecretMask::Apply(url).c_str());
             runtime.SendApplicationQuit();

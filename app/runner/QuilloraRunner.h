@@ -21,6 +21,7 @@ public:
     struct Options {
         std::filesystem::path contentPath;     // absolute; holds Resources/
         std::filesystem::path dataPath;        // --data-dir, or the user's data folder
+        bool freshDataDir = false;             // a new folder made at Run instead of dataPath
         int frames = -1;                       // -1: no limit
         double seconds = -1;                   // -1: no limit
         std::optional<engine::LogType> logLevel = engine::LogType::Log;  // none: nothing printed

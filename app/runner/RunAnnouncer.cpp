@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "engine/core/Screen.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace TB::QL {
@@ -63,6 +65,28 @@ RunAnnouncer::RunAnnouncer() {
     _unsubscribe.push_back([settled] {
         if (auto* connection = Base::TBBaseConnectionManager::Current()) connection->OnConnectionStatusUpdated.Remove(settled);
     });
+
+    // The app's start scenes turn a portrait device to landscape; the log says when.
+    const engine::Event<engine::ScreenOrientation>::Handler turned([](engine::ScreenOrientation orientation) {
+        engine::Debug::Log(std::string("quillora: screen turned to ") + engine::ToString(orientation) + " (" +
+                           std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()) + ")");
+    });
+    engine::Screen::orientationChanged().Add(turned);
+    _unsubscribe.push_back([turned] { engine::Screen::orientationChanged().Remove(turned); });
+
+    // Nothing in the app takes content shared by the maker's other apps yet; the log shows what
+    // a content-sharing link asked for (the content's size, not the content).
+    using Base::AppContentSharing::TBAppContentSharing;
+    const TBAppContentSharing::ActionTriggerHandler::Handler shared(
+        [](const std::string& packageName, TBAppContentSharing::SharingAction action, const std::string& contentName,
+           const std::string& content) {
+            engine::Debug::Log(std::string("quillora: content-sharing request: ") +
+                               Base::AppContentSharing::TBAppContentSharingDeepLinker::ToString(action) + " from " +
+                               packageName + ", content name '" + contentName + "', " + std::to_string(content.size()) +
+                               " bytes of content");
+        });
+    TBAppContentSharing::OnActionTriggered.Add(shared);
+    _unsubscribe.push_back([shared] { TBAppContentSharing::OnActionTriggered.Remove(shared); });
 }
 
 RunAnnouncer::~RunAnnouncer() {

@@ -6,7 +6,8 @@
 namespace TB::QL {
 
 // Prints the framework's milestones while the app runs headless, so a run's log shows the modules
-// coming up, the backend configuration reaching them and the connection state they settle on. Subscribes on construction and
+// coming up, the backend configuration reaching them and the connection state they settle on,
+// the screen's turns and the requests of content-sharing links. Subscribes on construction and
 // unsubscribes on destruction.
 class RunAnnouncer {
 public:

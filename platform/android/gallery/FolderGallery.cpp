@@ -9,6 +9,21 @@
 
 namespace android {
 
+namespace {
+
+// The name asked for when the gallery has no picture of that name yet; else "name (1).png",
+// "name (2).png", …, as a phone's gallery names a picture saved under a taken name, so a save
+// never replaces an earlier picture.
+std::filesystem::path FreeTarget(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    std::error_code error;
+    std::filesystem::path target = folder / name;
+    for (int copy = 1; std::filesystem::exists(target, error); ++copy)
+        target = folder / (name.stem().string() + " (" + std::to_string(copy) + ")" + name.extension().string());
+    return target;
+}
+
+}  // namespace
+
 std::shared_ptr<FolderGallery> FolderGallery::Current() {
     return std::dynamic_pointer_cast<FolderGallery>(Backends::Gallery());
 }
@@ -23,7 +38,7 @@ void FolderGallery::SaveImage(const std::filesystem::path& sourcePath, const std
     std::string bytes;
     std::string error;
     if (saved && !engine::AtomicFile::Read(sourcePath, bytes, &error)) saved = false;
-    const auto target = GalleryFolder() / name;
+    const auto target = FreeTarget(GalleryFolder(), name);
     if (saved && !engine::AtomicFile::Write(target, bytes, &error)) saved = false;
     if (saved) {
         _savedFiles.push_back(target);

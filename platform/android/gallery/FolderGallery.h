@@ -10,7 +10,9 @@
 namespace android {
 
 // The gallery as the folder "Pictures" in the persistent data folder: each picture is copied
-// there atomically and answered at once, unless a test holds the answers back.
+// there atomically and answered at once, unless a test holds the answers back. A picture saved
+// under a name the gallery already holds gets the name with " (1)", " (2)", … before its
+// extension; none is written over.
 class FolderGallery : public Gallery {
 public:
     static constexpr const char* GalleryFolderName = "Pictures";

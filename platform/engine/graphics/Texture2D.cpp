@@ -164,23 +164,36 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    const bool withAlpha = _format != TextureFormat::RGB24;
-    std::vector<std::uint8_t> out;
-    if (_pixels.empty()) return out;
-    const int channels = withAlpha ? 4 : 3;
+std::vector<std::uint8_t> Texture2D::FileRows(int channels) const {
     std::vector<std::uint8_t> rows(static_cast<size_t>(_width) * static_cast<size_t>(_height) * static_cast<size_t>(channels));
     size_t at = 0;
+    // Files store the top row first.
     for (int y = _height - 1; y >= 0; --y) {
         const Color32* row = &_pixels[static_cast<size_t>(y) * static_cast<size_t>(_width)];
         for (int x = 0; x < _width; ++x) {
             rows[at++] = row[x].r;
             rows[at++] = row[x].g;
             rows[at++] = row[x].b;
-            if (withAlpha) rows[at++] = row[x].a;
+            if (channels == 4) rows[at++] = row[x].a;
         }
     }
+    return rows;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> out;
+    if (_pixels.empty()) return out;
+    const int channels = _format != TextureFormat::RGB24 ? 4 : 3;
+    const std::vector<std::uint8_t> rows = FileRows(channels);
     stbi_write_png_to_func(AppendBytes, &out, _width, _height, channels, rows.data(), _width * channels);
+    return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<std::uint8_t> out;
+    if (_pixels.empty()) return out;
+    const std::vector<std::uint8_t> rows = FileRows(3);
+    stbi_write_jpg_to_func(AppendBytes, &out, _width, _height, 3, rows.data(), std::clamp(quality, 1, 100));
     return out;
 }
 

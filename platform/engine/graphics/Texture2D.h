@@ -53,6 +53,8 @@ public:
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // PNG bytes of the picture; without alpha (24-bit) for an RGB24 texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // JPEG bytes of the picture at a quality from 1 to 100 (clamped); JPEG keeps no alpha.
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 
     // The pixels premultiplied by alpha, packed R, G, B, A from the lowest byte; remade on first
     // use after a change.
@@ -63,6 +65,9 @@ public:
     static constexpr int MaxSide = 4096;
 
 private:
+    // The pixels top row first, as image files store them, with 3 (RGB) or 4 (RGBA) bytes each.
+    std::vector<std::uint8_t> FileRows(int channels) const;
+
     std::string _name;
     int _width = 0;
     int _height = 0;

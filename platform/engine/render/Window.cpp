@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/Debug.h"
@@ -17,6 +18,18 @@ constexpr int MousePointer = 0;
 
 // Touch fingers after the mouse's pointer; SDL's finger ids are large and arbitrary.
 int PointerOf(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000u); }
+
+// The size a frame of width x height pixels is shown at: its own, or scaled down to fit the desktop.
+SDL_Point ShownSize(int width, int height) {
+    SDL_Point shown{width, height};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit = std::min({1.0, 0.95 * usable.w / width, 0.9 * usable.h / height});
+        shown.x = std::max(1, static_cast<int>(width * fit));
+        shown.y = std::max(1, static_cast<int>(height * fit));
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -35,6 +48,23 @@ struct Window::Impl {
     }
     // A frame pixel (from the bottom-left) from a window point in frame pixels from the top.
     Vector2 FromWindow(float x, float y) const { return {x + 0.5f, static_cast<float>(height) - y - 0.5f}; }
+    // Makes the frame texture (and the logical size pointer positions are read in) width x height;
+    // false, with the reason, when SDL cannot.
+    bool SetFrameSize(int frameWidth, int frameHeight, std::string& error) {
+        SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frameWidth,
+                                              frameHeight);
+        if (!made) {
+            error = std::string("cannot make the window's frame (") + SDL_GetError() + ")";
+            return false;
+        }
+        if (texture) SDL_DestroyTexture(texture);
+        texture = made;
+        width = frameWidth;
+        height = frameHeight;
+        // Pointer positions arrive in frame pixels whatever size the window is shown at.
+        SDL_RenderSetLogicalSize(renderer, width, height);
+        return true;
+    }
 };
 
 Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -63,17 +93,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->width = std::max(1, width);
-    impl->height = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
     // A frame larger than the desktop is shown scaled down to fit it.
-    int shownWidth = impl->width, shownHeight = impl->height;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const double fit = std::min({1.0, 0.95 * usable.w / shownWidth, 0.9 * usable.h / shownHeight});
-        shownWidth = std::max(1, static_cast<int>(shownWidth * fit));
-        shownHeight = std::max(1, static_cast<int>(shownHeight * fit));
-    }
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
+    const SDL_Point shown = ShownSize(width, height);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
@@ -85,18 +109,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    // Pointer positions arrive in frame pixels whatever size the window is shown at.
-    SDL_RenderSetLogicalSize(impl->renderer, impl->width, impl->height);
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, impl->width,
-                                      impl->height);
-    if (!impl->texture) {
-        error = std::string("cannot make the window's frame (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!impl->SetFrameSize(width, height, error)) return nullptr;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 unsigned Window::id() const { return SDL_GetWindowID(_impl->window); }
+int Window::frameWidth() const { return _impl->width; }
+int Window::frameHeight() const { return _impl->height; }
 
 void Window::Poll(Runtime& runtime) {
     SDL_Event event;
@@ -171,8 +190,16 @@ void Window::Present(const RenderTexture& frame) {
     void* pixels = nullptr;
     int pitch = 0;
     if (frame.width() != _impl->width || frame.height() != _impl->height) {
-        Debug::LogWarning("Window: a frame of another size than the window is not shown");
-        return;
+        // The screen turned (or was resized): the window turns with it, as a device's display does.
+        std::string error;
+        if (frame.width() <= 0 || frame.height() <= 0 || !_impl->SetFrameSize(frame.width(), frame.height(), error)) {
+            Debug::LogWarning("Window: a frame of " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) +
+                              " pixels is not shown" + (error.empty() ? "" : ": " + error));
+            return;
+        }
+        const SDL_Point shown = ShownSize(frame.width(), frame.height());
+        SDL_SetWindowSize(_impl->window, shown.x, shown.y);
+        Debug::Log("Window: now " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " pixels");
     }
     if (SDL_LockTexture(_impl->texture, nullptr, &pixels, &pitch) != 0) return;
     // The frame's row 0 is the bottom; the window's is the top.

@@ -13,8 +13,9 @@ namespace engine::render {
 // A desktop window (SDL2) that shows the frames and is the app's device: the left mouse button
 // is one finger (pointer 0), touch screens' fingers are fingers of their own, Escape is the back
 // key, focus and minimising reach the app as its focus and pause notifications, and closing the
-// window asks the run to stop. The frame keeps its pixel size; a window that would not fit the
-// desktop is shown scaled down, pointer positions still in frame pixels. Main thread only.
+// window asks the run to stop. The window is as large as the frames in pixels, and follows them
+// when their size changes (the screen turned); a window that would not fit the desktop is shown
+// scaled down, pointer positions still in frame pixels. Main thread only.
 class Window {
 public:
     // None, with the reason in `error`, when no display can be opened.
@@ -26,12 +27,15 @@ public:
     // Hands what happened since the last call to the engine (input is queued for the next input
     // phase; focus and pause notifications are sent at once).
     void Poll(Runtime& runtime);
-    // Shows a frame (row 0 at the bottom).
+    // Shows a frame (row 0 at the bottom); a frame of another size first resizes the window to it.
     void Present(const RenderTexture& frame);
     // The window was closed.
     bool closeRequested() const { return _closeRequested; }
     // The SDL window's id, for tests that push events at it.
     unsigned id() const;
+    // The frames' size in pixels, as last shown.
+    int frameWidth() const;
+    int frameHeight() const;
 
 private:
     struct Impl;

@@ -51,7 +51,7 @@ TEST_F(TBConsoleTest, CommandsRunWithTheirArguments) {
     ASSERT_TRUE(TBConsole::RegisterCommand("Echo", "Repeats its arguments.",
                                            [&](const std::vector<std::string>& args) { calls.push_back(args); }));
     EXPECT_TRUE(TBConsole::RegisterCommand("Other", "", [](const std::vector<std::string>&) {}));
-    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"Echo", "Other"}));
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"help", "Echo", "Other"}));
     EXPECT_EQ(TBConsole::CommandDescription("Echo"), "Repeats its arguments.");
     EXPECT_FALSE(TBConsole::Exists()) << "registering needs no console object";
 
@@ -72,7 +72,9 @@ TEST_F(TBConsoleTest, BadRegistrationsAreRefusedAndTheFirstStays) {
     EXPECT_FALSE(TBConsole::RegisterCommand("", "", [](const std::vector<std::string>&) {}));
     EXPECT_FALSE(TBConsole::RegisterCommand("Two words", "", [](const std::vector<std::string>&) {}));
     EXPECT_FALSE(TBConsole::RegisterCommand("NoHandler", "", nullptr));
-    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"Go"}));
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"help", "Go"}));
+    EXPECT_FALSE(TBConsole::RegisterCommand("help", "mine", [](const std::vector<std::string>&) {}))
+        << "the console's own help stays";
     TBConsole::RunCommand("Go");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(TBConsole::CommandDescription("Go"), "first");
@@ -88,16 +90,33 @@ TEST_F(TBConsoleTest, AFailingCommandIsLoggedNotPassedOn) {
 TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     TBBaseConsoleCommands::Initialize();
     TBBaseConsoleCommands::Initialize();
-    const std::vector<std::string> framework{"TBBase.ToggleTestMode", "TBParentsLock.Show", "TBParentsLock.ForceShow",
-                                             "TBParentsLock.ForceClose", "TBBase.PlayParentalGuidance"};
+    const std::vector<std::string> framework{"help", "TBBase.ToggleTestMode", "TBParentsLock.Show",
+                                             "TBParentsLock.ForceShow", "TBParentsLock.ForceClose",
+                                             "TBBase.PlayParentalGuidance"};
     EXPECT_EQ(TBConsole::CommandNames(), framework);
     EXPECT_EQ(log().Count(engine::LogType::Warning, "already registered"), 0) << "the second call registers nothing";
 
     Restart();  // a new process
     EXPECT_FALSE(TBBaseConsoleCommands::IsInitialized());
-    EXPECT_TRUE(TBConsole::CommandNames().empty());
+    EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"help"})) << "only the console's own";
     TBBaseConsoleCommands::Initialize();
     EXPECT_EQ(TBConsole::CommandNames(), framework);
+}
+
+// "help" lists every command there is, in registration order, each with its description.
+TEST_F(TBConsoleTest, HelpListsEveryRegisteredCommandWithItsDescription) {
+    TBBaseConsoleCommands::Initialize();
+    TBConsole::RegisterCommand("Echo", "Repeats its arguments.", [](const std::vector<std::string>&) {});
+    TBConsole::RegisterCommand("Quiet", "", [](const std::vector<std::string>&) {});
+    ASSERT_TRUE(TBConsole::RunCommand("help"));
+    const auto names = TBConsole::CommandNames();
+    EXPECT_TRUE(log().Contains("TBConsole: " + std::to_string(names.size()) + " commands:"));
+    for (const auto& name : names) {
+        const std::string description = *TBConsole::CommandDescription(name);
+        EXPECT_EQ(log().Count("TBConsole:   " + name + (description.empty() ? "" : " - " + description)), 1) << name;
+    }
+    EXPECT_TRUE(log().Contains("TBConsole:   help - Lists every command with its description."));
+    EXPECT_TRUE(log().Contains("TBConsole:   TBParentsLock.Show - Opens the parental lock: TBParentsLock.Show [accessPoint]."));
 }
 
 TEST_F(TBConsoleTest, ToggleTestModeCommandFlipsTestMode) {

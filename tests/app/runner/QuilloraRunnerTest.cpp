@@ -812,3 +812,198 @@ TEST_F(QuilloraRunnerTest, ATricklingBackendIsCutAtTheDeadlineAndTheStartGoesOnO
 }
 
 }  // namespace
+
+namespace {
+
+// A refused number names the option's range in plain figures, never the 309 digits of the
+// largest double.
+TEST_F(QuilloraRunnerTest, ABadNumberIsRefusedWithTheOptionsRealRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "many"}, "--frames: 'many' is not a whole number from 0 to 2147483647"},
+        {{"--frames", "-1"}, "--frames: '-1' is not a whole number from 0 to 2147483647"},
+        {{"--frames", "99999999999"}, "--frames: '99999999999' is not a whole number from 0 to 2147483647"},
+        {{"--seconds", "-1"}, "--seconds: '-1' is not a number of seconds, 0 or more"},
+        {{"--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds, 0 or more"},
+        {{"--request-timeout", "0"}, "--request-timeout: '0' is not a whole number from 1 to 2147483647"},
+        {{"--ui-dump", "3,soon"}, "--ui-dump: 'soon' is neither a frame number from 0 to 2147483647 nor 'end'"},
+        {{"--screenshot", "end:shot.bmp"}, "a screenshot is written as PNG (.png) or JPEG (.jpg, .jpeg), not to 'shot.bmp'"},
+        {{"--quit-at-scene", "Mainhub"}, "--quit-at-scene: Mainhub not in {StartScene,MainHub,"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.options) << c.args[0];
+        EXPECT_NE(parsed.exitCode, 0) << c.args[0];
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find("0000000000"), std::string::npos) << parsed.error;
+    }
+    const auto parsed = Parse({"--content", (root / "content").string(), "--frames", "2147483647", "--seconds", "2.5",
+                               "--request-timeout", "1", "--screenshot", "end:a.JPG", "--screenshot", "3:b.jpeg"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->frames, 2147483647);
+    EXPECT_EQ(parsed.options->seconds, 2.5);
+}
+
+// A .jpg screenshot holds JPEG bytes, a .png one PNG bytes, each of the screen.
+TEST_F(QuilloraRunnerTest, AScreenshotIsWrittenInTheFormatItsNameSays) {
+    const auto jpeg = root / "last.jpg", png = root / "last.png";
+    ::testing::internal::CaptureStdout();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                          "2", "--log-level", "none", "--screen", "64x48", "--screenshot", "end:" + jpeg.string(),
+                          "--screenshot", "end:" + png.string()});
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    const std::string jpegBytes = engine::testing::FileText(jpeg), pngBytes = engine::testing::FileText(png);
+    ASSERT_GE(jpegBytes.size(), 3u);
+    EXPECT_EQ(jpegBytes.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG's start of image";
+    EXPECT_EQ(pngBytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    engine::Texture2D picture;
+    ASSERT_TRUE(picture.LoadImage(std::vector<std::uint8_t>(jpegBytes.begin(), jpegBytes.end())));
+    EXPECT_EQ(picture.width(), 64);
+    EXPECT_EQ(picture.height(), 48);
+    const engine::Color32 white = picture.GetPixel(10, 10);  // the start module's white background
+    EXPECT_GT(white.r, 245);
+    EXPECT_GT(white.b, 245);
+}
+
+// Buttons to tap and a scene to quit at that the run never came to are named at its end.
+TEST_F(QuilloraRunnerTest, ClicksAndAQuitSceneTheRunNeverCameToAreNamedAtItsEnd) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                          "3", "--log-level", "none", "--ui-click", "NoSuchButton,StartButton", "--quit-at-scene",
+                          "MainHub"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << "as for a screenshot past the last frame, the run itself went well";
+    const auto first = err.find("quillora: --ui-click NoSuchButton was never tapped");
+    const auto second = err.find("quillora: --ui-click StartButton was never tapped");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_LT(first, second);
+    EXPECT_NE(err.find("quillora: --quit-at-scene MainHub was never reached"), std::string::npos) << err;
+
+    // A run that taps its buttons and reaches its scene names nothing.
+    engine::StaticState::ResetAll();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "hub").string(),
+                   "--stepped-clock", "--seconds", "60", "--quit-at-scene", "MainHub", "--dialog-answer", "no",
+                   "--ui-click", "StartButton", "--log-level", "none"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string quiet = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quiet.find("was never"), std::string::npos) << quiet;
+}
+
+// The data folder named on the start line.
+std::filesystem::path DataFolderOf(const std::string& out) {
+    const auto at = out.find(", data ");
+    if (at == std::string::npos) return {};
+    const auto end = out.find(")\n", at);
+    return out.substr(at + 7, end - at - 7);
+}
+
+// Each run on a fresh data folder starts as a first run: test mode switched on in one is off in
+// the next, whose folder is another, new one.
+TEST_F(QuilloraRunnerTest, EachRunOnAFreshDataFolderStartsAsAFirstRun) {
+    std::vector<std::filesystem::path> folders;
+    std::vector<std::string> logs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::StaticState::ResetAll();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--fresh-data-dir", "--stepped-clock",
+                       "--seconds", "2", "--console", "0.5:TBBase.ToggleTestMode"}),
+                  0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        logs.push_back(::testing::internal::GetCapturedStderr());
+        folders.push_back(DataFolderOf(out));
+        ASSERT_FALSE(folders.back().empty()) << out;
+        EXPECT_EQ(folders.back().parent_path(), std::filesystem::temp_directory_path());
+        EXPECT_TRUE(std::filesystem::exists(folders.back() / "PlayerPrefs.json")) << "kept after the run";
+    }
+    EXPECT_NE(folders[0], folders[1]);
+    for (const auto& log : logs) {
+        EXPECT_EQ(log.find("Disabling test mode."), std::string::npos) << "each run found test mode off:\n" << log;
+        EXPECT_NE(log.find("Test mode is enabled."), std::string::npos) << log;
+    }
+    for (const auto& folder : folders) std::filesystem::remove_all(folder);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--fresh-data-dir", "--data-dir", (root / "data").string(), "--frames", "1"}), 0);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("excludes"), std::string::npos);
+}
+
+// A phone held upright: the start module's intro shows in portrait, the start scene turns the
+// app to landscape (its scenes are landscape), and the window turns with the screen.
+TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWithTheStartScene) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // No GL libraries loaded for a test: what they keep at exit reads as leaks.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--window", "--screen", "120x200@400", "--orientation", "portrait", "--stepped-clock",
+                          "--seconds", "60", "--quit-at-scene", "MainHub", "--dialog-answer", "no", "--ui-click",
+                          "StartButton", "--ui-dump", "1"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    if (code == 1 && err.find("--window needs a display") != std::string::npos)
+        GTEST_SKIP() << "SDL's offscreen driver is not available: " << err;
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(out.find("UI at frame 1:\n\"TBStarterCanvas\""), std::string::npos) << "the intro, upright: " << out;
+    const auto start = err.find("quillora: start scene: Initialize");
+    const auto turned = err.find("quillora: screen turned to LandscapeLeft (200x120)");
+    ASSERT_NE(start, std::string::npos) << err;
+    ASSERT_NE(turned, std::string::npos) << err;
+    EXPECT_LT(start, turned);
+    EXPECT_EQ(err.find("quillora: screen turned to ", turned + 1), std::string::npos) << "once, and it stays\n" << err;
+    EXPECT_NE(err.find("Window: now 200x120 pixels", start), std::string::npos) << err;
+    EXPECT_EQ(err.find("is not shown"), std::string::npos) << "every frame reached the window\n" << err;
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+}
+
+// A content-sharing link addressed to this app is decoded, and the run shows what it asked for.
+TEST_F(QuilloraRunnerTest, AContentSharingLinkToThisAppShowsItsRequest) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    // contentName "note" and content "你好" in URL-safe Base64 without padding.
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--frames", "3", "--deep-link", "TBAppContentSharing", "--deep-link-url",
+                          "com.tobrik.quillora://TBAppContentSharing?action=SendText&packageName=com.tobrik.other&"
+                          "contentName=bm90ZQ&content=5L2g5aW9"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("quillora: content-sharing request: SendText from com.tobrik.other, content name 'note', 6 bytes "
+                       "of content"),
+              std::string::npos)
+        << err;
+}
+
+// The console's help lists the commands the running app registered.
+TEST_F(QuilloraRunnerTest, TheConsolesHelpListsTheAppsCommands) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "2", "--console", "1:help"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    for (const char* line : {"TBConsole:   help - Lists every command with its description.",
+                             "TBConsole:   TBBase.ToggleTestMode - Switches test mode on or off.",
+                             "TBConsole:   QL.GameSettings.Set - Sets a game setting of the child: QL.GameSettings.Set KEY VALUE.",
+                             "TBConsole:   TBPrivacyPolicy.ClearPrivacyPolicyPopupData - "}) {
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    }
+}
+
+}  // namespace

@@ -31,6 +31,28 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndRowOrder) {
     EXPECT_EQ(opaque.format(), TextureFormat::RGB24);
 }
 
+// JPEG is lossy: a flat colour comes back close, the size exact, the row order kept, and the
+// bytes are a JPEG's (not a PNG's under another name).
+TEST_F(TextureTest, JpegEncodingKeepsTheSizeRowOrderAndColoursClose) {
+    Texture2D picture(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) picture.SetPixel(x, y, y < 4 ? Color32{200, 40, 40, 255} : Color32{40, 40, 200, 255});
+    const auto jpeg = picture.EncodeToJPG(90);
+    ASSERT_GE(jpeg.size(), 3u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);  // start of image
+    Texture2D decoded;
+    ASSERT_TRUE(decoded.LoadImage(jpeg));
+    EXPECT_EQ(decoded.width(), 16);
+    EXPECT_EQ(decoded.height(), 8);
+    const Color32 bottom = decoded.GetPixel(2, 1), top = decoded.GetPixel(2, 6);
+    EXPECT_NEAR(bottom.r, 200, 12);
+    EXPECT_NEAR(bottom.b, 40, 12);
+    EXPECT_NEAR(top.b, 200, 12);
+    EXPECT_EQ(top.a, 255);
+    EXPECT_TRUE(Texture2D().EncodeToJPG().empty()) << "no pixels, no bytes";
+}
+
 TEST_F(TextureTest, BadImageDataIsRefusedAndLeavesTheTextureAsItWas) {
     Texture2D picture(2, 2);
     const std::string truncated = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";

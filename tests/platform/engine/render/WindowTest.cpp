@@ -82,6 +82,34 @@ TEST_F(WindowTest, AMouseClickReachesTheButtonUnderIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A phone turned from landscape to portrait: the window turns with the screen, shows the
+// turned frames and reads the mouse in them.
+TEST_F(WindowTest, TheWindowTurnsWithTheScreenAndReadsTheMouseInTheTurnedFrame) {
+    Frame();
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Frame(Screen::orientationChangeFrames() + 1);
+    ASSERT_EQ(Screen::width(), Height);
+    ASSERT_EQ(window->frameWidth(), Height);
+    EXPECT_EQ(window->frameHeight(), Width);
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(window->id()), &shownWidth, &shownHeight);
+    EXPECT_LT(shownWidth, shownHeight) << "the window stands upright";
+    EXPECT_FALSE(log().Contains(LogType::Warning, "Window:"));
+
+    // A button near the top of the portrait screen: y 50..60 from the bottom, 4..14 from the top.
+    auto canvas = Canvas();
+    ui::Button* button = Place(canvas, "OK", 10, 50, 20, 10).AddButton("OK");
+    int clicks = 0;
+    button->onClick().AddListener([&clicks] { ++clicks; });
+    Frame();
+    Push(SDL_MOUSEBUTTONDOWN, 20, 8);
+    Frame(2);
+    EXPECT_NEAR(Input::mousePosition().y, 55.5f, 0.01f);
+    Push(SDL_MOUSEBUTTONUP, 20, 8);
+    Frame(2);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingAsksToStop) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The build and run scripts' own behaviour, on a copy of them in a scratch repository where
+# cmake, ctest, clang++ and nproc are stand-ins that record how they were called, and the app,
+# the development backend and a fuzz target are stand-ins that say what they were given.
+#   tests/scripts/scripts_test.bash CASE REPOSITORY
+set -euo pipefail
+case_name="$1"
+repository="$2"
+
+fake="$(mktemp -d)"
+trap 'rm -rf "$fake"' EXIT
+calls="$fake/calls"
+: > "$calls"
+
+mkdir -p "$fake/scripts" "$fake/.ci" "$fake/bin" "$fake/content" "$fake/tests/fuzz/corpus/sample" \
+  "$fake/tests/fuzz/dictionaries" "$fake/build/test" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
+cp "$repository/scripts/run" "$repository/scripts/test" "$repository/scripts/fuzz" "$repository/scripts/jobs.bash" \
+  "$fake/scripts/"
+cp "$repository/.ci/run" "$fake/.ci/run"
+touch "$fake/tests/fuzz/sample.cpp" "$fake/tests/fuzz/dictionaries/json.dict"
+
+stand_in() {  # stand_in PATH BODY
+  printf '#!/usr/bin/env bash\n%s\n' "$2" > "$1"
+  chmod +x "$1"
+}
+stand_in "$fake/scripts/setup" 'exit 0'
+for tool in cmake ctest; do stand_in "$fake/bin/$tool" "echo \"$tool \$*\" >> '$calls'"; done
+stand_in "$fake/bin/clang++" 'exit 0'
+stand_in "$fake/bin/nproc" 'echo 7'
+stand_in "$fake/build/release/app/quillora" '
+if [ "${1:-}" = "--help" ]; then echo "the app help: --stepped-clock"; exit 0; fi
+echo "app ran: $*"'
+stand_in "$fake/build/release/tools/devbackend" '
+while [ $# -gt 0 ]; do [ "$1" = "--port-file" ] && echo 4242 > "$2"; shift; done
+exec sleep 30'
+stand_in "$fake/build/fuzz/tests/fuzz/fuzz_sample" 'echo "stat::number_of_executed_units: 1"'
+export PATH="$fake/bin:$PATH"
+unset JOBS QUILLORA_JOBS DISPLAY WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- calls:" >&2
+  cat "$calls" >&2
+  exit 1
+}
+# expect_call PATTERN: a recorded call matches the extended regular expression.
+expect_call() { grep -Eq -- "$1" "$calls" || fail "no call matches '$1'"; }
+builds_of() { grep -E "^cmake --build $fake/build/$1( |$)" "$calls" || true; }
+
+case "$case_name" in
+  EveryScriptBuildsWithJobs)
+    JOBS=3 "$fake/scripts/run" -- --frames 1 > "$fake/out" 2>&1 || fail "scripts/run: $(cat "$fake/out")"
+    JOBS=3 "$fake/scripts/test" > /dev/null
+    JOBS=3 "$fake/scripts/fuzz" all 1 > /dev/null
+    expect_call "^cmake --build $fake/build/release --parallel 3$"
+    expect_call "^cmake --build $fake/build/test --parallel 3$"
+    expect_call "^cmake --build $fake/build/fuzz --parallel 3 --target fuzz_sample$"
+    : > "$calls"
+    JOBS=2 "$fake/.ci/run" > /dev/null 2>&1 || fail ".ci/run failed"
+    expect_call "^cmake --build $fake/build/test --parallel 2$"
+    expect_call "^cmake --build $fake/build/fuzz --parallel 2 --target fuzz_sample$"
+    ;;
+  JobsDefaultsToEveryCoreAndRefusesANonNumber)
+    "$fake/scripts/test" > /dev/null
+    expect_call "^cmake --build $fake/build/test --parallel 7$"
+    QUILLORA_JOBS=4 "$fake/scripts/fuzz" all 1 > /dev/null
+    expect_call "^cmake --build $fake/build/fuzz --parallel 4 --target fuzz_sample$"
+    : > "$calls"
+    for script in run test fuzz; do
+      if JOBS=many "$fake/scripts/$script" > "$fake/out" 2>&1; then fail "scripts/$script took JOBS=many"; fi
+      grep -q "JOBS must be a whole number above 0 (the compile jobs at a time), not 'many'" "$fake/out" ||
+        fail "scripts/$script: $(cat "$fake/out")"
+    done
+    [ ! -s "$calls" ] || fail "nothing is built with a bad JOBS"
+    ;;
+  RunBuildsTheBenchmarksWithTheApp)
+    "$fake/scripts/run" -- --frames 1 > "$fake/out" 2>&1 || fail "scripts/run: $(cat "$fake/out")"
+    expect_call "^cmake -S $fake -B $fake/build/release .*-DQUILLORA_BUILD_BENCH=ON"
+    [ "$(builds_of release)" = "cmake --build $fake/build/release --parallel 7" ] ||
+      fail "one build of the whole Release tree, benchmarks included: $(builds_of release)"
+    grep -q "^app ran: --content $fake/content .*--frames 1" "$fake/out" || fail "the app did not run: $(cat "$fake/out")"
+    ;;
+  RunHelpShowsItsOwnOptionsAndTheApps)
+    for args in "--help" "-- --help" "--offline -h"; do
+      # shellcheck disable=SC2086
+      "$fake/scripts/run" $args > "$fake/out" 2> "$fake/err" || fail "scripts/run $args: $(cat "$fake/err")"
+      for text in "Usage: scripts/run" "--offline" "--privacy-region Global|China" "JOBS=N" "the app help: --stepped-clock"; do
+        grep -qF -- "$text" "$fake/out" || fail "scripts/run $args does not show '$text': $(cat "$fake/out")"
+      done
+      if grep -q "app ran" "$fake/out"; then fail "scripts/run $args ran the app"; fi
+    done
+    ;;
+  *)
+    echo "no case '$case_name'" >&2
+    exit 2
+    ;;
+esac
+echo "$case_name passed"

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,11 @@
 #include "app/runner/QuilloraRunner.h"
 #include "engine/core/StaticState.h"
 
+#include "TempFolder.h"
+
 extern char** environ;
 
 namespace {
-
-std::filesystem::path FreshDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillora-cold-start-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
 
 // The backend addresses point at a closed loopback port, so the offline start never waits on a
 // name lookup.
@@ -82,8 +79,8 @@ void BM_ColdStartInProcess(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::StaticState::ResetAll();
-        const auto data = FreshDataFolder();
-        auto args = Arguments(data);
+        auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
+        auto args = Arguments(data->path());
         args.insert(args.begin(), "quillora");
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
@@ -95,7 +92,7 @@ void BM_ColdStartInProcess(benchmark::State& state) {
         }
         state.PauseTiming();
         waits = TB::QL::LoaderAnnouncer::ReachedQuitSceneAt();
-        std::filesystem::remove_all(data);
+        data.reset();
         if (code != 0 || waits < 0.0) {
             state.SkipWithError(("the run did not reach the main hub (exit " + std::to_string(code) + ")").c_str());
             break;
@@ -119,8 +116,8 @@ void BM_ColdStartProcess(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const auto data = FreshDataFolder();
-        auto args = Arguments(data);
+        auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
+        auto args = Arguments(data->path());
         args.insert(args.begin(), binary.string());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -135,7 +132,7 @@ void BM_ColdStartProcess(benchmark::State& state) {
         if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
         state.PauseTiming();
         posix_spawn_file_actions_destroy(&actions);
-        std::filesystem::remove_all(data);
+        data.reset();
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the app did not quit cleanly at the hub");
             break;

@@ -41,24 +41,38 @@ public:
     // "<measured><n>" and "<floor><n>" (benchmark names up to their argument).
     void Ratio(const char* what, const std::string& measured, const std::string& floor, const char* n,
                const std::string& counter, const char* target) const {
-        const auto m = _figures.find(measured + n + " " + counter);
-        const auto f = _figures.find(floor + n + " " + counter);
-        if (m == _figures.end() || f == _figures.end() || f->second <= 0) return;
-        std::printf("  %-6s at %6s: %6.2f ns against %5.2f ns = %4.2fx (target %s)\n", what, n, m->second, f->second,
-                    m->second / f->second, target);
+        double m = 0, f = 0;
+        if (!Pair(measured + n + " " + counter, floor + n + " " + counter, m, f)) return;
+        std::printf("  %-6s at %6s: %6.2f ns against %5.2f ns = %4.2fx (target %s)\n", what, n, m, f, m / f, target);
+    }
+
+    // "<what>: <measured> ms against <floor> ms = <ratio>x (target <target>)" for whole runs that
+    // take milliseconds (benchmark names without an argument).
+    void RatioInMs(const char* what, const std::string& measured, const std::string& floor, const std::string& counter,
+                   const char* target) const {
+        double m = 0, f = 0;
+        if (!Pair(measured + " " + counter, floor + " " + counter, m, f)) return;
+        std::printf("  %s: %.2f ms against %.2f ms = %4.2fx (target %s)\n", what, m / 1e6, f / 1e6, m / f, target);
     }
 
     // How the cost per item grows from a small load to a large one (whole run names and counter).
     void Growth(const char* what, const std::string& small, const char* smallLoad, const std::string& large,
                 const char* largeLoad) const {
-        const auto s = _figures.find(small);
-        const auto l = _figures.find(large);
-        if (s == _figures.end() || l == _figures.end() || s->second <= 0) return;
-        std::printf("  %-6s %.1f ns at %s, %.1f ns at %s = %4.2fx\n", what, s->second, smallLoad, l->second, largeLoad,
-                    l->second / s->second);
+        double l = 0, s = 0;
+        if (!Pair(large, small, l, s)) return;
+        std::printf("  %-6s %.1f ns at %s, %.1f ns at %s = %4.2fx\n", what, s, smallLoad, l, largeLoad, l / s);
     }
 
 private:
+    bool Pair(const std::string& measured, const std::string& floor, double& m, double& f) const {
+        const auto mi = _figures.find(measured);
+        const auto fi = _figures.find(floor);
+        if (mi == _figures.end() || fi == _figures.end() || fi->second <= 0) return false;
+        m = mi->second;
+        f = fi->second;
+        return true;
+    }
+
     std::map<std::string, double> _figures;
 };
 

@@ -19,6 +19,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 
+#include "TempFolder.h"
+
 namespace {
 
 using namespace TB::Base;
@@ -109,12 +111,10 @@ class World {
 public:
     World() {
         // The shipped content, so the framework reads its real runtime data; a scratch data folder.
-        const auto data = std::filesystem::temp_directory_path() / "quillora-bench-backend";
-        std::filesystem::create_directories(data);
         engine::StaticState::ResetAll();  // each run of a benchmark makes a new world
         engine::RuntimeOptions options;
         options.contentPath = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
-        options.dataPath = data;
+        options.dataPath = _data.path();
         _runtime = std::make_unique<engine::Runtime>(options);
         TBBase::Instance();
         TBBaseThreadManager::Initialize();
@@ -150,6 +150,7 @@ private:
             typename TEvent::EventAction([this](const std::string& text) { received += text.size(); }));
     }
 
+    const bench::TempFolder _data{"quillora-bench-backend"};
     std::unique_ptr<engine::Runtime> _runtime;
 };
 

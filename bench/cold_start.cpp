@@ -9,6 +9,9 @@
 //   BM_ColdStartInProcess: the runner's Main in this process, as often as the library likes.
 //   BM_ColdStartProcess:   the real thing, a new app process each time (exec, static set-up,
 //                          content reads), waited for until it quits at the hub.
+//   BM_FirstFrameProcess against BM_HelpProcess: a headless process to its first frame against
+//                          `quillora --help` as a process, both whole (exec to exit); the ratio
+//                          shows what start-up costs beyond exec and the dynamic loader.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,15 +30,12 @@
 #include "app/runner/QuilloraRunner.h"
 #include "engine/core/StaticState.h"
 
+#include "RatioReporter.h"
+#include "TempFolder.h"
+
 extern char** environ;
 
 namespace {
-
-std::filesystem::path FreshDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillora-cold-start-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
 
 // The backend addresses point at a closed loopback port, so the offline start never waits on a
 // name lookup.
@@ -82,8 +83,8 @@ void BM_ColdStartInProcess(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::StaticState::ResetAll();
-        const auto data = FreshDataFolder();
-        auto args = Arguments(data);
+        auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
+        auto args = Arguments(data->path());
         args.insert(args.begin(), "quillora");
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
@@ -95,7 +96,7 @@ void BM_ColdStartInProcess(benchmark::State& state) {
         }
         state.PauseTiming();
         waits = TB::QL::LoaderAnnouncer::ReachedQuitSceneAt();
-        std::filesystem::remove_all(data);
+        data.reset();
         if (code != 0 || waits < 0.0) {
             state.SkipWithError(("the run did not reach the main hub (exit " + std::to_string(code) + ")").c_str());
             break;
@@ -111,7 +112,26 @@ std::filesystem::path AppBinary() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "quillora";
 }
 
-void BM_ColdStartProcess(benchmark::State& state) {
+// Starts the app with `args` (its output to /dev/null) and waits for it; true when it exited 0.
+bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) {
+    args.insert(args.begin(), binary.string());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A new app process each time with the arguments `arguments` makes for a fresh data folder.
+template <class Arguments>
+void RunAppProcesses(benchmark::State& state, Arguments arguments, const char* failure) {
     const auto binary = AppBinary();
     if (!std::filesystem::exists(binary)) {
         state.SkipWithError(("no app binary at " + binary.string()).c_str());
@@ -119,32 +139,53 @@ void BM_ColdStartProcess(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const auto data = FreshDataFolder();
-        auto args = Arguments(data);
-        args.insert(args.begin(), binary.string());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
+        auto args = arguments(data->path());
         state.ResumeTiming();
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+        const bool ok = RunApp(binary, std::move(args));
         state.PauseTiming();
-        posix_spawn_file_actions_destroy(&actions);
-        std::filesystem::remove_all(data);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the app did not quit cleanly at the hub");
+        data.reset();
+        if (!ok) {
+            state.SkipWithError(failure);
             break;
         }
         state.ResumeTiming();
     }
+    bench::PerItem(state, "ns_per_process", 1);
+}
+
+void BM_ColdStartProcess(benchmark::State& state) {
+    RunAppProcesses(state, Arguments, "the app did not quit cleanly at the hub");
 }
 BENCHMARK(BM_ColdStartProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The floor of a process of the app: exec, mapping its libraries, static set-up, printing the
+// options and exit.
+void BM_HelpProcess(benchmark::State& state) {
+    RunAppProcesses(state, [](const std::filesystem::path&) { return std::vector<std::string>{"--help"}; },
+                    "quillora --help failed");
+}
+BENCHMARK(BM_HelpProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A headless run to its first frame and out: beyond the floor, the engine's and the app's
+// start-up and the first frame of "TBStarter", drawn into no window.
+void BM_FirstFrameProcess(benchmark::State& state) {
+    RunAppProcesses(
+        state,
+        [](const std::filesystem::path& data) {
+            return std::vector<std::string>{"--headless", "--frames", "1", "--content",
+                                            std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                            "--log-level", "error", "--settings", OfflineSettings(data).string()};
+        },
+        "the headless run did not quit cleanly after its first frame");
+}
+BENCHMARK(BM_FirstFrameProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.RatioInMs("first frame", "BM_FirstFrameProcess/min_time:2.000/real_time", "BM_HelpProcess/min_time:2.000/real_time",
+                           "ns_per_process", "1.3x");
+    });
+}

@@ -24,13 +24,17 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Utf.h"
 
+#include "TempFolder.h"
+
 namespace {
 
 using TB::QL::Character;
 using TB::QL::CharacterDictionary;
 
 std::filesystem::path SyntheticContent() {
-    const auto root = std::filesystem::temp_directory_path() / "quillora-bench-dictionary";
+    // Written once for the process, removed when it exits.
+    static const bench::TempFolder folder("quillora-bench-dictionary");
+    const auto& root = folder.path();
     CharacterDictionary dictionary;
     const char* syllables[] = {"ma-1", "re-2n", "shui-3", "da-4", "zho-1ng", "guo-2", "xue-2", "sha-1n", "ko-3u", "yue-4"};
     for (int id = 1; id <= 9500; ++id) {
@@ -77,7 +81,7 @@ struct World {
         engine::StaticState::ResetAll();
         engine::RuntimeOptions options;
         options.contentPath = ContentPath();
-        options.dataPath = std::filesystem::temp_directory_path();
+        options.dataPath = data.path();
         runtime = std::make_unique<engine::Runtime>(options);
         for (const auto* c : CharacterDictionary::Instance().AllCharacters()) {
             characters.push_back(c);
@@ -89,6 +93,7 @@ struct World {
         runtime.reset();
         engine::StaticState::ResetAll();
     }
+    const bench::TempFolder data{"quillora-bench-dictionary-data"};
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<const Character*> characters;
     std::vector<std::string> names;

@@ -2,12 +2,12 @@
 // and 1,000 reports (about 0.5 MB). Saving (live data to a save record, the JSON text, the atomic
 // write) after a change and with nothing changed, and loading (read, migration, JSON, live data),
 // against floors measured in the same run: the atomic write of the same bytes, and the read plus
-// a plain JSON parse of the same text. $QUILLORA_BENCH_DIR chooses the folder (default: the
-// system's temporary folder), since the atomic write's syncs cost what the disk makes them cost.
+// a plain JSON parse of the same text. $QUILLORA_BENCH_DIR chooses where its fresh folder is made
+// (default: the system's temporary folder), since the atomic write's syncs cost what the disk
+// makes them cost.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +22,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
+
+#include "TempFolder.h"
 
 namespace {
 
@@ -81,13 +83,9 @@ std::shared_ptr<StorageData> LongTimeLearner() {
 struct World {
     World() {
         engine::StaticState::ResetAll();
-        const char* chosen = std::getenv("QUILLORA_BENCH_DIR");
-        folder = std::filesystem::path(chosen && *chosen ? chosen : std::filesystem::temp_directory_path().string()) /
-                 "quillora-bench-save-file";
-        std::filesystem::remove_all(folder);
         engine::RuntimeOptions options;
         options.contentPath = std::string(QUILLORA_SOURCE_DIR) + "/content";
-        options.dataPath = folder;
+        options.dataPath = folder.path();
         runtime = std::make_unique<engine::Runtime>(options);
         TB::QL::QLLogger::Initialize();
         RuntimeDataManager::StorageData = LongTimeLearner();
@@ -98,9 +96,8 @@ struct World {
     ~World() {
         runtime.reset();
         engine::StaticState::ResetAll();
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder;
+    const bench::TempFolder folder{"quillora-bench-save-file"};
     std::unique_ptr<engine::Runtime> runtime;
     std::string text;
 };
@@ -137,7 +134,7 @@ BENCHMARK(BM_SaveChildUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFloor_AtomicWriteOfTheSameBytes(benchmark::State& state) {
     auto& world = TheWorld();
-    const auto path = world.folder / "floor.json";
+    const auto path = world.folder.path() / "floor.json";
     for (auto _ : state) benchmark::DoNotOptimize(engine::AtomicFile::Write(path, world.text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
 }

@@ -1,6 +1,7 @@
 #include "app/core/QLLogger.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <unordered_set>
@@ -34,7 +35,10 @@ struct LoggerState {
     std::deque<QLLogData> pendingLogs;
     std::size_t droppedPendingLogs = 0;
     std::string savedLog;
+    std::size_t sessionInSavedLog = 0;  // where this session's saved lines start in savedLog
     std::string newCachedLog;
+    std::size_t droppedSessionLines = 0;
+    std::size_t droppedSessionBytes = 0;
     bool isCacheLogAllowed = true;
     bool initialized = false;
     bool prepared = false;
@@ -125,6 +129,39 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The start of the line saying how much of this session was dropped.
+constexpr std::string_view DroppedNoteStart = "QLLogger: dropped ";
+
+// Past the session's start line and its empty line, when `text` has them at `at`; else `at`.
+std::size_t AfterSessionStart(const std::string& text, std::size_t at) {
+    if (text.compare(at, std::strlen(QLLogger::SessionStartSymbol), QLLogger::SessionStartSymbol) != 0) return at;
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) return text.size();
+    ++end;
+    return end < text.size() && text[end] == '\n' ? end + 1 : end;
+}
+
+// Keeps this session's lines in `text` from `from` on within the bound: past it, the oldest
+// whole lines go, down to three quarters of it, and one line in their place says how many lines
+// and bytes the session has dropped so far (earlier such lines go with them, uncounted).
+void KeepSessionLinesInBounds(std::string& text, std::size_t from, LoggerState& state) {
+    if (text.size() - from <= QLLogger::MaxSessionLogBytes) return;
+    std::size_t cut = from;
+    while (text.size() - cut > QLLogger::MaxSessionLogBytes / 4 * 3) {
+        const std::size_t end = text.find('\n', cut);
+        if (end == std::string::npos) break;
+        if (text.compare(cut, DroppedNoteStart.size(), DroppedNoteStart) != 0) {
+            ++state.droppedSessionLines;
+            state.droppedSessionBytes += end + 1 - cut;
+        }
+        cut = end + 1;
+    }
+    text.replace(from, cut - from,
+                 std::string(DroppedNoteStart) + std::to_string(state.droppedSessionLines) + " earlier lines (" +
+                     std::to_string(state.droppedSessionBytes) + " bytes) of this session to keep its log within " +
+                     std::to_string(QLLogger::MaxSessionLogBytes) + " bytes.\n");
+}
+
 // One line on the engine log (which masks secrets): an error as an error, any other type as a
 // plain message.
 void Print(std::string_view header, std::string_view message, QLLogger::Type type) {
@@ -147,6 +184,7 @@ void Record(std::string_view header, std::string_view info, QLLogger::Type type)
     }
     if ((type == QLLogger::Type::Error || type == QLLogger::Type::CachedLog) && state.isCacheLogAllowed) {
         state.newCachedLog += SessionLine(header, info);
+        KeepSessionLinesInBounds(state.newCachedLog, AfterSessionStart(state.newCachedLog, 0), state);
     }
     if (state.currentState != QLLogger::State::On) return;
     const std::string message = QLLogger::MaskSecrets(info);
@@ -231,6 +269,7 @@ void QLLogger::PrepareCachedLog() {
             engine::Debug::LogWarning("QLLogger: the session log could not be read and is left as it is: " + readError);
         }
     }
+    state.sessionInSavedLog = state.savedLog.size();
     state.newCachedLog = std::string(SessionStartSymbol) + " " + state.sessionId + " >>>>>>>>>>\n\n" + state.newCachedLog;
 }
 
@@ -266,6 +305,7 @@ void QLLogger::SaveCachedLog() {
     state.newCachedLog += "\n========== Save game session " + state.sessionId + " ==========\n\n";
     state.savedLog += state.newCachedLog;
     state.newCachedLog.clear();
+    KeepSessionLinesInBounds(state.savedLog, AfterSessionStart(state.savedLog, state.sessionInSavedLog), state);
     if (state.keepFileAsItIs) return;
     std::string error;
     if (!engine::AtomicFile::Write(CachedLogPath(), state.savedLog, &error)) {

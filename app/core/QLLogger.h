@@ -15,6 +15,7 @@ namespace TB::QL {
 // the game and trimmed at start to the sessions of the last 5 days on which the app started.
 // Until Initialize has decided whether to print, messages wait in a queue; decided off, the
 // queue's plain lines are dropped and its errors and CachedLog lines still reach the session log.
+// What this session keeps for the file is bounded (MaxSessionLogBytes).
 //
 // What reaches a log is cleaned first: values of tokens, passwords, keys and Authorization
 // headers are masked everywhere, and long JSON texts (a whole save file, a server answer) are
@@ -34,6 +35,11 @@ public:
     static constexpr std::size_t MaxSessionJsonLength = 200;
     // A session log line is cut after this many bytes.
     static constexpr std::size_t MaxSessionLineLength = 2000;
+    // This session's lines held in memory, the unsaved ones and the saved ones each: past it the
+    // oldest of them are dropped (down to three quarters of it, the session's start line kept),
+    // with a line saying how many this session has dropped. Earlier sessions stay as the file's
+    // trimming keeps them.
+    static constexpr std::size_t MaxSessionLogBytes = 4 * 1024 * 1024;
 
     static void Log(std::string_view header, std::string_view info, Type type = Type::Log);
     // True unless the state is Off (a waiting logger counts as enabled).

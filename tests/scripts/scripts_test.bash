@@ -14,8 +14,8 @@ calls="$fake/calls"
 
 mkdir -p "$fake/scripts" "$fake/.ci" "$fake/bin" "$fake/content" "$fake/tests/fuzz/corpus/sample" \
   "$fake/tests/fuzz/dictionaries" "$fake/build/test" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
-cp "$repository/scripts/run" "$repository/scripts/test" "$repository/scripts/fuzz" "$repository/scripts/jobs.bash" \
-  "$fake/scripts/"
+cp "$repository/scripts/run" "$repository/scripts/test" "$repository/scripts/fuzz" "$repository/scripts/bench-smoke" \
+  "$repository/scripts/jobs.bash" "$fake/scripts/"
 cp "$repository/.ci/run" "$fake/.ci/run"
 touch "$fake/tests/fuzz/sample.cpp" "$fake/tests/fuzz/dictionaries/json.dict"
 
@@ -58,6 +58,7 @@ case "$case_name" in
     : > "$calls"
     JOBS=2 "$fake/.ci/run" > /dev/null 2>&1 || fail ".ci/run failed"
     expect_call "^cmake --build $fake/build/test --parallel 2$"
+    expect_call "^cmake --build $fake/build/release --parallel 2 --target benchmarks$"
     expect_call "^cmake --build $fake/build/fuzz --parallel 2 --target fuzz_sample$"
     ;;
   JobsDefaultsToEveryCoreAndRefusesANonNumber)
@@ -66,7 +67,7 @@ case "$case_name" in
     QUILLORA_JOBS=4 "$fake/scripts/fuzz" all 1 > /dev/null
     expect_call "^cmake --build $fake/build/fuzz --parallel 4 --target fuzz_sample$"
     : > "$calls"
-    for script in run test fuzz; do
+    for script in run test fuzz bench-smoke; do
       if JOBS=many "$fake/scripts/$script" > "$fake/out" 2>&1; then fail "scripts/$script took JOBS=many"; fi
       grep -q "JOBS must be a whole number above 0 (the compile jobs at a time), not 'many'" "$fake/out" ||
         fail "scripts/$script: $(cat "$fake/out")"

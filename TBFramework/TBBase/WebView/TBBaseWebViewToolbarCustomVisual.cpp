@@ -9,7 +9,7 @@ namespace TB::Base::WebView::Core {
 
 void TBBaseWebViewToolbarCustomVisual::Initialize() {
     _rect = rectTransform();
-    auto raise = [this](engine::Ref<engine::ui::Button>& button, engine::Event<>& event) {
+    auto raise = [](engine::Ref<engine::ui::Button>& button, engine::Event<>& event) {
         if (button) button->onClick().AddListener([&event] { event.Invoke(); });
     };
     raise(_doneButton, OnDoneButtonPressed);

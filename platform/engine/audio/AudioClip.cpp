@@ -1,11 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
 
+#include "engine/audio/SndFileLibrary.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
@@ -31,7 +30,8 @@ bool Fail(std::string* error, std::string reason) {
 }
 
 struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
+    const SndFileLibrary* sf;
+    void operator()(SNDFILE* file) const { sf->close(file); }
 };
 
 }  // namespace
@@ -58,11 +58,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string* error) {
     std::string reason;
     auto decode = [&]() -> std::shared_ptr<AudioClip> {
+        const SndFileLibrary* sf = SndFileLibrary::Get(reason);
+        if (!sf) return nullptr;
         SF_INFO info;
         std::memset(&info, 0, sizeof info);
-        std::unique_ptr<SNDFILE, SndFileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
+        std::unique_ptr<SNDFILE, SndFileCloser> sound(sf->open(file.c_str(), SFM_READ, &info), SndFileCloser{sf});
         if (!sound) {
-            Fail(&reason, sf_strerror(nullptr));
+            Fail(&reason, sf->strerror(nullptr));
             return nullptr;
         }
         if (info.channels < 1 || info.channels > MaxChannels || info.samplerate <= 0) {
@@ -76,7 +78,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
         }
         std::vector<float> block(static_cast<size_t>(4096 * info.channels));
         for (;;) {
-            const sf_count_t read = sf_readf_float(sound.get(), block.data(), 4096);
+            const sf_count_t read = sf->readf_float(sound.get(), block.data(), 4096);
             if (read <= 0) break;
             if (static_cast<long long>(samples.size()) + read * info.channels > MaxSamples) {
                 Fail(&reason, "longer than the longest clip allowed");
@@ -84,8 +86,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
             }
             samples.insert(samples.end(), block.begin(), block.begin() + read * info.channels);
         }
-        if (sf_error(sound.get()) != SF_ERR_NO_ERROR) {
-            Fail(&reason, sf_strerror(sound.get()));
+        if (sf->error(sound.get()) != SF_ERR_NO_ERROR) {
+            Fail(&reason, sf->strerror(sound.get()));
             return nullptr;
         }
         return Create(file.stem().string(), info.channels, info.samplerate, std::move(samples));

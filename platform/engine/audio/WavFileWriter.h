@@ -11,6 +11,8 @@ struct sf_private_tag;
 
 namespace engine {
 
+struct SndFileLibrary;
+
 // Writes the mixer's signal to a 16-bit PCM WAV file as it comes, so a person can listen to a
 // headless run. Values beyond ±1 are clipped. The file is complete (its header final) once
 // Close runs, which the destructor does. Main thread only, like the mixer that feeds it.
@@ -29,9 +31,10 @@ public:
     int64_t framesWritten() const { return _frames; }
 
 private:
-    WavFileWriter(std::filesystem::path path, sf_private_tag* file, int channels);
+    WavFileWriter(std::filesystem::path path, const SndFileLibrary* sf, sf_private_tag* file, int channels);
 
     std::filesystem::path _path;
+    const SndFileLibrary* _sf;
     sf_private_tag* _file;
     int _channels;
     int64_t _frames = 0;

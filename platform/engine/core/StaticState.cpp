@@ -12,31 +12,43 @@ struct Entry {
     std::function<void()> reset;
 };
 
-// Guards the entry list; registration may come from any thread's first use of a singleton.
-std::mutex& ResetMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
-    return entries;
+struct Registry {
+    std::mutex mutex;  // guards the fields below; registration may come from any thread's first use of a singleton
+    std::vector<Entry> entries;
+    bool ending = false;  // a registering static has been destroyed
+};
+
+// Never destroyed: statics register and run resets from their destructors, in whatever order
+// the process destroys them.
+Registry& TheRegistry() {
+    static auto* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace
 
 void StaticState::RegisterReset(const std::string& key, std::function<void()> reset) {
-    std::lock_guard lock(ResetMutex());
-    for (auto& entry : Entries()) {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    for (const auto& entry : registry.entries) {
         if (entry.key == key) return;
     }
-    Entries().push_back({key, std::move(reset)});
+    registry.entries.push_back({key, std::move(reset)});
+}
+
+void StaticState::MarkEnding() {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    registry.ending = true;
 }
 
 void StaticState::ResetAll() {
+    auto& registry = TheRegistry();
     std::vector<Entry> copy;
     {
-        std::lock_guard lock(ResetMutex());
-        copy = Entries();
+        std::lock_guard lock(registry.mutex);
+        if (registry.ending) return;
+        copy = registry.entries;
     }
     for (auto& entry : copy) entry.reset();
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/diagnostics/Debug.h"
 
@@ -102,16 +103,26 @@ std::shared_ptr<Font> Font::LoadFamily(const std::filesystem::path& file, std::s
     const long faces = probe->num_faces;
     FT_Done_Face(probe);
     for (long i = 0; i < faces; ++i) {
-        FT_Face face = nullptr;
-        if (FT_New_Face(Library(), file.c_str(), i, &face) != 0) continue;
-        const bool match = face->family_name && family == face->family_name;
-        FT_Done_Face(face);
-        if (match) return Load(file, static_cast<int>(i));
+        auto face = std::make_unique<Face>();
+        if (FT_New_Face(Library(), file.c_str(), i, &face->face) != 0) {
+            face->face = nullptr;
+            continue;
+        }
+        // The matching face is kept open: each opening of a face costs about a millisecond.
+        if (face->face->family_name && family == face->face->family_name) return Open(std::move(face), file.stem().string());
     }
     return Load(file, 0);
 }
 
-const Font& Font::FaceFor(ui::FontStyle style) const { return IsBold(style) && _bold ? *_bold : *this; }
+Font* Font::Bold() const {
+    if (_loadBold) _bold = std::exchange(_loadBold, nullptr)();
+    return _bold.get();
+}
+
+const Font& Font::FaceFor(ui::FontStyle style) const {
+    Font* bold = IsBold(style) ? Bold() : nullptr;
+    return bold ? *bold : *this;
+}
 
 bool Font::HasGlyph(char32_t character) const { return FT_Get_Char_Index(_face->face, character) != 0; }
 
@@ -150,7 +161,7 @@ Rect Font::GlyphBounds(char32_t character, float fontSize, ui::FontStyle style) 
 
 const GlyphBitmap& Font::Glyph(char32_t character, int pixelSize, ui::FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
-    if (IsBold(style) && _bold) return _bold->Glyph(character, pixelSize, IsItalic(style) ? ui::FontStyle::Italic : ui::FontStyle::Normal);
+    if (Font* bold = IsBold(style) ? Bold() : nullptr) return bold->Glyph(character, pixelSize, IsItalic(style) ? ui::FontStyle::Italic : ui::FontStyle::Normal);
     const std::uint64_t key = GlyphKey(character, pixelSize, style);
     if (const auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     return _glyphs.emplace(key, Rasterise(character, pixelSize, style)).first->second;

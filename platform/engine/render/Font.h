@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,16 @@ public:
 
     const std::string& name() const { return _name; }
     // Bold text is drawn and measured with this face when set.
-    void SetBoldFace(std::shared_ptr<Font> bold) { _bold = std::move(bold); }
+    void SetBoldFace(std::shared_ptr<Font> bold) {
+        _bold = std::move(bold);
+        _loadBold = nullptr;
+    }
+    // The same with a face opened when bold text is first measured or drawn: opening a face of a
+    // large collection costs milliseconds a run without bold text need not spend.
+    void SetBoldFaceLoader(std::function<std::shared_ptr<Font>()> load) {
+        _bold = nullptr;
+        _loadBold = std::move(load);
+    }
     bool HasGlyph(char32_t character) const;
 
     float Advance(char32_t character, float fontSize, ui::FontStyle style) const override;
@@ -72,13 +82,16 @@ private:
     Font() = default;
     static std::shared_ptr<Font> Open(std::unique_ptr<Face> face, std::string name);
     const Font& FaceFor(ui::FontStyle style) const;
+    // The bold face, opened first when it is still to be loaded; null when there is none.
+    Font* Bold() const;
     const Design& DesignOf(char32_t character) const;
     GlyphBitmap Rasterise(char32_t character, int pixelSize, ui::FontStyle style);
     std::uint8_t* Allocate(int width, int height, int& stride);
 
     std::string _name;
     std::unique_ptr<Face> _face;
-    std::shared_ptr<Font> _bold;
+    mutable std::shared_ptr<Font> _bold;
+    mutable std::function<std::shared_ptr<Font>()> _loadBold;
     float _unitsPerEm = 1000;
     float _ascent = 880;
     float _descent = 120;

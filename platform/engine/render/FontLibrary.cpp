@@ -39,7 +39,8 @@ std::shared_ptr<Font> LoadDefault() {
         return nullptr;
     }
     auto font = Font::LoadFamily(NotoRegular, NotoFamily);
-    if (font && std::filesystem::exists(NotoBold, error)) font->SetBoldFace(Font::LoadFamily(NotoBold, NotoFamily));
+    if (font && std::filesystem::exists(NotoBold, error))
+        font->SetBoldFaceLoader([] { return Font::LoadFamily(NotoBold, NotoFamily); });
     return font;
 }
 

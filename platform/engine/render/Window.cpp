@@ -1,8 +1,9 @@
 #include "engine/render/Window.h"
 
-#include <SDL.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/input/Input.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace engine::render {
 namespace {
@@ -20,10 +22,10 @@ constexpr int MousePointer = 0;
 int PointerOf(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000u); }
 
 // The size a frame of width x height pixels is shown at: its own, or scaled down to fit the desktop.
-SDL_Point ShownSize(int width, int height) {
+SDL_Point ShownSize(const SdlLibrary& sdl, int width, int height) {
     SDL_Point shown{width, height};
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (sdl.GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const double fit = std::min({1.0, 0.95 * usable.w / width, 0.9 * usable.h / height});
         shown.x = std::max(1, static_cast<int>(width * fit));
         shown.y = std::max(1, static_cast<int>(height * fit));
@@ -34,35 +36,36 @@ SDL_Point ShownSize(int width, int height) {
 }  // namespace
 
 struct Window::Impl {
+    const SdlLibrary* sdl = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
     ~Impl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        if (texture) sdl->DestroyTexture(texture);
+        if (renderer) sdl->DestroyRenderer(renderer);
+        if (window) sdl->DestroyWindow(window);
         // SDL_Quit, not only the video part: it also lets go of the desktop bus SDL opened.
-        SDL_Quit();
+        sdl->Quit();
     }
     // A frame pixel (from the bottom-left) from a window point in frame pixels from the top.
     Vector2 FromWindow(float x, float y) const { return {x + 0.5f, static_cast<float>(height) - y - 0.5f}; }
     // Makes the frame texture (and the logical size pointer positions are read in) width x height;
     // false, with the reason, when SDL cannot.
     bool SetFrameSize(int frameWidth, int frameHeight, std::string& error) {
-        SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frameWidth,
+        SDL_Texture* made = sdl->CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frameWidth,
                                               frameHeight);
         if (!made) {
-            error = std::string("cannot make the window's frame (") + SDL_GetError() + ")";
+            error = std::string("cannot make the window's frame (") + sdl->GetError() + ")";
             return false;
         }
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture) sdl->DestroyTexture(texture);
         texture = made;
         width = frameWidth;
         height = frameHeight;
         // Pointer positions arrive in frame pixels whatever size the window is shown at.
-        SDL_RenderSetLogicalSize(renderer, width, height);
+        sdl->RenderSetLogicalSize(renderer, width, height);
         return true;
     }
 };
@@ -72,54 +75,57 @@ Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+    const SdlLibrary* sdl = SdlLibrary::Get(error);
+    if (!sdl) return nullptr;
     // Fingers are handled as fingers; SDL must not also make mouse clicks of them.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    sdl->SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl->SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Ctrl-C stays the runner's to handle.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + sdl->GetError() + ")";
         return nullptr;
     }
     // Without a display SDL falls back to a driver whose windows nobody sees; that one is only
     // taken when asked for by name (SDL_VIDEODRIVER=offscreen, as the tests do).
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = sdl->GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
-        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Quit();
+        !(asked && strcasecmp(asked, driver) == 0)) {
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
+        sdl->Quit();
         error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    impl->sdl = sdl;
     width = std::max(1, width);
     height = std::max(1, height);
     // A frame larger than the desktop is shown scaled down to fit it.
-    const SDL_Point shown = ShownSize(width, height);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
+    const SDL_Point shown = ShownSize(*sdl, width, height);
+    impl->window = sdl->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        error = std::string("cannot open a window (") + sdl->GetError() + ")";
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    impl->renderer = sdl->CreateRenderer(impl->window, -1, 0);
+    if (!impl->renderer) impl->renderer = sdl->CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        error = std::string("cannot draw into the window (") + sdl->GetError() + ")";
         return nullptr;
     }
     if (!impl->SetFrameSize(width, height, error)) return nullptr;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
-unsigned Window::id() const { return SDL_GetWindowID(_impl->window); }
+unsigned Window::id() const { return _impl->sdl->GetWindowID(_impl->window); }
 int Window::frameWidth() const { return _impl->width; }
 int Window::frameHeight() const { return _impl->height; }
 
 void Window::Poll(Runtime& runtime) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (_impl->sdl->PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: _closeRequested = true; break;
             case SDL_WINDOWEVENT:
@@ -197,21 +203,21 @@ void Window::Present(const RenderTexture& frame) {
                               " pixels is not shown" + (error.empty() ? "" : ": " + error));
             return;
         }
-        const SDL_Point shown = ShownSize(frame.width(), frame.height());
-        SDL_SetWindowSize(_impl->window, shown.x, shown.y);
+        const SDL_Point shown = ShownSize(*_impl->sdl, frame.width(), frame.height());
+        _impl->sdl->SetWindowSize(_impl->window, shown.x, shown.y);
         Debug::Log("Window: now " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " pixels");
     }
-    if (SDL_LockTexture(_impl->texture, nullptr, &pixels, &pitch) != 0) return;
+    if (_impl->sdl->LockTexture(_impl->texture, nullptr, &pixels, &pitch) != 0) return;
     // The frame's row 0 is the bottom; the window's is the top.
     const size_t rowBytes = static_cast<size_t>(frame.width()) * 4;
     for (int y = 0; y < frame.height(); ++y) {
         std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
                     frame.pixels() + static_cast<size_t>(frame.height() - 1 - y) * static_cast<size_t>(frame.width()), rowBytes);
     }
-    SDL_UnlockTexture(_impl->texture);
-    SDL_RenderClear(_impl->renderer);
-    SDL_RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
-    SDL_RenderPresent(_impl->renderer);
+    _impl->sdl->UnlockTexture(_impl->texture);
+    _impl->sdl->RenderClear(_impl->renderer);
+    _impl->sdl->RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
+    _impl->sdl->RenderPresent(_impl->renderer);
 }
 
 }  // namespace engine::render

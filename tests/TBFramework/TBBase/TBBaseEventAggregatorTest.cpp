@@ -146,3 +146,28 @@ TEST_F(TBBaseEventAggregatorTest, FrameworkEventsCarryTheirPayloads) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExitEvent : public TBBaseEventBase<> {};
+
+// A singleton made before the event it listens to: at exit the process destroys the event's
+// static first, then the singleton, which unsubscribes. A child process runs the sequence and
+// exits, so a use of freed memory fails its exit status under the address sanitizer.
+TEST(TBBaseEventAggregatorExitTest, ASubscriberMadeBeforeItsEventUnsubscribesFromItsDestructorAtExit) {
+    struct Subscriber {
+        void On() {}
+        ~Subscriber() { TBBaseEventAggregator::GetEvent<ExitEvent>().Unsubscribe(engine::Bind(this, &Subscriber::On)); }
+    };
+    EXPECT_EXIT(
+        {
+            static Subscriber subscriber;
+            auto& event = TBBaseEventAggregator::GetEvent<ExitEvent>();
+            for (int i = 0; i < 4; ++i) event.Subscribe([] {});
+            event.Subscribe(engine::Bind(&subscriber, &Subscriber::On));
+            std::exit(event.SubscriberCount() == 5 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -187,6 +187,65 @@ TEST_F(QLLoggerTest, WhatCanNeverBeReadAsTheSessionLogIsKeptAsideAndANewLogStart
     }
 }
 
+// A long session's unsaved lines stay within the bound: the oldest go, the session's start line
+// and the earlier sessions stay, and one line says how many lines and bytes were dropped.
+TEST_F(QLLoggerTest, ALongSessionKeepsItsNewestLinesWithinTheBoundAndSaysHowMuchItDropped) {
+    const std::string earlier = Session(1, "an earlier session");
+    WriteLogFile(earlier);
+    QLLogger::Initialize();
+    const auto line = [](int i) { return "Long: " + std::to_string(i) + " " + std::string(1000, 'x') + "\n"; };
+    const int count = static_cast<int>(QLLogger::MaxSessionLogBytes / 1000) + 100;
+    for (int i = 0; i < count; ++i) QLLogger::Log("Long", line(i).substr(6, line(i).size() - 7), QLLogger::Type::CachedLog);
+
+    const std::string report = QLLogger::CachedLogForReport();
+    ASSERT_EQ(report.rfind(earlier, 0), 0u);
+    const std::string session = report.substr(earlier.size());
+    EXPECT_LE(session.size(), QLLogger::MaxSessionLogBytes);
+    const std::string start = "<<<<<<<<<< Start game session ";
+    ASSERT_EQ(session.rfind(start, 0), 0u) << session.substr(0, 200);
+    const std::size_t note = session.find("\n\n") + 2;
+    const std::size_t firstKept = session.find('\n', note) + 1;
+    const int kept = std::stoi(session.substr(firstKept + 6));
+    ASSERT_GT(kept, 0);
+    std::size_t droppedBytes = 0;
+    for (int i = 0; i < kept; ++i) droppedBytes += line(i).size();
+    EXPECT_EQ(session.substr(note, firstKept - note),
+              "QLLogger: dropped " + std::to_string(kept) + " earlier lines (" + std::to_string(droppedBytes) +
+                  " bytes) of this session to keep its log within " + std::to_string(QLLogger::MaxSessionLogBytes) +
+                  " bytes.\n");
+    std::string newest;
+    for (int i = kept; i < count; ++i) newest += line(i);
+    EXPECT_EQ(session.substr(firstKept), newest) << "every line after the dropped ones, in order";
+}
+
+// Saved again and again, the session's saved lines are bounded too, and the file keeps the shape
+// the next start trims by: the earlier session, this session's start line, then its newest lines.
+TEST_F(QLLoggerTest, ALongSessionSavedOftenKeepsTheFileWithinTheBoundAndTrimmableAtTheNextStart) {
+    const std::string earlier = Session(1, "an earlier session");
+    WriteLogFile(earlier);
+    QLLogger::Initialize();
+    const std::string filler(1000, 'x');
+    const int perSave = static_cast<int>(QLLogger::MaxSessionLogBytes / 2000);
+    int logged = 0;
+    for (int save = 0; save < 6; ++save) {
+        for (int i = 0; i < perSave; ++i) QLLogger::Log("Long", std::to_string(logged++) + " " + filler, QLLogger::Type::CachedLog);
+        QLLogger::SaveCachedLog();
+    }
+    const std::string file = ReadLogFile();
+    ASSERT_EQ(file.rfind(earlier, 0), 0u);
+    EXPECT_LE(file.size() - earlier.size(), QLLogger::MaxSessionLogBytes);
+    const std::size_t note = file.find(" >>>>>>>>>>\n\n", earlier.size()) + 13;
+    EXPECT_EQ(file.compare(note, 18, "QLLogger: dropped "), 0) << file.substr(earlier.size(), 300);
+    EXPECT_THAT(file, HasSubstr("Long: " + std::to_string(logged - 1) + " "));
+    EXPECT_THAT(file, Not(HasSubstr("Long: 0 ")));
+
+    Restart();
+    QLLogger::Initialize();
+    QLLogger::SaveCachedLog();
+    const std::string next = ReadLogFile();
+    EXPECT_EQ(next.rfind(file, 0), 0u) << "the next start keeps both sessions as they were saved";
+}
+
 TEST_F(QLLoggerTest, ColoursByType) {
     EXPECT_STREQ(QLLogger::GetColor(QLLogger::Type::Log), "lime");
     EXPECT_STREQ(QLLogger::GetColor(QLLogger::Type::Error), "red");

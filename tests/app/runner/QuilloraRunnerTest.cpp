@@ -1,6 +1,7 @@
 #include "app/runner/QuilloraRunner.h"
 
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -306,6 +307,31 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
         EXPECT_EQ(picture.height(), 48);
         EXPECT_EQ(picture.GetPixel(10, 10), (engine::Color32{255, 255, 255, 255}));  // the start module's white background
     }
+}
+
+// The window and sound file libraries are mapped on first use: a headless run of the shipped
+// content that writes no sound maps neither, nor what they pull in.
+TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
+    const auto mapped = [] {
+        std::vector<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* out) {
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name ? info->dlpi_name : "");
+                return 0;
+            },
+            &names);
+        return names;
+    };
+    const auto windowOrSound = [](const std::string& name) {
+        return name.find("libSDL2") != std::string::npos || name.find("libsndfile") != std::string::npos;
+    };
+    for (const auto& name : mapped()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
+    ::testing::internal::CaptureStdout();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--headless", "--frames", "30", "--log-level", "none"});
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    for (const auto& name : mapped()) EXPECT_FALSE(windowOrSound(name)) << name;
 }
 
 TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTest.h"
+#include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/Text.h"
 
@@ -72,6 +73,31 @@ TEST_F(TextRenderTest, RealMetricsLayChineseOneEmAndLatinNarrower) {
     EXPECT_FLOAT_EQ(metrics.Advance(U'汉', 20.0f, ui::FontStyle::Normal), 20.0f);
     EXPECT_LT(metrics.Advance(U'i', 20.0f, ui::FontStyle::Normal), metrics.Advance(U'W', 20.0f, ui::FontStyle::Normal));
     EXPECT_NEAR(metrics.LineHeight(20.0f), 20.0f, 0.01f);
+}
+
+// The bold face is opened when bold text is first measured or drawn, once, and then serves bold
+// text as a face set at once would; the default font is the collection's Simplified face.
+TEST_F(TextRenderTest, ABoldFaceIsOpenedWhenBoldTextFirstNeedsIt) {
+    const std::filesystem::path collection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    auto font = Font::LoadFamily(collection, "Noto Sans CJK SC");
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->HasGlyph(U'汉'));
+    int opened = 0;
+    std::shared_ptr<Font> bold = Font::LoadFamily(collection, "Noto Sans Mono CJK SC");
+    ASSERT_TRUE(bold);
+    font->SetBoldFaceLoader([&] {
+        ++opened;
+        return bold;
+    });
+    const float normal = font->Advance(U'W', 20.0f, ui::FontStyle::Normal);
+    EXPECT_GT(font->Glyph(U'W', 20, ui::FontStyle::Italic).width, 0);
+    EXPECT_EQ(opened, 0) << "normal and italic text need no bold face";
+    // The mono face's Latin letters are half an em: what the proportional face's W is not.
+    EXPECT_FLOAT_EQ(font->Advance(U'W', 20.0f, ui::FontStyle::Bold), 10.0f);
+    EXPECT_NE(normal, 10.0f);
+    EXPECT_GT(font->Glyph(U'W', 20, ui::FontStyle::BoldAndItalic).width, 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(bold->glyphCount(), 1) << "bold glyphs are drawn by the bold face";
 }
 
 }  // namespace

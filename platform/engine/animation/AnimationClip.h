@@ -3,17 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/WrapMode.h"
+
 namespace engine {
 
 class GameObject;
-
-enum class WrapMode {
-    Default = 0,
-    Once = 1,           // plays to its end, then stops and goes back to the start
-    Loop = 2,           // starts again at its end
-    PingPong = 4,       // plays back and forth
-    ClampForever = 8,   // plays to its end and keeps its last pose
-};
 
 // A clip of keyed animation: how long it runs and how it poses an object at a time. Clips made
 // in the editor become a sampler built in code (set the object's properties for a time).

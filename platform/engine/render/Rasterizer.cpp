@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -33,6 +34,22 @@ inline std::uint32_t Pack(float r, float g, float b, float a) {
 }
 
 }  // namespace
+
+PixelShade PixelShade::From(const float matrix[9], const float offsets[3]) {
+    PixelShade shade;
+    for (int i = 0; i < 9; ++i) shade.m[i] = static_cast<std::int32_t>(std::lround(std::clamp(matrix[i], -256.0f, 256.0f) * 65536.0f));
+    for (int i = 0; i < 3; ++i) shade.offset[i] = static_cast<std::int32_t>(std::lround(std::clamp(offsets[i], -256.0f, 256.0f) * 65536.0f));
+    return shade;
+}
+
+std::uint32_t PixelShade::Apply(std::uint32_t p) const {
+    const std::int64_t r = p & 0xFFu, g = (p >> 8) & 0xFFu, b = (p >> 16) & 0xFFu, a = p >> 24;
+    auto channel = [&](int row) {
+        const std::int64_t v = (m[row * 3] * r + m[row * 3 + 1] * g + m[row * 3 + 2] * b + offset[row] * a + 32768) >> 16;
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(v, 0, a));
+    };
+    return channel(0) | (channel(1) << 8) | (channel(2) << 16) | (static_cast<std::uint32_t>(a) << 24);
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
@@ -156,6 +173,10 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
                 TintRow(row, pixels, tint, count);
                 pixels = row;
             }
+            if (_shadeOn) {
+                for (int i = 0; i < count; ++i) row[i] = _shade.Apply(pixels[i]);
+                pixels = row;
+            }
             BlendRow(target, pixels, count);
         } else {
             const std::uint8_t* line = source.coverage + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
@@ -271,8 +292,166 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
             const int sy = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(source->height))), 0, source->height - 1);
             const size_t at = static_cast<size_t>(sy) * static_cast<size_t>(source->stride) + static_cast<size_t>(sx);
             row[i] = source->rgba ? Multiply(source->rgba[at], tint) : Scale(tint, source->coverage[at]);
+            if (_shadeOn && source->rgba) row[i] = _shade.Apply(row[i]);
         }
         BlendRow(target, row, count);
+    }
+}
+
+void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, std::uint32_t color) {
+    if (!_pixels || color == 0 || indices.size() < 3) return;
+    const int n = static_cast<int>(vertices.size());
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (const int i : indices) {
+        if (i < 0 || i >= n) continue;
+        const RasterVertex& v = vertices[static_cast<size_t>(i)];
+        xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x);
+        yMin = std::min(yMin, v.y), yMax = std::max(yMax, v.y);
+    }
+    if (!(xMin <= xMax && yMin <= yMax) || !std::isfinite(xMin + xMax + yMin + yMax)) return;
+    _fill = PixelRect{static_cast<int>(std::floor(xMin)), static_cast<int>(std::floor(yMin)), static_cast<int>(std::floor(xMax)) + 1,
+                      static_cast<int>(std::floor(yMax)) + 1}
+                .Intersect(_clip);
+    if (_fill.empty()) return;
+    const int w = _fill.x1 - _fill.x0, h = _fill.y1 - _fill.y0;
+    _fillStride = w + 2;
+    const size_t cells = static_cast<size_t>(_fillStride) * static_cast<size_t>(h);
+    if (_cells.size() < cells) _cells.resize(cells, 0.0f);
+    if (_rowFirst.size() < static_cast<size_t>(h)) {
+        _rowFirst.resize(static_cast<size_t>(h));
+        _rowLast.resize(static_cast<size_t>(h));
+    }
+    std::fill(_rowFirst.begin(), _rowFirst.begin() + h, _fillStride);
+    std::fill(_rowLast.begin(), _rowLast.begin() + h, -1);
+    const float ox = static_cast<float>(_fill.x0), oy = static_cast<float>(_fill.y0);
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+        const RasterVertex* a = &vertices[static_cast<size_t>(ia)];
+        const RasterVertex* b = &vertices[static_cast<size_t>(ib)];
+        const RasterVertex* c = &vertices[static_cast<size_t>(ic)];
+        const float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
+        if (!(std::fabs(area) > 1e-12f)) continue;
+        // Every triangle adds its area the same way round, so neighbours sum to full cover.
+        if (area < 0) std::swap(b, c);
+        AccumulateEdge(a->x - ox, a->y - oy, b->x - ox, b->y - oy);
+        AccumulateEdge(b->x - ox, b->y - oy, c->x - ox, c->y - oy);
+        AccumulateEdge(c->x - ox, c->y - oy, a->x - ox, a->y - oy);
+    }
+    // Each row's running sum is the covered share of its pixels; the cells go back to zero.
+    const std::uint32_t alpha = color >> 24;
+    for (int row = 0; row < h; ++row) {
+        const int first = _rowFirst[static_cast<size_t>(row)], last = std::min(_rowLast[static_cast<size_t>(row)], w + 1);
+        if (last < first) continue;
+        float* line = _cells.data() + static_cast<size_t>(row) * static_cast<size_t>(_fillStride);
+        std::uint32_t* target = _pixels + static_cast<size_t>(_fill.y0 + row) * static_cast<size_t>(_width) + _fill.x0;
+        float sum = 0.0f;
+        int x = first;
+        for (; x <= last; ++x) {
+            sum += line[x];
+            line[x] = 0.0f;
+            if (x >= w) continue;
+            const float cover = std::min(1.0f, std::fabs(sum));
+            const auto k = static_cast<unsigned>(cover * 255.0f + 0.5f);
+            if (k == 0) continue;
+            if (k == 255 && alpha == 255) {
+                target[x] = color;
+                continue;
+            }
+            BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), 1);
+        }
+        // Past the last touched cell the sum holds: a run of full (or no) cover.
+        const float cover = std::min(1.0f, std::fabs(sum));
+        const auto k = static_cast<unsigned>(cover * 255.0f + 0.5f);
+        if (k > 0 && x < w) BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), w - x);
+    }
+}
+
+void Rasterizer::AccumulateEdge(float x0, float y0, float x1, float y1) {
+    const float w = static_cast<float>(_fill.x1 - _fill.x0);
+    // Cut where the edge leaves the fill's columns: left of them it is a line at x = 0 (all of
+    // its area lies left of every pixel), right of them at x = w (none of it reaches a pixel).
+    auto cross = [&](float at, float& cy) {
+        cy = y0 + (y1 - y0) * (at - x0) / (x1 - x0);
+        return cy;
+    };
+    float ys[4] = {y0, 0, 0, y1};
+    float xs[4] = {x0, 0, 0, x1};
+    int count = 1;
+    const float lo = std::min(x0, x1), hi = std::max(x0, x1);
+    const bool forward = x1 >= x0;
+    float cy;
+    for (const float at : forward ? std::array<float, 2>{0.0f, w} : std::array<float, 2>{w, 0.0f}) {
+        if (lo < at && at < hi) {
+            xs[count] = at;
+            ys[count] = cross(at, cy);
+            ++count;
+        }
+    }
+    xs[count] = x1;
+    ys[count] = y1;
+    for (int i = 0; i < count; ++i) {
+        const float ax = std::clamp(xs[i], 0.0f, w), bx = std::clamp(xs[i + 1], 0.0f, w);
+        AccumulateLine(ax, ys[i], bx, ys[i + 1]);
+    }
+}
+
+void Rasterizer::AccumulateLine(float x0, float y0, float x1, float y1) {
+    if (y0 == y1) return;
+    const float h = static_cast<float>(_fill.y1 - _fill.y0);
+    float dir = 1.0f;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        dir = -1.0f;
+    }
+    if (y1 <= 0.0f || y0 >= h) return;
+    const float dxdy = (x1 - x0) / (y1 - y0);
+    float x = x0;
+    if (y0 < 0.0f) {
+        x -= y0 * dxdy;
+        y0 = 0.0f;
+    }
+    const int rowEnd = std::min(static_cast<int>(std::ceil(y1)), static_cast<int>(h));
+    const int stride = _fillStride;
+    for (int y = static_cast<int>(y0); y < rowEnd; ++y) {
+        float* line = _cells.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
+        const float dy = std::min(static_cast<float>(y + 1), y1) - std::max(static_cast<float>(y), y0);
+        const float xNext = x + dxdy * dy;
+        const float d = dy * dir;
+        const float left = std::min(x, xNext), right = std::max(x, xNext);
+        const float leftFloor = std::floor(left);
+        const int i0 = static_cast<int>(leftFloor);
+        const int i1 = static_cast<int>(std::ceil(right));
+        int& first = _rowFirst[static_cast<size_t>(y)];
+        int& last = _rowLast[static_cast<size_t>(y)];
+        first = std::min(first, i0);
+        if (i1 <= i0 + 1) {
+            // Within one pixel column: the area right of the edge's mean x.
+            const float mean = 0.5f * (x + xNext) - leftFloor;
+            line[i0] += d - d * mean;
+            line[i0 + 1] += d * mean;
+            last = std::max(last, i0 + 1);
+        } else {
+            const float s = 1.0f / (right - left);
+            const float f0 = left - leftFloor;
+            const float a0 = 0.5f * s * (1.0f - f0) * (1.0f - f0);
+            const float f1 = right - std::ceil(right) + 1.0f;
+            const float am = 0.5f * s * f1 * f1;
+            line[i0] += d * a0;
+            if (i1 == i0 + 2) {
+                line[i0 + 1] += d * (1.0f - a0 - am);
+            } else {
+                const float a1 = s * (1.5f - f0);
+                line[i0 + 1] += d * (a1 - a0);
+                for (int i = i0 + 2; i < i1 - 1; ++i) line[i] += d * s;
+                const float a2 = a1 + static_cast<float>(i1 - i0 - 3) * s;
+                line[i1 - 1] += d * (1.0f - a2 - am);
+            }
+            line[i1] += d * am;
+            last = std::max(last, i1);
+        }
+        x = xNext;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/PixelKernels.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -62,6 +64,7 @@ void Rasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
     if (_row.size() < static_cast<size_t>(_width)) {
         _row.resize(static_cast<size_t>(_width));
         _columns.resize(static_cast<size_t>(_width));
+        _mask.resize(static_cast<size_t>(_width) + 2);
     }
     ResetClip();
 }
@@ -80,16 +83,7 @@ std::uint32_t Rasterizer::Multiply(std::uint32_t a, std::uint32_t b) {
 }
 
 void Rasterizer::BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count) {
-    auto* d = reinterpret_cast<std::uint8_t*>(destination);
-    const auto* s = reinterpret_cast<const std::uint8_t*>(source);
-    const int bytes = count * 4;
-    for (int i = 0; i < bytes; i += 4) {
-        const auto inverse = static_cast<std::uint16_t>(255u - s[i + 3]);
-        d[i + 0] = static_cast<std::uint8_t>(s[i + 0] + Div255(static_cast<std::uint16_t>(d[i + 0] * inverse)));
-        d[i + 1] = static_cast<std::uint8_t>(s[i + 1] + Div255(static_cast<std::uint16_t>(d[i + 1] * inverse)));
-        d[i + 2] = static_cast<std::uint8_t>(s[i + 2] + Div255(static_cast<std::uint16_t>(d[i + 2] * inverse)));
-        d[i + 3] = static_cast<std::uint8_t>(s[i + 3] + Div255(static_cast<std::uint16_t>(d[i + 3] * inverse)));
-    }
+    PixelKernels::BlendRow(destination, source, count);
 }
 
 void Rasterizer::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count) {
@@ -143,9 +137,24 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
         std::swap(v0, v1);
     }
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return;
+    const bool white = tint == 0xFFFFFFFFu;
     const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
     if (area.empty()) return;
     const int count = area.x1 - area.x0;
+    // The whole source on whole pixels, one to one (a glyph, a picture at its size): rows are
+    // read where they are, no sampling worked out.
+    if (u0 == 0.0f && v0 == 0.0f && u1 == 1.0f && v1 == 1.0f && x1 - x0 == static_cast<float>(source.width) &&
+        y1 - y0 == static_cast<float>(source.height) && x0 == std::floor(x0) && y0 == std::floor(y0) && (white || source.coverage) &&
+        !_shadeOn) {
+        const int sx = area.x0 - static_cast<int>(x0);
+        for (int y = area.y0; y < area.y1; ++y) {
+            const size_t sy = static_cast<size_t>(y - static_cast<int>(y0));
+            std::uint32_t* target = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0;
+            if (source.rgba) BlendRow(target, source.rgba + sy * static_cast<size_t>(source.stride) + static_cast<size_t>(sx), count);
+            else PixelKernels::BlendMaskRow(target, source.coverage + sy * static_cast<size_t>(source.stride) + static_cast<size_t>(sx), tint, count);
+        }
+        return;
+    }
     const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
     const float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
     // Which source column each target column samples: the same for every row.
@@ -155,7 +164,6 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
         columns[i] = std::clamp(static_cast<int>(std::floor(u * w)), 0, source.width - 1);
     }
     std::uint32_t* row = _row.data();
-    const bool white = tint == 0xFFFFFFFFu;
     // One source pixel per target pixel: rows are read in place, not gathered.
     const bool contiguous = columns[count - 1] - columns[0] == count - 1;
     for (int y = area.y0; y < area.y1; ++y) {
@@ -180,8 +188,12 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
             BlendRow(target, pixels, count);
         } else {
             const std::uint8_t* line = source.coverage + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
-            CoverRow(row, line, columns, contiguous, tint, count);
-            BlendRow(target, row, count);
+            if (contiguous) {
+                PixelKernels::BlendMaskRow(target, line + columns[0], tint, count);
+                continue;
+            }
+            for (int i = 0; i < count; ++i) _mask[static_cast<size_t>(i)] = line[columns[i]];
+            PixelKernels::BlendMaskRow(target, _mask.data(), tint, count);
         }
     }
 }
@@ -197,21 +209,6 @@ void Rasterizer::TintRow(std::uint32_t* __restrict out, const std::uint32_t* sou
         d[i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 1] * t[1])));
         d[i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 2] * t[2])));
         d[i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 3] * t[3])));
-    }
-}
-
-void Rasterizer::CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
-                          std::uint32_t color, int count) {
-    const std::uint16_t c[4] = {static_cast<std::uint16_t>(color & 0xFFu), static_cast<std::uint16_t>((color >> 8) & 0xFFu),
-                                static_cast<std::uint16_t>((color >> 16) & 0xFFu), static_cast<std::uint16_t>(color >> 24)};
-    auto* d = reinterpret_cast<std::uint8_t*>(out);
-    const std::uint8_t* first = coverage + columns[0];
-    for (int i = 0; i < count; ++i) {
-        const std::uint16_t k = contiguous ? first[i] : coverage[columns[i]];
-        d[4 * i + 0] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[0] * k)));
-        d[4 * i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[1] * k)));
-        d[4 * i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[2] * k)));
-        d[4 * i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[3] * k)));
     }
 }
 
@@ -339,7 +336,6 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
         AccumulateEdge(c->x - ox, c->y - oy, a->x - ox, a->y - oy);
     }
     // Each row's running sum is the covered share of its pixels; the cells go back to zero.
-    const std::uint32_t alpha = color >> 24;
     for (int row = 0; row < h; ++row) {
         const int first = _rowFirst[static_cast<size_t>(row)], last = std::min(_rowLast[static_cast<size_t>(row)], w + 1);
         if (last < first) continue;
@@ -347,22 +343,16 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
         std::uint32_t* target = _pixels + static_cast<size_t>(_fill.y0 + row) * static_cast<size_t>(_width) + _fill.x0;
         float sum = 0.0f;
         int x = first;
+        std::uint8_t* cover = _mask.data();
         for (; x <= last; ++x) {
             sum += line[x];
             line[x] = 0.0f;
-            if (x >= w) continue;
-            const float cover = std::min(1.0f, std::fabs(sum));
-            const auto k = static_cast<unsigned>(cover * 255.0f + 0.5f);
-            if (k == 0) continue;
-            if (k == 255 && alpha == 255) {
-                target[x] = color;
-                continue;
-            }
-            BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), 1);
+            if (x < w) cover[x] = static_cast<std::uint8_t>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
         }
+        const int end = std::min(last + 1, w);
+        if (end > first) PixelKernels::BlendMaskRow(target + first, cover + first, color, end - first);
         // Past the last touched cell the sum holds: a run of full (or no) cover.
-        const float cover = std::min(1.0f, std::fabs(sum));
-        const auto k = static_cast<unsigned>(cover * 255.0f + 0.5f);
+        const auto k = static_cast<unsigned>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
         if (k > 0 && x < w) BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), w - x);
     }
 }
@@ -419,7 +409,9 @@ void Rasterizer::AccumulateLine(float x0, float y0, float x1, float y1) {
         const float dy = std::min(static_cast<float>(y + 1), y1) - std::max(static_cast<float>(y), y0);
         const float xNext = x + dxdy * dy;
         const float d = dy * dir;
-        const float left = std::min(x, xNext), right = std::max(x, xNext);
+        // Rounding can carry an end a hair past the fill's columns, which were cut to it.
+        const float width = static_cast<float>(_fill.x1 - _fill.x0);
+        const float left = std::clamp(std::min(x, xNext), 0.0f, width), right = std::clamp(std::max(x, xNext), 0.0f, width);
         const float leftFloor = std::floor(left);
         const int i0 = static_cast<int>(leftFloor);
         const int i1 = static_cast<int>(std::ceil(right));
@@ -428,7 +420,7 @@ void Rasterizer::AccumulateLine(float x0, float y0, float x1, float y1) {
         first = std::min(first, i0);
         if (i1 <= i0 + 1) {
             // Within one pixel column: the area right of the edge's mean x.
-            const float mean = 0.5f * (x + xNext) - leftFloor;
+            const float mean = std::clamp(0.5f * (x + xNext), left, right) - leftFloor;
             line[i0] += d - d * mean;
             line[i0 + 1] += d * mean;
             last = std::max(last, i0 + 1);

@@ -98,9 +98,6 @@ public:
     static void BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count);
     // Each pixel times a premultiplied colour, per channel.
     static void TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count);
-    // A colour scaled by each pixel's coverage (read through `columns` unless contiguous).
-    static void CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
-                         std::uint32_t color, int count);
     // a × b / 255 per channel (both premultiplied).
     static std::uint32_t Multiply(std::uint32_t a, std::uint32_t b);
 
@@ -117,6 +114,7 @@ private:
     PixelRect _clip;
     std::vector<std::uint32_t> _row;
     std::vector<int> _columns;
+    std::vector<std::uint8_t> _mask;  // a row of coverage
     bool _shadeOn = false;
     PixelShade _shade;
     // The fill in progress: per pixel the change of covered area from the pixel before (two

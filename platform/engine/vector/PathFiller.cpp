@@ -2,16 +2,16 @@
 
 namespace engine::vector {
 
-void PathFiller::Fill(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite) {
+bool PathFiller::Fill(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite) {
     mesh.Clear();
-    Append(path, settings, mesh, rewrite);
+    return Append(path, settings, mesh, rewrite);
 }
 
-void PathFiller::Append(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite) {
+bool PathFiller::Append(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite) {
     _polygons.clear();
     PathFlattener::Flatten(path, settings.tolerance, _polygons);
     _result.Clear();
-    _tessellator.Tessellate(_polygons, settings.fillRule, _result);
+    if (!_tessellator.Tessellate(_polygons, settings.fillRule, _result)) return false;
     _vertices.clear();
     _vertices.reserve(_result.vertices.size());
     for (const Vector2& p : _result.vertices) _vertices.emplace_back(p.x, -p.y, 0.0f);
@@ -28,6 +28,7 @@ void PathFiller::Append(const VectorPath& path, const FillSettings& settings, Me
         mesh.triangles.push_back(base + _result.triangles[i + 2]);
         mesh.triangles.push_back(base + _result.triangles[i + 1]);
     }
+    return true;
 }
 
 }  // namespace engine::vector

@@ -27,10 +27,12 @@ class PathFiller {
 public:
     using VertexRewrite = std::function<void(std::vector<Vector3>& vertices)>;
 
-    // The mesh becomes the filled path (an empty mesh for a path that encloses nothing).
-    void Fill(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite = {});
-    // Adds the filled path to the mesh, after what it holds.
-    void Append(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite = {});
+    // The mesh becomes the filled path (an empty mesh for a path that encloses nothing). False,
+    // with the mesh left empty, for a path too complex to fill (see Tessellator's limits).
+    bool Fill(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite = {});
+    // Adds the filled path to the mesh, after what it holds; false (the mesh as it was) for a
+    // path too complex to fill.
+    bool Append(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite = {});
 
 private:
     std::vector<Polygon> _polygons;

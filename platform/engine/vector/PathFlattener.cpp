@@ -26,6 +26,7 @@ void Close(Polygon& polygon, std::vector<Polygon>& polygons) {
 void PathFlattener::Flatten(const VectorPath& path, float tolerance, std::vector<Polygon>& polygons) {
     if (!(tolerance > 1e-4f)) tolerance = 1e-4f;
     Polygon polygon;
+    size_t made = 0;
     const auto& points = path.points;
     for (size_t i = 0; i < points.size(); ++i) {
         const PathPoint& p = points[i];
@@ -37,7 +38,8 @@ void PathFlattener::Flatten(const VectorPath& path, float tolerance, std::vector
         const PathPoint& from = points[i - 1];
         const Vector2 p0 = from.position, c1 = from.outControl, c2 = p.inControl, p3 = p.position;
         const bool straight = c1 == p0 && c2 == p3;
-        const int pieces = straight ? 1 : PiecesFor(p0, c1, c2, p3, tolerance);
+        const int pieces = straight || made > MaxPoints ? 1 : PiecesFor(p0, c1, c2, p3, tolerance);
+        made += static_cast<size_t>(pieces);
         for (int k = 1; k < pieces; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(pieces), u = 1.0f - t;
             polygon.push_back(p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t));

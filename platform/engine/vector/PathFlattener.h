@@ -16,6 +16,9 @@ using Polygon = std::vector<Vector2>;
 class PathFlattener {
 public:
     static constexpr float DefaultTolerance = 0.25f;
+    // Past this many points a path's curves are cut no further (each piece then one edge), so
+    // an outline of huge curves cannot grow without bound.
+    static constexpr size_t MaxPoints = 65536;
     static void Flatten(const VectorPath& path, float tolerance, std::vector<Polygon>& polygons);
 };
 

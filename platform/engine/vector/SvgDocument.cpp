@@ -537,7 +537,10 @@ private:
         settings.fillRule = style.rule;
         settings.color = style.fill.color;
         settings.color.a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-        _filler.Append(path, settings, _mesh);
+        if (!_filler.Append(path, settings, _mesh)) {
+            error = "a <" + kind + "> too complex to fill";
+            return false;
+        }
         return true;
     }
 

@@ -13,7 +13,7 @@ bool Inside(int winding, FillRule rule) { return rule == FillRule::EvenOdd ? (wi
 
 }  // namespace
 
-void Tessellator::Tessellate(const std::vector<Polygon>& polygons, FillRule rule, Result& result) {
+bool Tessellator::Tessellate(const std::vector<Polygon>& polygons, FillRule rule, Result& result) {
     _edges.clear();
     for (const Polygon& polygon : polygons) {
         const size_t n = polygon.size();
@@ -26,7 +26,8 @@ void Tessellator::Tessellate(const std::vector<Polygon>& polygons, FillRule rule
             else _edges.push_back({b.x, b.y, a.x, a.y, -1});
         }
     }
-    if (_edges.empty()) return;
+    if (_edges.empty()) return true;
+    if (_edges.size() > MaxEdges) return false;
 
     // Bands at every end point and at every crossing of two edges.
     _bands.clear();
@@ -49,6 +50,7 @@ void Tessellator::Tessellate(const std::vector<Polygon>& polygons, FillRule rule
             if ((dLo < 0 && dHi > 0) || (dLo > 0 && dHi < 0)) {
                 const double y = lo + (hi - lo) * dLo / (dLo - dHi);
                 if (y > lo && y < hi) _bands.push_back(y);
+                if (_bands.size() > MaxBands) return false;
             }
         }
         _active.push_back(index);
@@ -122,6 +124,7 @@ void Tessellator::Tessellate(const std::vector<Polygon>& polygons, FillRule rule
     }
     for (const Open& open : _open) emit(open, _bands.back());
     _open.clear();
+    return true;
 }
 
 }  // namespace engine::vector

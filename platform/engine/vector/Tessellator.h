@@ -28,8 +28,13 @@ public:
         }
     };
 
-    // Appends to `result`.
-    void Tessellate(const std::vector<Polygon>& polygons, FillRule rule, Result& result);
+    // Outlines beyond these are refused rather than left to take minutes: edges, and bands
+    // (end points and crossings together).
+    static constexpr size_t MaxEdges = 20000;
+    static constexpr size_t MaxBands = 200000;
+
+    // Appends to `result`; false (and nothing appended) for outlines beyond the limits.
+    bool Tessellate(const std::vector<Polygon>& polygons, FillRule rule, Result& result);
 
 private:
     struct Edge {

@@ -119,11 +119,14 @@ struct VectorScene {
         const std::vector<std::string> characters = {"我", "家", "你", "好", "明", "晚", "是", "妈"};
         engine::vector::PathFiller filler;
         constexpr float Box = 128.0f, Scale = Box / 1024.0f;
+        // Curves followed to a quarter of a pixel at the size drawn.
+        engine::vector::FillSettings settings;
+        settings.tolerance = 0.25f / Scale;
         for (int i = 0; i < 40; ++i) {
             const float left = static_cast<float>(i % 10) * Box, bottom = static_cast<float>(i / 10) * Box * 1.5f + 40.0f;
             for (const auto& path : bench::GlyphStrokes({characters[static_cast<size_t>(i) % characters.size()]})) {
                 auto mesh = std::make_shared<engine::Mesh>();
-                filler.Fill(path, {}, *mesh, [&](std::vector<engine::Vector3>& vertices) {
+                filler.Fill(path, settings, *mesh, [&](std::vector<engine::Vector3>& vertices) {
                     for (auto& v : vertices) v = engine::Vector3(left + v.x * Scale, bottom + Box + v.y * Scale, 0.0f);
                 });
                 auto* go = engine::GameObject::Create("Stroke");

@@ -167,7 +167,8 @@ __attribute__((target("avx2"))) void BlendMaskRowAvx2(std::uint32_t* d, const st
     for (int i = 0; i < count; i += 8) {
         const int n = count - i < 8 ? count - i : 8;
         std::uint64_t m8 = 0;
-        std::memcpy(&m8, m + i, static_cast<size_t>(n));
+        if (n == 8) std::memcpy(&m8, m + i, 8);
+        else std::memcpy(&m8, m + i, static_cast<size_t>(n));
         if (m8 == 0) continue;
         auto* target = reinterpret_cast<int*>(d + i);
         __m256i out;

@@ -7,8 +7,44 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
+
+// A row of a fill: the running sum of `count` cells (after `sum`) as coverage bytes, the cells
+// back to zero; returns the sum after them. Four cells at a time where SSE2 is (every x86-64),
+// so the same cells give the same bytes on every such machine.
+float CoverRow(float* cells, std::uint8_t* cover, int count, float sum) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    __m128 carry = _mm_set1_ps(sum);
+    for (; x + 4 <= count; x += 4) {
+        __m128 v = _mm_loadu_ps(cells + x);
+        _mm_storeu_ps(cells + x, _mm_setzero_ps());
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 4)));
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 8)));
+        v = _mm_add_ps(v, carry);
+        carry = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128 k = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_and_ps(v, magnitude), one), full), half);
+        const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(k), _mm_setzero_si128());
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(cover + x, &bytes, 4);
+    }
+    sum = _mm_cvtss_f32(carry);
+#endif
+    for (; x < count; ++x) {
+        sum += cells[x];
+        cells[x] = 0.0f;
+        const float k = std::fabs(sum);
+        cover[x] = static_cast<std::uint8_t>(static_cast<int>((k < 1.0f ? k : 1.0f) * 255.0f + 0.5f));
+    }
+    return sum;
+}
 
 // x / 255 rounded, for x up to 255 × 255, in 16-bit arithmetic so the loops vectorise.
 inline std::uint16_t Div255(std::uint16_t x) {
@@ -321,19 +357,60 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
     std::fill(_rowFirst.begin(), _rowFirst.begin() + h, _fillStride);
     std::fill(_rowLast.begin(), _rowLast.begin() + h, -1);
     const float ox = static_cast<float>(_fill.x0), oy = static_cast<float>(_fill.y0);
+    // An open-addressed table of the edges, half as large again as they are many.
+    size_t slots = 16;
+    int bits = 4;
+    for (; slots < indices.size() + indices.size() / 2; ++bits) slots *= 2;
+    if (_edgeKeys.size() < slots) {
+        _edgeKeys.resize(slots);
+        _edgeNet.resize(slots);
+    }
+    std::fill(_edgeKeys.begin(), _edgeKeys.begin() + static_cast<std::ptrdiff_t>(slots), 0);
+    const size_t mask = slots - 1;
+    _edgeSlots.clear();
+    auto count = [&](int from, int to) {
+        const bool up = from < to;
+        const std::uint64_t key = up ? (static_cast<std::uint64_t>(from) << 32 | static_cast<std::uint32_t>(to))
+                                     : (static_cast<std::uint64_t>(to) << 32 | static_cast<std::uint32_t>(from));
+        // Never 0: the two indexes of an edge differ.
+        for (size_t slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);; slot = (slot + 1) & mask) {
+            if (_edgeKeys[slot] == key) {
+                _edgeNet[slot] += up ? 1 : -1;
+                return;
+            }
+            if (_edgeKeys[slot] == 0) {
+                _edgeKeys[slot] = key;
+                _edgeNet[slot] = up ? 1 : -1;
+                _edgeSlots.push_back(static_cast<std::uint32_t>(slot));
+                return;
+            }
+        }
+    };
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+        int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
         if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
-        const RasterVertex* a = &vertices[static_cast<size_t>(ia)];
-        const RasterVertex* b = &vertices[static_cast<size_t>(ib)];
-        const RasterVertex* c = &vertices[static_cast<size_t>(ic)];
-        const float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
-        if (!(std::fabs(area) > 1e-12f)) continue;
+        const RasterVertex& a = vertices[static_cast<size_t>(ia)];
+        const RasterVertex& b = vertices[static_cast<size_t>(ib)];
+        const RasterVertex& c = vertices[static_cast<size_t>(ic)];
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (!(std::fabs(area) > 1e-12f) || ia == ib || ib == ic || ic == ia) continue;
         // Every triangle adds its area the same way round, so neighbours sum to full cover.
-        if (area < 0) std::swap(b, c);
-        AccumulateEdge(a->x - ox, a->y - oy, b->x - ox, b->y - oy);
-        AccumulateEdge(b->x - ox, b->y - oy, c->x - ox, c->y - oy);
-        AccumulateEdge(c->x - ox, c->y - oy, a->x - ox, a->y - oy);
+        if (area < 0) std::swap(ib, ic);
+        count(ia, ib);
+        count(ib, ic);
+        count(ic, ia);
+    }
+    for (const std::uint32_t slot : _edgeSlots) {
+        const std::uint64_t key = _edgeKeys[slot];
+        int net = _edgeNet[slot];
+        if (net == 0) continue;
+        const RasterVertex* from = &vertices[static_cast<size_t>(key >> 32)];
+        const RasterVertex* to = &vertices[static_cast<size_t>(key & 0xFFFFFFFFu)];
+        if (net < 0) {
+            std::swap(from, to);
+            net = -net;
+        }
+        for (; net > 0; --net) AccumulateEdge(from->x - ox, from->y - oy, to->x - ox, to->y - oy);
     }
     // Each row's running sum is the covered share of its pixels; the cells go back to zero.
     for (int row = 0; row < h; ++row) {
@@ -341,15 +418,14 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
         if (last < first) continue;
         float* line = _cells.data() + static_cast<size_t>(row) * static_cast<size_t>(_fillStride);
         std::uint32_t* target = _pixels + static_cast<size_t>(_fill.y0 + row) * static_cast<size_t>(_width) + _fill.x0;
-        float sum = 0.0f;
-        int x = first;
         std::uint8_t* cover = _mask.data();
+        const int end = std::min(last + 1, w);
+        float sum = end > first ? CoverRow(line + first, cover + first, end - first, 0.0f) : 0.0f;
+        int x = std::max(first, end);
         for (; x <= last; ++x) {
             sum += line[x];
             line[x] = 0.0f;
-            if (x < w) cover[x] = static_cast<std::uint8_t>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
         }
-        const int end = std::min(last + 1, w);
         if (end > first) PixelKernels::BlendMaskRow(target + first, cover + first, color, end - first);
         // Past the last touched cell the sum holds: a run of full (or no) cover.
         const auto k = static_cast<unsigned>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
@@ -359,6 +435,11 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
 
 void Rasterizer::AccumulateEdge(float x0, float y0, float x1, float y1) {
     const float w = static_cast<float>(_fill.x1 - _fill.x0);
+    if (y0 == y1) return;
+    if (x0 >= 0.0f && x1 >= 0.0f && x0 <= w && x1 <= w) {
+        AccumulateLine(x0, y0, x1, y1);
+        return;
+    }
     // Cut where the edge leaves the fill's columns: left of them it is a line at x = 0 (all of
     // its area lies left of every pixel), right of them at x = w (none of it reaches a pixel).
     auto cross = [&](float at, float& cy) {

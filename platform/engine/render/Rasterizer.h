@@ -123,6 +123,12 @@ private:
     std::vector<float> _cells;
     std::vector<int> _rowFirst;
     std::vector<int> _rowLast;
+    // The fill's edges by their two vertex indexes (lower first) and how many times more they
+    // run from the lower to the higher than back: an edge two neighbouring triangles share runs
+    // both ways and adds nothing, so it is not walked.
+    std::vector<std::uint64_t> _edgeKeys;
+    std::vector<int> _edgeNet;
+    std::vector<std::uint32_t> _edgeSlots;  // the slots taken, in the order they were
     PixelRect _fill;
     int _fillStride = 0;
 };

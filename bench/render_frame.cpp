@@ -39,6 +39,16 @@ constexpr int PictureHeight = 72;
 constexpr int Sprites = 150;
 constexpr int Images = 150;
 constexpr int Texts = 40;
+
+// An orthographic camera over the whole screen, one world unit a pixel, clearing it.
+void ScreenCamera() {
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->transform()->SetPosition(engine::Vector3(Width * 0.5f, Height * 0.5f, -10.0f));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(Height * 0.5f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+}
 constexpr long DrawnPixels = static_cast<long>(Sprites + Images) * PictureWidth * PictureHeight;
 
 struct Scene {
@@ -54,12 +64,7 @@ struct Scene {
                 picture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 200, 160});
         engine::TextureCache::Register("Bench/Card", picture);
 
-        auto* eye = engine::GameObject::Create("Main Camera");
-        eye->transform()->SetPosition(engine::Vector3(Width * 0.5f, Height * 0.5f, -10.0f));
-        auto* camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(Height * 0.5f);
-        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        ScreenCamera();
         for (int i = 0; i < Sprites; ++i) {
             auto* go = engine::GameObject::Create("Sprite" + std::to_string(i));
             go->transform()->SetPosition(engine::Vector3(engine::Random::Range(48.0f, Width - 48.0f),
@@ -110,12 +115,7 @@ struct VectorScene {
     VectorScene() {
         engine::Screen::SetResolution(Width, Height);
         engine::render::RenderSystem::Install(true);
-        auto* eye = engine::GameObject::Create("Main Camera");
-        eye->transform()->SetPosition(engine::Vector3(Width * 0.5f, Height * 0.5f, -10.0f));
-        auto* camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(Height * 0.5f);
-        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        ScreenCamera();
         const std::vector<std::string> characters = {"我", "家", "你", "好", "明", "晚", "是", "妈"};
         engine::vector::PathFiller filler;
         constexpr float Box = 128.0f, Scale = Box / 1024.0f;

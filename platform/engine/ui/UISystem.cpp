@@ -376,6 +376,16 @@ static bool HasEnabledRaycaster(GameObject* go, bool& ignoreReversed) {
     return found;
 }
 
+// Where a hit lies on the screen and the way back into its rect.
+static void Place(HitTarget& hit, const Rect& bounds, const Matrix4x4& toLocal, const Rect& rect) {
+    hit.xMin = bounds.xMin();
+    hit.yMin = bounds.yMin();
+    hit.xMax = bounds.xMax();
+    hit.yMax = bounds.yMax();
+    hit.worldToLocal = toLocal;
+    hit.rect = rect;
+}
+
 static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, Scope scope) {
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
@@ -456,12 +466,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
         if (walk.hittable && graphic->raycastTarget() && scope.raycaster && scope.blocks && !culled && !reversed &&
             !degenerate) {
             HitTarget hit;
-            hit.xMin = bounds.xMin();
-            hit.yMin = bounds.yMin();
-            hit.xMax = bounds.xMax();
-            hit.yMax = bounds.yMax();
-            hit.worldToLocal = toLocal;
-            hit.rect = rect->rect();
+            Place(hit, bounds, toLocal, rect->rect());
             hit.clip = scope.clip;
             hit.graphic = graphic;
             hit.canvas = scope.nearest;
@@ -548,12 +553,7 @@ static bool UpdateMoved(Walk& walk, GameObject* go, const Matrix4x4& parentWorld
             if (hit.ignoreReversed && Vector3::Dot(facing, view) <= 0.0f) return false;
             const Matrix4x4 toLocal = AffineInverse(world);
             if (toLocal.m33 == 0.0f) return false;
-            hit.xMin = bounds.xMin();
-            hit.yMin = bounds.yMin();
-            hit.xMax = bounds.xMax();
-            hit.yMax = bounds.yMax();
-            hit.worldToLocal = toLocal;
-            hit.rect = rect->rect();
+            Place(hit, bounds, toLocal, rect->rect());
             auto& merged = UI().hits;
             if (hit.global >= 0 && hit.global < static_cast<int>(merged.size())) merged[static_cast<size_t>(hit.global)] = hit;
         }

@@ -166,9 +166,17 @@ __attribute__((target("avx2"))) void BlendMaskRowAvx2(std::uint32_t* d, const st
     const __m256i solid = _mm256_set1_epi32(static_cast<int>(color));
     for (int i = 0; i < count; i += 8) {
         const int n = count - i < 8 ? count - i : 8;
+        // A row's end is read as the eight bytes that end it, shifted down (one load, no bytes
+        // stored to be read back); rows under eight bytes are gathered in a register.
         std::uint64_t m8 = 0;
-        if (n == 8) std::memcpy(&m8, m + i, 8);
-        else std::memcpy(&m8, m + i, static_cast<size_t>(n));
+        if (n == 8) {
+            std::memcpy(&m8, m + i, 8);
+        } else if (count >= 8) {
+            std::memcpy(&m8, m + count - 8, 8);
+            m8 >>= 8 * (8 - n);
+        } else {
+            for (int k = 0; k < n; ++k) m8 |= static_cast<std::uint64_t>(m[i + k]) << (8 * k);
+        }
         if (m8 == 0) continue;
         auto* target = reinterpret_cast<int*>(d + i);
         __m256i out;

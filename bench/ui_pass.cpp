@@ -1,6 +1,10 @@
 // The UI pass over a canvas of 2,000 widgets (1,000 labelled buttons in rows of a layout), and a
-// pointer hit test over it. The floor of the hit test is a plain scan of 2,000 rectangles.
+// pointer hit test over it. The floor of the hit test is a plain scan of 2,000 rectangles. The
+// pass after one row of 50 widgets moved is measured on canvases of 100 and of 10,000 widgets:
+// its cost follows the moved row, not the canvas (target: within 2x from 100 to 10,000).
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +73,36 @@ void BM_UIPassAfterAMove(benchmark::State& state) {
 }
 BENCHMARK(BM_UIPassAfterAMove)->Unit(benchmark::kMicrosecond);
 
+// Rows of 25 labelled buttons (50 widgets), each row laid out by its own group, placed on the
+// canvas one under another; one row moves back and forth every frame.
+void BM_UIPassAfterARowMoved(benchmark::State& state) {
+    engine::Runtime runtime;
+    UIBuilder::EnsureEventSystem();
+    UINode canvas = UIBuilder::CreateCanvas("Canvas", nullptr, nullptr, Vector2(1920, 1080));
+    const int rows = static_cast<int>(state.range(0)) / (2 * ButtonsPerRow);
+    UINode moved;
+    for (int r = 0; r < rows; ++r) {
+        UINode row = canvas.Child("Row" + std::to_string(r)).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({1900, 20});
+        row.Position({0, -static_cast<float>(r % 50) * 21.0f});
+        row.Add<engine::ui::HorizontalLayoutGroup>()->SetSpacing(2);
+        for (int b = 0; b < ButtonsPerRow; ++b) row.Child("Button" + std::to_string(b)).AddButton("Go", 12);
+        if (r == rows / 2) moved = row;
+    }
+    for (int i = 0; i < 3; ++i) runtime.Step(1.0f / 60.0f);
+    const int passes = UISystem::layoutPasses(), rebuilds = UISystem::hitAreaRebuilds();
+    auto* rect = moved.rectTransform();
+    const Vector2 home = rect->anchoredPosition();
+    bool away = false;
+    for (auto _ : state) {
+        rect->SetAnchoredPosition(home + Vector2((away = !away) ? 3.0f : 0.0f, 0.0f));
+        UISystem::RunFrame();
+    }
+    if (UISystem::layoutPasses() != passes) state.SkipWithError("a move laid out again");
+    if (UISystem::hitAreaRebuilds() != rebuilds) state.SkipWithError("a move rebuilt every hit area");
+    bench::PerItem(state, "ns_per_pass", 1);
+}
+BENCHMARK(BM_UIPassAfterARowMoved)->Arg(100)->Arg(10000)->ArgNames({"widgets"})->Unit(benchmark::kMicrosecond);
+
 // The canvas resized: every row and button is laid out again.
 void BM_UIPassAfterAResize(benchmark::State& state) {
     Scene scene;
@@ -123,4 +157,9 @@ BENCHMARK(BM_RaycastFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+        r.Growth("moved row:", "BM_UIPassAfterARowMoved/widgets:100 ns_per_pass", "100 widgets",
+                 "BM_UIPassAfterARowMoved/widgets:10000 ns_per_pass", "10,000 (target: within 2x)");
+    });
+}

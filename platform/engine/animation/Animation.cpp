@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -48,31 +49,48 @@ bool Animation::Play(std::string_view name) {
         Debug::LogWarning("Animation: '" + gameObject()->name() + "' has no clip named '" + std::string(name) + "'.");
         return false;
     }
-    for (const auto& state : _states) {
-        if (state.get() == target) continue;
-        state->SetEnabled(false);
-        state->SetWeight(0.0f);
-        state->SetTime(0.0f);
-    }
+    for (const auto& state : _states)
+        if (state.get() != target) StopState(*state);
+    _fades.clear();
     target->SetEnabled(true);
     target->SetWeight(1.0f);
     return true;
 }
 
-void Animation::Stop() {
-    for (const auto& state : _states) {
-        state->SetEnabled(false);
-        state->SetWeight(0.0f);
-        state->SetTime(0.0f);
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    AnimationState* target = GetState(name);
+    if (!target) {
+        Debug::LogWarning("Animation: '" + gameObject()->name() + "' has no clip named '" + std::string(name) + "'.");
+        return false;
     }
+    if (fadeLength <= 0.0f) return Play(name);
+    _fades.clear();
+    if (!target->enabled()) {
+        target->SetEnabled(true);
+        target->SetTime(0.0f);
+        target->SetWeight(0.0f);
+    }
+    const float rate = 1.0f / fadeLength;
+    for (const auto& state : _states) {
+        if (state.get() == target) _fades.push_back({target, 1.0f, rate});
+        else if (state->enabled()) _fades.push_back({state.get(), 0.0f, rate});
+    }
+    return true;
+}
+
+void Animation::StopState(AnimationState& state) {
+    state.SetEnabled(false);
+    state.SetWeight(0.0f);
+    state.SetTime(0.0f);
+    std::erase_if(_fades, [&](const Fade& f) { return f.state == &state; });
+}
+
+void Animation::Stop() {
+    for (const auto& state : _states) StopState(*state);
 }
 
 void Animation::Stop(std::string_view name) {
-    if (AnimationState* state = GetState(name)) {
-        state->SetEnabled(false);
-        state->SetWeight(0.0f);
-        state->SetTime(0.0f);
-    }
+    if (AnimationState* state = GetState(name)) StopState(*state);
 }
 
 bool Animation::isPlaying() const {
@@ -88,23 +106,13 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 void Animation::Sample() {
-    for (const auto& state : _states) {
-        if (!state->enabled()) continue;
-        float time = state->time();
-        const float length = state->length();
-        if (length > 0.0f) {
-            switch (state->wrapMode()) {
-                case WrapMode::Loop: time = std::fmod(std::fmod(time, length) + length, length); break;
-                case WrapMode::PingPong: {
-                    const float cycle = std::fmod(std::fmod(time, 2 * length) + 2 * length, 2 * length);
-                    time = cycle > length ? 2 * length - cycle : cycle;
-                    break;
-                }
-                default: time = time < 0 ? 0 : (time > length ? length : time); break;
-            }
-        }
-        state->clip().SampleAnimation(*gameObject(), time);
-    }
+    // Lightest first, so the state fading in poses last.
+    std::vector<AnimationState*>& order = _order;
+    order.clear();
+    for (const auto& state : _states)
+        if (state->enabled()) order.push_back(state.get());
+    std::stable_sort(order.begin(), order.end(), [](const AnimationState* a, const AnimationState* b) { return a->weight() < b->weight(); });
+    for (AnimationState* state : order) state->clip().SampleAnimation(*gameObject(), WrapTime(state->time(), state->length(), state->wrapMode()));
 }
 
 void Animation::Start() {
@@ -119,17 +127,28 @@ void Animation::Update() {
         state->SetTime(state->time() + Time::deltaTime() * state->speed());
     }
     if (!any) return;
+    for (Fade& fade : _fades) {
+        const float w = fade.state->weight();
+        const float step = fade.rate * Time::deltaTime();
+        fade.state->SetWeight(w < fade.target ? std::min(fade.target, w + step) : std::max(fade.target, w - step));
+    }
     Sample();
+    // Faded out: stopped. Faded in: done.
+    for (size_t i = 0; i < _fades.size();) {
+        Fade fade = _fades[i];
+        if (fade.state->weight() != fade.target) {
+            ++i;
+            continue;
+        }
+        _fades.erase(_fades.begin() + static_cast<std::ptrdiff_t>(i));
+        if (fade.target == 0.0f) StopState(*fade.state);
+    }
     // A clip that plays once stops at its end, its last pose shown, and goes back to the start.
     for (const auto& state : _states) {
         if (!state->enabled()) continue;
         const auto mode = state->wrapMode();
         const bool once = mode == WrapMode::Once || mode == WrapMode::Default;
-        if (once && (state->time() >= state->length() || state->time() < 0.0f)) {
-            state->SetEnabled(false);
-            state->SetWeight(0.0f);
-            state->SetTime(0.0f);
-        }
+        if (once && (state->time() >= state->length() || state->time() < 0.0f)) StopState(*state);
     }
 }
 

@@ -35,6 +35,11 @@ public:
     // False (and a warning) for an unknown name.
     bool Play();
     bool Play(std::string_view name);
+    // Fades the state in over `fadeLength` seconds while the others fade out (and stop, back at
+    // their start, once out); the state starts from its start unless it was playing already.
+    // Poses are not mixed: while fading, the states pose in order of weight, the heaviest last.
+    // False (and a warning) for an unknown name.
+    bool CrossFade(std::string_view name, float fadeLength = 0.3f);
     // Stops every state (or one), each back at its start; the pose stays as it is.
     void Stop();
     void Stop(std::string_view name);
@@ -50,7 +55,17 @@ protected:
     void Update() override;
 
 private:
+    // A state's weight on its way to `target`, at `rate` a second.
+    struct Fade {
+        AnimationState* state;
+        float target;
+        float rate;
+    };
+    void StopState(AnimationState& state);
+
     std::vector<std::unique_ptr<AnimationState>> _states;
+    std::vector<Fade> _fades;
+    std::vector<AnimationState*> _order;  // scratch of Sample
     std::string _default;
     bool _playAutomatically = true;
 };

@@ -3,17 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Mathf.h"
+#include "engine/math/WrapMode.h"
+
 namespace engine {
 
 class GameObject;
 
-enum class WrapMode {
-    Default = 0,
-    Once = 1,           // plays to its end, then stops and goes back to the start
-    Loop = 2,           // starts again at its end
-    PingPong = 4,       // plays back and forth
-    ClampForever = 8,   // plays to its end and keeps its last pose
-};
+// A time in seconds brought into a clip of `length` seconds by a wrap mode: repeated by Loop,
+// back and forth by PingPong, else held at the ends.
+inline float WrapTime(float time, float length, WrapMode mode) {
+    if (length <= 0.0f) return 0.0f;
+    if (mode == WrapMode::Loop) return Mathf::Repeat(time, length);
+    if (mode == WrapMode::PingPong) return Mathf::PingPong(time, length);
+    return Mathf::Clamp(time, 0.0f, length);
+}
 
 // A clip of keyed animation: how long it runs and how it poses an object at a time. Clips made
 // in the editor become a sampler built in code (set the object's properties for a time).

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 
 namespace engine {
@@ -103,6 +105,42 @@ int ParticleSystem::particleCount() const {
     return static_cast<int>(std::min(count, static_cast<double>(_maxParticles)));
 }
 
+void ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out.clear();
+    const int count = particleCount();
+    if (count <= 0 || _emissionRate <= 0.0f) return;
+    const double t = Played();
+    // The newest `count` particles, born at whole steps of 1 / rate after the start delay.
+    const double lastBorn = std::min(EmissionEnd(), t);
+    const auto newest = static_cast<std::int64_t>(std::ceil((lastBorn - _startDelay) * _emissionRate)) - 1;
+    const Transform* at = transform();
+    const Vector3 origin = at->position();
+    const Vector3 up = at->up(), right = at->right();
+    const double spread = _spreadAngle * (3.14159265358979 / 180.0);
+    for (std::int64_t k = newest - count + 1; k <= newest; ++k) {
+        if (k < 0) continue;
+        const double born = _startDelay + static_cast<double>(k) / _emissionRate;
+        const double age = t - born;
+        if (age < 0 || age >= _startLifetime) continue;
+        // A direction of its own from its number: the same every time it is asked.
+        std::uint64_t h = static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(GetInstanceID());
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        const double unit = static_cast<double>(h >> 11) / static_cast<double>(1ull << 53);
+        const double angle = (unit - 0.5) * spread;
+        const Vector3 direction = up * static_cast<float>(std::cos(angle)) + right * static_cast<float>(std::sin(angle));
+        const auto a = static_cast<float>(age);
+        Particle p;
+        p.position = origin + direction * (_startSpeed * a) + Vector3(0.0f, -4.905f * _gravityModifier * a * a, 0.0f);
+        p.size = _startSize;
+        p.age = _startLifetime > 0 ? a / _startLifetime : 1.0f;
+        p.color = _startColor;
+        p.color.a *= 1.0f - p.age;
+        out.push_back(p);
+    }
+}
+
 bool ParticleSystem::isEmitting() const {
     if (_state == State::Stopped || !_everPlayed) return false;
     const double t = Played();
@@ -158,6 +196,10 @@ Component* ParticleSystem::CloneInto(GameObject& copy) const {
     clone->_maxParticles = _maxParticles;
     clone->_playOnAwake = _playOnAwake;
     clone->_useUnscaledTime = _useUnscaledTime;
+    clone->_startSpeed = _startSpeed;
+    clone->_startSize = _startSize;
+    clone->_spreadAngle = _spreadAngle;
+    clone->_gravityModifier = _gravityModifier;
     clone->_subEmitters = _subEmitters;
     return clone;
 }

@@ -4,10 +4,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
 class ParticleSystemRenderer;
+
+// One live particle as drawn: where it is (world space), how large (world units across), its
+// colour and how far through its life it is (0 born, 1 dying).
+struct Particle {
+    Vector3 position;
+    float size = 1.0f;
+    Color color;
+    float age = 0.0f;
+};
 
 enum class ParticleSystemStopBehavior {
     StopEmittingAndClear = 0,  // the live particles vanish too
@@ -56,6 +66,21 @@ public:
     void SetEmissionRate(float perSecond) { _emissionRate = perSecond < 0 ? 0 : perSecond; }
     int maxParticles() const { return _maxParticles; }
     void SetMaxParticles(int count) { _maxParticles = count < 0 ? 0 : count; }
+    // World units a second at birth, each particle in a direction of its own within the cone
+    // of `spreadAngle` degrees about the object's up (360: every way in its plane).
+    float startSpeed() const { return _startSpeed; }
+    void SetStartSpeed(float speed) { _startSpeed = speed; }
+    float startSize() const { return _startSize; }
+    void SetStartSize(float size) { _startSize = size < 0 ? 0 : size; }
+    float spreadAngle() const { return _spreadAngle; }
+    void SetSpreadAngle(float degrees) { _spreadAngle = degrees < 0 ? 0 : (degrees > 360 ? 360 : degrees); }
+    // Multiplies the world's gravity (9.81 down) on the particles.
+    float gravityModifier() const { return _gravityModifier; }
+    void SetGravityModifier(float modifier) { _gravityModifier = modifier; }
+    // The live particles now, as the clock gives them (the same particle is in the same place
+    // at the same time, however often it is asked): in `out`, newest last. Each fades out over
+    // its life.
+    void GetParticles(std::vector<Particle>& out) const;
     // Plays as the object wakes.
     bool playOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
@@ -96,6 +121,10 @@ private:
     int _maxParticles = 1000;
     bool _playOnAwake = true;
     bool _useUnscaledTime = false;
+    float _startSpeed = 1.0f;
+    float _startSize = 0.2f;
+    float _spreadAngle = 360.0f;
+    float _gravityModifier = 0.0f;
     std::vector<ParticleSystem*> _subEmitters;
 
     State _state = State::Stopped;

@@ -31,10 +31,34 @@ Bounds Renderer::bounds() const {
     return world;
 }
 
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _sharedMaterial = std::move(material);
+    _ownsMaterial = false;
+}
+
+Material* Renderer::material() {
+    if (!_ownsMaterial) {
+        auto own = _sharedMaterial ? std::make_shared<Material>(*_sharedMaterial) : std::make_shared<Material>();
+        if (!own->name().ends_with(" (Instance)")) own->SetName(own->name() + " (Instance)");
+        _sharedMaterial = std::move(own);
+        _ownsMaterial = true;
+    }
+    return _sharedMaterial.get();
+}
+
+void Renderer::SetMaterial(const Material& material) {
+    _sharedMaterial = std::make_shared<Material>(material);
+    if (!_sharedMaterial->name().ends_with(" (Instance)")) _sharedMaterial->SetName(_sharedMaterial->name() + " (Instance)");
+    _ownsMaterial = true;
+}
+
 void Renderer::CopyRendererTo(Renderer& copy) const {
     CopyDrawingOrderTo(copy);
     copy._enabled = _enabled;
     copy._localBounds = _localBounds;
+    // A copied object shares the material; an instance of its own is copied with it.
+    copy._sharedMaterial = _ownsMaterial && _sharedMaterial ? std::make_shared<Material>(*_sharedMaterial) : _sharedMaterial;
+    copy._ownsMaterial = _ownsMaterial;
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/graphics/DrawingOrder.h"
+#include "engine/graphics/Material.h"
 #include "engine/math/Bounds.h"
 
 namespace engine {
@@ -28,6 +30,16 @@ public:
     // The same box in world space: the axis-aligned box around its eight corners moved there.
     Bounds bounds() const;
 
+    // The material it draws with, shared with other renderers (none: the default look).
+    const std::shared_ptr<Material>& sharedMaterial() const { return _sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // Its own material: on first use (or after a shared one was set) a copy of the shared
+    // material named "<name> (Instance)", made its shared material too, so changes to it reach
+    // this renderer alone. Never none.
+    Material* material();
+    // Sets a material of its own from a template: a copy, whatever the template later does.
+    void SetMaterial(const Material& material);
+
 protected:
     // For the copies of derived types.
     void CopyRendererTo(Renderer& copy) const;
@@ -35,6 +47,8 @@ protected:
 private:
     bool _enabled = true;
     Bounds _localBounds;
+    std::shared_ptr<Material> _sharedMaterial;
+    bool _ownsMaterial = false;
 };
 
 }  // namespace engine

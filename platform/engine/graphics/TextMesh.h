@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -9,10 +10,20 @@
 namespace engine {
 
 // A text placed in the scene rather than on a canvas: labels on cards and boards that move with
-// their objects. characterSize scales the font's glyphs into world units; a font size of 0
-// takes the font's own size. The renderer draws it; here it is state only.
+// their objects. A line is (font size × characterSize / 10) world units high, the font size 0
+// standing for 13; lines break at "\n" and the text is centred on its object. It is drawn in
+// the sorting layer and order of the MeshRenderer on its object (the default ones without).
+// Main thread only.
 class TextMesh : public Component {
 public:
+    static constexpr int DefaultFontSize = 13;
+    TextMesh();
+    ~TextMesh() override;
+    // Every text mesh that exists, in the order they were made.
+    static const std::vector<TextMesh*>& all();
+    // World units per font unit.
+    float lineHeight() const { return (_fontSize > 0 ? _fontSize : DefaultFontSize) * _characterSize * 0.1f; }
+
     const std::string& text() const { return _text; }
     void SetText(std::string value) { _text = std::move(value); }
     const Color& color() const { return _color; }

@@ -1,11 +1,50 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/PixelKernels.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
+
+// A row of a fill: the running sum of `count` cells (after `sum`) as coverage bytes, the cells
+// back to zero; returns the sum after them. Four cells at a time where SSE2 is (every x86-64),
+// so the same cells give the same bytes on every such machine.
+float CoverRow(float* cells, std::uint8_t* cover, int count, float sum) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    __m128 carry = _mm_set1_ps(sum);
+    for (; x + 4 <= count; x += 4) {
+        __m128 v = _mm_loadu_ps(cells + x);
+        _mm_storeu_ps(cells + x, _mm_setzero_ps());
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 4)));
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 8)));
+        v = _mm_add_ps(v, carry);
+        carry = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128 k = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_and_ps(v, magnitude), one), full), half);
+        const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(k), _mm_setzero_si128());
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(cover + x, &bytes, 4);
+    }
+    sum = _mm_cvtss_f32(carry);
+#endif
+    for (; x < count; ++x) {
+        sum += cells[x];
+        cells[x] = 0.0f;
+        const float k = std::fabs(sum);
+        cover[x] = static_cast<std::uint8_t>(static_cast<int>((k < 1.0f ? k : 1.0f) * 255.0f + 0.5f));
+    }
+    return sum;
+}
 
 // x / 255 rounded, for x up to 255 × 255, in 16-bit arithmetic so the loops vectorise.
 inline std::uint16_t Div255(std::uint16_t x) {
@@ -34,6 +73,22 @@ inline std::uint32_t Pack(float r, float g, float b, float a) {
 
 }  // namespace
 
+PixelShade PixelShade::From(const float matrix[9], const float offsets[3]) {
+    PixelShade shade;
+    for (int i = 0; i < 9; ++i) shade.m[i] = static_cast<std::int32_t>(std::lround(std::clamp(matrix[i], -256.0f, 256.0f) * 65536.0f));
+    for (int i = 0; i < 3; ++i) shade.offset[i] = static_cast<std::int32_t>(std::lround(std::clamp(offsets[i], -256.0f, 256.0f) * 65536.0f));
+    return shade;
+}
+
+std::uint32_t PixelShade::Apply(std::uint32_t p) const {
+    const std::int64_t r = p & 0xFFu, g = (p >> 8) & 0xFFu, b = (p >> 16) & 0xFFu, a = p >> 24;
+    auto channel = [&](int row) {
+        const std::int64_t v = (m[row * 3] * r + m[row * 3 + 1] * g + m[row * 3 + 2] * b + offset[row] * a + 32768) >> 16;
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(v, 0, a));
+    };
+    return channel(0) | (channel(1) << 8) | (channel(2) << 16) | (static_cast<std::uint32_t>(a) << 24);
+}
+
 PixelRect PixelRect::Intersect(const PixelRect& other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
 }
@@ -45,6 +100,7 @@ void Rasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
     if (_row.size() < static_cast<size_t>(_width)) {
         _row.resize(static_cast<size_t>(_width));
         _columns.resize(static_cast<size_t>(_width));
+        _mask.resize(static_cast<size_t>(_width) + 2);
     }
     ResetClip();
 }
@@ -63,16 +119,7 @@ std::uint32_t Rasterizer::Multiply(std::uint32_t a, std::uint32_t b) {
 }
 
 void Rasterizer::BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count) {
-    auto* d = reinterpret_cast<std::uint8_t*>(destination);
-    const auto* s = reinterpret_cast<const std::uint8_t*>(source);
-    const int bytes = count * 4;
-    for (int i = 0; i < bytes; i += 4) {
-        const auto inverse = static_cast<std::uint16_t>(255u - s[i + 3]);
-        d[i + 0] = static_cast<std::uint8_t>(s[i + 0] + Div255(static_cast<std::uint16_t>(d[i + 0] * inverse)));
-        d[i + 1] = static_cast<std::uint8_t>(s[i + 1] + Div255(static_cast<std::uint16_t>(d[i + 1] * inverse)));
-        d[i + 2] = static_cast<std::uint8_t>(s[i + 2] + Div255(static_cast<std::uint16_t>(d[i + 2] * inverse)));
-        d[i + 3] = static_cast<std::uint8_t>(s[i + 3] + Div255(static_cast<std::uint16_t>(d[i + 3] * inverse)));
-    }
+    PixelKernels::BlendRow(destination, source, count);
 }
 
 void Rasterizer::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count) {
@@ -126,9 +173,24 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
         std::swap(v0, v1);
     }
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return;
+    const bool white = tint == 0xFFFFFFFFu;
     const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
     if (area.empty()) return;
     const int count = area.x1 - area.x0;
+    // The whole source on whole pixels, one to one (a glyph, a picture at its size): rows are
+    // read where they are, no sampling worked out.
+    if (u0 == 0.0f && v0 == 0.0f && u1 == 1.0f && v1 == 1.0f && x1 - x0 == static_cast<float>(source.width) &&
+        y1 - y0 == static_cast<float>(source.height) && x0 == std::floor(x0) && y0 == std::floor(y0) && (white || source.coverage) &&
+        !_shadeOn) {
+        const int sx = area.x0 - static_cast<int>(x0);
+        for (int y = area.y0; y < area.y1; ++y) {
+            const size_t sy = static_cast<size_t>(y - static_cast<int>(y0));
+            std::uint32_t* target = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0;
+            if (source.rgba) BlendRow(target, source.rgba + sy * static_cast<size_t>(source.stride) + static_cast<size_t>(sx), count);
+            else PixelKernels::BlendMaskRow(target, source.coverage + sy * static_cast<size_t>(source.stride) + static_cast<size_t>(sx), tint, count);
+        }
+        return;
+    }
     const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
     const float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
     // Which source column each target column samples: the same for every row.
@@ -138,7 +200,6 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
         columns[i] = std::clamp(static_cast<int>(std::floor(u * w)), 0, source.width - 1);
     }
     std::uint32_t* row = _row.data();
-    const bool white = tint == 0xFFFFFFFFu;
     // One source pixel per target pixel: rows are read in place, not gathered.
     const bool contiguous = columns[count - 1] - columns[0] == count - 1;
     for (int y = area.y0; y < area.y1; ++y) {
@@ -156,11 +217,19 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
                 TintRow(row, pixels, tint, count);
                 pixels = row;
             }
+            if (_shadeOn) {
+                for (int i = 0; i < count; ++i) row[i] = _shade.Apply(pixels[i]);
+                pixels = row;
+            }
             BlendRow(target, pixels, count);
         } else {
             const std::uint8_t* line = source.coverage + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
-            CoverRow(row, line, columns, contiguous, tint, count);
-            BlendRow(target, row, count);
+            if (contiguous) {
+                PixelKernels::BlendMaskRow(target, line + columns[0], tint, count);
+                continue;
+            }
+            for (int i = 0; i < count; ++i) _mask[static_cast<size_t>(i)] = line[columns[i]];
+            PixelKernels::BlendMaskRow(target, _mask.data(), tint, count);
         }
     }
 }
@@ -176,21 +245,6 @@ void Rasterizer::TintRow(std::uint32_t* __restrict out, const std::uint32_t* sou
         d[i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 1] * t[1])));
         d[i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 2] * t[2])));
         d[i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 3] * t[3])));
-    }
-}
-
-void Rasterizer::CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
-                          std::uint32_t color, int count) {
-    const std::uint16_t c[4] = {static_cast<std::uint16_t>(color & 0xFFu), static_cast<std::uint16_t>((color >> 8) & 0xFFu),
-                                static_cast<std::uint16_t>((color >> 16) & 0xFFu), static_cast<std::uint16_t>(color >> 24)};
-    auto* d = reinterpret_cast<std::uint8_t*>(out);
-    const std::uint8_t* first = coverage + columns[0];
-    for (int i = 0; i < count; ++i) {
-        const std::uint16_t k = contiguous ? first[i] : coverage[columns[i]];
-        d[4 * i + 0] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[0] * k)));
-        d[4 * i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[1] * k)));
-        d[4 * i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[2] * k)));
-        d[4 * i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(c[3] * k)));
     }
 }
 
@@ -271,8 +325,206 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
             const int sy = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(source->height))), 0, source->height - 1);
             const size_t at = static_cast<size_t>(sy) * static_cast<size_t>(source->stride) + static_cast<size_t>(sx);
             row[i] = source->rgba ? Multiply(source->rgba[at], tint) : Scale(tint, source->coverage[at]);
+            if (_shadeOn && source->rgba) row[i] = _shade.Apply(row[i]);
         }
         BlendRow(target, row, count);
+    }
+}
+
+void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, std::uint32_t color) {
+    if (!_pixels || color == 0 || indices.size() < 3) return;
+    const int n = static_cast<int>(vertices.size());
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (const int i : indices) {
+        if (i < 0 || i >= n) continue;
+        const RasterVertex& v = vertices[static_cast<size_t>(i)];
+        xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x);
+        yMin = std::min(yMin, v.y), yMax = std::max(yMax, v.y);
+    }
+    if (!(xMin <= xMax && yMin <= yMax) || !std::isfinite(xMin + xMax + yMin + yMax)) return;
+    _fill = PixelRect{static_cast<int>(std::floor(xMin)), static_cast<int>(std::floor(yMin)), static_cast<int>(std::floor(xMax)) + 1,
+                      static_cast<int>(std::floor(yMax)) + 1}
+                .Intersect(_clip);
+    if (_fill.empty()) return;
+    const int w = _fill.x1 - _fill.x0, h = _fill.y1 - _fill.y0;
+    _fillStride = w + 2;
+    const size_t cells = static_cast<size_t>(_fillStride) * static_cast<size_t>(h);
+    if (_cells.size() < cells) _cells.resize(cells, 0.0f);
+    if (_rowFirst.size() < static_cast<size_t>(h)) {
+        _rowFirst.resize(static_cast<size_t>(h));
+        _rowLast.resize(static_cast<size_t>(h));
+    }
+    std::fill(_rowFirst.begin(), _rowFirst.begin() + h, _fillStride);
+    std::fill(_rowLast.begin(), _rowLast.begin() + h, -1);
+    const float ox = static_cast<float>(_fill.x0), oy = static_cast<float>(_fill.y0);
+    // An open-addressed table of the edges, half as large again as they are many.
+    size_t slots = 16;
+    int bits = 4;
+    for (; slots < indices.size() + indices.size() / 2; ++bits) slots *= 2;
+    if (_edgeKeys.size() < slots) {
+        _edgeKeys.resize(slots);
+        _edgeNet.resize(slots);
+    }
+    std::fill(_edgeKeys.begin(), _edgeKeys.begin() + static_cast<std::ptrdiff_t>(slots), 0);
+    const size_t mask = slots - 1;
+    _edgeSlots.clear();
+    auto count = [&](int from, int to) {
+        const bool up = from < to;
+        const std::uint64_t key = up ? (static_cast<std::uint64_t>(from) << 32 | static_cast<std::uint32_t>(to))
+                                     : (static_cast<std::uint64_t>(to) << 32 | static_cast<std::uint32_t>(from));
+        // Never 0: the two indexes of an edge differ.
+        for (size_t slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);; slot = (slot + 1) & mask) {
+            if (_edgeKeys[slot] == key) {
+                _edgeNet[slot] += up ? 1 : -1;
+                return;
+            }
+            if (_edgeKeys[slot] == 0) {
+                _edgeKeys[slot] = key;
+                _edgeNet[slot] = up ? 1 : -1;
+                _edgeSlots.push_back(static_cast<std::uint32_t>(slot));
+                return;
+            }
+        }
+    };
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+        const RasterVertex& a = vertices[static_cast<size_t>(ia)];
+        const RasterVertex& b = vertices[static_cast<size_t>(ib)];
+        const RasterVertex& c = vertices[static_cast<size_t>(ic)];
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (!(std::fabs(area) > 1e-12f) || ia == ib || ib == ic || ic == ia) continue;
+        // Every triangle adds its area the same way round, so neighbours sum to full cover.
+        if (area < 0) std::swap(ib, ic);
+        count(ia, ib);
+        count(ib, ic);
+        count(ic, ia);
+    }
+    for (const std::uint32_t slot : _edgeSlots) {
+        const std::uint64_t key = _edgeKeys[slot];
+        int net = _edgeNet[slot];
+        if (net == 0) continue;
+        const RasterVertex* from = &vertices[static_cast<size_t>(key >> 32)];
+        const RasterVertex* to = &vertices[static_cast<size_t>(key & 0xFFFFFFFFu)];
+        if (net < 0) {
+            std::swap(from, to);
+            net = -net;
+        }
+        for (; net > 0; --net) AccumulateEdge(from->x - ox, from->y - oy, to->x - ox, to->y - oy);
+    }
+    // Each row's running sum is the covered share of its pixels; the cells go back to zero.
+    for (int row = 0; row < h; ++row) {
+        const int first = _rowFirst[static_cast<size_t>(row)], last = std::min(_rowLast[static_cast<size_t>(row)], w + 1);
+        if (last < first) continue;
+        float* line = _cells.data() + static_cast<size_t>(row) * static_cast<size_t>(_fillStride);
+        std::uint32_t* target = _pixels + static_cast<size_t>(_fill.y0 + row) * static_cast<size_t>(_width) + _fill.x0;
+        std::uint8_t* cover = _mask.data();
+        const int end = std::min(last + 1, w);
+        float sum = end > first ? CoverRow(line + first, cover + first, end - first, 0.0f) : 0.0f;
+        int x = std::max(first, end);
+        for (; x <= last; ++x) {
+            sum += line[x];
+            line[x] = 0.0f;
+        }
+        if (end > first) PixelKernels::BlendMaskRow(target + first, cover + first, color, end - first);
+        // Past the last touched cell the sum holds: a run of full (or no) cover.
+        const auto k = static_cast<unsigned>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
+        if (k > 0 && x < w) BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), w - x);
+    }
+}
+
+void Rasterizer::AccumulateEdge(float x0, float y0, float x1, float y1) {
+    const float w = static_cast<float>(_fill.x1 - _fill.x0);
+    if (y0 == y1) return;
+    if (x0 >= 0.0f && x1 >= 0.0f && x0 <= w && x1 <= w) {
+        AccumulateLine(x0, y0, x1, y1);
+        return;
+    }
+    // Cut where the edge leaves the fill's columns: left of them it is a line at x = 0 (all of
+    // its area lies left of every pixel), right of them at x = w (none of it reaches a pixel).
+    auto cross = [&](float at, float& cy) {
+        cy = y0 + (y1 - y0) * (at - x0) / (x1 - x0);
+        return cy;
+    };
+    float ys[4] = {y0, 0, 0, y1};
+    float xs[4] = {x0, 0, 0, x1};
+    int count = 1;
+    const float lo = std::min(x0, x1), hi = std::max(x0, x1);
+    const bool forward = x1 >= x0;
+    float cy;
+    for (const float at : forward ? std::array<float, 2>{0.0f, w} : std::array<float, 2>{w, 0.0f}) {
+        if (lo < at && at < hi) {
+            xs[count] = at;
+            ys[count] = cross(at, cy);
+            ++count;
+        }
+    }
+    xs[count] = x1;
+    ys[count] = y1;
+    for (int i = 0; i < count; ++i) {
+        const float ax = std::clamp(xs[i], 0.0f, w), bx = std::clamp(xs[i + 1], 0.0f, w);
+        AccumulateLine(ax, ys[i], bx, ys[i + 1]);
+    }
+}
+
+void Rasterizer::AccumulateLine(float x0, float y0, float x1, float y1) {
+    if (y0 == y1) return;
+    const float h = static_cast<float>(_fill.y1 - _fill.y0);
+    float dir = 1.0f;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        dir = -1.0f;
+    }
+    if (y1 <= 0.0f || y0 >= h) return;
+    const float dxdy = (x1 - x0) / (y1 - y0);
+    float x = x0;
+    if (y0 < 0.0f) {
+        x -= y0 * dxdy;
+        y0 = 0.0f;
+    }
+    const int rowEnd = std::min(static_cast<int>(std::ceil(y1)), static_cast<int>(h));
+    const int stride = _fillStride;
+    for (int y = static_cast<int>(y0); y < rowEnd; ++y) {
+        float* line = _cells.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
+        const float dy = std::min(static_cast<float>(y + 1), y1) - std::max(static_cast<float>(y), y0);
+        const float xNext = x + dxdy * dy;
+        const float d = dy * dir;
+        // Rounding can carry an end a hair past the fill's columns, which were cut to it.
+        const float width = static_cast<float>(_fill.x1 - _fill.x0);
+        const float left = std::clamp(std::min(x, xNext), 0.0f, width), right = std::clamp(std::max(x, xNext), 0.0f, width);
+        const float leftFloor = std::floor(left);
+        const int i0 = static_cast<int>(leftFloor);
+        const int i1 = static_cast<int>(std::ceil(right));
+        int& first = _rowFirst[static_cast<size_t>(y)];
+        int& last = _rowLast[static_cast<size_t>(y)];
+        first = std::min(first, i0);
+        if (i1 <= i0 + 1) {
+            // Within one pixel column: the area right of the edge's mean x.
+            const float mean = std::clamp(0.5f * (x + xNext), left, right) - leftFloor;
+            line[i0] += d - d * mean;
+            line[i0 + 1] += d * mean;
+            last = std::max(last, i0 + 1);
+        } else {
+            const float s = 1.0f / (right - left);
+            const float f0 = left - leftFloor;
+            const float a0 = 0.5f * s * (1.0f - f0) * (1.0f - f0);
+            const float f1 = right - std::ceil(right) + 1.0f;
+            const float am = 0.5f * s * f1 * f1;
+            line[i0] += d * a0;
+            if (i1 == i0 + 2) {
+                line[i0 + 1] += d * (1.0f - a0 - am);
+            } else {
+                const float a1 = s * (1.5f - f0);
+                line[i0 + 1] += d * (a1 - a0);
+                for (int i = i0 + 2; i < i1 - 1; ++i) line[i] += d * s;
+                const float a2 = a1 + static_cast<float>(i1 - i0 - 3) * s;
+                line[i1 - 1] += d * (1.0f - a2 - am);
+            }
+            line[i1] += d * am;
+            last = std::max(last, i1);
+        }
+        x = xNext;
     }
 }
 

@@ -32,6 +32,17 @@ struct RasterVertex {
     std::uint32_t color = 0xFFFFFFFFu;
 };
 
+// A colour change applied to sampled pixels before they are blended: on premultiplied
+// channels, rgb' = M · rgb + offset · alpha (clamped to alpha), in 16.16 fixed point. Linear in
+// premultiplied terms, so exposure, grey blends and contrast all fit it.
+struct PixelShade {
+    std::int32_t m[9] = {65536, 0, 0, 0, 65536, 0, 0, 0, 65536};
+    std::int32_t offset[3] = {0, 0, 0};
+    // From a float matrix (rows) and offsets.
+    static PixelShade From(const float matrix[9], const float offsets[3]);
+    std::uint32_t Apply(std::uint32_t premultiplied) const;
+};
+
 // Pixels whose indexes lie in [x0, x1) × [y0, y1).
 struct PixelRect {
     int x0 = 0;
@@ -56,6 +67,12 @@ public:
     void ResetClip();
     const PixelRect& clip() const { return _clip; }
 
+    // Sampled pixels (images, textured triangles) go through this until it is cleared.
+    void SetShade(const PixelShade* shade) {
+        _shadeOn = shade != nullptr;
+        if (shade) _shade = *shade;
+    }
+
     // Every pixel of the clip becomes this colour (no blending).
     void Clear(std::uint32_t color);
     // A solid colour over the rect from (x0, y0) to (x1, y1).
@@ -69,6 +86,11 @@ public:
     // triangle); with a source, each pixel is its sample scaled by the interpolated colour.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                        const ImageSource* source = nullptr);
+    // Triangles in one colour with anti-aliased edges: each pixel takes the colour scaled by the
+    // share of its square the triangles cover, worked out exactly from the edges. Triangles that
+    // share an edge (a tessellated shape) meet without a seam, whichever way each one winds; they
+    // must not overlap. Vertex colours are not read.
+    void FillTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, std::uint32_t color);
 
     // Blends a row of premultiplied pixels over another; the hot loop every draw ends in.
     static void BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count);
@@ -76,13 +98,14 @@ public:
     static void BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count);
     // Each pixel times a premultiplied colour, per channel.
     static void TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count);
-    // A colour scaled by each pixel's coverage (read through `columns` unless contiguous).
-    static void CoverRow(std::uint32_t* __restrict out, const std::uint8_t* coverage, const int* columns, bool contiguous,
-                         std::uint32_t color, int count);
     // a × b / 255 per channel (both premultiplied).
     static std::uint32_t Multiply(std::uint32_t a, std::uint32_t b);
 
 private:
+    // Adds an edge's signed area to the coverage cells of the fill in progress (x and y relative
+    // to its corner; the part left of it counts at its left edge, the part right of it not).
+    void AccumulateEdge(float x0, float y0, float x1, float y1);
+    void AccumulateLine(float x0, float y0, float x1, float y1);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const ImageSource* source);
 
     std::uint32_t* _pixels = nullptr;
@@ -91,6 +114,23 @@ private:
     PixelRect _clip;
     std::vector<std::uint32_t> _row;
     std::vector<int> _columns;
+    std::vector<std::uint8_t> _mask;  // a row of coverage
+    bool _shadeOn = false;
+    PixelShade _shade;
+    // The fill in progress: per pixel the change of covered area from the pixel before (two
+    // cells beyond each row's end), zero between fills; and each row's first and last cell
+    // touched.
+    std::vector<float> _cells;
+    std::vector<int> _rowFirst;
+    std::vector<int> _rowLast;
+    // The fill's edges by their two vertex indexes (lower first) and how many times more they
+    // run from the lower to the higher than back: an edge two neighbouring triangles share runs
+    // both ways and adds nothing, so it is not walked.
+    std::vector<std::uint64_t> _edgeKeys;
+    std::vector<int> _edgeNet;
+    std::vector<std::uint32_t> _edgeSlots;  // the slots taken, in the order they were
+    PixelRect _fill;
+    int _fillStride = 0;
 };
 
 }  // namespace engine::render

@@ -6,13 +6,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/math/Mathf.h"
+#include "engine/text/Utf.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +29,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/vector/VectorImage.h"
+#include "engine/vector/VectorRenderer.h"
 
 namespace engine::render {
 namespace {
@@ -52,6 +59,50 @@ ImageSource SourceOf(const Texture2D& texture) {
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// What a renderer's material does to its pixels: a tint, a texture in place of its own, and a
+// colour change (exposure, then the grey blend, then contrast, shown by strength).
+struct Look {
+    Color tint = Color::white();
+    std::string texture;
+    bool shaded = false;
+    PixelShade shade;
+
+    static Look Of(const Material* material) {
+        Look look;
+        if (!material) return look;
+        if (material->HasProperty(Material::ColorID())) look.tint = material->color();
+        look.texture = material->mainTexture();
+        auto value = [&](int id) { return material->HasProperty(id) ? material->GetFloat(id) : 1.0f; };
+        const float exposure = value(Material::ExposureID()), lerp = value(Material::LerpID());
+        const float contrast = value(Material::ContrastID()), strength = value(Material::StrengthID());
+        if (exposure == 1.0f && lerp == 1.0f && contrast == 1.0f) return look;
+        if (strength == 0.0f) return look;
+        static constexpr float luminance[3] = {0.299f, 0.587f, 0.114f};
+        float m[9], offset[3];
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const float identity = row == column ? 1.0f : 0.0f;
+                const float grey = lerp * identity + (1.0f - lerp) * luminance[column];
+                const float effect = contrast * grey * exposure;
+                m[row * 3 + column] = strength * effect + (1.0f - strength) * identity;
+            }
+            offset[row] = strength * 0.5f * (1.0f - contrast);
+        }
+        look.shaded = true;
+        look.shade = PixelShade::From(m, offset);
+        return look;
+    }
+    // A straight colour as drawn: tinted, premultiplied and shaded.
+    std::uint32_t Solid(const Color& c) const {
+        const std::uint32_t packed = PackColor(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+        return shaded ? shade.Apply(packed) : packed;
+    }
+    std::uint32_t Solid(Color32 c, const Color& multiplier) const {
+        constexpr float k = 1.0f / 255.0f;
+        return Solid(Color(c.r * k * multiplier.r, c.g * k * multiplier.g, c.b * k * multiplier.b, c.a * k * multiplier.a));
+    }
+};
 
 }  // namespace
 
@@ -174,7 +225,13 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         if (dynamic_cast<SpriteRenderer*>(renderer)) {
             item.kind = Item::Kind::Sprite;
         } else if (dynamic_cast<MeshRenderer*>(renderer)) {
+            // A scene text draws in its renderer's place.
+            if (go->GetComponent<TextMesh>()) continue;
             item.kind = Item::Kind::Mesh;
+        } else if (dynamic_cast<vector::VectorRenderer*>(renderer)) {
+            item.kind = Item::Kind::Vector;
+        } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+            item.kind = Item::Kind::Particles;
         } else {
             continue;
         }
@@ -182,6 +239,20 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         item.order = renderer->sortingOrder();
         item.distance = view.Depth(renderer->transform()->position());
+        item.sequence = _sequence++;
+        _items.push_back(item);
+    }
+    for (TextMesh* text : TextMesh::all()) {
+        GameObject* go = text->gameObject();
+        if (!go || !go->activeInHierarchy() || !sees(go) || text->text().empty()) continue;
+        const auto* renderer = go->GetComponent<MeshRenderer>();
+        if (renderer && !renderer->enabled()) continue;
+        Item item;
+        item.kind = Item::Kind::TextMesh;
+        item.object = text;
+        item.layer = renderer ? SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()) : 0;
+        item.order = renderer ? renderer->sortingOrder() : 0;
+        item.distance = view.Depth(text->transform()->position());
         item.sequence = _sequence++;
         _items.push_back(item);
     }
@@ -234,6 +305,9 @@ void SceneRenderer::DrawItems(const View& view) {
         switch (item.kind) {
             case Item::Kind::Sprite: DrawSprite(*static_cast<SpriteRenderer*>(item.object), view); break;
             case Item::Kind::Mesh: DrawMesh(*static_cast<MeshRenderer*>(item.object), view); break;
+            case Item::Kind::Vector: DrawVector(*static_cast<vector::VectorRenderer*>(item.object), view); break;
+            case Item::Kind::Particles: DrawParticles(*static_cast<ParticleSystemRenderer*>(item.object), view); break;
+            case Item::Kind::TextMesh: DrawTextMesh(*static_cast<TextMesh*>(item.object), view); break;
             case Item::Kind::Canvas: DrawCanvas(*static_cast<ui::Canvas*>(item.object), view); break;
         }
     }
@@ -268,7 +342,8 @@ void SceneRenderer::DrawQuad(const Matrix4x4& world, const View& view, const Rec
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
-    const auto texture = TextureCache::Find(sprite.sprite());
+    const Look look = Look::Of(sprite.sharedMaterial().get());
+    const auto texture = TextureCache::Find(look.texture.empty() ? sprite.sprite() : look.texture);
     if (!texture) return;
     const Vector2 size = sprite.size();
     const Rect local(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
@@ -276,22 +351,165 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
     if (sprite.flipX()) uv = Rect::MinMaxRect(1.0f, uv.yMin(), 0.0f, uv.yMax());
     if (sprite.flipY()) uv = Rect::MinMaxRect(uv.xMin(), 1.0f, uv.xMax(), 0.0f);
     const ImageSource source = SourceOf(*texture);
-    DrawQuad(sprite.transform()->localToWorldMatrix(), view, local, uv, &source, PackColor(sprite.color()));
+    const Color& c = sprite.color();
+    const Color tinted(c.r * look.tint.r, c.g * look.tint.g, c.b * look.tint.b, c.a * look.tint.a);
+    _raster.SetShade(look.shaded ? &look.shade : nullptr);
+    DrawQuad(sprite.transform()->localToWorldMatrix(), view, local, uv, &source, PackColor(tinted));
+    _raster.SetShade(nullptr);
 }
 
 void SceneRenderer::DrawMesh(const MeshRenderer& renderer, const View& view) {
     const auto* filter = renderer.gameObject()->GetComponent<MeshFilter>();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh || mesh->vertices.empty()) return;
+    const Look look = Look::Of(renderer.sharedMaterial().get());
     const Matrix4x4 world = renderer.transform()->localToWorldMatrix();
+    // A textured mesh (uvs and a material texture) is sampled, edges as they fall.
+    const auto texture = !look.texture.empty() && mesh->uv.size() == mesh->vertices.size() ? TextureCache::Find(look.texture) : nullptr;
     _vertices.resize(mesh->vertices.size());
+    const std::uint32_t white = look.Solid(Color::white());
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         RasterVertex& v = _vertices[i];
         if (!view.Project(world.MultiplyPoint3x4(mesh->vertices[i]), v.x, v.y)) return;
-        v.color = i < mesh->colors.size() ? PackColor(mesh->colors[i], Color::white()) : 0xFFFFFFFFu;
+        v.color = i < mesh->colors.size() ? look.Solid(mesh->colors[i], Color::white()) : white;
+        if (texture) {
+            v.u = mesh->uv[i].x;
+            v.v = mesh->uv[i].y;
+        }
     }
     ++_drawn;
-    _raster.DrawTriangles(_vertices, mesh->triangles);
+    if (texture) {
+        const ImageSource source = SourceOf(*texture);
+        _raster.SetShade(look.shaded ? &look.shade : nullptr);
+        _raster.DrawTriangles(_vertices, mesh->triangles, &source);
+        _raster.SetShade(nullptr);
+        return;
+    }
+    FillRuns(mesh->triangles);
+}
+
+void SceneRenderer::DrawVector(const vector::VectorRenderer& renderer, const View& view) {
+    const auto& graphic = renderer.vectorGraphics();
+    if (!graphic || graphic->mesh().triangles.empty()) return;
+    const Look look = Look::Of(renderer.sharedMaterial().get());
+    const Mesh& mesh = graphic->mesh();
+    const Matrix4x4 world = renderer.transform()->localToWorldMatrix();
+    _vertices.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        RasterVertex& v = _vertices[i];
+        if (!view.Project(world.MultiplyPoint3x4(graphic->WorldPosition(mesh.vertices[i])), v.x, v.y)) return;
+        v.color = look.Solid(i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255), renderer.color());
+    }
+    ++_drawn;
+    FillRuns(mesh.triangles);
+}
+
+void SceneRenderer::FillRuns(std::span<const int> indices) {
+    const int n = static_cast<int>(_vertices.size());
+    _run.clear();
+    std::uint32_t runColor = 0;
+    auto flush = [&] {
+        if (!_run.empty()) _raster.FillTriangles(_vertices, _run, runColor);
+        _run.clear();
+    };
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        const std::uint32_t ca = _vertices[static_cast<size_t>(a)].color;
+        if (ca != _vertices[static_cast<size_t>(b)].color || ca != _vertices[static_cast<size_t>(c)].color) {
+            flush();
+            _raster.DrawTriangles(_vertices, indices.subspan(t, 3));
+            continue;
+        }
+        if (ca != runColor) flush();
+        runColor = ca;
+        _run.insert(_run.end(), {a, b, c});
+    }
+    flush();
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystemRenderer& renderer, const View& view) {
+    const auto* system = renderer.gameObject()->GetComponent<ParticleSystem>();
+    if (!system) return;
+    system->GetParticles(_particles);
+    if (_particles.empty()) return;
+    const Look look = Look::Of(renderer.sharedMaterial().get());
+    const auto texture = TextureCache::Find(look.texture);
+    ImageSource source;
+    if (texture) source = SourceOf(*texture);
+    _raster.SetShade(look.shaded ? &look.shade : nullptr);
+    ++_drawn;
+    for (const Particle& particle : _particles) {
+        float x, y, ex, ey;
+        if (!view.Project(particle.position, x, y)) continue;
+        if (!view.Project(particle.position + Vector3(particle.size * 0.5f, 0.0f, 0.0f), ex, ey)) continue;
+        const float radius = std::hypot(ex - x, ey - y);
+        if (radius <= 0.05f) continue;
+        const std::uint32_t color = look.Solid(particle.color);
+        if (color == 0) continue;
+        if (texture) {
+            _raster.DrawImage(source, x - radius, y - radius, x + radius, y + radius, 0.0f, 0.0f, 1.0f, 1.0f, color);
+            continue;
+        }
+        // A round dot: a fan, finer as it grows.
+        const int sides = std::clamp(static_cast<int>(radius * 1.5f), 8, 48);
+        _vertices.resize(static_cast<size_t>(sides) + 1);
+        _indices.clear();
+        _vertices[0] = {x, y, 0, 0, color};
+        for (int i = 0; i < sides; ++i) {
+            const float angle = static_cast<float>(i) * (2.0f * Mathf::PI / static_cast<float>(sides));
+            _vertices[static_cast<size_t>(i) + 1] = {x + radius * std::cos(angle), y + radius * std::sin(angle), 0, 0, color};
+            _indices.insert(_indices.end(), {0, i + 1, (i + 1) % sides + 1});
+        }
+        _raster.FillTriangles(_vertices, _indices, color);
+    }
+    _raster.SetShade(nullptr);
+}
+
+void SceneRenderer::DrawTextMesh(const TextMesh& text, const View& view) {
+    Font* font = FontLibrary::ForName({});
+    if (!font) return;
+    const Matrix4x4 world = text.transform()->localToWorldMatrix();
+    float ox, oy, ux, uy;
+    const float line = text.lineHeight();
+    if (!view.Project(world.MultiplyPoint3x4(Vector3::zero()), ox, oy) ||
+        !view.Project(world.MultiplyPoint3x4(Vector3(0.0f, line, 0.0f)), ux, uy))
+        return;
+    const float pixels = std::hypot(ux - ox, uy - oy);  // a line's height on the target
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, Font::MaxPixelSize);
+    const auto* renderer = text.gameObject()->GetComponent<MeshRenderer>();
+    const Look look = Look::Of(renderer ? renderer->sharedMaterial().get() : nullptr);
+    const std::uint32_t color = look.Solid(text.color());
+    if (color == 0) return;
+    const float size = static_cast<float>(pixelSize);
+    // Lines as code points, centred on the object, the block centred too.
+    const std::string& value = text.text();
+    std::vector<std::u32string>& lines = _lines;
+    lines.assign(1, {});
+    for (const char32_t c : Utf::CodePoints(value)) {
+        if (c == U'\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    const float ascent = font->Ascent(size), descent = font->Descent(size);
+    const float blockHeight = size * static_cast<float>(lines.size());
+    ++_drawn;
+    for (size_t row = 0; row < lines.size(); ++row) {
+        float width = 0;
+        for (const char32_t c : lines[row]) width += font->Advance(c, size, ui::FontStyle::Normal);
+        float pen = std::round(ox - width * 0.5f);
+        const float top = oy + blockHeight * 0.5f - size * static_cast<float>(row);
+        const float baseline = std::round(top - (size - (ascent + descent)) * 0.5f - ascent);
+        for (const char32_t c : lines[row]) {
+            const GlyphBitmap& bitmap = font->Glyph(c, pixelSize, ui::FontStyle::Normal);
+            if (bitmap.coverage) {
+                const ImageSource glyph{nullptr, bitmap.coverage, bitmap.width, bitmap.height, bitmap.stride};
+                const float x0 = pen + static_cast<float>(bitmap.left), y0 = baseline + static_cast<float>(bitmap.bottom);
+                _raster.DrawImage(glyph, x0, y0, x0 + static_cast<float>(bitmap.width), y0 + static_cast<float>(bitmap.height), 0.0f, 0.0f,
+                                  1.0f, 1.0f, color);
+            }
+            pen += font->Advance(c, size, ui::FontStyle::Normal);
+        }
+    }
 }
 
 void SceneRenderer::DrawCanvas(ui::Canvas& canvas, const View& view) {
@@ -382,6 +600,17 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
     if (multiplier.a <= 0.0f) return;
     if (auto* text = dynamic_cast<ui::Text*>(&graphic)) {
         DrawText(*text, world, multiplier, view);
+        return;
+    }
+    if (dynamic_cast<vector::VectorImage*>(&graphic)) {
+        _vertices.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            RasterVertex& v = _vertices[i];
+            if (!view.Project(world.MultiplyPoint3x4(vertices[i].position), v.x, v.y)) return;
+            v.color = PackColor(vertices[i].color, multiplier);
+        }
+        ++_drawn;
+        FillRuns(indices);
         return;
     }
     const ImageSource* source = nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -11,9 +14,15 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Material;
 class MeshRenderer;
+class ParticleSystemRenderer;
 class RenderTexture;
 class SpriteRenderer;
+class TextMesh;
+namespace vector {
+class VectorRenderer;
+}
 namespace ui {
 class Canvas;
 class Graphic;
@@ -35,10 +44,12 @@ namespace engine::render {
 //      under the alpha of the canvas groups above it and clipped by the masks above it.
 // A nested canvas that overrides sorting is drawn as a canvas of its own.
 //
-// Rect masks clip to their rect's screen bounds (exact while the UI is not rotated). Particle
-// systems are not drawn yet. Drawing allocates
-// nothing once its lists have grown to the scene and the glyphs are in the atlas. Main thread
-// only.
+// Renderers are sprites, meshes (vector shapes, spline meshes), vector pictures, particle
+// systems and scene texts; each draws with its material (see Material for what is honoured).
+// Filled shapes (meshes of one colour per triangle, vector pictures and UI vector images) are
+// drawn with anti-aliased edges. Rect masks clip to their rect's screen bounds (exact while the
+// UI is not rotated). Drawing allocates nothing once its lists have grown to the scene and the
+// glyphs are in the atlas. Main thread only.
 class SceneRenderer {
 public:
     // The screen into `target`: cameras that draw to a texture first (into theirs), then the
@@ -55,7 +66,7 @@ private:
     struct View;
     // Something to draw in order: a renderer or a canvas, with its sort keys.
     struct Item {
-        enum class Kind : std::uint8_t { Sprite, Mesh, Canvas };
+        enum class Kind : std::uint8_t { Sprite, Mesh, Vector, Particles, TextMesh, Canvas };
         Kind kind = Kind::Sprite;
         void* object = nullptr;
         int layer = 0;
@@ -71,6 +82,12 @@ private:
     void DrawItems(const View& view);
     void DrawSprite(const SpriteRenderer& sprite, const View& view);
     void DrawMesh(const MeshRenderer& renderer, const View& view);
+    void DrawVector(const vector::VectorRenderer& renderer, const View& view);
+    void DrawParticles(const ParticleSystemRenderer& renderer, const View& view);
+    void DrawTextMesh(const TextMesh& text, const View& view);
+    // The triangles over `_vertices` (projected, colours packed): runs of one colour filled with
+    // anti-aliased edges, a triangle of mixed colours shaded across.
+    void FillRuns(std::span<const int> indices);
     void DrawCanvas(ui::Canvas& canvas, const View& view);
     void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top);
     void DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view);
@@ -87,6 +104,9 @@ private:
     std::vector<Item> _items;
     std::vector<RasterVertex> _vertices;
     std::vector<int> _indices;
+    std::vector<int> _run;
+    std::vector<Particle> _particles;
+    std::vector<std::u32string> _lines;
     int _drawn = 0;
     int _sequence = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -86,6 +87,10 @@ private:
     detail::CanvasDrive _drive;
     std::vector<detail::HitTarget> _hits;
     std::vector<detail::HitClip> _clips;
+    // Every graphic the last walk met: its place in _hits (-1 when it is no hit) and whether a
+    // RectMask2D culls it; and the rects moved since, whose hits are brought up to date alone.
+    std::unordered_map<const Graphic*, detail::HitSlot> _slots;
+    std::vector<Ref<RectTransform>> _moved;
 };
 
 }  // namespace engine::ui

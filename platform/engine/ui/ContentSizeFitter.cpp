@@ -8,13 +8,13 @@ namespace engine::ui {
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
     if (_fit[0] == mode) return;
     _fit[0] = mode;
-    UISystem::MarkLayoutDirty();
+    UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
     if (_fit[1] == mode) return;
     _fit[1] = mode;
-    UISystem::MarkLayoutDirty();
+    UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void ContentSizeFitter::OnEnable() { UISystem::RegisterLayoutController(this); }
@@ -22,7 +22,7 @@ void ContentSizeFitter::OnEnable() { UISystem::RegisterLayoutController(this); }
 void ContentSizeFitter::OnDisable() { UISystem::UnregisterLayoutController(this); }
 
 void ContentSizeFitter::OnRectTransformDimensionsChange() {
-    if (IsActive()) UISystem::MarkLayoutDirty();
+    if (IsActive()) UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void ContentSizeFitter::Fit(int axis) {

@@ -98,7 +98,7 @@ void Graphic::SetAllDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (IsActive()) UISystem::MarkLayoutDirty();
+    if (IsActive()) UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void Graphic::SetVerticesDirty() {

@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-void LayoutElement::SetDirty() { UISystem::MarkLayoutDirty(); }
+void LayoutElement::SetDirty() { UISystem::MarkLayoutDirty(rectTransform()); }
 
 void LayoutElement::Set(float& field, float value) {
     if (field == value) return;

@@ -20,7 +20,7 @@ bool Ignored(const RectTransform* rect) {
 }  // namespace
 
 void LayoutGroup::SetDirty() {
-    if (IsActive()) UISystem::MarkLayoutDirty();
+    if (IsActive()) UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {

@@ -6,7 +6,7 @@ namespace engine::ui {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
-    UISystem::MarkLayoutDirty();
+    UISystem::MarkLayoutDirty(rect);
     UISystem::MarkGeometryDirty(rect);
 }
 

@@ -35,7 +35,8 @@ struct State {
     std::vector<Graphic*> dirtyGraphics, rebuilding;
     std::vector<Graphic*> fading;
     std::vector<UIBehaviour*> layoutControllers;
-    bool layoutDirty = false;
+    bool layoutDirty = false;         // every root
+    std::vector<Ref<RectTransform>> layoutDirtyRects;  // or the roots above these
     bool geometryDirty = false;
     bool inLayout = false;
     bool inUpdate = false;
@@ -46,7 +47,9 @@ struct State {
     std::vector<std::pair<Ref<MaskableGraphic>, bool>> cullEvents;
     std::vector<RectTransform*> layoutRoots;
     int layoutPasses = 0;
+    int layoutRootsLaidOut = 0;
     int hitAreaRebuilds = 0;
+    int hitAreaUpdates = 0;
 };
 
 State& UI() {
@@ -149,23 +152,45 @@ static int Depth(const Transform* t) {
     return depth;
 }
 
+static bool HasLayoutController(GameObject* go) {
+    bool found = false;
+    ForEachUI(go, [&found](UIBehaviour* ui) { found = found || (ui->IsActive() && ui->AsLayoutController()); });
+    return found;
+}
+
+// The root that lays `rect` out: up through the layout groups driving it.
+static RectTransform* LayoutRootOf(RectTransform* rect) {
+    RectTransform* root = rect;
+    for (RectTransform* parent = ParentRect(root); parent && HasLayoutGroup(parent->gameObject()); parent = ParentRect(parent)) root = parent;
+    return root;
+}
+
 static void RunLayout() {
     auto& ui = UI();
+    const bool all = ui.layoutDirty;
     ui.layoutDirty = false;
     ui.inLayout = true;
     ++ui.layoutPasses;
-    // A layout root is a controller with no layout group above it driving it.
+    // A layout root is a controller with no layout group above it driving it: all of them, or
+    // those above the rects that changed.
     auto& roots = ui.layoutRoots;
     roots.clear();
-    for (UIBehaviour* controller : ui.layoutControllers) {
-        if (!controller->IsActive()) continue;
-        RectTransform* root = controller->rectTransform();
-        for (RectTransform* parent = ParentRect(root); parent && HasLayoutGroup(parent->gameObject());
-             parent = ParentRect(parent)) {
-            root = parent;
-        }
+    auto add = [&roots](RectTransform* root) {
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    };
+    if (all) {
+        for (UIBehaviour* controller : ui.layoutControllers)
+            if (controller->IsActive()) add(LayoutRootOf(controller->rectTransform()));
+    } else {
+        for (const Ref<RectTransform>& changed : ui.layoutDirtyRects) {
+            RectTransform* rect = changed.get();
+            if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+            RectTransform* root = LayoutRootOf(rect);
+            if (root != rect || HasLayoutController(rect->gameObject())) add(root);
+        }
     }
+    ui.layoutDirtyRects.clear();
+    ui.layoutRootsLaidOut += static_cast<int>(roots.size());
     std::stable_sort(roots.begin(), roots.end(),
                      [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });
     for (size_t i = 0; i < roots.size(); ++i) {
@@ -351,6 +376,16 @@ static bool HasEnabledRaycaster(GameObject* go, bool& ignoreReversed) {
     return found;
 }
 
+// Where a hit lies on the screen and the way back into its rect.
+static void Place(HitTarget& hit, const Rect& bounds, const Matrix4x4& toLocal, const Rect& rect) {
+    hit.xMin = bounds.xMin();
+    hit.yMin = bounds.yMin();
+    hit.xMax = bounds.xMax();
+    hit.yMax = bounds.yMax();
+    hit.worldToLocal = toLocal;
+    hit.rect = rect;
+}
+
 static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, Scope scope) {
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
@@ -411,6 +446,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
 
     if (graphic && rect) {
         graphic->_depth = walk.depth++;
+        walk.root->_slots[graphic] = detail::HitSlot{-1, scope.culls};
         bool unbounded = false;
         const Rect bounds = ScreenBounds(walk, world, rect->rect(), unbounded);
         bool culled = false;
@@ -430,12 +466,7 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
         if (walk.hittable && graphic->raycastTarget() && scope.raycaster && scope.blocks && !culled && !reversed &&
             !degenerate) {
             HitTarget hit;
-            hit.xMin = bounds.xMin();
-            hit.yMin = bounds.yMin();
-            hit.xMax = bounds.xMax();
-            hit.yMax = bounds.yMax();
-            hit.worldToLocal = toLocal;
-            hit.rect = rect->rect();
+            Place(hit, bounds, toLocal, rect->rect());
             hit.clip = scope.clip;
             hit.graphic = graphic;
             hit.canvas = scope.nearest;
@@ -446,6 +477,9 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
             hit.sortingOrder = scope.sortingOrder;
             hit.renderOrder = walk.root->renderOrder();
             hit.depth = graphic->_depth;
+            hit.culls = scope.culls;
+            hit.cullRect = scope.cullRect;
+            hit.ignoreReversed = scope.ignoreReversed;
             walk.root->_hits.push_back(hit);
         }
     }
@@ -456,6 +490,8 @@ static void VisitHits(Walk& walk, GameObject* go, const Matrix4x4& parentWorld, 
 static void RebuildCanvas(Canvas* root) {
     root->_hits.clear();
     root->_clips.clear();
+    root->_slots.clear();
+    root->_moved.clear();
     Walk walk;
     walk.root = root;
     walk.camera = root->eventCamera();
@@ -470,6 +506,76 @@ static void RebuildCanvas(Canvas* root) {
         return h.sortingOrder == hits.front().sortingOrder && h.sortingLayer == hits.front().sortingLayer;
     });
     if (!oneOrder) std::stable_sort(hits.begin(), hits.end(), Above);
+    for (size_t i = 0; i < hits.size(); ++i) root->_slots[hits[i].graphic].hit = static_cast<int>(i);
+}
+
+// Brings the hits below a moved rect up to date in place: their screen bounds and ways back
+// into their rects. False when the move changes more than that (a mask or a nested canvas
+// below it, a graphic culled, reversed or flattened by it, one whose hit it could make): the
+// canvas is then walked whole.
+static bool UpdateMoved(Walk& walk, GameObject* go, const Matrix4x4& parentWorld) {
+    if (!go->activeInHierarchy()) return true;
+    Transform* t = go->transform();
+    const Matrix4x4 world = parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    auto* rect = RectTransform::Cast(t);
+    Graphic* graphic = nullptr;
+    bool simple = true;
+    ForEachUI(go, [&](UIBehaviour* ui) {
+        if (!ui->enabled()) return;
+        switch (ui->_uiKind) {
+            case UIKind::Canvas:
+            case UIKind::Mask:
+            case UIKind::RectMask: simple = false; break;
+            case UIKind::Graphic:
+            case UIKind::MaskableGraphic:
+                if (!graphic) graphic = static_cast<Graphic*>(ui);
+                break;
+            default: break;
+        }
+    });
+    if (!simple) return false;
+    if (graphic && rect) {
+        const auto found = walk.root->_slots.find(graphic);
+        if (found == walk.root->_slots.end()) return false;
+        const detail::HitSlot slot = found->second;
+        if (slot.hit < 0) {
+            // No hit before: the move cannot give it one unless culling or facing kept it out.
+            if (slot.culls || graphic->raycastTarget()) return false;
+        } else {
+            HitTarget& hit = walk.root->_hits[static_cast<size_t>(slot.hit)];
+            bool unbounded = false;
+            const Rect bounds = ScreenBounds(walk, world, rect->rect(), unbounded);
+            if (hit.culls && graphic->_uiKind == UIKind::MaskableGraphic && static_cast<MaskableGraphic*>(graphic)->maskable() &&
+                !Overlap(bounds, hit.cullRect))
+                return false;
+            const Vector3 facing = world.MultiplyVector(Vector3::forward());
+            const Vector3 view = walk.camera ? walk.camera->transform()->forward() : Vector3::forward();
+            if (hit.ignoreReversed && Vector3::Dot(facing, view) <= 0.0f) return false;
+            const Matrix4x4 toLocal = AffineInverse(world);
+            if (toLocal.m33 == 0.0f) return false;
+            Place(hit, bounds, toLocal, rect->rect());
+            auto& merged = UI().hits;
+            if (hit.global >= 0 && hit.global < static_cast<int>(merged.size())) merged[static_cast<size_t>(hit.global)] = hit;
+        }
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        if (!UpdateMoved(walk, t->GetChild(i)->gameObject(), world)) return false;
+    return true;
+}
+
+static bool UpdateMovedRects(Canvas* root) {
+    Walk walk;
+    walk.root = root;
+    walk.camera = root->eventCamera();
+    walk.hittable = root->renderMode() != RenderMode::WorldSpace || walk.camera != nullptr;
+    for (const Ref<RectTransform>& moved : root->_moved) {
+        RectTransform* rect = moved.get();
+        if (!rect) return false;
+        Transform* parent = rect->parent();
+        if (!UpdateMoved(walk, rect->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4x4::identity())) return false;
+    }
+    root->_moved.clear();
+    return true;
 }
 
 // Topmost first: overlay canvases above camera ones, then camera depth, sorting layer and
@@ -488,6 +594,15 @@ static void RebuildHitAreas() {
     ui.geometryDirty = false;
     for (size_t i = 0; i < ui.canvases.size(); ++i) {
         Canvas* canvas = ui.canvases[i];
+        // Only moved: the hits below the moved rects, in place, when that is all the move did.
+        if (!canvas->_geometryDirty && !canvas->_moved.empty() && canvas->isRootCanvas() && !ui.hitsDirty) {
+            if (UpdateMovedRects(canvas)) {
+                ++ui.hitAreaUpdates;
+                continue;
+            }
+            canvas->_geometryDirty = true;
+        }
+        canvas->_moved.clear();
         if (!canvas->_geometryDirty) continue;
         canvas->_geometryDirty = false;
         if (!canvas->isRootCanvas()) continue;  // drawn with its root
@@ -513,6 +628,13 @@ static void RebuildHitAreas() {
             ui.hits.push_back(hit);
         }
         std::inplace_merge(ui.hits.begin(), ui.hits.begin() + middle, ui.hits.end(), Above);
+    }
+    // Each canvas's hits know their place in the merged list, for moves brought up to date alone.
+    for (size_t i = 0; i < ui.hits.size(); ++i) {
+        HitTarget& hit = ui.hits[i];
+        hit.global = static_cast<int>(i);
+        const auto slot = hit.root->_slots.find(hit.graphic);
+        if (slot != hit.root->_slots.end() && slot->second.hit >= 0) hit.root->_hits[static_cast<size_t>(slot->second.hit)].global = hit.global;
     }
 }
 
@@ -594,10 +716,10 @@ void UISystem::Install() {
 
 void UISystem::OnRectTransformChanged(RectTransform& rect, RectTransformChange change) {
     switch (change) {
-        case RectTransformChange::Moved: MarkGeometryDirty(&rect); break;
+        case RectTransformChange::Moved: MarkMoved(&rect); break;
         case RectTransformChange::Resized:
             MarkGeometryDirty(&rect);
-            MarkLayoutDirty();
+            MarkLayoutDirty(&rect);
             Pass::NotifyDimensions(rect);
             break;
         case RectTransformChange::ResizedByParent: Pass::NotifyDimensions(rect); break;
@@ -620,11 +742,11 @@ void UISystem::Update() {
     // Each round settles what the one before changed (cull handlers recycling items, say).
     for (int round = 0; round < 4; ++round) {
         Pass::FitCanvases();
-        if (ui.layoutDirty) Pass::RunLayout();
+        if (ui.layoutDirty || !ui.layoutDirtyRects.empty()) Pass::RunLayout();
         Pass::RebuildMeshes();
         if (ui.geometryDirty) Pass::RebuildHitAreas();
         Pass::FireCullEvents();
-        if (!ui.layoutDirty && !ui.geometryDirty && ui.dirtyGraphics.empty()) break;
+        if (!ui.layoutDirty && ui.layoutDirtyRects.empty() && !ui.geometryDirty && ui.dirtyGraphics.empty()) break;
     }
     ui.inUpdate = false;
 }
@@ -698,12 +820,35 @@ void UISystem::MarkLayoutDirty() {
     if (!ui.inLayout) ui.layoutDirty = true;
 }
 
+void UISystem::MarkLayoutDirty(const RectTransform* changed) {
+    auto& ui = UI();
+    if (ui.inLayout || ui.layoutDirty) return;
+    if (!changed) {
+        ui.layoutDirty = true;
+        return;
+    }
+    // A long list of changes is laid out whole.
+    if (ui.layoutDirtyRects.size() >= 256) {
+        ui.layoutDirty = true;
+        ui.layoutDirtyRects.clear();
+        return;
+    }
+    ui.layoutDirtyRects.emplace_back(const_cast<RectTransform*>(changed));
+}
+
 void UISystem::MarkGeometryDirty(const RectTransform* changed) {
     if (!changed) return;
     if (Canvas* root = RootCanvas(changed->gameObject())) {
         root->_geometryDirty = true;
         UI().geometryDirty = true;
     }
+}
+
+void UISystem::MarkMoved(RectTransform* moved) {
+    Canvas* root = RootCanvas(moved->gameObject());
+    if (!root) return;
+    if (!root->_geometryDirty) root->_moved.emplace_back(moved);
+    UI().geometryDirty = true;
 }
 
 void UISystem::MarkAllGeometryDirty() {
@@ -769,7 +914,9 @@ void UISystem::NotifyCanvasGroupChanged(GameObject* root) {
 }
 
 int UISystem::layoutPasses() { return UI().layoutPasses; }
+int UISystem::layoutRootsLaidOut() { return UI().layoutRootsLaidOut; }
 int UISystem::hitAreaRebuilds() { return UI().hitAreaRebuilds; }
+int UISystem::hitAreaUpdates() { return UI().hitAreaUpdates; }
 
 void UISystem::Reset() {
     UI() = State{};

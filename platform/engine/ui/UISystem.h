@@ -53,9 +53,13 @@ public:
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& canvases();
 
-    // Reports from components.
+    // Reports from components. A layout change of one rect lays out only the layout root above
+    // it; without a rect, every root is laid out. A move refreshes only the hit areas below the
+    // moved rect when that is all it changed.
     static void MarkLayoutDirty();
+    static void MarkLayoutDirty(const RectTransform* changed);
     static void MarkGeometryDirty(const RectTransform* changed);
+    static void MarkMoved(RectTransform* moved);
     static void MarkAllGeometryDirty();
     static void MarkCanvasesToRefit();
     static void QueueGraphic(Graphic* graphic);
@@ -68,9 +72,12 @@ public:
     static void UnregisterLayoutController(UIBehaviour* controller);
     static void NotifyCanvasGroupChanged(GameObject* root);
 
-    // Work done, for tests and benchmarks: layout passes and hit-area rebuilds so far.
+    // Work done, for tests and benchmarks: layout passes, layout roots laid out, whole hit-area
+    // rebuilds and in-place updates after moves so far.
     static int layoutPasses();
+    static int layoutRootsLaidOut();
     static int hitAreaRebuilds();
+    static int hitAreaUpdates();
 
     // Forgets everything. Registered with StaticState.
     static void Reset();

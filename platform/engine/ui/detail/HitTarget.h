@@ -34,6 +34,18 @@ struct HitTarget {
     int sortingOrder = 0;
     int renderOrder = 0;
     int depth = 0;
+    // What a move of it is checked against: the culling rect above it, and whether reversed
+    // graphics are ignored; and its place in the merged list of every canvas.
+    bool culls = false;
+    Rect cullRect;
+    bool ignoreReversed = true;
+    int global = -1;
+};
+
+// Where the last walk left a graphic.
+struct HitSlot {
+    int hit = -1;  // in its root canvas's hits, or -1
+    bool culls = false;
 };
 
 // A mask's rect, which hits inside it must also lie in.

@@ -42,11 +42,52 @@ TEST_F(UISystemTest, UnchangedFramesDoNoLayoutOrHitAreaWork) {
     EXPECT_EQ(UISystem::layoutPasses(), layouts);
     EXPECT_EQ(UISystem::hitAreaRebuilds(), rebuilds);
 
-    panel.Position({10, 0});  // a move: hit areas, but no layout
+    const int updates = UISystem::hitAreaUpdates();
+    panel.Position({10, 0});  // a move: its hit area, in place, and no layout
     Step();
     EXPECT_EQ(UISystem::layoutPasses(), layouts);
-    EXPECT_EQ(UISystem::hitAreaRebuilds(), rebuilds + 1);
+    EXPECT_EQ(UISystem::hitAreaRebuilds(), rebuilds);
+    EXPECT_EQ(UISystem::hitAreaUpdates(), updates + 1);
     EXPECT_EQ(UISystem::RaycastTop({960 + 155, 540}), panel.Get<Image>());
+}
+
+TEST_F(UISystemTest, AMovedRowsHitsMoveWithItAndOnlyItsLayoutRootIsLaidOut) {
+    UINode canvas = Canvas();
+    std::vector<UINode> rows;
+    for (int r = 0; r < 3; ++r) {
+        UINode row = canvas.Child("Row" + std::to_string(r)).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Size({300, 40});
+        row.Position({0, static_cast<float>(r) * 100.0f});
+        row.Add<ui::HorizontalLayoutGroup>();
+        for (int b = 0; b < 3; ++b) row.Child("Cell" + std::to_string(b)).AddImage();
+        rows.push_back(row);
+    }
+    Step();
+    Image* cell = rows[1].rectTransform()->GetChild(0)->gameObject()->GetComponent<Image>();
+    ASSERT_EQ(UISystem::RaycastTop({50, 120}), cell);
+    const int rebuilds = UISystem::hitAreaRebuilds();
+    rows[1].Position({500, 100});
+    Step();
+    EXPECT_EQ(UISystem::RaycastTop({550, 120}), cell);
+    EXPECT_EQ(UISystem::RaycastTop({50, 120}), nullptr);
+    EXPECT_EQ(UISystem::hitAreaRebuilds(), rebuilds);
+    // Resizing one row lays out that row alone.
+    const int roots = UISystem::layoutRootsLaidOut();
+    rows[2].Size({600, 40});
+    Step();
+    EXPECT_EQ(UISystem::layoutRootsLaidOut(), roots + 1);
+    EXPECT_NEAR(rows[2].rectTransform()->GetChild(2)->GetComponent<RectTransform>()->rect().width, 200.0f, 1e-3f);
+    // A move that hides a graphic under a rect mask walks the canvas again.
+    UINode clip = canvas.Child("Clip").Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Size({100, 100});
+    clip.Position({1000, 0});
+    clip.Add<ui::RectMask2D>();
+    UINode inside = clip.Child("Inside").Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Size({50, 50});
+    inside.AddImage();
+    Step();
+    const int before = UISystem::hitAreaRebuilds();
+    inside.Position({400, 0});
+    Step();
+    EXPECT_EQ(UISystem::hitAreaRebuilds(), before + 1);
+    EXPECT_TRUE(inside.Get<Image>()->culled());
 }
 
 TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {

@@ -70,8 +70,10 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(c
                 return;
             }
             if (!Common::ShellLinks::IsStudyCenterOnScreen()) Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
+            auto& accounts = Base::TBBaseAccountProxyManager::Instance();
             auto* root = Base::TBBase::Current();
             if (!root) {
+                accounts.OpenAccountModule(accessPoint, false, false, false, false);
                 answer(true, false);
                 return;
             }
@@ -100,7 +102,7 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(c
                 GameManager::OnSyncFinish().Add(*waiting);
             });
             root->OnIsOnScreen.Add(*handler);
-            Base::TBBaseAccountProxyManager::Instance().OpenAccountModule(accessPoint, false, false, false, false);
+            accounts.OpenAccountModule(accessPoint, false, false, false, false);
             // No account screens came (a build without them): nothing will close, so answer now.
             if (!*opened) {
                 root->OnIsOnScreen.Remove(*handler);

@@ -14,6 +14,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
+#include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
@@ -48,6 +49,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
+    MyCenter::TBMyCenterUI::RegisterTemplates();
 }
 
 }  // namespace TB::Base

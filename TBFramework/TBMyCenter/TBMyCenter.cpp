@@ -5,6 +5,8 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::MyCenter {
@@ -18,6 +20,8 @@ struct MyCenterState {
     bool loaded = false;
     bool showing = false;
     bool gateOpen = false;
+    bool openButtonActive = false;
+    engine::Ref<TBMyCenterUI> ui;  // while loaded
 };
 
 MyCenterState& State() {
@@ -34,9 +38,21 @@ void HandleOnOpenGateClosed(bool passed) {
     // Unloaded while the gate was up: there is no center to show any more.
     if (passed && state.loaded) {
         state.showing = true;
+        if (state.ui) state.ui->ShowFullScreenOverlay();
         Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center opened.");
     }
     ReportOnScreen(state.showing);
+}
+
+void CreateScreen() {
+    auto* ui = TBMyCenterUI::Create();
+    State().ui = ui;
+    if (!ui) return;
+    // The back key closes the center only while it shows; the close button always.
+    ui->OnAndroidBackButtonPressed.Add(engine::Delegate<void()>(ui, [] {
+        if (State().showing) TBMyCenter::CloseMyCenter();
+    }));
+    ui->OnCloseButtonPressed.Add(engine::Delegate<void()>(ui, [] { TBMyCenter::CloseMyCenter(); }));
 }
 
 }  // namespace
@@ -48,10 +64,17 @@ void TBMyCenter::Initialize() {
     TBBaseImmediateModuleProxy::Initialize();
 }
 
+void TBMyCenter::Launch() {
+    LoadMyCenter();
+    TBBaseImmediateModuleProxy::Launch();
+}
+
 void TBMyCenter::LoadMyCenter() {
     auto& state = State();
     if (!state.initialized || state.loaded) return;
     state.loaded = true;
+    state.openButtonActive = false;
+    CreateScreen();
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
 }
 
@@ -60,6 +83,9 @@ void TBMyCenter::UnloadMyCenter() {
     if (!state.loaded) return;
     state.loaded = false;
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
+    state.openButtonActive = false;
+    if (state.ui) state.ui->Dispose();
+    state.ui.reset();
     if (state.showing) {
         state.showing = false;
         ReportOnScreen(false);
@@ -80,9 +106,26 @@ void TBMyCenter::CloseMyCenter() {
     auto& state = State();
     if (!state.showing) return;
     state.showing = false;
+    if (state.ui) state.ui->HideFullScreenOverlay();
     Base::TBLogger::Log(ModuleKey, "My center closed.");
     ReportOnScreen(false);
 }
+
+void TBMyCenter::ShowMyCenter() { SetOpenButtonActive(true); }
+void TBMyCenter::HideMyCenter() { SetOpenButtonActive(false); }
+void TBMyCenter::HideMyCenterInstantly() { SetOpenButtonActive(false); }
+
+void TBMyCenter::SetOpenButtonActive(bool active) {
+    auto& state = State();
+    if (state.loaded) state.openButtonActive = active;
+}
+
+bool TBMyCenter::IsOpenMyCenterButtonActive() {
+    const auto& state = State();
+    return state.loaded && state.openButtonActive;
+}
+
+TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 
 bool TBMyCenter::IsShowing() {
     const auto& state = State();

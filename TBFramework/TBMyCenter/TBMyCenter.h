@@ -7,10 +7,13 @@ namespace TB::MyCenter {
 // The parents' center module's proxy for the framework; always initialised first.
 // It reports initialised and launched as soon as it is asked.
 //
-// Its services are loaded while the app shows no lesson content: LoadMyCenter (once the module
-// has initialised) tells them they may enable, UnloadMyCenter that they are disabled. The
-// center's own screens come with the parents' area; until then opening it only marks it showing
-// and reports it on screen. Main thread only.
+// It is loaded while the app shows no lesson content: LoadMyCenter (once the module has
+// initialised) makes its screen (TBMyCenterUI) and tells the services they may enable,
+// UnloadMyCenter destroys the screen and tells them they are disabled. The full-screen center
+// opens behind the parental gate and closes with its close button, the back key or
+// CloseMyCenter. Main thread only.
+class TBMyCenterUI;
+
 class TBMyCenter : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBMyCenter";
@@ -20,6 +23,8 @@ public:
     TBMyCenter();
 
     void Initialize() override;
+    // Loads the center, then reports launched.
+    void Launch() override;
     bool IsModuleOnScreen() override { return IsShowing(); }
 
     // When initialised and not loaded: marks it loaded and publishes OnAllServicesCanEnable.
@@ -37,6 +42,19 @@ public:
     static void CloseMyCenter();
     // Loaded and the center showing.
     static bool IsShowing();
+
+    // The hub entry of the center: when loaded, marks it wanted on screen or not (the instant
+    // form hides it without animation); nothing when not loaded. A load starts with it hidden.
+    static void ShowMyCenter();
+    static void HideMyCenter();
+    static void HideMyCenterInstantly();
+    static bool IsOpenMyCenterButtonActive();
+
+    // The screen while loaded; null otherwise.
+    static TBMyCenterUI* UI();
+
+private:
+    static void SetOpenButtonActive(bool active);
 };
 
 }  // namespace TB::MyCenter

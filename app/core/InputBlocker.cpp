@@ -9,6 +9,7 @@
 #include "app/core/QLLogger.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -151,6 +152,9 @@ void InputBlocker::UpdateState(const std::string& note) {
 }
 
 void InputBlocker::ToggleInput(bool enable) {
+    // A blocker given back while the world is torn down (a reset after a run) has no input left
+    // to switch.
+    if (!engine::Runtime::Current()) return;
     auto& state = State();
     if (state.toggleInputTask.IsRunning()) TaskHost()->StopCoroutine(state.toggleInputTask);
     state.toggleInputTask = TaskHost()->StartCoroutine(SwitchInput(enable));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/AreaLink.h"
@@ -19,6 +20,12 @@ struct DataLinks {
     static inline AreaLink<bool(int lessonId)> IsAllTaskDone{"shell", [](int) { return true; }};
     // Deletes a picture or recording that the character cache kept (media).
     static inline AreaLink<void(const std::string& path)> DeleteRecordFile{"media", [](const std::string&) {}};
+    // The target of the shell's scene loader: the scene its running or last load brings in.
+    static inline AreaLink<std::string()> LoaderTarget{"shell", [] { return std::string(); }};
+    // Brings the start scene in through the shell's loader; `covered` runs once the loader's cover
+    // is fully in. False when the loader refuses (or there is none).
+    static inline AreaLink<bool(std::function<void()> covered)> LoadStartScene{"shell",
+                                                                               [](std::function<void()>) { return false; }};
     // How many characters of the cards edition's parts the records hold as learnt (cards).
     static inline AreaLink<int(const CharactersData& records)> LearnedCardCharacters{
         "cards", [](const CharactersData&) { return 0; }};

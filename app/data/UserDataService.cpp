@@ -7,6 +7,8 @@
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "app/data/DataLinks.h"
 #include "app/data/FailedCharacterUploads.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
@@ -14,7 +16,6 @@
 #include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
 #include "app/core/QLPlayerPrefsHelper.h"
-#include "engine/core/SceneManager.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL::GameManagement::Service {
@@ -233,12 +234,12 @@ void UserDataService::ShowLogOut() {
 }
 
 void UserDataService::TrySwitchToStartScene() {
-    if (engine::SceneManager::GetActiveScene().name() == StartSceneName) return;
-    if (!engine::SceneManager::IsRegistered(StartSceneName)) {
-        Log("the start scene is not part of this build; staying on the current scene.");
-        return;
+    if (DataLinks::LoaderTarget() == StartSceneName) return;
+    MyCenter::TBMyCenter::CloseMyCenter();
+    // Under the loader's cover the center's hub entry goes at once, before the hub does.
+    if (!DataLinks::LoadStartScene([] { MyCenter::TBMyCenter::HideMyCenterInstantly(); })) {
+        Log("the loader did not take the start scene; staying on the current scene.");
     }
-    engine::SceneManager::LoadScene(StartSceneName);
 }
 
 }  // namespace TB::QL::GameManagement::Service

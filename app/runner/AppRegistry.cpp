@@ -21,6 +21,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/runner/TestUserSignIn.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -233,6 +234,7 @@ void AppRegistry::RegisterStartupHooks() {
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
+    TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
 }

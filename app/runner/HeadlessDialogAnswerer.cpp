@@ -17,6 +17,7 @@
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupBase.h"
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "engine/diagnostics/TypeName.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,9 @@ using Base::GenericPopup::TBGenericPopupManager;
 
 // A finger of its own, out of the way of the others.
 constexpr int PointerId = 9;
+
+// The answers meant for the parental gate; no popup or dialog takes them.
+bool IsGateAnswer(const std::string& answer) { return answer == "parent" || answer == "child"; }
 
 void Say(const std::string& line) {
     std::printf("quillora: %s\n", line.c_str());
@@ -67,7 +71,11 @@ void HeadlessDialogAnswerer::Poll() {
         return;
     }
     if (_answers.empty()) return;
-    if (!AnswerNativeDialog() && !AnswerParentalGate() && !AnswerPopup()) AnswerAppPopup();
+    if (IsGateAnswer(_answers.front())) {
+        AnswerParentalGate();
+        return;
+    }
+    if (!AnswerNativeDialog() && !AnswerPopup()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -119,6 +127,8 @@ bool HeadlessDialogAnswerer::AnswerAppPopup() {
     engine::ui::Button* button = nullptr;
     if (auto* autoFit = dynamic_cast<Quillora::Popup::QLAutoFitPopup*>(popup)) {
         button = answer == "yes" ? autoFit->_rightButton.get() : autoFit->_leftButton.get();
+    } else if (auto* binding = dynamic_cast<Core::UserGuide::BindWeChatReminderPopup*>(popup); binding && answer == "yes") {
+        button = binding->ActiveButton();  // the page's own button binds or follows
     } else {
         button = answer == "yes" ? popup->confirmButton.get() : popup->cancelButton.get();
     }
@@ -132,7 +142,6 @@ bool HeadlessDialogAnswerer::AnswerAppPopup() {
 
 bool HeadlessDialogAnswerer::AnswerParentalGate() {
     const std::string& answer = _answers.front();
-    if (answer != "parent" && answer != "child") return false;
     if (!Base::TBParentsLockManager::IsActiveAndVisible()) return false;
     auto* manager = Base::TBParentsLockManager::Instance();
     auto* gate = manager && manager->Controller() ? manager->Controller()->CurrentParentsLock() : nullptr;

@@ -19,9 +19,11 @@ namespace TB::QL {
 // takes the next answer. A popup is tapped through pointer input, like a finger: "yes" on its
 // right (confirm) button, "no" on its left (cancel) button, or the back key when it has none.
 // App popups are tapped once they have been on screen for AppPopupSettleSeconds, when their
-// show animation has ended. With no answers left, dialogs wait. The parental gate takes only
-// the answers "parent" (a grown-up's year of birth is typed into it) and "child" (the back key:
-// given up); any other answer leaves it waiting.
+// show animation has ended; a popup whose page holds its own button (the WeChat binding
+// reminder) has that button tapped for "yes". With no answers left, dialogs wait. The parental
+// gate takes only the answers "parent" (a grown-up's answer) and "child" (the back key: given
+// up), and only the gate takes them: the next answer waits for the gate while a popup or
+// dialog shows, as any other answer leaves the gate waiting.
 class HeadlessDialogAnswerer {
 public:
     explicit HeadlessDialogAnswerer(std::vector<std::string> answers);

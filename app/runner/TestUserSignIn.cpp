@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Json.h"
 
@@ -41,6 +42,14 @@ bool TestUserSignIn::SignIn(const std::filesystem::path& contentPath, std::strin
     }
     Account::TBAccount::CreateInstance().SignIn(sample.userId, sample.token, type, sample.children, sample.activeChild);
     return true;
+}
+
+void TestUserSignIn::RegisterConsoleCommands() {
+    using Base::TBConsole;
+    if (TBConsole::CommandDescription(LogOutCommand)) return;
+    TBConsole::RegisterCommand(LogOutCommand, "Logs the signed-in account out.", [](const std::vector<std::string>&) {
+        if (auto* account = Account::TBAccount::Instance()) account->LogOut();
+    });
 }
 
 }  // namespace TB::QL

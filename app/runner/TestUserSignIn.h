@@ -12,8 +12,13 @@ class TestUserSignIn {
 public:
     static constexpr const char* SampleFile = "Backend/TestAccount.json";
 
+    static constexpr const char* LogOutCommand = "TBAccount.LogOut";
+
     // False with the reason in `error` when the sample is missing or unreadable.
     static bool SignIn(const std::filesystem::path& contentPath, std::string& error);
+    // The console line "TBAccount.LogOut": the account's logout, as the account screens will
+    // offer it (nothing while nobody is signed in).
+    static void RegisterConsoleCommands();
 };
 
 }  // namespace TB::QL

@@ -10,13 +10,12 @@ namespace TB::QL {
 // The app's one entry to the framework's parental gate. The access points of
 // AndroidRemoveLockPoints pass at once without a gate; every other one goes to the framework gate
 // under its name, and its outcome is reported as the product event "QLParentsLockClose" before
-// the caller hears whether the gate was passed. Signing in, binding WeChat and following the
-// official account are grown-up flows and pass the gate like the others. Main thread only.
+// the caller hears whether the gate was passed. Signing in, binding WeChat, following the
+// official account and the invite-a-friend page (an outside page) are grown-up flows and pass the
+// gate like the others. Main thread only.
 class QLParentsLock {
 public:
-    static constexpr std::array<QLParentsLockAccessPoint, 3> AndroidRemoveLockPoints = {
-        QLParentsLockAccessPoint::MessageCenterReferral,
-        QLParentsLockAccessPoint::UIReferralButton,
+    static constexpr std::array<QLParentsLockAccessPoint, 1> AndroidRemoveLockPoints = {
         QLParentsLockAccessPoint::DeepLinker,
     };
 

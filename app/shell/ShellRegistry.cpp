@@ -4,6 +4,8 @@
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/LearningTask/LessonTask.h"
+#include "app/shell/Loader.h"
+#include "app/shell/LoaderHelper.h"
 #include "app/shell/Limits/FreezeTimeConfigs.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
@@ -23,6 +25,9 @@ void ShellRegistry::FillLinks() {
             settings ? settings->GetItem(DataManagement::QLGameSettings::LearningTimeLimitKey, 1) : 1));
     });
     DataLinks::IsAllTaskDone.Fill(&LearningTask::LessonTask::IsAllTaskDone);
+    DataLinks::LoaderTarget.Fill([] { return Core::Loader::LastLoadedScene(); });
+    DataLinks::LoadStartScene.Fill(
+        [](std::function<void()> covered) { return LoaderHelper::LoadScene(SceneName::StartScene, std::move(covered)); });
 }
 
 }  // namespace TB::QL::Common

@@ -46,9 +46,12 @@ bool UserStateHelper::CanDoLoginInSplashABTest() const {
     return IsForceShowLoginFirst();
 }
 
-void UserStateHelper::Login(const std::string& accessPoint, std::function<void(bool, bool)> callback) {
+void UserStateHelper::Login(const std::string& accessPoint, std::function<void(const LoginResult&)> callback) {
+    auto answer = [this, callback](bool gatePassed, bool progressRollback) {
+        if (callback) callback(LoginResult{IsUserLoggedIn(), progressRollback, gatePassed});
+    };
     if (IsUserLoggedIn()) {
-        if (callback) callback(true, false);
+        answer(false, false);
         return;
     }
     if (!IsOnline()) {
@@ -56,48 +59,56 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(b
         QLMessagePopupBase::MessagePopupProxyParam param("网络离线", "此功能需要联网使用，请检查网络。", "确定", "",
                                                          QLMessagePopupBase::CancelButtonType::None);
         Common::Popup::QLPopupManager::ShowPopup<Common::Popup::MessageConfirmNormalPopup>(
-            param,
-            [callback](bool) {
-                if (callback) callback(UserDataService::IsUserLoggedIn(), false);
-            },
-            80);
+            param, [answer](bool) { answer(false, false); }, 80);
         return;
     }
     _lastSyncResult = {};
     QLParentsLock::Show(
-        [this, accessPoint, callback](bool passed) {
+        [this, accessPoint, answer](bool passed) {
             if (!passed) {
-                if (callback) callback(IsUserLoggedIn(), false);
+                answer(false, false);
                 return;
             }
             if (!Common::ShellLinks::IsStudyCenterOnScreen()) Common::GeneralSoundPlayer::PlaySound("QL_VO_LoginHint");
-            Base::TBBaseAccountProxyManager::Instance().OpenAccountModule(accessPoint, false, false, false, false);
+            auto& accounts = Base::TBBaseAccountProxyManager::Instance();
             auto* root = Base::TBBase::Current();
             if (!root) {
-                if (callback) callback(IsUserLoggedIn(), false);
+                accounts.OpenAccountModule(accessPoint, false, false, false, false);
+                answer(true, false);
                 return;
             }
-            // Held by the handler itself until the account screens have gone, then let go.
+            // Held by the handler itself until the account screens have gone, then let go. The
+            // account module reports its screens on screen as it opens them.
+            auto opened = std::make_shared<bool>(false);
             auto handler = std::make_shared<engine::Event<std::string, bool>::Handler>();
-            *handler = engine::Event<std::string, bool>::Handler([this, handler, callback](std::string key, bool on) {
-                if (key != "TBAccount" || on) return;
+            *handler = engine::Event<std::string, bool>::Handler([this, handler, opened, answer](std::string key, bool on) {
+                if (key != "TBAccount") return;
+                *opened = true;
+                if (on) return;
                 if (auto* current = Base::TBBase::Current()) current->OnIsOnScreen.Remove(*handler);
                 // The event runs its own copy; dropping the held one ends the handler's hold on itself.
                 const auto released = std::move(*handler);
                 if (!GameManager::IsSyncing()) {
-                    if (callback) callback(IsUserLoggedIn(), _lastSyncResult.ProgressRollback);
+                    answer(true, _lastSyncResult.ProgressRollback);
                     return;
                 }
                 auto waiting = std::make_shared<engine::Event<const SyncDataResult&>::Handler>();
-                *waiting = engine::Event<const SyncDataResult&>::Handler([this, waiting, callback](const SyncDataResult& result) {
+                *waiting = engine::Event<const SyncDataResult&>::Handler([this, waiting, answer](const SyncDataResult& result) {
                     _lastSyncResult = result;
                     GameManager::OnSyncFinish().Remove(*waiting);
                     const auto releasedWait = std::move(*waiting);
-                    if (callback) callback(IsUserLoggedIn(), result.ProgressRollback);
+                    answer(true, result.ProgressRollback);
                 });
                 GameManager::OnSyncFinish().Add(*waiting);
             });
             root->OnIsOnScreen.Add(*handler);
+            accounts.OpenAccountModule(accessPoint, false, false, false, false);
+            // No account screens came (a build without them): nothing will close, so answer now.
+            if (!*opened) {
+                root->OnIsOnScreen.Remove(*handler);
+                const auto released = std::move(*handler);
+                answer(true, false);
+            }
         },
         QLParentsLockAccessPoint::UserGuideRegister);
 }

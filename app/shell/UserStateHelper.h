@@ -29,8 +29,15 @@ public:
 
     const SyncDataResult& LastSyncResult() const { return _lastSyncResult; }
 
-    // callback(logged in now, progress rolled back by the sync that followed the login).
-    void Login(const std::string& accessPoint, std::function<void(bool loggedIn, bool progressRollback)> callback);
+    struct LoginResult {
+        bool LoggedIn = false;          // a user is logged in now
+        bool ProgressRollback = false;  // the sync that followed the login rolled the progress back
+        bool GatePassed = false;        // a grown-up passed the gate, so the account screens were offered
+    };
+    // Answers once: at once when a user is logged in already, offline or when the gate is refused;
+    // after the gate, once the account screens have gone (and the sync they brought has ended), or
+    // at once when none opened.
+    void Login(const std::string& accessPoint, std::function<void(const LoginResult&)> callback);
 
 private:
     void HandleOnSyncFinish(const SyncDataResult& result) { _lastSyncResult = result; }

@@ -106,8 +106,8 @@ void WechatHelper::TryBindWeChat(const std::string& accessPoint, BindCallback ca
         if (userState.IsUserLoggedIn()) {
             CheckBind();
         } else {
-            userState.Login(accessPoint, [this](bool loggedIn, bool) {
-                if (loggedIn) {
+            userState.Login(accessPoint, [this](const UserStateHelper::LoginResult& result) {
+                if (result.LoggedIn) {
                     CheckBind();
                 } else {
                     Finish(BindResult::Failed);

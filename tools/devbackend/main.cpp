@@ -54,6 +54,7 @@ const std::map<std::string, Route>& Routes() {
         // Sample pages for the in-app web view.
         {"/privacy", {"pages/privacy.html", "text/html; charset=utf-8"}},
         {"/webview/messages", {"pages/webview-messages.html", "text/html; charset=utf-8"}},
+        {"/webview/referral", {"pages/webview-referral.html", "text/html; charset=utf-8"}},
     };
     return routes;
 }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <map>
 
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidJavaClass.h"
 #include "engine/core/Application.h"
@@ -46,6 +48,14 @@ int Open(Pending pending) {
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
+// Off Android the framework popup stands in: the title heads the message, and the back key
+// answers as the left button, so the box always closes with an answer.
+GenericPopup::TBGenericPopupConfiguration StandInPopup(const std::string& title, const std::string& message,
+                                                        const std::string& rightText, const std::string& leftText) {
+    return GenericPopup::TBGenericPopupConfiguration(title.empty() ? message : title + "\n" + message, rightText, leftText,
+                                                     GenericPopup::HeaderIcons::None, "", true, false);
+}
+
 }  // namespace
 
 TBNativePopup::Receiver::Receiver() {
@@ -55,8 +65,10 @@ TBNativePopup::Receiver::Receiver() {
 void TBNativePopup::DisplayMessage(const std::string& title, const std::string& message, const std::string& answerText,
                                    std::function<void()> onClosed) {
     if (!OnAndroid()) {
-        TBLogger::LogWarning(ClassName, "No native message box on this platform: \"" + title + "\" - \"" + message + "\"");
-        if (onClosed) onClosed();
+        GenericPopup::TBGenericPopupManager::ShowPopup(StandInPopup(title, message, answerText, ""),
+                                                       [onClosed = std::move(onClosed)] {
+                                                           if (onClosed) onClosed();
+                                                       });
         return;
     }
     const int token = Open({std::move(onClosed), {}});
@@ -73,7 +85,10 @@ void TBNativePopup::DisplayMessage(const std::string& title, const std::string& 
 void TBNativePopup::DisplayDialog(const std::string& title, const std::string& message, const std::string& yesText,
                                   const std::string& noText, std::function<void(bool)> onResult) {
     if (!OnAndroid()) {
-        TBLogger::LogWarning(ClassName, "No native dialog on this platform: \"" + title + "\" - \"" + message + "\"");
+        GenericPopup::TBGenericPopupManager::ShowPopup(StandInPopup(title, message, yesText, noText),
+                                                       [onResult = std::move(onResult)](bool yes) {
+                                                           if (onResult) onResult(yes);
+                                                       });
         return;
     }
     const int token = Open({{}, std::move(onResult)});

@@ -8,8 +8,10 @@
 namespace TB::Base::Utilities {
 
 // The platform's native message box and yes/no dialog. On Android the native side answers
-// through a hidden object "TBNativePopup"; elsewhere there are no native dialogs: the message box
-// is logged and counts as closed, the dialog is logged and answers nothing. Main thread only.
+// through a hidden object "TBNativePopup". Elsewhere the framework's generic popup shows them and
+// always answers once: the message box's callback runs however it closes; the dialog answers
+// true for the yes (right) button and false for the no (left) button or the back key.
+// Main thread only.
 class TBNativePopup {
 public:
     static constexpr const char* ClassName = "TBNativePopup";
@@ -20,8 +22,8 @@ public:
     // onClosed (may be empty) runs when the box closes.
     static void DisplayMessage(const std::string& title, const std::string& message, const std::string& answerText,
                                std::function<void()> onClosed = {});
-    // yes -> onResult(true), no -> onResult(false); any other result (rated, remind, declined,
-    // closed) runs no callback.
+    // yes -> onResult(true), no -> onResult(false); on Android any other native result (rated,
+    // remind, declined, closed) runs no callback.
     static void DisplayDialog(const std::string& title, const std::string& message, const std::string& yesText,
                               const std::string& noText, std::function<void(bool)> onResult);
 

@@ -65,9 +65,15 @@ void TBBaseLegalAgreementManager::Report(TBBaseLegalAgreementStatus status) {
     if (_legalCheckComplete) _legalCheckComplete(status);
 }
 
+// A refusal stored by an earlier version of the app stays a refusal wherever no agreement is
+// asked for now (no popup, another region, the PIPL switch), so the modules it kept out stay out.
+void TBBaseLegalAgreementManager::ReportNoAgreementNeeded() {
+    Report(HasDeclinedAgreement() ? TBBaseLegalAgreementStatus::Decline : TBBaseLegalAgreementStatus::NoNeeded);
+}
+
 void TBBaseLegalAgreementManager::CheckLegalLegalAgreementStatus() {
     if (TBBaseLegalAgreementsChinaPIPLValidator::IsAndroidTBChinaPIPLEnabled()) {
-        Report(TBBaseLegalAgreementStatus::NoNeeded);
+        ReportNoAgreementNeeded();
         return;
     }
     TBLogger::Log(CLASS_NAME, "CheckLegalLegalAgreementStatus...");
@@ -86,10 +92,7 @@ void TBBaseLegalAgreementManager::CheckLegalLegalAgreementStatus() {
         showPopup = offlinePopup || _privacyPolicyData.region == "China";
     }
     if (!showPopup) {
-        // A refusal stored by an earlier version of the app stays a refusal where no agreement
-        // is asked for now, so the modules it kept out stay out.
-        const bool declined = TBPrivacyPolicyDataHelper::GetStatusOfPrivacyPolicy() == TBBaseLegalAgreementStatus::Decline;
-        Report(declined ? TBBaseLegalAgreementStatus::Decline : TBBaseLegalAgreementStatus::NoNeeded);
+        ReportNoAgreementNeeded();
         return;
     }
     if (!privacyPolicyController) privacyPolicyController = std::make_unique<TBBasePrivacyPolicyController>();
@@ -106,7 +109,7 @@ void TBBaseLegalAgreementManager::OnFetchPrivacyPolicyDataCompleted(TBPrivacyPol
         CheckLegalLegalAgreementStatus();
         return;
     }
-    Report(TBBaseLegalAgreementStatus::NoNeeded);
+    ReportNoAgreementNeeded();
 }
 
 void TBBaseLegalAgreementManager::OnFetchPrivacyPolicyDataFailed(int) { CheckLegalLegalAgreementStatus(); }

@@ -17,8 +17,9 @@ class TBBaseSingleton;
 // compares the stored agreement with it and reports one status to its outcome callback (at
 // once, after the fetch, or after the popup). A region other than "China" needs no agreement;
 // in China the popup shows until the current version is agreed to. A Decline stored by an
-// earlier version of the app counts as not accepted (and makes HasDeclinedAgreement true); this
-// gate never stores one. One per process. Main thread only.
+// earlier version of the app counts as not accepted (and makes HasDeclinedAgreement true); it is
+// reported again wherever no agreement is asked for, and this gate never stores one. One per
+// process. Main thread only.
 class TBBaseLegalAgreementManager {
 public:
     static constexpr const char* CLASS_NAME = "<color=#1E90FF>TBBaseLegalAgreementManager</color>";
@@ -47,6 +48,7 @@ private:
 
     void CheckLegalLegalAgreementStatus();
     void Report(TBBaseLegalAgreementStatus status);
+    void ReportNoAgreementNeeded();
     void OnFetchPrivacyPolicyDataCompleted(TBPrivacyPolicyData data);
     void OnFetchPrivacyPolicyDataFailed(int code);
     void HandleOnGameAccessAllowed(bool agree);

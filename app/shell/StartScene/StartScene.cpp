@@ -248,7 +248,7 @@ void StartScene::HandleFirstLoginButtonOnTap() {
     if (_firstLoginButton) _firstLoginButton->Hide(true);
     if (_skipButton) _skipButton->Hide(true);
     engine::Ref<StartScene> self(this);
-    GameManager::UserState().Login("SplashLogin", [self](bool, bool) {
+    GameManager::UserState().Login("SplashLogin", [self](const GameManagement::UserStateHelper::LoginResult&) {
         if (!self) return;
         self->_currentState = State::Ready;
         self->GoToMainHubScene(false);

@@ -15,8 +15,10 @@ void LoginReminderPopup::DoLogic(std::function<void(bool)> answer) {
 
 void LoginReminderPopup::OnConfirmButtonTap() {
     engine::Ref<LoginReminderPopup> self(this);
-    GameManager::UserState().Login(AccessPoint, [self](bool loggedIn, bool /*progressRollback*/) {
-        if (self && loggedIn) self->Close(true);
+    // Past the gate the account screens have had their turn: the reminder is done, whether a
+    // user logged in there or not. A refused gate leaves it up.
+    GameManager::UserState().Login(AccessPoint, [self](const GameManagement::UserStateHelper::LoginResult& result) {
+        if (self && (result.LoggedIn || result.GatePassed)) self->Close(result.LoggedIn);
     });
 }
 

@@ -6,9 +6,10 @@
 
 namespace TB::QL::Core::UserGuide {
 
-// Reminds the user to log in. Confirm runs the app's standard login and closes only once a user
-// is logged in (the popup stays after a login that did not happen); cancel closes with false.
-// Every close is reported with the button that closed it. Main thread only.
+// Reminds the user to log in. Confirm runs the app's standard login; the popup closes once a user
+// is logged in or a grown-up has passed the gate and the account screens have gone, answering
+// whether a user is logged in (a refused gate leaves it up); cancel closes with false. Every close
+// is reported with the button that closed it. Main thread only.
 class LoginReminderPopup : public Common::Popup::QLPopupBase {
 public:
     static constexpr const char* EventName = "LogInReminder";

@@ -21,6 +21,7 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementsChinaPIPLValidator.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicy.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataFetcher.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -29,6 +30,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/testing/UnreadableFiles.h"
 
 using namespace TB::Base;
@@ -41,6 +43,10 @@ class TBBaseTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Prepare();
+    }
+    // What a Restart clears: the fake modules, the start hooks and the bus.
+    void Prepare() {
         fakes::Reset();
         fakes::RegisterAll();
         TBFrameworkRegistry::RegisterStartupHooks();
@@ -118,14 +124,53 @@ TEST_F(TBBaseTest, LeavesReadTheRuntimeCoreDataWithoutMakingTheRoot) {
     EXPECT_EQ(&TBBase::RuntimeCoreDataIfAny(), &TBBase::Current()->RuntimeCoreData()) << "the root's record once it exists";
 }
 
-TEST_F(TBBaseTest, AStoredDeclineExcludesAnalyticsAndHuawei) {
-    WriteRuntimeData(false);
-    engine::PlayerPrefs::SetInt(TBPrivacyPolicyDataHelper::StatusOfPrivacyPolicyKey, 2);
-    StartApp();
-    // The gate decides once its privacy fetch has ended (here: failed, no address is set).
-    EXPECT_TRUE(StepUntilRealTime([this] { return !journal().empty(); }));
-    EXPECT_THAT(journal(), ElementsAre("init TBAccount", "init TBDiagnostics", "bus: all initialized"));
-    EXPECT_TRUE(log().Contains("Start to exclude modules | Legal Checked status = Decline"));
+// A refusal stored by an earlier version stays one wherever no agreement is asked for now: the
+// gate reports Decline, not NoNeeded, and analytics and Huawei stay out of the start.
+TEST_F(TBBaseTest, AStoredDeclineKeepsAnalyticsAndHuaweiOutOnEveryPathThatAsksNoAgreement) {
+    engine::testing::LoopbackServer server;
+    std::string answer;  // read by the server's thread only between requests of one case
+    server.server().Get("/gms/privacy/", [&answer](const httplib::Request&, httplib::Response& response) {
+        response.set_content(answer, "application/json");
+    });
+    server.Start();
+    struct Case {
+        const char* name;
+        const char* answer;  // nullptr: nothing listens, so the fetch fails
+        const char* platform;
+        bool pipl;
+    };
+    const Case cases[] = {
+        {"failed fetch", nullptr, "GooglePlay", false},
+        {"backend error", R"({"code":7,"msg":"down"})", "GooglePlay", false},
+        {"fetched, region Global", R"({"code":0,"data":{"version":4,"region":"Global"}})", "GooglePlay", false},
+        {"fetched, region Unknown", R"({"code":0,"data":{"version":4,"region":"Unknown"}})", "GooglePlay", false},
+        {"PIPL switch on Android", R"({"code":0,"data":{"version":4,"region":"China"}})", "Huawei", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Prepare();
+        log().Clear();
+        WriteResource("TBBaseRuntimeData.json",
+                      std::string(R"({"buildInformationData":{"platform":")") + c.platform +
+                          R"("},"baseInformationData":{"killPrivacyPolicy":false,"tbChinaPIPLEnabled":)" +
+                          (c.pipl ? "true" : "false") +
+                          R"(},"analyticsInformationData":{"enabled":true},"huaweiInformationData":{"enabled":true},)"
+                          R"("accountInformationData":{"enabled":true},"gameInformationData":{"countryCode":2}})");
+        answer = c.answer ? c.answer : "";
+        const std::string service =
+            c.answer ? server.Url("") : "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort());
+        WriteResource("TBBase/TBPrivacyPolicyUrls.json", R"({"ProductionUrl":")" + service + R"("})");
+        engine::PlayerPrefs::SetInt(TBPrivacyPolicyDataHelper::StatusOfPrivacyPolicyKey, 2);
+        StartApp();
+        EXPECT_TRUE(StepUntilRealTime([this] { return !journal().empty(); }));
+        // The fetch's end may report once more (the PIPL switch reports at once and again then).
+        StepUntilRealTime([] { return !TBPrivacyPolicyDataFetcher::Instance()->IsFetching(); });
+        Step();
+        EXPECT_THAT(journal(), ElementsAre("init TBAccount", "init TBDiagnostics", "bus: all initialized"));
+        EXPECT_TRUE(log().Contains("Start to exclude modules | Legal Checked status = Decline"));
+        EXPECT_FALSE(log().Contains("Legal Checked status = NoNeeded"));
+    }
 }
 
 TEST_F(TBBaseTest, ANoneOutcomeLogsAnErrorAndStillInitialises) {

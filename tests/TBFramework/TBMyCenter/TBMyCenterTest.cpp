@@ -9,7 +9,11 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -77,6 +81,68 @@ TEST_F(TBMyCenterTest, AnUnloadedCenterNeitherOpensNorStaysOnScreen) {
     PassGate();
     EXPECT_FALSE(center.IsModuleOnScreen());
     EXPECT_THAT(reports, ElementsAre("TBMyCenter on", "TBMyCenter off", "TBMyCenter off"));
+}
+
+// Past the gate the center's screen covers the app until its close button, the back key or
+// CloseMyCenter takes it down; multi-touch is off meanwhile.
+TEST_F(TBMyCenterTest, TheScreenShowsPastTheGateAndEachWayOfClosingTakesItDown) {
+    using TB::MyCenter::TBMyCenterUI;
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"close button", [] { TBMyCenter::UI()->_closeCenterButton->Press(); }},
+        {"back key", [this] {
+             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+             Step();
+             Step();
+         }},
+        {"CloseMyCenter", [] { TBMyCenter::CloseMyCenter(); }},
+    };
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        reports.clear();
+        engine::Input::SetMultiTouchEnabled(true);
+        ASSERT_TRUE(TBMyCenter::TryOpenMyCenter());
+        PassGate();
+        TBMyCenterUI* ui = TBMyCenter::UI();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_TRUE(ui->_fullScreenOverlay->activeInHierarchy());
+        EXPECT_TRUE(ui->_myCenterCameraObject->activeSelf());
+        EXPECT_FALSE(engine::Input::multiTouchEnabled());
+        close();
+        EXPECT_FALSE(TBMyCenter::IsShowing());
+        EXPECT_FALSE(ui->_fullScreenOverlay->activeSelf());
+        EXPECT_FALSE(ui->_myCenterCameraObject->activeSelf());
+        EXPECT_TRUE(engine::Input::multiTouchEnabled());
+        EXPECT_THAT(reports, ElementsAre("TBMyCenter on", "TBMyCenter off"));
+    }
+    engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    Step();
+    Step();
+    EXPECT_THAT(reports, ElementsAre("TBMyCenter on", "TBMyCenter off")) << "the back key of a closed center reports nothing";
+}
+
+TEST_F(TBMyCenterTest, TheScreenAndTheHubEntryLastOnlyWhileTheCenterIsLoaded) {
+    auto* screen = TBMyCenter::UI();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive()) << "a load starts with the entry hidden";
+    TBMyCenter::ShowMyCenter();
+    EXPECT_TRUE(TBMyCenter::IsOpenMyCenterButtonActive());
+    TBMyCenter::HideMyCenterInstantly();
+    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
+    TBMyCenter::ShowMyCenter();
+
+    const int screens = static_cast<int>(engine::GameObject::FindObjectsOfType<TB::MyCenter::TBMyCenterUI>().size());
+    TBMyCenter::UnloadMyCenter();
+    Step();
+    EXPECT_EQ(TBMyCenter::UI(), nullptr);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<TB::MyCenter::TBMyCenterUI>().size(), static_cast<size_t>(screens - 1));
+    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
+    TBMyCenter::ShowMyCenter();
+    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive()) << "nothing to show while unloaded";
+
+    center.Launch();  // the module's launch loads it
+    EXPECT_TRUE(TBMyCenter::IsLoaded());
+    EXPECT_NE(TBMyCenter::UI(), nullptr);
+    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
 }
 
 }  // namespace

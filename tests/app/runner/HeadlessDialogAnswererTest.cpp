@@ -8,6 +8,8 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBNativePopup.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/PopupTestSupport.h"
 #include "app/shell/Popup/OperationHintNormalPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -88,6 +90,34 @@ TEST_F(HeadlessPopupAnswerTest, APopupUnderACoverIsAnsweredOnceUncovered) {
     RunFor(0.5f);
     ::testing::internal::GetCapturedStdout();
     EXPECT_THAT(heard, ElementsAre("no"));
+    EXPECT_EQ(answerer.AnswersLeft(), 0);
+}
+
+// A gate answer is for the gate alone: a popup on screen meanwhile waits for its own answer, and
+// each reaches the one it names.
+TEST_F(HeadlessPopupAnswerTest, AParentAnswerWaitsForTheGateAndLeavesPopupsAlone) {
+    using namespace Base::GenericPopup;
+    WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
+    Base::TBBase::Instance();
+    ::testing::internal::CaptureStdout();
+    HeadlessDialogAnswerer answerer({"parent", "yes"});
+    std::vector<std::string> heard;
+    TBGenericPopupManager::ShowPopup(TBGenericPopupConfiguration("Bind?", "Yes", "No", HeaderIcons::Nubo_Happy, "", true, false),
+                                     [&heard](bool right) { heard.push_back(right ? "popup yes" : "popup no"); });
+    RunFor(1.5f);
+    EXPECT_TRUE(heard.empty()) << "the popup is not the gate";
+    EXPECT_EQ(answerer.AnswersLeft(), 2);
+
+    Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback([&heard](bool passed) {
+                                         heard.push_back(passed ? "gate passed" : "gate refused");
+                                     }),
+                                     "Test");
+    RunFor(3.0f);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(heard, ::testing::UnorderedElementsAre("gate passed", "popup yes")) << out;
+    const auto gate = out.find("answering the parental gate as a parent");
+    ASSERT_NE(gate, std::string::npos) << out;
+    EXPECT_NE(out.find("answering popup ", gate), std::string::npos) << "the popup's answer after the gate's: " << out;
     EXPECT_EQ(answerer.AnswersLeft(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -725,27 +726,46 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The development backend's answers on loopback, as tools/devbackend gives them: the
+// configuration, the privacy data of a region that asks for no agreement, the test account's game
+// data and the invite-a-friend page.
+class LoopbackBackend {
+public:
+    explicit LoopbackBackend(const std::filesystem::path& store) {
+        const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
+        config = engine::testing::FileText(backend / "config.json");
+        privacy = Replaced(engine::testing::FileText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+        referralPage = engine::testing::FileText(backend / "pages" / "webview-referral.html");
+        server.server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
+        });
+        server.server().Get("/gms/privacy/", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(Replaced(privacy, "{{self}}", server.Url("")), "application/json");
+        });
+        server.server().Get("/webview/referral", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(referralPage, "text/html; charset=utf-8");
+        });
+        std::string error;
+        auto account = devbackend::TestAccount::Load(backend / "TestAccount.json", error);
+        if (!account) throw std::runtime_error(error);
+        gameData = std::make_unique<devbackend::GameDataBackend>(*account, store);
+        gameData->Mount(server.server());
+        server.Start();
+    }
+
+    engine::testing::LoopbackServer server;
+
+private:
+    std::string config, privacy, referralPage;
+    std::unique_ptr<devbackend::GameDataBackend> gameData;
+};
+
 // A signed-in start against the development backend's answers on loopback: the services read
 // its app data, one launch sync runs (the start scene's request joins the game manager's) and
 // the start checks wait for it.
 TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
-    const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
-    engine::testing::LoopbackServer server;
-    const std::string config = engine::testing::FileText(backend / "config.json");
-    const std::string privacy = Replaced(engine::testing::FileText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
-    server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
-    });
-    server.server().Get("/gms/privacy/", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Replaced(privacy, "{{self}}", server.Url("")), "application/json");
-    });
-    std::string error;
-    auto account = devbackend::TestAccount::Load(backend / "TestAccount.json", error);
-    ASSERT_TRUE(account) << error;
-    devbackend::GameDataBackend gameData(*account, root / "store");
-    gameData.Mount(server.server());
-    server.Start();
-    const std::filesystem::path settings = WriteBackendSettings(server.Url("/?"), server.Url(""));
+    LoopbackBackend backend(root / "store");
+    const std::filesystem::path settings = WriteBackendSettings(backend.server.Url("/?"), backend.server.Url(""));
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -771,6 +791,129 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     EXPECT_NE(err.find("NewTutorialTest=A"), std::string::npos) << "the sample's override decides the group";
     const auto done = err.find("progress sync of child 1001 done");
     EXPECT_EQ(err.find("progress sync of child 1001 done", done + 1), std::string::npos) << "one launch sync, finished once";
+}
+
+// Stepped runs against the loopback backend; the invite-a-friend page is the backend's own.
+class BackendRunTest : public QuilloraRunnerTest {
+protected:
+    struct Output {
+        int code = 0;
+        std::string out, err;
+    };
+    Output RunWithBackend(const std::string& name, std::vector<std::string> args) {
+        const std::string settings = WriteBackendSettings(
+            backend.server.Url("/?"), backend.server.Url(""),
+            R"("QLReferralSettings":{"defaultReferralUrl":")" + backend.server.Url("/webview/referral") + R"("},)");
+        std::vector<std::string> all = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                        (root / ("data-" + name)).string(), "--settings", settings, "--stepped-clock"};
+        all.insert(all.end(), args.begin(), args.end());
+        engine::StaticState::ResetAll();
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        Output output;
+        output.code = Run(all);
+        output.out = ::testing::internal::GetCapturedStdout();
+        output.err = ::testing::internal::GetCapturedStderr();
+        return output;
+    }
+    // Each line is found after the one before it in `text`.
+    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
+        size_t at = 0;
+        for (const auto& line : lines) {
+            const auto found = text.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+            at = found;
+        }
+    }
+
+    LoopbackBackend backend{root / "store"};
+};
+
+// A grown-up reaches the parents' center (from the start scene and from the hub) and the
+// invite-a-friend page only past the gate; a child giving the gate up reaches neither.
+TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGate) {
+    struct Case {
+        std::string name, clicks, answer;
+        std::vector<std::string> inOrder;  // in the log (stderr)
+        std::string never;
+    };
+    const std::vector<Case> cases = {
+        {"center from the start scene", "MyCenterButton,FullScreenOverlay/CloseButton,StartButton", "parent",
+         {"TBMyCenter: My center opened.", "TBMyCenter: My center closed.", "loader: FadeOutFinish (StartScene -> MainHub)"},
+         ""},
+        {"center from the hub", "StartButton,MyCenterButton", "parent",
+         {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened."}, ""},
+        {"center refused", "StartButton,MyCenterButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+         "My center opened."},
+        {"invite page", "StartButton,ReferralButton", "parent",
+         {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
+          "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
+         ""},
+        {"invite page refused", "StartButton,ReferralButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+         "OnPageStarted"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const Output run = RunWithBackend(std::to_string(i), {"--seconds", "30", "--console", "0.5:TBBase.ToggleTestMode",
+                                                              "--ui-click", c.clicks, "--dialog-answer", c.answer});
+        EXPECT_EQ(run.code, 0);
+        EXPECT_NE(run.out.find(c.answer == "parent" ? "answering the parental gate as a parent"
+                                                    : "answering the parental gate with child"),
+                  std::string::npos)
+            << run.out;
+        ExpectInOrder(run.err, c.inOrder);
+        if (!c.never.empty()) {
+            EXPECT_EQ(run.err.find(c.never), std::string::npos) << run.err;
+        }
+    }
+}
+
+// A logout while the parents' center is open: the message, then the center closes and the loader
+// brings the start scene back.
+TEST_F(BackendRunTest, ALogoutFromTheParentsCenterReturnsToTheStartSceneThroughTheLoader) {
+    const Output run = RunWithBackend("logout", {"--seconds", "45", "--test-user", "--ui-click", "StartButton,MyCenterButton",
+                                                 "--dialog-answer", "parent,yes", "--console", "30:TBAccount.LogOut"});
+    EXPECT_EQ(run.code, 0);
+    ExpectInOrder(run.out, {"answering the parental gate as a parent", "console: TBAccount.LogOut", "answering popup "});
+    ExpectInOrder(run.err, {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened.",
+                            "TBAccount: Account logged out.", "TBMyCenter: My center closed.",
+                            "loader: FadeInStart (MainHub -> StartScene)", "loader: FadeInFinish (MainHub -> StartScene)",
+                            "loader: FadeOutFinish (MainHub -> StartScene)"});
+}
+
+// The reminders that lead to a login hand the gate to the grown-up: the answer "parent" waits for
+// the gate, and the login reminder answers once the gate is passed.
+TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
+    struct Case {
+        std::string name, popup, answers;
+        std::vector<std::string> out, err;
+    };
+    const std::vector<Case> cases = {
+        {"login reminder", "UserGuide.ShowLoginReminderPopup", "yes,parent",
+         {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
+         {"QLParentsLockClose: AccessPoint=UserGuideRegister", "LoginReminderPopup answered false"}},
+        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "yes,parent",
+         {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
+         {"QLParentsLockClose: AccessPoint=WeChatForLearningReport, LockType=", "Result=Passed",
+          "event WeChatBinding: From=BindingReminder_Report"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const Output run = RunWithBackend("reminder" + std::to_string(i),
+                                          {"--seconds", "30", "--console", "0.5:TBBase.ToggleTestMode", "--console",
+                                           "12:" + c.popup, "--ui-click", "StartButton", "--dialog-answer", c.answers});
+        EXPECT_EQ(run.code, 0);
+        ExpectInOrder(run.out, c.out);
+        ExpectInOrder(run.err, c.err);
+    }
+    // A gate answer given while a popup shows is not the popup's.
+    const Output run = RunWithBackend("reminder-parent", {"--seconds", "20", "--console", "0.5:TBBase.ToggleTestMode", "--console",
+                                                          "12:UserGuide.ShowBindWeChatReminderPopup", "--ui-click",
+                                                          "StartButton", "--dialog-answer", "parent"});
+    EXPECT_EQ(run.out.find("answering BindWeChatReminderPopup"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("BindWeChatReminderPopup answered"), std::string::npos) << run.err;
 }
 
 // A slow backend in a stepped run: the frames keep real-time pace while its answer is awaited, so

@@ -124,6 +124,23 @@ TEST_F(LoaderTest, OnlyOneLoadRunsAtATimeAndAHandlerOfFadeOutFinishIsRefused) {
     EXPECT_EQ(Loader::LastLoadedScene(), "MainHub");
 }
 
+// A caller that must act under the cover (the logout hides the parents' center's entry there) is
+// called once the cover is in, while the scene being left is still there; a refused load calls
+// nobody.
+TEST_F(LoaderTest, TheHelperCallsBackOnceTheCoverIsInAndNeverForARefusedLoad) {
+    TB::QL::testing::LoaderEventRecorder recorder;
+    std::vector<std::string> heard;
+    ASSERT_TRUE(LoaderHelper::LoadScene(SceneName::MainHub, [&] {
+        heard.push_back("covered at " + std::string(recorder.events.empty() ? "?" : TB::QL::Core::ToString(recorder.events.back())) +
+                        ", scenes loaded: " + std::to_string(loadedScenes.size()));
+    }));
+    EXPECT_FALSE(LoaderHelper::LoadScene(SceneName::Lesson, [&] { heard.push_back("refused load called back"); }));
+    ASSERT_TRUE(RunUntil([] { return !Loader::IsLoading(); }));
+    RunFor(0.5f);
+    EXPECT_THAT(heard, ElementsAre("covered at FadeInFinish, scenes loaded: 0"));
+    EXPECT_THAT(loadedScenes, ElementsAre("Empty", "MainHub"));
+}
+
 TEST_F(LoaderTest, AScenesNotInTheBuildIsRefusedBeforeAnythingIsCoveredOrBlocked) {
     EXPECT_FALSE(Loader::LoadScene({"NoSuchScene"}));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "there is no scene NoSuchScene in the build"));

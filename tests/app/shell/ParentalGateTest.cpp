@@ -43,14 +43,15 @@ TEST_F(ParentalGateTest, TheNoGatePointsPassAtOnceWithoutAnEvent) {
         EXPECT_EQ(answer, true);
         EXPECT_FALSE(TBParentsLockManager::IsActiveAndVisible());
     }
-    QLParentsLock::Show({}, QLParentsLockAccessPoint::UIReferralButton);
+    QLParentsLock::Show({}, QLParentsLockAccessPoint::DeepLinker);
     EXPECT_FALSE(log().Contains("QLParentsLockClose"));
 }
 
 TEST_F(ParentalGateTest, GrownUpFlowsPassTheGateAndACancelIsReportedAndAnsweredFalse) {
     Start();
     for (const auto point : {QLParentsLockAccessPoint::UserGuideRegister, QLParentsLockAccessPoint::WeChatForLearningReport,
-                             QLParentsLockAccessPoint::FollowWeChatPopup, QLParentsLockAccessPoint::TimeLimit}) {
+                             QLParentsLockAccessPoint::FollowWeChatPopup, QLParentsLockAccessPoint::UIReferralButton,
+                             QLParentsLockAccessPoint::MessageCenterReferral, QLParentsLockAccessPoint::TimeLimit}) {
         const std::string name = TB::QL::ToString(point);
         SCOPED_TRACE(name);
         answer.reset();

@@ -12,6 +12,8 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/ParentsLock/ParentsLockTestSupport.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
@@ -262,6 +264,36 @@ TEST_F(LoginReminderTest, CancelClosesAndReportsTheCloseButtonOnce) {
     popup->cancelButton->Press();
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
+}
+
+// The login behind the framework's gate, in a build whose account module opens no screens.
+class LoginReminderBehindTheGateTest : public LoginReminderTest {
+protected:
+    void SetUp() override {
+        LoginReminderTest::SetUp();
+        WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
+        Base::TBFrameworkRegistry::RegisterPrefabs();
+        Base::TBBase::Instance();
+    }
+};
+
+TEST_F(LoginReminderBehindTheGateTest, ClosesAndAnswersOnceTheGateIsPassedAndStaysWhenItIsRefused) {
+    auto* popup = Open<LoginReminderPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->confirmButton->Press();
+    RunFor(0.5f);
+    ASSERT_TRUE(Base::TBParentsLockManager::IsActiveAndVisible());
+    Base::TBParentsLockManager::ForceClose();
+    RunFor(1.0f);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>()) << "a refused gate leaves the reminder up";
+
+    popup->confirmButton->Press();
+    ASSERT_TRUE(parents_lock_test::PassGateOnScreen(runtime()));
+    RunFor(1.0f);
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "nobody logged in on the way";
+    EXPECT_FALSE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>());
     EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
 }
 

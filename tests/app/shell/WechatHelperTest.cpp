@@ -59,6 +59,14 @@ constexpr const char* Configs =
     R"({"cmsDataVersion":"t","miniProgramConfigs":[{"id":"gh_off","tag":"OfficialAccount","path":"pages/report"},)"
     R"({"id":"gh_corp","tag":"EnterpriseWeChat","path":"pages/corp"}]})";
 
+// An account module whose screens come on screen when it is opened (and go when a test says).
+class ScreensAccountProxy : public TB::Account::TBBaseAccountProxy {
+public:
+    void OpenAccountModule(const std::string&, bool, bool, bool, bool) override {
+        TB::Base::TBBase::Current()->OnIsOnScreen.Invoke("TBAccount", true);
+    }
+};
+
 class WechatHelperTest : public engine::ui::test::UITest {
 protected:
     void SetUp() override {
@@ -79,8 +87,7 @@ protected:
     static std::shared_ptr<sdk::wechat::SimulatedWeChat> WeChatApp() { return sdk::wechat::SimulatedWeChat::Current(); }
 
     virtual void RegisterAccountProxy() {
-        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
-            "TBBaseAccountProxy");
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, ScreensAccountProxy>("ScreensAccountProxy");
     }
 
     static void SignIn() {
@@ -266,8 +273,8 @@ TEST_F(WechatHelperTest, LoginPlaysItsHintVoiceUnlessTheStudyCenterIsOpen) {
         SCOPED_TRACE(studyCenterOpen ? "study center open" : "study center closed");
         TB::QL::StudyCenter::SetOnScreen(studyCenterOpen);
         std::vector<std::string> answers;
-        GameManager::UserState().Login("SplashLogin", [&](bool loggedIn, bool rollback) {
-            answers.push_back(std::string(loggedIn ? "in" : "out") + (rollback ? "/rollback" : ""));
+        GameManager::UserState().Login("SplashLogin", [&](const TB::QL::GameManagement::UserStateHelper::LoginResult& result) {
+            answers.push_back(std::string(result.LoggedIn ? "in" : "out") + (result.ProgressRollback ? "/rollback" : ""));
         });
         EXPECT_EQ(GeneralSoundPlayer::IsPlaying("QL_VO_LoginHint"), !studyCenterOpen);
         TB::Base::TBBase::Current()->OnIsOnScreen.Invoke("TBAccount", false);
@@ -277,8 +284,31 @@ TEST_F(WechatHelperTest, LoginPlaysItsHintVoiceUnlessTheStudyCenterIsOpen) {
     }
 }
 
+// A build whose account module opens no screens: past the gate nothing would ever close, so the
+// login answers at once, saying that the gate was passed.
+class NoAccountScreensTest : public WechatHelperTest {
+protected:
+    void RegisterAccountProxy() override {
+        TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
+            "TBBaseAccountProxy");
+    }
+};
+
+TEST_F(NoAccountScreensTest, PastTheGateTheLoginAnswersAtOnceWhenNoAccountScreensOpen) {
+    std::vector<std::string> answers;
+    GameManager::UserState().Login("SplashLogin", [&](const TB::QL::GameManagement::UserStateHelper::LoginResult& result) {
+        answers.push_back(std::string(result.LoggedIn ? "in" : "out") + (result.GatePassed ? "/gate passed" : ""));
+    });
+    EXPECT_EQ(answers, std::vector<std::string>{"out/gate passed"});
+    TB::Base::TBBase::Current()->OnIsOnScreen.Invoke("TBAccount", false);
+    EXPECT_EQ(answers.size(), 1u) << "answered once";
+    Helper().TryBindToWeChat("ReportBoard", QLParentsLockAccessPoint::WeChatForLearningReport, Record());
+    EXPECT_EQ(results, std::vector<BindResult>{BindResult::Failed}) << "the binding ends instead of waiting";
+    EXPECT_FALSE(Helper().IsBinding());
+}
+
 // An account proxy on a device that can use the carrier one-click login.
-class OneClickLoginProxy : public TB::Account::TBBaseAccountProxy {
+class OneClickLoginProxy : public ScreensAccountProxy {
 public:
     bool IsOneClickLoginEligible() override { return true; }
 };

@@ -6,10 +6,12 @@
 
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/Native/TBNativePopup.h"
+#include "TBFramework/TBBase/PopupTestSupport.h"
 #include "android/Backends.h"
 #include "android/dialogs/HeadlessNativeDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Text.h"
 
 using namespace TB::Base;
 using TB::Base::Utilities::TBNativePopup;
@@ -53,14 +55,50 @@ TEST_F(TBNativePopupTest, AnOpenDialogWaitsForItsAnswer) {
     EXPECT_TRUE(dialogs()->Dialogs()[0].isMessage);
 }
 
-TEST_F(TBNativePopupTest, WithoutNativeDialogsTheMessageCountsAsClosedAndTheDialogAnswersNothing) {
+// Off Android the framework popup stands in, and every way of closing it answers exactly once.
+class TBNativePopupStandInTest : public TB::Base::testing::PopupTest {
+protected:
+    std::vector<std::string> heard;
+};
+
+TEST_F(TBNativePopupStandInTest, OffAndroidEachDialogIsAnsweredOnceWhicheverWayItCloses) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    TBNativePopup::DisplayMessage("Note", "Saved.", "OK", [this] { heard.push_back("closed"); });
-    TBNativePopup::DisplayDialog("Quit?", "Really?", "Yes", "No", [this](bool) { heard.push_back("answered"); });
-    RunFor(0.2f);
-    EXPECT_THAT(heard, ElementsAre("closed"));
-    EXPECT_EQ(log().Count(engine::LogType::Warning, "TBNativePopup: No native"), 2);
-    EXPECT_TRUE(dialogs()->Dialogs().empty());
+    namespace popups = TB::Base::testing::popups;
+    using Close = void (*)(engine::Runtime&);
+    struct Case {
+        const char* name;
+        bool message;  // the one-button message box, else the yes/no dialog
+        Close close;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"dialog, yes button", false, &popups::TapRight, "yes"},
+        {"dialog, no button", false, &popups::TapLeft, "no"},
+        {"dialog, back key", false, &popups::PressBack, "no"},
+        {"message, its button", true, &popups::TapRight, "closed"},
+        {"message, back key", true, &popups::PressBack, "closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        if (c.message) {
+            TBNativePopup::DisplayMessage("Note", "Saved.", "OK", [this] { heard.push_back("closed"); });
+        } else {
+            TBNativePopup::DisplayDialog("Quit?", "Really?", "Yes", "No",
+                                         [this](bool yes) { heard.push_back(yes ? "yes" : "no"); });
+        }
+        RunFor(0.5f);
+        ASSERT_NE(PopupUI(), nullptr);
+        EXPECT_TRUE(heard.empty()) << "it waits for its answer";
+        EXPECT_EQ(PopupUI()->leftButton->gameObject()->activeSelf(), !c.message);
+        EXPECT_EQ(PopupUI()->rightButtonText->text(), c.message ? "OK" : "Yes");
+        c.close(runtime());
+        EXPECT_EQ(PopupUI(), nullptr);
+        PressBack();  // nothing left to answer
+        EXPECT_THAT(heard, ElementsAre(c.heard));
+    }
+    auto native = android::HeadlessNativeDialogs::Current();
+    EXPECT_TRUE(!native || native->Dialogs().empty()) << "no native dialog off Android";
 }
 
 TEST_F(TBNativePopupTest, AnInstalledDialogsBackendShowsEveryDialogAndItsAnswersComeBack) {

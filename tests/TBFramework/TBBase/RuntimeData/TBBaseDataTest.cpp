@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -44,7 +45,7 @@ private:
     testing::LocalSettingsEnvironmentGuard _environment;  // a developer's own settings stay out
 };
 
-TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
+TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithOnlyTheBuiltModulesEnabled) {
     const std::string sample = SampleResourceText();
     ASSERT_FALSE(sample.empty());
     WriteRuntimeData(sample);
@@ -55,8 +56,11 @@ TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
     EXPECT_TRUE(data.baseInformationData.canPlayOffline);
     EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
     EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
+    // The modules this build has; the others wait for theirs.
+    const std::vector<std::string> built = {"TBMyCenter"};
     for (const auto* record : data.GetModuleInformationData()) {
-        EXPECT_FALSE(record->enabled) << record->ModuleKey();
+        const bool isBuilt = std::find(built.begin(), built.end(), record->ModuleKey()) != built.end();
+        EXPECT_EQ(record->enabled, isBuilt) << record->ModuleKey();
         EXPECT_EQ(record->apiVersion, "1") << record->ModuleKey();
     }
     // Every field is written out: the sample is the reference for the build tooling.

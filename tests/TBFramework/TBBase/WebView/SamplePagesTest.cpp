@@ -26,7 +26,8 @@ protected:
         PopupTest::SetUp();
         WriteResource("TBBase/TBBaseWebViewSettings.json", R"({"trustedHosts":["127.0.0.1"]})");
         for (const auto& [path, file] : std::map<std::string, std::string>{{"/privacy", "privacy.html"},
-                                                                            {"/webview/messages", "webview-messages.html"}}) {
+                                                                            {"/webview/messages", "webview-messages.html"},
+                                                                            {"/webview/referral", "webview-referral.html"}}) {
             const std::string page = engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Backend/pages" / file);
             server.server().Get(path, [page](const httplib::Request&, httplib::Response& response) {
                 response.set_content(page, "text/html; charset=utf-8");
@@ -74,6 +75,15 @@ TEST_F(SamplePagesTest, TheMessagesPageReadsItsDataAndSendsEveryCommandOfTheProt
     EXPECT_THAT(messages, ElementsAre("webview://pageReady?hasToolbar=true", "webview://hideToolbar",
                                       "webview://checkpermission?type=photo", "webview://ScreenOrientation?type=Landscape",
                                       "webview://weblogin?token=development-token"));
+    ASSERT_TRUE(View()->ClickLink("Close"));
+    Step();
+    EXPECT_EQ(TBBaseWebView::CurrentWebViewID(), -1);
+}
+
+TEST_F(SamplePagesTest, TheReferralPageShowsAndClosesTheWebView) {
+    ASSERT_NE(TBBaseWebView::OpenWebView(server.Url("/webview/referral")), -1);
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_EQ(View()->Page()->title, "Invite a friend");
     ASSERT_TRUE(View()->ClickLink("Close"));
     Step();
     EXPECT_EQ(TBBaseWebView::CurrentWebViewID(), -1);

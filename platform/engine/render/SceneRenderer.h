@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -14,6 +17,7 @@ class GameObject;
 class MeshRenderer;
 class RenderTexture;
 class SpriteRenderer;
+class Texture2D;
 namespace ui {
 class Canvas;
 class Graphic;
@@ -36,7 +40,9 @@ namespace engine::render {
 // A nested canvas that overrides sorting is drawn as a canvas of its own.
 //
 // Rect masks clip to their rect's screen bounds (exact while the UI is not rotated). Particle
-// systems are not drawn yet. Drawing allocates
+// systems are not drawn yet. A picture that an image or a sprite names but the content lacks is
+// drawn as a plain box of its colour, and named in a warning once, with the template (the
+// nearest instance above it) or the scene that wants it. Drawing allocates
 // nothing once its lists have grown to the scene and the glyphs are in the atlas. Main thread
 // only.
 class SceneRenderer {
@@ -50,6 +56,19 @@ public:
 
     // What the last render drew, for tests and benchmarks.
     int drawnItems() const { return _drawn; }
+
+    // Each text the last RenderScreen laid on the screen: the pixels its glyphs cover (within
+    // the masks above it) and the colour they are drawn in (its colour times its tint and the
+    // alpha of the groups above it). For checks of what a person can read on a screen.
+    struct DrawnText {
+        const ui::Text* text = nullptr;
+        PixelRect box;
+        Color color;
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return _drawnTexts; }
+    // Whether texts are drawn (the default); without them a render is a picture of what lies
+    // under the texts, which are still recorded in drawnTexts.
+    void SetDrawTexts(bool draw) { _drawTexts = draw; }
 
 private:
     struct View;
@@ -82,6 +101,8 @@ private:
     void DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv, const ImageSource* source,
                   std::uint32_t color);
     bool ClipOf(const Matrix4x4& world, const Rect& local, const View& view, PixelRect& clip) const;
+    // The content's picture of that name, or none (named in a warning once, with who wants it).
+    std::shared_ptr<Texture2D> PictureFor(const std::string& name, const GameObject& user);
 
     Rasterizer _raster;
     std::vector<Item> _items;
@@ -89,6 +110,10 @@ private:
     std::vector<int> _indices;
     int _drawn = 0;
     int _sequence = 0;
+    std::vector<DrawnText> _drawnTexts;
+    bool _drawTexts = true;
+    bool _recordTexts = false;  // while drawing onto the screen
+    std::set<std::string, std::less<>> _missingNamed;
 };
 
 }  // namespace engine::render

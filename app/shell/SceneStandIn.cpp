@@ -24,6 +24,8 @@ using engine::Vector2;
 using engine::ui::UINode;
 
 const Color Ink(0.2f, 0.2f, 0.2f, 1.0f);
+// The back button's disc, under its white arrow.
+constexpr const char* BackButtonPicture = "Utils/BackButton";
 
 // A labelled box where one of the hub's parts will sit.
 void Placeholder(const UINode& parent, const char* name, const char* label, Vector2 at, Vector2 size, const Color& color,
@@ -91,6 +93,7 @@ void SceneStandIn::Build(const std::string& sceneName) {
     const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
     UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -110.0f}).Size({140.0f, 140.0f});
     back.AddButton("<", 72);
+    back.Get<engine::ui::Image>()->SetSprite(BackButtonPicture);
     standIn->_backButton = back.Add<UIBackButton>();
     standIn->_backButton->visual = back.rectTransform();
 }

@@ -1,13 +1,10 @@
 #include "app/shell/SceneStandIn.h"
 
-#include <algorithm>
-
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
 #include "app/shell/Buttons/UIReferralButton.h"
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
-#include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
@@ -50,12 +47,12 @@ void HubButton(const UINode& parent, const char* name, const char* label, Vector
 
 // The main hub's screen until the hub's own scene comes: its title and a box for each of its
 // entries, so a screenshot of the hub shows where the start-up arrived.
-void BuildHubScreen() {
+UINode BuildHubScreen() {
     const UINode canvas = UIOverlay::CreateForScene(Common::ToString(Common::SceneName::MainHub)).canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.83f, 0.93f, 0.78f, 1.0f));
     UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
     bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
-    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({900.0f, 0.0f})
+    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({220.0f, 0.0f}).Size({800.0f, 0.0f})
         .AddText("Quillora 识字 · 主页", 64, engine::ui::TextAnchor::MiddleLeft);
     // The title bar's buttons are the real ones.
     HubButton<UIReferralButton>(bar, "ReferralButton", "邀请好友", {-10.0f, 0.0f});
@@ -81,17 +78,27 @@ void BuildHubScreen() {
         Placeholder(modules, module.name, module.label, {x, 0.0f}, {380.0f, 480.0f}, module.color, 80);
         x += 440.0f;
     }
+    return canvas;
+}
+
+// Any other scene until its own comes: a backdrop and the scene's name, so the screen says
+// where the child is.
+UINode BuildPlainScreen(const std::string& sceneName) {
+    const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.93f, 0.9f, 0.82f, 1.0f));
+    canvas.Child("Title").Size({1400.0f, 200.0f}).AddText(sceneName, 96)->SetColor(Ink);
+    return canvas;
 }
 
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
-    if (sceneName == Common::ToString(Common::SceneName::MainHub)) BuildHubScreen();
+    const bool hub = sceneName == Common::ToString(Common::SceneName::MainHub);
+    const UINode canvas = hub ? BuildHubScreen() : BuildPlainScreen(sceneName);
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
-    const auto& content = Loader::lessonContentScenes;
-    if (std::find(content.begin(), content.end(), sceneName) == content.end()) return;
-    const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
-    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -110.0f}).Size({140.0f, 140.0f});
+    // Back from the hub is the start scene; back from anywhere else is the hub.
+    standIn->_backTarget = hub ? Common::SceneName::StartScene : Common::SceneName::MainHub;
+    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -80.0f}).Size({140.0f, 140.0f});
     back.AddButton("<", 72);
     back.Get<engine::ui::Image>()->SetSprite(BackButtonPicture);
     standIn->_backButton = back.Add<UIBackButton>();
@@ -105,9 +112,11 @@ engine::Routine SceneStandIn::DoInitialize(std::function<void()> done) {
 
 void SceneStandIn::DoStart() {
     _ready = true;
-    if (!_backButton) return;
-    _backButton->Setup([] { Common::LoaderHelper::LoadScene(Common::SceneName::MainHub); });
+    // The back button takes the back key too, through its two-tap rule.
+    _backButton->Setup(engine::Bind(this, &SceneStandIn::GoBack));
     _backButton->ToggleVisual(true, false);
 }
+
+void SceneStandIn::GoBack() { Common::LoaderHelper::LoadScene(_backTarget); }
 
 }  // namespace TB::QL::Core

@@ -6,6 +6,7 @@
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/LoaderHelper.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,7 @@ void Placeholder(const UINode& parent, const char* name, const char* label, Vect
 template <class T>
 void HubButton(const UINode& parent, const char* name, const char* label, Vector2 at) {
     UINode root = parent.Child(name).Position(at).Size({240.0f, 100.0f});
-    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f), Common::Popup::QLPopupTemplates::ButtonPicture);
     root.Add<engine::ui::Button>()->SetTargetGraphic(root.Get<engine::ui::Image>());
     root.Child("Label").Stretch().AddText(label, 40)->SetColor(Ink);
     auto* button = root.Add<T>();
@@ -53,7 +54,7 @@ UINode BuildHubScreen() {
     UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
     bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
     bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({220.0f, 0.0f}).Size({800.0f, 0.0f})
-        .AddText("Quillora 识字 · 主页", 64, engine::ui::TextAnchor::MiddleLeft);
+        .AddText("Quillora 识字 · 主页", 56, engine::ui::TextAnchor::MiddleLeft);
     // The title bar's buttons are the real ones.
     HubButton<UIReferralButton>(bar, "ReferralButton", "邀请好友", {-10.0f, 0.0f});
     HubButton<UIStudyCenterButton>(bar, "StudyCenterButton", "学习中心", {250.0f, 0.0f});

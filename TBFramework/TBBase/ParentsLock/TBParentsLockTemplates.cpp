@@ -141,7 +141,7 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
         case Variant::Global: {
             auto* year = panelNode.Add<TBParentsLockYearOfBirthParentsLock>();
             AddLocalisedText(title, "Grown-ups: enter your year of birth", 48);
-            UINode digits = body.Child("Digits").Position({0.0f, top - 235.0f}).Size({560.0f, 120.0f});
+            UINode digits = body.Child("Digits").Position({0.0f, top - 225.0f}).Size({560.0f, 120.0f});
             auto* input = digits.Add<TBParentsLockYearOfBirthNumInput>();
             for (int i = 0; i < TBParentsLockYearOfBirthNumInput::COUNT; ++i) {
                 UINode slot = digits.Child("Digit" + std::to_string(i)).Position({-210.0f + 140.0f * i, 0.0f}).Size({110.0f, 120.0f});
@@ -150,7 +150,7 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
             }
             year->_numInput = input;
             year->FailedAnimationTarget = digits.rectTransform();
-            const Vector2 keypad{0.0f, top - 392.0f};  // its last row still on the card
+            const Vector2 keypad{0.0f, top - 370.0f};  // its last row still on the card
             for (int d = 0; d <= 9; ++d) {
                 // 1-9 in rows of three, then 0 in the middle of the last row.
                 const int slot = d == 0 ? 10 : d - 1;

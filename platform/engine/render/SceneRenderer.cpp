@@ -421,12 +421,11 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
         DrawText(*text, world, multiplier, view);
         return;
     }
-    if (auto* image = dynamic_cast<ui::Image*>(&graphic)) PictureFor(image->activeSprite(), *graphic.gameObject());
-    if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic)) PictureFor(raw->texture(), *graphic.gameObject());
     const ImageSource* source = nullptr;
     ImageSource picture;
     std::shared_ptr<Texture2D> texture;
     if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
+        texture = PictureFor(image->activeSprite(), *graphic.gameObject());
         const bool radial = image->type() == ui::Image::Type::Filled && image->fillMethod() != ui::Image::FillMethod::Horizontal &&
                             image->fillMethod() != ui::Image::FillMethod::Vertical;
         if (vertices.size() == 4 && (image->type() == ui::Image::Type::Sliced || image->type() == ui::Image::Type::Tiled || radial)) {
@@ -436,9 +435,8 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
             else DrawSliced(*image, world, tint, view);
             return;
         }
-        texture = TextureCache::Find(image->activeSprite());
     } else if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic)) {
-        texture = TextureCache::Find(raw->texture());
+        texture = PictureFor(raw->texture(), *graphic.gameObject());
     }
     if (texture) {
         picture = SourceOf(*texture);

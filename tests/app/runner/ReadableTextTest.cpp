@@ -27,13 +27,13 @@ namespace {
 
 using engine::GameObject;
 
-// Every popup, panel and screen the app registers, drawn from the shipped content through the
-// renderer the runner's screenshots use: each text it can show must stand out from what is
-// drawn under it, a contrast ratio of at least 3:1 over its box. A text is looked at in the
-// state that shows it: its object and those above it active, at full size and fully opaque;
-// a text the code fills in when it shows is given a sample that fits its box. What a template
-// lays out for portrait screens (under an object named "Portrait…") is looked at on a portrait
-// screen, the rest on a landscape one.
+// Every popup, panel and screen the app registers (every template of AppRegistry::RegisterPrefabs
+// and every scene), drawn from the shipped content through the renderer the runner's screenshots
+// use: each text it can show must stand out from what is drawn under it, a contrast ratio of at
+// least 3:1 over its box. A text is looked at in the state that shows it: its object and those
+// above it active, at full size and fully opaque; a text the code fills in when it shows is given
+// a sample that fits its box. What a template lays out for portrait screens (under an object named
+// "Portrait…") is looked at on a portrait screen, the rest on a landscape one.
 class ReadableTextTest : public engine::testing::EngineTest {
 protected:
     static constexpr float MinimumRatio = 3.0f;
@@ -59,10 +59,10 @@ protected:
         AppRegistry::RegisterPrefabs();
     }
 
-    // A text's place in its tree, from the root of what was built.
-    static std::string PathOf(const GameObject* go, const GameObject* root) {
+    // An object's place in the scene, from its root: the same in every build of a template.
+    static std::string PathOf(const GameObject* go) {
         std::string path;
-        for (const engine::Transform* t = go->transform(); t && t->gameObject() != root; t = t->parent())
+        for (const engine::Transform* t = go->transform(); t; t = t->parent())
             path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
         return path;
     }
@@ -131,10 +131,10 @@ protected:
                         const engine::Vector3 scale = t->localScale();
                         auto* group = t->gameObject()->GetComponent<engine::ui::CanvasGroup>();
                         if (!t->gameObject()->activeSelf() || scale.x == 0.0f || scale.y == 0.0f || (group && group->alpha() < 1.0f))
-                            hidden = PathOf(t->gameObject(), nullptr) + "|" + hidden;
+                            hidden = PathOf(t->gameObject()) + "|" + hidden;
                         if (t->gameObject() == root) break;
                     }
-                    const std::string place = PathOf(text->gameObject(), nullptr);
+                    const std::string place = PathOf(text->gameObject());
                     const bool portrait = place.find("/Portrait") != std::string::npos;
                     groups[(portrait ? "portrait:" : "landscape:") + hidden].push_back(place);
                 }
@@ -146,7 +146,7 @@ protected:
             std::vector<engine::ui::Text*> shown;
             for (GameObject* root : roots) {
                 for (auto* text : root->GetComponentsInChildren<engine::ui::Text>(true)) {
-                    if (std::find(texts.begin(), texts.end(), PathOf(text->gameObject(), nullptr)) == texts.end()) continue;
+                    if (std::find(texts.begin(), texts.end(), PathOf(text->gameObject())) == texts.end()) continue;
                     if (!text->enabled()) continue;
                     ShowChain(text->gameObject(), root);
                     if (text->text().find_first_not_of(" \n") == std::string::npos) {
@@ -164,7 +164,7 @@ protected:
             const engine::RenderTexture& under = engine::render::RenderSystem::RenderFrame();
             renderer.SetDrawTexts(true);
             for (engine::ui::Text* text : shown) {
-                const std::string place = PathOf(text->gameObject(), nullptr);
+                const std::string place = PathOf(text->gameObject());
                 SCOPED_TRACE(what + ": " + place + " \"" + text->text() + "\"");
                 const auto& drawn = renderer.drawnTexts();
                 const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.text == text; });

@@ -15,6 +15,8 @@
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::Starter2 {
@@ -45,9 +47,13 @@ std::string SecondsSinceStart() {
     return text;
 }
 
+// The logo on the white background: the quill tile above the name in the tile's ink blue.
 Core::TBStarterFader* AddLogo(const engine::ui::UINode& canvas, const std::string& name, const std::string& text) {
-    engine::ui::UINode logo = canvas.Child(name).Size({1200.0f, 400.0f});
-    logo.AddText(text, 150);
+    engine::ui::UINode logo = canvas.Child(name).Size({1200.0f, 640.0f});
+    logo.Child("Emblem").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({360.0f, 360.0f})
+        .AddImage(engine::Color::white(), TBStarter::LogoPicture)->SetRaycastTarget(false);
+    logo.Child("Name").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 260.0f})
+        .AddText(text, 150)->SetColor(engine::Color(0.13f, 0.33f, 0.55f, 1.0f));
     return logo.Add<Core::TBStarterFader>();
 }
 

@@ -24,6 +24,8 @@ public:
     // Above the app's first scene, which loads beside the starter, and below the framework's
     // popups, which must show and take taps during the intro.
     static constexpr float CameraDepth = 80.0f;
+    // The logo intro's picture, over the app's name.
+    static constexpr const char* LogoPicture = "TBStarter/Logo";
 
     enum class TBStarterState { Idle = 0, Busy = 1, Releasing = 2 };
 

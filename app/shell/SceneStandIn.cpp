@@ -1,6 +1,6 @@
 #include "app/shell/SceneStandIn.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/data/SVGCharacterDataLoader.h"
 #include "app/shell/Buttons/UIBackButton.h"
@@ -8,8 +8,8 @@
 #include "app/shell/Buttons/UIReferralButton.h"
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 #include "app/shell/Buttons/UIWelfareCenter.h"
-#include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +27,8 @@ using engine::Vector2;
 using engine::ui::UINode;
 
 const Color Ink(0.2f, 0.2f, 0.2f, 1.0f);
+// The back button's disc, under its white arrow.
+constexpr const char* BackButtonPicture = "Utils/BackButton";
 
 // A labelled box where one of the hub's parts will sit.
 void Placeholder(const UINode& parent, const char* name, const char* label, Vector2 at, Vector2 size, const Color& color,
@@ -40,7 +42,7 @@ void Placeholder(const UINode& parent, const char* name, const char* label, Vect
 template <class T>
 void HubButton(const UINode& parent, const char* name, const char* label, Vector2 at) {
     UINode root = parent.Child(name).Position(at).Size({240.0f, 100.0f});
-    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f), Common::Popup::QLPopupTemplates::ButtonPicture);
     root.Add<engine::ui::Button>()->SetTargetGraphic(root.Get<engine::ui::Image>());
     root.Child("Label").Stretch().AddText(label, 40)->SetColor(Ink);
     auto* button = root.Add<T>();
@@ -51,13 +53,13 @@ void HubButton(const UINode& parent, const char* name, const char* label, Vector
 
 // The main hub's screen until the hub's own scene comes: its title and a box for each of its
 // entries, so a screenshot of the hub shows where the start-up arrived.
-void BuildHubScreen() {
+UINode BuildHubScreen() {
     const UINode canvas = UIOverlay::CreateForScene(Common::ToString(Common::SceneName::MainHub)).canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.83f, 0.93f, 0.78f, 1.0f));
     UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
     bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
-    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({60.0f, 0.0f}).Size({900.0f, 0.0f})
-        .AddText("Quillora 识字 · 主页", 64, engine::ui::TextAnchor::MiddleLeft);
+    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({220.0f, 0.0f}).Size({800.0f, 0.0f})
+        .AddText("Quillora 识字 · 主页", 56, engine::ui::TextAnchor::MiddleLeft);
     // The title bar's buttons are the real ones.
     HubButton<UIReferralButton>(bar, "ReferralButton", "邀请好友", {-10.0f, 0.0f});
     HubButton<UIStudyCenterButton>(bar, "StudyCenterButton", "学习中心", {250.0f, 0.0f});
@@ -82,6 +84,16 @@ void BuildHubScreen() {
         Placeholder(modules, module.name, module.label, {x, 0.0f}, {380.0f, 480.0f}, module.color, 80);
         x += 440.0f;
     }
+    return canvas;
+}
+
+// Any other scene until its own comes: a backdrop and the scene's name, so the screen says
+// where the child is.
+UINode BuildPlainScreen(const std::string& sceneName) {
+    const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.93f, 0.9f, 0.82f, 1.0f));
+    canvas.Child("Title").Position({0.0f, 300.0f}).Size({1400.0f, 200.0f}).AddText(sceneName, 96)->SetColor(Ink);
+    return canvas;
 }
 
 // The character the lesson stand-in shows, drawn from its stroke outlines (the glyph box, 1024
@@ -107,7 +119,7 @@ void BuildLessonCharacter(const UINode& canvas) {
     }
     auto graphic = std::make_shared<engine::vector::VectorGraphic>(std::string("CharacterSVGData_") + Visual, std::move(mesh),
                                                                    engine::Rect(0.0f, -124.0f, 1024.0f, 1024.0f));
-    UINode paper = canvas.Child("CharacterPaper").Size({640.0f, 640.0f});
+    UINode paper = canvas.Child("CharacterPaper").Position({0.0f, -100.0f}).Size({600.0f, 600.0f});
     paper.AddImage(Color(1.0f, 0.98f, 0.92f, 1.0f));
     auto* image = paper.Child("Character").Stretch().gameObject()->AddComponent<engine::vector::VectorImage>();
     image->SetPreserveAspect(true);
@@ -117,14 +129,15 @@ void BuildLessonCharacter(const UINode& canvas) {
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
-    if (sceneName == Common::ToString(Common::SceneName::MainHub)) BuildHubScreen();
+    const bool hub = sceneName == Common::ToString(Common::SceneName::MainHub);
+    const UINode canvas = hub ? BuildHubScreen() : BuildPlainScreen(sceneName);
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
-    const auto& content = Loader::lessonContentScenes;
-    if (std::find(content.begin(), content.end(), sceneName) == content.end()) return;
-    const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
+    // Back from the hub is the start scene; back from anywhere else is the hub.
+    standIn->_backTarget = hub ? Common::SceneName::StartScene : Common::SceneName::MainHub;
     if (sceneName == Common::ToString(Common::SceneName::Lesson)) BuildLessonCharacter(canvas);
-    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -110.0f}).Size({140.0f, 140.0f});
+    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -80.0f}).Size({140.0f, 140.0f});
     back.AddButton("<", 72);
+    back.Get<engine::ui::Image>()->SetSprite(BackButtonPicture);
     standIn->_backButton = back.Add<UIBackButton>();
     standIn->_backButton->visual = back.rectTransform();
 }
@@ -136,9 +149,11 @@ engine::Routine SceneStandIn::DoInitialize(std::function<void()> done) {
 
 void SceneStandIn::DoStart() {
     _ready = true;
-    if (!_backButton) return;
-    _backButton->Setup([] { Common::LoaderHelper::LoadScene(Common::SceneName::MainHub); });
+    // The back button takes the back key too, through its two-tap rule.
+    _backButton->Setup(engine::Bind(this, &SceneStandIn::GoBack));
     _backButton->ToggleVisual(true, false);
 }
+
+void SceneStandIn::GoBack() { Common::LoaderHelper::LoadScene(_backTarget); }
 
 }  // namespace TB::QL::Core

@@ -3,18 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "app/core/SceneName.h"
 #include "app/shell/BaseScene.h"
 
 namespace TB::QL::Core {
 
 // The controller of a scene whose own controller is still to come: it initialises at once,
 // releases the loader's cover and is ready for interaction once started, so the app can move
-// between all of its scenes through the loader. The lesson-content scenes carry a back button
-// that leaves for the main hub.
+// between all of its scenes through the loader. Every one shows where the child is and has a way
+// out: its back button, tapped or by the back key (twice, the button's two-tap rule), leads to
+// the main hub, and from the hub to the start scene.
 class SceneStandIn : public DataManagement::BaseScene {
 public:
-    // Builds a scene of that name: one root object of the name, carrying the stand-in (and, for
-    // the main hub, a plain screen of the hub with boxes where its parts will go).
+    // Builds a scene of that name: one root object of the name, carrying the stand-in, and its
+    // screen: for the main hub a plain screen of the hub with boxes where its parts will go, for
+    // the others a backdrop with the scene's name; each with its back button.
     static void Build(const std::string& sceneName);
 
     bool ReadyForInteraction() const override { return _ready; }
@@ -26,8 +29,11 @@ protected:
     void DoStart() override;
 
 private:
+    void GoBack();
+
     bool _ready = false;
     UIBackButton* _backButton = nullptr;
+    Common::SceneName _backTarget = Common::SceneName::MainHub;
 };
 
 }  // namespace TB::QL::Core

@@ -1,10 +1,12 @@
 #include "app/studycenter/StudyCenter.h"
 
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::QL {
@@ -30,9 +32,10 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
     using engine::ui::UINode;
     UINode root(engine::GameObject::CreateUI("StudyCenter", parent));
     root.Stretch().AddImage(engine::Color(0.96f, 0.94f, 0.88f, 1.0f));
-    root.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -90.0f}).Size({800.0f, 120.0f}).AddText("学习中心", 64);
-    UINode close = root.Child("CloseButton");
-    auto* closeButton = close.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-80.0f, -80.0f}).Size({120.0f, 120.0f}).AddButton("×", 72);
+    root.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -90.0f}).Size({800.0f, 120.0f}).AddText("学习中心", 64)
+        ->SetColor(engine::Color(0.45f, 0.25f, 0.1f, 1.0f));
+    auto* closeButton =
+        Common::Popup::QLPopupTemplates::AddCloseButton(root, "CloseButton", {1.0f, 1.0f}, {-80.0f, -80.0f}, 120.0f);
     auto* window = root.Add<StudyCenter>();
     window->_closeButton = closeButton;
     return root.gameObject();

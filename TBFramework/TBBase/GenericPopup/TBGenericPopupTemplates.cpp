@@ -29,7 +29,10 @@ engine::ui::Button* AddPopupButton(const UINode& card, const char* name, float x
     UINode node = card.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 100.0f}).Size({360.0f, 110.0f});
     auto* button = node.AddButton(name, 40);
-    node.Get<engine::ui::Image>()->SetColor(Color(0.35f, 0.75f, 0.45f, 1.0f));
+    // A white-labelled green button: the picture's white face takes the colour.
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite("TBBase/UI/Button");
+    face->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
     *label = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     return button;
 }
@@ -74,7 +77,7 @@ engine::GameObject* BuildPopup(engine::Transform* parent, bool scalable) {
     messageText->hyperlinkColor = engine::Color32(30, 120, 230, 255);
 
     UINode watermark = card.Child("Watermark").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Pivot({0.0f, 0.0f});
-    watermark.Position({20.0f, 12.0f}).Size({300.0f, 30.0f});
+    watermark.Position({40.0f, 28.0f}).Size({300.0f, 30.0f});  // inside the card picture's rim
     auto* watermarkText = watermark.AddText("", 20, engine::ui::TextAnchor::LowerLeft);
     watermarkText->SetColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
     watermarkText->SetRaycastTarget(false);

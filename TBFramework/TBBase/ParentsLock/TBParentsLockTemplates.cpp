@@ -11,6 +11,7 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,9 +33,19 @@ struct Layout {
     const char* name;
     Vector2 card;
     float keySize;
+    const char* cardPicture;
 };
-constexpr Layout Landscape{"Landscape", {1300.0f, 820.0f}, 130.0f};
-constexpr Layout Portrait{"Portrait", {960.0f, 1300.0f}, 150.0f};
+constexpr Layout Landscape{"Landscape", {1300.0f, 820.0f}, 130.0f, "TBParentsLock/Card"};
+constexpr Layout Portrait{"Portrait", {960.0f, 1300.0f}, 150.0f, "TBParentsLock/CardPortrait"};
+
+// The gate's pictures: a dark card that its white texts stand out on, amber keys, dark digit
+// slots, a coral close disc and the slide lock's track, fill and handle.
+constexpr const char* KeyPicture = "TBParentsLock/Key";
+constexpr const char* DigitSlotPicture = "TBParentsLock/DigitSlot";
+constexpr const char* ClosePicture = "TBParentsLock/Close";
+constexpr const char* SliderTrackPicture = "TBParentsLock/SliderTrack";
+constexpr const char* SliderFillPicture = "TBParentsLock/SliderFill";
+constexpr const char* SliderHandlePicture = "TBParentsLock/SliderHandle";
 
 engine::ui::Text* AddLocalisedText(const UINode& node, const char* source, int size) {
     auto* text = node.AddText(source, size);
@@ -51,8 +62,18 @@ void OnClick(engine::ui::Button* button, Panel* panel, F&& action) {
 engine::ui::Button* AddKey(const UINode& parent, const std::string& name, const std::string& label, Vector2 at, float size) {
     UINode key = parent.Child(name).Position(at).Size({size, size});
     auto* button = key.AddButton(label, 48);
-    key.Get<engine::ui::Image>()->SetColor(Color(0.95f, 0.8f, 0.3f, 1.0f));
+    key.Get<engine::ui::Image>()->SetSprite(KeyPicture);
     return button;
+}
+
+// The slider's parts in the gate's pictures, its handle a knob a finger can find.
+void DressSlider(const UINode& slider) {
+    engine::Transform* t = slider.gameObject()->transform();
+    t->Find("Background")->GetComponent<engine::ui::Image>()->SetSprite(SliderTrackPicture);
+    t->Find("Fill Area/Fill")->GetComponent<engine::ui::Image>()->SetSprite(SliderFillPicture);
+    engine::Transform* handle = t->Find("Handle Slide Area/Handle");
+    handle->GetComponent<engine::ui::Image>()->SetSprite(SliderHandlePicture);
+    engine::RectTransform::Cast(handle)->SetSizeDelta({120.0f, 30.0f});
 }
 
 // Keys in rows of three, centred on `center`.
@@ -70,13 +91,14 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
     panelNode.Active(false);
     panelNode.AddImage(Color(0.0f, 0.0f, 0.0f, 0.6f));
     UINode body = panelNode.Child("Body").Size(layout.card);
-    body.AddImage(Color::white(), "TBParentsLock/Card");
+    body.AddImage(Color::white(), layout.cardPicture);
 
     TBParentsLockBase* panel = nullptr;
     const float top = layout.card.y / 2.0f;
     UINode title = body.Child("Title").Position({0.0f, top - 90.0f}).Size({layout.card.x - 200.0f, 100.0f});
     UINode close = body.Child("CloseButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-70.0f, -70.0f}).Size({90.0f, 90.0f});
     auto* closeButton = close.AddButton("X", 48);
+    close.Get<engine::ui::Image>()->SetSprite(ClosePicture);
 
     switch (variant) {
         case Variant::Easy: {
@@ -85,6 +107,7 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
             UINode sliderNode = body.Child("Slider").Position({0.0f, -40.0f}).Size({layout.card.x - 240.0f, 90.0f});
             auto* slider = sliderNode.AddSlider(0.0f, 100.0f, 0.0f);
             slider->SetWholeNumbers(true);
+            DressSlider(sliderNode);
             auto* listener = sliderNode.Add<TBParentsLockSliderListener>();
             listener->OnPointerDownEvent.Add(engine::Bind(easy, &TBParentsLockChinaEasy::OnPointDown));
             listener->OnPointerUpEvent.Add(engine::Bind(easy, &TBParentsLockChinaEasy::OnPointerUp));
@@ -118,23 +141,24 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
         case Variant::Global: {
             auto* year = panelNode.Add<TBParentsLockYearOfBirthParentsLock>();
             AddLocalisedText(title, "Grown-ups: enter your year of birth", 48);
-            UINode digits = body.Child("Digits").Position({0.0f, top - 250.0f}).Size({560.0f, 120.0f});
+            UINode digits = body.Child("Digits").Position({0.0f, top - 225.0f}).Size({560.0f, 120.0f});
             auto* input = digits.Add<TBParentsLockYearOfBirthNumInput>();
             for (int i = 0; i < TBParentsLockYearOfBirthNumInput::COUNT; ++i) {
                 UINode slot = digits.Child("Digit" + std::to_string(i)).Position({-210.0f + 140.0f * i, 0.0f}).Size({110.0f, 120.0f});
-                slot.AddImage(Color(0.9f, 0.9f, 0.9f, 1.0f));
+                slot.AddImage(Color::white(), DigitSlotPicture);
                 input->_numTexts[static_cast<size_t>(i)] = slot.Child("Text").Stretch().AddText("", 72);
             }
             year->_numInput = input;
             year->FailedAnimationTarget = digits.rectTransform();
+            const Vector2 keypad{0.0f, top - 370.0f};  // its last row still on the card
             for (int d = 0; d <= 9; ++d) {
                 // 1-9 in rows of three, then 0 in the middle of the last row.
                 const int slot = d == 0 ? 10 : d - 1;
                 auto* key = AddKey(body, "Key" + std::to_string(d), std::to_string(d),
-                                   GridPosition(slot, 3, layout.keySize * 0.8f, {0.0f, top - 420.0f}), layout.keySize * 0.8f);
+                                   GridPosition(slot, 3, layout.keySize * 0.8f, keypad), layout.keySize * 0.8f);
                 OnClick(key, year, [year, d] { year->AddNumber(d); });
             }
-            auto* del = AddKey(body, "DeleteKey", "<", GridPosition(11, 3, layout.keySize * 0.8f, {0.0f, top - 420.0f}),
+            auto* del = AddKey(body, "DeleteKey", "<", GridPosition(11, 3, layout.keySize * 0.8f, keypad),
                                layout.keySize * 0.8f);
             OnClick(del, year, [year] { year->DeleteNumber(); });
             panel = year;

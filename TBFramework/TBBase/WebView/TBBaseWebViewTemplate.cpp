@@ -38,7 +38,12 @@ Core::TBBaseWebViewToolbarCustomVisual* AddToolbar(const UINode& parent, const c
 
     auto button = [&](const char* buttonName, const char* label, Vector2 anchor, float x) {
         UINode node = toolbar.Child(buttonName).Anchors(anchor, anchor).Size({height * 1.6f, height * 0.7f}).Position({x, 0.0f});
-        return node.AddButton(label, static_cast<int>(height * 0.3f));
+        auto* added = node.AddButton(label, static_cast<int>(height * 0.3f));
+        // White labels on blue buttons over the light toolbar.
+        auto* face = node.Get<engine::ui::Image>();
+        face->SetSprite("TBBase/UI/Button");
+        face->SetColor(Color(0.2f, 0.42f, 0.7f, 1.0f));
+        return added;
     };
     visual->_backButton = button("BackButton", "<", {0.0f, 0.5f}, height * 0.9f);
     visual->_forwardButton = button("ForwardButton", ">", {0.0f, 0.5f}, height * 2.7f);
@@ -64,20 +69,22 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* backgroundImage = background.AddImage(Color::white());
     backgroundImage->SetRaycastTarget(false);
 
-    UINode safeArea = canvas.Child("SafeAreaReference").Stretch();
-    scaler->panelList.push_back(safeArea.rectTransform());
-    auto* portraitToolbar = AddToolbar(safeArea, "PortraitToolbar", PortraitToolbarHeight);
-    auto* landscapeToolbar = AddToolbar(safeArea, "LandscapeToolbar", LandscapeToolbarHeight);
-
     UINode border = canvas.Child("WebViewBorder").Stretch();
     border.AddImage(Color::white())->SetRaycastTarget(false);
     UINode page = canvas.Child("WebViewPage").Stretch();
     auto* webView = sdk::Backends::WebView()->AddWebView(*page.gameObject());
     webView->SetReferenceRectTransform(page.rectTransform());
 
+    // The toolbars after the page, so nothing of the page ever lies over their buttons.
+    UINode safeArea = canvas.Child("SafeAreaReference").Stretch();
+    scaler->panelList.push_back(safeArea.rectTransform());
+    auto* portraitToolbar = AddToolbar(safeArea, "PortraitToolbar", PortraitToolbarHeight);
+    auto* landscapeToolbar = AddToolbar(safeArea, "LandscapeToolbar", LandscapeToolbarHeight);
+
     UINode indicator = canvas.Child("LoadingIndicator").Size({800.0f, 120.0f});
     auto* loading = indicator.Add<Core::TBBaseWebViewBackgroundLoadingIndicator>();
     loading->_loadingText = indicator.AddText("", 48);
+    loading->_loadingText->SetColor(Color(0.25f, 0.25f, 0.25f, 1.0f));  // on the white page background
     indicator.Active(false);
 
     layout->_canvasRect = canvas.rectTransform();

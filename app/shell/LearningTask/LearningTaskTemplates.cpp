@@ -22,6 +22,7 @@
 #include "app/shell/LearningTask/TaskFinishStar.h"
 #include "app/shell/LearningTask/LessonTask.h"
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -157,6 +158,9 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     UINode back = canvas.Child("BackButton");
     back.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -90.0f}).Size({140.0f, 110.0f});
     back.AddButton("返回", 36);
+    auto* face = back.Get<engine::ui::Image>();
+    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetColor(Color(0.16f, 0.36f, 0.62f, 1.0f));
     board->backButton = back.Add<Core::UIBackButton>();
     board->backButton->visual = back.rectTransform();
     ui->nextTaskBoard = board;
@@ -210,13 +214,14 @@ engine::GameObject* BuildTaskRow(const UINode& parent) {
     titleNode.Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({20.0f, 0.0f}).Size({420.0f, 0.0f});
     auto* title = titleNode.Add<LessonTaskHubUITaskTitle>();
     const char* stateNames[] = {"Locked", "Open", "Finish"};
-    const Color stateColours[] = {Color(0.6f, 0.6f, 0.6f, 1.0f), Color(0.3f, 0.7f, 0.95f, 1.0f),
-                                  Color(0.95f, 0.75f, 0.2f, 1.0f)};
+    // The index badge per state, dark enough for its white number.
+    const Color stateColours[] = {Color(0.45f, 0.45f, 0.5f, 1.0f), Color(0.15f, 0.45f, 0.75f, 1.0f),
+                                  Color(0.78f, 0.45f, 0.05f, 1.0f)};
     engine::GameObject* states[3];
     for (int i = 0; i < 3; ++i) {
         UINode state = titleNode.Child(stateNames[i]);
         state.Anchors({0.0f, 0.5f}, {0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({110.0f, 110.0f});
-        state.AddImage(stateColours[i]);
+        state.AddImage(stateColours[i], LearningTaskTemplates::BadgePicture);
         states[i] = state.gameObject();
         title->titleIndexList.emplace_back(state.Child("Index").Stretch().AddText("", 48));
     }
@@ -288,9 +293,7 @@ engine::GameObject* BuildHubUI(engine::Transform* parent) {
     layout->SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
     engine::GameObject* row = BuildTaskRow(rows);
 
-    UINode close = card.Child("CancelButton");
-    close.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-50.0f, -50.0f}).Size({80.0f, 80.0f});
-    auto* cancel = close.AddButton("×", 48);
+    auto* cancel = Common::Popup::QLPopupTemplates::AddCloseButton(card, "CancelButton", {1.0f, 1.0f}, {-50.0f, -50.0f});
 
     auto* popup = root.Add<LessonTaskHubUI>();
     popup->_popupMask = mask;
@@ -312,7 +315,7 @@ void LearningTaskTemplates::Register() {
     engine::Resources::RegisterPrefab(TaskFinishStar::TemplatePath, &BuildTaskStar);
     engine::Resources::RegisterPrefab(std::string(Common::Popup::QLPopupManager::TemplateFolder) + "LessonTaskHubUI",
                                       &BuildHubUI);
-    engine::Resources::RegisterPrefab(TaskRowTemplate, [](engine::Transform* parent) { return BuildTaskRow(UINode(parent->gameObject())); });
+    engine::Resources::RegisterPrefab(TaskRowTemplate, [](engine::Transform* parent) { return BuildTaskRow(UINode(parent ? parent->gameObject() : nullptr)); });
     engine::Resources::RegisterPrefab(HubStarTemplate, &BuildHubStar);
     engine::Resources::RegisterPrefab(CharacterCellTemplate, &BuildCharacterCell);
     engine::Resources::RegisterPrefab(GiftBoxStarTemplate, &BuildGiftBoxStar);

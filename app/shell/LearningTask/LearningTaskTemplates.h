@@ -17,6 +17,8 @@ public:
     static constexpr const char* WhitePicture = "LearningTask/White";
     static constexpr const char* StarPicture = "LearningTask/Star";
     static constexpr const char* EmptyStarPicture = "LearningTask/StarEmpty";
+    // A content picture: the white disc under a task's index, in the colour of its state.
+    static constexpr const char* BadgePicture = "Utils/LearningTask/Badge";
     // The celebration's camera, above the scenes and below the popup canvas.
     static constexpr float CameraDepth = 40.0f;
 

@@ -3,6 +3,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ using engine::Vector2;
 using engine::ui::UINode;
 
 const Color MaskColor(0.0f, 0.0f, 0.0f, 0.75f);
-const Color CardColor(1.0f, 0.97f, 0.9f, 1.0f);
+const Color CardColor = Color::white();  // the card picture's own cream
 const Color TextColor(0.25f, 0.2f, 0.15f, 1.0f);
 
 struct OverlayParts {
@@ -36,7 +37,7 @@ OverlayParts BuildOverlay(engine::GameObject* root, float depth) {
     UINode blocker = overlay.canvas.Child("TBInputBlocker");
     blocker.Stretch().AddImage(MaskColor);
     UINode window = overlay.canvas.Child("Window");
-    window.Size({1200.0f, 700.0f}).AddImage(CardColor);
+    window.Size({1200.0f, 700.0f}).AddImage(CardColor, Common::Popup::QLPopupTemplates::CardPicture);
     overlay.camera->gameObject()->SetActive(false);
     blocker.Active(false);
     window.Active(false);
@@ -55,7 +56,9 @@ engine::ui::Button* AddButton(const UINode& window, const char* name, const char
     UINode node = window.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 110.0f}).Size({360.0f, 110.0f});
     auto* button = node.AddButton(label, 40);
-    node.Get<engine::ui::Image>()->SetColor(Color(0.35f, 0.7f, 0.45f, 1.0f));
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetColor(Common::Popup::QLPopupTemplates::ConfirmColor);
     return button;
 }
 

@@ -37,6 +37,8 @@ using engine::ui::UIBuilder;
 using engine::ui::UINode;
 
 const Color MaskColor(0.0f, 0.0f, 0.0f, 0.0f);
+// Texts on the cream card.
+const Color InkColor(0.25f, 0.25f, 0.25f, 1.0f);
 
 engine::ui::Text* LabelOf(engine::ui::Button* button) {
     return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
@@ -82,9 +84,8 @@ engine::GameObject* BuildMessagePopup(engine::Transform* parent, Color accent) {
     auto* mainText = main.AddText("", 48);
     mainText->SetColor(accent);
     auto* subText = frame.card.Child("SubMessage").Stretch(60.0f).AddText("", 34);
-    subText->SetColor(Color(0.3f, 0.3f, 0.3f, 1.0f));
-    UINode icon = frame.card.Child("CloseIcon");
-    auto* closeIcon = icon.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
+    subText->SetColor(InkColor);
+    auto* closeIcon = QLPopupTemplates::AddCloseButton(frame.card, "CloseIcon", {0.0f, 1.0f}, {40.0f, -40.0f});
 
     auto* popup = AddMaskPopup<T>(frame, "", "", accent);
     popup->_mainMessage = mainText;
@@ -103,7 +104,7 @@ void RegisterMessagePopup(Color accent) {
 
 engine::GameObject* BuildResumeWindowPopup(engine::Transform* parent) {
     PopupFrame frame = QLPopupTemplates::BuildFrame("ResumeWindowPopup", parent, {1000.0f, 600.0f});
-    frame.card.Child("Message").Stretch(80.0f).AddText("要继续上次的学习吗？", 44);
+    frame.card.Child("Message").Stretch(80.0f).AddText("要继续上次的学习吗？", 44)->SetColor(InkColor);
     AddMaskPopup<ResumeWindowPopup>(frame, "继续学习", "重新开始", QLPopupTemplates::ConfirmColor);
     return frame.root;
 }
@@ -114,6 +115,7 @@ engine::GameObject* BuildChangeProgressPopup(engine::Transform* parent) {
     title.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -40.0f}).Size({-80.0f, 100.0f});
     auto* popup = AddMaskPopup<ChangeProgressPopup>(frame, "确定", "取消", QLPopupTemplates::ConfirmColor);
     popup->_title = title.AddText("", 44);
+    popup->_title->SetColor(InkColor);
     popup->_currentCardTransform = frame.card.Child("CurrentCard").Position({-320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
     popup->_jumpCardTransform = frame.card.Child("JumpCard").Position({320.0f, 40.0f}).Size({400.0f, 400.0f}).gameObject()->transform();
     return frame.root;
@@ -130,7 +132,7 @@ engine::GameObject* BuildAutoFitPopup(engine::Transform* parent) {
     maskButton->SetTargetGraphic(backgroundImage);
     UINode card = root.Child("Content");
     card.Size({1100.0f, 640.0f});
-    card.AddImage(Color::white(), "QLPopup/Card");
+    card.AddImage(Color::white(), QLPopupTemplates::CardPicture);
 
     UINode header = card.Child("Header");
     header.Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 0.0f}).Size({320.0f, 220.0f});
@@ -149,12 +151,12 @@ engine::GameObject* BuildAutoFitPopup(engine::Transform* parent) {
     message.rectTransform()->SetOffsetMax(Vector2(-60.0f, -50.0f));
     auto* messageText = message.Add<Base::UIClickableText>();
     messageText->SetFontSize(40);
+    messageText->SetColor(InkColor);
     messageText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 
     auto* right = QLPopupTemplates::AddButton(card, "RightButton", "", {220.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
     auto* left = QLPopupTemplates::AddButton(card, "LeftButton", "", {-220.0f, 90.0f}, QLPopupTemplates::CancelColor);
-    UINode icon = card.Child("CancelButton");
-    auto* cancel = icon.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-40.0f, -40.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
+    auto* cancel = QLPopupTemplates::AddCloseButton(card, "CancelButton", {1.0f, 1.0f}, {-40.0f, -40.0f});
 
     // Last, once the tree is complete: it hides the popup as it wakes.
     auto* popup = root.Add<QLAutoFitPopup>();
@@ -200,7 +202,7 @@ QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& nam
     auto* mask = root.Child("Mask").Stretch().AddImage(MaskColor);
     UINode card = root.Child("Content");
     card.Size(cardSize);
-    card.AddImage(Color::white(), "QLPopup/Card");
+    card.AddImage(Color::white(), CardPicture);
     return {root.gameObject(), mask, card};
 }
 
@@ -209,7 +211,18 @@ engine::ui::Button* QLPopupTemplates::AddButton(const UINode& parent, const char
     UINode node = parent.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position(position).Size({320.0f, 100.0f});
     auto* button = node.AddButton(label, 38);
-    node.Get<engine::ui::Image>()->SetColor(color);
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite(ButtonPicture);
+    face->SetColor(color);
+    return button;
+}
+
+engine::ui::Button* QLPopupTemplates::AddCloseButton(const UINode& parent, const char* name, Vector2 corner, Vector2 offset,
+                                                     float size) {
+    UINode node = parent.Child(name);
+    node.Anchors(corner, corner).Position(offset).Size({size, size});
+    auto* button = node.AddButton("×", static_cast<int>(size * 0.6f));
+    node.Get<engine::ui::Image>()->SetSprite(CloseButtonPicture);
     return button;
 }
 

@@ -23,9 +23,14 @@ class QLPopupTemplates {
 public:
     // The canvas camera's own depth: above the scenes, below the loader and the screen cover.
     static constexpr float CanvasCameraDepth = 50.0f;
-    // The faces of the popups' confirm and cancel buttons.
-    static constexpr engine::Color ConfirmColor{0.35f, 0.75f, 0.45f, 1.0f};
-    static constexpr engine::Color CancelColor{0.75f, 0.75f, 0.75f, 1.0f};
+    // The faces of the popups' confirm and cancel buttons, dark enough for their white labels.
+    static constexpr engine::Color ConfirmColor{0.16f, 0.55f, 0.3f, 1.0f};
+    static constexpr engine::Color CancelColor{0.45f, 0.5f, 0.58f, 1.0f};
+    // The popups' pictures: the card, a button's white face (it takes the button's colour) and
+    // the round close disc.
+    static constexpr const char* CardPicture = "QLPopup/Card";
+    static constexpr const char* ButtonPicture = "QLPopup/Button";
+    static constexpr const char* CloseButtonPicture = "QLPopup/CloseButton";
 
     static void Register();
 
@@ -33,6 +38,10 @@ public:
     // 320 by 100, its label at size 38, its face in the given colour.
     static engine::ui::Button* AddButton(const engine::ui::UINode& parent, const char* name, const char* label,
                                          engine::Vector2 position, engine::Color color);
+    // A popup's close mark: a white "×" on the close disc, `size` across, anchored to the corner
+    // (0 or 1 on each axis) and placed at `offset` from it.
+    static engine::ui::Button* AddCloseButton(const engine::ui::UINode& parent, const char* name, engine::Vector2 corner,
+                                              engine::Vector2 offset, float size = 80.0f);
 
     // The mask and the card a mask popup stands on: a stretched root of that name, its clear
     // "Mask" over the screen and its "Content" card of that size.

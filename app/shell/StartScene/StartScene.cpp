@@ -11,6 +11,7 @@
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/MobileKeyboardManager.h"
 #include "app/shell/Popup/QLGenericPopUp.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/ScreenCover.h"
@@ -30,6 +31,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::QL::StartScene {
@@ -44,8 +46,10 @@ bool& FirstTimeFlag() {
 StartButton* AddButton(const engine::ui::UINode& canvas, const char* name, const char* label, engine::Vector2 at) {
     engine::ui::UINode node = canvas.Child(name).Position(at).Size({420.0f, 150.0f});
     auto* button = node.AddButton(label, 64);
-    // The label is white: on the default white button it would not show.
-    node.Get<engine::ui::Image>()->SetColor(engine::Color(0.98f, 0.6f, 0.2f, 1.0f));
+    // The label is white: a deep orange face.
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetColor(engine::Color(0.85f, 0.4f, 0.05f, 1.0f));
     auto* start = node.Add<StartButton>();
     start->visual = node.rectTransform();
     start->button = button;
@@ -73,7 +77,7 @@ void StartScene::BuildScene() {
     const engine::ui::UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(engine::Color(0.55f, 0.8f, 0.95f, 1.0f));
     engine::ui::UINode logo = canvas.Child("Logo").Position({0.0f, 220.0f}).Size({1200.0f, 300.0f});
-    logo.AddText("Quillora 识字", 180);
+    logo.AddText("Quillora 识字", 180)->SetColor(engine::Color(0.13f, 0.33f, 0.55f, 1.0f));
     auto* helper = canvas.Add<StartSceneAnimationHelper>();
     helper->logo = logo.rectTransform();
     auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
@@ -84,7 +88,9 @@ void StartScene::BuildScene() {
     engine::ui::UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
     myCenter.AddButton("家长中心", 44);
     // White label: a green face, as the hub's parents' entry.
-    myCenter.Get<engine::ui::Image>()->SetColor(engine::Color(0.33f, 0.62f, 0.42f, 1.0f));
+    auto* myCenterFace = myCenter.Get<engine::ui::Image>();
+    myCenterFace->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    myCenterFace->SetColor(engine::Color(0.33f, 0.62f, 0.42f, 1.0f));
     scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
     scene->_myCenterButton->visual = myCenter.rectTransform();
 }

@@ -37,8 +37,7 @@ engine::ui::Button* AddButton(const UINode& parent, const char* name, const char
 }
 
 engine::ui::Button* AddCloseIcon(const UINode& parent) {
-    UINode icon = parent.Child("CloseButton");
-    return icon.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-50.0f, -50.0f}).Size({80.0f, 80.0f}).AddButton("×", 48);
+    return QLPopupTemplates::AddCloseButton(parent, "CloseButton", {1.0f, 1.0f}, {-50.0f, -50.0f});
 }
 
 void AddMessage(const UINode& card, const char* text, float top, float height, int fontSize) {
@@ -53,7 +52,7 @@ T* BuildCard(engine::Transform* parent, const char* message, const char* confirm
              engine::GameObject** root) {
     UINode card(engine::GameObject::CreateUI(engine::ShortTypeName(typeid(T)), parent));
     card.Size({1000.0f, 600.0f});
-    card.AddImage(CardColor, "QLPopup/Card");
+    card.AddImage(CardColor, QLPopupTemplates::CardPicture);
     AddMessage(card, message, 80.0f, 280.0f, 44);
     auto* popup = card.template Add<T>();
     popup->confirmButton = AddButton(card, "ConfirmButton", confirmLabel, {cancelLabel ? 220.0f : 0.0f, 90.0f}, ConfirmColor);
@@ -90,7 +89,7 @@ engine::GameObject* BuildAfterShareReferralPopup(engine::Transform* parent) {
 engine::GameObject* BuildBindWeChatReminderPopup(engine::Transform* parent) {
     UINode card(engine::GameObject::CreateUI("BindWeChatReminderPopup", parent));
     card.Size({1100.0f, 800.0f});
-    card.AddImage(CardColor, "QLPopup/Card");
+    card.AddImage(CardColor, QLPopupTemplates::CardPicture);
     auto* popup = card.Add<BindWeChatReminderPopup>();
 
     UINode buttonPage = card.Child("ButtonPage");
@@ -101,7 +100,7 @@ engine::GameObject* BuildBindWeChatReminderPopup(engine::Transform* parent) {
 
     UINode qrPage = card.Child("QRPage");
     qrPage.Stretch();
-    qrPage.AddImage(CardColor);
+    qrPage.AddImage(CardColor, QLPopupTemplates::CardPicture);
     AddMessage(qrPage, "微信扫码关注公众号，完成订阅", 60.0f, 100.0f, 40);
     qrPage.Child("QRCode").Position({0.0f, 30.0f}).Size({400.0f, 400.0f}).AddImage(Color::white(),
                                                                                    UserGuideTemplates::OfficialAccountQRCodeSprite);
@@ -119,7 +118,7 @@ engine::GameObject* BuildFollowOfficialWeChatAccountPopup(engine::Transform* par
     root.AddImage(Color(0.0f, 0.0f, 0.0f, 0.6f));
     UINode card = root.Child("Content");
     card.Size({1100.0f, 900.0f});
-    card.AddImage(CardColor, "QLPopup/Card");
+    card.AddImage(CardColor, QLPopupTemplates::CardPicture);
     AddMessage(card, "保存二维码，用微信扫一扫关注公众号", 50.0f, 100.0f, 42);
     UINode code = card.Child("QRCode");
     code.Position({0.0f, 40.0f}).Size({460.0f, 460.0f});

@@ -119,6 +119,12 @@ const Prefab* Resources::LoadPrefab(const std::string& pathOrTypeName) {
     return it == Prefabs().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Resources::PrefabPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, prefab] : Prefabs()) paths.push_back(path);
+    return paths;
+}
+
 void Resources::ClearPrefabs() { Prefabs().clear(); }
 
 GameObject* Prefab::Instantiate(Transform* parent) const {

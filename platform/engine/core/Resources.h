@@ -33,6 +33,8 @@ public:
 
     static void RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builder builder);
     static const Prefab* LoadPrefab(const std::string& pathOrTypeName);
+    // Every registered prefab's path or type name, sorted.
+    static std::vector<std::string> PrefabPaths();
     static void ClearPrefabs();
 
     // The Resources folder of the running content.

@@ -19,6 +19,8 @@ public:
     // Registration lasts for the process; registering a name again replaces its builder.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // Every registered scene's name, sorted.
+    static std::vector<std::string> RegisteredNames();
 
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Empty (invalid) operation, with an error logged, for a name that is not registered.

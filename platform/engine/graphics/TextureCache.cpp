@@ -4,12 +4,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
-#include "engine/diagnostics/Debug.h"
 
 namespace engine {
 namespace {
 
-// A missing picture is kept as none, so it is looked for (and logged) once.
+// A missing picture is kept as none, so it is looked for once.
 std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& Textures() {
     static std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
     return textures;
@@ -20,10 +19,7 @@ const StaticStateReset reset("engine::TextureCache", [] { TextureCache::Reset();
 std::shared_ptr<Texture2D> Load(const std::string& name) {
     std::string error;
     const auto asset = Resources::LoadText(name, &error);
-    if (!asset) {
-        if (error.empty()) Debug::LogWarning("TextureCache: no picture '" + name + "' in the content's Resources");
-        return nullptr;
-    }
+    if (!asset) return nullptr;  // unreadable files are logged by the read; the renderer names missing ones
     auto texture = std::make_shared<Texture2D>();
     texture->SetName(name);
     const std::string& bytes = asset->bytes();

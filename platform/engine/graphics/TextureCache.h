@@ -10,8 +10,9 @@ namespace engine {
 
 // Pictures by resource name ("UI/Star" for content/Resources/UI/Star.png or .jpg), decoded
 // once and kept; textures a component makes (a QR code) are registered under a name of their
-// own. A picture that is missing or cannot be decoded is logged once and answers none from
-// then on. Main thread only.
+// own. A picture that is missing or cannot be decoded answers none from then on; one that
+// cannot be read or decoded is logged, and the renderer names the ones a drawing misses (with
+// the template or scene that wants them). Main thread only.
 class TextureCache {
 public:
     static std::shared_ptr<Texture2D> Find(std::string_view name);

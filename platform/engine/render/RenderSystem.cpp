@@ -71,6 +71,7 @@ SceneRenderer& RenderSystem::renderer() { return Current().renderer; }
 void RenderSystem::Reset() {
     Current().installed = false;
     Current().screen.reset();
+    Current().renderer = SceneRenderer{};  // what it has named missing, too
 }
 
 }  // namespace engine::render

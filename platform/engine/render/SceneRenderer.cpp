@@ -6,6 +6,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/graphics/Material.h"
@@ -103,6 +105,23 @@ struct Look {
         return Solid(Color(c.r * k * multiplier.r, c.g * k * multiplier.g, c.b * k * multiplier.b, c.a * k * multiplier.a));
     }
 };
+// Who wants a picture, for a reader of the log: the template its object was built from (the
+// nearest instance at or above it, named "(Clone)" as instances are) with the path below that,
+// else the scene.
+std::string WantedBy(const GameObject& user) {
+    static constexpr std::string_view Clone = "(Clone)";
+    std::string path = user.name();
+    for (const Transform* t = user.transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject()->name();
+        if (name.size() > Clone.size() && name.ends_with(Clone)) {
+            const std::string below = t == user.transform() ? std::string() : " (" + path + ")";
+            return "the template '" + name.substr(0, name.size() - Clone.size()) + "'" + below;
+        }
+        if (t != user.transform()) path = name + "/" + path;
+    }
+    const std::string scene = user.scene().name();
+    return (scene.empty() ? std::string("the object '") : "the scene '" + scene + "' (") + path + (scene.empty() ? "'" : ")");
+}
 
 }  // namespace
 
@@ -170,10 +189,16 @@ bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
 
 void SceneRenderer::RenderScreen(RenderTexture& target) {
     _drawn = 0;
+    _drawnTexts.clear();
     // Cameras that draw into textures first, so screen cameras can show those pictures.
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
     }
+    _recordTexts = true;
+    struct StopRecording {
+        bool& flag;
+        ~StopRecording() { flag = false; }
+    } stop{_recordTexts};
     _raster.SetTarget(target.pixels(), target.width(), target.height());
     // By depth, lowest first; cameras of equal depth in the order they were enabled.
     const auto& cameras = Camera::allCameras();
@@ -341,9 +366,20 @@ void SceneRenderer::DrawQuad(const Matrix4x4& world, const View& view, const Rec
     _raster.DrawTriangles(v, quad, source);
 }
 
+std::shared_ptr<Texture2D> SceneRenderer::PictureFor(const std::string& name, const GameObject& user) {
+    if (name.empty()) return nullptr;
+    auto texture = TextureCache::Find(name);
+    if (!texture && !_missingNamed.contains(name)) {
+        _missingNamed.insert(name);
+        Debug::LogWarning("SceneRenderer: no picture '" + name + "' in the content's Resources, wanted by " + WantedBy(user) +
+                          "; it draws as a plain box");
+    }
+    return texture;
+}
+
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
     const Look look = Look::Of(sprite.sharedMaterial().get());
-    const auto texture = TextureCache::Find(look.texture.empty() ? sprite.sprite() : look.texture);
+    const auto texture = PictureFor(look.texture.empty() ? sprite.sprite() : look.texture, *sprite.gameObject());
     if (!texture) return;
     const Vector2 size = sprite.size();
     const Rect local(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
@@ -617,6 +653,7 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
     ImageSource picture;
     std::shared_ptr<Texture2D> texture;
     if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
+        texture = PictureFor(image->activeSprite(), *graphic.gameObject());
         const bool radial = image->type() == ui::Image::Type::Filled && image->fillMethod() != ui::Image::FillMethod::Horizontal &&
                             image->fillMethod() != ui::Image::FillMethod::Vertical;
         if (vertices.size() == 4 && (image->type() == ui::Image::Type::Sliced || image->type() == ui::Image::Type::Tiled || radial)) {
@@ -626,9 +663,8 @@ void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, fl
             else DrawSliced(*image, world, tint, view);
             return;
         }
-        texture = TextureCache::Find(image->activeSprite());
     } else if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic)) {
-        texture = TextureCache::Find(raw->texture());
+        texture = PictureFor(raw->texture(), *graphic.gameObject());
     }
     if (texture) {
         picture = SourceOf(*texture);
@@ -829,6 +865,18 @@ void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color
         return;
     const float scale = std::hypot(yx - ox, yy - oy);
     const bool upright = Near(xy, oy) && Near(yx, ox) && xx > ox && yy > oy;
+    // The glyphs' pixels, for the record of what the screen shows.
+    PixelRect inked{0, 0, 0, 0};
+    auto ink = [&](float x0, float y0, float x1, float y1) {
+        const PixelRect box = PixelRect{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
+                                        static_cast<int>(std::ceil(std::max(x0, x1))), static_cast<int>(std::ceil(std::max(y0, y1)))}
+                                  .Intersect(_raster.clip());
+        if (box.empty()) return;
+        inked = inked.empty() ? box
+                              : PixelRect{std::min(inked.x0, box.x0), std::min(inked.y0, box.y0), std::max(inked.x1, box.x1),
+                                          std::max(inked.y1, box.y1)};
+    };
+    Color drawnIn = Color::clear();
     for (size_t i = 0; i < glyphs.size() && i * 4 + 3 < vertices.size(); ++i) {
         const ui::UIGlyphInfo& glyph = glyphs[i];
         if (glyph.character == U'\uFFFC' || glyph.fontSize <= 0.0f) continue;
@@ -843,6 +891,11 @@ void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color
                          static_cast<float>(bitmap.width) * toLocal, static_cast<float>(bitmap.height) * toLocal);
         const ImageSource source{nullptr, bitmap.coverage, bitmap.width, bitmap.height, bitmap.stride};
         const std::uint32_t color = PackColor(vertices[i * 4].color, multiplier);
+        if (drawnIn.a <= 0.0f) {
+            constexpr float k = 1.0f / 255.0f;
+            const Color32 c = vertices[i * 4].color;
+            drawnIn = Color(c.r * k * multiplier.r, c.g * k * multiplier.g, c.b * k * multiplier.b, c.a * k * multiplier.a);
+        }
         if (upright) {
             // On whole pixels, so the glyph is copied as rasterised.
             float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -853,12 +906,22 @@ void SceneRenderer::DrawText(ui::Text& text, const Matrix4x4& world, const Color
                 x0 = std::round(x0), y0 = std::round(y0);
                 x1 = x0 + static_cast<float>(bitmap.width), y1 = y0 + static_cast<float>(bitmap.height);
             }
+            ink(x0, y0, x1, y1);
+            if (!_drawTexts) continue;
             ++_drawn;
             _raster.DrawImage(source, x0, y0, x1, y1, 0.0f, 0.0f, 1.0f, 1.0f, color);
         } else {
+            float ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
+            if (view.Project(world.MultiplyPoint3x4(Vector3(local.xMin(), local.yMin(), 0.0f)), ax, ay) &&
+                view.Project(world.MultiplyPoint3x4(Vector3(local.xMax(), local.yMin(), 0.0f)), bx, by) &&
+                view.Project(world.MultiplyPoint3x4(Vector3(local.xMax(), local.yMax(), 0.0f)), cx, cy) &&
+                view.Project(world.MultiplyPoint3x4(Vector3(local.xMin(), local.yMax(), 0.0f)), dx, dy))
+                ink(std::min({ax, bx, cx, dx}), std::min({ay, by, cy, dy}), std::max({ax, bx, cx, dx}), std::max({ay, by, cy, dy}));
+            if (!_drawTexts) continue;
             DrawQuad(world, view, local, Rect(0.0f, 0.0f, 1.0f, 1.0f), &source, color);
         }
     }
+    if (_recordTexts && !inked.empty()) _drawnTexts.push_back({&text, inked, drawnIn});
 }
 
 }  // namespace engine::render

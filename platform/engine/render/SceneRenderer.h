@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ class MeshRenderer;
 class ParticleSystemRenderer;
 class RenderTexture;
 class SpriteRenderer;
+class Texture2D;
 class TextMesh;
 namespace vector {
 class VectorRenderer;
@@ -48,8 +51,10 @@ namespace engine::render {
 // systems and scene texts; each draws with its material (see Material for what is honoured).
 // Filled shapes (meshes of one colour per triangle, vector pictures and UI vector images) are
 // drawn with anti-aliased edges. Rect masks clip to their rect's screen bounds (exact while the
-// UI is not rotated). Drawing allocates nothing once its lists have grown to the scene and the
-// glyphs are in the atlas. Main thread only.
+// UI is not rotated). A picture that an image or a sprite names but the content lacks is drawn as
+// a plain box of its colour, and named in a warning once, with the template (the nearest instance
+// above it) or the scene that wants it. Drawing allocates nothing once its lists have grown to the
+// scene and the glyphs are in the atlas. Main thread only.
 class SceneRenderer {
 public:
     // The screen into `target`: cameras that draw to a texture first (into theirs), then the
@@ -61,6 +66,19 @@ public:
 
     // What the last render drew, for tests and benchmarks.
     int drawnItems() const { return _drawn; }
+
+    // Each text the last RenderScreen laid on the screen: the pixels its glyphs cover (within
+    // the masks above it) and the colour they are drawn in (its colour times its tint and the
+    // alpha of the groups above it). For checks of what a person can read on a screen.
+    struct DrawnText {
+        const ui::Text* text = nullptr;
+        PixelRect box;
+        Color color;
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return _drawnTexts; }
+    // Whether texts are drawn (the default); without them a render is a picture of what lies
+    // under the texts, which are still recorded in drawnTexts.
+    void SetDrawTexts(bool draw) { _drawTexts = draw; }
 
 private:
     struct View;
@@ -99,6 +117,8 @@ private:
     void DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv, const ImageSource* source,
                   std::uint32_t color);
     bool ClipOf(const Matrix4x4& world, const Rect& local, const View& view, PixelRect& clip) const;
+    // The content's picture of that name, or none (named in a warning once, with who wants it).
+    std::shared_ptr<Texture2D> PictureFor(const std::string& name, const GameObject& user);
 
     Rasterizer _raster;
     std::vector<Item> _items;
@@ -109,6 +129,10 @@ private:
     std::vector<std::u32string> _lines;
     int _drawn = 0;
     int _sequence = 0;
+    std::vector<DrawnText> _drawnTexts;
+    bool _drawTexts = true;
+    bool _recordTexts = false;  // while drawing onto the screen
+    std::set<std::string, std::less<>> _missingNamed;
 };
 
 }  // namespace engine::render

@@ -689,6 +689,40 @@ TEST_F(QuilloraRunnerTest, ADialogAnswerOfParentPassesTheParentalGateAndChildGiv
     }
 }
 
+// A deep link leads into a scene that is still a stand-in; the back key and the scene's back
+// button, each twice as the button's two-tap rule asks, lead out of it to the main hub.
+TEST_F(QuilloraRunnerTest, ADeepLinkIntoAStandInSceneComesBackToTheHubByTheBackKeyAndByItsButton) {
+    {
+        std::ofstream script(root / "back.txt");
+        script << "20 back\n21 back\n";
+    }
+    struct Case {
+        const char* link;
+        const char* scene;
+        std::vector<std::string> way;
+    };
+    const std::vector<Case> cases = {
+        {"qllessonselect", "LessonSelect", {"--touch-script", (root / "back.txt").string()}},
+        {"qlpinyinselect", "PinyinLessonSelect", {"--ui-click", "BackButton,BackButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        engine::StaticState::ResetAll();
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                         (root / (std::string("data-") + c.link)).string(), "--stepped-clock", "--seconds",
+                                         "40", "--deep-link", c.link, "--dialog-answer", "no"};
+        args.insert(args.end(), c.way.begin(), c.way.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const auto in = err.find(std::string("loader: FadeOutFinish (StartScene -> ") + c.scene + ")");
+        ASSERT_NE(in, std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("loader: FadeOutFinish (") + c.scene + " -> MainHub)", in), std::string::npos) << err;
+    }
+}
+
 // Two runs in one process (as the in-process cold-start benchmark does them): the second starts
 // as clean as the first, each start-up hook and step once.
 TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {

@@ -58,7 +58,10 @@ engine::ui::Button* AddButton(const UINode& card, const char* name, const char* 
     UINode node = card.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 90.0f}).Size({380.0f, 110.0f});
     auto* button = node.AddButton(label, 40);
-    node.Get<engine::ui::Image>()->SetColor(Color(0.35f, 0.75f, 0.45f, 1.0f));
+    // A white-labelled green button: the picture's white face takes the colour.
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite("TBBase/UI/Button");
+    face->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
     *text = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     return button;
 }
@@ -73,13 +76,16 @@ TBPrivacyPolicyPopupUIPanel* BuildPanel(const UINode& canvas, const PanelText& t
 
     UINode header = card.Child("Header").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f});
     header.Position({0.0f, -40.0f}).Size({-80.0f, 90.0f});
+    // Dark ink on the light card.
     panel->HeaderText = header.AddText(texts.header, 56);
+    panel->HeaderText->SetColor(Color(0.12f, 0.25f, 0.45f, 1.0f));
 
     UINode message = card.Child("Message").Stretch();
     message.rectTransform()->SetOffsetMin(Vector2(70.0f, 210.0f));
     message.rectTransform()->SetOffsetMax(Vector2(-70.0f, -150.0f));
     auto* text = message.Add<UIClickableText>();
     text->SetFontSize(40);
+    text->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
     text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     text->hyperlinkColor = engine::Color32(30, 120, 230, 255);
     text->SetText(texts.message);

@@ -76,7 +76,8 @@ TEST_F(TextureTest, CorruptFilesThatWouldMisleadTheDecoderAreRefused) {
     EXPECT_TRUE(log().Contains("corrupt data"));
 }
 
-TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndLogsMissingOnes) {
+// A missing picture answers none without a word: the renderer names the ones a drawing misses.
+TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndAnswersNoneForMissingOnes) {
     Texture2D source(4, 4);
     const auto png = source.EncodeToPNG();
     WriteResource("UI/Dot.png", std::string(png.begin(), png.end()));
@@ -86,7 +87,7 @@ TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndLogsMissingOnes) {
     EXPECT_EQ(TextureCache::Find("UI/Dot"), first);
     EXPECT_FALSE(TextureCache::Find("UI/Missing"));
     EXPECT_FALSE(TextureCache::Find("UI/Missing"));
-    EXPECT_EQ(log().Count("no picture 'UI/Missing'"), 1);
+    EXPECT_FALSE(log().Contains("UI/Missing"));
 }
 
 }  // namespace

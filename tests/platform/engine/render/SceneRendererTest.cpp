@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTest.h"
+#include "engine/core/Resources.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -242,6 +243,29 @@ TEST_F(RenderTest, CameraCanvasesDrawThroughTheirCameraByItsDepth) {
     RenderTexture& frame = Frame();
     EXPECT_EQ(Hex(frame.GetPixel(5, 5)), Hex({255, 0, 0, 255}));
     EXPECT_EQ(Hex(frame.GetPixel(15, 5)), Hex({0, 0, 255, 255}));  // overlays lie above every camera
+}
+
+// A picture the content lacks draws as a plain box of the image's colour, and the log names it
+// once, with the template whose instance wants it (or the scene of an object built by none).
+TEST_F(RenderTest, AMissingPictureDrawsAPlainBoxAndIsNamedOnceWithWhoWantsIt) {
+    Resources::RegisterPrefab("Popups/CardPopup", [](Transform* parent) {
+        auto canvas = ui::UIBuilder::CreateCanvas("CardPopup", parent);
+        Place(canvas, "Card", 0, 0, 20, 20).AddImage(Color::white(), "UI/MissingCard");
+        return canvas.gameObject();
+    });
+    const Prefab* prefab = Resources::LoadPrefab("Popups/CardPopup");
+    prefab->Instantiate();
+    prefab->Instantiate();
+    auto canvas = Canvas("SceneCanvas");
+    Place(canvas, "Badge", 30, 0, 10, 10).AddImage(Color::white(), "UI/MissingBadge");
+    RenderTexture& frame = Frame();
+    EXPECT_EQ(Hex(frame.GetPixel(5, 5)), Hex({255, 255, 255, 255}));
+    Frame();
+    EXPECT_EQ(log().Count("no picture 'UI/MissingCard'"), 1);
+    EXPECT_TRUE(log().Contains("no picture 'UI/MissingCard' in the content's Resources, wanted by the template 'CardPopup' (Card)"))
+        << log().Dump();
+    EXPECT_TRUE(log().Contains("no picture 'UI/MissingBadge' in the content's Resources, wanted by the scene")) << log().Dump();
+    EXPECT_TRUE(log().Contains("(SceneCanvas/Badge)")) << log().Dump();
 }
 
 }  // namespace

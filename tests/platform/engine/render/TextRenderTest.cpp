@@ -3,6 +3,8 @@
 #include "RenderTest.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render::test {
@@ -98,6 +100,38 @@ TEST_F(TextRenderTest, ABoldFaceIsOpenedWhenBoldTextFirstNeedsIt) {
     EXPECT_GT(font->Glyph(U'W', 20, ui::FontStyle::BoldAndItalic).width, 0);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(bold->glyphCount(), 1) << "bold glyphs are drawn by the bold face";
+}
+
+// What a render records of its texts: the pixels the glyphs cover (inside the masks above them)
+// and the colour they are drawn in; without drawing texts the screen shows what lies under them.
+TEST_F(TextRenderTest, ARenderRecordsEachTextsInkedBoxAndColourAndCanLeaveTheTextsOut) {
+    auto canvas = Canvas();
+    auto group = Place(canvas, "Group", 0, 0, 64, 48);
+    group.Add<ui::CanvasGroup>()->SetAlpha(0.5f);
+    ui::Text* label = Place(group, "Label", 8, 12, 48, 24).AddText("汉字", 18, ui::TextAnchor::MiddleCenter);
+    label->SetColor(Color::red());
+    auto viewport = Place(canvas, "Viewport", 0, 40, 64, 8);
+    viewport.Add<ui::RectMask2D>();
+    Place(viewport, "Clipped", 0, -10, 64, 20).AddText("汉字", 18, ui::TextAnchor::MiddleCenter);
+    RenderTexture& frame = Frame();
+    const auto& drawn = RenderSystem::renderer().drawnTexts();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].text, label);
+    EXPECT_FALSE(drawn[0].box.empty());
+    EXPECT_GE(drawn[0].box.x0, 8);
+    EXPECT_LE(drawn[0].box.x1, 56);
+    EXPECT_GE(drawn[0].box.y0, 12);
+    EXPECT_LE(drawn[0].box.y1, 36);
+    EXPECT_FLOAT_EQ(drawn[0].color.r, 1.0f);
+    EXPECT_FLOAT_EQ(drawn[0].color.a, 0.5f) << "the group's alpha is part of it";
+    EXPECT_GE(drawn[1].box.y0, 40) << "the mask cuts the box";
+    EXPECT_GT(Count(frame, 8, 12, 56, 36).inside, 0);
+
+    RenderSystem::renderer().SetDrawTexts(false);
+    const Ink without = Count(RenderSystem::RenderFrame(), 0, 0, Width, Height);
+    RenderSystem::renderer().SetDrawTexts(true);
+    EXPECT_EQ(without.inside, 0);
+    EXPECT_EQ(RenderSystem::renderer().drawnTexts().size(), 2u) << "left out, still recorded";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
 #include "TBFramework/TBGameSettings/TBGameSettings.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
 #include "TBFramework/TBHuawei/TBHuaweiProxy.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/TBPermissions/TBPermissionHandler.h"
@@ -20,6 +21,7 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "app/activities/MusicPlayer.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
@@ -98,6 +100,7 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
+    TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
     // The account module is part of this build.
     Account::TBAccount::CreateInstance();
 }
@@ -114,6 +117,7 @@ void AppRegistry::RegisterPrefabs() {
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     StudyCenterRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
+    engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
 }
 
 namespace {

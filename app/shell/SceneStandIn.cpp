@@ -9,6 +9,7 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
+#include "app/shell/SceneSounds.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
@@ -84,6 +85,7 @@ void BuildHubScreen() {
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
+    SceneSounds::Place(sceneName);
     if (sceneName == Common::ToString(Common::SceneName::MainHub)) BuildHubScreen();
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
     const auto& content = Loader::lessonContentScenes;

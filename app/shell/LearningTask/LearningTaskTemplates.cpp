@@ -93,7 +93,8 @@ engine::GameObject* BuildTaskStar(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("StarPrefab", parent);
     AddSprite(root, LearningTaskTemplates::StarPicture, Color::white(), 40.0f, 12);
     auto* star = root->AddComponent<TaskFinishStar>();
-    star->soundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+    star->soundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                      {LearningTaskTemplates::TaskStarSounds}, false);
     return root;
 }
 
@@ -110,7 +111,9 @@ engine::GameObject* BuildGiftBoxStar(engine::Transform* parent);
 engine::GameObject* BuildCelebration(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("LessonTask", parent);
     auto* ui = root->AddComponent<LessonTaskUI>();
-    ui->soundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+    // The celebration's effects and its task voices.
+    ui->soundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                    {LearningTaskTemplates::CelebrationSounds}, false);
 
     auto* cameraObject = engine::GameObject::Create("Camera", root->transform());
     cameraObject->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -10.0f));

@@ -2,6 +2,7 @@
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "TBFramework/common/MusicName.h"
+#include "app/activities/MusicPlayer.h"
 #include "TBFramework/common/Utilities/QualityHelper.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
@@ -13,6 +14,7 @@
 #include "app/shell/Popup/QLGenericPopUp.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
+#include "app/shell/SceneSounds.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/StartScene/StartButton.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
@@ -76,6 +78,7 @@ void StartScene::BuildScene() {
     logo.AddText("Quillora 识字", 180);
     auto* helper = canvas.Add<StartSceneAnimationHelper>();
     helper->logo = logo.rectTransform();
+    Core::SceneSounds::Place(SceneName, {Core::SceneSounds::StartSceneList});
     auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
     scene->animationHelper = helper;
     scene->startButton = AddButton(canvas, "StartButton", "开始", {0.0f, -250.0f});
@@ -131,7 +134,7 @@ engine::Routine StartScene::StartIntroLogic() {
     if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
     QLAnalytics::LogEvent("SplashScreen_Enter", {});
     co_await engine::NextFrame();
-    Common::GeneralSoundPlayer::PlaySound(Common::MusicName::BGM_MainHub);
+    Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
     if (FirstTimeFlag()) {
         FirstTimeFlag() = false;
         _currentState = State::PlayIntroAnimation;

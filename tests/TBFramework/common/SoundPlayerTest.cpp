@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "TBFramework/common/SoundInfo.h"
@@ -276,12 +277,16 @@ TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
     // The shipped content, not the test's own folder.
     const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
     std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
-    for (const char* path : {"Sounds/Lists/UISounds", "Sounds/Lists/Music"}) {
-        auto* list = engine::GameObject::Create(path)->AddComponent<TBCommon::SoundList>();
-        ASSERT_TRUE(list->LoadFrom(path)) << path;
+    int lists = 0;
+    for (const auto& file : std::filesystem::directory_iterator(shipped / "Sounds" / "Lists")) {
+        const std::string path = "Sounds/Lists/" + file.path().stem().string();
+        auto* list = TBCommon::SoundList::CreateFrom(nullptr, path);
+        EXPECT_EQ(list->gameObject()->name(), file.path().stem().string());
         EXPECT_FALSE(list->sounds.empty()) << path;
         for (const auto& info : list->sounds) EXPECT_FALSE(info->audioClips.empty()) << info->name;
+        ++lists;
     }
+    EXPECT_GT(lists, 0) << "the shipped lists were found";
     EXPECT_EQ(log().Count(engine::LogType::Error, ""), 0) << log().Dump();
 }
 

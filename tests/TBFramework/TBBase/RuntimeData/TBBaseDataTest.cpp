@@ -44,7 +44,8 @@ private:
     testing::LocalSettingsEnvironmentGuard _environment;  // a developer's own settings stay out
 };
 
-TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
+// The game-settings module needs no backend: it is the one module the sample build switches on.
+TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithOnlyTheGameSettingsModuleEnabled) {
     const std::string sample = SampleResourceText();
     ASSERT_FALSE(sample.empty());
     WriteRuntimeData(sample);
@@ -56,7 +57,7 @@ TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithEveryModuleDisabled) {
     EXPECT_EQ(data.buildInformationData.bundleIdentifier, "com.tobrik.quillora");
     EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
     for (const auto* record : data.GetModuleInformationData()) {
-        EXPECT_FALSE(record->enabled) << record->ModuleKey();
+        EXPECT_EQ(record->enabled, record->ModuleKey() == "TBGameSettings") << record->ModuleKey();
         EXPECT_EQ(record->apiVersion, "1") << record->ModuleKey();
     }
     // Every field is written out: the sample is the reference for the build tooling.

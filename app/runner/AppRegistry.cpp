@@ -24,6 +24,7 @@
 #include "app/activities/MusicPlayer.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
+#include "app/shell/LearningTask/LearningTaskConsoleCommands.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
@@ -236,6 +237,7 @@ void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
+    LearningTask::LearningTaskConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);

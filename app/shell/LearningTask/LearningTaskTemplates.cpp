@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/TapChecker.h"
@@ -122,6 +123,8 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     camera->SetOrthographicSize(5.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(LearningTaskTemplates::CameraDepth);
+    // The next-task board is tapped through this camera: its receiver sits on a 2D collider.
+    cameraObject->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
     ui->camera = camera;
 
     auto* mask = engine::GameObject::Create("DarkMask", root->transform());

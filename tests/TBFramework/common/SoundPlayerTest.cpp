@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ShippedSounds.h"
 #include "TBFramework/common/SoundInfo.h"
 #include "TBFramework/common/MusicName.h"
 #include "TBFramework/common/SoundList.h"
@@ -275,10 +276,9 @@ class ShippedSoundListsTest : public engine::testing::EngineTest {};
 
 TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
     // The shipped content, not the test's own folder.
-    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+    sound_test::CopyShippedSounds(contentPath());
     int lists = 0;
-    for (const auto& file : std::filesystem::directory_iterator(shipped / "Sounds" / "Lists")) {
+    for (const auto& file : std::filesystem::directory_iterator(contentPath() / "Resources" / "Sounds" / "Lists")) {
         const std::string path = "Sounds/Lists/" + file.path().stem().string();
         auto* list = TBCommon::SoundList::CreateFrom(nullptr, path);
         EXPECT_EQ(list->gameObject()->name(), file.path().stem().string());
@@ -292,8 +292,7 @@ TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
 
 // Every background-music track the app names is in the shipped music list.
 TEST_F(ShippedSoundListsTest, TheNamedMusicTracksPlayFromTheShippedMusicList) {
-    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+    sound_test::CopyShippedSounds(contentPath());
     auto* go = engine::GameObject::Create("Music");
     ASSERT_TRUE(engine::GameObject::Create("List", go->transform())->AddComponent<TBCommon::SoundList>()->LoadFrom("Sounds/Lists/Music"));
     auto* player = go->AddComponent<TBCommon::SoundPlayer>();

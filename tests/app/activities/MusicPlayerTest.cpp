@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../../TBFramework/common/ShippedSounds.h"
 #include "TBFramework/common/MusicName.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -22,8 +23,7 @@ class MusicPlayerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / "Sounds";
-        std::filesystem::copy(shipped, contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+        sound_test::CopyShippedSounds(contentPath());
         engine::Resources::RegisterPrefab(MusicPlayer::TemplatePath, &MusicPlayer::BuildTemplate);
     }
     static TBCommon::SoundPlayer& Player() { return *MusicPlayer::Instance()->soundPlayer; }

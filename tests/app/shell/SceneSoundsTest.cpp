@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../TBFramework/common/ShippedSounds.h"
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/shell/Buttons/UIBackButton.h"
@@ -36,8 +37,7 @@ class SceneSoundsTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / "Sounds";
-        std::filesystem::copy(shipped, contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+        sound_test::CopyShippedSounds(contentPath());
     }
     static void ExpectPlays(const engine::Ref<TBCommon::SoundPlayer>& player, const std::vector<std::string>& names) {
         ASSERT_NE(player, nullptr);

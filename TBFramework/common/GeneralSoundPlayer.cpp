@@ -32,6 +32,16 @@ std::vector<GeneralSoundPlayer*> GeneralSoundPlayer::Registered() {
     return players;
 }
 
+GeneralSoundPlayer* GeneralSoundPlayer::Create(const std::string& objectName, const std::vector<std::string>& listPaths,
+                                               engine::Transform* parent) {
+    auto* root = engine::GameObject::Create(objectName, parent);
+    auto* player = TBCommon::SoundPlayer::Create(root, listPaths, false);
+    // Added after the player has woken: the front-end registers at once.
+    auto* front = root->AddComponent<GeneralSoundPlayer>();
+    front->soundPlayer = player;
+    return front;
+}
+
 void GeneralSoundPlayer::Awake() {
     if (!soundPlayer) soundPlayer = GetComponentInChildren<TBCommon::SoundPlayer>(true);
     if (!soundPlayer) return;

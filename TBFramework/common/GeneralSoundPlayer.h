@@ -43,6 +43,11 @@ public:
 
     static std::vector<GeneralSoundPlayer*> Registered();
 
+    // A scene object of that name holding a front-end over a player of the sound-effects group
+    // with the sound lists of those content records, in order, registered at once.
+    static GeneralSoundPlayer* Create(const std::string& objectName, const std::vector<std::string>& listPaths,
+                                      engine::Transform* parent = nullptr);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

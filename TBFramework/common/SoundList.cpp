@@ -81,6 +81,14 @@ bool SoundList::LoadFrom(const std::string& resourcePath) {
     return true;
 }
 
+SoundList* SoundList::CreateFrom(engine::Transform* parent, const std::string& resourcePath) {
+    const auto slash = resourcePath.find_last_of('/');
+    const std::string name = slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+    auto* list = engine::GameObject::Create(name, parent)->AddComponent<SoundList>();
+    list->LoadFrom(resourcePath);
+    return list;
+}
+
 void SoundList::CopyTo(SoundList& other) const {
     other.showHelp = showHelp;
     other.advanced = advanced;

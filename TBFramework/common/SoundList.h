@@ -48,6 +48,10 @@ public:
     // Fills the list from a content record ("Sounds/Lists/UISounds"); false (logged) when the
     // record is missing or unreadable. Sounds that cannot be loaded are logged and left out.
     bool LoadFrom(const std::string& resourcePath);
+    // A new object under `parent`, named after the record (the last part of its path), holding
+    // the list the record describes (empty, logged, when it cannot be read). A player takes the
+    // lists below it when it initialises, so they go in place before it.
+    static SoundList* CreateFrom(engine::Transform* parent, const std::string& resourcePath);
     // The same list on another object: settings and sounds, not the pools.
     void CopyTo(SoundList& other) const;
 

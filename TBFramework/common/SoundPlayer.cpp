@@ -49,6 +49,17 @@ void SoundPlayer::SetRelativeVolume(float volume) { Groups().relativeVolume = st
 
 SoundPlayer::~SoundPlayer() { Unsubscribe(); }
 
+SoundPlayer* SoundPlayer::Create(engine::GameObject* owner, const std::vector<std::string>& listPaths, bool playMusic) {
+    // Asleep until its lists are in and its group is set: a player takes both when it wakes.
+    const bool active = owner->activeSelf();
+    owner->SetActive(false);
+    for (const auto& path : listPaths) SoundList::CreateFrom(owner->transform(), path);
+    auto* player = owner->AddComponent<SoundPlayer>();
+    player->playMusic = playMusic;
+    owner->SetActive(active);
+    return player;
+}
+
 void SoundPlayer::Awake() {
     if (autoInitialize) Initialize();
 }

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -41,6 +42,10 @@ public:
     engine::Event<int> OnSoundComplete;
 
     ~SoundPlayer() override;
+
+    // A player on `owner`, an object made for it, over the sound lists of those content records
+    // (each on a child object, in order), in the music group or the sound-effects group.
+    static SoundPlayer* Create(engine::GameObject* owner, const std::vector<std::string>& listPaths, bool playMusic);
 
     // Once; later calls do nothing. Without lists set, the lists among its children are used.
     virtual void Initialize();

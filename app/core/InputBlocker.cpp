@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/TypeName.h"
 #include "engine/text/Format.h"
@@ -56,9 +57,12 @@ std::vector<BlockerEntry>::iterator FindBlocker(IInputBlocker* blocker) {
 // lost there would leave touches off for good.
 class InputBlockerTaskHost : public engine::Behaviour {};
 
+// None without a frame loop (a blocker given back after the world has gone): there are no
+// touches to switch then, and nowhere to run the switch.
 engine::Component* TaskHost() {
     static engine::Ref<InputBlockerTaskHost> host;
     static const engine::StaticStateReset reset("TB::QL::InputBlocker.TaskHost", [] { host = {}; });
+    if (!host && !engine::Runtime::Current()) return nullptr;
     if (!host) {
         auto* object = engine::GameObject::Create("InputBlockerTasks");
         engine::DontDestroyOnLoad(object);
@@ -123,7 +127,11 @@ void InputBlocker::AddKeyboardBlocker(const void* owner) {
 void InputBlocker::RemoveKeyboardBlocker(const void* owner) {
     auto& list = State().keyboardBlockers;
     if (!owner || std::find(list.begin(), list.end(), owner) == list.end()) return;
-    TaskHost()->StartCoroutine(RemoveKeyboardBlockerNextFrame(owner));
+    if (auto* host = TaskHost()) {
+        host->StartCoroutine(RemoveKeyboardBlockerNextFrame(owner));
+    } else {
+        std::erase(list, owner);
+    }
 }
 
 bool InputBlocker::AllowKeyboard() { return State().keyboardBlockers.empty(); }
@@ -152,12 +160,11 @@ void InputBlocker::UpdateState(const std::string& note) {
 }
 
 void InputBlocker::ToggleInput(bool enable) {
-    // A blocker given back while the world is torn down (a reset after a run) has no input left
-    // to switch.
-    if (!engine::Runtime::Current()) return;
+    auto* host = TaskHost();
+    if (!host) return;
     auto& state = State();
-    if (state.toggleInputTask.IsRunning()) TaskHost()->StopCoroutine(state.toggleInputTask);
-    state.toggleInputTask = TaskHost()->StartCoroutine(SwitchInput(enable));
+    if (state.toggleInputTask.IsRunning()) host->StopCoroutine(state.toggleInputTask);
+    state.toggleInputTask = host->StartCoroutine(SwitchInput(enable));
 }
 
 }  // namespace TB::QL::Core

@@ -9,6 +9,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
 #include "TBFramework/TBGameSettings/TBGameSettings.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
 #include "TBFramework/TBHuawei/TBHuaweiProxy.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/TBPermissions/TBPermissionHandler.h"
@@ -20,9 +21,11 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "app/activities/MusicPlayer.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
+#include "app/shell/LearningTask/LearningTaskConsoleCommands.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
@@ -99,6 +102,7 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
+    TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
     // The account module is part of this build.
     Account::TBAccount::CreateInstance();
 }
@@ -115,6 +119,7 @@ void AppRegistry::RegisterPrefabs() {
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     StudyCenterRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
+    engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
 }
 
 namespace {
@@ -233,6 +238,7 @@ void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
+    LearningTask::LearningTaskConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",

@@ -1,6 +1,7 @@
 #include "app/shell/FrameworkHandler.h"
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
@@ -63,6 +64,8 @@ FrameworkHandler::~FrameworkHandler() {
     }
     DataManagement::QLGameSettings::OnValueChanged.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
     DataManagement::QLGameSettings::OnValueReset.Remove(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
+    Base::TBGameSettingsProxyManager::Instance().OnSettingChanged.Remove(
+        engine::Bind(this, &FrameworkHandler::HandleOnSoundSettingChanged));
     // The test mode object may have gone with the scenes already; it is never made again here.
     if (auto* testMode = _testMode.get())
         testMode->OnTestModeToggled.Remove(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
@@ -91,6 +94,10 @@ void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
     }
     DataManagement::QLGameSettings::OnValueChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
     DataManagement::QLGameSettings::OnValueReset.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
+    auto& soundSettings = Base::TBGameSettingsProxyManager::Instance();
+    soundSettings.OnSettingChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnSoundSettingChanged));
+    HandleOnSoundSettingChanged(Base::TBGameSettingsProxySetting::SFX,
+                                soundSettings.GetSettingState(Base::TBGameSettingsProxySetting::SFX));
     if (auto* testMode = Base::TBBaseTestMode::Instance()) {
         _testMode = testMode;
         testMode->OnTestModeToggled.Add(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
@@ -163,7 +170,7 @@ void FrameworkHandler::ToggleLayout(bool, bool) {
 
 void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
     using Settings = DataManagement::QLGameSettings;
-    if (key == "BGM") {
+    if (key == Settings::BGMKey) {
         TBCommon::SoundPlayer::ToggleMusicMute(value != 1);
     } else if (key == Settings::LearningTimeLimitKey) {
         Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(value));
@@ -179,6 +186,16 @@ void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
     } else if (key == "QL_AntiBlueRayEnable") {
         ApplyEyeShield();
     }
+}
+
+void FrameworkHandler::ApplyStoredMusicSetting() {
+    auto* settings = DataManagement::RuntimeDataManager::GameSettings();
+    const int music = settings ? settings->GetItem(DataManagement::QLGameSettings::BGMKey, 1) : 1;
+    TBCommon::SoundPlayer::ToggleMusicMute(music != 1);
+}
+
+void FrameworkHandler::HandleOnSoundSettingChanged(Base::TBGameSettingsProxySetting setting, bool on) {
+    if (setting == Base::TBGameSettingsProxySetting::SFX) TBCommon::SoundPlayer::ToggleSoundsMute(!on);
 }
 
 void FrameworkHandler::HandleOnGameSettingReset(std::string key, int) {

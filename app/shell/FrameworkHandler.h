@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionState.h"
+#include "TBFramework/TBBase/Facades/TBGameSettingsProxySetting.h"
 #include "app/core/IInputBlocker.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ public:
     // Calls the release callback once, if still pending.
     void FinalizeFrameworkLaunch();
     void DoOnGenericPopupOnScreenLogic(bool on);
+    // The live child's stored music switch, applied when a child's data becomes the live data
+    // (at start and on a change of child); later changes come through the settings bridge.
+    static void ApplyStoredMusicSetting();
 
 private:
     void OnUtilitiesAndModulesLaunched();
@@ -50,6 +54,9 @@ private:
     void ToggleTestMode(bool on);
     void HandleOnGameSettingsChanged(std::string key, int value);
     void HandleOnGameSettingReset(std::string key, int value);
+    // The device's sound-effects switch (the game-settings module, through the framework's
+    // facade) mutes or unmutes the app's sound-effect players.
+    void HandleOnSoundSettingChanged(Base::TBGameSettingsProxySetting setting, bool on);
 
     std::function<void()> _onFrameworkReleaseCallback;
     std::function<void()> _wechatPopupCallback;

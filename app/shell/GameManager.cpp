@@ -207,6 +207,7 @@ void GameManager::LoadLocalData() {
     state.versionRecord->InitializeRecord();
     state.userDataService->Load();
     state.localDataLoaded = true;
+    GameManagement::Framework::FrameworkHandler::ApplyStoredMusicSetting();
 }
 
 void GameManager::StartServices() {
@@ -214,6 +215,7 @@ void GameManager::StartServices() {
 }
 
 void GameManager::OnKidChanged(std::string reason) {
+    GameManagement::Framework::FrameworkHandler::ApplyStoredMusicSetting();
     auto sync = SyncData(std::move(reason), true);
     (void)sync;
 }

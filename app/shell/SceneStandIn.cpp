@@ -10,6 +10,7 @@
 #include "app/shell/Buttons/UIWelfareCenter.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/SceneSounds.h"
 #include "app/core/SceneName.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +130,7 @@ void BuildLessonCharacter(const UINode& canvas) {
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
+    SceneSounds::Place(sceneName);
     const bool hub = sceneName == Common::ToString(Common::SceneName::MainHub);
     const UINode canvas = hub ? BuildHubScreen() : BuildPlainScreen(sceneName);
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();

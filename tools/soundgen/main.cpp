@@ -113,17 +113,39 @@ void AddBuzz(std::vector<float>& out, double start, double seconds, double hz, d
     }
 }
 
-void AddSweep(std::vector<float>& out, double seconds, double fromHz, double toHz, double gain) {
+void AddSweep(std::vector<float>& out, double seconds, double fromHz, double toHz, double gain, double start = 0) {
+    const int first = static_cast<int>(start * Rate);
     const int count = static_cast<int>(seconds * Rate);
-    out.resize(std::max(out.size(), static_cast<size_t>(count)), 0.0f);
+    out.resize(std::max(out.size(), static_cast<size_t>(first + count)), 0.0f);
     double phase = 0;
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / Rate;
         const double hz = fromHz + (toHz - fromHz) * t / seconds;
         phase += 2 * Pi * hz / Rate;
         const double envelope = std::min(1.0, t / 0.005) * std::min(1.0, (seconds - t) / 0.02);
-        out[static_cast<size_t>(i)] += static_cast<float>(gain * envelope * std::sin(phase));
+        out[static_cast<size_t>(first + i)] += static_cast<float>(gain * envelope * std::sin(phase));
     }
+}
+
+// A soft thud: a low tone whose pitch falls quickly, as a body landing on a box.
+void AddThump(std::vector<float>& out, double start, double seconds, double hz, double gain) {
+    const int first = static_cast<int>(start * Rate);
+    const int count = static_cast<int>(seconds * Rate);
+    if (static_cast<int>(out.size()) < first + count) out.resize(static_cast<size_t>(first + count), 0.0f);
+    double phase = 0;
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        phase += 2 * Pi * hz * (1.0 + 1.5 * std::exp(-30.0 * t)) / Rate;
+        const double envelope = std::min(1.0, t / 0.002) * std::exp(-9.0 * t) * std::min(1.0, (seconds - t) / 0.01);
+        out[static_cast<size_t>(first + i)] += static_cast<float>(gain * envelope * std::sin(phase));
+    }
+}
+
+// Notes one after another, `step` seconds apart, each ringing for `ring` seconds.
+void AddArpeggio(std::vector<float>& out, double start, double step, double ring, const std::vector<const char*>& notes,
+                 double gain, double decay = 8.0) {
+    for (size_t n = 0; n < notes.size(); ++n)
+        AddBell(out, start + step * static_cast<double>(n), ring, Note(notes[n]), gain, decay);
 }
 
 Sound Mono(std::vector<float> samples) { return {1, Rate, std::move(samples)}; }
@@ -158,34 +180,97 @@ Sound MusicLoop(const std::vector<const char*>& melody, const char* padLow, cons
 int Effects(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     bool ok = true;
-    {
+    // One mono effect clip: `make` adds its sounds to an empty signal.
+    const auto effect = [&](const char* file, const auto& make) {
         std::vector<float> s;
+        make(s);
+        ok &= Write(dir / file, Mono(s));
+    };
+    effect("QL_SFX_Tap.wav", [](std::vector<float>& s) {
         AddBell(s, 0, 0.05, 1400, 0.5, 60);
-        ok &= Write(dir / "QL_SFX_Tap.wav", Mono(s));
-    }
-    {
-        std::vector<float> s;
+    });
+    effect("QL_SFX_Correct.wav", [](std::vector<float>& s) {
         AddBell(s, 0, 0.12, Note("C6"), 0.35, 10);
         AddBell(s, 0.09, 0.35, Note("G6"), 0.35, 8);
-        ok &= Write(dir / "QL_SFX_Correct.wav", Mono(s));
-    }
-    {
-        std::vector<float> s;
+    });
+    effect("QL_SFX_Wrong.wav", [](std::vector<float>& s) {
         AddBuzz(s, 0, 0.16, 220, 0.25);
         AddBuzz(s, 0.18, 0.26, 165, 0.25);
-        ok &= Write(dir / "QL_SFX_Wrong.wav", Mono(s));
-    }
+    });
     const std::vector<std::vector<const char*>> sparkles{{"E6", "G6", "C7"}, {"D6", "A6", "D7"}, {"G6", "C7", "E7"}};
     for (size_t v = 0; v < sparkles.size(); ++v) {
         std::vector<float> s;
         for (size_t n = 0; n < sparkles[v].size(); ++n) AddBell(s, 0.06 * static_cast<double>(n), 0.3, Note(sparkles[v][n]), 0.25, 9);
         ok &= Write(dir / ("QL_SFX_Star_" + std::to_string(v + 1) + ".wav"), Mono(s));
     }
-    {
-        std::vector<float> s;
+    effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
-        ok &= Write(dir / "QL_SFX_PopupOpen.wav", Mono(s));
-    }
+    });
+    // The shell's buttons.
+    effect("QL_SFX_Gen_Tap_02.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.09, 880, 0.45, 35);
+        AddBell(s, 0.01, 0.08, 1760, 0.15, 45);
+    });
+    effect("QL_SFX_Click.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.06, 1250, 0.45, 55);
+    });
+    effect("QL_SFX_ClickBack.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.07, 1050, 0.4, 45);
+        AddBell(s, 0.08, 0.1, 700, 0.4, 35);
+    });
+    // The start scene: the mascot slides down onto the logo's box, and the way into the hub.
+    effect("QL_SFX_NuboSlideDown.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.6, 950, 320, 0.25);
+    });
+    effect("QL_SFX_NuboHitBox.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.35, 95, 0.6);
+        AddBell(s, 0.005, 0.2, 420, 0.12, 25);
+    });
+    effect("QL_SFX_EnterHUB.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.3, 300, 900, 0.18);
+        AddArpeggio(s, 0.2, 0.07, 0.5, {"C5", "E5", "G5", "C6", "E6"}, 0.22, 6);
+    });
+    // Stars and crystals.
+    effect("QL_SFX_GemFly.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.35, 600, 1800, 0.16);
+        AddBell(s, 0.3, 0.3, Note("E7"), 0.12, 12);
+    });
+    effect("QL_SFX_GemShine.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.05, 0.35, {"C7", "G7", "E7", "C8"}, 0.14, 10);
+    });
+    effect("SFX_CL_Scoring_Crown.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.4, Note("G6"), 0.3, 7);
+        AddBell(s, 0.08, 0.5, Note("C7"), 0.3, 6);
+    });
+    // The task celebration's gift box and next-task board.
+    effect("QL_SFX_Slide.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.3, 280, 720, 0.22);
+    });
+    effect("QL_SFX_Ball_Drop.wav", [](std::vector<float>& s) {
+        const double at[] = {0.0, 0.22, 0.36, 0.45, 0.51};
+        for (int i = 0; i < 5; ++i) AddThump(s, at[i], 0.2, 160, 0.5 * std::pow(0.6, i));
+    });
+    effect("QL_SFX_TaskComplete.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.08, 0.6, {"C6", "E6", "G6"}, 0.25, 6);
+    });
+    effect("QL_SFX_ButterflyParticle.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.04, 0.4, {"E6", "B6", "G#6", "E7", "B7", "G#7", "E8"}, 0.12, 9);
+    });
+    effect("QL_SFX_GiftOpen.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.15, 220, 0.4);
+        AddArpeggio(s, 0.08, 0.06, 0.5, {"G5", "C6", "E6", "G6", "C7"}, 0.2, 6);
+    });
+    effect("QL_SFX_JobComplete.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.12, 0.5, {"G5", "C6", "E6"}, 0.25, 5);
+        AddBell(s, 0.36, 0.9, Note("G6"), 0.3, 3);
+    });
+    effect("SFX_CL_Review_Button_Start.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.3, Note("E6"), 0.3, 9);
+        AddBell(s, 0.07, 0.35, Note("B6"), 0.25, 9);
+    });
+    ok &= Write(dir / "QL_SFX_CelebrateMusic.ogg",
+                MusicLoop({"C5", "E5", "G5", "C6", "G5", "E5", "F5", "A5", "C6", "A5", "G5", "-", "E5", "G5", "C6", "-"},
+                          "C3", "G3", 0.22));
     ok &= Write(dir / "BGM_MainHub.ogg",
                 MusicLoop({"C5", "D5", "E5", "G5", "A5", "G5", "E5", "D5", "C5", "-", "E5", "G5", "A5", "C6", "A5", "G5"},
                           "C3", "G3", 0.36));

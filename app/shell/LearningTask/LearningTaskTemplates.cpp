@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/TapChecker.h"
@@ -94,7 +95,8 @@ engine::GameObject* BuildTaskStar(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("StarPrefab", parent);
     AddSprite(root, LearningTaskTemplates::StarPicture, Color::white(), 40.0f, 12);
     auto* star = root->AddComponent<TaskFinishStar>();
-    star->soundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+    star->soundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                      {LearningTaskTemplates::TaskStarSounds}, false);
     return root;
 }
 
@@ -111,7 +113,9 @@ engine::GameObject* BuildGiftBoxStar(engine::Transform* parent);
 engine::GameObject* BuildCelebration(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("LessonTask", parent);
     auto* ui = root->AddComponent<LessonTaskUI>();
-    ui->soundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+    // The celebration's effects and its task voices.
+    ui->soundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                    {LearningTaskTemplates::CelebrationSounds}, false);
 
     auto* cameraObject = engine::GameObject::Create("Camera", root->transform());
     cameraObject->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -10.0f));
@@ -120,6 +124,8 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     camera->SetOrthographicSize(5.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(LearningTaskTemplates::CameraDepth);
+    // The next-task board is tapped through this camera: its receiver sits on a 2D collider.
+    cameraObject->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
     ui->camera = camera;
 
     auto* mask = engine::GameObject::Create("DarkMask", root->transform());

@@ -21,6 +21,9 @@ public:
     static constexpr const char* BadgePicture = "Utils/LearningTask/Badge";
     // The celebration's camera, above the scenes and below the popup canvas.
     static constexpr float CameraDepth = 40.0f;
+    // The sound lists of the celebration (its effects and task voices) and of the task star.
+    static constexpr const char* CelebrationSounds = "Sounds/Lists/LessonTaskSounds";
+    static constexpr const char* TaskStarSounds = "Sounds/Lists/TaskStarSounds";
 
     // The templates of the copies the board and the box make of their first row, star or cell.
     static constexpr const char* TaskRowTemplate = "Utils/LearningTask/TaskRow";

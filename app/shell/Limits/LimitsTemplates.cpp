@@ -73,7 +73,8 @@ engine::GameObject* BuildTimeLimit(engine::Transform* parent) {
     manager->warningText = AddMessage(parts.window, LimitsTemplates::WarningText);
     manager->continueButton = AddButton(parts.window, "ExtendButton", "延长时间", -230.0f);
     manager->settingButton = AddButton(parts.window, "SettingButton", "家长设置", 230.0f);
-    manager->NoticeSoundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+    manager->NoticeSoundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                               {"Sounds/Lists/TimeLimitSounds"}, false);
     manager->NoticeVO = "QL_VO_TimeLimitNotice";
     root->SetActive(true);
     return root;

@@ -187,7 +187,8 @@ void SimpleAnimalController::RegisterTemplates() {
         view->_arms = {part("ArmL", -0.6f, 0.1f), part("ArmR", 0.6f, 0.1f)};
         view->_topArms = {part("TopArmL", -0.6f, 0.1f), part("TopArmR", 0.6f, 0.1f)};
         view->_face = part("Face", 0.0f, 0.9f);
-        view->_animalSoundPlayer = root->AddComponent<TBCommon::SoundPlayer>();
+        view->_animalSoundPlayer = TBCommon::SoundPlayer::Create(engine::GameObject::Create("SoundPlayer", root->transform()),
+                                                                 {"Sounds/Lists/SimpleAnimalSounds"}, false);
         auto* events = root->AddComponent<Utils::AnimationEventHandler>();
         view->_eventHandler = events;
         auto* animation = root->AddComponent<engine::Animation>();

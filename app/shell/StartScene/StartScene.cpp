@@ -2,6 +2,7 @@
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "TBFramework/common/MusicName.h"
+#include "app/activities/MusicPlayer.h"
 #include "TBFramework/common/Utilities/QualityHelper.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
@@ -14,6 +15,7 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
+#include "app/shell/SceneSounds.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/StartScene/StartButton.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
@@ -80,6 +82,7 @@ void StartScene::BuildScene() {
     logo.AddText("Quillora 识字", 180)->SetColor(engine::Color(0.13f, 0.33f, 0.55f, 1.0f));
     auto* helper = canvas.Add<StartSceneAnimationHelper>();
     helper->logo = logo.rectTransform();
+    Core::SceneSounds::Place(SceneName, {Core::SceneSounds::StartSceneList});
     auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
     scene->animationHelper = helper;
     scene->startButton = AddButton(canvas, "StartButton", "开始", {0.0f, -250.0f});
@@ -137,7 +140,7 @@ engine::Routine StartScene::StartIntroLogic() {
     if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
     QLAnalytics::LogEvent("SplashScreen_Enter", {});
     co_await engine::NextFrame();
-    Common::GeneralSoundPlayer::PlaySound(Common::MusicName::BGM_MainHub);
+    Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
     if (FirstTimeFlag()) {
         FirstTimeFlag() = false;
         _currentState = State::PlayIntroAnimation;

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
+#include "ShippedSounds.h"
 #include "TBFramework/common/SoundInfo.h"
 #include "TBFramework/common/MusicName.h"
 #include "TBFramework/common/SoundList.h"
@@ -274,21 +276,23 @@ class ShippedSoundListsTest : public engine::testing::EngineTest {};
 
 TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
     // The shipped content, not the test's own folder.
-    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
-    for (const char* path : {"Sounds/Lists/UISounds", "Sounds/Lists/Music"}) {
-        auto* list = engine::GameObject::Create(path)->AddComponent<TBCommon::SoundList>();
-        ASSERT_TRUE(list->LoadFrom(path)) << path;
+    sound_test::CopyShippedSounds(contentPath());
+    int lists = 0;
+    for (const auto& file : std::filesystem::directory_iterator(contentPath() / "Resources" / "Sounds" / "Lists")) {
+        const std::string path = "Sounds/Lists/" + file.path().stem().string();
+        auto* list = TBCommon::SoundList::CreateFrom(nullptr, path);
+        EXPECT_EQ(list->gameObject()->name(), file.path().stem().string());
         EXPECT_FALSE(list->sounds.empty()) << path;
         for (const auto& info : list->sounds) EXPECT_FALSE(info->audioClips.empty()) << info->name;
+        ++lists;
     }
+    EXPECT_GT(lists, 0) << "the shipped lists were found";
     EXPECT_EQ(log().Count(engine::LogType::Error, ""), 0) << log().Dump();
 }
 
 // Every background-music track the app names is in the shipped music list.
 TEST_F(ShippedSoundListsTest, TheNamedMusicTracksPlayFromTheShippedMusicList) {
-    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+    sound_test::CopyShippedSounds(contentPath());
     auto* go = engine::GameObject::Create("Music");
     ASSERT_TRUE(engine::GameObject::Create("List", go->transform())->AddComponent<TBCommon::SoundList>()->LoadFrom("Sounds/Lists/Music"));
     auto* player = go->AddComponent<TBCommon::SoundPlayer>();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +243,108 @@ TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
                    (root / "no" / "such" / "folder.wav").string()}),
               1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--audio-out: cannot write"), std::string::npos);
+}
+
+namespace {
+
+// The seconds of mixed sound at which the log says a clip began ("Audio: started 'QL_SFX_Tap' on
+// 'UISoundSource' at 9.567 s"), the first time; -1 when it never did.
+double StartedAt(const std::string& log, const std::string& clip) {
+    const std::string head = "Audio: started '" + clip + "' on '";
+    const auto at = log.find(head);
+    if (at == std::string::npos) return -1.0;
+    const auto time = log.find("' at ", at + head.size());
+    return time == std::string::npos ? -1.0 : std::stod(log.substr(time + 5));
+}
+
+// The root mean square of both channels of a recording between two times, in seconds.
+double Loudness(const engine::AudioClip& sound, double from, double to) {
+    const int channels = sound.channels();
+    const auto first = static_cast<size_t>(std::max(0.0, from) * sound.frequency()) * static_cast<size_t>(channels);
+    const auto last = std::min(sound.data().size(), static_cast<size_t>(to * sound.frequency()) * static_cast<size_t>(channels));
+    double sum = 0.0;
+    for (size_t i = first; i < last; ++i) sum += static_cast<double>(sound.data()[i]) * sound.data()[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+}
+
+}  // namespace
+
+// A stepped run from the start scene into the hub, where a tap on the study-center button brings
+// up the parental gate: the start scene's music and its intro effects, the tap and the gate's
+// spoken guidance are in the mixed sound, each only while the child's switches let it play (the
+// music switch kept in the child's save, the effects switch of the game settings).
+TEST_F(QuilloraRunnerTest, TheMixedSoundOfARunHoldsWhatTheChildsSoundSwitchesLetPlay) {
+    struct Case {
+        const char* name;
+        bool music;
+        bool effects;
+    };
+    for (const Case& c : {Case{"both on", true, true}, Case{"music off", false, true}, Case{"music and effects off", false, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::StaticState::ResetAll();
+        const auto data = root / ("data-" + std::to_string(c.music) + std::to_string(c.effects));
+        std::filesystem::create_directories(data);
+        if (!c.music) std::ofstream(data / "SaveData0.json") << R"({"ParserVersion":2,"KidID":"0","GameSettings":{"_items":[{"Key":"BGM","Value":0}]}})";
+        const auto wav = data / "run.wav";
+        std::vector<std::string> args{"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                      "--stepped-clock", "--seconds", "16", "--audio-out", wav.string(), "--dialog-answer",
+                                      "no", "--ui-click", "StartButton,StudyCenterButton"};
+        if (!c.effects) args.insert(args.end(), {"--console", "1:TBGameSettings.Set SFX off"});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/StudyCenterButton"), std::string::npos) << out;
+        auto sound = engine::AudioClip::Decode(wav);
+        ASSERT_TRUE(sound);
+
+        // Muted sounds go on playing silently, so each is in the log whatever the switches say.
+        const double intro = StartedAt(err, "QL_SFX_NuboHitBox");
+        const double tap = StartedAt(err, "QL_SFX_Gen_Tap_02");
+        ASSERT_GT(StartedAt(err, "BGM_MainHub"), 0.0) << err;
+        ASSERT_GT(intro, 0.0) << err;
+        ASSERT_GT(tap, intro) << err;
+        EXPECT_EQ(StartedAt(err, "English") > tap, c.effects) << "the guidance voice, once the gate is up";
+        const auto expectHeard = [&](const char* what, bool heard, double from, double to) {
+            const double loudness = Loudness(*sound, from, to);
+            if (heard) {
+                EXPECT_GT(loudness, 0.01) << what << " between " << from << " and " << to << " s";
+            } else {
+                EXPECT_LT(loudness, 1e-4) << what << " between " << from << " and " << to << " s";
+            }
+        };
+        expectHeard("the music alone", c.music, intro + 1.5, intro + 2.5);
+        expectHeard("the intro's effects", c.music || c.effects, intro, intro + 0.3);
+        expectHeard("the tap", c.music || c.effects, tap, tap + 0.08);
+        expectHeard("the guidance voice", c.music || c.effects, tap + 0.3, tap + 2.0);
+    }
+}
+
+// The task celebration lies over the running lesson scene; a scripted tap on its next-task board
+// reaches the board's receiver through the celebration's camera, and the board answers.
+TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    // A child who has reached lesson 2, whose chain is the lesson and then a practice.
+    std::ofstream(data / "SaveData0.json") << R"({"ParserVersion":2,"KidID":"0","LessonsData":{"lessonDatas":[)"
+                                           << R"({"ID":1,"state":40,"LessonFinishTime":0},{"ID":2,"state":10,"LessonFinishTime":0}]}})";
+    const auto script = root / "board.txt";
+    std::ofstream(script) << "# the middle of the next-task board\n17 tap 50% 60%\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
+                   "--seconds", "20", "--dialog-answer", "no", "--scene", "Lesson", "--console", "12:LessonTask.Show 2 MainLesson",
+                   "--touch-script", script.string()}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const auto shown = err.find("quillora: LessonTask: next-task board shown");
+    ASSERT_NE(shown, std::string::npos) << err;
+    EXPECT_NE(err.find("Audio: started 'Practice' on 'LessonTaskSource'"), std::string::npos) << "the next task's voice";
+    const auto tapped = err.find("TouchScript: all 1 events played", shown);
+    ASSERT_NE(tapped, std::string::npos) << "the tap comes once the board shows\n" << err;
+    EXPECT_NE(err.find("quillora: LessonTask: answered Continue, next task Practice", tapped), std::string::npos) << err;
 }
 
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {

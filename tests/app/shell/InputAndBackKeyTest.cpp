@@ -10,6 +10,8 @@
 #include "TBFramework/common/Input/TBTouch.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/core/InputBlocker.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 #include "app/shell/MobileKeyboardManager.h"
 #include "app/core/QLLogger.h"
 #include "engine/input/Input.h"
@@ -30,6 +32,22 @@ struct FixedBlocker : IInputBlocker {
     bool tap;
     bool swap;
 };
+
+// A blocker given back once the world has gone (a service's state reset after its run) only
+// updates the state: with no frame loop there are no touches to switch.
+TEST(InputBlockerWithoutAWorld, ABlockerGivenBackAfterTheWorldHasGoneOnlyUpdatesTheState) {
+    engine::StaticState::ResetAll();
+    ASSERT_EQ(engine::Runtime::Current(), nullptr);
+    FixedBlocker blocker(true, true);
+    InputBlocker::AddBlocker(&blocker);
+    EXPECT_FALSE(InputBlocker::AllowTap());
+    InputBlocker::AddKeyboardBlocker(&blocker);
+    InputBlocker::RemoveBlocker(&blocker);
+    InputBlocker::RemoveKeyboardBlocker(&blocker);
+    EXPECT_TRUE(InputBlocker::AllowTap());
+    EXPECT_TRUE(InputBlocker::AllowKeyboard()) << "at once: there is no next frame to wait for";
+    engine::StaticState::ResetAll();
+}
 
 class InputAndBackKeyTest : public engine::ui::test::UITest {
 protected:

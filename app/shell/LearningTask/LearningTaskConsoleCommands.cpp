@@ -1,0 +1,61 @@
+#include "app/shell/LearningTask/LearningTaskConsoleCommands.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "TBFramework/testmode/TBConsole.h"
+#include "app/data/LessonTaskTypes.h"
+#include "app/shell/LearningTask/LessonTask.h"
+#include "engine/core/StaticState.h"
+#include "engine/diagnostics/Debug.h"
+
+namespace TB::QL::LearningTask {
+namespace {
+
+bool registered = false;
+const engine::StaticStateReset reset("TB::QL::LearningTask::LearningTaskConsoleCommands", [] { registered = false; });
+
+constexpr LearningTaskType Types[] = {LearningTaskType::LessonReview, LearningTaskType::MainLesson,
+                                      LearningTaskType::PracticeAfterLesson, LearningTaskType::FreeMiniGame,
+                                      LearningTaskType::GradeRead, LearningTaskType::Challenge};
+
+bool TryParseType(const std::string& name, LearningTaskType& type) {
+    for (const auto candidate : Types) {
+        if (name != ToString(candidate)) continue;
+        type = candidate;
+        return true;
+    }
+    return false;
+}
+
+void Show(const std::vector<std::string>& args) {
+    int lessonId = 0;
+    LearningTaskType type = LearningTaskType::MainLesson;
+    const bool lessonRead = !args.empty() && std::from_chars(args[0].data(), args[0].data() + args[0].size(), lessonId).ptr ==
+                                                 args[0].data() + args[0].size();
+    if (!lessonRead || args.size() > 2 || (args.size() == 2 && !TryParseType(args[1], type))) {
+        engine::Debug::LogWarning(std::string(LearningTaskConsoleCommands::ShowCommand) +
+                                  " needs a lesson id and, after it, a task: LessonTask.Show 2 MainLesson");
+        return;
+    }
+    engine::Debug::Log("quillora: LessonTask: celebrating " + std::string(ToString(type)) + " of lesson " + std::to_string(lessonId));
+    LessonTask::Show(
+        lessonId, type,
+        [](LearningTaskResult result, LessonTaskType next) {
+            engine::Debug::Log("quillora: LessonTask: answered " + std::string(ToString(result)) + ", next task " + ToString(next));
+        },
+        false, true);
+}
+
+}  // namespace
+
+void LearningTaskConsoleCommands::Register() {
+    if (registered) return;
+    registered = true;
+    Base::TBConsole::RegisterCommand(ShowCommand, "Celebrates a lesson's task over the scene: LessonTask.Show LESSON [TASK].", &Show);
+    LessonTask::OnTaskBoardShown.Add(
+        engine::Delegate<void(UI::NextTaskBoard*)>([](UI::NextTaskBoard*) { engine::Debug::Log("quillora: LessonTask: next-task board shown"); }));
+}
+
+}  // namespace TB::QL::LearningTask

@@ -92,8 +92,12 @@ UINode BuildHubScreen() {
 // where the child is.
 UINode BuildPlainScreen(const std::string& sceneName) {
     const UINode canvas = UIOverlay::CreateForScene(sceneName).canvas;
-    canvas.Child("Backdrop").Stretch().AddImage(Color(0.93f, 0.9f, 0.82f, 1.0f));
-    canvas.Child("Title").Position({0.0f, 300.0f}).Size({1400.0f, 200.0f}).AddText(sceneName, 96)->SetColor(Ink);
+    // Seen, never touched: taps go on to what the scene holds behind its screen (the receivers of
+    // a celebration over a lesson, say).
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.93f, 0.9f, 0.82f, 1.0f))->SetRaycastTarget(false);
+    auto* title = canvas.Child("Title").Position({0.0f, 300.0f}).Size({1400.0f, 200.0f}).AddText(sceneName, 96);
+    title->SetColor(Ink);
+    title->SetRaycastTarget(false);
     return canvas;
 }
 
@@ -121,9 +125,10 @@ void BuildLessonCharacter(const UINode& canvas) {
     auto graphic = std::make_shared<engine::vector::VectorGraphic>(std::string("CharacterSVGData_") + Visual, std::move(mesh),
                                                                    engine::Rect(0.0f, -124.0f, 1024.0f, 1024.0f));
     UINode paper = canvas.Child("CharacterPaper").Position({0.0f, -100.0f}).Size({600.0f, 600.0f});
-    paper.AddImage(Color(1.0f, 0.98f, 0.92f, 1.0f));
+    paper.AddImage(Color(1.0f, 0.98f, 0.92f, 1.0f))->SetRaycastTarget(false);
     auto* image = paper.Child("Character").Stretch().gameObject()->AddComponent<engine::vector::VectorImage>();
     image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     image->SetVectorGraphics(std::move(graphic));
 }
 

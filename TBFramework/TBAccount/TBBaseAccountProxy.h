@@ -42,6 +42,7 @@ public:
     bool IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) override;
     // Asks the binding manager to bind WeChat, for a logged-in account not yet bound.
     void TryOpenWeChatBinding() override;
+    // Both come with the account flows: until then no address is fetched (the callback is not called) and nothing is unbound.
     void TryToFetchQrCodeWebUrl(const std::string&, std::function<void(std::string)>) override {}
     void TryUnbindWeChat() override {}
     // Refused (false, -1) until the token login of the account flows exists.

@@ -59,7 +59,7 @@ void EngineAnalyticsManager::Initialize() { _isInitialized = true; }
 
 void EngineAnalyticsManager::LogEvent(const std::string& eventName) {
     if (!_isInitialized) return;
-    const auto result = engine::Analytics::CustomEvent(eventName);
+    const auto result = engine::Analytics::Current()->CustomEvent(eventName, {});
     if (result != engine::AnalyticsResult::Ok) {
         Base::TBLogger::Log(engine::LogType::Error,
                             engine::Format("There was a problem logging event: {0} - {1}", eventName,
@@ -70,7 +70,7 @@ void EngineAnalyticsManager::LogEvent(const std::string& eventName) {
 void EngineAnalyticsManager::LogEvent(const std::string& eventName, const TBAnalyticsParameters& parameters) {
     if (!_isInitialized) return;
     const auto sendable = SendableParameters(parameters);
-    const auto result = engine::Analytics::CustomEvent(eventName, sendable);
+    const auto result = engine::Analytics::Current()->CustomEvent(eventName, sendable);
     if (result != engine::AnalyticsResult::Ok) {
         Base::TBLogger::Log(engine::LogType::Error,
                             engine::Format("There was a problem logging event: {0} Parameters: {1} - {2}", eventName,

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/text/JsonWriter.h"
-#include "sdk/SensorsDataSDK.h"
+#include "sdk/Backends.h"
+#include "sdk/sensorsdata/SensorsData.h"
 
 namespace TB::Analytics {
 
@@ -60,7 +61,7 @@ void SensorsDataManager::LogEvent(const std::string& eventName, const TBAnalytic
         _eventCache.push_back({eventName, std::move(properties)});
         return;
     }
-    sdk::SensorsDataSDK::Track(eventName, properties);
+    sdk::Backends::SensorsData()->Track(eventName, properties);
 }
 
 void SensorsDataManager::FlushCache() {
@@ -69,7 +70,7 @@ void SensorsDataManager::FlushCache() {
     _isFlushing = true;
     while (!_eventCache.empty()) {
         const CachedEvent next = _eventCache.front();
-        sdk::SensorsDataSDK::Track(next.eventName, next.propertiesJson);
+        sdk::Backends::SensorsData()->Track(next.eventName, next.propertiesJson);
         _eventCache.pop_front();
     }
     _isFlushing = false;

@@ -30,6 +30,7 @@ public:
     void Initialize() override;
     void Launch() override;
     std::string GetModuleKey() override { return ModuleKey; }
+    // Analytics has no screen of its own: never shown, never in the background, never moved.
     bool IsModuleOnScreen() override { return false; }
     bool IsModuleInTheBackground() override { return false; }
     bool TryMoveModuleToScreen() override { return false; }

@@ -1,5 +1,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 
+#include <optional>
+
 #include "TBFramework/TBBase/AppGroup/TBBaseAppGroupManager.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcher.h"
@@ -115,6 +117,25 @@ void StartStep(std::string_view step, F&& run) {
 }
 
 }  // namespace
+
+const TBBaseRuntimeCoreData& TBBase::RuntimeCoreDataIfAny() {
+    static const TBBaseRuntimeCoreData none;
+    static std::optional<TBBaseRuntimeCoreData> beforeTheStart;
+    static const engine::StaticStateReset reset("TB::Base::TBBase::RuntimeCoreDataIfAny", [] { beforeTheStart.reset(); });
+    if (_instance) return *_instance->_runtimeCoreData;
+    if (!engine::Application::isPlaying()) return none;
+    if (!beforeTheStart) {
+        beforeTheStart.emplace();
+        try {
+            *beforeTheStart = TBBaseData().GetRuntimeCoreData();
+        } catch (...) {
+            TBLogger::LogError(LogTag, engine::Format("Reading the runtime core data before the start failed ({0}); the "
+                                                      "defaults are used.",
+                                                      engine::Debug::Describe(std::current_exception())));
+        }
+    }
+    return *beforeTheStart;
+}
 
 void TBBase::Initialize() {
     TBLogger::Log(LogTag, "Initializing!");

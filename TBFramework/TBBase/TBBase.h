@@ -36,6 +36,11 @@ public:
     static TBBase* Current() { return _instance; }
 
     TBBaseRuntimeCoreData& RuntimeCoreData() { return *_runtimeCoreData; }
+    // The runtime core data for a reader, without making or starting the root: the root's record
+    // once it exists; before that, the record the start will read (read once, the same way, and
+    // kept until the root exists); a default record while the app is not playing, when there is
+    // no root to come.
+    static const TBBaseRuntimeCoreData& RuntimeCoreDataIfAny();
     TBBaseModuleProxyManager* ModuleProxyManager() { return _moduleProxyManager.get(); }
     const std::string& DataFetcherJson() const { return _dataFetcherJson; }
 

@@ -4,7 +4,8 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/StaticState.h"
-#include "sdk/WeChatSDK.h"
+#include "sdk/Backends.h"
+#include "sdk/wechat/WeChat.h"
 
 namespace TB::WeChat {
 namespace {
@@ -50,15 +51,15 @@ std::vector<TBWeChatMiniProgramConfig> TBWeChat::GetMiniProgramConfigs() {
     return module ? module->_data.miniProgramConfigs : std::vector<TBWeChatMiniProgramConfig>{};
 }
 
-bool TBWeChat::IsWeChatAppInstalled() { return sdk::WeChatSDK::IsWeChatAppInstalled(); }
+bool TBWeChat::IsWeChatAppInstalled() { return sdk::Backends::WeChat()->IsWeChatAppInstalled(); }
 
 bool TBWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath) {
     // The SDK refuses the launch itself when WeChat is missing.
-    return Current() && sdk::WeChatSDK::LaunchMiniProgram(miniProgramId, miniProgramPath);
+    return Current() && sdk::Backends::WeChat()->OpenWeChatMiniProgram(miniProgramId, miniProgramPath);
 }
 
 void TBWeChat::OpenWeChat() {
-    if (!sdk::WeChatSDK::OpenWeChatApp()) Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+    if (!sdk::Backends::WeChat()->OpenWeChatApp()) Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
 }
 
 void TBWeChat::HandleOnOpenSocialAppRequested(const std::string& sdkKey) {

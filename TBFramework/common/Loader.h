@@ -12,8 +12,9 @@ namespace TBCommon {
 // The kit's scene loader: covers the screen with the loader scene's animation, passes through
 // the scene "empty", loads the target in place of all scenes, lets handlers load further scenes
 // additively and uncovers the screen again. One load at a time; a second request while one
-// runs is ignored. The app changes scenes through its own loader; this one serves play code.
-// Main thread only.
+// runs is ignored. Nothing in the app calls it: the app changes scenes through the shell's
+// loader (app/shell/Loader.h, Core::Loader), and this one stays for play code that brings its
+// own "loader" and "empty" scenes. Main thread only.
 class Loader : public engine::Behaviour {
 public:
     enum class State { AnimatingIn = 0, LoadingEmpty = 1, LoadingScene = 2, LoadingAtlases = 3, LoadingAdditional = 4, AnimatingOut = 5 };

@@ -8,8 +8,7 @@
 namespace TB::Starter2::Core {
 
 bool TBStarterPlayer::AssertLogoRequired() {
-    auto* root = Base::TBBase::Instance();
-    return !root || !root->RuntimeCoreData().tbStarterData.showIntroVideo;
+    return !Base::TBBase::RuntimeCoreDataIfAny().tbStarterData.showIntroVideo;
 }
 
 void TBStarterPlayer::Initialize() {

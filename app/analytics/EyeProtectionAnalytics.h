@@ -10,6 +10,7 @@ public:
     // Counts the shows in the preference store (the first is 1) and reports "OpenCount" and
     // "PopupTime" (HH:mm of the app clock).
     static void LogFreezeTimePopupShow();
+    // The popup's close is not reported.
     static void LogFreezeTimePopupClose() {}
 };
 

@@ -16,6 +16,7 @@ public:
     static void AppendLog(std::string_view line);
     static void ResetLog();
 
+    // The log is collected all along, so there is nothing to start.
     void StartDiagnose() override {}
     Diagnostics::TBDiagnosticsAttachment ProvideDiagnostics() override;
     void Dispose() override { ResetLog(); }

@@ -18,6 +18,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/SecretMask.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/text/Split.h"
 
 namespace TB::QL {
 namespace {
@@ -114,15 +115,12 @@ std::string SessionLine(std::string_view header, std::string_view info) {
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
+    auto pieces = engine::Split(text, "\n");
+    if (pieces.back().empty()) pieces.pop_back();  // a line feed that ends the text starts no line
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
+    for (auto line : pieces) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
     }
     return lines;
 }

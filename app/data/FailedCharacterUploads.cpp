@@ -22,6 +22,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Json.h"
+#include "engine/text/Split.h"
 
 namespace TB::QL::DataManagement {
 namespace {
@@ -55,18 +56,16 @@ bool AddMissing(std::vector<int>& ids, const std::vector<int>& more) {
 // Older versions kept the list in the preferences as ids separated by ",".
 std::vector<int> ParsePreferenceList(const std::string& key, const std::string& text) {
     std::vector<int> ids;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string::npos) comma = text.size();
+    auto entries = engine::Split(text, ",");
+    if (entries.back().empty()) entries.pop_back();  // a "," that ends the list adds no entry
+    for (const auto entry : entries) {
         int id = 0;
-        const auto [end, error] = std::from_chars(text.data() + start, text.data() + comma, id);
-        if (error == std::errc() && end == text.data() + comma && CharacterData::IsLegal(id)) {
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
+        if (error == std::errc() && end == entry.data() + entry.size() && CharacterData::IsLegal(id)) {
             ids.push_back(id);
         } else {
             Log("ignored a bad entry in " + key);
         }
-        start = comma + 1;
     }
     return ids;
 }

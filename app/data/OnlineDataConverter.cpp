@@ -6,6 +6,7 @@
 
 #include "app/data/RegularExpressionHelper.h"
 #include "app/core/QLLogger.h"
+#include "engine/text/Split.h"
 
 namespace TB::QL::GameManagement::Service {
 
@@ -43,18 +44,13 @@ bool OnlineDataConverter::ConvertLocalCharactersToOnline(const std::vector<Chara
 std::vector<int> OnlineDataConverter::ConvertToIntArray(std::string_view text) {
     std::vector<int> numbers;
     if (text.empty()) return numbers;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        const std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    for (const auto piece : engine::Split(text, ",")) {
         int value = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         if (error != std::errc() || end != piece.data() + piece.size() || piece.empty()) {
             throw std::invalid_argument("not a decimal integer: " + std::string(piece));
         }
         numbers.push_back(value);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
     }
     return numbers;
 }

@@ -40,6 +40,7 @@ public:
     static bool GetMatch(std::string_view text, const TextPattern& pattern, std::string& match);
     // Replaces every occurrence of the text's first run of digits by the number's shortest text.
     static void UpdateNumber(std::string& text, double number);
+    // Does nothing: no version step of the save text inserts parameters.
     static void InsertParams(std::string& /*text*/, const std::vector<std::string>& /*params*/, int /*index*/) {}
     // The first occurrence of `needle` at or after `from`. A save text is mostly quotes and
     // braces, where a search that stops at each first character of the needle is slow.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Split.h"
 #include "engine/text/Utf.h"
 
 namespace TB::QL {
@@ -119,21 +120,8 @@ std::vector<std::string> RegularExpressionHelper::GetEnglishArray(std::string_vi
 
 std::vector<std::string> RegularExpressionHelper::SplitStringBySymbol(std::string_view s, std::string_view symbol) {
     const std::string text = Remove(s, " ");
-    std::vector<std::string> pieces;
-    if (symbol.empty()) {
-        pieces.push_back(text);
-        return pieces;
-    }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(symbol, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + symbol.size();
-    }
+    const auto pieces = engine::Split(text, symbol);
+    return {pieces.begin(), pieces.end()};
 }
 
 std::vector<bool> RegularExpressionHelper::GetBoolArray(std::string_view s) {

@@ -30,6 +30,7 @@ public:
     // The origin plus that many milliseconds (rounded to the nearest one), 8 hours later with
     // the zone flag.
     static LocalDateTime ConvertTimeStampToDateTime(double timeStamp, bool isZone = false);
+    // The origin itself, without the zone flag.
     static int64_t OriginalTimeStamp() { return 0; }
     // The device's local clock counted as if it were UTC; the test mode's day offset is left out.
     static int64_t GetCurrentTimeStamp();

@@ -13,7 +13,7 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
-#include "android/NativeDialogStandIn.h"
+#include "android/dialogs/HeadlessNativeDialogs.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupBase.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -71,7 +71,7 @@ void HeadlessDialogAnswerer::Poll() {
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
-    auto dialogs = android::NativeDialogStandIn::Current();
+    auto dialogs = android::HeadlessNativeDialogs::Current();
     if (!dialogs || dialogs->OpenCount() == 0) return false;
     const std::string answer = _answers.front();
     _answers.pop_front();

@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
@@ -78,7 +78,7 @@ const std::map<std::string, engine::RuntimePlatform> Platforms = {
 
 }  // namespace
 
-int QuilloraRunner::Main(int argc, const char* const* argv) {
+QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char* const* argv) {
     CLI::App cli{"Quillora: learn to recognise, read and write Chinese characters", "quillora"};
     std::string content = "content";
     std::string dataDir;
@@ -184,28 +184,85 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
                  "progress with the account backend");
+    ParsedOptions parsed;
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        std::ostringstream output, errors;
+        parsed.exitCode = cli.exit(error, output, errors);
+        parsed.output = output.str();
+        parsed.error = errors.str();
+        return parsed;
     }
 
     std::error_code fsError;
     const std::filesystem::path contentPath = std::filesystem::absolute(content, fsError);
     if (fsError || !std::filesystem::is_directory(contentPath / "Resources", fsError)) {
-        std::fprintf(stderr, "quillora: the content folder '%s' is unreadable or has no Resources folder\n",
-                     content.c_str());
-        return 1;
+        parsed.exitCode = 1;
+        parsed.error = "quillora: the content folder '" + content + "' is unreadable or has no Resources folder\n";
+        return parsed;
     }
-    engine::TouchScript touchScript;
-    if (!touchScriptPath.empty()) {
+
+    // Every value below passed its option's check, so reading it again cannot fail.
+    // Assigned, not emplaced: clang 14 judges a nested struct with member initialisers not
+    // default-constructible here.
+    parsed.options = Options{};
+    Options& options = *parsed.options;
+    options.contentPath = contentPath;
+    options.dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+    options.frames = frames;
+    options.seconds = seconds;
+    options.logLevel = logLevel == "none" ? std::nullopt : std::optional(LogLevels.at(logLevel));
+    options.settings = settings;
+    options.platform = Platforms.at(platform);
+    options.audioOut = audioOut;
+    if (!screen.empty()) {
         std::string error;
-        if (!engine::TouchScript::TryLoad(touchScriptPath, touchScript, error)) {
+        ScreenOption::TryParse(screen, options.screen.emplace(), error);
+    }
+    options.orientation = ScreenOption::ParseOrientation(orientation);
+    options.dialogAnswers = std::move(dialogAnswers);
+    options.uiClicks = std::move(uiClicks);
+    options.consoleLines = std::move(consoleLines);
+    options.uiDumps = std::move(uiDumps);
+    if (!scene.empty()) {
+        Common::SceneName target = Common::SceneName::StartScene;
+        Common::TryParseSceneName(scene, target);
+        options.scene = target;
+    }
+    options.deepLink = deepLink;
+    options.deepLinkUrl = deepLinkUrl;
+    options.touchScriptPath = touchScriptPath;
+    for (const auto& text : screenshots) {
+        std::string error;
+        FrameOutput::TryParseShot(text, options.screenshots.emplace_back(), error);
+    }
+    options.window = window && !headless;
+    options.steppedClock = steppedClock;
+    options.quitAtScene = quitAtScene;
+    if (!clock.empty()) {
+        int secondsOfDay = 0;
+        std::string error;
+        ClockOption::TryParse(clock, secondsOfDay, error);
+        options.clockSecondsOfDay = secondsOfDay;
+    }
+    if (cli.count("--request-timeout") > 0) options.requestTimeout = requestTimeout;
+    options.testUser = testUser;
+    return parsed;
+}
+
+int QuilloraRunner::Run(const Options& options) {
+    std::error_code fsError;
+    engine::TouchScript touchScript;
+    if (!options.touchScriptPath.empty()) {
+        std::string error;
+        if (!engine::TouchScript::TryLoad(options.touchScriptPath, touchScript, error)) {
             std::fprintf(stderr, "quillora: touch script %s\n", error.c_str());
             return 2;
         }
     }
-    const std::filesystem::path dataPath = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+    const std::filesystem::path& contentPath = options.contentPath;
+    const std::filesystem::path& dataPath = options.dataPath;
     std::filesystem::create_directories(dataPath, fsError);
     if (fsError || !std::filesystem::is_directory(dataPath)) {
         std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
@@ -214,16 +271,17 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     }
 
     std::shared_ptr<engine::WavFileWriter> audioFile;
-    if (!audioOut.empty()) {
+    if (!options.audioOut.empty()) {
         std::string error;
-        audioFile = engine::WavFileWriter::Open(audioOut, engine::AudioMixer::SampleRate, engine::AudioMixer::Channels, &error);
+        audioFile = engine::WavFileWriter::Open(options.audioOut, engine::AudioMixer::SampleRate,
+                                                engine::AudioMixer::Channels, &error);
         if (!audioFile) {
             std::fprintf(stderr, "quillora: --audio-out: %s\n", error.c_str());
             return 1;
         }
     }
 
-    if (testUser) {
+    if (options.testUser) {
         std::string error;
         if (!TestUserSignIn::SignIn(contentPath, error)) {
             std::fprintf(stderr, "quillora: cannot sign the test user in: %s\n", error.c_str());
@@ -231,100 +289,69 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
         }
     }
 
-    const int sink = logLevel == "none" ? 0 : engine::Debug::AddStderrSink(LogLevels.at(logLevel));
+    const int sink = options.logLevel ? engine::Debug::AddStderrSink(*options.logLevel) : 0;
     stopSignal.store(0);
     auto previousInt = std::signal(SIGINT, HandleStopSignal);
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
     engine::Application::Reset();
     engine::Application::SetIdentity(QuilloraIdentity());
-    if (!settings.empty()) Base::TBBaseData::SetLocalSettingsPath(settings);
-    engine::Application::SetPlatform(Platforms.at(platform));
-    engine::WebRequest::SetDefaultTimeout(requestTimeout);
+    if (!options.settings.empty()) Base::TBBaseData::SetLocalSettingsPath(options.settings);
+    engine::Application::SetPlatform(options.platform);
+    engine::WebRequest::SetDefaultTimeout(options.requestTimeout.value_or(engine::WebRequest::DefaultTimeout));
     engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     int exitCode = 0;
     {
-        engine::RuntimeOptions options;
-        options.contentPath = contentPath;
-        options.dataPath = dataPath;
-        options.realTimeClock = !steppedClock;
-        engine::Runtime runtime(options);
+        engine::RuntimeOptions runtimeOptions;
+        runtimeOptions.contentPath = contentPath;
+        runtimeOptions.dataPath = dataPath;
+        runtimeOptions.realTimeClock = !options.steppedClock;
+        engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterAll();
         const RunAnnouncer announcer;
-        const LoaderAnnouncer loaderAnnouncer(quitAtScene);
+        const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
         const LimitsAnnouncer limitsAnnouncer;
-        if (!clock.empty()) {
-            int secondsOfDay = 0;
-            std::string error;
-            ClockOption::TryParse(clock, secondsOfDay, error);
-            ClockOption::Apply(secondsOfDay);
-        }
+        if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
-        std::optional<ScreenOption> screenOption;
-        if (!screen.empty()) {
-            std::string error;
-            screenOption.emplace();
-            ScreenOption::TryParse(screen, *screenOption, error);
-        }
-        ScreenOption::Apply(screenOption, ScreenOption::ParseOrientation(orientation));
+        ScreenOption::Apply(options.screen, options.orientation);
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
-        if (!dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(dialogAnswers);
-        const UiDumpSchedule dumps(uiDumps);
+        if (!options.dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(options.dialogAnswers);
+        const UiDumpSchedule dumps(options.uiDumps);
         std::unique_ptr<SceneRequest> sceneRequest;
-        if (!scene.empty()) {
-            Common::SceneName target = Common::SceneName::StartScene;
-            Common::TryParseSceneName(scene, target);
-            sceneRequest = std::make_unique<SceneRequest>(runtime, target);
-        }
+        if (options.scene) sceneRequest = std::make_unique<SceneRequest>(runtime, *options.scene);
         std::unique_ptr<HeadlessUiClicker> clicker;
-        if (!uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(uiClicks);
-        const ConsoleSchedule console(consoleLines);
+        if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
+        const ConsoleSchedule console(options.consoleLines);
         std::unique_ptr<engine::TouchScriptPlayer> touches;
-        if (!touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
+        if (!options.touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));
 
         // The app draws with its real font whether or not anyone looks, so every run lays
         // text out as the window shows it.
         engine::render::RenderSystem::Install(true);
-        std::vector<FrameOutput::Shot> shots;
-        for (const auto& text : screenshots) {
-            std::string error;
-            FrameOutput::TryParseShot(text, shots.emplace_back(), error);
-        }
         FrameOutput output;
         std::string outputError;
-        if (!output.Start(window && !headless, std::move(shots), outputError)) {
+        if (!output.Start(options.window, options.screenshots, outputError)) {
             std::fprintf(stderr, "quillora: --window needs a display: %s; run with --headless, or where DISPLAY is set\n",
                          outputError.c_str());
             exitCode = 1;
         } else {
-            if (!deepLink.empty()) DeepLinkOption::Leave(runtime, deepLink, deepLinkUrl);
+            if (!options.deepLink.empty()) DeepLinkOption::Leave(runtime, options.deepLink, options.deepLinkUrl);
             std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                         engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
             std::fflush(stdout);
             engine::SceneManager::LoadScene("TBStarter");
 
             engine::Runtime::LoopOptions loop;
-            loop.maxFrames = frames;
-            loop.maxSeconds = seconds;
+            loop.clock = options.steppedClock ? engine::Runtime::LoopClock::Stepped : engine::Runtime::LoopClock::RealTime;
+            loop.maxFrames = options.frames;
+            loop.maxSeconds = options.seconds;
             loop.shouldStop = [&output] { return stopSignal.load() != 0 || output.closeRequested(); };
+            // A server answers in real time: while a request waits, stepped frames keep real-time
+            // pace, so its stall timer does not run out in a fraction of a second.
+            loop.keepRealTimePace = [] { return engine::WebRequest::InFlight() > 0; };
             const auto started = std::chrono::steady_clock::now();
-            int ran = 0;
-            if (steppedClock) {
-                constexpr float Frame = 1.0f / 60.0f;
-                while ((frames < 0 || ran < frames) && (seconds < 0 || ran * Frame < seconds) &&
-                       !engine::Application::IsQuitRequested() && !loop.shouldStop()) {
-                    const auto frameStart = std::chrono::steady_clock::now();
-                    runtime.Step(Frame);
-                    ++ran;
-                    // A server answers in real time: while a request waits, frames keep real-time
-                    // pace, so its stall timer does not run out in a fraction of a second.
-                    if (engine::WebRequest::InFlight() > 0)
-                        std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(Frame));
-                }
-            } else {
-                ran = runtime.RunLoop(loop);
-            }
+            const int ran = runtime.RunLoop(loop);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
             const char* reason = stopSignal.load() == SIGINT                ? "interrupted"
@@ -357,6 +384,17 @@ int QuilloraRunner::Main(int argc, const char* const* argv) {
     std::signal(SIGTERM, previousTerm);
     if (sink) engine::Debug::RemoveSink(sink);
     return exitCode;
+}
+
+int QuilloraRunner::Main(int argc, const char* const* argv) {
+    const ParsedOptions parsed = ParseOptions(argc, argv);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), stdout);
+        std::fputs(parsed.error.c_str(), stderr);
+        std::fflush(stdout);
+        return parsed.exitCode;
+    }
+    return Run(*parsed.options);
 }
 
 }  // namespace TB::QL

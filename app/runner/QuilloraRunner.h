@@ -1,13 +1,71 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/SceneName.h"
+#include "app/runner/FrameOutput.h"
+#include "app/runner/ScreenOption.h"
+#include "engine/core/Application.h"
+#include "engine/diagnostics/Debug.h"
+
 namespace TB::QL {
 
 // The process entry of the app: reads the command line, starts the engine on the content and
 // data folders, loads the first scene and runs frames until a limit, a quit request or a signal.
 class QuilloraRunner {
 public:
-    // Answers the process exit code: 0 after a clean run, non-zero (with a message on stderr)
-    // for a bad option or an unusable content or data folder.
+    // The command line, read and checked; the README lists the flags.
+    struct Options {
+        std::filesystem::path contentPath;     // absolute; holds Resources/
+        std::filesystem::path dataPath;        // --data-dir, or the user's data folder
+        int frames = -1;                       // -1: no limit
+        double seconds = -1;                   // -1: no limit
+        std::optional<engine::LogType> logLevel = engine::LogType::Log;  // none: nothing printed
+        std::string settings;
+        engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
+        std::string audioOut;
+        std::optional<ScreenOption> screen;
+        std::optional<engine::ScreenOrientation> orientation;
+        std::vector<std::string> dialogAnswers;
+        std::vector<std::string> uiClicks;
+        std::vector<std::string> consoleLines;
+        std::vector<std::string> uiDumps;      // frame numbers or "end"
+        std::optional<Common::SceneName> scene;
+        std::string deepLink;
+        std::string deepLinkUrl;
+        std::string touchScriptPath;
+        std::vector<FrameOutput::Shot> screenshots;
+        bool window = false;
+        bool steppedClock = false;
+        std::string quitAtScene;
+        std::optional<int> clockSecondsOfDay;
+        std::optional<int> requestTimeout;     // seconds; none: the web requests' default
+        bool testUser = false;
+    };
+
+    // What reading the command line gave: the options, or the exit code to stop with and what
+    // to print (the help on `output`, the reason on `error`).
+    struct ParsedOptions {
+        std::optional<Options> options;
+        int exitCode = 0;
+        std::string output;
+        std::string error;
+    };
+
+    // Reads and checks the command line; touches no file but to check that the content folder
+    // holds Resources/ and that files named by options exist.
+    static ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+    // Runs the app with the options. Answers the process exit code: 0 after a clean run (or the
+    // code of the app's quit request), non-zero (with a message on stderr) for an unusable data
+    // folder, touch script, sound file or test account, or a window without a display.
+    static int Run(const Options& options);
+
+    // ParseOptions, then Run; a command line that does not parse prints its message and answers
+    // its exit code.
     static int Main(int argc, const char* const* argv);
 };
 

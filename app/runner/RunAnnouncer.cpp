@@ -36,8 +36,8 @@ RunAnnouncer::RunAnnouncer() {
         [](int code) { engine::Debug::Log("quillora: OnDataFetchFailureEvent: code " + std::to_string(code)); });
     Announce<OnGameDataReceivedEvent>([] {
         std::string detail;
-        if (auto* root = Base::TBBase::Instance()) {
-            const auto& game = root->RuntimeCoreData().gameInformationData;
+        if (Base::TBBase::Current()) {
+            const auto& game = Base::TBBase::RuntimeCoreDataIfAny().gameInformationData;
             detail = ": country " + Base::ToString(game.countryCode) + ", region " + Base::ToString(game.region) +
                      ", " + std::to_string(game.regionsEndpoints.size()) + " region endpoints";
         }

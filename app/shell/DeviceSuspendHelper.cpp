@@ -1,6 +1,6 @@
 #include "app/shell/DeviceSuspendHelper.h"
 
-#include "app/utils/MonoEventHelper.h"
+#include "TBFramework/common/Events/MonoEventHelper.h"
 
 namespace TB::QL::GameManagement::Service {
 
@@ -8,22 +8,24 @@ using Utils::MonoEventHelper;
 
 DeviceSuspendHelper::DeviceSuspendHelper() {
     MonoEventHelper::Initialize();
-    MonoEventHelper::OnApplicationPauseEvent().Add(engine::Bind(this, &DeviceSuspendHelper::HandleOnPause));
-    MonoEventHelper::OnApplicationQuitEvent().Add(engine::Bind(this, &DeviceSuspendHelper::HandleOnQuit));
+    // Quitting saves like going to the background: both may be the last moment the app runs.
+    MonoEventHelper::OnGamePause.Add(engine::Bind(this, &DeviceSuspendHelper::HandleOnSuspend));
+    MonoEventHelper::OnGameQuit.Add(engine::Bind(this, &DeviceSuspendHelper::HandleOnSuspend));
+    MonoEventHelper::OnGameResume.Add(engine::Bind(this, &DeviceSuspendHelper::HandleOnResume));
 }
 
 DeviceSuspendHelper::~DeviceSuspendHelper() {
-    MonoEventHelper::OnApplicationPauseEvent().Remove(engine::Bind(this, &DeviceSuspendHelper::HandleOnPause));
-    MonoEventHelper::OnApplicationQuitEvent().Remove(engine::Bind(this, &DeviceSuspendHelper::HandleOnQuit));
+    MonoEventHelper::OnGamePause.Remove(engine::Bind(this, &DeviceSuspendHelper::HandleOnSuspend));
+    MonoEventHelper::OnGameQuit.Remove(engine::Bind(this, &DeviceSuspendHelper::HandleOnSuspend));
+    MonoEventHelper::OnGameResume.Remove(engine::Bind(this, &DeviceSuspendHelper::HandleOnResume));
 }
 
-void DeviceSuspendHelper::HandleOnPause(bool paused) {
-    const auto& action = paused ? OnDeviceSuspend : OnDeviceResume;
-    if (action) action();
-}
-
-void DeviceSuspendHelper::HandleOnQuit() {
+void DeviceSuspendHelper::HandleOnSuspend() {
     if (OnDeviceSuspend) OnDeviceSuspend();
+}
+
+void DeviceSuspendHelper::HandleOnResume() {
+    if (OnDeviceResume) OnDeviceResume();
 }
 
 }  // namespace TB::QL::GameManagement::Service

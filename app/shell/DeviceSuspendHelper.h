@@ -17,8 +17,8 @@ public:
     ~DeviceSuspendHelper() override;
 
 private:
-    void HandleOnPause(bool paused);
-    void HandleOnQuit();
+    void HandleOnSuspend();
+    void HandleOnResume();
 };
 
 }  // namespace TB::QL::GameManagement::Service

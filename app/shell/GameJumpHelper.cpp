@@ -354,8 +354,7 @@ void GameJumpHelper::OpenWelfareCenter(bool pauseGame, std::function<void()> onC
 
     WelfareCenterQuery query;
     query.token = Base::TBBaseAccountProxyManager::Instance().GetAccountToken();
-    auto* root = Base::TBBase::Current();
-    if (root && root->RuntimeCoreData().weChatInformationData.enabled)
+    if (Base::TBBase::RuntimeCoreDataIfAny().weChatInformationData.enabled)
         query.weChatInstalled = Base::TBBaseWeChatProxyManager::Instance().IsWeChatAppInstalled();
     query.oversea = GameManager::UserState().IsOverseaUser();
     query.referralGroup = GameManagement::QLABTest::GetGroup(GameManagement::QLABTestKey::Referral);

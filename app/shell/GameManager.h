@@ -130,6 +130,7 @@ private:
     static engine::Task<void> SyncOtherKidsData();
     static void OnKidChanged(std::string reason);
     static void HandleOnDeviceSuspend();
+    // Coming back needs nothing: the child's data stayed in memory.
     static void HandleOnDeviceResume() {}
 };
 

@@ -28,8 +28,7 @@ bool QLCustomGameDataManager::TryParse(std::string_view text, QLCustomGameData& 
 
 void QLCustomGameDataManager::Initialize() {
     if (Record()) return;
-    std::string text;
-    if (auto* root = Base::TBBase::Current()) text = root->RuntimeCoreData().gameInformationData.customGameData;
+    const std::string& text = Base::TBBase::RuntimeCoreDataIfAny().gameInformationData.customGameData;
     QLCustomGameData parsed;
     if (!TryParse(text, parsed)) {
         QLLogger::Log(ClassName, "Can't parse QLCustomGameData", QLLogger::Type::CachedLog);

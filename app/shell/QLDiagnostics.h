@@ -20,6 +20,7 @@ public:
     class CacheLogProvider : public Diagnostics::IProvideDiagnostics {
     public:
         explicit CacheLogProvider(std::string data) : _data(std::move(data)) {}
+        // The text is given when it is made: nothing to gather first or to release after.
         void StartDiagnose() override {}
         Diagnostics::TBDiagnosticsAttachment ProvideDiagnostics() override;
         void Dispose() override {}

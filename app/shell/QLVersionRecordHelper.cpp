@@ -14,8 +14,7 @@ namespace {
 using engine::PlayerPrefs;
 
 std::string BundleVersionCode() {
-    auto* root = Base::TBBase::Current();
-    return root ? root->RuntimeCoreData().buildInformationData.bundleVersionCode : std::string();
+    return Base::TBBase::RuntimeCoreDataIfAny().buildInformationData.bundleVersionCode;
 }
 
 bool TryReadTime(const char* key, LocalDateTime& out) {

@@ -31,6 +31,7 @@ public:
     ServiceHelper();
     ~ServiceHelper() override;
 
+    // The app has no customer-service screen, so it is never on screen.
     bool IsCustomServiceOnScreen() const { return false; }
 
     // Blocks taps and swipes while its framework UI shows.

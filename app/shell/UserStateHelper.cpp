@@ -34,8 +34,7 @@ bool UserStateHelper::IsEmailAccount() const { return UserDataService::IsEmailAc
 bool UserStateHelper::CanUseOneClickLogin() const { return Base::TBBaseAccountProxyManager::Instance().IsOneClickLoginEligible(); }
 
 Base::TBBaseCountryCode UserStateHelper::GetRegion() const {
-    auto* root = Base::TBBase::Current();
-    return root ? root->RuntimeCoreData().gameInformationData.countryCode : Base::TBBaseCountryCode::Unknown;
+    return Base::TBBase::RuntimeCoreDataIfAny().gameInformationData.countryCode;
 }
 
 bool UserStateHelper::IsForceShowLoginFirst() const {

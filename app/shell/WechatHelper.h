@@ -39,6 +39,7 @@ public:
     void CheckOfficialAccountState(bool& isBind, bool& isFollow) const;
     void CheckLessonReportWeCorpState(bool& isBind, bool& isFollow) const;
     bool CheckSCRMWeCorpHasBeenFollowed();
+    // Always the official account: this app offers no enterprise-WeChat binding instead.
     bool ShouldBindOfficialAccount() const { return true; }
     bool IsWeChatInstalled() const;
     bool IsUserBindToWeChat() const;

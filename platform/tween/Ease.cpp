@@ -8,33 +8,40 @@
 namespace tween {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kHalfPi = kPi / 2.0f;
-constexpr float kTwoPi = kPi * 2.0f;
+// In T's precision; pi to more digits than a double holds, so each type gets its nearest value.
+template <class T>
+constexpr T kPi = T(3.14159265358979323846L);
+template <class T>
+constexpr T kHalfPi = kPi<T> / 2;
+template <class T>
+constexpr T kTwoPi = kPi<T> * 2;
 
-float BounceOut(float t) {
-    if (t < 1.0f / 2.75f) return 7.5625f * t * t;
-    if (t < 2.0f / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
+template <class T>
+T BounceOut(T t) {
+    if (t < T(1) / T(2.75)) return T(7.5625) * t * t;
+    if (t < T(2) / T(2.75)) {
+        t -= T(1.5) / T(2.75);
+        return T(7.5625) * t * t + T(0.75);
     }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
+    if (t < T(2.5) / T(2.75)) {
+        t -= T(2.25) / T(2.75);
+        return T(7.5625) * t * t + T(0.9375);
     }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
+    t -= T(2.625) / T(2.75);
+    return T(7.5625) * t * t + T(0.984375);
 }
 
-// Amplitude below 1 cannot reach the end value; it is raised to 1 as Penner's equations do.
-void ElasticShape(float amplitude, float& a, float& period, float& phase, float defaultPeriod) {
-    if (period <= 0.0f) period = defaultPeriod;
-    if (amplitude < 1.0f) {
-        a = 1.0f;
-        phase = period / 4.0f;
+// An amplitude below 1 (either way) cannot reach the end value; it is raised to 1 as Penner's
+// equations do. A negative one of 1 or more swings the other way first.
+template <class T>
+void ElasticShape(T amplitude, T& a, T& period, T& phase, T defaultPeriod) {
+    if (period <= 0) period = defaultPeriod;
+    if (std::abs(amplitude) < 1) {
+        a = 1;
+        phase = period / 4;
     } else {
         a = amplitude;
-        phase = period / kTwoPi * std::asin(1.0f / a);
+        phase = period / kTwoPi<T> * std::asin(1 / a);
     }
 }
 
@@ -49,91 +56,100 @@ static_assert(std::size(kNames) == static_cast<size_t>(Ease::InOutBounce) + 1);
 
 }  // namespace
 
-float Evaluate(Ease ease, float t, float s, float period) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
+template <std::floating_point T>
+T EvaluateEase(Ease ease, T t, T s, T period, EaseRange range) {
+    if (range == EaseRange::Clamped ? t <= 0 : t == 0) return 0;
+    if (range == EaseRange::Clamped ? t >= 1 : t == 1) return 1;
+    constexpr T kHalfPiT = kHalfPi<T>;
+    constexpr T kPiT = kPi<T>;
+    constexpr T kTwoPiT = kTwoPi<T>;
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InSine: return 1 - std::cos(t * kHalfPiT);
+        case Ease::OutSine: return std::sin(t * kHalfPiT);
+        case Ease::InOutSine: return T(-0.5) * (std::cos(kPiT * t) - 1);
         case Ease::Unset:
-        case Ease::OutQuad: return -t * (t - 2.0f);
+        case Ease::OutQuad: return -t * (t - 2);
         case Ease::InQuad: return t * t;
         case Ease::InOutQuad:
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * t * t;
-            t -= 1.0f;
-            return -0.5f * (t * (t - 2.0f) - 1.0f);
+            t *= 2;
+            if (t < 1) return T(0.5) * t * t;
+            t -= 1;
+            return T(-0.5) * (t * (t - 2) - 1);
         case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: t -= 1.0f; return t * t * t + 1.0f;
+        case Ease::OutCubic: t -= 1; return t * t * t + 1;
         case Ease::InOutCubic:
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * t * t * t;
-            t -= 2.0f;
-            return 0.5f * (t * t * t + 2.0f);
+            t *= 2;
+            if (t < 1) return T(0.5) * t * t * t;
+            t -= 2;
+            return T(0.5) * (t * t * t + 2);
         case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: t -= 1.0f; return -(t * t * t * t - 1.0f);
+        case Ease::OutQuart: t -= 1; return -(t * t * t * t - 1);
         case Ease::InOutQuart:
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * t * t * t * t;
-            t -= 2.0f;
-            return -0.5f * (t * t * t * t - 2.0f);
+            t *= 2;
+            if (t < 1) return T(0.5) * t * t * t * t;
+            t -= 2;
+            return T(-0.5) * (t * t * t * t - 2);
         case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: t -= 1.0f; return t * t * t * t * t + 1.0f;
+        case Ease::OutQuint: t -= 1; return t * t * t * t * t + 1;
         case Ease::InOutQuint:
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * t * t * t * t * t;
-            t -= 2.0f;
-            return 0.5f * (t * t * t * t * t + 2.0f);
-        case Ease::InExpo: return std::exp2(10.0f * (t - 1.0f));
-        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+            t *= 2;
+            if (t < 1) return T(0.5) * t * t * t * t * t;
+            t -= 2;
+            return T(0.5) * (t * t * t * t * t + 2);
+        case Ease::InExpo: return std::exp2(10 * (t - 1));
+        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InOutExpo:
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * std::exp2(10.0f * (t - 1.0f));
-            return 0.5f * (2.0f - std::exp2(-10.0f * (t - 1.0f)));
-        case Ease::InCirc: return -(std::sqrt(1.0f - t * t) - 1.0f);
-        case Ease::OutCirc: t -= 1.0f; return std::sqrt(1.0f - t * t);
+            t *= 2;
+            if (t < 1) return T(0.5) * std::exp2(10 * (t - 1));
+            return T(0.5) * (2 - std::exp2(-10 * (t - 1)));
+        case Ease::InCirc: return -(std::sqrt(1 - t * t) - 1);
+        case Ease::OutCirc: t -= 1; return std::sqrt(1 - t * t);
         case Ease::InOutCirc:
-            t *= 2.0f;
-            if (t < 1.0f) return -0.5f * (std::sqrt(1.0f - t * t) - 1.0f);
-            t -= 2.0f;
-            return 0.5f * (std::sqrt(1.0f - t * t) + 1.0f);
+            t *= 2;
+            if (t < 1) return T(-0.5) * (std::sqrt(1 - t * t) - 1);
+            t -= 2;
+            return T(0.5) * (std::sqrt(1 - t * t) + 1);
         case Ease::InElastic: {
-            float a, phase;
-            ElasticShape(s, a, period, phase, 0.3f);
-            t -= 1.0f;
-            return -(a * std::exp2(10.0f * t) * std::sin((t - phase) * kTwoPi / period));
+            T a, phase;
+            ElasticShape(s, a, period, phase, T(0.3));
+            t -= 1;
+            return -(a * std::exp2(10 * t) * std::sin((t - phase) * kTwoPiT / period));
         }
         case Ease::OutElastic: {
-            float a, phase;
-            ElasticShape(s, a, period, phase, 0.3f);
-            return a * std::exp2(-10.0f * t) * std::sin((t - phase) * kTwoPi / period) + 1.0f;
+            T a, phase;
+            ElasticShape(s, a, period, phase, T(0.3));
+            return a * std::exp2(-10 * t) * std::sin((t - phase) * kTwoPiT / period) + 1;
         }
         case Ease::InOutElastic: {
-            float a, phase;
-            ElasticShape(s, a, period, phase, 0.45f);
-            t = t * 2.0f - 1.0f;
-            if (t < 0.0f) return -0.5f * (a * std::exp2(10.0f * t) * std::sin((t - phase) * kTwoPi / period));
-            return a * std::exp2(-10.0f * t) * std::sin((t - phase) * kTwoPi / period) * 0.5f + 1.0f;
+            T a, phase;
+            ElasticShape(s, a, period, phase, T(0.45));
+            t = t * 2 - 1;
+            if (t < 0) return T(-0.5) * (a * std::exp2(10 * t) * std::sin((t - phase) * kTwoPiT / period));
+            return a * std::exp2(-10 * t) * std::sin((t - phase) * kTwoPiT / period) * T(0.5) + 1;
         }
-        case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
-        case Ease::OutBack: t -= 1.0f; return t * t * ((s + 1.0f) * t + s) + 1.0f;
+        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::OutBack: t -= 1; return t * t * ((s + 1) * t + s) + 1;
         case Ease::InOutBack: {
-            const float s2 = s * 1.525f;
-            t *= 2.0f;
-            if (t < 1.0f) return 0.5f * (t * t * ((s2 + 1.0f) * t - s2));
-            t -= 2.0f;
-            return 0.5f * (t * t * ((s2 + 1.0f) * t + s2) + 2.0f);
+            const T s2 = s * T(1.525);
+            t *= 2;
+            if (t < 1) return T(0.5) * (t * t * ((s2 + 1) * t - s2));
+            t -= 2;
+            return T(0.5) * (t * t * ((s2 + 1) * t + s2) + 2);
         }
-        case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
+        case Ease::InBounce: return 1 - BounceOut(1 - t);
         case Ease::OutBounce: return BounceOut(t);
         case Ease::InOutBounce:
-            if (t < 0.5f) return 0.5f * (1.0f - BounceOut(1.0f - 2.0f * t));
-            return 0.5f * BounceOut(2.0f * t - 1.0f) + 0.5f;
+            if (t < T(0.5)) return T(0.5) * (1 - BounceOut(1 - 2 * t));
+            return T(0.5) * BounceOut(2 * t - 1) + T(0.5);
     }
     return t;
 }
+
+template float EvaluateEase<float>(Ease, float, float, float, EaseRange);
+template double EvaluateEase<double>(Ease, double, double, double, EaseRange);
+
+float Evaluate(Ease ease, float t, float s, float period) { return EvaluateEase(ease, t, s, period, EaseRange::Clamped); }
 
 const char* ToString(Ease ease) {
     const auto index = static_cast<size_t>(ease);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
@@ -29,9 +30,21 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 inline constexpr float kDefaultAmplitude = 1.0f;
 inline constexpr float kDefaultPeriod = 0.0f;
 
-// The eased fraction at t in [0, 1]: 0 at t <= 0 and exactly 1 at t >= 1 for every ease.
-// `overshootOrAmplitude` is the Back overshoot or the Elastic amplitude; `period` the Elastic
-// period. Unset evaluates as the default ease.
+// What an ease gives for t outside [0, 1]. Tweens clamp: 0 up to the start and exactly 1 from the
+// end on. Open runs the equations on past both ends as they are written (a circle past its end has
+// no value), keeping only the exact 0 at t = 0 and 1 at t = 1: the framework's easing equations.
+enum class EaseRange : uint8_t { Clamped, Open };
+
+// The one table of ease curves: the eased fraction at t, in T's precision (float and double).
+// `overshootOrAmplitude` is the Back overshoot or the Elastic amplitude (a multiple of the change:
+// below 1 either way it reads as 1); `period` the Elastic period as a fraction of the duration
+// (0 or less: the default). Unset evaluates as the default ease.
+template <std::floating_point T>
+T EvaluateEase(Ease ease, T t, T overshootOrAmplitude, T period, EaseRange range);
+extern template float EvaluateEase<float>(Ease, float, float, float, EaseRange);
+extern template double EvaluateEase<double>(Ease, double, double, double, EaseRange);
+
+// A tween's eased fraction at t (clamped): 0 at t <= 0 and exactly 1 at t >= 1 for every ease.
 float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = kDefaultPeriod);
 
 // The enumerator's name ("OutBounce"); "Unset" for values outside the list.

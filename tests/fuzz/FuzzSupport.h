@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "engine/file/FileReader.h"
+
 // Helpers shared by the fuzz targets. A target answers 0 for every input; a broken promise of
 // the code under test stops the run through Require, which libFuzzer reports like a crash.
 namespace quillora::fuzz {
@@ -53,6 +55,14 @@ inline const std::filesystem::path& InMemoryFolder() {
         return made;
     }();
     return *folder;
+}
+
+// The whole of a file the code under test wrote, through the one whole-file reader; empty when it
+// cannot be read.
+inline std::string FileText(const std::filesystem::path& path) {
+    std::string text;
+    engine::FileReader::Read(path, text);
+    return text;
 }
 
 }  // namespace quillora::fuzz

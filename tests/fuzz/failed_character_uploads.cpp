@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -19,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using TB::QL::DataManagement::FailedCharacterUploads;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using quillora::fuzz::FileText;
 
 }  // namespace
 
@@ -47,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(keptAside != fs::exists(file), "the file is either read in place or kept aside");
     if (keptAside) {
         Require(ids.empty(), "a list kept aside loads nothing");
-        Require(Read(kept) == text, "a list kept aside is kept byte for byte");
+        Require(FileText(kept) == text, "a list kept aside is kept byte for byte");
     }
     Require(std::all_of(ids.begin(), ids.end(), [](int id) { return id > 0; }), "only legal ids load");
     Require(std::set<int>(ids.begin(), ids.end()).size() == ids.size(), "no id loads twice");
@@ -57,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto expected = ids;
     if (std::find(expected.begin(), expected.end(), extra) == expected.end()) expected.push_back(extra);
     Require(FailedCharacterUploads::Get("1001") == expected, "a stored list reads back with the id it took");
-    if (keptAside) Require(Read(kept) == text, "and the copy kept aside is never written over");
+    if (keptAside) Require(FileText(kept) == text, "and the copy kept aside is never written over");
     return 0;
 }

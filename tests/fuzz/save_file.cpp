@@ -9,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +30,7 @@ using namespace TB::QL::DataManagement;
 using quillora::fuzz::Require;
 using TB::QL::GameManagement::Service::UserDataConverter;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using quillora::fuzz::FileText;
 
 // The save files' folder: in memory, since every save syncs its file and folder.
 const fs::path& DataFolder() { return quillora::fuzz::InMemoryFolder(); }
@@ -75,7 +69,7 @@ std::vector<fs::path> Copies(const fs::path& folder) {
 // The copies kept beside the file; each must be the file as it was.
 std::size_t KeptCopies(const fs::path& folder, std::string_view text) {
     const auto copies = Copies(folder);
-    for (const auto& copy : copies) Require(Read(copy) == text, "the file kept aside is the file as it was");
+    for (const auto& copy : copies) Require(FileText(copy) == text, "the file kept aside is the file as it was");
     return copies.size();
 }
 
@@ -107,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(KeptCopies(folder, text) == 1, "an unreadable file is kept aside once");
         record.emplace();
     } else {
-        Require(Read(file) == text, "a file that loads stays as it is until the next save");
+        Require(FileText(file) == text, "a file that loads stays as it is until the next save");
         Require(KeptCopies(folder, text) <= 1, "a file read in part is copied aside once at most");
         Require(record->ProgressLessonID >= 0, "a loaded record has a progress lesson");
         std::optional<SaveData> again;
@@ -119,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserDataConverter().ApplyDataToRuntimeData(*record);
     auto save = UserDataConverter().CreateDataFromRuntimeData("7");
     Require(save && SaveDataManager::Save(*save), "the live data saves");
-    const std::string saved = Read(file);
+    const std::string saved = FileText(file);
 
     std::optional<SaveData> again;
     Require(SaveDataManager::Load("7", again), "a saved file loads");
@@ -128,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserDataConverter().ApplyDataToRuntimeData(*again);
     auto resave = UserDataConverter().CreateDataFromRuntimeData("7");
     Require(resave && SaveDataManager::Save(*resave), "the reloaded data saves");
-    Require(MigratesAgain(saved) || Read(file) == saved, "a saved file loads back to itself");
+    Require(MigratesAgain(saved) || FileText(file) == saved, "a saved file loads back to itself");
 
     const std::string input(text);
     Require(ParserV1::AddGeneratedDates(input) == ParserV1::AddGeneratedDatesOneByOne(input),

@@ -6,8 +6,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/text/Utf.h"
-#include "sdk/webview/WebPageDocument.h"
-#include "sdk/webview/WebPageScript.h"
+#include "sdk/webview/headless/WebPageDocument.h"
+#include "sdk/webview/headless/WebPageScript.h"
 
 namespace {
 

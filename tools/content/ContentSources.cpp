@@ -3,21 +3,37 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include "engine/file/FileReader.h"
+#include "engine/text/Json.h"
+#include "engine/text/Split.h"
 #include "engine/text/Utf.h"
 
 namespace QuilloraContent {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    std::string error;
+    if (!engine::FileReader::Read(path, text, &error)) throw std::runtime_error(error);
+    return text;
+}
+
+engine::JsonDocument ParseJson(std::string_view text, const std::filesystem::path& source) {
+    engine::JsonDocument document;
+    std::string error;
+    if (!engine::Json::TryParseDocument(text, document, &error)) throw std::runtime_error(source.string() + ": " + error);
+    return document;
+}
+
+// The lines of a text file, without their line feeds.
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    const std::string text = ReadFile(path);
+    const auto lines = engine::Split(text, "\n");
+    return {lines.begin(), lines.end()};
 }
 
 char32_t ParseCodePoint(const std::string& field) {
@@ -29,10 +45,7 @@ char32_t ParseCodePoint(const std::string& field) {
 // Calls `line` with the fields of every tab-separated record line of a database file.
 template <class F>
 void ForEachRecord(const std::filesystem::path& path, F line) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::string text;
-    while (std::getline(in, text)) {
+    for (const auto& text : ReadLines(path)) {
         if (text.empty() || text[0] == '#') continue;
         const auto tab1 = text.find('\t');
         const auto tab2 = text.find('\t', tab1 + 1);
@@ -81,7 +94,8 @@ bool HanziWriterData::Has(char32_t character) const {
 
 std::string HanziWriterData::Version() const {
     try {
-        return nlohmann::json::parse(ReadFile(_folder / "package.json")).value("version", "unknown");
+        const auto file = _folder / "package.json";
+        return ParseJson(ReadFile(file), file).value("version", "unknown");
     } catch (...) {
         return "unknown";
     }
@@ -89,7 +103,8 @@ std::string HanziWriterData::Version() const {
 
 std::optional<Glyph> HanziWriterData::Load(char32_t character, std::string* error) const {
     try {
-        const auto json = nlohmann::json::parse(ReadFile(_folder / (ToUtf8(character) + ".json")));
+        const auto file = _folder / (ToUtf8(character) + ".json");
+        const auto json = ParseJson(ReadFile(file), file);
         Glyph glyph;
         glyph.strokes = json.at("strokes").get<std::vector<std::string>>();
         for (const auto& median : json.at("medians")) {
@@ -110,20 +125,14 @@ std::optional<Glyph> HanziWriterData::Load(char32_t character, std::string* erro
 
 UnihanData::UnihanData(const std::filesystem::path& folder) {
     std::map<std::string, std::string> radicalCharacters;  // "120'" -> 纟
-    {
-        std::ifstream in(folder / "CJKRadicals.txt");
-        if (!in) throw std::runtime_error("cannot read " + (folder / "CJKRadicals.txt").string());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::stringstream fields(line);
-            std::string number, radical, unified;
-            std::getline(fields, number, ';');
-            std::getline(fields, radical, ';');
-            std::getline(fields, unified, ';');
-            const auto trim = [](std::string s) { return engine::Utf::Trim(s); };
-            unified = trim(unified);
-            if (!unified.empty()) radicalCharacters[trim(number)] = ToUtf8(static_cast<char32_t>(std::stoul(unified, nullptr, 16)));
+    for (const auto& line : ReadLines(folder / "CJKRadicals.txt")) {
+        if (line.empty() || line[0] == '#') continue;
+        // number;radical;unified
+        auto fields = engine::Split(line, ";");
+        fields.resize(std::max<std::size_t>(fields.size(), 3));
+        const std::string unified = engine::Utf::Trim(fields[2]);
+        if (!unified.empty()) {
+            radicalCharacters[engine::Utf::Trim(fields[0])] = ToUtf8(static_cast<char32_t>(std::stoul(unified, nullptr, 16)));
         }
     }
     ForEachRecord(folder / "Unihan_Readings.txt", [&](char32_t c, const std::string& field, const std::string& value) {
@@ -146,9 +155,8 @@ UnihanData::UnihanData(const std::filesystem::path& folder) {
         const auto it = radicalCharacters.find(first.substr(0, first.find('.')));
         if (it != radicalCharacters.end()) _facts[c].radical = it->second;
     });
-    std::ifstream readme(folder / "Unihan_Readings.txt");
-    std::string line;
-    while (std::getline(readme, line) && line.rfind('#', 0) == 0) {
+    for (const auto& line : ReadLines(folder / "Unihan_Readings.txt")) {
+        if (!line.starts_with('#')) break;
         if (line.find("Unicode version:") != std::string::npos) _version = engine::Utf::Trim(line.substr(1));
     }
 }
@@ -163,7 +171,7 @@ CedictWords::CedictWords(const std::filesystem::path& file) {
     const auto start = text.find('{');
     if (start == std::string::npos) throw std::runtime_error(file.string() + " holds no dictionary data");
     auto end = text.find_last_of('}');
-    const auto json = nlohmann::json::parse(text.substr(start, end - start + 1));
+    const auto json = ParseJson(std::string_view(text).substr(start, end - start + 1), file);
     std::map<std::string, std::size_t> index;
     for (const auto& entry : json.at("all")) {
         if (!entry.is_array() || entry.size() < 4) continue;

@@ -4,11 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ContentBuilder.h"
 #include "ContentSources.h"
+#include "engine/file/FileReader.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Builds the app's character content from open data", "content"};
@@ -26,12 +25,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        std::ifstream in(list);
-        if (!in) throw std::runtime_error("cannot read the list " + list);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
         std::string error;
-        auto sequence = engine::Json::Parse<QuilloraContent::CharacterSequence>(text.str(), &error);
+        if (!engine::FileReader::Read(list, text, &error)) throw std::runtime_error("the list " + list + ": " + error);
+        auto sequence = engine::Json::Parse<QuilloraContent::CharacterSequence>(text, &error);
         if (!sequence) throw std::runtime_error("the list " + list + " is not readable: " + error);
 
         const QuilloraContent::HanziWriterData strokeData(strokes);

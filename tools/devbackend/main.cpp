@@ -23,16 +23,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
+#include "engine/file/FileReader.h"
+#include "engine/io/AtomicFile.h"
 
 namespace {
 
@@ -58,32 +58,15 @@ const std::map<std::string, Route>& Routes() {
     return routes;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
 }
 
-// Written under another name first, so a reader never sees a half-written port.
+// Written atomically, so a reader never sees a half-written port.
 bool WritePortFile(const std::filesystem::path& path, int port) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << port << '\n';
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return engine::AtomicFile::Write(path, std::to_string(port) + "\n");
 }
 
 }  // namespace
@@ -123,16 +106,16 @@ int main(int argc, char** argv) {
 
     for (const auto& [path, route] : Routes()) {
         server.Get(path, [&, route = route](const httplib::Request&, httplib::Response& response) {
-            auto text = ReadFile(backendDir / route.file);
-            if (!text) {
+            std::string text;
+            if (!engine::FileReader::Read(backendDir / route.file, text)) {
                 std::cerr << "devbackend: cannot read " << (backendDir / route.file).string() << '\n';
                 response.status = 500;
                 response.set_content("missing answer file Backend/" + route.file + "\n", "text/plain");
                 return;
             }
-            ReplaceAll(*text, SelfPlaceholder, selfBase);
-            ReplaceAll(*text, PrivacyRegionPlaceholder, privacyRegion);
-            response.set_content(*text, route.contentType.c_str());
+            ReplaceAll(text, SelfPlaceholder, selfBase);
+            ReplaceAll(text, PrivacyRegionPlaceholder, privacyRegion);
+            response.set_content(text, route.contentType.c_str());
         });
     }
     std::optional<devbackend::GameDataBackend> gameData;

@@ -6,6 +6,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Base64.h"
+#include "engine/text/QueryPair.h"
 #include "engine/text/Uri.h"
 #include "engine/text/Utf.h"
 
@@ -87,14 +88,10 @@ bool TBAppContentSharingDeepLinker::TryDecodeLink(std::string_view link, std::st
     SharingRequest request;
     std::string_view query = address->Query();
     if (!query.empty()) query.remove_prefix(1);  // the "?"
-    while (!query.empty()) {
-        const auto end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
-        const auto equals = pair.find('=');
-        if (equals == std::string_view::npos || equals + 1 == pair.size()) continue;
-        const std::string_view key = pair.substr(0, equals);
-        const std::string_view value = pair.substr(equals + 1);
+    for (const auto& pair : engine::QueryPair::SplitQuery(query, engine::SplitEmpty::Skip)) {
+        if (pair.value.empty()) continue;
+        const std::string_view key = pair.key;
+        const std::string_view value = pair.value;
         if (key == Action) {
             TryParseAction(value, request.action);
         } else if (key == PackageName) {

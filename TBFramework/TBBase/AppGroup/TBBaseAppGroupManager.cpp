@@ -87,8 +87,13 @@ std::optional<TBBaseAppGroupJSONData> TBBaseAppGroupManager::GetAppGroupJsonData
     std::string parseError;
     if (engine::Json::FromJson(text, data, &parseError)) return data;
     TBLogger::Log(ErrorTag, "There was a problem loading App Groups Data: " + parseError);
-    // The unreadable list is kept beside the new one rather than lost.
-    std::filesystem::copy_file(file, file + ".unreadable", std::filesystem::copy_options::overwrite_existing, error);
+    // The unreadable list is kept beside the new one rather than lost; one that cannot be moved
+    // aside is not written over.
+    std::string keepError;
+    if (!engine::AtomicFile::KeepAside(file, ".unreadable", nullptr, &keepError)) {
+        TBLogger::Log(ErrorTag, "The unreadable App Groups Data could not be kept aside: " + keepError);
+        canSave = false;
+    }
     return std::nullopt;
 }
 

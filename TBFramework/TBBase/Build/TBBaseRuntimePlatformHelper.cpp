@@ -40,8 +40,7 @@ TBBaseRuntimePlatformHelper::PlatformMarker TBBaseRuntimePlatformHelper::Current
 }
 
 std::string TBBaseRuntimePlatformHelper::GetTargetPlatformString() {
-    TBBase* root = TBBase::Instance();
-    return root != nullptr ? root->RuntimeCoreData().buildInformationData.platform : std::string();
+    return TBBase::RuntimeCoreDataIfAny().buildInformationData.platform;
 }
 
 TBBaseRuntimePlatformHelper::PlatformMarker TBBaseRuntimePlatformHelper::GetTargetPlatform() {

@@ -94,10 +94,11 @@ void TBBaseCacher::Initialize() {
 }
 
 void TBBaseCacher::SetRegistryAside(const std::string& text) {
-    // Kept for whoever wants to see what went wrong; never read back.
-    const fs::path aside = fs::path(engine::Application::persistentDataPath()) / CorruptRegistryFileName;
+    // Kept for whoever wants to see what went wrong, never over an earlier one; never read back.
+    fs::path aside;
     std::string error;
-    if (engine::AtomicFile::Write(aside, text, &error)) {
+    if (engine::AtomicFile::WriteAside(fs::path(engine::Application::persistentDataPath()) / CorruptRegistryFileName, "",
+                                       text, &aside, &error)) {
         Log::Log("The unreadable registry was set aside in " + aside.string());
     } else {
         Log::LogError("Unable to set the unreadable registry aside: " + error);

@@ -19,8 +19,8 @@ namespace TB::Base {
 // Keys and file names come from download addresses, so the cache never reaches outside its own
 // folder: a key or (unescaped) name that is empty, "." or "..", or holds a path separator or a
 // NUL byte has no path, and every operation on it fails with a log line. A registry text that
-// cannot be read is set aside in persistentDataPath/CorruptRegistryFileName and rebuilt from
-// the disk. Cache files are written atomically (temporary file, then rename), so a crash never
+// cannot be read is set aside in persistentDataPath/CorruptRegistryFileName (".1", ".2" … after
+// that, never over an earlier one) and rebuilt from the disk. Cache files are written atomically (temporary file, then rename), so a crash never
 // leaves half a file under a registered name. Main thread only; asynchronous reads run on a
 // worker and answer on the main thread.
 class TBBaseCacher : public engine::Behaviour {

@@ -148,7 +148,9 @@ bool TBBaseCacherRegistry::LoadRegistry(std::string* unreadableText) {
     Collection loaded;
     std::string failure;
     try {
-        const auto document = engine::JsonDocument::parse(text);
+        engine::JsonDocument document;
+        std::string parseError;
+        if (!engine::Json::TryParseDocument(text, document, &parseError)) throw std::runtime_error(parseError);
         if (!document.is_object()) throw std::runtime_error("the registry is not a JSON object");
         for (const auto& [key, files] : document.items()) {
             if (!files.is_object()) throw std::runtime_error("the entries of " + key + " are not an object");

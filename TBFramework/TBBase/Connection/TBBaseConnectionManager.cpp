@@ -34,11 +34,9 @@ TBBaseConnectionManager::~TBBaseConnectionManager() { _connectionStateChecker.St
 void TBBaseConnectionManager::Initialize() {
     if (_isInitialized) return;
     using Self = TBBaseConnectionManager;
-    bool showConnectionScreen = false;
-    if (auto* root = TBBase::Current()) {
-        showConnectionScreen = root->RuntimeCoreData().baseInformationData.showConnectionScreen;
-        _canGamePlayOffline = root->RuntimeCoreData().baseInformationData.canPlayOffline;
-    }
+    const auto& base = TBBase::RuntimeCoreDataIfAny().baseInformationData;
+    const bool showConnectionScreen = base.showConnectionScreen;
+    _canGamePlayOffline = base.canPlayOffline;
     _connectionTime = std::make_unique<TBBaseConnectionTime>();
     _connectionTime->Initialize();
 

@@ -37,11 +37,7 @@ TBBaseDataFetcherUrls LoadBaseUrls() {
         TBBaseDataFetcherUrl::ClassName, "the backend addresses are empty");
 }
 
-const TBBaseRuntimeCoreData& CoreData() {
-    static const TBBaseRuntimeCoreData defaultCoreData;
-    TBBase* root = TBBase::Instance();
-    return root != nullptr ? root->RuntimeCoreData() : defaultCoreData;
-}
+const TBBaseRuntimeCoreData& CoreData() { return TBBase::RuntimeCoreDataIfAny(); }
 
 // Lower case first, so the escapes keep their upper-case hex digits.
 std::string QueryValue(std::string_view value) {

@@ -135,8 +135,7 @@ void TBDeepLinker::TryShowNewVersionPopup() {
 }
 
 void TBDeepLinker::OpenStore() {
-    TBBase* root = TBBase::Current();
-    const std::string storeUrl = root ? root->RuntimeCoreData().gameInformationData.storeURL : std::string();
+    const std::string& storeUrl = TBBase::RuntimeCoreDataIfAny().gameInformationData.storeURL;
     if (!engine::Utf::IsBlank(storeUrl)) {
         TBLogger::Log(LogTag, " StoreURL set in CMS: " + storeUrl);
         engine::Application::OpenURL(storeUrl);

@@ -72,8 +72,7 @@ std::string ResourcePath(const std::string& file) {
 }
 
 std::string BuildPlatform() {
-    auto* root = TBBase::Instance();
-    return root ? root->RuntimeCoreData().buildInformationData.platform : std::string();
+    return TBBase::RuntimeCoreDataIfAny().buildInformationData.platform;
 }
 
 }  // namespace

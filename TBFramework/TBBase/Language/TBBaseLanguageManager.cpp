@@ -33,12 +33,8 @@ const std::string* FindText(const std::map<std::string, TBBaseLanguageFileParser
 
 TBBaseLanguageManager& TBBaseLanguageManager::Instance() {
     auto& instance = Slot();
-    if (!instance) {
-        // The build's languages are in the root's runtime core data. Making the root starts the
-        // framework, which asks for this manager itself, so look again before making one.
-        TBBase::Instance();
-        if (!instance) instance.reset(new TBBaseLanguageManager());
-    }
+    // The build's languages are read from the runtime core data, without starting the framework.
+    if (!instance) instance.reset(new TBBaseLanguageManager());
     return *instance;
 }
 
@@ -46,8 +42,7 @@ TBBaseLanguageManager* TBBaseLanguageManager::Current() { return Slot().get(); }
 
 TBBaseLanguageManager::TBBaseLanguageManager() {
     TBLogger::Log(languageManagerLogTag, "Initializing");
-    auto* root = TBBase::Current();
-    const BuildInformationData build = root ? root->RuntimeCoreData().buildInformationData : BuildInformationData{};
+    const BuildInformationData& build = TBBase::RuntimeCoreDataIfAny().buildInformationData;
 
     TBBaseLanguage decided = TBBaseLanguageChecker::GetLanguage();
     const std::string name = ToString(decided);

@@ -1,11 +1,11 @@
 #include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
+#include "engine/text/QueryPair.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 
@@ -53,24 +53,16 @@ std::optional<TBWebRequestUtils::Parameters> TBWebRequestUtils::GetUrlParameters
     Parameters parameters;
     // Views into `query`, which outlives the set.
     std::unordered_set<std::string_view> seen;
-    const std::string_view text = query;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = std::min(text.find('&', start), text.size());
-        const std::string_view piece = text.substr(start, end - start);
-        start = end + 1;
-        if (piece.empty()) continue;
-        const auto equals = piece.find('=');
-        if (equals == std::string_view::npos) {
-            Fail(error, "Malformed query: \"" + engine::Utf::LogExcerpt(piece) + "\" has no value");
+    for (const auto& pair : engine::QueryPair::SplitQuery(query, engine::SplitEmpty::Skip)) {
+        if (!pair.hasValue) {
+            Fail(error, "Malformed query: \"" + engine::Utf::LogExcerpt(pair.text) + "\" has no value");
             return std::nullopt;
         }
-        const std::string_view key = piece.substr(0, equals);
-        if (!seen.insert(key).second) {
-            Fail(error, "Malformed query: the key \"" + engine::Utf::LogExcerpt(key) + "\" is given twice");
+        if (!seen.insert(pair.key).second) {
+            Fail(error, "Malformed query: the key \"" + engine::Utf::LogExcerpt(pair.key) + "\" is given twice");
             return std::nullopt;
         }
-        parameters.emplace_back(std::string(key), std::string(piece.substr(equals + 1)));
+        parameters.emplace_back(std::string(pair.key), std::string(pair.value));
     }
     return parameters;
 }

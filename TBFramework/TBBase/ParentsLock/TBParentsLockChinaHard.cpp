@@ -27,8 +27,7 @@ void TBParentsLockChinaHard::DrawFormula() {
 }
 
 bool TBParentsLockChinaHard::CanAutoChangeMathQuestion() const {
-    auto* root = TBBase::Instance();
-    return root && root->RuntimeCoreData().baseInformationData.autoChangeMathQuestion;
+    return TBBase::RuntimeCoreDataIfAny().baseInformationData.autoChangeMathQuestion;
 }
 
 void TBParentsLockChinaHard::PlayGuidanceRequiredSFX() {

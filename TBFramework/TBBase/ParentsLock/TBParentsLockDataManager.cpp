@@ -64,13 +64,11 @@ void TBParentsLockDataManager::OnDataReceived(std::string text) {
 }
 
 TBBaseCountryCode TBParentsLockDataManager::CountryCode() const {
-    auto* root = TBBase::Instance();
-    return root ? root->RuntimeCoreData().gameInformationData.countryCode : TBBaseCountryCode::Unknown;
+    return TBBase::RuntimeCoreDataIfAny().gameInformationData.countryCode;
 }
 
 bool TBParentsLockDataManager::IsKilled() const {
-    auto* root = TBBase::Instance();
-    return root && root->RuntimeCoreData().baseInformationData.killParentsLock;
+    return TBBase::RuntimeCoreDataIfAny().baseInformationData.killParentsLock;
 }
 
 bool TBParentsLockDataManager::IsEasyModeEnabled(const std::string& accessPoint) const {

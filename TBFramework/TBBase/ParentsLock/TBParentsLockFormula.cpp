@@ -7,6 +7,7 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/text/Split.h"
 
 namespace TB::Base {
 namespace {
@@ -60,13 +61,9 @@ std::shared_ptr<TBParentsLockFormulaBase> TBParentsLockFormulasReader::GetFormul
 
 std::vector<std::vector<std::string>> TBParentsLockFormulasReader::ReadCsv(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
-    size_t lineStart = 0;
-    while (lineStart < text.size()) {
-        size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos) lineEnd = text.size();
-        std::string line = text.substr(lineStart, lineEnd - lineStart);
+    for (const auto piece : engine::Split(text, "\n")) {
+        std::string line(piece);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lineStart = lineEnd + 1;
         if (line.empty()) break;  // the table ends at its first empty line
         std::vector<std::string> cells;
         size_t at = 0;

@@ -82,8 +82,7 @@ void TBBaseLegalAgreementManager::CheckLegalLegalAgreementStatus() {
     }
     bool showPopup = accepted;
     if (!accepted) {
-        auto* root = TBBase::Instance();
-        const bool offlinePopup = root && root->RuntimeCoreData().baseInformationData.privacyPolicyShowPopupInOfflineState;
+        const bool offlinePopup = TBBase::RuntimeCoreDataIfAny().baseInformationData.privacyPolicyShowPopupInOfflineState;
         showPopup = offlinePopup || _privacyPolicyData.region == "China";
     }
     if (!showPopup) {

@@ -7,8 +7,7 @@
 namespace TB::Base {
 
 bool TBBaseLegalAgreementsChinaPIPLValidator::IsAndroidTBChinaPIPLEnabled() {
-    auto* root = TBBase::Instance();
-    return root && root->RuntimeCoreData().baseInformationData.tbChinaPIPLEnabled &&
+    return TBBase::RuntimeCoreDataIfAny().baseInformationData.tbChinaPIPLEnabled &&
            TBBaseRuntimePlatformHelper::IsCurrentPlatformAndroid();
 }
 

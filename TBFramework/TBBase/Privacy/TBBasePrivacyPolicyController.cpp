@@ -36,10 +36,8 @@ bool TBBasePrivacyPolicyController::ShowPopup() {
     }
     _isShowing = true;
     const engine::Prefab* background = nullptr;
-    if (auto* base = TBBase::Instance()) {
-        const auto& path = base->RuntimeCoreData().baseInformationData.privacyPolicyBackgroundPrefabPath;
-        if (!path.empty()) background = engine::Resources::LoadPrefab(path);
-    }
+    const auto& path = TBBase::RuntimeCoreDataIfAny().baseInformationData.privacyPolicyBackgroundPrefabPath;
+    if (!path.empty()) background = engine::Resources::LoadPrefab(path);
     _popupUI = popup;
     popup->OnAgreePrivacyPolicy.Add(engine::Bind(this, &TBBasePrivacyPolicyController::HandleAgree));
     popup->OnDisagreePrivacyPolicy.Add(engine::Bind(this, &TBBasePrivacyPolicyController::HandleDisagree));

@@ -25,8 +25,7 @@ PolicyState& State() {
 }
 
 std::string BundleIdentifier() {
-    auto* root = TBBase::Instance();
-    return root ? root->RuntimeCoreData().buildInformationData.bundleIdentifier : std::string();
+    return TBBase::RuntimeCoreDataIfAny().buildInformationData.bundleIdentifier;
 }
 
 std::string Platform() { return engine::Utf::ToLowerAscii(TBBaseRuntimePlatformHelper::GetTargetPlatformString()); }

@@ -48,8 +48,7 @@ void TBPrivacyPolicyDataFetcher::FetchData() {
 }
 
 void TBPrivacyPolicyDataFetcher::StartRequest() {
-    auto* root = TBBase::Instance();
-    const auto& build = root ? root->RuntimeCoreData().buildInformationData : BuildInformationData{};
+    const auto& build = TBBase::RuntimeCoreDataIfAny().buildInformationData;
     const std::string address =
         TBPrivacyPolicyAPI::Endpoint() + TBPrivacyPolicyAPI::FetchPrivacyPolicyData + TBPrivacyPolicy::GetURLParameters();
     std::map<std::string, std::string> headers{

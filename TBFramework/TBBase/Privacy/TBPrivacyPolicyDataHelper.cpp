@@ -44,8 +44,7 @@ void TBPrivacyPolicyDataHelper::CacheHasTrackedPrivacyPolicyEventsData() {
 }
 
 bool TBPrivacyPolicyDataHelper::IsChinaCountryCode() {
-    auto* root = TBBase::Instance();
-    const auto code = root ? root->RuntimeCoreData().gameInformationData.countryCode : TBBaseCountryCode::Unknown;
+    const auto code = TBBase::RuntimeCoreDataIfAny().gameInformationData.countryCode;
     TBLogger::Log(CLASS_NAME, engine::Format("Country Code: {0}", ToString(code)));
     return code == TBBaseCountryCode::CN;
 }

@@ -1,6 +1,5 @@
 #include "TBFramework/TBBase/RuntimeData/TBModuleVersionChecker.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -8,6 +7,8 @@
 #include "TBFramework/TBBase/RuntimeData/IModuleVersionInformation.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseModuleVersionInformation.h"
 #include "engine/core/StaticState.h"
+#include "engine/file/FileReader.h"
+#include "engine/text/Split.h"
 
 namespace TB::Base {
 namespace {
@@ -27,11 +28,11 @@ std::map<std::string, std::string>& Versions() {
 
 // The first line starting with "v ", with every "v " in it removed.
 std::string ReadChangelogVersion(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("v ", 0) != 0) continue;
+    std::string text;
+    if (!engine::FileReader::Read(path, text)) return std::string();
+    for (std::string_view line : engine::Split(text, "\n")) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.starts_with("v ")) continue;
         std::string version;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line.compare(i, 2, "v ") == 0) {

@@ -19,45 +19,47 @@
 namespace TB::Base {
 namespace {
 
-// Drops the entries of a batch that have run; what a failed batch left stays, in order.
-template <class Batch>
-void DropRun(Batch& batch, size_t& next) {
-    if (next >= batch.size()) {
-        batch.clear();
-    } else {
-        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(next));
-    }
-    next = 0;
-}
-
-// Runs the delayed batch from `next` on, in order. A failure is logged and ends the pass: `next`
-// is left just past the failed entry so the rest runs in the next frame instead of being lost.
-bool RunDelayedBatch(std::vector<DelayedQueueItem>& batch, size_t& next) {
-    while (next < batch.size()) {
-        // Moved out so the callback's captures go as soon as it has run.
-        auto entry = std::move(batch[next++]);
-        try {
-            entry.action();
-        } catch (...) {
-            engine::Debug::LogException(std::current_exception());
-            return false;
-        }
-    }
-    return true;
-}
-
 void LogNoManager() {
     // engine::Debug, not TBLogger: this may run on a worker thread.
     engine::Debug::LogError(std::string(TBBaseThreadManager::ClassName) +
                             ": there is no live manager; the queued callback was dropped.");
 }
 
+// Delayed callbacks resume only while the manager is live and no callback of the frame failed;
+// otherwise they wait a frame at a time, ahead of the timed waits that fall due later.
+class DelayGate final : public engine::detail::ResumeGate {
+public:
+    explicit DelayGate(bool (*canRun)()) : _canRun(canRun) {}
+    Decision OnResume() override { return _canRun() ? Decision::Continue : Decision::Hold; }
+
+private:
+    bool (*_canRun)();
+};
+
+// The due time as a timed wait of the engine's scheduler, resumed through the gate. It joins the
+// frame it was queued in while that frame's timed pass has not run, so a callback queued with a
+// delay before the Routines phase (by an immediate callback, say) is due in that frame.
+struct DueAt {
+    double due;
+    engine::detail::ResumeGate* gate;
+
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const {
+        auto& scheduler = engine::detail::CurrentScheduler();
+        const auto id = engine::detail::IdOf(h);
+        scheduler.SetGate(id, gate);
+        scheduler.WaitTimeFromThisFrame(id, h, due, false);
+    }
+    void await_resume() const noexcept {}
+};
+
 }  // namespace
 
 std::atomic<TBBaseThreadManager*> TBBaseThreadManager::_current{nullptr};
 std::atomic<bool> TBBaseThreadManager::initialized{false};
 std::atomic<int> TBBaseThreadManager::numThreads{0};
-std::vector<std::function<void()>> TBBaseThreadManager::_parked;
+std::vector<TBBaseThreadManager::Queued> TBBaseThreadManager::_parked;
 int TBBaseThreadManager::_failedFrame = -1;
 
 TBBaseThreadManager::~TBBaseThreadManager() {
@@ -115,14 +117,16 @@ void TBBaseThreadManager::ClearCurrent(TBBaseThreadManager* manager) {
     _current.compare_exchange_strong(expected, nullptr);
 }
 
-void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float delaySeconds) {
+void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float delaySeconds, engine::SourceSite from) {
     const bool onMainThread = engine::MainThread::IsCurrent();
     if (delaySeconds != 0 && !onMainThread) {
         // The due time comes from the game clock, which belongs to the main thread: hand the
         // queueing over, so the delay counts from the frame that takes it.
-        QueueOnMainThread([action = std::move(action), delaySeconds]() mutable {
-            QueueOnMainThread(std::move(action), delaySeconds);
-        });
+        QueueOnMainThread(
+            [action = std::move(action), delaySeconds, from]() mutable {
+                QueueOnMainThread(std::move(action), delaySeconds, from);
+            },
+            0, from);
         return;
     }
     if (onMainThread) Initialize();
@@ -133,43 +137,56 @@ void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float 
     }
     if (delaySeconds != 0) {
         const auto due = static_cast<float>(engine::Time::timeAsDouble() + delaySeconds);
-        manager->_delayed.push_back({due, engine::Delegate<void()>(std::move(action))});
+        manager->StartCoroutine(RunDelayed({due, engine::Delegate<void()>(std::move(action))}, from));
         return;
     }
-    if (!engine::MainThreadRunner::PostToCurrent([action = std::move(action)]() mutable { RunQueued(action); }))
-        LogNoManager();
+    auto queued = [queued = Queued{std::move(action), from}]() mutable { RunQueued(queued); };
+    if (!engine::MainThreadRunner::PostToCurrent(std::move(queued), from)) LogNoManager();
+}
+
+engine::Routine TBBaseThreadManager::RunDelayed(DelayedQueueItem item, engine::SourceSite from) {
+    static DelayGate gate(&CanRunQueued);
+    co_await DueAt{item.time, &gate};
+    // Moved out so the callback's captures go as soon as it has run.
+    auto action = std::move(item.action);
+    try {
+        action();
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), from);
+        _failedFrame = engine::Time::frameCount();  // the rest of the frame's delayed callbacks wait
+    }
 }
 
 bool TBBaseThreadManager::CanRunQueued() {
     return _current.load() != nullptr && _failedFrame != engine::Time::frameCount();
 }
 
-void TBBaseThreadManager::RunQueued(std::function<void()>& action) {
+void TBBaseThreadManager::RunQueued(Queued& queued) {
     // Parked callbacks come first, so a callback never overtakes one queued before it.
     if (!CanRunQueued() || !RunParked()) {
-        if (action) _parked.push_back(std::move(action));
+        if (queued.action) _parked.push_back(std::move(queued));
         return;
     }
-    if (action) RunOne(action);
+    if (queued.action) RunOne(queued);
 }
 
 bool TBBaseThreadManager::RunParked() {
     size_t next = 0;
     while (next < _parked.size() && CanRunQueued()) {
-        auto action = std::move(_parked[next++]);
-        RunOne(action);
+        auto queued = std::move(_parked[next++]);
+        RunOne(queued);
     }
     _parked.erase(_parked.begin(), _parked.begin() + static_cast<std::ptrdiff_t>(next));
     return _parked.empty();
 }
 
-void TBBaseThreadManager::RunOne(std::function<void()>& action) {
+void TBBaseThreadManager::RunOne(Queued& queued) {
     // Moved out so the callback's captures go as soon as it has run.
-    auto run = std::move(action);
+    auto run = std::move(queued.action);
     try {
         run();
     } catch (...) {
-        engine::Debug::LogException(std::current_exception());
+        engine::Debug::LogException(std::current_exception(), queued.from);
         _failedFrame = engine::Time::frameCount();
         PostFlush();  // what this frame parks from here on runs in the next one
     }
@@ -177,15 +194,15 @@ void TBBaseThreadManager::RunOne(std::function<void()>& action) {
 
 void TBBaseThreadManager::PostFlush() {
     engine::MainThreadRunner::PostToCurrent([] {
-        std::function<void()> none;
+        Queued none;
         RunQueued(none);
     });
 }
 
-void TBBaseThreadManager::RunAsync(std::function<void()> action) {
+void TBBaseThreadManager::RunAsync(std::function<void()> action, engine::SourceSite from) {
     if (!engine::MainThread::IsCurrent()) {
         // The cap is tested on the main thread only.
-        QueueOnMainThread([action = std::move(action)]() mutable { RunAsync(std::move(action)); });
+        QueueOnMainThread([action = std::move(action), from]() mutable { RunAsync(std::move(action), from); }, 0, from);
         return;
     }
     TBBaseThreadManager* manager = Current();
@@ -193,51 +210,30 @@ void TBBaseThreadManager::RunAsync(std::function<void()> action) {
         engine::Debug::LogError(std::string(ClassName) + ": there is no live manager; RunAsync work was dropped.");
         return;
     }
-    manager->StartCoroutine(StartWhenFree(std::move(action)));
+    manager->StartCoroutine(StartWhenFree(std::move(action), from));
 }
 
-engine::Routine TBBaseThreadManager::StartWhenFree(std::function<void()> action) {
+engine::Routine TBBaseThreadManager::StartWhenFree(std::function<void()> action, engine::SourceSite from) {
     // Test and increment both happen here, on the main thread, so two waiting starts can never
     // take the last free place together.
     while (numThreads.load() >= maxThreads) co_await engine::NextFrame();
     numThreads.fetch_add(1);
-    engine::WorkerPool::Shared().Post([action = std::move(action)]() mutable {
-        {
-            auto work = std::move(action);
-            try {
-                work();
-            } catch (...) {
-                // Logged, and the work item simply ends: the backend parsing ends its item this
-                // way after reporting the failed step itself.
-                engine::Debug::LogError(std::string(ClassName) + ": RunAsync work failed: " +
-                                        engine::Debug::Describe(std::current_exception()));
-            }
-        }  // the work's captures go before the count does
-        numThreads.fetch_sub(1);
-    });
-}
-
-void TBBaseThreadManager::Update() {
-    // A failed immediate callback ended this frame's processing; the delayed pass waits too.
-    if (_failedFrame == engine::Time::frameCount()) return;
-    // No allocation here once warm: the batch list keeps its capacity, DelayedQueueItem moves
-    // without allocating, and erase/clear only shrink.
-    DropRun(_currentDelayed, _delayedNext);
-    // Rounding both sides to float keeps "due <= now" true whenever it holds in double.
-    const auto now = static_cast<float>(engine::Time::timeAsDouble());
-    // One stable pass: due items move out in queue order, the rest close up behind. Equal items
-    // are interchangeable, so this is the same as removing each first equal item.
-    size_t kept = 0;
-    for (size_t i = 0; i < _delayed.size(); ++i) {
-        if (_delayed[i].time <= now) {
-            _currentDelayed.push_back(std::move(_delayed[i]));
-        } else {
-            if (kept != i) _delayed[kept] = std::move(_delayed[i]);
-            ++kept;
-        }
-    }
-    _delayed.erase(_delayed.begin() + static_cast<std::ptrdiff_t>(kept), _delayed.end());
-    RunDelayedBatch(_currentDelayed, _delayedNext);
+    engine::WorkerPool::Shared().Post(
+        [action = std::move(action), from]() mutable {
+            {
+                auto work = std::move(action);
+                try {
+                    work();
+                } catch (...) {
+                    // Logged, and the work item simply ends: the backend parsing ends its item
+                    // this way after reporting the failed step itself.
+                    engine::Debug::LogError(std::string(ClassName) + ": RunAsync work failed: " +
+                                            engine::Debug::Describe(std::current_exception(), from));
+                }
+            }  // the work's captures go before the count does
+            numThreads.fetch_sub(1);
+        },
+        from);
 }
 
 }  // namespace TB::Base

@@ -4,7 +4,8 @@
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBConsole.h"
-#include "sdk/webview/WebView.h"
+#include "sdk/Backends.h"
+#include "sdk/webview/WebViewBackend.h"
 
 namespace TB::Base::WebView {
 
@@ -13,7 +14,7 @@ void TBBaseWebViewCommands::RegisterWebViewCommands() {
     if (std::find(names.begin(), names.end(), EnableDebuggingCommand) != names.end()) return;
     TBConsole::RegisterCommand(EnableDebuggingCommand, "Switches on remote debugging of web view contents",
                                [](const std::vector<std::string>&) {
-                                   sdk::webview::WebView::SetWebContentsDebuggingEnabled(true);
+                                   sdk::Backends::WebView()->SetWebContentsDebuggingEnabled(true);
                                    TBLogger::Log("TBBaseWebViewCommands",
                                                  "Webview Debugging enable, connect device to a pc and use Chrome for "
                                                  "debugging android builds or Safari to debug iOS. See the web view "

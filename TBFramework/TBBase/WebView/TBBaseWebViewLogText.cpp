@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/diagnostics/SecretMask.h"
+#include "engine/text/QueryPair.h"
 #include "engine/text/Utf.h"
 
 namespace TB::Base::WebView {
@@ -27,21 +28,15 @@ std::string MaskArguments(std::string_view text) {
     std::string out(body.substr(0, question));
     if (question != std::string_view::npos) {
         out += '?';
-        std::string_view query = body.substr(question + 1);
         bool first = true;
-        for (;;) {
-            const auto end = query.find('&');
-            const std::string_view pair = query.substr(0, end);
+        for (const auto& pair : engine::QueryPair::SplitQuery(body.substr(question + 1))) {
             if (!first) out += '&';
             first = false;
-            const auto equals = pair.find('=');
-            if (equals != std::string_view::npos && !ShowsArgument(pair.substr(0, equals), pair.substr(equals + 1))) {
-                out.append(pair.substr(0, equals + 1)).append(engine::SecretMask::Masked);
+            if (pair.hasValue && !ShowsArgument(pair.key, pair.value)) {
+                out.append(pair.key).append("=").append(engine::SecretMask::Masked);
             } else {
-                out.append(pair);
+                out.append(pair.text);
             }
-            if (end == std::string_view::npos) break;
-            query = query.substr(end + 1);
         }
     }
     if (fragment != std::string_view::npos) out += "#***";

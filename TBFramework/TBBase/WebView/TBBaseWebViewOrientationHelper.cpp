@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewLogText.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewSupportChecker.h"
 #include "engine/text/Format.h"
+#include "engine/text/QueryPair.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 
@@ -44,22 +45,13 @@ TBBaseWebViewOrientationHelper::UrlRequest TBBaseWebViewOrientationHelper::ReadU
     if (question == std::string_view::npos) return request;
     std::string_view query = address.substr(question + 1);
     query = query.substr(0, query.find('?'));
-    for (;;) {
-        const auto end = query.find('&');
-        const std::string_view piece = query.substr(0, end);
-        const auto equals = piece.find('=');
-        if (equals != std::string_view::npos) {
-            const std::string_view value = piece.substr(equals + 1);
-            const std::string name = engine::UriEscape::UnescapeDataString(piece.substr(0, equals));
-            if (engine::Utf::EqualsIgnoreCaseAscii(name, WebViewOrientationUrlParameter)) {
-                const std::string unescaped = engine::UriEscape::UnescapeDataString(value.substr(0, value.find('=')));
-                request.outcome = TryParseOrientation(unescaped, request.value) ? UrlOrientation::Parsed
-                                                                                : UrlOrientation::Unparsable;
-                return request;
-            }
-        }
-        if (end == std::string_view::npos) break;
-        query = query.substr(end + 1);
+    for (const auto& pair : engine::QueryPair::SplitQuery(query)) {
+        if (!pair.hasValue ||
+            !engine::Utf::EqualsIgnoreCaseAscii(pair.Key(engine::QueryUnescape::Percent), WebViewOrientationUrlParameter))
+            continue;
+        const std::string unescaped = engine::UriEscape::UnescapeDataString(pair.value.substr(0, pair.value.find('=')));
+        request.outcome = TryParseOrientation(unescaped, request.value) ? UrlOrientation::Parsed : UrlOrientation::Unparsable;
+        return request;
     }
     return request;
 }

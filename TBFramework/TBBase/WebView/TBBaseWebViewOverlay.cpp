@@ -20,6 +20,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
+#include "sdk/Backends.h"
+#include "sdk/webview/WebViewBackend.h"
 
 namespace TB::Base::WebView::Core {
 namespace {
@@ -81,7 +83,7 @@ int TBBaseWebViewOverlay::Load(const std::string& address, const TBBaseWebViewCo
     _webviewOrientationHelper = std::make_unique<TBBaseWebViewOrientationHelper>(engine::Screen::orientation());
     engine::DontDestroyOnLoad(gameObject());
 
-    if (_config.ClearCookiesBeforeShow && !IsIOS()) WebView::ClearCookies();
+    if (_config.ClearCookiesBeforeShow && !IsIOS()) sdk::Backends::WebView()->ClearCookies();
     _isInitialCacheClearingPending = _config.CleanCacheBeforeShow;
     if (_webView) {
         _webView->SetBackgroundColor(engine::Color::clear());
@@ -244,7 +246,7 @@ bool TBBaseWebViewOverlay::Close() {
 }
 
 void TBBaseWebViewOverlay::ApplyPostShowOptions() {
-    if (_config.ClearCookiesAfterShow && !IsIOS()) WebView::ClearCookies();
+    if (_config.ClearCookiesAfterShow && !IsIOS()) sdk::Backends::WebView()->ClearCookies();
     if (_config.CleanCacheAfterShow && _webView) _webView->CleanCache();
 }
 

@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "sdk/Backends.h"
 #include "sdk/webview/WebView.h"
+#include "sdk/webview/WebViewBackend.h"
 
 namespace TB::Base::WebView {
 namespace {
@@ -70,7 +72,7 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
     UINode border = canvas.Child("WebViewBorder").Stretch();
     border.AddImage(Color::white())->SetRaycastTarget(false);
     UINode page = canvas.Child("WebViewPage").Stretch();
-    auto* webView = page.Add<sdk::webview::WebView>();
+    auto* webView = sdk::Backends::WebView()->AddWebView(*page.gameObject());
     webView->SetReferenceRectTransform(page.rectTransform());
 
     UINode indicator = canvas.Child("LoadingIndicator").Size({800.0f, 120.0f});

@@ -28,6 +28,7 @@ public:
 
     void OnBeginDrag(engine::ui::PointerEventData& eventData) override;
     void OnEndDrag(engine::ui::PointerEventData& eventData) override;
+    // The finger is followed in Update, from the touch the drag began with.
     void OnDrag(engine::ui::PointerEventData& /*eventData*/) override {}
 
     bool dragging() const { return _dragging; }

@@ -4,18 +4,13 @@
 #include <stdexcept>
 
 #include "TBFramework/TBBase/TBLogger.h"
+#include "engine/text/Split.h"
 
 namespace {
 
-std::vector<std::string> Split(std::string_view text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = text.find('.', start);
-        parts.emplace_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) return parts;
-        start = dot + 1;
-    }
+std::vector<std::string> Parts(std::string_view version) {
+    const auto parts = engine::Split(version, ".");
+    return {parts.begin(), parts.end()};
 }
 
 // The part as an integer: an optional sign and digits, blanks around allowed.
@@ -61,8 +56,8 @@ bool Checked(std::string_view current, std::string_view target, Decide decide) {
 
 int TBBaseVersionChecker::GetVersionNumberArrays(std::string_view target, std::vector<std::string>& targetParts,
                                                  std::string_view current, std::vector<std::string>& currentParts) {
-    targetParts = Split(target);
-    currentParts = Split(current);
+    targetParts = Parts(target);
+    currentParts = Parts(current);
     while (targetParts.size() < currentParts.size()) targetParts.emplace_back("0");
     while (currentParts.size() < targetParts.size()) currentParts.emplace_back("0");
     return static_cast<int>(targetParts.size());

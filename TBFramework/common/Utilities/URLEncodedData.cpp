@@ -1,31 +1,8 @@
 #include "TBFramework/common/Utilities/URLEncodedData.h"
 
-#include <algorithm>
-
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/QueryPair.h"
 #include "engine/text/UriEscape.h"
-
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
-// The reverse of the form escaping: "+" is a blank, then the percent escapes.
-std::string Unescape(std::string_view value) {
-    std::string text(value);
-    std::replace(text.begin(), text.end(), '+', ' ');
-    return engine::UriEscape::UnescapeDataString(text);
-}
-
-}  // namespace
 
 void URLEncodedData::Set(const std::string& key, const std::string& value) {
     for (auto& pair : dictionary) {
@@ -49,19 +26,18 @@ bool URLEncodedData::TryGetValue(const std::string& key, std::string& value) con
 }
 
 bool URLEncodedData::Load(std::string_view text) {
-    for (const auto piece : Split(text, '&')) {
-        const auto parts = Split(piece, '=');
-        if (parts.size() != 2 || parts[0].empty()) {
-            engine::Debug::LogError("Url encoded data malformed @ " + std::string(piece));
+    for (const auto& pair : engine::QueryPair::SplitQuery(text)) {
+        if (!pair.hasValue || pair.key.empty() || pair.value.find('=') != std::string_view::npos) {
+            engine::Debug::LogError("Url encoded data malformed @ " + std::string(pair.text));
             dictionary.clear();
             return false;
         }
-        const std::string key(parts[0]);
+        const std::string key(pair.key);
         std::string ignored;
         if (TryGetValue(key, ignored)) {
             engine::Debug::LogWarning("Url encoded data holds the key " + key + " twice; the later value is kept.");
         }
-        Set(key, Unescape(parts[1]));
+        Set(key, pair.Value(engine::QueryUnescape::Form));
     }
     return true;
 }

@@ -16,8 +16,7 @@ tween::Tween ButtonVisual::Toggle(engine::Transform* visual, const engine::Vecto
 }
 
 bool ButtonVisual::InReviewMode() {
-    auto* root = Base::TBBase::Current();
-    return root && root->RuntimeCoreData().gameInformationData.reviewMode;
+    return Base::TBBase::RuntimeCoreDataIfAny().gameInformationData.reviewMode;
 }
 
 }  // namespace TB::QL::Core

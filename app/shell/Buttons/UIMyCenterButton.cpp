@@ -12,8 +12,7 @@ namespace TB::QL::Core {
 namespace {
 
 bool FrameworkLockSwitchedOff() {
-    auto* root = Base::TBBase::Instance();
-    return root && root->RuntimeCoreData().baseInformationData.killParentsLock;
+    return Base::TBBase::RuntimeCoreDataIfAny().baseInformationData.killParentsLock;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     static const char* GetUserType() { return UserType; }
     static void Show(int lessonId, LearningTaskType type, FinishCallback callback, bool withBlocker = false,
                      bool forceShow = false);
+    // Show shows nothing, so there is nothing to hide.
     static void Hide() {}
     static void Hide(std::function<void()> callback);
     static void ShowHubUI(int lessonId, std::function<void()> closeCallback);

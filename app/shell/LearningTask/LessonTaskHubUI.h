@@ -53,6 +53,7 @@ public:
 
 protected:
     engine::Transform* GetVisualTransform() override;
+    // The board has no confirm button: a task row, the cancel button or the mask closes it.
     void OnConfirmButtonTap() override {}
     void OnCancelButtonTap() override;
 

@@ -21,6 +21,7 @@ public:
     std::vector<engine::Ref<engine::ui::Graphic>> _images;
 
     void UpdateState(LessonTaskState state);
+    // Does nothing: the row keeps the pictures of its template.
     void SetBookCover(int /*lessonId*/) {}
     // The blend given to the pictures; -1 until it has been applied.
     float Lerp() const { return _lerp; }

@@ -49,6 +49,7 @@ public:
     void Setup();
     void Show(LessonTaskType next, int lessonId, std::function<void(bool)> tapCallback, std::function<void()> shownCallback);
     void Hide(std::function<void()> callback);
+    // Does nothing: the board keeps the book pictures of its template.
     void UpdateBookSVGs(int /*lessonId*/) {}
     // The kind whose picture shows; Lesson before the first Show.
     LessonTaskType ShownType() const { return _shownType; }

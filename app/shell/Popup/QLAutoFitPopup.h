@@ -108,6 +108,7 @@ public:
 protected:
     void Awake() override;
     void InitializePopupTransform() override;
+    // Its own buttons answer through OnPopupButtonOneTapped; the base's confirm button is not used.
     void OnConfirmButtonTap() override {}
     void OnCancelButtonTap() override;
 

@@ -1,6 +1,7 @@
 #include "app/shell/StartScene/StartScene.h"
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
+#include "TBFramework/common/MusicName.h"
 #include "TBFramework/common/Utilities/QualityHelper.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
@@ -130,7 +131,7 @@ engine::Routine StartScene::StartIntroLogic() {
     if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
     QLAnalytics::LogEvent("SplashScreen_Enter", {});
     co_await engine::NextFrame();
-    Common::GeneralSoundPlayer::PlaySound("BGM_MainHub");
+    Common::GeneralSoundPlayer::PlaySound(Common::MusicName::BGM_MainHub);
     if (FirstTimeFlag()) {
         FirstTimeFlag() = false;
         _currentState = State::PlayIntroAnimation;

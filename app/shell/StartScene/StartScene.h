@@ -50,6 +50,7 @@ public:
 protected:
     void OnDestroy() override;
     engine::Routine DoInitialize(std::function<void()> done) override;
+    // The intro starts at the end of DoInitialize; nothing is left for the fade-out's end.
     void DoStart() override {}
     void InitializeProgressManager() override;
 

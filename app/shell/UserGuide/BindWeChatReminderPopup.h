@@ -40,6 +40,7 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 protected:
+    // Each page's own button acts; the base's confirm does nothing.
     void OnConfirmButtonTap() override {}
     void OnCancelButtonTap() override { Close(false); }
 

@@ -1,22 +1,17 @@
 #include "engine/analytics/Analytics.h"
 
-#include <optional>
-
+#include "engine/analytics/RecordingAnalytics.h"
+#include "engine/core/BackendSlot.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
 
 namespace {
 
-struct AnalyticsState {
-    std::vector<AnalyticsSentEvent> sent;
-    std::optional<AnalyticsResult> nextResult;
-};
-
-AnalyticsState& State() {
-    static AnalyticsState state;
-    static const StaticStateReset reset("engine::Analytics", &Analytics::Reset);
-    return state;
+BackendSlot<Analytics>& Slot() {
+    static BackendSlot<Analytics> slot(&MakeBackend<Analytics, RecordingAnalytics>);
+    static const StaticStateReset reset("engine::Analytics", [] { slot.Reset(); });
+    return slot;
 }
 
 }  // namespace
@@ -35,24 +30,8 @@ const char* ToString(AnalyticsResult result) {
     return "Unknown";
 }
 
-AnalyticsResult Analytics::CustomEvent(const std::string& name) { return CustomEvent(name, {}); }
+std::shared_ptr<Analytics> Analytics::Current() { return Slot().Get(); }
 
-AnalyticsResult Analytics::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    auto& state = State();
-    const AnalyticsResult result = state.nextResult.value_or(AnalyticsResult::Ok);
-    state.nextResult.reset();
-    state.sent.push_back({name, parameters, result});
-    return result;
-}
-
-const std::vector<AnalyticsSentEvent>& Analytics::SentEvents() { return State().sent; }
-
-void Analytics::SetNextResult(AnalyticsResult result) { State().nextResult = result; }
-
-void Analytics::Reset() {
-    auto& state = State();
-    state.sent.clear();
-    state.nextResult.reset();
-}
+void Analytics::Install(std::shared_ptr<Analytics> backend) { Slot().Install(std::move(backend)); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -27,26 +28,19 @@ using AnalyticsValue = std::variant<bool, int, int64_t, double, std::string>;
 // In the caller's order.
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
-struct AnalyticsSentEvent {
-    std::string name;
-    AnalyticsParameters parameters;
-    AnalyticsResult result = AnalyticsResult::Ok;
-};
-
-// The engine's analytics service. Nothing leaves the process: every event handed to it is
-// recorded, with the result it was answered, so tests and tools can read what was sent.
-// Main thread only.
+// The engine's analytics service, as the framework's engine analytics manager sends to it. The
+// backend is the recording stand-in (RecordingAnalytics) unless one is installed at start-up;
+// callers reach it only through Current(). Main thread only.
 class Analytics {
 public:
-    static AnalyticsResult CustomEvent(const std::string& name);
-    static AnalyticsResult CustomEvent(const std::string& name, const AnalyticsParameters& parameters);
+    virtual ~Analytics() = default;
 
-    static const std::vector<AnalyticsSentEvent>& SentEvents();
-    // The next CustomEvent answers `result`; the ones after it answer Ok again.
-    static void SetNextResult(AnalyticsResult result);
+    virtual AnalyticsResult CustomEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
 
-    // Forgets the sent events and a scripted result. Registered with StaticState.
-    static void Reset();
+    // The backend in use; never null.
+    static std::shared_ptr<Analytics> Current();
+    // Null puts a fresh stand-in back, as every test starts with (registered with StaticState).
+    static void Install(std::shared_ptr<Analytics> backend);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Split.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 
@@ -186,23 +187,6 @@ void GameObject::RemoveComponent(Component* component) {
     if (it != _components.end()) _components.erase(it);
 }
 
-namespace {
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = path.find('/', start);
-        const auto part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!part.empty()) parts.push_back(part);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.find('/') == std::string_view::npos) {
         GameObject* found = nullptr;
@@ -213,7 +197,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         return found;
     }
     const bool anchored = nameOrPath.front() == '/';
-    const auto parts = SplitPath(nameOrPath);
+    const auto parts = Split(nameOrPath, "/", SplitEmpty::Skip);
     if (parts.empty()) return nullptr;
     std::string rest;
     for (size_t i = 1; i < parts.size(); ++i) {

@@ -1,13 +1,11 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/file/FileReader.h"
 #include "engine/text/Utf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -32,20 +30,14 @@ bool IsSafeResourcePath(const std::string& path) {
 // A file that is there but cannot be read is not a missing resource: that is said, in `error`
 // and in the log, so nobody goes looking for a file that exists.
 std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::string* error) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in) {
-        const int code = errno;
-        const std::string reason =
-            "Resources: '" + file.string() + "' exists but cannot be read" +
-            (code != 0 ? ": " + std::error_code(code, std::generic_category()).message() : std::string());
+    std::string text;
+    std::error_code code;
+    if (!FileReader::Read(file, text, nullptr, &code)) {
+        const std::string reason = "Resources: '" + file.string() + "' exists but cannot be read: " + code.message();
         Debug::LogError(reason);
         if (error) *error = reason;
         return nullptr;
     }
-    std::string text = bytes.str();
     // A byte-order mark is not part of the text.
     if (text.starts_with(Utf::ByteOrderMark)) text.erase(0, Utf::ByteOrderMark.size());
     return std::make_shared<TextAsset>(file.stem().string(), std::move(text));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/DebugCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
@@ -57,6 +58,7 @@ Runtime::~Runtime() {
     routines.reset();
     for (auto& list : _behaviourLists) list.items.clear();
     _startQueue.clear();
+    _tearingDown = true;
     while (!_objects.empty()) _objects.pop_back();
     if (_current == this) detail::activeScheduler = nullptr;
     _scheduler.reset();
@@ -281,6 +283,11 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::DestroyNow(Object* object) {
+    // The registry is being emptied: a destroy now would move its entries under the loop.
+    ENGINE_DCHECK(!_tearingDown, "'" + object->name() +
+                                     "' was destroyed from a destructor while the world is torn down; destroy it "
+                                     "from OnDestroy instead");
+    if (_tearingDown) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyGameObjectNow(go);
     } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -313,6 +320,8 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         const size_t index = g->_registryIndex;
+        ENGINE_DCHECK(index < _objects.size() && _objects[index].get() == g,
+                      "Runtime: '" + g->name() + "' is not where the object registry says it is");
         auto owned = std::move(_objects[index]);
         if (index + 1 != _objects.size()) {
             _objects[index] = std::move(_objects.back());
@@ -514,18 +523,34 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, float timeoutSeco
 
 int Runtime::RunLoop(const LoopOptions& loop) {
     using Clock = std::chrono::steady_clock;
+    const bool stepped = loop.clock == LoopClock::Stepped;
     const auto start = Clock::now();
     auto last = start;
     int frames = 0;
+    float steppedSeconds = 0;
     while (true) {
         if (loop.maxFrames >= 0 && frames >= loop.maxFrames) break;
-        if (loop.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= loop.maxSeconds) break;
+        if (loop.maxSeconds >= 0) {
+            const double seconds = stepped ? steppedSeconds : std::chrono::duration<double>(Clock::now() - start).count();
+            if (seconds >= loop.maxSeconds) break;
+        }
         if (Application::IsQuitRequested()) break;
         if (loop.shouldStop && loop.shouldStop()) break;
 
+        const auto frameStart = Clock::now();
+        if (stepped) {
+            Step(loop.steppedDelta);
+            ++frames;
+            steppedSeconds = static_cast<float>(frames) * loop.steppedDelta;
+            // In the clock's own ticks: a time point of float seconds has too few digits to
+            // keep the deadline.
+            if (loop.keepRealTimePace && loop.keepRealTimePace())
+                std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                               std::chrono::duration<double>(loop.steppedDelta)));
+            continue;
+        }
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        const auto frameStart = Clock::now();
         const float delta = frames == 0 ? 1.0f / static_cast<float>(fps)
                                         : std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
@@ -536,7 +561,7 @@ int Runtime::RunLoop(const LoopOptions& loop) {
     return frames;
 }
 
-void Runtime::Post(Closure work) { _mainThread->Post(std::move(work)); }
+void Runtime::Post(Closure work, SourceSite from) { _mainThread->Post(std::move(work), from); }
 
 void Runtime::RunPosted() { _mainThread->RunPending(); }
 

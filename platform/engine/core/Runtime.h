@@ -14,6 +14,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/MainThreadRunner.h"
 
 namespace engine {
@@ -49,18 +50,30 @@ public:
     // Steps at `fps` until the predicate holds (true) or the timeout passes (false).
     bool RunUntil(const std::function<bool()>& predicate, float timeoutSeconds, float fps = 60.0f);
 
-    struct LoopOptions {
-        int maxFrames = -1;        // -1: no limit
-        double maxSeconds = -1.0;  // -1: no limit
-        std::function<bool()> shouldStop;
+    // How RunLoop paces frames.
+    enum class LoopClock {
+        RealTime,  // frames at the target frame rate (60 when unset), each stepped by the real time since the last
+        Stepped,   // frames back to back, each stepped by `steppedDelta`
     };
-    // The app's loop: real-clock frames at the target frame rate (60 when it is unset) until a
-    // limit, a quit request or `shouldStop`. Answers the number of frames run.
+    struct LoopOptions {
+        LoopClock clock = LoopClock::RealTime;
+        float steppedDelta = 1.0f / 60.0f;
+        int maxFrames = -1;        // -1: no limit
+        double maxSeconds = -1.0;  // -1: no limit; real seconds, or with Stepped the stepped time
+        // Asked before each frame; true ends the loop.
+        std::function<bool()> shouldStop;
+        // Stepped: asked after each frame; while it holds, that frame is held to its real-time
+        // length (something outside, such as a server, answers in real time).
+        std::function<bool()> keepRealTimePace;
+    };
+    // The app's loop: frames until a limit, a quit request or `shouldStop`. Answers the number
+    // of frames run.
     int RunLoop(const LoopOptions& options);
 
     // Thread-safe: runs the work on the main thread at the start of the next frame (through
-    // the runtime's MainThreadRunner, which is MainThreadRunner::Current while it runs).
-    void Post(Closure work);
+    // the runtime's MainThreadRunner, which is MainThreadRunner::Current while it runs). A
+    // failure escaping the work is logged with where it was posted.
+    void Post(Closure work, SourceSite from = SourceSite::Current());
 
     // Adds per-frame work to a phase; it runs every frame from the next one on, after the
     // engine's own work of that phase and after work added to it earlier. Work added or
@@ -179,6 +192,7 @@ private:
 
     std::vector<detail::Owned<GameObject>> _objects;
     int _treeChanges = 0;
+    bool _tearingDown = false;  // the destructor is letting the objects go
     std::vector<GameObject*> _childWalk;  // children being updated, a stack of snapshots
     std::vector<SceneSlot> _sceneSlots;
     std::vector<uint32_t> _freeSceneSlots;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/DebugCheck.h"
 
 namespace engine::detail {
 namespace {
@@ -37,6 +38,7 @@ RoutineId Scheduler::Allocate(std::coroutine_handle<> root, uint32_t* owner) {
         _resumeKeys.push_back(0);
     }
     auto& slot = _slots[index];
+    ENGINE_DCHECK(!slot.root, "Scheduler: a slot on the free list still holds a routine; two routines would share it");
     slot.root = root;
     slot.gate = nullptr;
     _resumeKeys[index] = slot.generation;
@@ -54,6 +56,7 @@ RoutineId Scheduler::Allocate(std::coroutine_handle<> root, uint32_t* owner) {
 
 void Scheduler::Free(uint32_t index) {
     auto& slot = _slots[index];
+    ENGINE_DCHECK(slot.root, "Scheduler: a free slot was freed again; it would be handed to two routines");
     if (slot.owner) {
         if (slot.previousOwned != NoSlot) {
             _slots[slot.previousOwned].nextOwned = slot.nextOwned;
@@ -160,6 +163,8 @@ void Append(std::vector<T>& to, std::vector<T>& from) {
 }  // namespace
 
 void Scheduler::BeginFrame() {
+    ENGINE_DCHECK(_depth == 0, "Scheduler: a frame began inside routine code");
+    _timedPassRan = false;
     Append(_frameDue, _nextFrame);
     Append(_pollsDue, _nextPolls);
     Append(_timed, _nextTimed);
@@ -198,6 +203,7 @@ void Scheduler::RunFrameWaits() {
 }
 
 void Scheduler::RunTimedWaits(double time, double realtime) {
+    _timedPassRan = true;
     ++_depth;
     TimedWait* timed = _timed.data();
     const size_t count = _timed.size();
@@ -225,6 +231,7 @@ void Scheduler::RunEndOfFrameWaits() {
 }
 
 void Scheduler::EndPass() {
+    ENGINE_DCHECK(_depth > 0, "Scheduler: a pass over waits ended that had not begun");
     if (--_depth == 0 && !_stopped.empty()) DestroyStopped();
 }
 

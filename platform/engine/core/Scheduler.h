@@ -74,6 +74,12 @@ public:
     void WaitTime(RoutineId id, std::coroutine_handle<> handle, double due, bool realtime) {
         _nextTimed.push_back({handle, id.index, id.generation, due, realtime});
     }
+    // The same, but honoured in this frame already when its timed pass has not run yet: for a
+    // call queued with a delay before the Routines phase, which is due in that frame's pass. From
+    // inside the pass or after it, the wait joins the next frame's.
+    void WaitTimeFromThisFrame(RoutineId id, std::coroutine_handle<> handle, double due, bool realtime) {
+        (_timedPassRan ? _nextTimed : _timed).push_back({handle, id.index, id.generation, due, realtime});
+    }
     // Resumes in this frame's end-of-frame pass (or the next one, when that pass is running).
     void WaitEndOfFrame(RoutineId id, std::coroutine_handle<> handle) {
         _endOfFrame.push_back({handle, id.index, id.generation});
@@ -143,6 +149,7 @@ private:
     std::vector<FrameWait> _frameDue, _nextFrame;
     std::vector<PollWait> _pollsDue, _nextPolls;
     std::vector<TimedWait> _timed, _nextTimed;
+    bool _timedPassRan = false;  // this frame's; BeginFrame clears it
     std::vector<FrameWait> _endOfFrame, _endOfFrameProcessing;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Split.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -130,22 +131,16 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCou
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
-    size_t start = 0;
-    while (current && start <= path.size()) {
-        const size_t end = path.find('/', start);
-        const auto part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!part.empty()) {
-            const Transform* next = nullptr;
-            for (const Transform* child : current->_children) {
-                if (child->gameObject()->name() == part) {
-                    next = child;
-                    break;
-                }
+    for (const auto part : Split(path, "/", SplitEmpty::Skip)) {
+        const Transform* next = nullptr;
+        for (const Transform* child : current->_children) {
+            if (child->gameObject()->name() == part) {
+                next = child;
+                break;
             }
-            current = next;
         }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+        current = next;
+        if (!current) break;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/diagnostics/SecretMask.h"
@@ -95,6 +96,27 @@ void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, messa
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 void Debug::LogException(const std::exception& exception) { Write(LogType::Exception, exception.what()); }
 void Debug::LogException(std::exception_ptr exception) { Write(LogType::Exception, Describe(exception)); }
+
+void Debug::LogException(std::exception_ptr exception, const SourceSite& postedAt) {
+    Write(LogType::Exception, Describe(exception, postedAt));
+}
+
+std::string Debug::Describe(std::exception_ptr exception, const SourceSite& postedAt) {
+    return Describe(exception) + " (posted at " + Site(postedAt) + ")";
+}
+
+std::string Debug::Site(const SourceSite& where) {
+    std::string_view file = where.file_name();
+    if (const auto slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+    std::string site(file);
+    site += ':' + std::to_string(where.line());
+    if (const std::string_view function = where.function_name(); !function.empty()) {
+        site += " (";
+        site += function;
+        site += ')';
+    }
+    return site;
+}
 
 std::string Debug::Describe(std::exception_ptr exception) {
     if (!exception) return "unknown exception";

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/diagnostics/SourceSite.h"
+
 namespace engine {
 
 // Values match the engine the app was written for; they are logged and compared.
@@ -26,9 +28,18 @@ public:
     static void LogError(std::string_view message);
     static void LogException(const std::exception& exception);
     static void LogException(std::exception_ptr exception);
+    // The same, for posted work that failed: the line names where it was posted,
+    // "<failure> (posted at File.cpp:123 (Function))".
+    static void LogException(std::exception_ptr exception, const SourceSite& postedAt);
     static void Write(LogType type, std::string_view message);
     // The text LogException writes for a failure: its what(), or a stand-in.
     static std::string Describe(std::exception_ptr exception);
+    // Describe, followed by where the failed work was posted: "<failure> (posted at File.cpp:123
+    // (Function))".
+    static std::string Describe(std::exception_ptr exception, const SourceSite& postedAt);
+    // A place in the code for log lines: "File.cpp:123 (Namespace::Class::Function)", the file
+    // without its folders and the function without its return type and parameters.
+    static std::string Site(const SourceSite& where);
 
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
@@ -48,6 +59,15 @@ void CatchAndLog(F&& callback) noexcept {
         callback();
     } catch (...) {
         Debug::LogException(std::current_exception());
+    }
+}
+// The same for posted work: the line names where it was posted.
+template <class F>
+void CatchAndLog(F&& callback, const SourceSite& postedAt) noexcept {
+    try {
+        callback();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), postedAt);
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
+#include "engine/file/FileReader.h"
+#include "engine/text/Split.h"
 #include "engine/text/Utf.h"
 
 namespace engine {
@@ -136,20 +137,12 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
     }
     if (text.starts_with(Utf::ByteOrderMark)) text.remove_prefix(Utf::ByteOrderMark.size());
     int lineNumber = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (auto line : Split(text, "\n")) {
         ++lineNumber;
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto words = Words(line);
-        if (words.empty()) {
-            if (end == text.size()) break;
-            continue;
-        }
+        if (words.empty()) continue;
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(lineNumber) + ": " + why;
             script._events.clear();
@@ -203,7 +196,6 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         }
         if (!ok) return fail(why);
         script._events.push_back(event);
-        if (end == text.size()) break;
     }
     return true;
 }
@@ -219,10 +211,10 @@ bool TouchScript::TryLoad(const std::filesystem::path& path, TouchScript& script
         error = path.string() + ": the script is larger than 1 MiB";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = path.string() + ": cannot be read";
+    std::string text;
+    std::error_code readError;
+    if (!FileReader::Read(path, text, nullptr, &readError)) {
+        error = path.string() + ": cannot be read: " + readError.message();
         return false;
     }
     if (!TryParse(text, script, error)) {

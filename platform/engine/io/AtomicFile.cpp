@@ -1,12 +1,10 @@
 #include "engine/io/AtomicFile.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +14,8 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+
+#include "engine/file/FileDescriptor.h"
 
 namespace engine {
 namespace {
@@ -31,27 +31,6 @@ void SetError(std::string* error, std::string text) {
 std::string WriteFailure(const std::filesystem::path& path, std::string_view step, int code) {
     return fmt::format("AtomicFile: cannot write '{}': {}: {}", path.string(), step, OsError(code));
 }
-
-// Closes on scope exit unless released; keeps the error paths below short.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return _fd; }
-    // Returns 0 or the errno of close; close errors can report a failed delayed write.
-    int Close() {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int _fd;
-};
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -88,28 +67,6 @@ pid_t TemporaryOwner(std::string_view file, std::string_view name) {
     if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
     return static_cast<pid_t>(pid);
 }
-
-const char* FileKind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    return "something other than a file";
-}
-
-class ReadErrorCategoryImpl final : public std::error_category {
-public:
-    const char* name() const noexcept override { return "engine::AtomicFile"; }
-    std::string message(int value) const override {
-        switch (static_cast<AtomicFile::ReadError>(value)) {
-            case AtomicFile::ReadError::NotARegularFile:
-                return "not a regular file";
-            case AtomicFile::ReadError::TooLarge:
-                return "past the read limit (AtomicFile::MaxReadSize)";
-        }
-        return "unknown AtomicFile read error";
-    }
-};
 
 // Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -271,72 +228,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return Begin(path, write, error) && Append(write, bytes, error) && Commit(write, error);
 }
 
-const std::error_category& AtomicFile::ReadErrorCategory() {
-    static const ReadErrorCategoryImpl category;
-    return category;
-}
-
-std::error_code make_error_code(AtomicFile::ReadError error) {
-    return {static_cast<int>(error), AtomicFile::ReadErrorCategory()};
-}
-
-bool AtomicFile::IsUnusable(const std::error_code& code) {
-    return code == std::errc::is_a_directory || code == ReadError::NotARegularFile || code == ReadError::TooLarge;
-}
-
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,
                       std::error_code* code) {
-    auto refuse = [&](std::string_view why, std::error_code reason) {
-        SetError(error, fmt::format("AtomicFile: cannot read '{}': {}", path.string(), why));
-        if (code) *code = reason;
-        return false;
-    };
-    auto fail = [&](std::string_view step, int osError) {
-        return refuse(fmt::format("{}: {}", step, OsError(osError)), std::error_code(osError, std::generic_category()));
-    };
-    auto tooLarge = [&](std::string_view how) {
-        return refuse(fmt::format("it {} the read limit of {} bytes", how, MaxReadSize), ReadError::TooLarge);
-    };
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever and deaf to SIGTERM; it
-    // changes nothing for a regular file.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        const int openError = errno;
-        // Only a socket or a device without a driver refuses to be opened with these.
-        if (openError == ENXIO || openError == ENODEV) {
-            return refuse(fmt::format("it is not a regular file: {}", OsError(openError)), ReadError::NotARegularFile);
-        }
-        return fail("open failed", openError);
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return fail("fstat failed", errno);
-    if (S_ISDIR(info.st_mode)) return refuse("it is a folder, not a file", std::make_error_code(std::errc::is_a_directory));
-    if (!S_ISREG(info.st_mode)) {
-        return refuse(fmt::format("it is {}, not a regular file", FileKind(info.st_mode)), ReadError::NotARegularFile);
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadSize) return tooLarge(fmt::format("holds {} bytes, past", info.st_size));
-
-    try {
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(info.st_size));
-        char buffer[64 * 1024];
-        for (;;) {
-            // One byte past the limit is enough to tell a file that grew past it while being read.
-            const size_t wanted = std::min(sizeof buffer, MaxReadSize + 1 - bytes.size());
-            const ssize_t count = ::read(file.get(), buffer, wanted);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                return fail("read failed", errno);
-            }
-            if (count == 0) break;
-            bytes.append(buffer, static_cast<size_t>(count));
-            if (bytes.size() > MaxReadSize) return tooLarge("grew while being read past");
-        }
-        out = std::move(bytes);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return fail("no memory to hold it", ENOMEM);
-    }
+    if (FileReader::Read(path, out, error, code)) return true;
+    if (error) error->insert(0, "AtomicFile: ");
+    return false;
 }
 
 bool AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept,
@@ -392,14 +288,29 @@ bool AtomicFile::CopyAside(const std::filesystem::path& path, std::string_view s
         if (count == 0) break;
         if (!Append(copy, std::string_view(buffer, static_cast<size_t>(count)), error)) return false;
     }
-    const std::filesystem::path temporary = copy._temporary;
-    FileDescriptor written(std::exchange(copy._fd, -1));
+    return NameAside(copy, path, suffix, "copy", kept, error);
+}
+
+bool AtomicFile::WriteAside(const std::filesystem::path& path, std::string_view suffix, std::string_view bytes,
+                            std::filesystem::path* kept, std::string* error) {
+    PendingWrite write;
+    return Begin(path, write, error) && Append(write, bytes, error) && NameAside(write, path, suffix, "write", kept, error);
+}
+
+bool AtomicFile::NameAside(PendingWrite& write, const std::filesystem::path& path, std::string_view suffix,
+                           std::string_view what, std::filesystem::path* kept, std::string* error) {
+    auto fail = [&](std::string_view step, int code) {
+        SetError(error, fmt::format("AtomicFile: cannot {} '{}' aside: {}: {}", what, path.string(), step, OsError(code)));
+        return false;
+    };
+    const std::filesystem::path temporary = write._temporary;
+    FileDescriptor written(std::exchange(write._fd, -1));
     if (const int code = FsyncRetrying(written.get())) {
-        Discard(copy);
+        Discard(write);
         return fail("fsync failed", code);
     }
     if (const int code = written.Close()) {
-        Discard(copy);
+        Discard(write);
         return fail("close failed", code);
     }
 
@@ -411,12 +322,12 @@ bool AtomicFile::CopyAside(const std::filesystem::path& path, std::string_view s
         candidate = FreeAsideName(base);
         if (::rename(temporary.c_str(), candidate.c_str()) != 0) {
             const int code = errno;
-            Discard(copy);
+            Discard(write);
             return fail("rename failed", code);
         }
     }
-    copy._temporary.clear();
-    copy._target.clear();
+    write._temporary.clear();
+    write._target.clear();
     int code = 0;
     if (const char* step = SyncFolder(candidate, code)) {
         // Its name might not outlive a power failure: the caller is told there is no copy.

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/file/FileReader.h"
+
 namespace engine {
 
-// Whole-file reads and crash-safe whole-file writes. Every save file and preference file of the
-// app goes through here, so a crash or a full disk never leaves a half-written file behind.
+// Crash-safe whole-file writes, and the one whole-file read beside them. Every save file and
+// preference file of the app goes through here, so a crash or a full disk never leaves a
+// half-written file behind.
 class AtomicFile {
 public:
     // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over `path` and
@@ -41,27 +44,14 @@ public:
     static bool Commit(PendingWrite& write, std::string* error = nullptr);
     static void Discard(PendingWrite& write);
 
-    // Reads the whole file into `out`. On failure `out` is left unchanged, `error` says why and
-    // `code` (if given) holds the OS error or one of Read's own refusals (ReadError), so callers
-    // can tell a missing file (no_such_file_or_directory) or one they may not open
-    // (permission_denied) from one that broke while being read. It never blocks on what stands at
-    // `path` (a FIFO is refused at once, not waited on) and never reads more than MaxReadSize, so
-    // no file can exhaust the memory; nor does it throw.
+    // The one whole-file read (FileReader::Read: its limit, its refusals and IsUnusable), for the
+    // files written here; its errors begin "AtomicFile: ".
     static bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr,
                      std::error_code* code = nullptr);
-    // Generous for any save or preference file; a file past it is damage, not data.
-    static constexpr std::size_t MaxReadSize = 64 * 1024 * 1024;
-    // Read's own refusals, in ReadErrorCategory().
-    enum class ReadError {
-        NotARegularFile = 1,  // a FIFO, a socket, a device
-        TooLarge = 2,         // more than MaxReadSize bytes, also when it grew past that while being read
-    };
-    static const std::error_category& ReadErrorCategory();
-    // True for a Read failure that no retry can mend, because what stands at the path can never be
-    // read as a file: a folder, anything but a regular file, a file past MaxReadSize. Callers set
-    // such a thing aside as unreadable; any other failure may pass (no permission, a failing disk),
-    // so the file is left as it is.
-    static bool IsUnusable(const std::error_code& code);
+    static constexpr std::size_t MaxReadSize = FileReader::MaxReadSize;
+    using ReadError = FileReader::ReadError;
+    static const std::error_category& ReadErrorCategory() { return FileReader::ReadErrorCategory(); }
+    static bool IsUnusable(const std::error_code& code) { return FileReader::IsUnusable(code); }
 
     // Moves a file that cannot be used out of the way without ever replacing an earlier one:
     // to `path` + `suffix`, or, when that is taken, `path` + `suffix` + ".1", ".2" and so on. The
@@ -78,15 +68,24 @@ public:
     static bool CopyAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path* kept = nullptr,
                           std::string* error = nullptr);
 
+    // Keeps `bytes` that were never a file of their own (an unreadable text from the preferences)
+    // under the names KeepAside gives `path` + `suffix`, written as CopyAside writes its copy and
+    // never replacing an earlier one. The name it got goes to `kept`. On failure nothing is left
+    // and `error` says why.
+    static bool WriteAside(const std::filesystem::path& path, std::string_view suffix, std::string_view bytes,
+                           std::filesystem::path* kept = nullptr, std::string* error = nullptr);
+
     // Removes the temporaries ("<name>.tmp.<pid>.<n>") that a writer of `path` left behind when
     // its process died in the middle of a save. A temporary whose process is still running (this
     // one included) is never touched: it may be a save in progress. Answers how many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+private:
+    // Syncs and closes the temporary of `write` and gives it the first free of KeepAside's names
+    // for `path` + `suffix`, then syncs the folder. On failure nothing is left; `what` names the
+    // act in the error ("copy", "write").
+    static bool NameAside(PendingWrite& write, const std::filesystem::path& path, std::string_view suffix,
+                          std::string_view what, std::filesystem::path* kept, std::string* error);
 };
 
-std::error_code make_error_code(AtomicFile::ReadError error);
-
 }  // namespace engine
-
-template <>
-struct std::is_error_code_enum<engine::AtomicFile::ReadError> : std::true_type {};

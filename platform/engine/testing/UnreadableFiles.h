@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/io/AtomicFile.h"
+#include "engine/file/FileReader.h"
 
 namespace engine::testing {
 
@@ -19,7 +19,7 @@ inline bool MakeFifo(const std::filesystem::path& path) { return ::mkfifo(path.c
 
 // A file of `size` bytes that takes no space on disk (holes read as zeros).
 inline bool MakeSparseFile(const std::filesystem::path& path,
-                           std::uintmax_t size = engine::AtomicFile::MaxReadSize + 1) {
+                           std::uintmax_t size = engine::FileReader::MaxReadSize + 1) {
     std::ofstream(path, std::ios::binary | std::ios::app).close();
     return ::truncate(path.c_str(), static_cast<off_t>(size)) == 0;
 }

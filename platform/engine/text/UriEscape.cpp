@@ -1,5 +1,7 @@
 #include "engine/text/UriEscape.h"
 
+#include <algorithm>
+
 #include "engine/text/Utf.h"
 
 namespace engine {
@@ -83,6 +85,12 @@ std::string UriEscape::WwwFormEncode(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string UriEscape::WwwFormDecode(std::string_view text) {
+    std::string blanks(text);
+    std::replace(blanks.begin(), blanks.end(), '+', ' ');
+    return UnescapeDataString(blanks);
 }
 
 }  // namespace engine

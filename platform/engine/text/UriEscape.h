@@ -21,6 +21,8 @@ public:
     // The form-body encoding (application/x-www-form-urlencoded): a blank becomes "+",
     // A-Z a-z 0-9 * - . _ stay, every other byte is percent-encoded.
     static std::string WwwFormEncode(std::string_view text);
+    // Reads a form-body value: every "+" is a blank, then UnescapeDataString.
+    static std::string WwwFormDecode(std::string_view text);
 
     static bool IsUnreserved(char c);
     static bool IsReserved(char c);

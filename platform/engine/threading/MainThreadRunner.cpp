@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/threading/LockSoon.h"
 #include "engine/threading/MainThread.h"
 
 namespace engine {
@@ -29,16 +30,17 @@ std::shared_ptr<MainThreadRunner> MainThreadRunner::Current() {
     return CurrentRunner();
 }
 
-bool MainThreadRunner::PostToCurrent(Closure work) {
+bool MainThreadRunner::PostToCurrent(Closure work, SourceSite from) {
     const auto runner = Current();
-    return runner && runner->Post(std::move(work));
+    return runner && runner->Post(std::move(work), from);
 }
 
-bool MainThreadRunner::Post(Closure work) {
+bool MainThreadRunner::Post(Closure work, SourceSite from) {
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (!_shutDown) {
-            _queue.push_back(std::move(work));
+            _queue.push_back({std::move(work), from});
             return true;
         }
     }
@@ -49,15 +51,16 @@ int MainThreadRunner::RunPending() {
     AssertMainThread("MainThreadRunner::RunPending");
     if (_draining) return 0;
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (_queue.empty()) return 0;
         _running.swap(_queue);  // both keep their capacity: no allocation once warm
     }
     _draining = true;
     const int count = static_cast<int>(_running.size());
-    for (auto& work : _running) {
-        CatchAndLog(work);
-        work.reset();
+    for (auto& posted : _running) {
+        CatchAndLog(posted.work, posted.from);
+        posted.work.reset();
     }
     _running.clear();
     _draining = false;
@@ -75,7 +78,7 @@ bool MainThreadRunner::IsShutDown() const {
 }
 
 void MainThreadRunner::Shutdown() {
-    std::vector<Closure> dropped;
+    std::vector<Posted> dropped;
     {
         std::lock_guard lock(_mutex);
         _shutDown = true;

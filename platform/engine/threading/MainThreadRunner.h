@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/Closure.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ namespace engine {
 // Threads: Post, Current and PostToCurrent are safe from any thread; RunPending is for the main
 // thread. The queue is guarded by `_mutex`; work runs outside it, so work may post more work
 // (it runs in the next RunPending). Posting a small closure allocates nothing once the queue
-// has grown to its load.
+// has grown to its load. Each piece remembers where it was posted, and a failure escaping it
+// is logged with that place.
 //
 // Lifetime: a ScopedMainThreadRunner makes a runner and shuts it down. Work that names a runner
 // (held through the shared_ptr from Current) can outlive it: once it has shut down, Post refuses
@@ -28,7 +30,7 @@ public:
     // The runner of the running frame loop, or null.
     static std::shared_ptr<MainThreadRunner> Current();
     // Post on Current(); false (the work destroyed unrun) when there is none.
-    static bool PostToCurrent(Closure work);
+    static bool PostToCurrent(Closure work, SourceSite from = SourceSite::Current());
 
     MainThreadRunner(const MainThreadRunner&) = delete;
     MainThreadRunner& operator=(const MainThreadRunner&) = delete;
@@ -36,7 +38,7 @@ public:
 
     // Queues the work behind everything posted before it. False once the runner has shut down;
     // the work is then destroyed here, unrun.
-    bool Post(Closure work);
+    bool Post(Closure work, SourceSite from = SourceSite::Current());
 
     // Main thread. Runs, in order, the work posted before this call; work posted meanwhile waits
     // for the next call. A failure escaping one piece is logged and the next piece runs. Each
@@ -56,12 +58,17 @@ private:
     MainThreadRunner();
     void Shutdown();
 
+    struct Posted {
+        Closure work;
+        SourceSite from;
+    };
+
     const std::thread::id _thread;
     mutable std::mutex _mutex;  // guards _queue and _shutDown
-    std::vector<Closure> _queue;
+    std::vector<Posted> _queue;
     bool _shutDown = false;
     // Main thread only: the batch being run; it keeps its capacity between frames.
-    std::vector<Closure> _running;
+    std::vector<Posted> _running;
     bool _draining = false;
 };
 

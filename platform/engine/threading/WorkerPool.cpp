@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/DebugCheck.h"
+#include "engine/threading/LockSoon.h"
 #include "engine/threading/MainThread.h"
 #include "engine/threading/MainThreadRunner.h"
 
@@ -19,14 +21,6 @@ thread_local const WorkerPool* currentPool = nullptr;
 // How long a thread out of work watches the queue before it sleeps: some tens of microseconds.
 constexpr int WatchRounds = 2000;
 
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
 }  // namespace
 
 WorkerPool& WorkerPool::Shared() {
@@ -37,6 +31,7 @@ WorkerPool& WorkerPool::Shared() {
 WorkerPool::WorkerPool(int maxThreads) : _maxThreads(std::max(1, maxThreads)) {}
 
 WorkerPool::~WorkerPool() {
+    ENGINE_DCHECK(!IsWorkerThread(), "WorkerPool destroyed by one of its own tasks: it would wait for itself to end");
     std::vector<Item> dropped;
     std::vector<std::thread> threads;
     {
@@ -44,7 +39,7 @@ WorkerPool::~WorkerPool() {
         _stopping = true;
         dropped = std::move(_queue);
         _count = 0;
-        _countHint.store(0);
+        _unclaimed.store(0);
         threads = std::move(_threads);
     }
     _wake.notify_all();
@@ -52,22 +47,23 @@ WorkerPool::~WorkerPool() {
     for (auto& thread : threads) thread.join();
 }
 
-bool WorkerPool::Post(Closure task) { return Enqueue({std::move(task), {}, {}}); }
+bool WorkerPool::Post(Closure task, SourceSite from) { return Enqueue({std::move(task), {}, {}, from}); }
 
-bool WorkerPool::PostAndReply(Closure task, Closure reply) {
+bool WorkerPool::PostAndReply(Closure task, Closure reply, SourceSite from) {
     AssertMainThread("WorkerPool::PostAndReply");
     auto replyTo = MainThreadRunner::Current();
     if (!replyTo) {
         Debug::LogError("WorkerPool::PostAndReply: no main-thread runner to reply on; the task was not run.");
         return false;
     }
-    return Enqueue({std::move(task), std::move(reply), std::move(replyTo)});
+    return Enqueue({std::move(task), std::move(reply), std::move(replyTo), from});
 }
 
 bool WorkerPool::Enqueue(Item item) {
     bool wake = false;
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        detail::LockSoon(lock);
         if (_stopping) return false;  // `item` goes on return, outside the lock
         if (_count == _queue.size()) {
             // Full: unroll the ring into one twice the size.
@@ -78,8 +74,8 @@ bool WorkerPool::Enqueue(Item item) {
         }
         _queue[(_head + _count) % _queue.size()] = std::move(item);
         ++_count;
-        _countHint.store(_count, std::memory_order_relaxed);
-        if (static_cast<int>(_count) <= _starting + _watching + _woken) return true;  // a taker is on its way
+        const std::size_t unclaimed = _unclaimed.fetch_add(1) + 1;
+        if (static_cast<int>(unclaimed) <= _starting + _watching + _woken) return true;  // a taker is on its way
         if (_sleeping > _woken) {
             ++_woken;
             wake = true;
@@ -102,44 +98,62 @@ int WorkerPool::threadCount() const {
 
 bool WorkerPool::IsWorkerThread() const { return currentPool == this; }
 
+bool WorkerPool::TryClaim() {
+    std::size_t unclaimed = _unclaimed.load(std::memory_order_relaxed);
+    while (unclaimed > 0) {
+        if (_unclaimed.compare_exchange_weak(unclaimed, unclaimed - 1, std::memory_order_acquire,
+                                             std::memory_order_relaxed))
+            return true;
+    }
+    return false;
+}
+
 void WorkerPool::WorkerLoop() {
     currentPool = this;
-    std::unique_lock lock(_mutex);
+    std::unique_lock lock(_mutex, std::defer_lock);
+    detail::LockSoon(lock);
     --_starting;
     while (true) {
-        if (_count == 0) {
+        if (!TryClaim()) {
             if (_stopping) return;
             // Watch for a while, then sleep.
             ++_watching;
             lock.unlock();
-            for (int i = 0; i < WatchRounds && _countHint.load(std::memory_order_relaxed) == 0; ++i) Pause();
-            lock.lock();
+            bool claimed = false;
+            for (int i = 0; i < WatchRounds && !(claimed = TryClaim()); ++i) detail::CpuRelax();
+            detail::LockSoon(lock);
             --_watching;
-            if (_count == 0 && !_stopping) {
-                ++_sleeping;
-                _wake.wait(lock);
-                --_sleeping;
-                if (_woken > 0) --_woken;
+            if (!claimed && !TryClaim()) {
+                if (!_stopping) {
+                    ++_sleeping;
+                    _wake.wait(lock);
+                    --_sleeping;
+                    if (_woken > 0) --_woken;
+                }
+                continue;
             }
+        }
+        if (_count == 0) {
+            // Only a stopping pool drops claimed items; anywhere else the claims are out of step.
+            ENGINE_DCHECK(_stopping, "WorkerPool: a claimed item is not in the queue");
             continue;
         }
         Item item = std::move(_queue[_head]);
         _head = (_head + 1) % _queue.size();
         --_count;
-        _countHint.store(_count, std::memory_order_relaxed);
         lock.unlock();
         Run(item);
         item = {};  // what the task captured goes before the next task starts
-        lock.lock();
+        detail::LockSoon(lock);
     }
 }
 
 void WorkerPool::Run(Item& item) {
-    CatchAndLog(item.task);
+    CatchAndLog(item.task, item.from);
     item.task.reset();
     if (!item.reply) return;
     // Refused once the frame loop has gone: the reply is then destroyed here, unrun.
-    item.replyTo->Post(std::move(item.reply));
+    item.replyTo->Post(std::move(item.reply), item.from);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/diagnostics/SourceSite.h"
 #include "engine/threading/Closure.h"
 
 namespace engine {
@@ -26,9 +27,11 @@ class MainThreadRunner;
 // stay. A task that blocks holds its thread, so tasks may wait on one another without starving
 // the pool until maxThreads are blocked. The queue is guarded by `_mutex`; tasks run outside it.
 // A thread that runs out of work watches the queue for a few microseconds before it sleeps, so
-// a stream of short tasks does not pay a wake-up per task.
+// a stream of short tasks does not pay a wake-up per task; it claims an item (`_unclaimed`)
+// before it takes the lock to dequeue it.
 //
-// Failures: an exception escaping a task is logged (Debug::LogException) and the worker goes on;
+// Failures: an exception escaping a task is logged (Debug::LogException) with where the task was
+// posted, and the worker goes on;
 // the task's reply still runs, as it marks the end of the task, not its success. A reply whose
 // runner has shut down (its frame loop has gone) is destroyed on the worker without running.
 class WorkerPool {
@@ -47,9 +50,9 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // False once the pool is being destroyed; the task is then destroyed unrun.
-    bool Post(Closure task);
+    bool Post(Closure task, SourceSite from = SourceSite::Current());
     // Main thread. False (both destroyed unrun, with an error line) without a current runner.
-    bool PostAndReply(Closure task, Closure reply);
+    bool PostAndReply(Closure task, Closure reply, SourceSite from = SourceSite::Current());
 
     int maxThreads() const { return _maxThreads; }
     // Threads started so far.
@@ -62,10 +65,13 @@ private:
         Closure task;
         Closure reply;
         std::shared_ptr<MainThreadRunner> replyTo;
+        SourceSite from;
     };
 
     bool Enqueue(Item item);
     void WorkerLoop();
+    // Claims one waiting item for this thread; false when every waiting item has a taker.
+    bool TryClaim();
     static void Run(Item& item);
 
     const int _maxThreads;
@@ -85,8 +91,11 @@ private:
     int _sleeping = 0;
     int _woken = 0;
     bool _stopping = false;
-    // A copy of _count that watching threads read without the lock.
-    std::atomic<std::size_t> _countHint{0};
+    // Waiting items that no thread has claimed yet. A thread takes an item only once it has
+    // claimed one, so when an item comes, one watching thread goes for the lock, not all of them
+    // (which made posting contend with them and pay a wake-up for each). On a cache line of its
+    // own: watching threads read it while others write the fields above.
+    alignas(64) std::atomic<std::size_t> _unclaimed{0};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "sdk/webview/WebViewMessage.h"
 
+#include "engine/text/QueryPair.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 
@@ -35,17 +36,9 @@ std::optional<WebViewMessage> WebViewMessage::Parse(std::string_view raw, std::s
     const auto query = rest.find('?');
     message.Path = engine::UriEscape::UnescapeDataString(rest.substr(0, query));
     if (query == std::string_view::npos) return message;
-    std::string_view arguments = rest.substr(query + 1);
-    while (!arguments.empty()) {
-        const auto end = arguments.find('&');
-        const std::string_view pair = arguments.substr(0, end);
-        arguments = end == std::string_view::npos ? std::string_view() : arguments.substr(end + 1);
-        if (pair.empty()) continue;
-        const auto equals = pair.find('=');
-        const std::string key = engine::UriEscape::UnescapeDataString(pair.substr(0, equals));
-        if (key.empty()) continue;
-        message.Args[key] =
-            equals == std::string_view::npos ? std::string() : engine::UriEscape::UnescapeDataString(pair.substr(equals + 1));
+    for (const auto& pair : engine::QueryPair::SplitQuery(rest.substr(query + 1), engine::SplitEmpty::Skip)) {
+        std::string key = pair.Key(engine::QueryUnescape::Percent);
+        if (!key.empty()) message.Args[std::move(key)] = pair.Value(engine::QueryUnescape::Percent);
     }
     return message;
 }

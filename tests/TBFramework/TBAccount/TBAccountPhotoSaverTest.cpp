@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
+#include "android/Backends.h"
 #include "android/PermissionHelperStandIn.h"
-#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "android/gallery/FolderGallery.h"
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
@@ -14,7 +16,7 @@
 namespace {
 
 using android::PermissionHelperStandIn;
-using android::TBAccountPhotoSavingHelperAndroidStandIn;
+using android::FolderGallery;
 using TB::Account::Utilities::PhotoSaving::TBAccountPhotoSaver;
 
 class TBAccountPhotoSaverTest : public engine::testing::EngineTest {
@@ -44,9 +46,7 @@ protected:
         return events;
     }
     static std::shared_ptr<PermissionHelperStandIn> Permissions() { return PermissionHelperStandIn::Current(); }
-    static std::shared_ptr<TBAccountPhotoSavingHelperAndroidStandIn> Gallery() {
-        return TBAccountPhotoSavingHelperAndroidStandIn::Current();
-    }
+    static std::shared_ptr<FolderGallery> Gallery() { return FolderGallery::Current(); }
 
     std::string photo;
     std::vector<std::string> events;
@@ -81,7 +81,7 @@ TEST_F(TBAccountPhotoSaverTest, PermissionDecidesWhetherThePictureReachesTheGall
         ASSERT_EQ(Gallery()->SavedFiles().size(), saved ? 1u : 0u);
         if (saved) {
             const auto copy = Gallery()->SavedFiles()[0];
-            EXPECT_EQ(copy.parent_path(), TBAccountPhotoSavingHelperAndroidStandIn::GalleryFolder());
+            EXPECT_EQ(copy.parent_path(), FolderGallery::GalleryFolder());
             EXPECT_EQ(copy.extension(), ".png");
             std::string bytes;
             ASSERT_TRUE(engine::AtomicFile::Read(copy, bytes));
@@ -111,7 +111,29 @@ TEST_F(TBAccountPhotoSaverTest, AFailedCopyIsReportedAsFailed) {
     EXPECT_EQ(Save(photo), (std::vector<std::string>{"failed"}));
     EXPECT_EQ(Save((dataPath() / "missing.png").string()), (std::vector<std::string>{"failed", "failed"}));
     EXPECT_TRUE(Gallery()->SavedFiles().empty());
-    EXPECT_FALSE(std::filesystem::exists(TBAccountPhotoSavingHelperAndroidStandIn::GalleryFolder() / "missing.png"));
+    EXPECT_FALSE(std::filesystem::exists(FolderGallery::GalleryFolder() / "missing.png"));
+}
+
+TEST_F(TBAccountPhotoSaverTest, AnInstalledGalleryBackendGetsThePictureAndItsAnswerReachesTheSaver) {
+    struct RecordingGallery : android::Gallery {
+        std::vector<std::string> saves;
+        Done pending;
+        void SaveImage(const std::filesystem::path& source, const std::string& fileName, Done done) override {
+            saves.push_back(source.filename().string() + " as " + fileName);
+            pending = std::move(done);
+        }
+    };
+    auto backend = std::make_shared<RecordingGallery>();
+    android::Backends::Install(backend);
+    Permissions()->SetPermissionHeld(TBAccountPhotoSaver::PermissionType, true);
+    EXPECT_TRUE(Save(photo).empty());
+    ASSERT_EQ(backend->saves.size(), 1u);
+    EXPECT_EQ(backend->saves[0].rfind("photo.png as ", 0), 0u) << backend->saves[0];
+    EXPECT_EQ(Gallery(), nullptr) << "the Pictures folder is out of the way";
+
+    backend->pending(false);
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
 }
 
 TEST_F(TBAccountPhotoSaverTest, WithoutAGalleryHelperEverySaveReportsSuccessAtOnce) {

@@ -10,9 +10,10 @@
 #include "TBFramework/TBAnalytics/SensorsDataManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
-#include "engine/analytics/Analytics.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/testing/EngineTest.h"
-#include "sdk/SensorsDataSDK.h"
+#include "sdk/Backends.h"
+#include "sdk/sensorsdata/SimulatedSensorsData.h"
 
 using namespace TB::Analytics;
 using TB::Base::EventAggregator::OnModuleInitializedEvent;
@@ -25,9 +26,15 @@ constexpr const char* StandByWarning = "Module has not been initialized via TBBa
 
 class TBAnalyticsTest : public engine::testing::EngineTest {
 protected:
+    static const std::vector<engine::AnalyticsSentEvent>& EngineSent() {
+        return engine::RecordingAnalytics::Current()->SentEvents();
+    }
+    static const std::vector<sdk::sensorsdata::SimulatedSensorsData::TrackedEvent>& SensorsData() {
+        return sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents();
+    }
     static std::vector<std::string> TrackedNames() {
         std::vector<std::string> names;
-        for (const auto& e : sdk::SensorsDataSDK::TrackedEvents()) names.push_back(e.eventName);
+        for (const auto& e : SensorsData()) names.push_back(e.eventName);
         return names;
     }
 };
@@ -36,13 +43,13 @@ TEST_F(TBAnalyticsTest, EngineManagerSendsNothingBeforeInitialize) {
     EngineAnalyticsManager manager;
     manager.LogEvent("Early");
     manager.LogEvent("Early", {{"a", 1}});
-    EXPECT_TRUE(engine::Analytics::SentEvents().empty());
+    EXPECT_TRUE(EngineSent().empty());
 
     manager.Initialize();
     manager.LogEvent("Late");
-    ASSERT_EQ(engine::Analytics::SentEvents().size(), 1u);
-    EXPECT_EQ(engine::Analytics::SentEvents()[0].name, "Late");
-    EXPECT_TRUE(engine::Analytics::SentEvents()[0].parameters.empty());
+    ASSERT_EQ(EngineSent().size(), 1u);
+    EXPECT_EQ(EngineSent()[0].name, "Late");
+    EXPECT_TRUE(EngineSent()[0].parameters.empty());
 }
 
 TEST_F(TBAnalyticsTest, EngineManagerDropsNoneAndCollectionParameters) {
@@ -56,12 +63,12 @@ TEST_F(TBAnalyticsTest, EngineManagerDropsNoneAndCollectionParameters) {
                       {"big", int64_t{5'000'000'000}},
                       {"ratio", 0.5},
                       {"flag", false}});
-    ASSERT_EQ(engine::Analytics::SentEvents().size(), 1u);
+    ASSERT_EQ(EngineSent().size(), 1u);
     const engine::AnalyticsParameters expected = {
         {"ProxyType", std::string("Framework")}, {"count", 3}, {"big", int64_t{5'000'000'000}},
         {"ratio", 0.5},                           {"flag", false},
     };
-    EXPECT_EQ(engine::Analytics::SentEvents()[0].parameters, expected);
+    EXPECT_EQ(EngineSent()[0].parameters, expected);
     EXPECT_TRUE(log().Lines().empty());
 }
 
@@ -69,9 +76,9 @@ TEST_F(TBAnalyticsTest, EngineManagerLogsRefusedEvents) {
     EngineAnalyticsManager manager;
     manager.Initialize();
 
-    engine::Analytics::SetNextResult(engine::AnalyticsResult::TooManyRequests);
+    engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::TooManyRequests);
     manager.LogEvent("Plain");
-    engine::Analytics::SetNextResult(engine::AnalyticsResult::InvalidData);
+    engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::InvalidData);
     manager.LogEvent("WithParameters", {{"a", 1}, {"gone", TBAnalyticsValue::MakeNone()}, {"b", "x"}});
     manager.LogEvent("Accepted");
 
@@ -81,22 +88,41 @@ TEST_F(TBAnalyticsTest, EngineManagerLogsRefusedEvents) {
     EXPECT_EQ(lines[0].message, "There was a problem logging event: Plain - TooManyRequests");
     EXPECT_EQ(lines[1].type, engine::LogType::Error);
     EXPECT_EQ(lines[1].message, R"(There was a problem logging event: WithParameters Parameters: {"a":1,"b":"x"} - InvalidData)");
-    EXPECT_EQ(engine::Analytics::SentEvents().size(), 3u);
+    EXPECT_EQ(EngineSent().size(), 3u);
+}
+
+TEST_F(TBAnalyticsTest, AnInstalledEngineAnalyticsBackendGetsTheEventsAndItsResultsAreLogged) {
+    struct RefusingAnalytics : engine::Analytics {
+        std::vector<std::string> names;
+        engine::AnalyticsResult CustomEvent(const std::string& name, const engine::AnalyticsParameters&) override {
+            names.push_back(name);
+            return engine::AnalyticsResult::AnalyticsDisabled;
+        }
+    };
+    auto backend = std::make_shared<RefusingAnalytics>();
+    engine::Analytics::Install(backend);
+    EngineAnalyticsManager manager;
+    manager.Initialize();
+    manager.LogEvent("Opened");
+    manager.LogEvent("Closed", {{"after", 3}});
+    EXPECT_EQ(backend->names, (std::vector<std::string>{"Opened", "Closed"}));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "There was a problem logging event: Opened - AnalyticsDisabled"));
+    EXPECT_EQ(engine::RecordingAnalytics::Current(), nullptr);
 }
 
 TEST_F(TBAnalyticsTest, SensorsDataCachesUntilReadyAndFlushesInOrder) {
     SensorsDataManager manager;
     manager.LogEvent("First", {{"n", 1}});
     manager.LogEvent("Second");
-    EXPECT_TRUE(sdk::SensorsDataSDK::TrackedEvents().empty());
+    EXPECT_TRUE(SensorsData().empty());
     EXPECT_EQ(manager.CachedEventCount(), 2);
 
     manager.Initialize();
     EXPECT_EQ(manager.CachedEventCount(), 0);
     manager.LogEvent("Third");
     EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[0].propertiesJson, R"({"n":1})");
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[1].propertiesJson, "{}");
+    EXPECT_EQ(SensorsData()[0].propertiesJson, R"({"n":1})");
+    EXPECT_EQ(SensorsData()[1].propertiesJson, "{}");
 }
 
 TEST_F(TBAnalyticsTest, SensorsDataSendsEveryParameterAsOneJsonText) {
@@ -109,8 +135,8 @@ TEST_F(TBAnalyticsTest, SensorsDataSendsEveryParameterAsOneJsonText) {
                                 {"done", true},
                                 {"none", TBAnalyticsValue::MakeNone()},
                                 {"ids", TBAnalyticsValue::Collection{1, "b"}}});
-    ASSERT_EQ(sdk::SensorsDataSDK::TrackedEvents().size(), 1u);
-    EXPECT_EQ(sdk::SensorsDataSDK::TrackedEvents()[0].propertiesJson,
+    ASSERT_EQ(SensorsData().size(), 1u);
+    EXPECT_EQ(SensorsData()[0].propertiesJson,
               R"({"name":"水 \"water\"","stars":3,"ms":1700000000000,"score":0.25,"done":true,"none":null,"ids":[1,"b"]})");
 }
 
@@ -121,11 +147,28 @@ TEST_F(TBAnalyticsTest, SensorsDataSendsNothingWhileOptedOut) {
     EXPECT_EQ(manager.CachedEventCount(), 0) << "not even cached";
     manager.Initialize();
     manager.LogEvent("Ready");
-    EXPECT_TRUE(sdk::SensorsDataSDK::TrackedEvents().empty());
+    EXPECT_TRUE(SensorsData().empty());
 
     manager.SetOptedOut(false);
     manager.LogEvent("OptedIn");
     EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"OptedIn"}));
+}
+
+TEST_F(TBAnalyticsTest, AnInstalledSensorsDataBackendGetsTheEventsTheManagerSends) {
+    struct RecordingSensorsData : sdk::sensorsdata::SensorsData {
+        std::vector<std::string> tracked;
+        void Track(const std::string& eventName, const std::string& propertiesJson) override {
+            tracked.push_back(eventName + " " + propertiesJson);
+        }
+    };
+    auto backend = std::make_shared<RecordingSensorsData>();
+    sdk::Backends::Install(backend);
+    SensorsDataManager manager;
+    manager.LogEvent("Cached", {{"n", 1}});
+    manager.Initialize();
+    manager.LogEvent("Sent");
+    EXPECT_EQ(backend->tracked, (std::vector<std::string>{R"(Cached {"n":1})", "Sent {}"}));
+    EXPECT_EQ(sdk::sensorsdata::SimulatedSensorsData::Current(), nullptr) << "the stand-in is out of the way";
 }
 
 TEST_F(TBAnalyticsTest, InstanceBeforeTheFrameworkWarnsOnlyWhenAnalyticsIsEnabled) {
@@ -137,7 +180,7 @@ TEST_F(TBAnalyticsTest, InstanceBeforeTheFrameworkWarnsOnlyWhenAnalyticsIsEnable
     EXPECT_EQ(&standBy, &quiet) << "one stand-by instance";
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, StandByWarning));
     standBy.EngineAnalytics().LogEvent("Dropped");
-    EXPECT_TRUE(engine::Analytics::SentEvents().empty()) << "the stand-by sends nothing";
+    EXPECT_TRUE(EngineSent().empty()) << "the stand-by sends nothing";
 }
 
 TEST_F(TBAnalyticsTest, TheModuleBecomesTheInstanceAndReportsItsKey) {

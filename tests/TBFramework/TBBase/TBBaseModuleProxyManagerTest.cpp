@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyTracker.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
-#include "engine/analytics/Analytics.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
@@ -176,7 +176,7 @@ TEST_F(TBBaseModuleProxyManagerTest, WatchdogNamesTheKindOfModuleMissingToAnalyt
         EnterScene("TBStarter");
         Make().TryInitializeModules();
         RunFor(5.5f, 10.0f);
-        const auto& sent = engine::Analytics::SentEvents();
+        const auto& sent = engine::RecordingAnalytics::Current()->SentEvents();
         ASSERT_EQ(sent.size(), 1u) << c.proxyType;
         EXPECT_EQ(sent[0].name, "TBBase_ModuleProxyInitializationFailed");
         ASSERT_EQ(sent[0].parameters.size(), 1u);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <new>
+#include <utility>
 
 #include "FakeModules.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -15,6 +17,10 @@
 #include "TBFramework/TBBase/Facades/TBBaseHuaweiProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseStarterProxyManager.h"
 #include "TBFramework/TBBase/Modules/TBBaseModuleProxyManager.h"
+#include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "TBFramework/TBBase/Privacy/TBBaseLegalAgreementsChinaPIPLValidator.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicy.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyDataHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -88,6 +94,28 @@ TEST_F(TBBaseTest, IsOnScreenIsFalseBeforeTheRootExistsAndDoesNotMakeIt) {
     EXPECT_FALSE(TBBase::IsOnScreen());
     EXPECT_FALSE(TBBase::LogCurrentModuleOnScreen());
     EXPECT_EQ(TBBase::Current(), nullptr);
+}
+
+// A leaf that reads a value of the runtime core data before the framework has started gets the
+// record the start will read and leaves the start to the framework: no root is made on the way.
+TEST_F(TBBaseTest, LeavesReadTheRuntimeCoreDataWithoutMakingTheRoot) {
+    WriteRuntimeData(true);
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"platform", [] { EXPECT_EQ(TBBaseRuntimePlatformHelper::GetTargetPlatformString(), ""); }},
+        {"language", [] { TBBaseLanguageManager::Instance(); }},
+        {"country", [] { EXPECT_FALSE(TBPrivacyPolicyDataHelper::IsChinaCountryCode()); }},
+        {"privacy address", [] { TBPrivacyPolicy::GetURL(); }},
+        {"PIPL", [] { EXPECT_FALSE(TBBaseLegalAgreementsChinaPIPLValidator::IsAndroidTBChinaPIPLEnabled()); }},
+    };
+    for (const auto& [name, read] : leaves) {
+        read();
+        EXPECT_EQ(TBBase::Current(), nullptr) << name;
+        EXPECT_EQ(engine::GameObject::Find(TBBase::ClassName), nullptr) << name;
+    }
+    EXPECT_TRUE(TBBase::RuntimeCoreDataIfAny().baseInformationData.killPrivacyPolicy);
+    StartApp();
+    ASSERT_NE(TBBase::Current(), nullptr);
+    EXPECT_EQ(&TBBase::RuntimeCoreDataIfAny(), &TBBase::Current()->RuntimeCoreData()) << "the root's record once it exists";
 }
 
 TEST_F(TBBaseTest, AStoredDeclineExcludesAnalyticsAndHuawei) {

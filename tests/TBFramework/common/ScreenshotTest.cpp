@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 
 #include "engine/core/Application.h"
@@ -14,6 +13,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileText.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ TEST_F(ScreenshotTest, PngDecodesBackToTheRenderedPixels) {
 TEST_F(ScreenshotTest, SavedFileIsTheMainCameraAtScreenSizeWithoutAlpha) {
     const std::string path = Screenshot::CaptureAndSaveToDisk("shot");
     ASSERT_EQ(path, engine::Application::persistentDataPath() + "/shot.png");
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = engine::testing::FileText(path);
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
     engine::Texture2D decoded;
     ASSERT_TRUE(decoded.LoadImage(bytes));
     EXPECT_EQ(decoded.width(), 32);

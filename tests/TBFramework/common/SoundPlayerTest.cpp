@@ -5,6 +5,7 @@
 #include <set>
 
 #include "TBFramework/common/SoundInfo.h"
+#include "TBFramework/common/MusicName.h"
 #include "TBFramework/common/SoundList.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -282,6 +283,18 @@ TEST_F(ShippedSoundListsTest, EveryShippedListLoadsSoundsWithClips) {
         for (const auto& info : list->sounds) EXPECT_FALSE(info->audioClips.empty()) << info->name;
     }
     EXPECT_EQ(log().Count(engine::LogType::Error, ""), 0) << log().Dump();
+}
+
+// Every background-music track the app names is in the shipped music list.
+TEST_F(ShippedSoundListsTest, TheNamedMusicTracksPlayFromTheShippedMusicList) {
+    const auto shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+    std::filesystem::copy(shipped / "Sounds", contentPath() / "Resources" / "Sounds", std::filesystem::copy_options::recursive);
+    auto* go = engine::GameObject::Create("Music");
+    ASSERT_TRUE(engine::GameObject::Create("List", go->transform())->AddComponent<TBCommon::SoundList>()->LoadFrom("Sounds/Lists/Music"));
+    auto* player = go->AddComponent<TBCommon::SoundPlayer>();
+    using TB::QL::Common::MusicName;
+    for (const char* track : {MusicName::BGM_MainHub, MusicName::BGM_Poem}) EXPECT_NE(player->Play(track), -1) << track;
+    EXPECT_EQ(player->Play(MusicName::BGM_None), -1) << "no music";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/core/DataStorage.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileText.h"
 
 using namespace TB::QL;
 using namespace std::chrono;
@@ -62,13 +62,11 @@ TEST_F(AppClockAndStorageTest, TheCultureFormOfADateTime) {
 TEST_F(AppClockAndStorageTest, StoringCreatesMissingFoldersAndLoadingBadJsonAnswersFalse) {
     const auto path = dataPath() / "a" / "b" / "note.json";
     DataStorage::StoreObjectToFile(Note{"hello", 2}, path.string(), false);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), R"({"text":"hello","count":2})");
+    const std::string text = engine::testing::FileText(path);
+    EXPECT_EQ(text, R"({"text":"hello","count":2})");
 
     std::optional<Note> note;
-    EXPECT_TRUE(DataStorage::LoadObjectFromString(text.str(), note));
+    EXPECT_TRUE(DataStorage::LoadObjectFromString(text, note));
     EXPECT_EQ(note->count, 2);
     EXPECT_FALSE(DataStorage::LoadObjectFromString("{not json", note));
     EXPECT_FALSE(note.has_value());

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "app/core/QLDiagnosticsPrivider.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UnreadableFiles.h"
+#include "engine/testing/FileText.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
 
 using TB::QL::QLLogger;
@@ -25,12 +25,7 @@ namespace {
 class QLLoggerTest : public engine::testing::EngineTest {
 protected:
     std::filesystem::path LogFile() const { return dataPath() / "CachedLog.txt"; }
-    std::string ReadLogFile() const {
-        std::ifstream in(LogFile());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadLogFile() const { return engine::testing::FileText(LogFile()); }
     void WriteLogFile(const std::string& text) { std::ofstream(LogFile(), std::ios::binary) << text; }
     static std::string Session(int day, const std::string& line) {
         return "<<<<<<<<<< Start game session 2024/1/" + std::to_string(day) + " 0:00:00 >>>>>>>>>>\n\n" + line + "\n";

@@ -5,8 +5,10 @@
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/MiniGameUnlockConfigs.h"
+#include "app/data/PoemLessonSelectConfigs.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
+#include "app/utils/StaticFieldManager.h"
 #include "engine/core/GameObject.h"
 
 using namespace TB::QL;
@@ -172,6 +174,42 @@ TEST_F(LessonCatalogueTest, TheAudioBlockerCountsItsHolders) {
     EXPECT_EQ(blocker.Count(), 0) << "a holder that is gone goes too";
     blocker.RemoveBlocker(popup);
     EXPECT_THAT(toggles, ElementsAre(false, true, true));
+}
+
+// The poem stories: looked up by level and by global id, 0 where there is none; the static-field
+// reset drops the loaded stories, so the next use reads the asset again.
+class PoemLessonSelectConfigsTest : public LearningDataFixture {};
+
+TEST_F(PoemLessonSelectConfigsTest, StoriesAreFoundByLevelAndGlobalId) {
+    PoemLessonSelectConfigs configs;
+    configs.AllPoemLessonSelectConfigs = {{101, "s1", 1, 1, "《静夜思》", "李白", "Cover1", 3},
+                                          {102, "s2", 2, 1, "《春晓》", "孟浩然", "Cover2", 4},
+                                          {201, "s3", 1, 2, "《登鹳雀楼》", "王之涣", "Cover3", 5}};
+    WriteResource(std::string(PoemLessonSelectConfigs::AssetPath) + ".json", engine::Json::ToJson(configs));
+
+    const auto level1 = PoemLessonSelectConfigs::GetPoemLessonConfigByLevel(1);
+    ASSERT_EQ(level1.size(), 2u);
+    EXPECT_EQ(level1[1].GetStoryIndex(), 2);
+    EXPECT_EQ(PoemLessonSelectConfigs::GetFirstGlobalIdByLevel(1), 101);
+    EXPECT_EQ(PoemLessonSelectConfigs::GetLastGlobalIdByLevel(1), 102);
+    EXPECT_EQ(PoemLessonSelectConfigs::GetLevelByGlobalId(201), 2);
+    EXPECT_EQ(PoemLessonSelectConfigs::GetNuboFoodIndex(102), 4);
+    for (int none : {PoemLessonSelectConfigs::GetFirstGlobalIdByLevel(3), PoemLessonSelectConfigs::GetLastGlobalIdByLevel(3),
+                     PoemLessonSelectConfigs::GetLevelByGlobalId(999), PoemLessonSelectConfigs::GetNuboFoodIndex(999)})
+        EXPECT_EQ(none, 0);
+
+    EXPECT_TRUE(PoemLessonSelectConfigs::StoryIdDictionary().empty()) << "filled by Initialize only";
+    PoemLessonSelectConfigs::Initialize();
+    EXPECT_EQ(PoemLessonSelectConfigs::StoryIdDictionary().at(201), "s3");
+    EXPECT_EQ(PoemLessonSelectConfigs::StoryNameDictionary().at(101), "《静夜思》");
+    PoemLessonSelectConfigs::Instance().DeleteSignal();
+    EXPECT_EQ(PoemLessonSelectConfigs::Instance().AllPoemLessonSelectConfigs[0].StoryName, " 静夜思 ");
+
+    configs.AllPoemLessonSelectConfigs.resize(1);
+    WriteResource(std::string(PoemLessonSelectConfigs::AssetPath) + ".json", engine::Json::ToJson(configs));
+    EXPECT_EQ(PoemLessonSelectConfigs::GetLastGlobalIdByLevel(1), 102) << "loaded once";
+    Utils::StaticFieldManager::DisposeAll();
+    EXPECT_EQ(PoemLessonSelectConfigs::GetLastGlobalIdByLevel(1), 101) << "read again after the reset";
 }
 
 }  // namespace

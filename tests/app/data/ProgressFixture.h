@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "app/data/StorageData.h"
 #include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::QL {
 
@@ -81,12 +81,7 @@ protected:
         return (QLDateTime::Now() + shift).time_since_epoch().count();
     }
 
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const std::filesystem::path& path) { return engine::testing::FileText(path); }
     static void WriteFile(const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }

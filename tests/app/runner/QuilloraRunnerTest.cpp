@@ -23,6 +23,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TmpfsMount.h"
+#include "engine/testing/FileText.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
@@ -42,10 +43,19 @@ protected:
     }
 
     int Run(std::vector<std::string> args) {
+        const auto argv = Argv(args);
+        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+    }
+    static TB::QL::QuilloraRunner::ParsedOptions Parse(std::vector<std::string> args) {
+        const auto argv = Argv(args);
+        return TB::QL::QuilloraRunner::ParseOptions(static_cast<int>(argv.size()), argv.data());
+    }
+    // The program name and `args`; the texts stay in `args`.
+    static std::vector<const char*> Argv(std::vector<std::string>& args) {
         args.insert(args.begin(), "quillora");
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
-        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+        return argv;
     }
 
     // A local settings file that points the backend configuration fetch (and, when given, the
@@ -85,6 +95,83 @@ TEST_F(QuilloraRunnerTest, RefusesBadOptionsAndUnusableFolders) {
     EXPECT_EQ(Run({"--content", (root / "missing").string(), "--frames", "1"}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("is unreadable or has no Resources folder"), std::string::npos) << err;
+}
+
+// Reading the command line gives a plain record of typed values and runs nothing: no data
+// folder is made, no frame runs.
+TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
+    const auto parsed = Parse({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                               "--frames", "7", "--log-level", "none", "--platform", "android", "--screen",
+                               "1080x1920@400", "--orientation", "portrait", "--scene", "MainHub", "--screenshot",
+                               "12:a.png", "--screenshot", "end:b.png", "--clock", "12:30", "--stepped-clock",
+                               "--headless", "--dialog-answer", "yes,no", "--ui-dump", "3,end", "--request-timeout", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const TB::QL::QuilloraRunner::Options& options = *parsed.options;
+    EXPECT_EQ(options.contentPath, root / "content");
+    EXPECT_EQ(options.dataPath, root / "data");
+    EXPECT_EQ(options.frames, 7);
+    EXPECT_EQ(options.seconds, -1);
+    EXPECT_FALSE(options.logLevel);
+    EXPECT_EQ(options.platform, engine::RuntimePlatform::Android);
+    ASSERT_TRUE(options.screen);
+    EXPECT_EQ(options.screen->width, 1080);
+    EXPECT_EQ(options.screen->dpi, 400.0f);
+    EXPECT_EQ(options.orientation, engine::ScreenOrientation::Portrait);
+    EXPECT_EQ(options.scene, TB::QL::Common::SceneName::MainHub);
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].frame, 12);
+    EXPECT_TRUE(options.screenshots[1].atEnd);
+    EXPECT_EQ(options.clockSecondsOfDay, 12 * 3600 + 30 * 60);
+    EXPECT_TRUE(options.steppedClock);
+    EXPECT_FALSE(options.window);
+    EXPECT_EQ(options.dialogAnswers, (std::vector<std::string>{"yes", "no"}));
+    EXPECT_EQ(options.uiDumps, (std::vector<std::string>{"3", "end"}));
+    EXPECT_EQ(options.requestTimeout, 5);
+    EXPECT_FALSE(std::filesystem::exists(root / "data"));
+}
+
+// A command line that does not parse answers its exit code and the text to print, and no
+// options; --help is such a stop too, with exit code 0.
+TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        bool success;
+        const char* output;  // expected in the text for stdout
+        const char* error;   // expected in the text for stderr
+    };
+    const std::string missing = (root / "missing").string();
+    const std::vector<Case> cases = {
+        {{"--help"}, true, "--stepped-clock", ""},
+        {{"--frames", "many"}, false, "", "--frames"},
+        {{"--window", "--headless"}, false, "", "--window excludes --headless"},
+        {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
+        {{"--content", missing}, false, "", "quillora: the content folder '"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.options) << c.args[0];
+        EXPECT_EQ(parsed.exitCode == 0, c.success) << c.args[0];
+        EXPECT_NE(parsed.output.find(c.output), std::string::npos) << parsed.output;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+    EXPECT_EQ(Parse({"--content", missing}).error,
+              "quillora: the content folder '" + missing + "' is unreadable or has no Resources folder\n");
+}
+
+// Running takes the record alone.
+TEST_F(QuilloraRunnerTest, RunsFromAnOptionsRecordMadeByHand) {
+    TB::QL::QuilloraRunner::Options options;
+    options.contentPath = root / "content";
+    options.dataPath = root / "made by hand";
+    options.frames = 4;
+    options.logLevel.reset();
+    options.steppedClock = true;
+    ::testing::internal::CaptureStdout();
+    const int code = TB::QL::QuilloraRunner::Run(options);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("quit after 4 frames"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::is_directory(root / "made by hand"));
 }
 
 }  // namespace
@@ -211,8 +298,8 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
     EXPECT_NE(out.find("screenshot of frame 1 written to " + early.string()), std::string::npos) << out;
     EXPECT_NE(err.find("the run ended at frame 3, before frame 9"), std::string::npos) << err;
     for (const auto& file : {early, last}) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = engine::testing::FileText(file);
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
         engine::Texture2D picture;
         ASSERT_TRUE(picture.LoadImage(bytes)) << file;
         EXPECT_EQ(picture.width(), 64);
@@ -262,8 +349,7 @@ TEST_F(QuilloraRunnerTest, ADeepLinkLeftBeforeStartReachesTheDeepLinkerOnce) {
                              "Found AccessPoint implementation for parameter tbappcontentsharing"}) {
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
     }
-    std::ifstream preferences(root / "data" / "PlayerPrefs.json");
-    const std::string saved((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
+    const std::string saved = engine::testing::FileText(root / "data" / "PlayerPrefs.json");
     EXPECT_EQ(saved.find("TBDeepLinkerAccessPoint"), std::string::npos) << "both keys are gone: " << saved;
 
     ::testing::internal::CaptureStderr();
@@ -336,11 +422,6 @@ TEST_F(QuilloraRunnerTest, PlaysATouchScriptWithAByteOrderMarkAndShowsAnInvisibl
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     ::testing::internal::CaptureStdout();
@@ -401,7 +482,7 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     std::filesystem::create_directories(root / "data");
     const auto saved = root / "data" / "SaveData0.json";
     std::filesystem::copy_file(std::string(QUILLORA_SOURCE_DIR) + "/tests/app/data/fixtures/SaveData-v2.json", saved);
-    const std::string before = ReadAll(saved);
+    const std::string before = engine::testing::FileText(saved);
     TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([](std::string step) {
         if (step == "LoadLocalData") throw std::runtime_error("the save folder went away");
     }));
@@ -418,7 +499,7 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     EXPECT_NE(err.find("game manager: SetGameLaunched", services), std::string::npos) << "launched also after an error";
     EXPECT_NE(err.find("the child's data was not loaded"), std::string::npos) << err;
     EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
-    EXPECT_EQ(ReadAll(saved), before) << "the child's saved file is left as it was";
+    EXPECT_EQ(engine::testing::FileText(saved), before) << "the child's saved file is left as it was";
 }
 
 // A plain run (no test mode, so the app logger is off) whose save file is corrupt: the file is kept
@@ -436,7 +517,7 @@ TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndI
     EXPECT_EQ(code, 0);
     const std::string keptAside = saved.string() + " cannot be read as a save file; it is kept as SaveData0.json.corrupt-";
     EXPECT_NE(err.find("[Error] QLLog-SaveDataManager: " + keptAside), std::string::npos) << err;
-    EXPECT_NE(ReadAll(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
+    EXPECT_NE(engine::testing::FileText(root / "data" / "CachedLog.txt").find("SaveDataManager: " + keptAside), std::string::npos);
     EXPECT_EQ(err.find("characterID"), std::string::npos) << "the file's content stays out of the log";
     EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
 }
@@ -624,8 +705,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadAll(backend / "config.json");
-    const std::string privacy = Replaced(ReadAll(backend / "privacy.json"), "{{privacyRegion}}", "Global");
+    const std::string config = engine::testing::FileText(backend / "config.json");
+    const std::string privacy = Replaced(engine::testing::FileText(backend / "privacy.json"), "{{privacyRegion}}", "Global");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");
     });
@@ -671,7 +752,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
 TEST_F(QuilloraRunnerTest, ASteppedRunWaitsForASlowBackendInRealTime) {
     const std::filesystem::path backend = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Backend";
     engine::testing::LoopbackServer server;
-    const std::string config = ReadAll(backend / "config.json");
+    const std::string config = engine::testing::FileText(backend / "config.json");
     server.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         response.set_content(Replaced(config, "{{self}}", server.Url("")), "application/json");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -17,6 +16,7 @@
 #include "app/shell/QLABTestWithBucket.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::QL {
 namespace {
@@ -130,9 +130,9 @@ TEST_F(ABTestTest, WithoutExperimentsEveryKeyIsInTheDefaultGroup) {
 // JSON text), reads into the app's records: the gift center on https, an experiment for every
 // key the app asks, and the updater's alerts.
 TEST_F(ABTestTest, TheDevelopmentBackendsSampleReadsIntoTheAppsRecords) {
-    std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json", std::ios::binary);
-    ASSERT_TRUE(in);
-    const auto answer = engine::JsonDocument::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    engine::JsonDocument answer;
+    ASSERT_TRUE(engine::Json::TryParseDocument(
+        engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json"), answer));
     WriteResource("TBBaseRuntimeData.json", "{}");
     Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.customGameData = answer.at("customGameData").dump();
     QLCustomGameDataManager custom;

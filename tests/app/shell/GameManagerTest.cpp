@@ -19,7 +19,6 @@
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
-#include "app/utils/MonoEventHelper.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/TmpfsMount.h"
@@ -101,18 +100,17 @@ TEST_F(GameManagerTest, ASyncForAnotherChildRunsAfterTheRunningOne) {
 // been loaded: after a start-up that failed before that, a pause must not write the empty live
 // data over the child's file.
 TEST_F(GameManagerTest, APauseSavesOnlyOnceTheChildsDataIsLoaded) {
-    using Utils::MonoEventHelper;
     const int before = log().Count("Save 1001");
-    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    runtime().SendApplicationPause(true);
     EXPECT_EQ(log().Count("Save 1001"), before);
     EXPECT_TRUE(log().Contains("nothing saved: the child's data was never loaded in this run."));
 
     GameManager::LoadLocalData();
-    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
-    MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
-    MonoEventHelper::OnApplicationPauseEvent().Invoke(false);
+    runtime().SendApplicationPause(true);
+    runtime().SendApplicationPause(true);
+    runtime().SendApplicationPause(false);
     EXPECT_EQ(log().Count("Save 1001"), before + 2);
-    MonoEventHelper::OnApplicationQuitEvent().Invoke();
+    runtime().SendApplicationQuit();
     EXPECT_EQ(log().Count("Save 1001"), before + 3);
 }
 
@@ -125,7 +123,7 @@ TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
     ASSERT_TRUE(log().Contains("kid 1002 is banned, won't sync data."));
     ASSERT_EQ(GameManager::UserDataService()->CurrentActiveKidId(), "1001");
     const int before = log().Count("Save 1001");
-    Utils::MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+    runtime().SendApplicationPause(true);
     EXPECT_EQ(log().Count("Save 1001"), before + 1);
     EXPECT_EQ(log().Count("Save 1002"), 0);
 }
@@ -170,7 +168,7 @@ TEST_F(GameManagerSaveFailureTest, AFullDiskOrAReadOnlyFolderFailsTheSaveLoudlyA
         log().Clear();
         saves.clear();
 
-        Utils::MonoEventHelper::OnApplicationPauseEvent().Invoke(true);
+        runtime().SendApplicationPause(true);
         ASSERT_EQ(saves.size(), 1u);
         EXPECT_FALSE(saves[0].Success);
         EXPECT_EQ(saves[0].KidId, "1001");

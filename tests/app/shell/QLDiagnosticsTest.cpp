@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "DiagnosticsReportBackend.h"
@@ -20,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/RealTimeWait.h"
+#include "engine/testing/FileText.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
 
@@ -32,13 +32,6 @@ using TB::QL::Common::Popup::OperationHintNormalPopup;
 using TB::QL::Common::Popup::QLMessagePopupBase;
 using TB::QL::Common::Popup::QLPopupManager;
 using namespace std::chrono;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class QLDiagnosticsTest : public engine::ui::test::UITest {
 protected:
@@ -129,8 +122,8 @@ TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
     EXPECT_EQ(finished, 1);
 
     const auto folder = dataPath() / "store" / "reports" / "DR-000001";
-    EXPECT_EQ(ReadAll(folder / "CachedLog.txt"), "line one\n错误: 二\n");
-    EXPECT_EQ(ReadAll(folder / "summary.txt").rfind("Application: ", 0), 0u);
+    EXPECT_EQ(engine::testing::FileText(folder / "CachedLog.txt"), "line one\n错误: 二\n");
+    EXPECT_EQ(engine::testing::FileText(folder / "summary.txt").rfind("Application: ", 0), 0u);
     EXPECT_EQ(requests, 1);
 }
 
@@ -204,9 +197,9 @@ TEST_F(QLDiagnosticsTest, TheBackendKeepsEachReportInsideItsFolderAndCountsOnAcr
         EXPECT_EQ(status, 200);
     }
     EXPECT_FALSE(std::filesystem::exists(store / "escaped.txt"));
-    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "escaped.txt"), "x");
-    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "summary.txt"), "s");
-    EXPECT_EQ(ReadAll(store / "reports" / "DR-000001" / "attachment-1"), "y");
+    EXPECT_EQ(engine::testing::FileText(store / "reports" / "DR-000001" / "escaped.txt"), "x");
+    EXPECT_EQ(engine::testing::FileText(store / "reports" / "DR-000001" / "summary.txt"), "s");
+    EXPECT_EQ(engine::testing::FileText(store / "reports" / "DR-000001" / "attachment-1"), "y");
     devbackend::DiagnosticsReportBackend second(store);
     EXPECT_EQ(second.HandleReport("s", {}, status), R"({"code":0,"reportId":"DR-000002"})");
 }

@@ -18,7 +18,7 @@
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "android/PermissionHelperStandIn.h"
-#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "android/gallery/FolderGallery.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/MessageConfirmNormalPopup.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
@@ -42,7 +42,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
-#include "sdk/WeChatSDK.h"
+#include "sdk/wechat/SimulatedWeChat.h"
 
 namespace TB::QL::Core::UserGuide {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(UserGuideTest, TheQRCodeFileIsWrittenOnceAndKeptForLaterOpenings) {
 }
 
 TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
-    using Gallery = android::TBAccountPhotoSavingHelperAndroidStandIn;
+    using Gallery = android::FolderGallery;
     struct Case {
         const char* name;
         bool grant;
@@ -137,7 +137,7 @@ TEST_F(UserGuideTest, SavingTheQRCodeAnswersThroughAMessageOnceItIsConfirmed) {
         popup->saveButton->Press();
         RunFor(1.0f);
         EXPECT_TRUE(answers.empty());  // not before the message is answered
-        EXPECT_EQ(sdk::WeChatSDK::WeChatAppOpenedCount(), c.saved ? 1 : 0);
+        EXPECT_EQ(sdk::wechat::SimulatedWeChat::Current()->WeChatAppOpenedCount(), c.saved ? 1 : 0);
         if (c.saved) {
             EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmPositivePopup>(), "已保存二维码。");
             ASSERT_EQ(Gallery::Current()->SavedFiles().size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@
 #include "app/studycenter/StudyCenter.h"
 #include "engine/core/Application.h"
 #include "platform/engine/ui/UITest.h"
-#include "sdk/WeChatSDK.h"
+#include "sdk/wechat/SimulatedWeChat.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ protected:
         weChat.Initialize();
         TB::QL::Core::UserGuide::UserGuideTemplates::Register();
     }
+
+    static std::shared_ptr<sdk::wechat::SimulatedWeChat> WeChatApp() { return sdk::wechat::SimulatedWeChat::Current(); }
 
     virtual void RegisterAccountProxy() {
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
@@ -139,7 +142,7 @@ TEST_F(WechatHelperTest, ACancelledBindingFailsWhenTheCountdownEndsInGameTime) {
 
 TEST_F(WechatHelperTest, WithoutWeChatTheHintShowsAndTheBindingAnswersNoWeChatInstalled) {
     SignIn();
-    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    WeChatApp()->SetWeChatAppInstalled(false);
     Helper().TryBindWeChat("ReportBoard", Record());
     EXPECT_EQ(results, std::vector<BindResult>{BindResult::NoWeChatInstalled});
     EXPECT_FALSE(ScreenCover::IsShowing());
@@ -175,8 +178,8 @@ TEST_F(WechatHelperTest, MiniProgramsOpenByTagAndAnswerWhenTheAppComesBack) {
     EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::CRM, "", record));  // no such tag
     EXPECT_TRUE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "?from=app", record));
     EXPECT_TRUE(log().Contains("Try to open WeChat mini program: Tag| OfficialAccount. Id|gh_off. Path|pages/report?from=app"));
-    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
-    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path, "pages/report?from=app");
+    ASSERT_EQ(WeChatApp()->Launches().size(), 1u);
+    EXPECT_EQ(WeChatApp()->Launches()[0].path, "pages/report?from=app");
     EXPECT_EQ(answers, std::vector<bool>{false});
 
     engine::Application::focusChanged().Invoke(false);
@@ -186,7 +189,7 @@ TEST_F(WechatHelperTest, MiniProgramsOpenByTagAndAnswerWhenTheAppComesBack) {
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 
     // WeChat refusing: false at once, and coming back later answers nothing more.
-    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    WeChatApp()->SetWeChatAppInstalled(false);
     EXPECT_FALSE(Helper().OpenWeChatMiniProgram(Tag::OfficialAccount, "", record));
     engine::Application::focusChanged().Invoke(true);
     EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
@@ -206,18 +209,18 @@ TEST_F(WechatHelperTest, TheOfficialAccountFallsBackToTheFollowWindowWhenItsMini
     RunFor(0.5f);
     EXPECT_EQ(called, 2);
     EXPECT_EQ(QLPopupManager::GetPopup<FollowWindow>(), nullptr);
-    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
-    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path, "pages/report");
+    ASSERT_EQ(WeChatApp()->Launches().size(), 1u);
+    EXPECT_EQ(WeChatApp()->Launches()[0].path, "pages/report");
 }
 
 TEST_F(WechatHelperTest, EnterpriseMiniProgramCarriesTheUserId) {
     TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Publish(Configs);
     Helper().OpenEnterpriseWeChatMiniProgram(QLParentsLockAccessPoint::WeChatForLearningReport, {});
-    ASSERT_EQ(sdk::WeChatSDK::Launches().size(), 1u);
-    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].id, "gh_corp");
-    EXPECT_EQ(sdk::WeChatSDK::Launches()[0].path.rfind("pages/corp?userId=u-", 0), 0u);
+    ASSERT_EQ(WeChatApp()->Launches().size(), 1u);
+    EXPECT_EQ(WeChatApp()->Launches()[0].id, "gh_corp");
+    EXPECT_EQ(WeChatApp()->Launches()[0].path.rfind("pages/corp?userId=u-", 0), 0u);
 
-    sdk::WeChatSDK::SetWeChatAppInstalled(false);
+    WeChatApp()->SetWeChatAppInstalled(false);
     Helper().OpenEnterpriseWeChatMiniProgram(QLParentsLockAccessPoint::WeChatForLearningReport, {});
     EXPECT_TRUE(log().Contains("Open Enterprise WeChat Fail"));
 }

@@ -11,6 +11,8 @@
 #include "app/utils/ExtensionMethods.h"
 #include "app/utils/MathTools.h"
 #include "app/utils/TransformDirection.h"
+#include "app/utils/TransformFollower.h"
+#include "app/utils/TransformFollowerEX.h"
 #include "app/utils/TransformInfo.h"
 #include "app/utils/VehicleHelper.h"
 #include "engine/core/GameObject.h"
@@ -233,6 +235,45 @@ TEST_F(CommonUtilsTest, ObjectsFaceTheWayTheyMoveAndWheelsRollWithTheVehicle) {
     car->transform()->SetPosition({9, 9, 9});
     TB::QL::Utils::TransformInfoExtention::SetInfo(car->transform(), saved);
     EXPECT_EQ(car->transform()->position(), saved.Position);
+}
+
+// Followers copy what they are told to of their target's pose, every frame, and stop with it.
+TEST_F(CommonUtilsTest, FollowersCopyTheChosenPartsOfTheirTargetsPose) {
+    auto* target = GameObject::Create("Target");
+    target->transform()->SetPosition({1, 2, 3});
+    target->transform()->SetEulerAngles({0, 0, 30});
+    target->transform()->SetLocalScale({-2, 3, 4});
+    auto place = [](const char* name) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition({9, 9, 9});
+        return go;
+    };
+    auto* plain = place("Plain")->AddComponent<TB::QL::Utils::TransformFollower>();
+    plain->Target = target->transform();
+    plain->FollowPosition = plain->FollowScale = true;
+    auto* normal = place("Normal")->AddComponent<TB::QL::Utils::TransformFollowerEX>();
+    normal->Target = target->transform();
+    normal->setAsNormal();
+    auto* depthOnly = place("DepthOnly")->AddComponent<TB::QL::Utils::TransformFollowerEX>();
+    depthOnly->Target = target->transform();
+    depthOnly->PosZ = depthOnly->RotZ = true;
+    Step();
+
+    EXPECT_EQ(plain->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(plain->transform()->localScale(), Vector3(-2, 3, 4));
+    EXPECT_EQ(plain->transform()->eulerAngles(), Vector3::zero()) << "rotation not chosen";
+    EXPECT_EQ(normal->transform()->position(), Vector3(1, 2, 9)) << "x and y, not z";
+    EXPECT_NEAR(normal->transform()->eulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_EQ(normal->transform()->localScale(), Vector3(2, 3, 1)) << "x made positive, z kept";
+    EXPECT_EQ(depthOnly->transform()->position(), Vector3(9, 9, 9)) << "without x or y nothing of the pose follows";
+    EXPECT_EQ(depthOnly->transform()->eulerAngles(), Vector3::zero());
+
+    target->transform()->SetPosition({5, 6, 7});
+    Step();
+    EXPECT_EQ(plain->transform()->position(), Vector3(5, 6, 7)) << "every frame";
+    engine::DestroyImmediate(target);
+    Step();
+    EXPECT_EQ(plain->transform()->position(), Vector3(5, 6, 7)) << "a follower without a target stays";
 }
 
 class Listener : public TB::QL::Core::FinishListener {

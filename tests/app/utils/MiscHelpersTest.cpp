@@ -9,6 +9,8 @@
 #include "app/utils/CloudAnimator.h"
 #include "app/utils/ComponentReferenceMonitor.h"
 #include "app/utils/InstanceContainer.h"
+#include "app/utils/LayerName.h"
+#include "app/utils/NuboAnimation.h"
 #include "app/utils/UIVisibility.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -77,6 +79,7 @@ TEST_F(MiscHelpersTest, MascotStateNamesAndClipEvents) {
     std::set<std::string> names;
     for (int i = 0; i < 200; ++i) names.insert(TB::QL::Common::AnimalGeneralAnimation::Congratulate());
     EXPECT_THAT(names, ElementsAre("Congratulate1", "Congratulate2", "Congratulate3"));
+    EXPECT_TRUE(names.contains(TB::QL::Common::NuboAnimation::Congratulate)) << "Nubo congratulates as every mascot can";
     names.clear();
     for (int i = 0; i < 200; ++i) names.insert(TB::QL::Common::AnimalGeneralAnimation::Waiting());
     EXPECT_THAT(names, ElementsAre("Waiting1", "Waiting2"));
@@ -90,6 +93,12 @@ TEST_F(MiscHelpersTest, MascotStateNamesAndClipEvents) {
     handler->OnAnimationStart("Wave");
     handler->OnAnimationFinish("Wave");
     EXPECT_THAT(events, ElementsAre("Wave start", "Wave finish"));
+}
+
+// The layer touch receivers go on, by the name scenes give it; the engine has no layer names
+// yet, so the name is all there is to hold.
+TEST_F(MiscHelpersTest, TouchReceiversHaveALayerOfTheirOwnName) {
+    EXPECT_STREQ(TB::QL::Core::LayerName::TBRaycast, "TBRaycast");
 }
 
 TEST_F(MiscHelpersTest, CloudsDriftRightAndComeBackInOnTheLeft) {

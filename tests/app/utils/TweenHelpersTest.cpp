@@ -7,6 +7,7 @@
 #include "app/utils/TweenerDestroyHelper.h"
 #include "app/utils/TweenerHolder.h"
 #include "app/shell/Buttons/UIRotateButton.h"
+#include "app/utils/UiAutoFade.h"
 #include "app/utils/UiFade.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Camera.h"
@@ -147,6 +148,18 @@ TEST_F(TweenHelpersTest, AFadeOutTakesOverFromAFadeInWhereverItStands) {
     EXPECT_GT(group->alpha(), 0.0f);
     Frames(3);
     EXPECT_EQ(group->alpha(), 0.0f);
+}
+
+TEST_F(TweenHelpersTest, AnAutoFadeFadesInByItselfAfterItsDelay) {
+    auto* go = NewObject("Panel");
+    auto* group = go->AddComponent<engine::ui::CanvasGroup>();
+    go->AddComponent<TB::QL::Utils::UiAutoFade>();
+    Frames(12);  // it starts, then waits out the 0.75 s delay
+    EXPECT_EQ(group->alpha(), 0.0f);
+    Frames(6);
+    EXPECT_GT(group->alpha(), 0.0f);
+    Frames(8);
+    EXPECT_EQ(group->alpha(), 1.0f) << "in over 0.75 s";
 }
 
 TEST_F(TweenHelpersTest, TheRotateButtonRocksOnTheFirstPressAndConfirmsOnTheSecond) {

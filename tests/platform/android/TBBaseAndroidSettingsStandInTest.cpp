@@ -8,6 +8,7 @@
 #include <string>
 
 #include "android/AndroidJavaClass.h"
+#include "android/settings/FileNativeSettings.h"
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
@@ -83,7 +84,7 @@ TEST_F(TBBaseAndroidSettingsStandInTest, AFifoInPlaceOfTheFileIsMovedAsideAtOnce
 
 TEST_F(TBBaseAndroidSettingsStandInTest, MistypedEntriesInTheFileAreSkipped) {
     ASSERT_TRUE(engine::AtomicFile::Write(file(), R"({"a":true,"b":1,"c":"true","d":false})"));
-    const auto& values = TBBaseAndroidSettingsStandIn::Current()->Values();
+    const auto& values = android::FileNativeSettings::Current()->Values();
     EXPECT_EQ(values, (std::map<std::string, bool>{{"a", true}, {"d", false}}));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/testing/LoopbackServer.h"
+#include "engine/text/Json.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     }
 
     // The answer to an upload (records given) or a download of one child's records.
-    json Send(int64_t child, const std::string* records = nullptr, const std::string* body = nullptr) {
+    engine::JsonDocument Send(int64_t child, const std::string* records = nullptr, const std::string* body = nullptr) {
         const json gameData = {{"type", 5}, {"data", records ? *records : "[]"}};
         const std::string text =
             body ? *body : json{{"accountID", "account"}, {"childID", child}, {"bundleId", "b"}, {"gameData", gameData.dump()}}.dump();
@@ -42,9 +43,12 @@ protected:
         const auto answer = client.Post(records ? "/s/tbf/post" : "/s/tbf/get", {{"Authorization", Token}}, text, "application/json");
         if (!answer) {
             ADD_FAILURE() << "no answer: the backend stopped serving";
-            return json();
+            return {};
         }
-        return json::parse(answer->body);
+        engine::JsonDocument document;
+        std::string error;
+        EXPECT_TRUE(engine::Json::TryParseDocument(answer->body, document, &error)) << error;
+        return document;
     }
 
     static std::string Nested(int depth, const std::string& inside = "") {
@@ -63,7 +67,7 @@ TEST_F(GameDataBackendTest, RefusesDeeplyNestedJsonAndKeepsServing) {
     const auto file = store / "account" / "1001" / "characters.json";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << deep;
-    json answer = Send(1001);
+    engine::JsonDocument answer = Send(1001);
     EXPECT_EQ(answer["code"], 500);
     EXPECT_THAT(answer["message"].get<std::string>(), HasSubstr("the stored records are broken"));
     EXPECT_THAT(answer["message"].get<std::string>(), HasSubstr("nest"));

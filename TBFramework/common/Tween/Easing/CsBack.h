@@ -10,19 +10,13 @@ public:
     static constexpr double DefaultOvershoot = 1.70158;
 
     static double EaseIn(double t, double b, double c, double d, double s) {
-        t /= d;
-        return c * t * t * ((s + 1) * t - s) + b;
+        return Eased(tween::Ease::InBack, t, b, c, d, s);
     }
     static double EaseOut(double t, double b, double c, double d, double s) {
-        t = t / d - 1;
-        return c * (t * t * ((s + 1) * t + s) + 1) + b;
+        return Eased(tween::Ease::OutBack, t, b, c, d, s);
     }
     static double EaseInOut(double t, double b, double c, double d, double s) {
-        s *= 1.525;
-        t /= d / 2;
-        if (t < 1) return c / 2 * (t * t * ((s + 1) * t - s)) + b;
-        t -= 2;
-        return c / 2 * (t * t * ((s + 1) * t + s) + 2) + b;
+        return Eased(tween::Ease::InOutBack, t, b, c, d, s);
     }
     static double EaseIn(double t, double b, double c, double d) { return EaseIn(t, b, c, d, DefaultOvershoot); }
     static double EaseOut(double t, double b, double c, double d) { return EaseOut(t, b, c, d, DefaultOvershoot); }

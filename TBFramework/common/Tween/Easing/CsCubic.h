@@ -6,20 +6,9 @@ namespace TBCommon {
 
 class CsCubic : public CsEase {
 public:
-    static double EaseIn(double t, double b, double c, double d) {
-        t /= d;
-        return c * t * t * t + b;
-    }
-    static double EaseOut(double t, double b, double c, double d) {
-        t = t / d - 1;
-        return c * (t * t * t + 1) + b;
-    }
-    static double EaseInOut(double t, double b, double c, double d) {
-        t /= d / 2;
-        if (t < 1) return c / 2 * t * t * t + b;
-        t -= 2;
-        return c / 2 * (t * t * t + 2) + b;
-    }
+    static double EaseIn(double t, double b, double c, double d) { return Eased(tween::Ease::InCubic, t, b, c, d); }
+    static double EaseOut(double t, double b, double c, double d) { return Eased(tween::Ease::OutCubic, t, b, c, d); }
+    static double EaseInOut(double t, double b, double c, double d) { return Eased(tween::Ease::InOutCubic, t, b, c, d); }
 };
 
 }  // namespace TBCommon

@@ -6,49 +6,27 @@
 
 namespace TBCommon {
 
-// Amplitude a and period p; 0 picks the defaults (amplitude c, period 0.3 d, or 0.45 d in-out).
+// Amplitude a (in the value's units) and period p (in the time's); 0 picks the defaults (amplitude
+// c, period 0.3 d, or 0.45 d in-out). An amplitude below the change cannot reach the end value and
+// reads as the change.
 class CsElastic : public CsEase {
 public:
     static double EaseIn(double t, double b, double c, double d, double a, double p) {
-        if (t == 0) return b;
-        t /= d;
-        if (t == 1) return b + c;
-        if (p == 0) p = d * 0.3;
-        const double s = Phase(c, a, p);
-        t -= 1;
-        return -(a * std::pow(2, 10 * t) * std::sin((t * d - s) * TWO_PI / p)) + b;
+        return Eased(tween::Ease::InElastic, t, b, c, d, Amplitude(a, c), p / d);
     }
     static double EaseOut(double t, double b, double c, double d, double a, double p) {
-        if (t == 0) return b;
-        t /= d;
-        if (t == 1) return b + c;
-        if (p == 0) p = d * 0.3;
-        const double s = Phase(c, a, p);
-        return a * std::pow(2, -10 * t) * std::sin((t * d - s) * TWO_PI / p) + c + b;
+        return Eased(tween::Ease::OutElastic, t, b, c, d, Amplitude(a, c), p / d);
     }
     static double EaseInOut(double t, double b, double c, double d, double a, double p) {
-        if (t == 0) return b;
-        t /= d / 2;
-        if (t == 2) return b + c;
-        if (p == 0) p = d * (0.3 * 1.5);
-        const double s = Phase(c, a, p);
-        t -= 1;
-        if (t < 0) return -0.5 * (a * std::pow(2, 10 * t) * std::sin((t * d - s) * TWO_PI / p)) + b;
-        return a * std::pow(2, -10 * t) * std::sin((t * d - s) * TWO_PI / p) * 0.5 + c + b;
+        return Eased(tween::Ease::InOutElastic, t, b, c, d, Amplitude(a, c), p / d);
     }
     static double EaseIn(double t, double b, double c, double d) { return EaseIn(t, b, c, d, 0, 0); }
     static double EaseOut(double t, double b, double c, double d) { return EaseOut(t, b, c, d, 0, 0); }
     static double EaseInOut(double t, double b, double c, double d) { return EaseInOut(t, b, c, d, 0, 0); }
 
 private:
-    // Settles the amplitude (in place) and answers the phase.
-    static double Phase(double c, double& a, double p) {
-        if (a == 0 || a < std::abs(c)) {
-            a = c;
-            return p / 4;
-        }
-        return p / TWO_PI * std::asin(c / a);
-    }
+    // The curve's amplitude is a multiple of the change (1 for the default).
+    static double Amplitude(double a, double c) { return a == 0 || a < std::abs(c) ? 1 : a / c; }
 };
 
 }  // namespace TBCommon

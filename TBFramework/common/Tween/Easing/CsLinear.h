@@ -6,10 +6,10 @@ namespace TBCommon {
 
 class CsLinear : public CsEase {
 public:
-    static double EaseNone(double t, double b, double c, double d) { return c * t / d + b; }
-    static double EaseIn(double t, double b, double c, double d) { return c * t / d + b; }
-    static double EaseOut(double t, double b, double c, double d) { return c * t / d + b; }
-    static double EaseInOut(double t, double b, double c, double d) { return c * t / d + b; }
+    static double EaseNone(double t, double b, double c, double d) { return Eased(tween::Ease::Linear, t, b, c, d); }
+    static double EaseIn(double t, double b, double c, double d) { return EaseNone(t, b, c, d); }
+    static double EaseOut(double t, double b, double c, double d) { return EaseNone(t, b, c, d); }
+    static double EaseInOut(double t, double b, double c, double d) { return EaseNone(t, b, c, d); }
 };
 
 }  // namespace TBCommon

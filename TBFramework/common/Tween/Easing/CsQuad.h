@@ -6,20 +6,9 @@ namespace TBCommon {
 
 class CsQuad : public CsEase {
 public:
-    static double EaseIn(double t, double b, double c, double d) {
-        t /= d;
-        return c * t * t + b;
-    }
-    static double EaseOut(double t, double b, double c, double d) {
-        t /= d;
-        return -c * t * (t - 2) + b;
-    }
-    static double EaseInOut(double t, double b, double c, double d) {
-        t /= d / 2;
-        if (t < 1) return c / 2 * t * t + b;
-        t -= 1;
-        return -c / 2 * (t * (t - 2) - 1) + b;
-    }
+    static double EaseIn(double t, double b, double c, double d) { return Eased(tween::Ease::InQuad, t, b, c, d); }
+    static double EaseOut(double t, double b, double c, double d) { return Eased(tween::Ease::OutQuad, t, b, c, d); }
+    static double EaseInOut(double t, double b, double c, double d) { return Eased(tween::Ease::InOutQuad, t, b, c, d); }
 };
 
 }  // namespace TBCommon

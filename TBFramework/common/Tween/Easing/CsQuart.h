@@ -6,20 +6,9 @@ namespace TBCommon {
 
 class CsQuart : public CsEase {
 public:
-    static double EaseIn(double t, double b, double c, double d) {
-        t /= d;
-        return c * t * t * t * t + b;
-    }
-    static double EaseOut(double t, double b, double c, double d) {
-        t = t / d - 1;
-        return -c * (t * t * t * t - 1) + b;
-    }
-    static double EaseInOut(double t, double b, double c, double d) {
-        t /= d / 2;
-        if (t < 1) return c / 2 * t * t * t * t + b;
-        t -= 2;
-        return -c / 2 * (t * t * t * t - 2) + b;
-    }
+    static double EaseIn(double t, double b, double c, double d) { return Eased(tween::Ease::InQuart, t, b, c, d); }
+    static double EaseOut(double t, double b, double c, double d) { return Eased(tween::Ease::OutQuart, t, b, c, d); }
+    static double EaseInOut(double t, double b, double c, double d) { return Eased(tween::Ease::InOutQuart, t, b, c, d); }
 };
 
 }  // namespace TBCommon

@@ -97,6 +97,17 @@ TEST_F(TBBaseAppGroupManagerTest, WithoutAFileAListIsStartedAndAnUnreadableOneIs
     std::string kept;
     ASSERT_TRUE(engine::AtomicFile::Read(shared / "TBGamesGroupData.json.unreadable", kept));
     EXPECT_EQ(kept, "{not json");
+
+    // A second unreadable list is kept beside the first, never over it.
+    WriteFile("{second");
+    Restart();
+    Application::SetIdentifier("com.tobrik.quillora");
+    StartOnIOS();
+    ASSERT_TRUE(engine::AtomicFile::Read(shared / "TBGamesGroupData.json.unreadable", kept));
+    EXPECT_EQ(kept, "{not json");
+    ASSERT_TRUE(engine::AtomicFile::Read(shared / "TBGamesGroupData.json.unreadable.1", kept));
+    EXPECT_EQ(kept, "{second");
+    EXPECT_THAT(Manager().GetInstalledAppsList(), ElementsAre("com.tobrik.quillora"));
 }
 
 // What stands there is the group's, not this app's: it is neither moved nor replaced, and a FIFO

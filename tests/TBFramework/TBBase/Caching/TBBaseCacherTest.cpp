@@ -137,6 +137,14 @@ TEST_F(TBBaseCacherTest, ACorruptRegistryIsSetAsideAndRebuiltFromTheDisk) {
     runtime().SendApplicationPause(true);
     EXPECT_TRUE(cacher->Registry().IsRegistrySaved());
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(TBBaseCacherRegistry::GetPrefsKey()));
+
+    // The next corrupt registry is set aside beside the first, never over it.
+    StoreRegistryAndRestart("[]");
+    TBBaseCacher::Instance();
+    ASSERT_TRUE(engine::AtomicFile::Read(dataPath() / TBBaseCacher::CorruptRegistryFileName, aside));
+    EXPECT_EQ(aside, "{\"wechat\": {\"qr\": \"not a date\"");
+    ASSERT_TRUE(engine::AtomicFile::Read(dataPath() / (std::string(TBBaseCacher::CorruptRegistryFileName) + ".1"), aside));
+    EXPECT_EQ(aside, "[]");
 }
 
 TEST_F(TBBaseCacherTest, TheRegistryIsSavedAtPauseAndAtQuitAndLoadsAgain) {

@@ -13,7 +13,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
-#include "engine/analytics/Analytics.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/core/SceneManager.h"
 
 namespace TB::Base::testing {
@@ -78,7 +78,7 @@ protected:
 
     static std::vector<engine::AnalyticsSentEvent> Sent(const std::string& name) {
         std::vector<engine::AnalyticsSentEvent> found;
-        for (const auto& event : engine::Analytics::SentEvents())
+        for (const auto& event : engine::RecordingAnalytics::Current()->SentEvents())
             if (event.name == name) found.push_back(event);
         return found;
     }

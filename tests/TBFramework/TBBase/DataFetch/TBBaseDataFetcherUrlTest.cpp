@@ -12,6 +12,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Application.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::Base {
 namespace {
@@ -140,11 +141,9 @@ TEST_F(TBBaseDataFetcherUrlTest, BrokenSettingsLeaveTheShippedOrEmptyAddresses) 
 }
 
 TEST_F(TBBaseDataFetcherUrlTest, ShippedAddressesArePlaceholdersOfTheRightForm) {
-    std::ifstream in(QUILLORA_SOURCE_DIR "/content/Resources/TBBase/TBBaseDataFetcherUrls.json");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = engine::testing::FileText(QUILLORA_SOURCE_DIR "/content/Resources/TBBase/TBBaseDataFetcherUrls.json");
     TBBaseDataFetcherUrls urls;
-    ASSERT_TRUE(engine::Json::FromJson(text.str(), urls));
+    ASSERT_TRUE(engine::Json::FromJson(text, urls));
     for (const auto* url : {&urls.CNDataUrlBaseProduction, &urls.CNDataUrlBasePreview, &urls.CNDataUrlBaseStaging,
                             &urls.USDataUrlBaseProduction, &urls.USDataUrlBasePreview, &urls.USDataUrlBaseStaging}) {
         EXPECT_TRUE(url->starts_with("https://")) << *url;

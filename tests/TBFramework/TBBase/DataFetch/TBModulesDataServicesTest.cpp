@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::Base {
 namespace {
@@ -243,9 +243,8 @@ namespace {
 
 // The development backend serves this sample to every run; it must go through whole.
 TEST_F(TBModulesDataServicesTest, TheDevelopmentBackendsSampleIsDispatchedWithoutAProblem) {
-    std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string sample = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json");
+    ASSERT_FALSE(sample.empty());
     for (auto at = sample.find("{{self}}"); at != std::string::npos; at = sample.find("{{self}}", at)) {
         sample.replace(at, 8, "http://127.0.0.1:1");
     }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileText.h"
 
 namespace language_test {
 
@@ -58,10 +57,7 @@ protected:
         const std::filesystem::path shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped / folder)) {
             if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            WriteResource(std::filesystem::relative(entry.path(), shipped).string(), text.str());
+            WriteResource(std::filesystem::relative(entry.path(), shipped).string(), engine::testing::FileText(entry.path()));
         }
     }
 };

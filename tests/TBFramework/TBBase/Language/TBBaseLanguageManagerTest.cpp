@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileParser.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::Base {
 namespace {
@@ -211,15 +210,18 @@ protected:
         CopyShippedResources("TBBase");
     }
     static TBBaseLanguageFileParser::Table ParseShipped(const std::string& path) {
-        std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/" + path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::string text = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/" + path);
         TBBaseLanguageFileParser::Table table;
         std::vector<TBBaseLanguageFileParser::Problem> problems;
-        TBBaseLanguageFileParser::Parse(text.str(), table, problems);
+        TBBaseLanguageFileParser::Parse(text, table, problems);
         EXPECT_TRUE(problems.empty()) << path;
         EXPECT_FALSE(table.empty()) << path;
         return table;
+    }
+    // The framework's own texts, as its start asks for them.
+    bool LoadFrameworkTexts() {
+        Manager().LoadModuleLanguage("TBBase");
+        return RunUntilLoaded("TBBase");
     }
     static std::set<std::string> Keys(const TBBaseLanguageFileParser::Table& table) {
         std::set<std::string> keys;
@@ -240,7 +242,7 @@ TEST_F(TBBaseLanguageShippedTextsTest, EveryLanguageFileHasEveryEnglishText) {
 
 TEST_F(TBBaseLanguageShippedTextsTest, AChineseDeviceOnGooglePlayGetsTheChannelsWording) {
     SetDevice(SystemLanguage::ChineseSimplified);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Yes"), "是");
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Try Again"), "重试");
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "A new version is available. Do you want to update now?"),
@@ -251,14 +253,14 @@ TEST_F(TBBaseLanguageShippedTextsTest, AChineseDeviceOnGooglePlayGetsTheChannels
 TEST_F(TBBaseLanguageShippedTextsTest, OtherChannelsGetTheMainWordingAndTheAppsCustomTextWhenItOverrides) {
     WriteBuild("AppStore");
     SetDevice(SystemLanguage::ChineseSimplified);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "A new version is available. Do you want to update now?"),
               "有新版本可用。要现在更新吗？");
 
     Restart();
     WriteBuild("AppStore");
     SetDevice(SystemLanguage::English);
-    ASSERT_TRUE(RunUntilLoaded("TBBase"));
+    ASSERT_TRUE(LoadFrameworkTexts());
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Play Offline"), "Play Offline");
     Manager().ToggleIsGameAllowToOverrideLocalization(true);
     EXPECT_EQ(Manager().GetModuleLocalizedText("TBBase", "Play Offline"), "Play Without Internet");

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "android/AndroidNativeRegistry.h"
+#include "android/Backends.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
+#include "android/settings/FileNativeSettings.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
@@ -48,7 +54,7 @@ TEST_F(TBBaseNativeSettingsTest, OnAndroidTheNativeSettingsKeepTheValueAcrossARe
 
     EXPECT_TRUE(TBBaseNativeSettings::GetBoolValue("TBDiagnosticsEnabledStartup"));
     EXPECT_FALSE(TBBaseNativeSettings::GetBoolValue("other"));
-    EXPECT_TRUE(android::TBBaseAndroidSettingsStandIn::Current()->Values().count("TBDiagnosticsEnabledStartup"))
+    EXPECT_TRUE(android::FileNativeSettings::Current()->Values().count("TBDiagnosticsEnabledStartup"))
         << "the key reaches the native side unchanged";
     EXPECT_FALSE(PlayerPrefs::HasKey("NativeSettings_TBDiagnosticsEnabledStartup"));
 }
@@ -88,6 +94,30 @@ TEST_F(TBBaseNativeSettingsTest, ANativeFailureOnAndroidIsLoggedAndReadsFalse) {
     android::AndroidNativeRegistry::Register(android::TBBaseAndroidSettingsStandIn::ClassName, nullptr);
     TBBaseNativeSettings::SetBoolValue("flag", false);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "setBoolean(flag) failed: java.lang.ClassNotFoundException"));
+}
+
+TEST_F(TBBaseNativeSettingsTest, OnAndroidAnInstalledSettingsBackendGetsEveryCall) {
+    struct RecordingSettings : android::NativeSettings {
+        std::map<std::string, bool> values;
+        std::vector<std::string> calls;
+        bool GetBoolean(const std::string& key, bool defaultValue) override {
+            calls.push_back("get " + key + (defaultValue ? " true" : " false"));
+            const auto it = values.find(key);
+            return it == values.end() ? defaultValue : it->second;
+        }
+        void SetBoolean(const std::string& key, bool value) override {
+            calls.push_back("set " + key + (value ? " true" : " false"));
+            values[key] = value;
+        }
+    };
+    auto backend = std::make_shared<RecordingSettings>();
+    android::Backends::Install(backend);
+    Application::SetPlatform(RuntimePlatform::Android);
+    TBBaseNativeSettings::SetBoolValue("TBDiagnosticsEnabledStartup", true);
+    EXPECT_TRUE(TBBaseNativeSettings::GetBoolValue("TBDiagnosticsEnabledStartup"));
+    EXPECT_EQ(backend->calls, (std::vector<std::string>{"set TBDiagnosticsEnabledStartup true",
+                                                         "get TBDiagnosticsEnabledStartup false"}));
+    EXPECT_FALSE(AndroidFileExists()) << "the stand-in's file is out of the way";
 }
 
 }  // namespace

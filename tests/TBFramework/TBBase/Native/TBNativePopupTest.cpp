@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/Native/TBNativePopup.h"
-#include "android/NativeDialogStandIn.h"
+#include "android/Backends.h"
+#include "android/dialogs/HeadlessNativeDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 
@@ -21,7 +23,7 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     }
-    std::shared_ptr<android::NativeDialogStandIn> dialogs() { return android::NativeDialogStandIn::Current(); }
+    std::shared_ptr<android::HeadlessNativeDialogs> dialogs() { return android::HeadlessNativeDialogs::Current(); }
     std::vector<std::string> heard;
 };
 
@@ -59,6 +61,34 @@ TEST_F(TBNativePopupTest, WithoutNativeDialogsTheMessageCountsAsClosedAndTheDial
     EXPECT_THAT(heard, ElementsAre("closed"));
     EXPECT_EQ(log().Count(engine::LogType::Warning, "TBNativePopup: No native"), 2);
     EXPECT_TRUE(dialogs()->Dialogs().empty());
+}
+
+TEST_F(TBNativePopupTest, AnInstalledDialogsBackendShowsEveryDialogAndItsAnswersComeBack) {
+    struct RecordingDialogs : android::NativeDialogs {
+        std::vector<std::string> shown;
+        std::vector<Answer> answers;
+        void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
+                         Answer answer) override {
+            shown.push_back("message " + title + ": " + message + " [" + button + "]");
+            answers.push_back(std::move(answer));
+        }
+        void ShowDialog(const std::string& title, const std::string& message, const std::string& yesText,
+                        const std::string& noText, Answer answer) override {
+            shown.push_back("dialog " + title + ": " + message + " [" + yesText + "|" + noText + "]");
+            answers.push_back(std::move(answer));
+        }
+    };
+    auto backend = std::make_shared<RecordingDialogs>();
+    android::Backends::Install(backend);
+    TBNativePopup::DisplayMessage("Note", "Saved.", "OK", [this] { heard.push_back("closed"); });
+    TBNativePopup::DisplayDialog("Quit?", "Really?", "Yes", "No", [this](bool yes) { heard.push_back(yes ? "yes" : "no"); });
+    EXPECT_THAT(backend->shown, ElementsAre("message Note: Saved. [OK]", "dialog Quit?: Really? [Yes|No]"));
+    EXPECT_EQ(dialogs(), nullptr) << "the headless dialogs are out of the way";
+
+    backend->answers[1]("yes");
+    backend->answers[0]("closed");
+    Step();
+    EXPECT_THAT(heard, ElementsAre("yes", "closed"));
 }
 
 TEST_F(TBNativePopupTest, AudioCategoryIsPlaybackAfterStartAndOnResumeUnlessLocked) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,18 +14,14 @@
 #include "TBFramework/TBBase/RuntimeData/LocalSettingsEnvironmentGuard.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UnreadableFiles.h"
+#include "engine/testing/FileText.h"
 
 namespace TB::Base {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string SampleResourceText() {
+    return engine::testing::FileText(QUILLORA_SOURCE_DIR "/content/Resources/TBBaseRuntimeData.json");
 }
-
-std::string SampleResourceText() { return ReadFile(QUILLORA_SOURCE_DIR "/content/Resources/TBBaseRuntimeData.json"); }
 
 std::string DefaultJson() { return engine::Json::ToJson(TBBaseRuntimeCoreData{}); }
 

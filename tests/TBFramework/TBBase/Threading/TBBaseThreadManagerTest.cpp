@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -147,6 +148,69 @@ TEST_F(TBBaseThreadManagerTest, DelayFromAWorkerIsCountedOnTheMainThreadClock) {
     EXPECT_TRUE(journal.empty());
     Step(0.1f);
     EXPECT_THAT(journal, ElementsAre("late"));
+}
+
+// A worker queues delayed calls while frames run: each is handed to the main thread, waits its
+// delay from the frame that took it, and they run in the order queued, whatever their delays.
+TEST_F(TBBaseThreadManagerTest, DelayedCallsQueuedFromAnotherThreadWhileFramesRunKeepTheirOrderAndDelay) {
+    TBBaseThreadManager::Initialize();
+    constexpr int Calls = 40;
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<int> order;
+    bool allOnMainAndLateEnough = true;
+    std::atomic<bool> queued{false};
+    std::thread worker([&] {
+        for (int i = 0; i < Calls; ++i) {
+            const float delay = i % 2 == 0 ? 0.05f : 0.03f;
+            TBBaseThreadManager::QueueOnMainThread(
+                [&, i, delay] {
+                    order.push_back(i);
+                    allOnMainAndLateEnough = allOnMainAndLateEnough && std::this_thread::get_id() == mainThread &&
+                                             engine::Time::time() >= delay;
+                },
+                delay);
+            if (i % 8 == 0) std::this_thread::yield();
+        }
+        queued = true;
+    });
+    while (!queued) Step(0.01f);  // frames take the calls over while the worker still queues
+    worker.join();
+    RunFor(0.2f, 100.0f);
+    ASSERT_EQ(order.size(), static_cast<size_t>(Calls));
+    // Calls handed over in one frame fall due together (0.03 s ones first); within each delay the
+    // worker's order holds.
+    std::vector<int> even, odd;
+    for (const int i : order) (i % 2 == 0 ? even : odd).push_back(i);
+    EXPECT_TRUE(std::is_sorted(even.begin(), even.end()));
+    EXPECT_TRUE(std::is_sorted(odd.begin(), odd.end()));
+    EXPECT_TRUE(allOnMainAndLateEnough);
+}
+
+// A failing callback or piece of work is logged with where it was queued, also from a worker.
+TEST_F(TBBaseThreadManagerTest, FailuresAreLoggedWithWhereTheyWereQueued) {
+    TBBaseThreadManager::Initialize();
+    const int immediateLine = __LINE__ + 1;
+    TBBaseThreadManager::QueueOnMainThread([] { throw std::runtime_error("immediate failed"); });
+    const int delayedLine = __LINE__ + 1;
+    TBBaseThreadManager::QueueOnMainThread([] { throw std::runtime_error("delayed failed"); }, 0.01f);
+    const int asyncLine = __LINE__ + 1;
+    TBBaseThreadManager::RunAsync([] { throw std::runtime_error("async failed"); });
+    int workerLine = 0;
+    std::thread([&workerLine] {
+        workerLine = __LINE__ + 1;
+        TBBaseThreadManager::QueueOnMainThread([] { throw std::runtime_error("worker delayed failed"); }, 0.01f);
+    }).join();
+    ASSERT_TRUE(WaitForRealTime([] { return TBBaseThreadManager::NumThreads() == 0; }));
+    RunFor(0.1f);
+    // A site names the function it was written in: a lambda's is its operator().
+    const auto postedAt = [](int line, std::string function = "TestBody") {
+        return " (posted at TBBaseThreadManagerTest.cpp:" + std::to_string(line) + " (" + function + "))";
+    };
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "immediate failed" + postedAt(immediateLine)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "delayed failed" + postedAt(delayedLine)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker delayed failed" + postedAt(workerLine, "operator()")));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "TBBaseThreadManager: RunAsync work failed: async failed" + postedAt(asyncLine)));
 }
 
 TEST_F(TBBaseThreadManagerTest, DelayedItemsFallDueOnScaledGameTimeInQueueOrder) {

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,8 @@
 #include "TBFramework/TBBase/PopupTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
-#include "sdk/webview/WebView.h"
+#include "engine/testing/FileText.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::Base::WebView {
 namespace {
@@ -28,7 +27,7 @@ protected:
         WriteResource("TBBase/TBBaseWebViewSettings.json", R"({"trustedHosts":["127.0.0.1"]})");
         for (const auto& [path, file] : std::map<std::string, std::string>{{"/privacy", "privacy.html"},
                                                                             {"/webview/messages", "webview-messages.html"}}) {
-            const std::string page = Read(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Backend/pages" / file);
+            const std::string page = engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Backend/pages" / file);
             server.server().Get(path, [page](const httplib::Request&, httplib::Response& response) {
                 response.set_content(page, "text/html; charset=utf-8");
             });
@@ -37,15 +36,10 @@ protected:
         TBBaseWebView::OnWebViewMessageReceived.Add(
             [this](std::string raw, std::string, std::map<std::string, std::string>) { messages.push_back(raw); });
     }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static sdk::webview::WebView* View() {
+    // The overlay's web view as a page or a person reaches it: the headless stand-in.
+    static sdk::webview::HeadlessWebView* View() {
         auto* overlay = TBBaseWebView::Overlay();
-        return overlay ? overlay->_webView.get() : nullptr;
+        return overlay ? dynamic_cast<sdk::webview::HeadlessWebView*>(overlay->_webView.get()) : nullptr;
     }
     bool WaitForPage() {
         return StepUntilRealTime([] { return View() && View()->Page() && !View()->IsLoading(); }) && (Step(), Step(), Step(), true);

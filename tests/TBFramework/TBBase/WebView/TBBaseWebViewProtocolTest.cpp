@@ -216,19 +216,19 @@ TEST_F(TBBaseWebViewProtocolTest, CookiesAndCacheAreClearedWhenTheConfigurationS
     ASSERT_TRUE(Page()->ClickLink("More"));
     ASSERT_TRUE(WaitForPage());
     EXPECT_EQ(Page()->CacheCleanings(), 1) << "only then";
-    EXPECT_EQ(sdk::webview::WebView::CookieCount(), 1);
+    EXPECT_EQ(sdk::webview::HeadlessWebView::CookieCount(), 1);
     TBBaseWebView::CloseWebView(false);
-    EXPECT_EQ(sdk::webview::WebView::CookieCount(), 0) << "after closing";
+    EXPECT_EQ(sdk::webview::HeadlessWebView::CookieCount(), 0) << "after closing";
     Step();
 
     ASSERT_TRUE(Open("/more"));
-    EXPECT_EQ(sdk::webview::WebView::CookieCount(), 1);
+    EXPECT_EQ(sdk::webview::HeadlessWebView::CookieCount(), 1);
     TBBaseWebView::CloseWebView(false);
     Step();
     TBBaseWebViewConfig fresh;
     fresh.ClearCookiesBeforeShow = true;
     TBBaseWebView::OpenCustomizedWebView(Url("/help"), &fresh);
-    EXPECT_EQ(sdk::webview::WebView::CookieCount(), 0) << "before showing";
+    EXPECT_EQ(sdk::webview::HeadlessWebView::CookieCount(), 0) << "before showing";
 }
 
 TEST(TBBaseWebViewOrientationParameterTest, OnlyTheFirstParameterOfTheFirstQueryCounts) {

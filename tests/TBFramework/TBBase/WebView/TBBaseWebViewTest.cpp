@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 #include "WebViewTestSupport.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "sdk/Backends.h"
+#include "sdk/webview/WebViewBackend.h"
 
 namespace TB::Base::WebView {
 namespace {
@@ -140,6 +144,95 @@ TEST_F(TBBaseWebViewTest, TheLoadingTextCyclesItsDotsEveryThirdOfASecondOfRealTi
     Step(1.0f);
     EXPECT_EQ(indicator->_loadingText->text(), "Loading..") << "stopped";
     EXPECT_FALSE(indicator->IsShowing());
+}
+
+// A platform web view that only notes what it is asked, as a real backend would receive it.
+class RecordingWebView : public sdk::webview::WebView {
+public:
+    std::vector<std::string>* journal = nullptr;  // its backend's: the view goes with the overlay
+
+    void Load(const std::string& address) override {
+        _url = address;
+        journal->push_back("load " + address);
+    }
+    void Reload() override { journal->push_back("reload"); }
+    bool CanGoBack() const override { return false; }
+    bool CanGoForward() const override { return false; }
+    void GoBack() override { journal->push_back("back"); }
+    void GoForward() override { journal->push_back("forward"); }
+    const std::string& Url() const override { return _url; }
+    std::string GetUserAgent() const override { return _userAgent; }
+    void SetUserAgent(std::string userAgent) override { _userAgent = std::move(userAgent); }
+    void EvaluateJavaScript(const std::string& script, std::function<void(sdk::webview::WebViewResultPayload)>) override {
+        journal->push_back("evaluate " + script.substr(0, script.find('(')));
+    }
+    void AddJavaScript(const std::string& script, std::function<void(sdk::webview::WebViewResultPayload)>) override {
+        journal->push_back("add " + script.substr(0, script.find('(')));
+    }
+    bool Show(bool, sdk::webview::WebViewTransitionEdge, float, std::function<void()>) override {
+        journal->push_back("show");
+        return true;
+    }
+    bool Hide(bool, sdk::webview::WebViewTransitionEdge, float, std::function<void()>) override {
+        journal->push_back("hide");
+        return true;
+    }
+    void SetReferenceRectTransform(engine::RectTransform*) override {}
+    void UpdateFrame() override {}
+    void SetBackgroundColor(const engine::Color&) override {}
+    void SetCalloutEnabled(bool) override {}
+    void SetBackButtonEnabled(bool enabled) override { journal->push_back(enabled ? "back key on" : "back key off"); }
+    void SetShowSpinnerWhileLoading(bool) override {}
+    void SetSpinnerText(std::string) override {}
+    void SetAllowUserWindowResize(bool) override {}
+    void SetBouncesEnabled(bool) override {}
+    void SetTextZoom(int) override {}
+    void SetContentInsetAdjustmentBehavior(sdk::webview::WebViewContentInsetAdjustmentBehavior) override {}
+    void CleanCache() override { journal->push_back("clean cache"); }
+
+private:
+    std::string _url;
+    std::string _userAgent = "RecordingView/1.0";
+};
+
+class RecordingWebViewBackend : public sdk::webview::WebViewBackend {
+public:
+    engine::Ref<RecordingWebView> view;
+    std::vector<std::string> calls;
+    int cookieClearings = 0;
+
+    sdk::webview::WebView* AddWebView(engine::GameObject& host) override {
+        auto* added = host.AddComponent<RecordingWebView>();
+        added->journal = &calls;
+        view = added;
+        return added;
+    }
+    void ClearCookies() override { ++cookieClearings; }
+    void SetWebContentsDebuggingEnabled(bool) override {}
+};
+
+TEST_F(TBBaseWebViewTest, AnInstalledWebViewBackendGetsEveryCallAndItsEventsReachTheApp) {
+    auto backend = std::make_shared<RecordingWebViewBackend>();
+    sdk::Backends::Install(backend);
+    TBBaseWebViewConfig config;
+    config.ClearCookiesBeforeShow = true;
+    config.EnableAndroidBackButton = false;
+    const int id = TBBaseWebView::OpenCustomizedWebView(Url("/help"), &config);
+    RunFor(0.5f);
+    ASSERT_NE(backend->view, nullptr);
+    EXPECT_EQ(Page(), nullptr) << "no headless web view was made";
+    EXPECT_EQ(backend->cookieClearings, 1);
+    EXPECT_EQ(backend->view->GetUserAgent(), "RecordingView/1.0/tobrik-com.tobrik.quillora-1.0.0");
+    EXPECT_THAT(backend->calls, ElementsAre("back key off", "show", "load " + Url("/help")));
+
+    backend->calls.clear();
+    backend->view->OnPageFinished.Invoke(200, Url("/help"));
+    EXPECT_THAT(backend->calls, ElementsAre("evaluate sessionStorage.setItem"));
+    backend->view->OnMessageReceived.Invoke(*sdk::webview::WebViewMessage::Parse("webview://home"));
+    Step();
+    EXPECT_THAT(backend->calls, ElementsAre("evaluate sessionStorage.setItem", "hide"));
+    EXPECT_FALSE(backend->view) << "it went with the overlay";
+    EXPECT_THAT(journal, ElementsAre("opened " + std::to_string(id), "loaded " + Url("/help"), "closed " + std::to_string(id)));
 }
 
 }  // namespace

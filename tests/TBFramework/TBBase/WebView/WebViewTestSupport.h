@@ -11,7 +11,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewOverlay.h"
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
-#include "sdk/webview/WebView.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::Base::WebView::testing {
 
@@ -56,7 +56,10 @@ protected:
     std::string Url(const std::string& path) const { return server.Url(path); }
 
     static Core::TBBaseWebViewOverlay* Overlay() { return TBBaseWebView::Overlay(); }
-    static sdk::webview::WebView* Page() { return Overlay() ? Overlay()->_webView.get() : nullptr; }
+    // The overlay's web view as a page or a person reaches it: the headless stand-in.
+    static sdk::webview::HeadlessWebView* Page() {
+        return Overlay() ? dynamic_cast<sdk::webview::HeadlessWebView*>(Overlay()->_webView.get()) : nullptr;
+    }
     // Until the open web view has no page loading and its events have been delivered.
     bool WaitForPage() {
         return StepUntilRealTime([] { return Page() && Page()->Page() && !Page()->IsLoading(); }) && (Step(), Step(), true);

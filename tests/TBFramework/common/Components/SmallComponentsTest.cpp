@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TBFramework/common/Components/AspectRatioHelper.h"
+#include "TBFramework/common/Components/ColliderScroller.h"
 #include "TBFramework/common/Components/ConstantHover.h"
 #include "TBFramework/common/Components/ConstantRotate.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/testing/EngineTest.h"
 
 namespace TBCommon {
@@ -60,6 +63,40 @@ TEST_F(SmallComponentsTest, AspectRatiosAreReadUpToTheFirstTextThatIsNone) {
     bare->Resolutions = {"16x9"};
     bare->ReadData();
     EXPECT_EQ(log().Count(engine::LogType::Error, "You need to attach this script to an object with a camera component !"), 1);
+}
+
+// A strip wider than the camera's view follows the finger in world units, coasts on after the
+// finger lifts and comes to rest with its edges still outside the view.
+TEST_F(SmallComponentsTest, AColliderScrollerDragsItsObjectWithThePointerInsideTheView) {
+    auto* eye = engine::GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>()->SetOrthographic(true);  // 10 high, 1920 x 1080 pixels
+    eye->SetTag("MainCamera");
+    auto* strip = engine::GameObject::Create("Strip");
+    strip->AddComponent<engine::BoxCollider2D>()->SetSize({40, 4});
+    auto* scroller = strip->AddComponent<ColliderScroller>();
+    Step();
+    ASSERT_NE(scroller->scroller(), nullptr);
+    const float unitsPerPixel = 10.0f / 1080.0f;
+
+    engine::Input::InjectPointerDown(0, {960, 540});
+    Step();
+    engine::Input::InjectPointerMove(0, {1068, 540});
+    Step();
+    EXPECT_NEAR(strip->transform()->position().x, 108 * unitsPerPixel, 1e-3f) << "the strip moves with the finger";
+    EXPECT_EQ(strip->transform()->position().y, 0.0f) << "inside its height the view does not move it up";
+    engine::Input::InjectPointerMove(0, {1176, 540});
+    Step();
+    const float released = strip->transform()->position().x;
+    EXPECT_NEAR(released, 216 * unitsPerPixel, 1e-3f);
+    engine::Input::InjectPointerUp(0);
+    Step();
+    RunFor(5.0f);
+    const float rest = strip->transform()->position().x;
+    EXPECT_GT(rest, released) << "it coasts on in the direction of the drag";
+    EXPECT_LE(rest, 20.0f - 80.0f / 9.0f + 1e-3f) << "and stops with its left edge still left of the view";
+    Step();
+    EXPECT_EQ(strip->transform()->position().x, rest);
 }
 
 }  // namespace

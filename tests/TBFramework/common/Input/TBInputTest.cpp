@@ -142,12 +142,57 @@ TEST_F(TBInputTest, TheMouseActsAsATouchOfItsOwnFinger) {
 }  // namespace
 }  // namespace TBCommon
 
+#include "TBFramework/common/Input/TBDoubleTouchSimulator.h"
 #include "TBFramework/common/Input/TBKeyboardTouchSimulator.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 
 namespace TBCommon {
 namespace {
+
+// With left Alt held, the mouse drives a second finger at its mirror around where Alt went down,
+// so a pinch can be made with one mouse; on a device the simulator stays still.
+TEST_F(TBInputTest, TheMirrorFingerFollowsTheMouseWhileAltIsHeldInTheDevelopmentEnvironmentOnly) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
+    engine::GameObject::Create("pinch")->AddComponent<TBDoubleTouchSimulator>();
+    std::vector<Vector2> positions;
+    auto mirror = [&](TBTouch* t) {
+        if (t->fingerId == -2) positions.push_back(t->touchPosition);
+    };
+    TBInput::OnTouchDown.Add(mirror);
+    TBInput::OnTouching.Add(mirror);
+    Step();
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "to work with TBDoubleTouchSimulator you need to have the main camera"), 1);
+    engine::Input::InjectPointerDown(0, {100, 100});  // puts the mouse at (100, 100)
+    Step();
+    engine::Input::InjectPointerUp(0);
+    Step();
+    heard.clear();
+
+    engine::Input::InjectKeyDown(engine::KeyCode::LeftAlt);
+    Step();  // the mirror point is set; nothing is sent yet
+    engine::Input::InjectPointerDown(0, {110, 120});
+    Step();
+    engine::Input::InjectPointerMove(0, {130, 100});
+    Step();
+    engine::Input::InjectKeyUp(engine::KeyCode::LeftAlt);  // letting go of Alt lifts the mirror finger
+    Step();
+    engine::Input::InjectPointerUp(0);
+    Step();
+    std::vector<std::string> mirrored;
+    for (const auto& line : heard)
+        if (line.find(" 0") == std::string::npos) mirrored.push_back(line);
+    EXPECT_EQ(mirrored, (std::vector<std::string>{"down -2", "touching -2", "up -2 Ended"}));
+    EXPECT_EQ(positions, (std::vector<Vector2>{{90, 80}, {70, 100}}));
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    heard.clear();
+    engine::Input::InjectKeyDown(engine::KeyCode::LeftAlt);
+    Step();
+    engine::Input::InjectPointerDown(0, {110, 120});
+    Step();
+    for (const auto& line : heard) EXPECT_EQ(line.find("-2"), std::string::npos) << line;
+}
 
 TEST_F(TBInputTest, TheKeyboardFingerActsInTheDevelopmentEnvironmentOnly) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -144,6 +146,73 @@ TEST_F(RuntimeTest, PhaseWorkRemovedWhileItsPhaseRunsStopsFromTheNextFrame) {
     runtime().RemovePhaseWork(first);  // stale: nothing
     Step();
     EXPECT_EQ(a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The app's loop in stepped mode: each frame steps the fixed delta, back to back, until the first
+// limit or stop; the pace rule is asked once a frame, after it.
+struct SteppedLoopCase {
+    const char* name;
+    int maxFrames;
+    double maxSeconds;
+    int stopAtFrame;  // shouldStop answers true once this many frames ran; -1 never
+    bool quit;        // Application::Quit before the loop
+    int frames;       // frames the loop runs
+};
+
+class SteppedLoopTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<SteppedLoopCase> {};
+
+TEST_P(SteppedLoopTest, StepsTheFixedDeltaUntilTheFirstLimitOrStop) {
+    const SteppedLoopCase& c = GetParam();
+    if (c.quit) engine::Application::Quit();
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.steppedDelta = 0.25f;
+    loop.maxFrames = c.maxFrames;
+    loop.maxSeconds = c.maxSeconds;
+    loop.shouldStop = [&c] { return c.stopAtFrame >= 0 && engine::Time::frameCount() >= c.stopAtFrame; };
+    int paceAsked = 0;
+    loop.keepRealTimePace = [&paceAsked] {
+        ++paceAsked;
+        return false;
+    };
+    EXPECT_EQ(runtime().RunLoop(loop), c.frames);
+    EXPECT_EQ(engine::Time::frameCount(), c.frames);
+    EXPECT_EQ(paceAsked, c.frames);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 0.25f * static_cast<float>(c.frames));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SteppedLoopTest,
+                         ::testing::Values(SteppedLoopCase{"Frames", 3, -1, -1, false, 3},
+                                           SteppedLoopCase{"SecondsOfSteppedTime", -1, 1.0, -1, false, 4},
+                                           SteppedLoopCase{"FramesBeforeSeconds", 2, 1.0, -1, false, 2},
+                                           SteppedLoopCase{"ShouldStop", -1, -1, 5, false, 5},
+                                           SteppedLoopCase{"QuitRequested", 10, -1, -1, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the pace rule holds, a stepped frame lasts at least its delta of real time.
+TEST_F(RuntimeTest, SteppedLoopKeepsRealTimePaceWhileAskedTo) {
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.steppedDelta = 0.02f;
+    loop.maxFrames = 3;
+    loop.keepRealTimePace = [] { return engine::Time::frameCount() >= 2; };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runtime().RunLoop(loop), 3);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+}
+
+TEST_F(RuntimeTest, RealTimeLoopRunsItsFramesAndStopsWhenAsked) {
+    engine::Application::SetTargetFrameRate(1000);
+    engine::Runtime::LoopOptions loop;
+    loop.maxFrames = 3;
+    EXPECT_EQ(runtime().RunLoop(loop), 3);
+    loop.maxFrames = -1;
+    loop.shouldStop = [] { return engine::Time::frameCount() >= 5; };
+    EXPECT_EQ(runtime().RunLoop(loop), 2);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileText.h"
 
 namespace engine {
 namespace {
@@ -45,8 +45,8 @@ TEST_F(TextureTest, BadImageDataIsRefusedAndLeavesTheTextureAsItWas) {
 // refused before it sees them; the fuzz target found them.
 TEST_F(TextureTest, CorruptFilesThatWouldMisleadTheDecoderAreRefused) {
     for (const char* name : {"jpeg-too-many-codes.jpg", "jpeg-fill-bytes-then-too-many-codes.jpg", "png-chunk-longer-than-data.png"}) {
-        std::ifstream in(std::string(QUILLORA_SOURCE_DIR) + "/tests/fuzz/corpus/image_decode/" + name, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string file = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/tests/fuzz/corpus/image_decode/" + name);
+        const std::vector<std::uint8_t> bytes(file.begin(), file.end());
         ASSERT_FALSE(bytes.empty()) << name;
         Texture2D picture(2, 2);
         EXPECT_FALSE(picture.LoadImage(bytes)) << name;

@@ -6,7 +6,6 @@
 #include "engine/testing/UnreadableFiles.h"
 
 #include <algorithm>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +14,6 @@
 #include <vector>
 
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -138,6 +135,22 @@ TEST_F(AtomicFileTest, CopyAsideKeepsEveryEarlierCopyAndLeavesTheFileInPlace) {
         << "no temporary is left";
 }
 
+TEST_F(AtomicFileTest, WriteAsideKeepsBytesThatHaveNoFileUnderTheNamesKeepAsideGives) {
+    ASSERT_TRUE(AtomicFile::Write(_dir / "registry.corrupt.1", "someone else's"));
+    std::vector<std::string> kept;
+    for (const char* bytes : {"first", "second"}) {
+        fs::path name;
+        std::string error;
+        ASSERT_TRUE(AtomicFile::WriteAside(_dir / "registry", ".corrupt", bytes, &name, &error)) << error;
+        kept.push_back(name.filename().string());
+        EXPECT_EQ(ReadBack(name), bytes);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"registry.corrupt", "registry.corrupt.2"}));
+    EXPECT_EQ(ReadBack(_dir / "registry.corrupt.1"), "someone else's");
+    EXPECT_EQ(Names(_dir), (std::vector<std::string>{"registry.corrupt", "registry.corrupt.1", "registry.corrupt.2"}))
+        << "no temporary and no file of the path itself is left";
+}
+
 TEST_F(AtomicFileTest, CopyAsideThatCannotBeMadeLeavesNothingBehind) {
     std::string error;
     EXPECT_FALSE(AtomicFile::CopyAside(_dir / "missing.json", ".old", nullptr, &error));
@@ -201,95 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPath{"NoFileName", [](const fs::path& dir) { return dir / ""; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AtomicFileTest, ReadOfMissingFileFailsAndLeavesOutputAlone) {
+// The read of the saves is the one whole-file reader's, its errors named after this class.
+TEST_F(AtomicFileTest, ReadIsTheFileReadersReadUnderThisName) {
     const fs::path missing = _dir / "missing.json";
     std::string out = "untouched";
     std::string error;
-
-    EXPECT_FALSE(AtomicFile::Read(missing, out, &error));
-
-    EXPECT_EQ(out, "untouched");
-    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
-    EXPECT_NE(error.find(OsError(ENOENT)), std::string::npos) << error;
-}
-
-
-// What stands at the path can never be read as a file: the read answers at once (a FIFO is never
-// waited on), names the path and why, and says so through IsUnusable.
-struct UnusablePath {
-    const char* name;
-    bool (*prepare)(const fs::path& path);  // false when the system cannot make it here
-    std::error_code code;
-    const char* why;
-};
-
-class AtomicFileUnusableTest : public AtomicFileTest, public ::testing::WithParamInterface<UnusablePath> {};
-
-TEST_P(AtomicFileUnusableTest, ReadRefusesAtOnceWithItsOwnCode) {
-    const fs::path path = _dir / "save.json";
-    if (!GetParam().prepare(path)) GTEST_SKIP() << "cannot make " << GetParam().name << " here";
-    std::string out = "untouched";
-    std::string error;
     std::error_code code;
 
-    EXPECT_FALSE(AtomicFile::Read(path, out, &error, &code));
+    EXPECT_FALSE(AtomicFile::Read(missing, out, &error, &code));
 
     EXPECT_EQ(out, "untouched");
-    EXPECT_EQ(code, GetParam().code) << code.message();
-    EXPECT_TRUE(AtomicFile::IsUnusable(code));
-    EXPECT_EQ(error.rfind("AtomicFile: cannot read '" + path.string() + "': ", 0), 0u) << error;
-    EXPECT_NE(error.find(GetParam().why), std::string::npos) << error;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, AtomicFileUnusableTest,
-    ::testing::Values(
-        UnusablePath{"Fifo", [](const fs::path& path) { return engine::testing::MakeFifo(path); },
-                     AtomicFile::ReadError::NotARegularFile, "it is a FIFO, not a regular file"},
-        UnusablePath{"Socket",
-                     [](const fs::path& path) {
-                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                         sockaddr_un address{};
-                         address.sun_family = AF_UNIX;
-                         if (fd < 0 || path.string().size() >= sizeof address.sun_path) return false;
-                         std::strcpy(address.sun_path, path.c_str());
-                         const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-                         ::close(fd);
-                         return bound;
-                     },
-                     AtomicFile::ReadError::NotARegularFile, "it is not a regular file"},
-        UnusablePath{"Device",
-                     [](const fs::path& path) {
-                         std::error_code error;
-                         fs::create_symlink("/dev/null", path, error);
-                         return !error;
-                     },
-                     AtomicFile::ReadError::NotARegularFile, "it is a character device, not a regular file"},
-        UnusablePath{"Folder", [](const fs::path& path) { return fs::create_directory(path); },
-                     std::make_error_code(std::errc::is_a_directory), "it is a folder"},
-        UnusablePath{"OneBytePastTheLimit", [](const fs::path& path) { return engine::testing::MakeSparseFile(path); },
-                     AtomicFile::ReadError::TooLarge, "it holds 67108865 bytes, past the read limit of 67108864 bytes"},
-        // Far more than the memory: it used to throw std::bad_alloc out of Read.
-        UnusablePath{"Terabyte",
-                     [](const fs::path& path) { return engine::testing::MakeSparseFile(path, std::uintmax_t{1} << 40); },
-                     AtomicFile::ReadError::TooLarge, "past the read limit of 67108864 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AtomicFileTest, AFileOfExactlyTheLimitIsRead) {
-    const fs::path path = _dir / "large.bin";
-    ASSERT_TRUE(engine::testing::MakeSparseFile(path, AtomicFile::MaxReadSize));
-    std::string out;
-    std::string error;
-    EXPECT_TRUE(AtomicFile::Read(path, out, &error)) << error;
-    EXPECT_EQ(out.size(), AtomicFile::MaxReadSize);
-}
-
-TEST_F(AtomicFileTest, FailuresThatMayPassAreNotUnusable) {
-    for (const auto error : {std::errc::no_such_file_or_directory, std::errc::permission_denied,
-                             std::errc::not_enough_memory, std::errc::io_error, std::errc::too_many_files_open}) {
-        EXPECT_FALSE(AtomicFile::IsUnusable(std::make_error_code(error))) << std::make_error_code(error).message();
-    }
-    EXPECT_FALSE(AtomicFile::IsUnusable({}));
+    EXPECT_EQ(code, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(error, "AtomicFile: cannot read '" + missing.string() + "': open failed: " + OsError(ENOENT));
+    ASSERT_TRUE(AtomicFile::Write(missing, "saved"));
+    EXPECT_EQ(ReadBack(missing), "saved");
 }
 
 }  // namespace

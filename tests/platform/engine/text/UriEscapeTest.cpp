@@ -30,7 +30,10 @@ TEST(UriEscapeTest, EscapeTables) {
         EXPECT_EQ(UriEscape::EscapeDataString(c.text), c.dataString);
         EXPECT_EQ(UriEscape::WwwFormEncode(c.text), c.form);
         EXPECT_EQ(UriEscape::UnescapeDataString(UriEscape::EscapeDataString(c.text)), c.text);
+        EXPECT_EQ(UriEscape::WwwFormDecode(c.form), c.text);
     }
+    // A "+" is a blank only in a form body; an escaped one stays a "+".
+    EXPECT_EQ(UriEscape::WwwFormDecode("a+b%2Bc+%zz"), "a b+c %zz");
 }
 
 TEST(UriEscapeTest, UnescapeDecodesWellFormedEscapesOnly) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,28 @@ TEST_F(MainThreadRunnerTest, WorkForAFrameLoopThatHasGoneIsDroppedNotRunInTheNex
     EXPECT_FALSE(oldRunner->Post([&runs] { ++runs; }));
     Step();
     EXPECT_EQ(runs, 0);
+}
+
+// A failing piece is logged with where it was posted, through the runner or the runtime, from
+// the main thread or another.
+TEST_F(MainThreadRunnerTest, AFailingPieceIsLoggedWithWhereItWasPosted) {
+    const int runnerLine = __LINE__ + 1;
+    MainThreadRunner::Current()->Post([] { throw std::runtime_error("runner piece failed"); });
+    const int runtimeLine = __LINE__ + 1;
+    runtime().Post([] { throw std::runtime_error("runtime piece failed"); });
+    int workerLine = 0;
+    std::thread([&workerLine] {
+        workerLine = __LINE__ + 1;
+        MainThreadRunner::PostToCurrent([] { throw std::runtime_error("worker piece failed"); });
+    }).join();
+    Step();
+    const auto postedAt = [](int line, const char* function) {
+        return " (posted at MainThreadRunnerTest.cpp:" + std::to_string(line) + " (" + function + "))";
+    };
+    const char* body = "TestBody";
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "runner piece failed" + postedAt(runnerLine, body)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "runtime piece failed" + postedAt(runtimeLine, body)));
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "worker piece failed" + postedAt(workerLine, "operator()")));
 }
 
 }  // namespace

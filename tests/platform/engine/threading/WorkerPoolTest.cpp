@@ -7,6 +7,7 @@
 #include <latch>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,12 +55,24 @@ TEST_F(WorkerPoolTest, PostAndReplyUnderLoadRepliesOnceEachOnTheMainThreadAfterI
     EXPECT_TRUE(repliesOnMain);
 }
 
-TEST_F(WorkerPoolTest, FailingTaskIsLoggedAndItsReplyStillRuns) {
+// A failure is logged with where its work was posted (the reply's is where the pair was), and a
+// failed task's reply still runs.
+TEST_F(WorkerPoolTest, FailingTaskIsLoggedWithItsPostingSiteAndItsReplyStillRuns) {
     WorkerPool pool(1);
     bool replied = false;
+    const int pairLine = __LINE__ + 1;
     pool.PostAndReply([] { throw std::runtime_error("task failed"); }, [&] { replied = true; });
-    EXPECT_TRUE(StepUntilRealTime([&] { return replied; }));
-    EXPECT_EQ(log().Count(engine::LogType::Exception, "task failed"), 1);
+    const int taskLine = __LINE__ + 1;
+    pool.Post([] { throw std::runtime_error("plain task failed"); });
+    const int replyLine = __LINE__ + 1;
+    pool.PostAndReply([] {}, [] { throw std::runtime_error("reply failed"); });
+    EXPECT_TRUE(StepUntilRealTime([&] { return replied && log().Contains("reply failed"); }));
+    const auto postedAt = [](int line) {
+        return " (posted at WorkerPoolTest.cpp:" + std::to_string(line) + " (TestBody))";
+    };
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "task failed" + postedAt(pairLine)), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "plain task failed" + postedAt(taskLine)), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Exception, "reply failed" + postedAt(replyLine)), 1);
 }
 
 // Tasks that wait for one another each get a thread: a pool of four runs four such tasks at

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "android/gallery/Gallery.h"
+
+namespace android {
+
+// The gallery as the folder "Pictures" in the persistent data folder: each picture is copied
+// there atomically and answered at once, unless a test holds the answers back.
+class FolderGallery : public Gallery {
+public:
+    static constexpr const char* GalleryFolderName = "Pictures";
+
+    // The backend in use when it is this one; null when another was installed.
+    static std::shared_ptr<FolderGallery> Current();
+    static std::filesystem::path GalleryFolder();
+
+    void SaveImage(const std::filesystem::path& sourcePath, const std::string& fileName, Done done) override;
+
+    // Scripting: the next save fails (nothing is copied).
+    void FailNext() { _failNext = true; }
+    // Scripting: hold the answers back until ReleaseAnswers (a gallery that takes its time).
+    void HoldAnswers(bool hold) { _holdAnswers = hold; }
+    void ReleaseAnswers();
+
+    // The files written to the gallery, in order.
+    const std::vector<std::filesystem::path>& SavedFiles() const { return _savedFiles; }
+
+private:
+    bool _failNext = false;
+    bool _holdAnswers = false;
+    std::vector<std::function<void()>> _heldAnswers;
+    std::vector<std::filesystem::path> _savedFiles;
+};
+
+}  // namespace android

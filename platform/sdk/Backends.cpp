@@ -1,0 +1,59 @@
+#include "sdk/Backends.h"
+
+#include "engine/core/BackendSlot.h"
+#include "engine/core/StaticState.h"
+#include "sdk/camera/ImageFileCamera.h"
+#include "sdk/microphone/SignalMicrophone.h"
+#include "sdk/sensorsdata/SimulatedSensorsData.h"
+#include "sdk/webview/headless/HeadlessWebViewBackend.h"
+#include "sdk/wechat/SimulatedWeChat.h"
+
+namespace sdk {
+namespace {
+
+using engine::BackendSlot;
+using engine::MakeBackend;
+
+// The stand-ins, in one place.
+struct Slots {
+    BackendSlot<wechat::WeChat> weChat{&MakeBackend<wechat::WeChat, wechat::SimulatedWeChat>};
+    BackendSlot<sensorsdata::SensorsData> sensorsData{&MakeBackend<sensorsdata::SensorsData, sensorsdata::SimulatedSensorsData>};
+    BackendSlot<webview::WebViewBackend> webView{&MakeBackend<webview::WebViewBackend, webview::HeadlessWebViewBackend>};
+    BackendSlot<microphone::Microphone> microphone{&MakeBackend<microphone::Microphone, microphone::SignalMicrophone>};
+    BackendSlot<camera::Camera> camera{&MakeBackend<camera::Camera, camera::ImageFileCamera>};
+};
+
+Slots& State() {
+    static Slots slots;
+    static const engine::StaticStateReset reset("sdk::Backends", &Backends::Reset);
+    return slots;
+}
+
+}  // namespace
+
+std::shared_ptr<wechat::WeChat> Backends::WeChat() { return State().weChat.Get(); }
+std::shared_ptr<sensorsdata::SensorsData> Backends::SensorsData() { return State().sensorsData.Get(); }
+std::shared_ptr<webview::WebViewBackend> Backends::WebView() { return State().webView.Get(); }
+std::shared_ptr<microphone::Microphone> Backends::Microphone() { return State().microphone.Get(); }
+std::shared_ptr<camera::Camera> Backends::Camera() { return State().camera.Get(); }
+
+void Backends::Install(std::shared_ptr<wechat::WeChat> backend) { State().weChat.Install(std::move(backend)); }
+void Backends::Install(std::shared_ptr<sensorsdata::SensorsData> backend) {
+    State().sensorsData.Install(std::move(backend));
+}
+void Backends::Install(std::shared_ptr<webview::WebViewBackend> backend) { State().webView.Install(std::move(backend)); }
+void Backends::Install(std::shared_ptr<microphone::Microphone> backend) {
+    State().microphone.Install(std::move(backend));
+}
+void Backends::Install(std::shared_ptr<camera::Camera> backend) { State().camera.Install(std::move(backend)); }
+
+void Backends::Reset() {
+    auto& slots = State();
+    slots.weChat.Reset();
+    slots.sensorsData.Reset();
+    slots.webView.Reset();
+    slots.microphone.Reset();
+    slots.camera.Reset();
+}
+
+}  // namespace sdk

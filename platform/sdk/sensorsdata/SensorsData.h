@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace sdk::sensorsdata {
+
+// The SensorsData analytics service, as the analytics module sends to it: one event at a time,
+// its properties as one JSON object text. The backend is chosen in sdk::Backends. Main thread
+// only.
+class SensorsData {
+public:
+    virtual ~SensorsData() = default;
+
+    virtual void Track(const std::string& eventName, const std::string& propertiesJson) = 0;
+};
+
+}  // namespace sdk::sensorsdata

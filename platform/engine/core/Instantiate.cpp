@@ -55,6 +55,10 @@ void CopyInto(const GameObject* original, GameObject* copy, InstantiateMap& map,
             }
             continue;
         }
+        // A switched-off behaviour's copy is switched off before it could wake.
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component); behaviour && !behaviour->enabled()) {
+            static_cast<Behaviour*>(clone)->SetEnabled(false);
+        }
         map.Add(component, clone);
         copied.emplace_back(component, clone);
     }

@@ -136,6 +136,7 @@ TEST_F(InstantiateTest, CopiesEveryDeclaredFieldAndPointsItsReferencesIntoTheCop
     runner->sprinting = true;
     runner->steps = 3;
     runner->partner = walker;
+    runner->SetEnabled(false);
     walker->partner = runner;
     child->AddComponent<Stroller>();
 
@@ -156,6 +157,8 @@ TEST_F(InstantiateTest, CopiesEveryDeclaredFieldAndPointsItsReferencesIntoTheCop
     EXPECT_EQ(walkerCopy->tint(), engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
     EXPECT_EQ(walkerCopy->partner.get(), runnerCopy);
     EXPECT_TRUE(runnerCopy->sprinting);
+    EXPECT_FALSE(runnerCopy->enabled());
+    EXPECT_TRUE(walkerCopy->enabled());
     EXPECT_EQ(runnerCopy->steps, 3);
     EXPECT_EQ(runnerCopy->partner.get(), walkerCopy);
     EXPECT_EQ(childCopy->GetComponent<Stroller>(), nullptr);

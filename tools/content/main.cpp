@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ContentBuilder.h"
+#include "ContentPictures.h"
 #include "ContentPrefabs.h"
 #include "ContentSources.h"
 #include "engine/file/FileReader.h"
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
     cli.add_option("--out", out, "the Resources folder to write");
     cli.add_flag("--full", full, "also every other character of the stroke package, the most frequent first");
     cli.add_option("--words", words, "words per character")->check(CLI::Range(0, 10));
+    std::string pictures, pictureList, picturesVersion;
+    auto* picturesOption = cli.add_option("--pictures", pictures,
+                                          "only the pictures: the unpacked picture-set package folder (@twemoji/svg)");
+    picturesOption->excludes(prefabsFlag);
+    cli.add_option("--picture-list", pictureList, "the pictures to import (tools/content/lists/pictures.json)")->needs(picturesOption);
+    cli.add_option("--pictures-version", picturesVersion, "the picture-set package version, for the source notes")->needs(picturesOption);
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -56,6 +63,14 @@ int main(int argc, char** argv) {
             prefabs.Write(resources.parent_path());
             std::printf("content: %zu prefab and remote files written to %s\n", prefabs.files.size(),
                         resources.parent_path().c_str());
+            return 0;
+        }
+        if (!pictures.empty()) {
+            if (pictureList.empty()) throw std::runtime_error("--pictures needs --picture-list");
+            const auto imported = QuilloraContent::ContentPictures::Import(ReadRecord<QuilloraContent::PictureList>(pictureList),
+                                                                          pictures, picturesVersion.empty() ? "(version not given)" : picturesVersion);
+            imported.Write(resources);
+            std::printf("content: %zu pictures written to %s\n", imported.files.size() - 1, (resources / "Pictures").c_str());
             return 0;
         }
         if (strokes.empty() || unihan.empty() || cedict.empty() || list.empty()) {

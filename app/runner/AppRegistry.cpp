@@ -66,6 +66,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Task.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/serialization/EngineTypes.h"
 
 namespace TB::QL {
 
@@ -254,8 +255,11 @@ void AppRegistry::FillAreaLinks() {
     Cards::CardsRegistry::FillLinks();
 }
 
+void AppRegistry::RegisterContentTypes() { engine::EngineTypes::Register(); }
+
 void AppRegistry::RegisterAll() {
     FillAreaLinks();
+    RegisterContentTypes();
     RegisterScenes();
     Base::TBFrameworkRegistry::RegisterImplementations();
     QLDeepLinker::RegisterListeners();

@@ -12,11 +12,13 @@ public:
     // Object templates that the app's content would otherwise ship as prefabs.
     static void RegisterPrefabs();
     static void RegisterStartupHooks();
+    // The component types that content files name: the engine's, then each layer's in order.
+    static void RegisterContentTypes();
     // Each area fills the links through which the areas below it reach it, in the areas' order
     // (shell, media, mini-games, study center, hub, cards edition). Links are wiring, not state:
     // filling them again changes nothing.
     static void FillAreaLinks();
-    // The links, then all of the above, in that order.
+    // The links, the content types, then all of the above, in that order.
     static void RegisterAll();
 
     // The code unit of the app's own implementations.

@@ -26,6 +26,7 @@
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ClockOption.h"
+#include "app/runner/ContentCheck.h"
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
@@ -36,6 +37,7 @@
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/addressables/Addressables.h"
 #include "engine/net/WebRequest.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/WavFileWriter.h"
@@ -263,6 +265,14 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
                  "progress with the account backend");
+    std::string remoteContent;
+    cli.add_option("--remote-content", remoteContent,
+                   "where the downloadable content is served: the address of its catalogue and bundles "
+                   "(scripts/run points it at the development backend's /content)");
+    bool validateContent = false;
+    cli.add_flag("--validate-content", validateContent,
+                 "load every prefab, scene and catalogue entry of the content folder, print every error and exit "
+                 "(1 when there is any)");
     ParsedOptions parsed;
     try {
         cli.parse(argc, argv);
@@ -328,10 +338,13 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     }
     if (cli.count("--request-timeout") > 0) options.requestTimeout = requestTimeout;
     options.testUser = testUser;
+    options.remoteContent = remoteContent;
+    options.validateContent = validateContent;
     return parsed;
 }
 
 int QuilloraRunner::Run(const Options& options) {
+    if (options.validateContent) return ContentCheck::Run(options.contentPath);
     std::error_code fsError;
     engine::TouchScript touchScript;
     if (!options.touchScriptPath.empty()) {
@@ -397,6 +410,7 @@ int QuilloraRunner::Run(const Options& options) {
         runtimeOptions.realTimeClock = !options.steppedClock;
         engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterAll();
+        engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
         const LimitsAnnouncer limitsAnnouncer;

@@ -45,6 +45,8 @@ public:
         std::optional<int> clockSecondsOfDay;
         std::optional<int> requestTimeout;     // seconds; none: the web requests' default
         bool testUser = false;
+        std::string remoteContent;             // the content server's address; empty: none
+        bool validateContent = false;          // check the content folder and exit
     };
 
     // What reading the command line gave: the options, or the exit code to stop with and what

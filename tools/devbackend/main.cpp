@@ -1,5 +1,6 @@
 // The development backend: answers the app's backend requests on loopback from files under
-// <content>/Backend/, so the app can be run and tried without the maker's servers.
+// <content>/Backend/, so the app can be run and tried without the maker's servers, and serves the
+// downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/.
 //
 //   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
 //              [--log-requests]
@@ -31,6 +32,7 @@
 
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
+#include "RemoteContentBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
 
@@ -132,6 +134,8 @@ int main(int argc, char** argv) {
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);
+    const devbackend::RemoteContentBackend remoteContent(std::filesystem::path(contentDir) / "Remote");
+    remoteContent.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -48,7 +48,8 @@ public:
     // Instantiate copies a component through these (see Instantiate.h): CloneInto adds a copy of
     // it with its settings to `copy` (not yet awake) and answers it, or answers none when the
     // type cannot be copied; RemapReferences then points the copy's references to objects of the
-    // copied tree at their copies.
+    // copied tree at their copies. ENGINE_FIELDS (Fields.h) writes both from a type's declared
+    // fields; types without declared fields may still write them by hand.
     virtual Component* CloneInto(GameObject& /*copy*/) const { return nullptr; }
     virtual void RemapReferences(const InstantiateMap& /*map*/) {}
 

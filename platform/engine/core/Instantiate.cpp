@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
@@ -17,6 +18,22 @@ std::set<std::string>& WarnedTypes() {
     static std::set<std::string> types;
     static const StaticStateReset reset("engine::Instantiate", [] { types.clear(); });
     return types;
+}
+
+// A new object named `name` with the kind of transform `like` has, under `parent`.
+GameObject* CreateLike(const Transform* like, std::string name, Transform* parent) {
+    return RectTransform::Cast(like) ? GameObject::CreateUI(std::move(name), parent) : GameObject::Create(std::move(name), parent);
+}
+
+// A rect transform's placement against its parent's rect, which its local position follows.
+void CopyRect(const Transform* from, Transform* to) {
+    const RectTransform* rectFrom = RectTransform::Cast(from);
+    RectTransform* rectTo = RectTransform::Cast(to);
+    if (!rectFrom || !rectTo) return;
+    rectTo->SetAnchors(rectFrom->anchorMin(), rectFrom->anchorMax());
+    rectTo->SetPivot(rectFrom->pivot());
+    rectTo->SetSizeDelta(rectFrom->sizeDelta());
+    rectTo->SetAnchoredPosition3D(rectFrom->anchoredPosition3D());
 }
 
 // Copies what `original` holds below its own transform onto `copy`, then its children.
@@ -38,13 +55,18 @@ void CopyInto(const GameObject* original, GameObject* copy, InstantiateMap& map,
             }
             continue;
         }
+        // A switched-off behaviour's copy is switched off before it could wake.
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component); behaviour && !behaviour->enabled()) {
+            static_cast<Behaviour*>(clone)->SetEnabled(false);
+        }
         map.Add(component, clone);
         copied.emplace_back(component, clone);
     }
     const Transform* from = original->transform();
     for (int i = 0; i < from->childCount(); ++i) {
         const Transform* child = from->GetChild(i);
-        GameObject* childCopy = GameObject::Create(child->gameObject()->name(), copy->transform());
+        GameObject* childCopy = CreateLike(child, child->gameObject()->name(), copy->transform());
+        CopyRect(child, childCopy->transform());
         childCopy->transform()->SetLocalPosition(child->localPosition());
         childCopy->transform()->SetLocalRotation(child->localRotation());
         childCopy->transform()->SetLocalScale(child->localScale());
@@ -61,16 +83,18 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         return nullptr;
     }
     // Made inactive, so that no component of the copy wakes before all of them hold their settings.
-    GameObject* copy = GameObject::Create(original->name() + "(Clone)");
-    copy->SetActive(false);
     const Transform* from = original->transform();
+    GameObject* copy = CreateLike(from, original->name() + "(Clone)", nullptr);
+    copy->SetActive(false);
     Transform* to = copy->transform();
     if (parent && !worldPositionStays) {
         to->SetParent(parent, false);
+        CopyRect(from, to);
         to->SetLocalPosition(from->localPosition());
         to->SetLocalRotation(from->localRotation());
         to->SetLocalScale(from->localScale());
     } else {
+        CopyRect(from, to);
         to->SetPosition(from->position());
         to->SetRotation(from->rotation());
         to->SetLocalScale(from->localScale());

@@ -25,9 +25,11 @@ private:
 };
 
 // Copies a scene object and its children, as a prefab instance is made from its template:
-// names (the copy's root gets "(Clone)" appended), active flags, layers, tags, local poses and
-// the components that can be copied (Component::CloneInto; one that cannot is left out, with a
-// warning once per type). No component of the copy wakes before all are in place.
+// names (the copy's root gets "(Clone)" appended), active flags, layers, tags, local poses (a
+// rect transform with its anchors, pivot and size) and the components that can be copied
+// (Component::CloneInto: every field of a type that declares them with ENGINE_FIELDS, or what a
+// hand-written CloneInto copies; a behaviour's enabled flag too; one that cannot be copied is
+// left out, with a warning once per type). No component of the copy wakes before all are in place.
 //
 // Without a parent the copy is a root of the active scene at the original's world position and
 // rotation. With a parent it keeps the original's local pose under it, or its world pose when

@@ -9,6 +9,7 @@
 #include "engine/text/Utf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -18,13 +19,10 @@ std::map<std::string, Prefab>& Prefabs() {
     return prefabs;
 }
 
-// A resource path is relative and never climbs out of the folder.
-bool IsSafeResourcePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
+Resources::PrefabSource& Source() {
+    static Resources::PrefabSource source = nullptr;
+    static const StaticStateReset reset("engine::Resources::PrefabSource", [] { source = nullptr; });
+    return source;
 }
 
 // A file that is there but cannot be read is not a missing resource: that is said, in `error`
@@ -56,7 +54,7 @@ std::filesystem::path Resources::Root() {
 }
 
 std::filesystem::path Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
-    if (!IsSafeResourcePath(path)) {
+    if (!Resources::IsSafePath(path)) {
         Debug::LogError("Resources: refused the path '" + path + "'");
         return {};
     }
@@ -81,7 +79,7 @@ std::filesystem::path Resources::FindFile(const std::string& path, const std::ve
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::string* error) {
     if (error) error->clear();
-    if (!IsSafeResourcePath(path)) {
+    if (!Resources::IsSafePath(path)) {
         Debug::LogError("Resources: refused the path '" + path + "'");
         if (error) *error = "the path climbs out of the resource folder";
         return nullptr;
@@ -97,7 +95,7 @@ Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
 
 std::vector<std::shared_ptr<TextAsset>> Resources::LoadAllText(const std::string& folder) {
     std::vector<std::shared_ptr<TextAsset>> assets;
-    if (!folder.empty() && !IsSafeResourcePath(folder)) return assets;
+    if (!folder.empty() && !Resources::IsSafePath(folder)) return assets;
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, error)) {
@@ -116,7 +114,20 @@ void Resources::RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builde
 
 const Prefab* Resources::LoadPrefab(const std::string& pathOrTypeName) {
     auto it = Prefabs().find(pathOrTypeName);
-    return it == Prefabs().end() ? nullptr : &it->second;
+    if (it != Prefabs().end()) return &it->second;
+    return Source() ? Source()(pathOrTypeName) : nullptr;
+}
+
+bool Resources::IsPrefabRegistered(const std::string& pathOrTypeName) { return Prefabs().count(pathOrTypeName) != 0; }
+
+void Resources::SetPrefabSource(PrefabSource source) { Source() = source; }
+
+bool Resources::IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
 }
 
 std::vector<std::string> Resources::PrefabPaths() {

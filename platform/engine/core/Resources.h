@@ -32,10 +32,23 @@ public:
     static std::filesystem::path FindFile(const std::string& path, const std::vector<std::string>& extensions = {});
 
     static void RegisterPrefab(const std::string& pathOrTypeName, Prefab::Builder builder);
+    // A registered builder, else the prefab file of that resource path through the prefab
+    // source (see SetPrefabSource); none when neither has it.
     static const Prefab* LoadPrefab(const std::string& pathOrTypeName);
     // Every registered prefab's path or type name, sorted.
     static std::vector<std::string> PrefabPaths();
+    // A builder registered under that name (prefab files not counted).
+    static bool IsPrefabRegistered(const std::string& pathOrTypeName);
     static void ClearPrefabs();
+
+    // Where prefabs that are not registered come from: the prefab files, read by the
+    // serialization module, which sets this when the engine's types are registered. The source
+    // answers none for a path it has no prefab for; a StaticState reset takes it away.
+    using PrefabSource = const Prefab* (*)(const std::string& path);
+    static void SetPrefabSource(PrefabSource source);
+
+    // A resource path is relative and never climbs out of the folder.
+    static bool IsSafePath(const std::string& path);
 
     // The Resources folder of the running content.
     static std::filesystem::path Root();

@@ -626,7 +626,7 @@ void Runtime::CompleteLoad(SceneOperation& op) {
         _beforeSceneHooksRan = true;
         RuntimeInitializer::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
     }
-    auto builder = detail::FindSceneBuilder(op.name);
+    auto builder = op.builder ? std::move(op.builder) : detail::FindSceneBuilder(op.name);
     if (op.mode == LoadSceneMode::Single) {
         const auto loaded = _loadedScenes;
         for (int handle : loaded) UnloadScene(handle);

@@ -123,6 +123,7 @@ private:
         bool load = true;
         std::string name;
         LoadSceneMode mode = LoadSceneMode::Single;
+        std::function<void(Scene)> builder;  // the load's own; empty: the one registered for the name
         int unloadHandle = 0;
         AsyncOperation operation;
     };

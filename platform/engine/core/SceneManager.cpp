@@ -5,6 +5,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -14,18 +15,38 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     return builders;
 }
 
+SceneManager::SceneSource& Source() {
+    static SceneManager::SceneSource source = nullptr;
+    static const StaticStateReset reset("engine::SceneManager::SceneSource", [] { source = nullptr; });
+    return source;
+}
+
 }  // namespace
 
 SceneManager::Builder detail::FindSceneBuilder(const std::string& name) {
     auto it = Builders().find(name);
-    return it == Builders().end() ? SceneManager::Builder{} : it->second;
+    if (it != Builders().end()) return it->second;
+    return Source() ? Source()(name) : SceneManager::Builder{};
 }
 
 void detail::ClearSceneBuilders() { Builders().clear(); }
 
 void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
-bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Builders().count(name) != 0 || (Source() && Source()(name));
+}
+
+void SceneManager::SetSceneSource(SceneSource source) { Source() = source; }
+
+AsyncOperation SceneManager::QueueLoad(const std::string& name, Builder builder, LoadSceneMode mode) {
+    Runtime::SceneOperation operation;
+    operation.load = true;
+    operation.name = name;
+    operation.mode = mode;
+    operation.builder = std::move(builder);
+    return Runtime::Current()->QueueSceneOperation(std::move(operation));
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() {
     std::vector<std::string> names;
@@ -40,11 +61,16 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMo
         Debug::LogError("Scene '" + name + "' couldn't be loaded because no scene of that name is registered.");
         return {};
     }
-    Runtime::SceneOperation operation;
-    operation.load = true;
-    operation.name = name;
-    operation.mode = mode;
-    return Runtime::Current()->QueueSceneOperation(std::move(operation));
+    // The builder is found when the load completes, so a registration in between counts.
+    return QueueLoad(name, {}, mode);
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, Builder builder, LoadSceneMode mode) {
+    if (!builder) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has no builder.");
+        return {};
+    }
+    return QueueLoad(name, std::move(builder), mode);
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {

@@ -18,6 +18,7 @@ public:
 
     // Registration lasts for the process; registering a name again replaces its builder.
     static void Register(const std::string& name, Builder builder);
+    // Registered, or found by the scene source.
     static bool IsRegistered(const std::string& name);
     // Every registered scene's name, sorted.
     static std::vector<std::string> RegisteredNames();
@@ -25,6 +26,15 @@ public:
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Empty (invalid) operation, with an error logged, for a name that is not registered.
     static AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // A scene of that name made by `builder` rather than a registered one: content loaded by
+    // key. Empty, with an error logged, without a builder.
+    static AsyncOperation LoadSceneAsync(const std::string& name, Builder builder, LoadSceneMode mode);
+
+    // Where scenes that are not registered come from: the scene files, read by the
+    // serialization module, which sets this when the engine's types are registered. The source
+    // answers an empty builder for a name it has no scene for; a StaticState reset takes it away.
+    using SceneSource = Builder (*)(const std::string& name);
+    static void SetSceneSource(SceneSource source);
     static AsyncOperation UnloadSceneAsync(const std::string& name);
     static AsyncOperation UnloadSceneAsync(Scene scene);
 
@@ -37,9 +47,13 @@ public:
     static Event<Scene, LoadSceneMode>& sceneLoaded();
     static Event<Scene>& sceneUnloaded();
     static Event<Scene, Scene>& activeSceneChanged();
+
+private:
+    static AsyncOperation QueueLoad(const std::string& name, Builder builder, LoadSceneMode mode);
 };
 
 namespace detail {
+// The registered builder, else the scene source's.
 SceneManager::Builder FindSceneBuilder(const std::string& name);
 // Forgets every registered scene (a fresh world per test).
 void ClearSceneBuilders();

@@ -613,9 +613,10 @@ void WebRequest::Complete(WebTransfer& transfer) {
         }
     }
     _data = std::move(transfer.received);
-    // A download becomes the file only when all of it arrived; otherwise the file is untouched.
+    // A download becomes the file only when all of it arrived and the server answered with it
+    // (an error status's body is its error page, not the file); otherwise the file is untouched.
     if (transfer.file.IsOpen()) {
-        if (transfer.result == CURLE_OK) {
+        if (transfer.result == CURLE_OK && transfer.status < 400) {
             if (!AtomicFile::Commit(transfer.file, &transfer.fileError)) transfer.result = CURLE_WRITE_ERROR;
         } else {
             AtomicFile::Discard(transfer.file);

@@ -104,9 +104,10 @@ public:
     void SetMaxResponseSize(uint64_t bytes);
     uint64_t maxResponseSize() const;
     // Streams the body to `path` instead of memory (data() stays empty): into a temporary beside
-    // it that becomes `path` only once the whole answer has arrived without error, so a failed
-    // or aborted download leaves `path` as it was. The limit becomes DefaultMaxDownloadSize
-    // unless SetMaxResponseSize says otherwise. Only before Send; an empty path keeps memory.
+    // it that becomes `path` only once the whole answer has arrived without error (the body of a
+    // status of 400 or more is an error page, not the file), so a failed, refused or aborted
+    // download leaves `path` as it was. The limit becomes DefaultMaxDownloadSize unless
+    // SetMaxResponseSize says otherwise. Only before Send; an empty path keeps memory.
     bool SetDownloadFile(std::filesystem::path path);
     const std::filesystem::path& downloadFile() const { return _downloadFile; }
 

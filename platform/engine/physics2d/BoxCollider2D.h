@@ -15,6 +15,7 @@ protected:
 
 private:
     Vector2 _size{1.0f, 1.0f};
+    ENGINE_DERIVED_FIELDS(Collider2D, _size)
 };
 
 }  // namespace engine

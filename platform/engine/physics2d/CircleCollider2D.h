@@ -15,6 +15,7 @@ protected:
 
 private:
     float _radius = 0.5f;
+    ENGINE_DERIVED_FIELDS(Collider2D, _radius)
 };
 
 }  // namespace engine

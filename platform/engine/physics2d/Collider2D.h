@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 
@@ -66,6 +67,7 @@ private:
     float _density = 1.0f;
     int _slot = -1;
     uint32_t _worldGeneration = 0;
+    ENGINE_FIELDS(_isTrigger, _offset, _density)
 };
 
 }  // namespace engine

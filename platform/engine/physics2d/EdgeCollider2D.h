@@ -22,6 +22,7 @@ protected:
 
 private:
     std::vector<Vector2> _points;
+    ENGINE_DERIVED_FIELDS(Collider2D, _points)
 };
 
 }  // namespace engine

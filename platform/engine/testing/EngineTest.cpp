@@ -10,6 +10,7 @@
 #include "engine/core/RuntimeInitializer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
+#include "engine/serialization/EngineTypes.h"
 
 namespace engine::testing {
 
@@ -58,6 +59,7 @@ void EngineTest::StartRuntime() {
     options.contentPath = _contentPath;
     options.dataPath = _dataPath;
     _runtime = std::make_unique<Runtime>(options);
+    EngineTypes::Register();
 }
 
 void EngineTest::Restart() {

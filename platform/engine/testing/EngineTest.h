@@ -12,8 +12,9 @@
 
 namespace engine::testing {
 
-// A fresh world per test: empty scenes and registries, a fresh persistent data folder and
-// content folder, reset singletons and static state, a captured log and a stepped clock.
+// A fresh world per test: empty scenes and registries (the engine's own component types
+// registered), a fresh persistent data folder and content folder, reset singletons and static
+// state, a captured log and a stepped clock.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -33,6 +34,7 @@ private:
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
+    ENGINE_FIELDS(_alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
 };
 
 }  // namespace engine::ui

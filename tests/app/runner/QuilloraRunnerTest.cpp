@@ -1,5 +1,6 @@
 #include "app/runner/QuilloraRunner.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <link.h>
 
@@ -22,6 +23,7 @@
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
@@ -1311,6 +1313,28 @@ TEST_F(QuilloraRunnerTest, TheConsolesHelpListsTheAppsCommands) {
                              "TBConsole:   TBPrivacyPolicy.ClearPrivacyPolicyPopupData - "}) {
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
     }
+}
+
+// --validate-content checks the shipped content (so CI's suite does) and reports each error of
+// a broken folder, exiting 1.
+TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEveryErrorOfABrokenFolder) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--validate-content"}), 0);
+    const std::string shipped = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(shipped, ::testing::MatchesRegex(".*quillora: content: [1-9][0-9]* prefabs, [0-9]+ scenes, [1-9][0-9]* bundles "
+                                                 "and [1-9][0-9]* catalogue entries checked; 0 error\\(s\\)\n"));
+
+    ASSERT_TRUE(engine::AtomicFile::Write(root / "content/Resources/Lesson/Lesson_12-3.prefab.json",
+                                          R"({"root": {"name": "Root", "components": [{"type": "CanvasGroup", "fields": {"_alpha": true}}]}})"));
+    ASSERT_TRUE(engine::AtomicFile::Write(root / "content/Resources/Lesson/Other.prefab.json", R"({"root": {"name": "Other", "colour": 1}})"));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--validate-content"}), 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, ::testing::HasSubstr("Resources/Lesson/Lesson_12-3.prefab.json: /Root/CanvasGroup._alpha: expected a number\n"));
+    EXPECT_THAT(err, ::testing::HasSubstr("Resources/Lesson/Other.prefab.json: /Other.colour: unknown key"));
+    EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Fields.h"
+#include "engine/core/RectTransform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/math/Color.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineTest.h"
 
@@ -27,6 +30,44 @@ protected:
 };
 
 class Uncopyable : public engine::Component {};
+
+struct Waypoint {
+    engine::Vector3 at;
+    engine::Ref<engine::GameObject> marker;
+};
+ENGINE_JSON_RECORD(Waypoint, at, marker)
+
+// Every kind of field, private ones among them, copied by its declaration alone.
+class Walker : public engine::Behaviour {
+public:
+    int steps = 0;
+    std::string label;
+    std::vector<Waypoint> path;
+    engine::Transform* home = nullptr;
+    engine::Ref<Walker> partner;
+    std::optional<float> speed;
+    int seenAtAwake = -1;
+
+    engine::Color tint() const { return _tint; }
+    void SetTint(engine::Color tint) { _tint = tint; }
+
+protected:
+    void Awake() override { seenAtAwake = steps; }
+
+private:
+    engine::Color _tint;
+    ENGINE_FIELDS(steps, label, path, home, partner, speed, _tint)
+};
+
+// A subclass with fields of its own after its base's, and one that declared none.
+class Runner : public Walker {
+public:
+    bool sprinting = false;
+
+private:
+    ENGINE_DERIVED_FIELDS(Walker, sprinting)
+};
+class Stroller : public Walker {};
 
 class InstantiateTest : public engine::testing::EngineTest {};
 
@@ -78,6 +119,76 @@ TEST_F(InstantiateTest, UnderAParentKeepsTheLocalPoseOrWithWorldPositionStaysThe
     original->transform()->SetPosition({1, 0, 0});
     EXPECT_EQ(engine::Instantiate(original, parent->transform())->transform()->position(), Vector3(11, 0, 0));
     EXPECT_EQ(engine::Instantiate(original, parent->transform(), true)->transform()->position(), Vector3(1, 0, 0));
+}
+
+TEST_F(InstantiateTest, CopiesEveryDeclaredFieldAndPointsItsReferencesIntoTheCopy) {
+    auto* outside = GameObject::Create("Outside");
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* walker = root->AddComponent<Walker>();
+    walker->steps = 12;
+    walker->label = "走";
+    walker->path = {{{1, 2, 3}, child}, {{4, 5, 6}, outside}};
+    walker->home = child->transform();
+    walker->speed = 2.5f;
+    walker->SetTint({0.1f, 0.2f, 0.3f, 0.4f});
+    auto* runner = child->AddComponent<Runner>();
+    runner->sprinting = true;
+    runner->steps = 3;
+    runner->partner = walker;
+    runner->SetEnabled(false);
+    walker->partner = runner;
+    child->AddComponent<Stroller>();
+
+    GameObject* copy = engine::Instantiate(root);
+    auto* walkerCopy = copy->GetComponent<Walker>();
+    auto* childCopy = copy->transform()->GetChild(0)->gameObject();
+    auto* runnerCopy = childCopy->GetComponent<Runner>();
+    ASSERT_NE(walkerCopy, nullptr);
+    ASSERT_NE(runnerCopy, nullptr);
+    EXPECT_EQ(walkerCopy->seenAtAwake, 12);
+    EXPECT_EQ(walkerCopy->label, "走");
+    ASSERT_EQ(walkerCopy->path.size(), 2u);
+    EXPECT_EQ(walkerCopy->path[0].at, Vector3(1, 2, 3));
+    EXPECT_EQ(walkerCopy->path[0].marker.get(), childCopy);
+    EXPECT_EQ(walkerCopy->path[1].marker.get(), outside);
+    EXPECT_EQ(walkerCopy->home, childCopy->transform());
+    EXPECT_EQ(walkerCopy->speed, 2.5f);
+    EXPECT_EQ(walkerCopy->tint(), engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(walkerCopy->partner.get(), runnerCopy);
+    EXPECT_TRUE(runnerCopy->sprinting);
+    EXPECT_FALSE(runnerCopy->enabled());
+    EXPECT_TRUE(walkerCopy->enabled());
+    EXPECT_EQ(runnerCopy->steps, 3);
+    EXPECT_EQ(runnerCopy->partner.get(), walkerCopy);
+    EXPECT_EQ(childCopy->GetComponent<Stroller>(), nullptr);
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "Stroller cannot be copied"), 1);
+}
+
+TEST_F(InstantiateTest, AUiTreeIsCopiedWithItsRectTransforms) {
+    auto* canvas = GameObject::CreateUI("Canvas");
+    engine::RectTransform::Ensure(canvas)->SetSizeDelta({800, 600});
+    auto* panel = GameObject::CreateUI("Panel", canvas->transform());
+    auto* rect = engine::RectTransform::Ensure(panel);
+    rect->SetAnchors({0, 0}, {1, 0.5f});
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({-20, 10});
+    rect->SetAnchoredPosition({5, -7});
+    auto* button = GameObject::CreateUI("Button", panel->transform());
+    engine::RectTransform::Ensure(button)->SetSizeDelta({120, 40});
+
+    GameObject* copy = engine::Instantiate(panel, canvas->transform());
+    const auto* copied = engine::RectTransform::Cast(copy->transform());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(copied->anchorMax(), engine::Vector2(1, 0.5f));
+    EXPECT_EQ(copied->pivot(), engine::Vector2(0, 1));
+    EXPECT_EQ(copied->sizeDelta(), engine::Vector2(-20, 10));
+    EXPECT_EQ(copied->anchoredPosition(), engine::Vector2(5, -7));
+    EXPECT_EQ(copied->rect().size(), rect->rect().size());
+    const auto* buttonCopy = engine::RectTransform::Cast(copy->transform()->GetChild(0));
+    ASSERT_NE(buttonCopy, nullptr);
+    EXPECT_EQ(buttonCopy->sizeDelta(), engine::Vector2(120, 40));
 }
 
 TEST_F(InstantiateTest, LeavesOutWhatCannotBeCopiedWithOneWarningPerTypeAndRefusesNothing) {

@@ -489,6 +489,15 @@ TEST_F(WebRequestTest, ADownloadStreamsToItsFileWhichChangesOnlyWhenAllOfItArriv
     ASSERT_TRUE(engine::AtomicFile::Read(file, written));
     EXPECT_EQ(written.size(), 2 * HalfSize);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    // So does one that the server refuses: its error page is not the file.
+    auto refused = WebRequest::Get(Url("/status/404"));
+    refused->SetDownloadFile(file);
+    ASSERT_TRUE(SendAndWait(refused));
+    EXPECT_TRUE(refused->isHttpError());
+    ASSERT_TRUE(engine::AtomicFile::Read(file, written));
+    EXPECT_EQ(written.size(), 2 * HalfSize);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(WebRequestTest, UploadProgressMovesWhileTheServerHoldsTheBody) {

@@ -1,0 +1,747 @@
+#include "engine/addressables/Addressables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "engine/addressables/ContentBundle.h"
+#include "engine/addressables/ContentCatalog.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/TextAsset.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/file/FileReader.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/net/WebRequest.h"
+#include "engine/serialization/ContentFiles.h"
+#include "engine/serialization/ContentLimits.h"
+#include "engine/serialization/ObjectTreeReader.h"
+#include "engine/serialization/PrefabFile.h"
+#include "engine/serialization/SceneFile.h"
+#include "engine/threading/MainThreadRunner.h"
+#include "engine/threading/WorkerPool.h"
+
+namespace engine {
+
+struct DownloadOperation::State {
+    DownloadStatus status;
+    std::int64_t finishedBytes = 0;  // of the bundles fetched whole
+    std::shared_ptr<WebRequest> request;  // the bundle being fetched
+    bool cancelled = false;
+    Task<void> task;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a text asset may take in a bundle (JSON records, pictures as SVG).
+constexpr std::uint64_t MaxTextBytes = 64u << 20;
+constexpr const char* CatalogFile = "catalog.json";
+constexpr const char* StagingFolder = ".staging";
+
+struct LoadedAsset {
+    ContentKind kind = ContentKind::Text;
+    std::shared_ptr<const void> asset;
+    int bundle = -1;
+    int references = 0;
+};
+
+// A bundle whose index is open, with the prefabs read from it (nested ones are shared).
+struct OpenBundle {
+    ContentBundle bundle;
+    std::map<std::string, std::shared_ptr<const PrefabFile>> prefabs;
+};
+
+struct AddressablesState {
+    Addressables::Settings settings;
+    bool initialized = false;
+    std::optional<Task<void>> initializing;
+    ContentCatalog catalog;
+    std::map<std::string, LoadedAsset, std::less<>> loaded;  // by entry key
+    std::map<const void*, std::string> keyOfAsset;
+    std::map<int, std::string> instances;  // GameObject instance id → its prefab's key
+    std::map<int, std::string> scenes;     // scene handle → its file's key
+    std::map<int, OpenBundle> bundles;     // by catalogue index
+};
+
+void ResetState();
+
+AddressablesState& Content() {
+    static AddressablesState state;
+    static const StaticStateReset reset("engine::Addressables", [] { ResetState(); });
+    return state;
+}
+
+void ResetState() { Content() = AddressablesState(); }
+
+[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error("Addressables: " + message); }
+
+std::string UnknownKey(std::string_view key) {
+    return "unknown key '" + std::string(key) + "': no entry or label of the content catalogue has it";
+}
+
+Task<void> Completed() {
+    TaskCompletionSource<void> done;
+    done.TrySetResult();
+    return done.GetTask();
+}
+
+// Waits for a web request without waiting for a frame, so WaitForCompletion can see it end.
+Task<void> Send(std::shared_ptr<WebRequest> request) {
+    AsyncOperation operation = request->SendWebRequest();
+    if (operation.isDone()) co_return;
+    TaskCompletionSource<void> done;
+    operation.completed().Add(Delegate<void(AsyncOperation)>([done](AsyncOperation) mutable { done.TrySetResult(); }));
+    Task<void> arrived = done.GetTask();
+    co_await arrived;
+}
+
+// The SHA-256 of a file, worked out on a worker.
+Task<std::string> HashOnWorker(fs::path path) {
+    struct Result {
+        std::string hash;
+        std::string error;
+    };
+    auto result = std::make_shared<Result>();
+    TaskCompletionSource<void> done;
+    const bool posted = WorkerPool::Shared().PostAndReply(
+        [path, result] { ContentBundle::Sha256OfFile(path, result->hash, result->error); },
+        [done]() mutable { done.TrySetResult(); });
+    if (!posted) {
+        ContentBundle::Sha256OfFile(path, result->hash, result->error);
+    } else {
+        Task<void> hashed = done.GetTask();
+        co_await hashed;
+    }
+    if (result->hash.empty()) Fail(result->error);
+    co_return result->hash;
+}
+
+std::string JoinUrl(const std::string& base, const std::string& file) {
+    if (base.empty()) return file;
+    return base.back() == '/' ? base + file : base + "/" + file;
+}
+
+fs::path BundleFile(const ContentCatalog::Bundle& bundle) {
+    return Addressables::CacheFolder() / bundle.name / (bundle.hash + ".bundle");
+}
+
+bool IsCached(const ContentCatalog::Bundle& bundle) {
+    std::error_code error;
+    const fs::path file = BundleFile(bundle);
+    return fs::is_regular_file(file, error) && static_cast<std::int64_t>(fs::file_size(file, error)) == bundle.size && !error;
+}
+
+// The entries of the keys, each once; an unknown key fails.
+std::vector<const ContentCatalog::Entry*> EntriesOf(const std::vector<std::string>& keys) {
+    std::vector<const ContentCatalog::Entry*> entries;
+    for (const auto& key : keys) {
+        const auto found = Content().catalog.Resolve(key);
+        if (found.empty()) Fail(UnknownKey(key));
+        for (const auto* entry : found) {
+            if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+std::vector<int> MissingBundles(const std::vector<const ContentCatalog::Entry*>& entries) {
+    std::vector<int> missing;
+    for (const int bundle : Content().catalog.BundlesOf(entries)) {
+        if (!IsCached(Content().catalog.bundles()[static_cast<std::size_t>(bundle)])) missing.push_back(bundle);
+    }
+    return missing;
+}
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// One bundle into the cache: staged, checked, then moved in.
+Task<void> DownloadBundle(std::shared_ptr<DownloadOperation::State> state, ContentCatalog::Bundle bundle) {
+    const auto& settings = Content().settings;
+    if (settings.remoteLoadPath.empty()) Fail("the bundle '" + bundle.name + "' is not in the cache and no remote load path is set");
+    const std::string url = JoinUrl(settings.remoteLoadPath, bundle.file);
+    const fs::path staging = Addressables::CacheFolder() / StagingFolder / (bundle.name + "-" + bundle.hash + ".bundle");
+    std::error_code fsError;
+    fs::create_directories(staging.parent_path(), fsError);
+    auto request = WebRequest::Get(url);
+    request->SetDownloadFile(staging);
+    request->SetMaxResponseSize(static_cast<std::uint64_t>(std::max<std::int64_t>(1, bundle.size)));
+    state->request = request;
+    co_await Send(request);
+    state->request.reset();
+    if (state->cancelled) {
+        RemoveQuietly(staging);
+        Fail("the download of the bundle '" + bundle.name + "' was cancelled");
+    }
+    if (request->isNetworkError()) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' could not be downloaded from " + url + ": " + request->error());
+    }
+    if (request->isHttpError()) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' was refused by " + url + ": " + request->error());
+    }
+    const auto arrived = fs::file_size(staging, fsError);
+    if (fsError || static_cast<std::int64_t>(arrived) != bundle.size) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' is corrupt: " + (fsError ? std::string("nothing") : std::to_string(arrived) + " bytes") +
+             " arrived where the catalogue says " + std::to_string(bundle.size));
+    }
+    const std::string hash = co_await HashOnWorker(staging);
+    if (hash != bundle.hash) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' is corrupt: its SHA-256 is " + hash + " where the catalogue says " + bundle.hash);
+    }
+    std::string openError;
+    if (!ContentBundle::Open(staging, openError)) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' is corrupt: " + openError);
+    }
+    const fs::path target = BundleFile(bundle);
+    fs::create_directories(target.parent_path(), fsError);
+    fs::rename(staging, target, fsError);
+    if (fsError) {
+        RemoveQuietly(staging);
+        Fail("the bundle '" + bundle.name + "' cannot be kept in " + target.parent_path().string() + ": " + fsError.message());
+    }
+    // Older versions of the bundle go, unless one is open.
+    bool olderOpen = false;
+    for (const auto& [index, open] : Content().bundles) olderOpen = olderOpen || open.bundle.path().parent_path() == target.parent_path();
+    if (!olderOpen) {
+        for (const auto& file : fs::directory_iterator(target.parent_path(), fsError)) {
+            if (file.path() != target) RemoveQuietly(file.path());
+        }
+    }
+    state->finishedBytes += bundle.size;
+}
+
+Task<void> EnsureInitialized() {
+    if (Content().initialized) return Completed();
+    return Addressables::InitializeAsync();
+}
+
+Task<void> RunDownload(std::shared_ptr<DownloadOperation::State> state, std::vector<std::string> keys) {
+    std::exception_ptr failure;
+    try {
+        Task<void> ready = EnsureInitialized();
+        co_await ready;
+        std::vector<ContentCatalog::Bundle> bundles;
+        for (const int index : MissingBundles(EntriesOf(keys))) bundles.push_back(Content().catalog.bundles()[static_cast<std::size_t>(index)]);
+        for (const auto& bundle : bundles) state->status.totalBytes += bundle.size;
+        for (const auto& bundle : bundles) {
+            if (state->cancelled) Fail("the download of the bundle '" + bundle.name + "' was cancelled");
+            Task<void> fetched = DownloadBundle(state, bundle);
+            co_await fetched;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    state->status.isDone = true;
+    state->request.reset();
+    state->status.downloadedBytes = state->finishedBytes;
+    if (failure) std::rethrow_exception(failure);
+}
+
+// The built-in resources beside a bundle's own files, for the nested prefabs of its prefabs.
+class BundleContent final : public ContentSource {
+public:
+    explicit BundleContent(int bundle) : _bundle(bundle) {}
+
+    std::shared_ptr<const PrefabFile> FindPrefab(const std::string& path, const std::vector<std::string>& loading,
+                                                 ContentErrors& errors, std::string& error) override {
+        auto& open = Content().bundles.at(_bundle);
+        const std::string member = path + std::string(PrefabFile::Extension);
+        if (!open.bundle.Has(member)) {
+            auto builtIn = ContentFiles::LoadPrefab(path, &errors);
+            if (!builtIn) error = "neither its bundle nor the built-in resources hold it";
+            return builtIn;
+        }
+        const std::string name = Name(member);
+        if (std::find(loading.begin(), loading.end(), name) != loading.end()) {
+            error = "a cycle of nested prefabs:";
+            for (const auto& file : loading) error += " " + file + " →";
+            error += " " + name;
+            return nullptr;
+        }
+        if (auto it = open.prefabs.find(member); it != open.prefabs.end()) return it->second;
+        std::string text;
+        if (!open.bundle.Read(member, text, error, ContentLimits::MaxFileBytes)) return nullptr;
+        auto chain = loading;
+        chain.push_back(name);
+        auto file = PrefabFile::Read(text, name, *this, chain, errors);
+        if (!file) {
+            error = "it cannot be honoured";
+            return nullptr;
+        }
+        open.prefabs.emplace(member, file);
+        return file;
+    }
+    bool CheckAsset(const AssetRef& asset, std::string& error) override { return ContentFiles::CheckAsset(asset, error); }
+
+    // How a bundle's file is named in messages: "lesson-pack-02/Lesson/X.prefab.json".
+    std::string Name(const std::string& member) const {
+        return Content().catalog.bundles()[static_cast<std::size_t>(_bundle)].name + "/" + member;
+    }
+
+private:
+    int _bundle;
+};
+
+OpenBundle& Open(int index) {
+    auto& bundles = Content().bundles;
+    if (auto it = bundles.find(index); it != bundles.end()) return it->second;
+    const auto& record = Content().catalog.bundles()[static_cast<std::size_t>(index)];
+    std::string error;
+    auto bundle = ContentBundle::Open(BundleFile(record), error);
+    if (!bundle) Fail("the bundle '" + record.name + "' cannot be opened: " + error);
+    return bundles.emplace(index, OpenBundle{std::move(*bundle), {}}).first->second;
+}
+
+std::string FileStem(const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+// Reads what an entry stands for; its bundles are in the cache.
+std::shared_ptr<const void> Read(const ContentCatalog::Entry& entry) {
+    ContentErrors errors;
+    const auto cannot = [&](const std::string& why) {
+        Fail("the content '" + entry.key + "' cannot be loaded: " + why);
+    };
+    if (entry.bundle < 0) {
+        switch (entry.kind) {
+            case ContentKind::Prefab:
+                if (auto prefab = ContentFiles::LoadPrefab(entry.path, &errors)) return prefab;
+                cannot(errors.empty() ? "there is no prefab '" + entry.path + "' among the built-in resources" : "\n" + errors.ToString());
+                break;
+            case ContentKind::Scene:
+                if (auto scene = ContentFiles::LoadScene(entry.path, &errors)) return scene;
+                cannot(errors.empty() ? "there is no scene '" + entry.path + "' among the built-in scenes" : "\n" + errors.ToString());
+                break;
+            case ContentKind::Text: {
+                std::string error;
+                if (auto text = Resources::LoadText(entry.path, &error)) return text;
+                cannot(error.empty() ? "there is no resource '" + entry.path + "'" : error);
+                break;
+            }
+        }
+    }
+    OpenBundle& open = Open(entry.bundle);
+    BundleContent source(entry.bundle);
+    const std::string name = source.Name(entry.path);
+    std::string text;
+    std::string error;
+    if (!open.bundle.Read(entry.path, text, error, entry.kind == ContentKind::Text ? MaxTextBytes : ContentLimits::MaxFileBytes)) {
+        cannot(error);
+    }
+    switch (entry.kind) {
+        case ContentKind::Prefab:
+            if (auto prefab = PrefabFile::Read(text, name, source, {name}, errors)) return prefab;
+            break;
+        case ContentKind::Scene:
+            if (auto scene = SceneFile::Read(text, name, source, {name}, errors)) return scene;
+            break;
+        case ContentKind::Text:
+            return std::make_shared<const TextAsset>(FileStem(entry.path), std::move(text));
+    }
+    cannot("\n" + errors.ToString());
+    return nullptr;
+}
+
+// The entry a key stands for and its kind's check; the first of a label's.
+ContentCatalog::Entry EntryOf(const std::string& key, ContentKind kind) {
+    const auto entries = Content().catalog.Resolve(key);
+    if (entries.empty()) Fail(UnknownKey(key));
+    const ContentCatalog::Entry& entry = *entries.front();
+    if (entry.kind != kind) {
+        Fail("the key '" + key + "' is a " + std::string(EnumNames::Name(entry.kind)) + ", not a " +
+             std::string(EnumNames::Name(kind)));
+    }
+    return entry;
+}
+
+// One more reference to what an entry stands for, read when it is not loaded.
+std::shared_ptr<const void> Acquire(const ContentCatalog::Entry& entry) {
+    auto& loaded = Content().loaded;
+    if (auto it = loaded.find(entry.key); it != loaded.end()) {
+        ++it->second.references;
+        return it->second.asset;
+    }
+    auto asset = Read(entry);
+    loaded.emplace(entry.key, LoadedAsset{entry.kind, asset, entry.bundle, 1});
+    Content().keyOfAsset[asset.get()] = entry.key;
+    return asset;
+}
+
+Task<std::shared_ptr<const void>> LoadEntry(std::string key, ContentKind kind) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    const ContentCatalog::Entry entry = EntryOf(key, kind);
+    if (!Content().loaded.count(entry.key) && !MissingBundles({&entry}).empty()) {
+        auto state = std::make_shared<DownloadOperation::State>();
+        Task<void> fetched = RunDownload(state, {entry.key});
+        co_await fetched;
+    }
+    co_return Acquire(entry);
+}
+
+bool ReleaseKey(const std::string& key) {
+    auto& state = Content();
+    const auto it = state.loaded.find(key);
+    if (it == state.loaded.end()) return false;
+    if (--it->second.references > 0) return true;
+    const int bundle = it->second.bundle;
+    state.keyOfAsset.erase(it->second.asset.get());
+    state.loaded.erase(it);
+    if (bundle >= 0 && std::none_of(state.loaded.begin(), state.loaded.end(), [&](const auto& item) { return item.second.bundle == bundle; })) {
+        state.bundles.erase(bundle);
+    }
+    return true;
+}
+
+bool ReleaseAsset(const void* asset) {
+    const auto it = Content().keyOfAsset.find(asset);
+    if (it == Content().keyOfAsset.end()) {
+        Debug::LogWarning("Addressables: Release of an asset that holds no reference (not loaded here, or released already)");
+        return false;
+    }
+    return ReleaseKey(std::string(it->second));
+}
+
+template <class T>
+Task<std::shared_ptr<const T>> LoadAs(std::string key, ContentKind kind) {
+    Task<std::shared_ptr<const void>> loading = LoadEntry(std::move(key), kind);
+    auto asset = co_await loading;
+    co_return std::static_pointer_cast<const T>(asset);
+}
+
+template <class T>
+Task<std::vector<std::shared_ptr<const T>>> LoadAllAs(std::vector<std::string> keys, ContentKind kind,
+                                                      std::function<void(const std::shared_ptr<const T>&)> each) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    std::vector<std::string> entryKeys;
+    for (const auto* entry : EntriesOf(keys)) entryKeys.push_back(entry->key);
+    std::vector<std::shared_ptr<const T>> assets;
+    for (auto& key : entryKeys) {
+        Task<std::shared_ptr<const T>> loading = LoadAs<T>(key, kind);
+        auto asset = co_await loading;
+        if (each) each(asset);
+        assets.push_back(std::move(asset));
+    }
+    co_return assets;
+}
+
+bool InUse(int bundle) {
+    const auto& loaded = Content().loaded;
+    return std::any_of(loaded.begin(), loaded.end(), [&](const auto& item) { return item.second.bundle == bundle; });
+}
+
+bool CheckAddress(const std::string& key, std::string& error) {
+    if (!Content().catalog.Resolve(key).empty()) return true;
+    error = "no entry or label of the content catalogue has the address '" + key + "'";
+    return false;
+}
+
+std::optional<ContentCatalog> ReadCatalog(std::string_view text, const std::string& file) {
+    ContentErrors errors;
+    auto catalog = ContentCatalog::Parse(text, file, errors);
+    if (!catalog) Debug::LogError("Addressables: the catalogue cannot be used:\n" + errors.ToString());
+    return catalog;
+}
+
+Task<void> Initialize() {
+    auto& state = Content();
+    ContentCatalog catalog;
+    std::string error;
+    if (auto builtIn = Resources::LoadText("ContentCatalog", &error)) {
+        ContentErrors errors;
+        auto parsed = ContentCatalog::Parse(builtIn->text(), "Resources/ContentCatalog.json", errors);
+        if (!parsed) Fail("the built-in content catalogue cannot be used:\n" + errors.ToString());
+        catalog = std::move(*parsed);
+    } else if (!error.empty()) {
+        Fail(error);
+    }
+    std::optional<ContentCatalog> remote;
+    const fs::path kept = Addressables::CacheFolder() / CatalogFile;
+    const std::string remotePath = state.settings.remoteLoadPath;
+    if (!remotePath.empty()) {
+        const std::string url = JoinUrl(remotePath, CatalogFile);
+        auto request = WebRequest::Get(url);
+        co_await Send(request);
+        if (request->isNetworkError() || request->isHttpError()) {
+            Debug::LogWarning("Addressables: the content catalogue could not be fetched from " + url + " (" + request->error() +
+                              "); the last one kept in the cache is used, when there is one");
+        } else if ((remote = ReadCatalog(request->text(), url))) {
+            std::string writeError;
+            if (!AtomicFile::Write(kept, request->text(), &writeError)) {
+                Debug::LogWarning("Addressables: the content catalogue cannot be kept in the cache: " + writeError);
+            }
+        }
+    }
+    if (!remote) {
+        std::string text;
+        std::error_code code;
+        if (fs::is_regular_file(kept, code) && FileReader::Read(kept, text)) remote = ReadCatalog(text, kept.string());
+    }
+    if (remote) catalog.Merge(*remote);
+    state.catalog = std::move(catalog);
+    state.initialized = true;
+    ContentFiles::SetAddressCheck(&CheckAddress);
+}
+
+}  // namespace
+
+float DownloadStatus::Percent() const {
+    if (isDone) return 1.0f;
+    if (totalBytes <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(downloadedBytes) / static_cast<double>(totalBytes)), 0.0f, 1.0f);
+}
+
+DownloadStatus DownloadOperation::status() const {
+    if (!_state) return {};
+    DownloadStatus status = _state->status;
+    if (!status.isDone) {
+        status.downloadedBytes = _state->finishedBytes + (_state->request ? static_cast<std::int64_t>(_state->request->bytesReceived()) : 0);
+    }
+    return status;
+}
+
+const Task<void>& DownloadOperation::task() const {
+    static const Task<void> none;
+    return _state ? _state->task : none;
+}
+
+void DownloadOperation::Cancel() {
+    if (!_state || _state->status.isDone) return;
+    _state->cancelled = true;
+    if (_state->request) _state->request->Abort();
+}
+
+void Addressables::Configure(Settings settings) {
+    auto& state = Content();
+    state.settings = std::move(settings);
+    state.initialized = false;
+    state.initializing.reset();
+}
+
+const Addressables::Settings& Addressables::settings() { return Content().settings; }
+
+Task<void> Addressables::InitializeAsync() {
+    auto& state = Content();
+    if (state.initialized) return Completed();
+    if (state.initializing && !state.initializing->IsCompleted()) return *state.initializing;
+    state.initializing = Initialize();
+    return *state.initializing;
+}
+
+bool Addressables::IsInitialized() { return Content().initialized; }
+
+const ContentCatalog& Addressables::Catalog() { return Content().catalog; }
+
+Task<std::int64_t> Addressables::GetDownloadSizeAsync(std::vector<std::string> keys) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    std::int64_t bytes = 0;
+    for (const int bundle : MissingBundles(EntriesOf(keys))) bytes += Content().catalog.bundles()[static_cast<std::size_t>(bundle)].size;
+    co_return bytes;
+}
+
+DownloadOperation Addressables::DownloadDependenciesAsync(std::vector<std::string> keys) {
+    auto state = std::make_shared<DownloadOperation::State>();
+    state->task = RunDownload(state, std::move(keys));
+    return DownloadOperation(state);
+}
+
+Task<std::shared_ptr<const TextAsset>> Addressables::LoadTextAsync(std::string key) {
+    return LoadAs<TextAsset>(std::move(key), ContentKind::Text);
+}
+
+Task<std::shared_ptr<const PrefabFile>> Addressables::LoadPrefabAsync(std::string key) {
+    return LoadAs<PrefabFile>(std::move(key), ContentKind::Prefab);
+}
+
+Task<std::shared_ptr<const SceneFile>> Addressables::LoadSceneFileAsync(std::string key) {
+    return LoadAs<SceneFile>(std::move(key), ContentKind::Scene);
+}
+
+Task<std::vector<std::shared_ptr<const TextAsset>>> Addressables::LoadTextsAsync(
+    std::vector<std::string> keys, std::function<void(const std::shared_ptr<const TextAsset>&)> each) {
+    return LoadAllAs<TextAsset>(std::move(keys), ContentKind::Text, std::move(each));
+}
+
+Task<std::vector<std::shared_ptr<const PrefabFile>>> Addressables::LoadPrefabsAsync(
+    std::vector<std::string> keys, std::function<void(const std::shared_ptr<const PrefabFile>&)> each) {
+    return LoadAllAs<PrefabFile>(std::move(keys), ContentKind::Prefab, std::move(each));
+}
+
+namespace {
+
+Task<GameObject*> Instantiate(std::string key, std::optional<ObjectTree::WorldPose> pose, Transform* parent) {
+    Task<std::shared_ptr<const PrefabFile>> loading = Addressables::LoadPrefabAsync(key);
+    auto prefab = co_await loading;
+    GameObject* instance = pose ? prefab->Instantiate(pose->position, pose->rotation, parent) : prefab->Instantiate(parent);
+    const std::string entryKey = Content().keyOfAsset.at(prefab.get());
+    if (!instance) {
+        ReleaseKey(entryKey);
+        Fail("the prefab '" + key + "' built nothing");
+    }
+    Content().instances[instance->GetInstanceID()] = entryKey;
+    co_return instance;
+}
+
+}  // namespace
+
+Task<GameObject*> Addressables::InstantiateAsync(std::string key, Transform* parent) {
+    return Instantiate(std::move(key), std::nullopt, parent);
+}
+
+Task<GameObject*> Addressables::InstantiateAsync(std::string key, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Instantiate(std::move(key), ObjectTree::WorldPose{position, rotation}, parent);
+}
+
+Task<Scene> Addressables::LoadSceneAsync(std::string key, LoadSceneMode mode) {
+    Task<std::shared_ptr<const SceneFile>> loading = LoadSceneFileAsync(key);
+    auto file = co_await loading;
+    const std::string entryKey = Content().keyOfAsset.at(file.get());
+    const std::string name = FileStem(Content().catalog.Find(entryKey)->path);
+    AsyncOperation operation = SceneManager::LoadSceneAsync(name, [file](Scene) { file->Build(); }, mode);
+    if (!operation.IsValid()) {
+        ReleaseKey(entryKey);
+        Fail("the scene '" + key + "' cannot be loaded");
+    }
+    co_await operation;
+    Scene loaded;
+    for (int i = SceneManager::sceneCount() - 1; i >= 0; --i) {
+        if (SceneManager::GetSceneAt(i).name() == name) {
+            loaded = SceneManager::GetSceneAt(i);
+            break;
+        }
+    }
+    Content().scenes[loaded.handle()] = entryKey;
+    co_return loaded;
+}
+
+Task<void> Addressables::UnloadSceneAsync(Scene scene) {
+    const auto it = Content().scenes.find(scene.handle());
+    if (it == Content().scenes.end()) Fail("the scene '" + scene.name() + "' was not loaded by key");
+    const std::string key = it->second;
+    Content().scenes.erase(it);
+    AsyncOperation operation = SceneManager::UnloadSceneAsync(scene);
+    co_await operation;
+    ReleaseKey(key);
+}
+
+bool Addressables::Release(const std::shared_ptr<const TextAsset>& asset) { return ReleaseAsset(asset.get()); }
+bool Addressables::Release(const std::shared_ptr<const PrefabFile>& asset) { return ReleaseAsset(asset.get()); }
+bool Addressables::Release(const std::shared_ptr<const SceneFile>& asset) { return ReleaseAsset(asset.get()); }
+
+bool Addressables::ReleaseInstance(GameObject* instance) {
+    auto& instances = Content().instances;
+    const auto it = instance ? instances.find(instance->GetInstanceID()) : instances.end();
+    if (it == instances.end()) {
+        Debug::LogWarning("Addressables: ReleaseInstance of an object that InstantiateAsync did not make");
+        return false;
+    }
+    const std::string key = it->second;
+    instances.erase(it);
+    Destroy(instance);
+    return ReleaseKey(key);
+}
+
+int Addressables::LoadedAssetCount() { return static_cast<int>(Content().loaded.size()); }
+
+int Addressables::ReferenceCount(const std::string& key) {
+    const auto it = Content().loaded.find(key);
+    return it == Content().loaded.end() ? 0 : it->second.references;
+}
+
+fs::path Addressables::CacheFolder() {
+    const auto& folder = Content().settings.cacheFolder;
+    return folder.empty() ? fs::path(Application::persistentDataPath()) / "ContentCache" : folder;
+}
+
+std::vector<Addressables::CachedBundle> Addressables::CachedBundles() {
+    std::vector<CachedBundle> bundles;
+    std::error_code error;
+    for (const auto& folder : fs::directory_iterator(CacheFolder(), error)) {
+        if (!folder.is_directory(error) || folder.path().filename().string().starts_with('.')) continue;
+        CachedBundle bundle{folder.path().filename().string(), 0, folder.path()};
+        for (const auto& file : fs::recursive_directory_iterator(folder.path(), error)) {
+            if (file.is_regular_file(error)) bundle.size += static_cast<std::int64_t>(file.file_size(error));
+        }
+        bundles.push_back(std::move(bundle));
+    }
+    std::sort(bundles.begin(), bundles.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return bundles;
+}
+
+Task<bool> Addressables::IsCachedAsync(std::vector<std::string> keys) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    co_return MissingBundles(EntriesOf(keys)).empty();
+}
+
+Task<bool> Addressables::ClearDependencyCacheAsync(std::vector<std::string> keys) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    bool cleared = true;
+    for (const int index : Content().catalog.BundlesOf(EntriesOf(keys))) {
+        if (InUse(index)) {
+            cleared = false;
+            continue;
+        }
+        Content().bundles.erase(index);
+        std::error_code error;
+        fs::remove_all(CacheFolder() / Content().catalog.bundles()[static_cast<std::size_t>(index)].name, error);
+        cleared = cleared && !error;
+    }
+    co_return cleared;
+}
+
+bool Addressables::ClearCache() {
+    std::set<std::string> inUse;
+    for (const auto& [key, asset] : Content().loaded) {
+        if (asset.bundle >= 0) inUse.insert(Content().catalog.bundles()[static_cast<std::size_t>(asset.bundle)].name);
+    }
+    bool cleared = true;
+    for (const auto& bundle : CachedBundles()) {
+        if (inUse.count(bundle.name)) {
+            cleared = false;
+            continue;
+        }
+        std::error_code error;
+        fs::remove_all(bundle.path, error);
+        cleared = cleared && !error;
+    }
+    for (auto it = Content().bundles.begin(); it != Content().bundles.end();) {
+        it = InUse(it->first) ? std::next(it) : Content().bundles.erase(it);
+    }
+    return cleared;
+}
+
+bool Addressables::WaitUntilCompleted(const std::function<bool()>& completed, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!completed()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (auto runner = MainThreadRunner::Current(); runner && runner->RunPending() > 0) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void Addressables::Reset() { ResetState(); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/serialization/EngineTypes.h"
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/EdgeCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/serialization/ContentFiles.h"
+#include "engine/serialization/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void EngineTypes::Register() {
+    // A world that has them already (the test fixture's, before the app's registry runs) keeps them.
+    if (TypeRegistry::Find(typeid(BoxCollider2D))) return;
+    TypeRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    TypeRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    TypeRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
+    TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+    TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
+    ContentFiles::Install();
+}
+
+}  // namespace engine

@@ -1,0 +1,359 @@
+#include "engine/addressables/Addressables.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/addressables/ContentBundle.h"
+#include "engine/addressables/ContentCatalog.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TextAsset.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/serialization/PrefabFile.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Addressables;
+using engine::ContentBundle;
+using engine::ContentCatalog;
+using engine::GameObject;
+
+// The content server: files by path, each answered whole, cut short, changed or refused.
+class ContentServer {
+public:
+    enum class Answer { Whole, Cut, Corrupt, Refused, Held };
+
+    ContentServer() {
+        _http.server().Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = request.matches[1];
+            std::string body;
+            Answer answer = Answer::Whole;
+            {
+                std::lock_guard lock(_mutex);
+                ++_requests[name];
+                const auto it = _files.find(name);
+                if (it == _files.end()) {
+                    response.status = 404;
+                    return;
+                }
+                body = it->second;
+                answer = _answers.count(name) ? _answers[name] : Answer::Whole;
+            }
+            switch (answer) {
+                case Answer::Whole: response.set_content(body, "application/octet-stream"); break;
+                case Answer::Refused: response.status = 503; response.set_content("busy", "text/plain"); break;
+                case Answer::Corrupt: body[body.size() / 2] ^= 0x55; response.set_content(body, "application/octet-stream"); break;
+                case Answer::Cut:
+                case Answer::Held:
+                    response.set_content_provider(body.size(), "application/octet-stream",
+                                                  [this, body, answer](size_t offset, size_t, httplib::DataSink& sink) {
+                                                      if (offset > 0) {
+                                                          if (answer == Answer::Cut) return false;  // the connection drops
+                                                          HoldUntilOpen();
+                                                      }
+                                                      const size_t half = offset == 0 ? body.size() / 2 : body.size() - offset;
+                                                      return sink.write(body.data() + offset, half);
+                                                  });
+                    break;
+            }
+        });
+        _http.Start();
+    }
+    ~ContentServer() {
+        Open();
+        _http.Stop();
+    }
+
+    void Put(const std::string& name, std::string bytes, Answer answer = Answer::Whole) {
+        std::lock_guard lock(_mutex);
+        _files[name] = std::move(bytes);
+        _answers[name] = answer;
+    }
+    int Requests(const std::string& name) {
+        std::lock_guard lock(_mutex);
+        return _requests[name];
+    }
+    std::string Url() const { return _http.Url("/content"); }
+    void Stop() {
+        Open();
+        _http.Stop();
+    }
+    bool Holding() {
+        std::lock_guard lock(_mutex);
+        return _holding;
+    }
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    void HoldUntilOpen() {
+        std::unique_lock lock(_mutex);
+        _holding = true;
+        _changed.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
+    }
+
+    engine::testing::LoopbackServer _http;
+    std::mutex _mutex;  // guards everything below
+    std::condition_variable _changed;
+    std::map<std::string, std::string> _files;
+    std::map<std::string, Answer> _answers;
+    std::map<std::string, int> _requests;
+    bool _holding = false;
+    bool _open = false;
+};
+
+constexpr const char* BoardKey = "Assets/QLAssets/ResourcesAddressable/Lesson/Board.prefab";
+constexpr const char* StarKey = "Assets/QLAssets/ResourcesAddressable/Pictures/Star.svg";
+constexpr const char* SceneKey = "Scenes/Garden";
+constexpr const char* PackLabel = "Lesson Pack 02";
+
+class AddressablesTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Publish(Pack("board"));
+    }
+
+    // The bundle "pack": a board prefab with a nested cell from the same bundle, a picture and a scene.
+    static std::string Pack(const std::string& cellName) {
+        return ContentBundle::Write({
+            {"Lesson/Board.prefab.json",
+             R"({"root": {"name": "Board", "children": [{"prefab": "Lesson/Cell", "name": ")" + cellName + R"("}]}})"},
+            {"Lesson/Cell.prefab.json", R"({"root": {"name": "Cell", "components": [{"type": "BoxCollider2D"}]}})"},
+            {"Pictures/Star.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
+            {"Scenes/Garden.scene.json", R"({"roots": [{"name": "Tree"}, {"prefab": "Lesson/Cell"}]})"},
+        });
+    }
+
+    // Serves a catalogue of the pack (as the pack's bytes are) and the pack, as `answer` says.
+    void Publish(const std::string& pack, ContentServer::Answer answer = ContentServer::Answer::Whole) {
+        engine::ContentCatalogRecord record;
+        record.version = 1;
+        record.bundles.push_back({"pack", "pack.bundle", static_cast<std::int64_t>(pack.size()), ContentBundle::Sha256(pack), {}});
+        record.entries.push_back({BoardKey, engine::ContentKind::Prefab, "pack", "Lesson/Board.prefab.json", {PackLabel}});
+        record.entries.push_back({StarKey, engine::ContentKind::Text, "pack", "Pictures/Star.svg", {PackLabel}});
+        record.entries.push_back({SceneKey, engine::ContentKind::Scene, "pack", "Scenes/Garden.scene.json", {}});
+        server.Put("catalog.json", ContentCatalog::Write(record));
+        server.Put("pack.bundle", pack, answer);
+        packSize = static_cast<std::int64_t>(pack.size());
+        Addressables::Configure({server.Url(), {}});
+    }
+
+    template <class T>
+    T Await(const engine::Task<T>& task) {
+        EXPECT_TRUE(StepUntilRealTime([&] { return task.IsCompleted(); }, 10)) << "the task did not complete";
+        if constexpr (!std::is_void_v<T>) return task.Result();
+        else task.Result();
+    }
+
+    // The error a task failed with.
+    template <class T>
+    std::string FailureOf(const engine::Task<T>& task) {
+        EXPECT_TRUE(StepUntilRealTime([&] { return task.IsCompleted(); }, 10)) << "the task did not complete";
+        if (!task.IsFaulted()) return "(it did not fail)";
+        try {
+            std::rethrow_exception(task.Exception());
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "(not an error)";
+    }
+
+    // Every file of the cache folder with its bytes.
+    std::map<std::string, std::string> CacheFiles() {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (const auto& file : fs::recursive_directory_iterator(Addressables::CacheFolder(), error)) {
+            if (!file.is_regular_file()) continue;
+            std::string bytes;
+            engine::AtomicFile::Read(file.path(), bytes);
+            files[fs::relative(file.path(), Addressables::CacheFolder()).string()] = bytes;
+        }
+        return files;
+    }
+
+    ContentServer server;
+    std::int64_t packSize = 0;
+};
+
+TEST_F(AddressablesTest, ABundleIsDownloadedWithItsProgressIntoTheCacheWhereTheNextRunFindsIt) {
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), packSize);
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({PackLabel})), packSize);
+    EXPECT_FALSE(Await(Addressables::IsCachedAsync({StarKey})));
+
+    auto download = Addressables::DownloadDependenciesAsync({PackLabel});
+    Await(download.task());
+    EXPECT_TRUE(download.isDone());
+    EXPECT_EQ(download.percentComplete(), 1.0f);
+    EXPECT_EQ(download.status().downloadedBytes, packSize);
+    EXPECT_EQ(download.status().totalBytes, packSize);
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey, StarKey})), 0);
+    const auto cached = Addressables::CachedBundles();
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_EQ(cached[0].name, "pack");
+    EXPECT_EQ(cached[0].size, packSize);
+    EXPECT_EQ(cached[0].path, Addressables::CacheFolder() / "pack");
+
+    GameObject* board = Await(Addressables::InstantiateAsync(BoardKey));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->name(), "Board(Clone)");
+    EXPECT_NE(board->transform()->Find("board"), nullptr);
+    EXPECT_EQ(Await(Addressables::LoadTextAsync(StarKey))->text(), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+
+    // A new run, with the server gone: the catalogue and the bundle come from the cache.
+    server.Stop();
+    Restart();
+    Addressables::Configure({server.Url(), {}});
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), 0);
+    GameObject* again = Await(Addressables::InstantiateAsync(BoardKey));
+    ASSERT_NE(again, nullptr);
+    const auto* cell = again->transform()->Find("board");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->gameObject()->GetComponent<engine::BoxCollider2D>(), nullptr) << "the nested prefab comes from the same bundle";
+    EXPECT_EQ(server.Requests("pack.bundle"), 1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the content catalogue could not be fetched"));
+}
+
+struct BadDownload {
+    ContentServer::Answer answer;
+    const char* error;
+};
+
+class AddressablesBadDownloadTest : public AddressablesTest, public ::testing::WithParamInterface<BadDownload> {};
+
+TEST_P(AddressablesBadDownloadTest, LeavesTheCacheAsItWasAndFailsWithTheReason) {
+    // The cache holds the pack of an earlier catalogue.
+    Await(Addressables::DownloadDependenciesAsync({BoardKey}).task());
+    const auto before = CacheFiles();
+    ASSERT_EQ(before.count("pack/" + ContentBundle::Sha256(Pack("board")) + ".bundle"), 1u);
+
+    Publish(Pack("newer board"), GetParam().answer);
+    auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+    const std::string failure = FailureOf(download.task());
+    EXPECT_THAT(failure, ::testing::StartsWith("Addressables: the bundle 'pack' "));
+    EXPECT_THAT(failure, ::testing::HasSubstr(GetParam().error));
+    EXPECT_TRUE(download.isDone());
+    auto after = CacheFiles();
+    after.erase("catalog.json");
+    auto kept = before;
+    kept.erase("catalog.json");
+    EXPECT_EQ(after, kept) << "only the newer catalogue came in";
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), packSize);
+    EXPECT_THAT(FailureOf(Addressables::InstantiateAsync(BoardKey)), ::testing::HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AddressablesBadDownloadTest,
+    ::testing::Values(BadDownload{ContentServer::Answer::Cut, "could not be downloaded from http://127.0.0.1:"},
+                      BadDownload{ContentServer::Answer::Corrupt, "is corrupt: its SHA-256 is "},
+                      BadDownload{ContentServer::Answer::Refused, "was refused by http://127.0.0.1:"}));
+
+TEST_F(AddressablesTest, ACancelledDownloadFailsAsCancelledAndKeepsNothingOfTheBundle) {
+    Publish(Pack("board"), ContentServer::Answer::Held);
+    auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+    ASSERT_TRUE(StepUntilRealTime([&] { return server.Holding() && download.status().downloadedBytes > 0; }));
+    EXPECT_FALSE(download.isDone());
+    EXPECT_GT(download.percentComplete(), 0.0f);
+    EXPECT_LT(download.percentComplete(), 1.0f);
+    download.Cancel();
+    EXPECT_EQ(FailureOf(download.task()), "Addressables: the download of the bundle 'pack' was cancelled");
+    server.Open();
+    EXPECT_TRUE(Addressables::CachedBundles().empty());
+    EXPECT_FALSE(fs::exists(Addressables::CacheFolder() / ".staging" / ("pack-" + ContentBundle::Sha256(Pack("board")) + ".bundle")));
+}
+
+TEST_F(AddressablesTest, ReleaseByReferenceCountFreesTheAssetOnce) {
+    auto first = Await(Addressables::LoadTextAsync(StarKey));
+    auto second = Await(Addressables::LoadTextAsync(StarKey));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Addressables::ReferenceCount(StarKey), 2);
+    std::weak_ptr<const engine::TextAsset> watched = first;
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(Addressables::Release(watched.lock()));
+    EXPECT_FALSE(watched.expired()) << "one reference still holds it";
+    EXPECT_EQ(Addressables::LoadedAssetCount(), 1);
+    EXPECT_TRUE(Addressables::Release(watched.lock()));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(Addressables::LoadedAssetCount(), 0);
+    EXPECT_FALSE(Addressables::Release(std::make_shared<const engine::TextAsset>("Star", "")));
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Release of an asset that holds no reference"));
+
+    GameObject* one = Await(Addressables::InstantiateAsync(BoardKey));
+    GameObject* two = Await(Addressables::InstantiateAsync(BoardKey, engine::Vector3(1, 2, 3), engine::Quaternion::identity()));
+    EXPECT_EQ(two->transform()->position(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(Addressables::ReferenceCount(BoardKey), 2);
+    EXPECT_TRUE(Addressables::ReleaseInstance(one));
+    EXPECT_TRUE(Addressables::ReleaseInstance(two));
+    EXPECT_FALSE(Addressables::ReleaseInstance(two));
+    EXPECT_EQ(Addressables::ReferenceCount(BoardKey), 0);
+    Step();
+    EXPECT_EQ(GameObject::Find("Board(Clone)"), nullptr);
+}
+
+TEST_F(AddressablesTest, UnknownKeysAndUnreachableContentFailWithClearErrors) {
+    EXPECT_EQ(FailureOf(Addressables::LoadPrefabAsync("Lesson/Nowhere")),
+              "Addressables: unknown key 'Lesson/Nowhere': no entry or label of the content catalogue has it");
+    EXPECT_EQ(FailureOf(Addressables::GetDownloadSizeAsync({BoardKey, "Lesson/Nowhere"})),
+              "Addressables: unknown key 'Lesson/Nowhere': no entry or label of the content catalogue has it");
+    EXPECT_EQ(FailureOf(Addressables::LoadTextAsync(BoardKey)), std::string("Addressables: the key '") + BoardKey + "' is a Prefab, not a Text");
+
+    // Offline at the first start (nothing kept in its cache): no catalogue came, so no remote key is known.
+    Restart();
+    Addressables::Configure({"http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/content",
+                             fs::path(engine::Application::persistentDataPath()) / "FirstStartCache"});
+    EXPECT_THAT(FailureOf(Addressables::LoadPrefabAsync(BoardKey)), ::testing::HasSubstr("unknown key"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the content catalogue could not be fetched"));
+}
+
+TEST_F(AddressablesTest, WaitForCompletionWaitsForADownloadWithoutFrames) {
+    auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+    ASSERT_TRUE(Addressables::WaitForCompletion(download.task(), 10));
+    EXPECT_FALSE(download.task().IsFaulted());
+    auto prefab = Addressables::LoadPrefabAsync(BoardKey);
+    ASSERT_TRUE(Addressables::WaitForCompletion(prefab, 10));
+    EXPECT_EQ(prefab.Result()->objectCount(), 2);
+}
+
+TEST_F(AddressablesTest, ASceneLoadsByKeyAndGoesWithItsFile) {
+    engine::SceneManager::Register("Start", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Start");
+    Step();
+    const engine::Scene garden = Await(Addressables::LoadSceneAsync(SceneKey, engine::LoadSceneMode::Additive));
+    EXPECT_EQ(garden.name(), "Garden");
+    ASSERT_EQ(garden.rootCount(), 2);
+    EXPECT_EQ(garden.GetRootGameObjects()[0]->name(), "Tree");
+    EXPECT_EQ(Addressables::ReferenceCount(SceneKey), 1);
+    Await(Addressables::UnloadSceneAsync(garden));
+    EXPECT_FALSE(garden.isLoaded());
+    EXPECT_EQ(Addressables::ReferenceCount(SceneKey), 0);
+}
+
+TEST_F(AddressablesTest, ClearingTheCacheKeepsTheBundlesInUse) {
+    auto star = Await(Addressables::LoadTextAsync(StarKey));
+    EXPECT_FALSE(Addressables::ClearCache());
+    EXPECT_FALSE(Await(Addressables::ClearDependencyCacheAsync({BoardKey})));
+    EXPECT_EQ(Addressables::CachedBundles().size(), 1u);
+    Addressables::Release(star);
+    EXPECT_TRUE(Await(Addressables::ClearDependencyCacheAsync({PackLabel})));
+    EXPECT_TRUE(Addressables::CachedBundles().empty());
+    EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), packSize);
+}
+
+}  // namespace

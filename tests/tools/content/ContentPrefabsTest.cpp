@@ -1,0 +1,75 @@
+#include "ContentPrefabs.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/addressables/ContentCatalog.h"
+#include "engine/addressables/ContentValidator.h"
+#include "engine/core/Application.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using QuilloraContent::ContentPrefabs;
+using ::testing::Contains;
+using ::testing::Key;
+
+class ContentPrefabsTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (int id = 1; id <= 4; ++id) {
+            TB::QL::Character character;
+            character.ID = id;
+            character.CharacterName = std::string("一二三四").substr(static_cast<std::size_t>(id - 1) * 3, 3);
+            dictionary.characters.push_back(character);
+        }
+        catalogue.lessonConfigs.push_back(Lesson(1, TB::QL::LessonType::Lesson, 1, {1, 2}, 1));
+        catalogue.lessonConfigs.push_back(Lesson(2, TB::QL::LessonType::Lesson, 2, {3, 4}, 2));
+        catalogue.lessonConfigs.push_back(Lesson(3, TB::QL::LessonType::Comprehensive, 1, {1, 2, 3, 4}, 2));
+        miniGames.Datas.push_back({TB::QL::MiniGameType::Caterpillar, 2});
+    }
+
+    static TB::QL::LessonConfigs Lesson(int id, TB::QL::LessonType type, int index, std::vector<int32_t> characters, int chapter) {
+        TB::QL::LessonConfigs lesson;
+        lesson.ID = id;
+        lesson.MyLessonInfo.MyLessonType = type;
+        lesson.MyLessonInfo.LessonIndex = index;
+        lesson.MyLessonInfo.CharacterIDArray = std::move(characters);
+        lesson.Chapter = chapter;
+        return lesson;
+    }
+
+    TB::QL::CharacterDictionary dictionary;
+    TB::QL::LessonConfigsContainer catalogue;
+    TB::QL::MiniGameUnlockConfigs miniGames;
+};
+
+TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEveryFileLoads) {
+    const auto made = ContentPrefabs::Build(catalogue, miniGames, dictionary);
+    EXPECT_THAT(made.files, Contains(Key("Resources/Lesson/LessonSectors/Lesson/1/Lesson_1-2.prefab.json")));
+    EXPECT_THAT(made.files, Contains(Key("Resources/MiniGame/Caterpillar/CaterpillarRound.prefab.json")));
+    EXPECT_THAT(made.files, Contains(Key("Remote/lesson-pack-02.bundle")));
+    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab.json"), 0u);
+    EXPECT_EQ(ContentPrefabs::Build(catalogue, miniGames, dictionary).files, made.files) << "the same input gives the same bytes";
+
+    made.Write(contentPath());
+    const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
+    EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
+    EXPECT_EQ(report.bundles, 1);
+    EXPECT_EQ(report.entries, 3) << "two sectors of lesson 2 and the comprehensive lesson";
+
+    engine::ContentErrors errors;
+    const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
+    ASSERT_TRUE(remote) << errors.ToString();
+    EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 3u);
+    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab"), nullptr);
+}
+
+TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {
+    catalogue.lessonConfigs.push_back(Lesson(4, TB::QL::LessonType::Lesson, 3, {9}, 2));
+    EXPECT_THROW(ContentPrefabs::Build(catalogue, miniGames, dictionary), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "ContentPrefabs.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/core/MiniGameType.h"
+#include "engine/addressables/ContentBundle.h"
+#include "engine/addressables/ContentCatalog.h"
+#include "engine/io/AtomicFile.h"
+
+namespace QuilloraContent {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using TB::QL::LessonType;
+
+constexpr const char* CommonFolder = "Lesson/LessonSectors/Common/";
+constexpr const char* CardPrefab = "Lesson/LessonSectors/Common/CharacterCard";
+constexpr const char* TapPrefab = "Lesson/LessonSectors/Common/TapTarget";
+
+Json Stretched() {
+    return {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+}
+
+std::string Text(const Json& json) { return json.dump(2) + "\n"; }
+
+// A card: its face and the group that fades it.
+std::string CardFile() {
+    Json face = {{"name", "Face"}, {"rectTransform", Stretched()}};
+    Json root = {{"name", "CharacterCard"},
+                 {"rectTransform", {{"sizeDelta", {180, 180}}}},
+                 {"components", Json::array({{{"type", "CanvasGroup"}, {"fields", {{"_alpha", 1}}}}})},
+                 {"children", Json::array({face})}};
+    return Text({{"root", root}});
+}
+
+// What a finger taps: a box collider of the card's size.
+std::string TapFile() {
+    Json root = {{"name", "TapTarget"},
+                 {"components", Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"_size", {1.8, 1.8}}}}}})}};
+    return Text({{"root", root}});
+}
+
+// A row of cards, one per character, each with its tap target, the first `lit` ones shown.
+Json CardRow(const std::vector<std::string>& characters, std::size_t lit) {
+    Json cards = Json::array();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(characters.size() - 1) / 2.0f) * 200.0f;
+        Json overrides = Json::array({{{"path", "GameObject.name"}, {"value", "Card_" + characters[i]}}});
+        if (i >= lit) overrides.push_back({{"path", "CanvasGroup._alpha"}, {"value", 0.35}});
+        cards.push_back({{"prefab", CardPrefab}, {"rectTransform", {{"anchoredPosition", {x, 0}}, {"sizeDelta", {180, 180}}}},
+                         {"overrides", overrides}});
+        cards.push_back({{"prefab", TapPrefab}, {"name", "Tap_" + characters[i]}, {"transform", {{"position", {x / 100, 0, 0}}}}});
+    }
+    return {{"name", "Board"}, {"rectTransform", Stretched()}, {"children", cards}};
+}
+
+std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit) {
+    Json root = {{"name", name},
+                 {"rectTransform", Stretched()},
+                 {"components", Json::array({{{"type", "CanvasGroup"}}})},
+                 {"children", Json::array({CardRow(characters, lit)})}};
+    return Text({{"root", root}});
+}
+
+std::string PackName(int chapter) { return fmt::format("lesson-pack-{:02d}", chapter); }
+std::string PackLabel(int chapter) { return fmt::format("Lesson Pack {:02d}", chapter); }
+
+struct Sector {
+    std::string path;  // the resource path
+    std::string text;
+    int chapter = 1;
+};
+
+}  // namespace
+
+ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::MiniGameUnlockConfigs& miniGames,
+                                     const TB::QL::CharacterDictionary& dictionary) {
+    std::map<int, std::string> texts;
+    for (const auto& character : dictionary.characters) texts[character.ID] = character.CharacterName;
+    const auto charactersOf = [&](const std::vector<int32_t>& ids) {
+        std::vector<std::string> characters;
+        for (const int id : ids) {
+            const auto it = texts.find(id);
+            if (it == texts.end()) throw std::runtime_error("the catalogue names the character id " + std::to_string(id) + ", which the dictionary lacks");
+            characters.push_back(it->second);
+        }
+        return characters;
+    };
+
+    ContentPrefabs made;
+    made.files[std::string("Resources/") + CardPrefab + ".prefab.json"] = CardFile();
+    made.files[std::string("Resources/") + TapPrefab + ".prefab.json"] = TapFile();
+
+    std::vector<Sector> sectors;
+    for (const auto& lesson : catalogue.lessonConfigs) {
+        const auto& info = lesson.MyLessonInfo;
+        const auto characters = charactersOf(info.CharacterIDArray);
+        if (info.MyLessonType == LessonType::Lesson) {
+            for (std::size_t s = 0; s < characters.size(); ++s) {
+                const std::string name = fmt::format("Lesson_{}-{}", info.LessonIndex, s + 1);
+                sectors.push_back({fmt::format("Lesson/LessonSectors/Lesson/{}/{}", info.LessonIndex, name),
+                                   SectorFile(name, characters, s + 1), lesson.Chapter});
+            }
+        } else if (info.MyLessonType == LessonType::Comprehensive) {
+            const std::string name = fmt::format("Comprehensive_{}", info.LessonIndex);
+            sectors.push_back({fmt::format("Lesson/LessonSectors/Comprehensive/{}/{}", info.LessonIndex, name),
+                               SectorFile(name, characters, characters.size()), lesson.Chapter});
+        }
+    }
+
+    engine::ContentCatalogRecord record;
+    record.version = engine::ContentCatalog::Version;
+    std::map<int, std::vector<engine::ContentBundle::File>> packs;
+    for (const auto& sector : sectors) {
+        if (sector.chapter <= 1) {
+            made.files["Resources/" + sector.path + ".prefab.json"] = sector.text;
+            continue;
+        }
+        packs[sector.chapter].push_back({sector.path + ".prefab.json", sector.text});
+        record.entries.push_back({AddressRoot + sector.path + ".prefab", engine::ContentKind::Prefab, PackName(sector.chapter),
+                                  sector.path + ".prefab.json", {PackLabel(sector.chapter)}});
+    }
+    for (const auto& [chapter, files] : packs) {
+        const std::string bytes = engine::ContentBundle::Write(files);
+        const std::string name = PackName(chapter);
+        record.bundles.push_back({name, name + ".bundle", static_cast<std::int64_t>(bytes.size()),
+                                  engine::ContentBundle::Sha256(bytes), {}});
+        made.files["Remote/" + name + ".bundle"] = bytes;
+    }
+    made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);
+
+    for (const auto& game : miniGames.Datas) {
+        const std::string name = TB::QL::ToString(game.GameType);
+        std::vector<std::string> round;
+        for (const auto& [id, text] : texts) {
+            if (static_cast<int>(round.size()) >= std::min(game.MinUnlockCharacters, 6)) break;
+            round.push_back(text);
+        }
+        made.files["Resources/MiniGame/" + name + "/" + name + "Round.prefab.json"] = SectorFile(name + "Round", round, round.size());
+    }
+    return made;
+}
+
+void ContentPrefabs::Write(const std::filesystem::path& contentRoot) const {
+    std::error_code error;
+    for (const char* folder : {"Resources/Lesson/LessonSectors", "Remote"}) std::filesystem::remove_all(contentRoot / folder, error);
+    for (const auto& entry : std::filesystem::directory_iterator(contentRoot / "Resources/MiniGame", error)) {
+        if (entry.is_directory()) std::filesystem::remove_all(entry.path(), error);
+    }
+    for (const auto& [path, bytes] : files) {
+        std::string writeError;
+        if (!engine::AtomicFile::Write(contentRoot / path, bytes, &writeError)) throw std::runtime_error(writeError);
+    }
+}
+
+}  // namespace QuilloraContent

@@ -13,7 +13,7 @@ calls="$fake/calls"
 : > "$calls"
 
 mkdir -p "$fake/scripts" "$fake/.ci" "$fake/bin" "$fake/content" "$fake/tests/fuzz/corpus/sample" \
-  "$fake/tests/fuzz/dictionaries" "$fake/build/test" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
+  "$fake/tests/fuzz/dictionaries" "$fake/build/test/app" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
 cp "$repository/scripts/run" "$repository/scripts/test" "$repository/scripts/fuzz" "$repository/scripts/bench-smoke" \
   "$repository/scripts/jobs.bash" "$fake/scripts/"
 cp "$repository/.ci/run" "$fake/.ci/run"
@@ -33,6 +33,7 @@ echo "app ran: $*"'
 stand_in "$fake/build/release/tools/devbackend" '
 while [ $# -gt 0 ]; do [ "$1" = "--port-file" ] && echo 4242 > "$2"; shift; done
 exec sleep 30'
+stand_in "$fake/build/test/app/quillora" 'echo "content checked: $*"'
 stand_in "$fake/build/fuzz/tests/fuzz/fuzz_sample" 'echo "stat::number_of_executed_units: 1"'
 export PATH="$fake/bin:$PATH"
 unset JOBS QUILLORA_JOBS DISPLAY WAYLAND_DISPLAY

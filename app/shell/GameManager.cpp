@@ -19,6 +19,8 @@
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/Limits/LimitsTemplates.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/QLGenericPopUp.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/shell/UserStateHelper.h"
@@ -84,6 +86,22 @@ GameManagerState& State() {
 }
 
 void Step(const char* name) { State().onStartupStep.Invoke(name); }
+
+// After a failed download of the child's progress: the app's retry popup, drawn above the
+// "学习进度同步中…" cover, which steps down one camera depth while it shows. Its confirm button
+// ("稍后重试") gives up, its text button ("现在重试") retries; the back key and a deep link give up.
+void AskToRetrySync(std::function<void(bool giveUp)> answer) {
+    using Common::Popup::QLMessagePopupBase;
+    Core::ScreenCover::SetCameraDepth(GameManager::RetryPopupCameraDepth - 1);
+    Common::Popup::QLGenericPopUp::Show<Common::Popup::OperationHintNegativePopup>(
+        QLMessagePopupBase::MessagePopupProxyParam(SyncOnlineDataService::MainMessage, "", SyncOnlineDataService::MainButtonText,
+                                                   SyncOnlineDataService::SubButtonText, QLMessagePopupBase::CancelButtonType::Text),
+        [answer = std::move(answer)](bool confirm) {
+            Core::ScreenCover::SetCameraDepth(Core::ScreenCover::DefaultCameraDepth);
+            answer(confirm);
+        },
+        GameManager::RetryPopupCameraDepth);
+}
 
 }  // namespace
 
@@ -188,6 +206,7 @@ void GameManager::InitializeServices() {
     state.deviceSuspendHelper->OnDeviceSuspend = &GameManager::HandleOnDeviceSuspend;
     state.deviceSuspendHelper->OnDeviceResume = &GameManager::HandleOnDeviceResume;
     state.syncOnlineDataService = std::make_unique<SyncOnlineDataService>();
+    state.syncOnlineDataService->SetRetryPrompt(&AskToRetrySync);
     state.syncOnlineDataService->SetAnalyticsReporter(
         [](const std::string& eventName, const std::string& key, const std::string& value) {
             QLAnalytics::LogEvent(eventName, {{key, value}});

@@ -60,6 +60,9 @@ enum class GameStateUpdateReason { Default = 0, UserLogout = 1, StudyCenterChang
 class GameManager {
 public:
     using Services = GameManagement::Service::GameManagerService;
+    // The retry popup after a failed progress download is drawn at this camera depth, the
+    // screen cover one below it meanwhile.
+    static constexpr int RetryPopupCameraDepth = 100;
 
     static engine::Event<GameStateUpdateReason>& OnGameStateUpdate();
     static engine::Event<const SyncDataResult&>& OnSyncFinish();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "app/shell/Popup/AppPopupTemplates.h"
 #include "app/shell/Popup/ChangeProgressPopup.h"
 #include "app/shell/Popup/EncouragePopup.h"
 #include "app/shell/Popup/LessonReportPopup.h"
@@ -191,6 +192,7 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ResumeWindowPopup", &BuildResumeWindowPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
+    AppPopupTemplates::Register();
 }
 
 QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& name, engine::Transform* parent,

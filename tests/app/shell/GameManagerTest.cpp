@@ -16,11 +16,19 @@
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/DeviceSuspendHelper.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/Popup/QLUICanvas.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/ShellUtilityTemplates.h"
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/TmpfsMount.h"
 
 namespace TB::QL {
@@ -56,6 +64,41 @@ TEST_F(GameManagerTest, ServicesAreListedInTheirCreationOrder) {
     GameManager::StartServices();  // starting twice over the list is harmless
     GameManager::StartServices();
     EXPECT_EQ(GameManager::ServiceList(), services);
+}
+
+// A failed download of the child's progress asks through the app's retry popup, drawn above the
+// sync cover, which steps down one camera depth while the popup shows: "现在重试" downloads
+// again, "稍后重试" gives up, and the cover goes with the sync.
+TEST_F(GameManagerTest, AFailedDownloadAsksThroughTheRetryPopupAboveTheSyncCover) {
+    using Common::Popup::OperationHintNegativePopup;
+    using Common::Popup::QLPopupManager;
+    Common::Popup::QLPopupTemplates::Register();
+    Core::ShellUtilityTemplates::Register();
+    PointAccountBackendAt("http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/");
+    auto sync = GameManager::SyncData("SwitchKid", true);
+    ASSERT_TRUE(Core::ScreenCover::IsShowing());
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "give up");
+        ASSERT_TRUE(StepUntilRealTime([] { return QLPopupManager::IsPopupOnScreen<OperationHintNegativePopup>(); }));
+        StepForRealTime(0.5);
+        auto* popup = QLPopupManager::GetPopup<OperationHintNegativePopup>();
+        EXPECT_EQ(popup->_mainMessage->text(), SyncOnlineDataService::MainMessage);
+        EXPECT_EQ(popup->_mainButtonText->text(), "稍后重试");
+        EXPECT_EQ(popup->_subButtonText->text(), "现在重试");
+        EXPECT_TRUE(popup->cancelButton->gameObject()->activeSelf());
+        EXPECT_EQ(Common::Popup::QLUICanvas::instance()->CameraDepth(), 100.0f);
+        EXPECT_EQ(Core::ScreenCover::CameraDepth(), 99);
+        EXPECT_TRUE(Core::ScreenCover::IsShowing());
+        (retry ? popup->cancelButton : popup->confirmButton)->Press();
+        ASSERT_TRUE(StepUntilRealTime([] { return !QLPopupManager::IsShowing(); }));
+        EXPECT_EQ(Core::ScreenCover::CameraDepth(), Core::ScreenCover::DefaultCameraDepth);
+    }
+    Await(sync);
+    EXPECT_FALSE(Core::ScreenCover::IsShowing());
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished[0].Success);
+    EXPECT_EQ(log().Count("start to download data for kid 1001."), 1);
+    EXPECT_TRUE(log().Contains("download data for kid 1001 finish, result is False."));
 }
 
 // Two launch syncs never run side by side: the second joins the first, and the child is

@@ -30,10 +30,6 @@ const Color SoftInkColor(0.33f, 0.35f, 0.42f, 1.0f);
 
 std::string Picture(const char* popup, const char* name) { return std::string("QLPopup/") + popup + "/" + name; }
 
-engine::ui::Text* LabelOf(engine::ui::Button* button) {
-    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
-}
-
 // A text at the top of `parent`, `top` down from its edge.
 engine::ui::Text* AddHeading(const UINode& parent, const char* name, const char* text, float top, float height,
                              int fontSize, Color color) {
@@ -56,7 +52,7 @@ engine::ui::Button* AddCloseMark(const UINode& card) {
     UINode node = card.Child("CloseButton");
     auto* button = node.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-60.0f, -60.0f}).Size({84.0f, 84.0f}).AddButton("×", 56);
     node.Get<engine::ui::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
-    LabelOf(button)->SetColor(SoftInkColor);
+    QLPopupTemplates::ButtonLabel(button)->SetColor(SoftInkColor);
     return button;
 }
 
@@ -95,8 +91,8 @@ engine::GameObject* BuildUpdatePopup(engine::Transform* parent) {
     popup->lineTemplate = AppPopupTemplates::UpdatePopupLineTemplate;
     popup->confirmButton = QLPopupTemplates::AddButton(card, "ConfirmButton", "", {240.0f, 100.0f}, QLPopupTemplates::ConfirmColor);
     popup->cancelButton = QLPopupTemplates::AddButton(card, "CancelButton", "", {-240.0f, 100.0f}, QLPopupTemplates::CancelColor);
-    popup->confirmButtonText = LabelOf(popup->confirmButton.get());
-    popup->cancelButtonText = LabelOf(popup->cancelButton.get());
+    popup->confirmButtonText = QLPopupTemplates::ButtonLabel(popup->confirmButton.get());
+    popup->cancelButtonText = QLPopupTemplates::ButtonLabel(popup->cancelButton.get());
     popup->cancelButtonObject = popup->cancelButton->gameObject();
     return card.gameObject();
 }
@@ -138,8 +134,8 @@ engine::GameObject* BuildSyncDataChooseDataPopup(engine::Transform* parent) {
     // The left text goes with the cancel button, the right text with the confirm button.
     popup->cancelButton = QLPopupTemplates::AddButton(card, "LeftButton", "", {-260.0f, 100.0f}, QLPopupTemplates::CancelColor);
     popup->confirmButton = QLPopupTemplates::AddButton(card, "RightButton", "", {260.0f, 100.0f}, QLPopupTemplates::ConfirmColor);
-    popup->leftButtonText = LabelOf(popup->cancelButton.get());
-    popup->rightButtonText = LabelOf(popup->confirmButton.get());
+    popup->leftButtonText = QLPopupTemplates::ButtonLabel(popup->cancelButton.get());
+    popup->rightButtonText = QLPopupTemplates::ButtonLabel(popup->confirmButton.get());
     return card.gameObject();
 }
 

@@ -39,9 +39,7 @@ using engine::ui::UINode;
 
 const Color MaskColor(0.0f, 0.0f, 0.0f, 0.0f);
 
-engine::ui::Text* LabelOf(engine::ui::Button* button) {
-    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
-}
+engine::ui::Text* LabelOf(engine::ui::Button* button) { return QLPopupTemplates::ButtonLabel(button); }
 
 engine::GameObject* BuildCanvas(engine::Transform* parent) {
     UIBuilder::EnsureEventSystem();
@@ -204,6 +202,10 @@ QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& nam
     card.Size(cardSize);
     card.AddImage(Color::white(), "QLPopup/Card");
     return {root.gameObject(), mask, card};
+}
+
+engine::ui::Text* QLPopupTemplates::ButtonLabel(engine::ui::Button* button) {
+    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
 }
 
 engine::ui::Button* QLPopupTemplates::AddButton(const UINode& parent, const char* name, const char* label,

@@ -13,6 +13,7 @@ class Transform;
 namespace engine::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 namespace TB::QL::Common::Popup {
@@ -33,6 +34,8 @@ public:
     // 320 by 100, its label at size 38, its face in the given colour.
     static engine::ui::Button* AddButton(const engine::ui::UINode& parent, const char* name, const char* label,
                                          engine::Vector2 position, engine::Color color);
+    // The label under a button that AddButton (or UINode::AddButton) made.
+    static engine::ui::Text* ButtonLabel(engine::ui::Button* button);
 
     // The mask and the card a mask popup stands on: a stretched root of that name, its clear
     // "Mask" over the screen and its "Content" card of that size.

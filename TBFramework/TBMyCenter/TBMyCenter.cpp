@@ -1,5 +1,7 @@
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 
+#include <string>
+
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
@@ -18,6 +20,7 @@ struct MyCenterState {
     bool loaded = false;
     bool showing = false;
     bool gateOpen = false;
+    bool buttonShowing = false;
 };
 
 MyCenterState& State() {
@@ -27,6 +30,14 @@ MyCenterState& State() {
 }
 
 void ReportOnScreen(bool onScreen) { TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleKey, onScreen); }
+
+void ToggleOpenButton(bool show, bool animated) {
+    auto& state = State();
+    if (!state.loaded || state.buttonShowing == show) return;
+    state.buttonShowing = show;
+    Base::TBLogger::Log(TBMyCenter::ModuleKey, std::string("Open button ") + (show ? "shown" : "hidden") +
+                                                   (animated ? " with its animation." : " at once."));
+}
 
 void HandleOnOpenGateClosed(bool passed) {
     auto& state = State();
@@ -59,6 +70,7 @@ void TBMyCenter::UnloadMyCenter() {
     auto& state = State();
     if (!state.loaded) return;
     state.loaded = false;
+    state.buttonShowing = false;
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
     if (state.showing) {
         state.showing = false;
@@ -83,6 +95,12 @@ void TBMyCenter::CloseMyCenter() {
     Base::TBLogger::Log(ModuleKey, "My center closed.");
     ReportOnScreen(false);
 }
+
+void TBMyCenter::ShowMyCenter() { ToggleOpenButton(true, true); }
+void TBMyCenter::ShowMyCenterInstantly() { ToggleOpenButton(true, false); }
+void TBMyCenter::HideMyCenter() { ToggleOpenButton(false, true); }
+void TBMyCenter::HideMyCenterInstantly() { ToggleOpenButton(false, false); }
+bool TBMyCenter::IsOpenButtonShowing() { return State().buttonShowing; }
 
 bool TBMyCenter::IsShowing() {
     const auto& state = State();

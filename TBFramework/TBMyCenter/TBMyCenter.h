@@ -35,6 +35,13 @@ public:
     static bool TryOpenMyCenter();
     // Closes the full-screen center and reports it off screen; nothing when it is not showing.
     static void CloseMyCenter();
+    // While loaded: shows or hides the center's open button (and, once it exists, its news
+    // page), animated or at once; nothing when it is already so. Unloading hides it.
+    static void ShowMyCenter();
+    static void ShowMyCenterInstantly();
+    static void HideMyCenter();
+    static void HideMyCenterInstantly();
+    static bool IsOpenButtonShowing();
     // Loaded and the center showing.
     static bool IsShowing();
 };

@@ -14,13 +14,19 @@
 #include <vector>
 
 #include "GameDataBackend.h"
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "app/media/WebViewHelper.h"
 #include "app/runner/LoaderAnnouncer.h"
+#include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "tween/TweenSettings.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TmpfsMount.h"
 #include "engine/testing/FileText.h"
@@ -424,6 +430,23 @@ namespace {
 
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
+    // What the framework's launch and the service set-up have left behind when the child's data
+    // is loaded.
+    struct {
+        bool seen = false;
+        bool tweensReady = false;
+        bool displayKeptLit = false;
+        bool webViewReady = false;
+        engine::Vector3 accountObject;
+    } atLoad;
+    TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([&atLoad](std::string step) {
+        if (step != "LoadLocalData") return;
+        atLoad.seen = true;
+        atLoad.tweensReady = tween::IsInitialized();
+        atLoad.displayKeptLit = engine::Screen::sleepTimeout() == engine::Screen::NeverSleep;
+        atLoad.webViewReady = TB::QL::WebViewHelper::IsInitialized();
+        if (auto* account = TB::Account::TBAccount::Instance()) atLoad.accountObject = account->gameObject()->transform()->position();
+    }));
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
@@ -440,7 +463,16 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
              "TBStarter: Playing intro video. ", "TBBase: Starting the data fetch.",
              "connection state settled: Offline", "TBStarter: Loading the next scene.", "start scene: Initialize",
              "game manager: InitializeBeforeLaunchFramework", "game manager: LaunchFramework",
-             "TBStarter: Releasing.", "TBBase: Utilities and modules launched.", "game manager: InitializeServices",
+             "TBStarter: Releasing.", "TBBase: Utilities and modules launched.",
+             "game manager: FrameworkScreenTracking", "game manager: GameSettingsBridge", "game manager: TweenLibrary",
+             "game manager: TestMode", "game manager: ConnectionState", "game manager: AccountObjectPlacement",
+             "game manager: InitializeServices", "game manager: UserDataService", "game manager: UserState.Initialize",
+             "game manager: DeviceSuspendHelper", "game manager: SyncOnlineDataService",
+             "game manager: CustomGameData.Initialize", "game manager: ServiceHelper", "game manager: NativeAudioCategory",
+             "game manager: QLABTest.Initialize", "game manager: TBDiagnostics.Initialize",
+             "game manager: CharacterDictionary.Initialize", "game manager: DiagnosticsProvider",
+             "game manager: WebViewHelper.Initialize", "game manager: InputBlockers", "game manager: AccountOpenConfigs",
+             "game manager: ScreenNeverSleeps",
              "game manager: LoadLocalData", "game manager: StartServices", "game manager: QLLogger.Initialize",
              "game manager: SetGameLaunched", "start scene: GameManagerInitialized",
              "start scene: PlayIntroAnimation", "start scene: CheckForUpdates", "start scene: StartButton",
@@ -452,6 +484,11 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     EXPECT_NE(err.find("TBStarter: Release complete."), std::string::npos) << err;
     EXPECT_NE(out.find("tapping StartSceneCanvas/StartButton"), std::string::npos) << out;
     EXPECT_EQ(err.find("game manager: SyncDataForGameLaunch"), std::string::npos) << "no launch sync without a user";
+    ASSERT_TRUE(atLoad.seen);
+    EXPECT_TRUE(atLoad.tweensReady);
+    EXPECT_TRUE(atLoad.displayKeptLit);
+    EXPECT_TRUE(atLoad.webViewReady);
+    EXPECT_EQ(atLoad.accountObject, TB::QL::GameManagement::Framework::FrameworkHandler::AccountObjectPosition);
     EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
 }
 

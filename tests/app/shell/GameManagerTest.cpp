@@ -15,6 +15,8 @@
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/shell/DeviceSuspendHelper.h"
 #include "app/shell/Popup/OperationHintNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -232,6 +234,38 @@ TEST_F(GameManagerSaveFailureTest, AFullDiskOrAReadOnlyFolderFailsTheSaveLoudlyA
         EXPECT_THAT(session, HasSubstr("GameManager: the learning data of child 1001 was not saved"));
         engine::Application::SetPersistentDataPath(dataPath().string());
     }
+}
+
+// A scene started on its own (no start scene before it): the game manager plays on the editor's
+// test data, with no framework and no services, and a later start-up changes nothing.
+class EditorModeStartTest : public ProgressFixture {};
+
+TEST_F(EditorModeStartTest, AnEditorModeStartPlaysOnTestDataWithoutFrameworkOrServices) {
+    using DataManagement::RuntimeDataManager;
+    std::vector<std::string> steps;
+    GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([&steps](std::string step) { steps.push_back(step); }));
+    auto start = GameManager::Initialize(true);
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_EQ(steps, (std::vector<std::string>{"EditorModeRuntimeData", "QLLogger.Initialize", "SetGameLaunched"}));
+    EXPECT_TRUE(GameManager::IsGameLaunched());
+    EXPECT_TRUE(GameManager::ServiceList().empty());
+    EXPECT_EQ(GameManager::FrameworkHandler(), nullptr);
+    EXPECT_EQ(GameManager::GetActiveKidId(), -1);
+    EXPECT_EQ(GameManager::GetUserId(), "");
+
+    // Characters 1 to 10 learnt, lessons 1 and 2 practised; the current lesson is the one the
+    // test data answers (the catalogue's count), and the catalogue's lesson actions are in.
+    EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetLearnedList().size(), 10u);
+    EXPECT_EQ(RuntimeDataManager::LearnedLessonID(), 2);
+    EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), LessonConfigsContainer::GetAllLessonCount());
+    EXPECT_EQ(RuntimeDataManager::AllLessonActions.size(), 2u);
+    EXPECT_TRUE(RuntimeDataManager::EditorDirectRunMode);
+    GameManager::DoCharactersUpdateLogic({1, 2});  // nothing to upload through
+
+    steps.clear();
+    auto again = GameManager::Initialize(false);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(steps.empty()) << "a second start-up does nothing";
 }
 
 // The version record: the first start and this build's first start, kept across launches.

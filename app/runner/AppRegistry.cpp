@@ -39,6 +39,7 @@
 #include "app/shell/QLABTestWithBucket.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/LoaderTemplates.h"
+#include "app/shell/Popup/AppPopupConsoleCommands.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/core/QLLogger.h"
@@ -232,6 +233,7 @@ void AppRegistry::RegisterStartupHooks() {
     Base::TBFrameworkRegistry::RegisterStartupHooks();
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
+    Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);

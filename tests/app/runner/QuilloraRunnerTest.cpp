@@ -674,6 +674,37 @@ TEST_F(QuilloraRunnerTest, ARunShowsTheRestOverlayInsideARestPeriodAndTheWarning
     }
 }
 
+// The app's own popups in a headless run: the console opens them over the hub and the answerer
+// taps them like a finger; each answers once, and the log says how.
+TEST_F(QuilloraRunnerTest, TheAppsOwnPopupsOpenFromTheConsoleAndAnswerTheTapsTheyGet) {
+    // The progress choice takes a tap to its confirm page; the back key steps back from there and
+    // then dismisses it.
+    const auto backKeys = root / "back.txt";
+    std::ofstream(backKeys) << "21 back\n22 back\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "30", "--ui-click", "StartButton", "--console",
+                   "0.5:TBBase.ToggleTestMode", "--console", "12:QLPopup.ShowUpdatePopup", "--console",
+                   "15:QLPopup.ShowQRCodePopup", "--console", "18:QLPopup.ShowSyncDataChooseDataPopup", "--touch-script",
+                   backKeys.string(), "--dialog-answer", "no,no,yes,yes"}),
+              0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    size_t at = 0;
+    for (const char* line : {"QLPopup: UpdatePopup answered false", "QLPopup: QRCodePopup answered true",
+                             "QLPopup: SyncDataChooseDataPopup answered false"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << out << err;
+    }
+    EXPECT_NE(out.find("answering SyncDataChooseDataPopup with yes"), std::string::npos) << out;
+    for (const char* popup : {"UpdatePopup", "QRCodePopup", "SyncDataChooseDataPopup"}) {
+        const std::string answered = std::string("QLPopup: ") + popup + " answered";
+        const auto first = err.find(answered);
+        EXPECT_EQ(err.find(answered, first + answered.size()), std::string::npos) << popup << " answers once";
+    }
+}
+
 // The parental gate in a headless run: "parent" passes it, "child" gives it up with the back key.
 TEST_F(QuilloraRunnerTest, ADialogAnswerOfParentPassesTheParentalGateAndChildGivesItUp) {
     for (const char* who : {"parent", "child"}) {

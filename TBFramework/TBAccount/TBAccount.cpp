@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "TBFramework/TBBase/TBLogger.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Account {
@@ -26,6 +27,14 @@ TBAccount& TBAccount::CreateInstance() {
 }
 
 bool TBAccount::IsOnScreen() { return false; }
+
+engine::GameObject* TBAccount::gameObject() {
+    if (!_gameObject) {
+        _gameObject = engine::GameObject::Create(AccountObjectName);
+        engine::DontDestroyOnLoad(_gameObject.get());
+    }
+    return _gameObject.get();
+}
 
 void TBAccount::AddOpenConfig(const std::string& accessPoint, const std::optional<TBAccountOpenConfig>& config) {
     if (accessPoint.empty() || !config) {

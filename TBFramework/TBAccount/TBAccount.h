@@ -10,6 +10,11 @@
 #include "TBFramework/TBAccount/TBAccountGameDataManager.h"
 #include "TBFramework/TBAccount/TBAccountManager.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace TB::Account {
 
@@ -28,6 +33,7 @@ struct TBAccountOpenConfig {
 class TBAccount {
 public:
     static constexpr const char* ClassName = "TBAccount";
+    static constexpr const char* AccountObjectName = "TBAccount";
 
     // Null while the module is not part of the run.
     static TBAccount* Instance();
@@ -35,6 +41,11 @@ public:
     static TBAccount& CreateInstance();
     // True when the module exists and its screens are showing (never, until the screens exist).
     static bool IsOnScreen();
+
+    // The module's scene object, on which its screens are built: a hidden root named
+    // AccountObjectName and kept across scene loads, made on first use (again after a reset
+    // of the world).
+    engine::GameObject* gameObject();
 
     engine::Event<int64_t> OnActiveKidChanged;
     engine::Event<> OnAccountLogOut;
@@ -73,6 +84,7 @@ private:
     std::vector<int64_t> _kidIds;
     int64_t _activeKidId = 0;
     std::map<std::string, TBAccountOpenConfig> _openConfigs;
+    engine::Ref<engine::GameObject> _gameObject;
 };
 
 }  // namespace TB::Account

@@ -1,5 +1,7 @@
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 
+#include <string>
+
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
@@ -20,7 +22,7 @@ struct MyCenterState {
     bool loaded = false;
     bool showing = false;
     bool gateOpen = false;
-    bool openButtonActive = false;
+    bool buttonShowing = false;
     engine::Ref<TBMyCenterUI> ui;  // while loaded
 };
 
@@ -31,6 +33,14 @@ MyCenterState& State() {
 }
 
 void ReportOnScreen(bool onScreen) { TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleKey, onScreen); }
+
+void ToggleOpenButton(bool show, bool animated) {
+    auto& state = State();
+    if (!state.loaded || state.buttonShowing == show) return;
+    state.buttonShowing = show;
+    Base::TBLogger::Log(TBMyCenter::ModuleKey, std::string("Open button ") + (show ? "shown" : "hidden") +
+                                                   (animated ? " with its animation." : " at once."));
+}
 
 void HandleOnOpenGateClosed(bool passed) {
     auto& state = State();
@@ -73,7 +83,7 @@ void TBMyCenter::LoadMyCenter() {
     auto& state = State();
     if (!state.initialized || state.loaded) return;
     state.loaded = true;
-    state.openButtonActive = false;
+    state.buttonShowing = false;
     CreateScreen();
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
 }
@@ -82,8 +92,8 @@ void TBMyCenter::UnloadMyCenter() {
     auto& state = State();
     if (!state.loaded) return;
     state.loaded = false;
+    state.buttonShowing = false;
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
-    state.openButtonActive = false;
     if (state.ui) state.ui->Dispose();
     state.ui.reset();
     if (state.showing) {
@@ -111,19 +121,11 @@ void TBMyCenter::CloseMyCenter() {
     ReportOnScreen(false);
 }
 
-void TBMyCenter::ShowMyCenter() { SetOpenButtonActive(true); }
-void TBMyCenter::HideMyCenter() { SetOpenButtonActive(false); }
-void TBMyCenter::HideMyCenterInstantly() { SetOpenButtonActive(false); }
-
-void TBMyCenter::SetOpenButtonActive(bool active) {
-    auto& state = State();
-    if (state.loaded) state.openButtonActive = active;
-}
-
-bool TBMyCenter::IsOpenMyCenterButtonActive() {
-    const auto& state = State();
-    return state.loaded && state.openButtonActive;
-}
+void TBMyCenter::ShowMyCenter() { ToggleOpenButton(true, true); }
+void TBMyCenter::ShowMyCenterInstantly() { ToggleOpenButton(true, false); }
+void TBMyCenter::HideMyCenter() { ToggleOpenButton(false, true); }
+void TBMyCenter::HideMyCenterInstantly() { ToggleOpenButton(false, false); }
+bool TBMyCenter::IsOpenButtonShowing() { return State().buttonShowing; }
 
 TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 

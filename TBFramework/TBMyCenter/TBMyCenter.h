@@ -40,21 +40,19 @@ public:
     static bool TryOpenMyCenter();
     // Closes the full-screen center and reports it off screen; nothing when it is not showing.
     static void CloseMyCenter();
+    // While loaded: shows or hides the center's open button (and, once it exists, its news
+    // page), animated or at once; nothing when it is already so, or when not loaded. A load
+    // starts with it hidden, and unloading hides it.
+    static void ShowMyCenter();
+    static void ShowMyCenterInstantly();
+    static void HideMyCenter();
+    static void HideMyCenterInstantly();
+    static bool IsOpenButtonShowing();
     // Loaded and the center showing.
     static bool IsShowing();
 
-    // The hub entry of the center: when loaded, marks it wanted on screen or not (the instant
-    // form hides it without animation); nothing when not loaded. A load starts with it hidden.
-    static void ShowMyCenter();
-    static void HideMyCenter();
-    static void HideMyCenterInstantly();
-    static bool IsOpenMyCenterButtonActive();
-
     // The screen while loaded; null otherwise.
     static TBMyCenterUI* UI();
-
-private:
-    static void SetOpenButtonActive(bool active);
 };
 
 }  // namespace TB::MyCenter

@@ -1,5 +1,7 @@
 #include "app/data/PinyinUtils.h"
 
+#include "engine/text/Replace.h"
+
 namespace TB::QL {
 namespace {
 
@@ -8,20 +10,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text.substr(i, from.size()) == from) {
-            out.append(to);
-            i += from.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
 
 // One ending of the first text and the other of the second, in either order.
 bool EndsInPair(std::string_view a, std::string_view b, std::string_view first, std::string_view second) {
@@ -47,7 +35,7 @@ std::string PinyinUtils::PinyinRemoveTone(std::string_view pinyin) {
     std::size_t at = 0;
     const int k = FindFirstTonedVowel(pinyin, at);
     if (k < 0) return std::string(pinyin);
-    return ReplaceAll(pinyin, VowelWitdhToneArr[k], VowelWitdhoutToneArr[k]);
+    return engine::ReplaceAll(pinyin, VowelWitdhToneArr[k], VowelWitdhoutToneArr[k]);
 }
 
 std::string PinyinUtils::PinyinReformTone(std::string_view pinyin) {
@@ -57,7 +45,7 @@ std::string PinyinUtils::PinyinReformTone(std::string_view pinyin) {
     std::string code(VowelWitdhoutToneArr[k]);
     code += '-';
     code += static_cast<char>('0' + ToneArr[k]);
-    return ReplaceAll(pinyin, VowelWitdhToneArr[k], code);
+    return engine::ReplaceAll(pinyin, VowelWitdhToneArr[k], code);
 }
 
 std::string PinyinUtils::StoredPinyinRemoveTone(std::string_view storedPinyin) {

@@ -3,6 +3,7 @@
 #include "app/utils/StaticFieldManager.h"
 #include "app/utils/ContentRecord.h"
 #include "engine/core/StaticState.h"
+#include "engine/text/Replace.h"
 
 namespace TB::QL {
 namespace {
@@ -23,11 +24,6 @@ PoemState& State() {
 const engine::Delegate<void()>& DisposeMethod() {
     static const engine::Delegate<void()> method(&PoemLessonSelectConfigs::DisposeStaticField);
     return method;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-    return text;
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ void PoemLessonSelectConfigs::Initialize() {
 
 void PoemLessonSelectConfigs::DeleteSignal() {
     for (auto& poem : AllPoemLessonSelectConfigs) {
-        poem.StoryName = ReplaceAll(ReplaceAll(poem.StoryName, "《", " "), "》", " ");
+        poem.StoryName = engine::ReplaceAll(engine::ReplaceAll(poem.StoryName, "《", " "), "》", " ");
     }
 }
 

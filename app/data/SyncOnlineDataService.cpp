@@ -1,7 +1,5 @@
 #include "app/data/SyncOnlineDataService.h"
 
-#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
-#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "app/data/FailedCharacterUploads.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/RuntimeDataUtility.h"
@@ -37,19 +35,6 @@ void SyncOnlineDataService::Report(const std::string& eventName, const std::stri
     if (_analytics) _analytics(eventName, key, value);
 }
 
-void SyncOnlineDataService::ShowErrorPopup(std::function<void(bool)> answer) {
-    if (_retryPrompt) {
-        _retryPrompt(std::move(answer));
-        return;
-    }
-    // The main button (right, confirm) gives up; the text button (left, cancel) retries.
-    const Base::GenericPopup::TBGenericPopupConfiguration configuration(
-        MainMessage, MainButtonText, SubButtonText, Base::GenericPopup::HeaderIcons::None, std::string(), false, false);
-    Base::GenericPopup::TBGenericPopupManager::ShowPopup(
-        configuration, Base::GenericPopup::TBGenericPopupManager::CloseCallback(
-                           [answer = std::move(answer)](bool isRightButton) { answer(isRightButton); }));
-}
-
 engine::Task<SyncOnlineDataService::SyncResult> SyncOnlineDataService::DownloadDataForKid(int64_t kidId, std::string reason,
                                                                                            bool allowRetry) {
     Log(engine::Format("start to download data for kid {0}.", kidId));
@@ -65,11 +50,16 @@ engine::Task<SyncOnlineDataService::SyncResult> SyncOnlineDataService::DownloadD
             break;
         }
         if (!allowRetry) break;
+        if (!_retryPrompt) {
+            Log(engine::Format("download data for kid {0} failed and there is no one to ask whether to retry; giving up.", kidId));
+            result.UserCancel = true;
+            break;
+        }
 
         Report(ErrorPopupEvent, "WaitType", result.RetryCount == 0 ? reason : std::string("ErrorRetry"));
         auto answered = std::make_shared<bool>(false);
         auto giveUp = std::make_shared<bool>(false);
-        ShowErrorPopup([answered, giveUp](bool userGaveUp) {
+        _retryPrompt([answered, giveUp](bool userGaveUp) {
             *giveUp = userGaveUp;
             *answered = true;
         });

@@ -45,7 +45,9 @@ public:
     SyncOnlineDataService();
 
     DataSynchronise::QLClient& Client() { return _client; }
-    // Replaces the framework popup (tests, headless runs).
+    // Who asks the user after a failed download: the game manager installs the app's retry
+    // popup. Without one, a download that may retry gives up at its first failure (UserCancel),
+    // keeping the local progress, and says so in the log.
     void SetRetryPrompt(RetryPrompt prompt) { _retryPrompt = std::move(prompt); }
     // Where the service's events go: the product analytics, which the game manager hands it
     // (the analytics stand above the learning data); without one no event is sent.
@@ -64,7 +66,6 @@ public:
     static void Log(std::string_view text);
 
 private:
-    void ShowErrorPopup(std::function<void(bool)> answer);
     void Report(const std::string& eventName, const std::string& key, const std::string& value);
 
     DataSynchronise::QLClient _client;

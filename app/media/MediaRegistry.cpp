@@ -8,6 +8,7 @@
 namespace TB::QL {
 
 void MediaRegistry::FillLinks() {
+    Common::ShellLinks::InitializeWebView.Fill(&WebViewHelper::Initialize);
     Common::ShellLinks::OpenWebView.Fill(&WebViewHelper::Open);
     DataManagement::DataLinks::DeleteRecordFile.Fill(&QLRecordPaintingUtil::DeleteFile);
 }

@@ -2,7 +2,13 @@
 
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/common/Timers/TimeScaleController.h"
+#include "app/core/InputBlocker.h"
+#include "app/core/QLLogger.h"
+#include "app/data/InstallationAudioBlocker.h"
 #include "app/shell/QLDeepLinker.h"
+#include "app/shell/QLOrientationController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
@@ -11,11 +17,29 @@ namespace {
 using Base::WebView::TBBaseWebView;
 
 struct State {
+    bool initialized = false;
     bool open = false;
+    // The pause choice of the last Open; pages opened directly do not pause the game.
+    bool pauseGame = false;
     bool paused = false;
+    // Pages sent to the outside browser so far.
+    int browserFlows = 0;
+    engine::Ref<WebViewHelper::WebPageInputBlocker> blocker;
 };
 
-// A deep link closes the page first; the jump goes on once the page has gone.
+State& Current() {
+    static State state;
+    return state;
+}
+
+const engine::StaticStateReset reset("TB::QL::WebViewHelper", [] {
+    Current() = State{};
+    WebViewHelper::OnWebPageFlowFinished().Clear();
+});
+
+void Log(const std::string& text) { QLLogger::Log(WebViewHelper::ClassName, text, QLLogger::Type::Log); }
+
+// A deep link closes the page first, turning the screen back; the jump goes on once it has gone.
 void CloseForDeepLink() { TBBaseWebView::CloseWebView(true); }
 
 const QLDeepLinker::Handler& DeepLinkHandler() {
@@ -23,50 +47,37 @@ const QLDeepLinker::Handler& DeepLinkHandler() {
     return handler;
 }
 
-State& Current() {
-    static State state;
-    return state;
+WebViewHelper::WebPageInputBlocker* Blocker() {
+    auto& state = Current();
+    if (!state.blocker) {
+        auto* go = engine::GameObject::Create(WebViewHelper::ClassName);
+        engine::DontDestroyOnLoad(go);
+        state.blocker = go->AddComponent<WebViewHelper::WebPageInputBlocker>();
+    }
+    return state.blocker.get();
 }
 
-void Finish();
-
-void HandleClosed(int) { Finish(); }
-void HandleInBrowser(std::string) { Finish(); }
-
-const engine::Event<int>::Handler& ClosedHandler() {
-    static const engine::Event<int>::Handler handler(&HandleClosed);
-    return handler;
-}
-const engine::Event<std::string>::Handler& BrowserHandler() {
-    static const engine::Event<std::string>::Handler handler(&HandleInBrowser);
-    return handler;
-}
-
-void Listen(bool listen) {
-    if (listen) {
-        TBBaseWebView::OnWebViewClosed.Add(ClosedHandler());
-        TBBaseWebView::OnURLOpenedInBrowser.Add(BrowserHandler());
+void HoldTheApp(bool hold) {
+    auto* blocker = Blocker();
+    if (hold) {
+        Core::InputBlocker::AddBlocker(blocker);
+        Core::InputBlocker::AddKeyboardBlocker(blocker);
+        InstallationAudioBlocker::Instance().AddBlocker(blocker);
     } else {
-        TBBaseWebView::OnWebViewClosed.Remove(ClosedHandler());
-        TBBaseWebView::OnURLOpenedInBrowser.Remove(BrowserHandler());
+        Core::InputBlocker::RemoveBlocker(blocker);
+        Core::InputBlocker::RemoveKeyboardBlocker(blocker);
+        InstallationAudioBlocker::Instance().RemoveBlocker(blocker);
     }
 }
 
-void Finish() {
-    auto& state = Current();
-    if (!state.open) return;
-    Listen(false);
-    state.open = false;
-    if (state.paused) Utils::TimeScaleController::ResetTempTimeScale();
-    state.paused = false;
-    QLDeepLinker::RemoveHandler(DeepLinkHandler());
-    WebViewHelper::OnWebPageFlowFinished().Invoke();
+// An app page asks for the screen to turn; once it has, the page is loaded again to fit.
+void TurnForPage(OrientationDirection direction) {
+    auto* controller = QLOrientationController::Instance();
+    if (!controller) return;
+    controller->ChangeOrientation(direction, [](bool turned) {
+        if (turned) TBBaseWebView::ReloadCurrentPage();
+    });
 }
-
-const engine::StaticStateReset reset("TB::QL::WebViewHelper", [] {
-    Current() = State{};
-    WebViewHelper::OnWebPageFlowFinished().Clear();
-});
 
 }  // namespace
 
@@ -75,28 +86,84 @@ engine::Event<>& WebViewHelper::OnWebPageFlowFinished() {
     return event;
 }
 
+void WebViewHelper::Initialize() {
+    auto& state = Current();
+    if (state.initialized) return;
+    state.initialized = true;
+    TBBaseWebView::OnWebViewOpened.Add(engine::Event<int>::Handler(&WebViewHelper::HandleOnWebViewOpened));
+    TBBaseWebView::OnWebViewMessageReceived.Add(
+        decltype(TBBaseWebView::OnWebViewMessageReceived)::Handler(&WebViewHelper::HandleOnWebViewMessageReceived));
+    TBBaseWebView::OnWebViewClosed.Add(engine::Event<int>::Handler(&WebViewHelper::HandleOnWebViewClosed));
+    TBBaseWebView::OnURLOpenedInBrowser.Add(engine::Event<std::string>::Handler(&WebViewHelper::HandleOnURLOpenedInBrowser));
+}
+
+bool WebViewHelper::IsInitialized() { return Current().initialized; }
 bool WebViewHelper::IsOpen() { return Current().open; }
 
 int WebViewHelper::Open(const std::string& url, bool pauseGame, Base::WebView::WebViewOrientation orientation,
                         bool showToolbar, bool enablePageSafeArea) {
+    Initialize();
     Base::WebView::TBBaseWebViewConfig config;
     config.WebViewOrientation = orientation;
     config.ShowToolbar = showToolbar;
     config.EnableWebPageSafeArea = enablePageSafeArea;
     auto& state = Current();
-    // A second open is refused by the web view while a page shows; the first flow stays.
+    // A second open is refused by the web view while a page shows; the first page's choice stays.
     if (state.open) return TBBaseWebView::OpenCustomizedWebView(url, &config);
+    state.pauseGame = pauseGame;
+    const int browserFlows = state.browserFlows;
+    const int id = TBBaseWebView::OpenCustomizedWebView(url, &config);
+    // Neither shown nor sent to the browser (the web view could not be made): the flow is over.
+    if (id < 0 && !state.open && state.browserFlows == browserFlows) OnWebPageFlowFinished().Invoke();
+    return id;
+}
+
+void WebViewHelper::HandleOnWebViewOpened(int) {
+    auto& state = Current();
+    Log(std::string("web view opened, pause game: ") + (state.pauseGame ? "True" : "False"));
+    if (state.open) return;
     state.open = true;
-    Listen(true);
-    QLDeepLinker::AddHandler(DeepLinkHandler());
-    if (pauseGame) {
+    if (state.pauseGame) {
         Utils::TimeScaleController::SetTempTimeScale(0.0f);
         state.paused = true;
     }
-    const int id = TBBaseWebView::OpenCustomizedWebView(url, &config);
-    // Sent to the outside browser: the flow has already finished.
-    if (id < 0 && state.open && !TBBaseWebView::Overlay()) Finish();
-    return id;
+    HoldTheApp(true);
+    QLDeepLinker::AddHandler(DeepLinkHandler());
+}
+
+void WebViewHelper::HandleOnWebViewMessageReceived(std::string rawMessage, std::string path,
+                                                   std::map<std::string, std::string>) {
+    Log("web view message received: " + path);
+    if (rawMessage.find("checkpermission?type=photo") != std::string::npos) {
+        Log("the page asks for a picture; choosing pictures for pages comes with the photo tools.");
+    }
+    if (rawMessage.find("ScreenOrientation?type=Landscape") != std::string::npos) {
+        TurnForPage(OrientationDirection::Landscape);
+    } else if (rawMessage.find("ScreenOrientation?type=Portal") != std::string::npos) {
+        TurnForPage(OrientationDirection::Portrait);
+    }
+}
+
+void WebViewHelper::HandleOnWebViewClosed(int) {
+    Log(std::string("web view closed, pause game: ") + (Current().pauseGame ? "True" : "False"));
+    Finish();
+}
+
+void WebViewHelper::HandleOnURLOpenedInBrowser(std::string) {
+    // Sent to the outside browser: no page shows, and the flow has finished.
+    ++Current().browserFlows;
+    OnWebPageFlowFinished().Invoke();
+}
+
+void WebViewHelper::Finish() {
+    auto& state = Current();
+    if (!state.open) return;
+    state.open = false;
+    if (state.paused) Utils::TimeScaleController::ResetTempTimeScale();
+    state.paused = false;
+    HoldTheApp(false);
+    QLDeepLinker::RemoveHandler(DeepLinkHandler());
+    OnWebPageFlowFinished().Invoke();
 }
 
 }  // namespace TB::QL

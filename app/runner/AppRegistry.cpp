@@ -43,6 +43,7 @@
 #include "app/shell/QLABTestWithBucket.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/LoaderTemplates.h"
+#include "app/shell/Popup/AppPopupConsoleCommands.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/core/QLLogger.h"
@@ -240,6 +241,7 @@ void AppRegistry::RegisterStartupHooks() {
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
+    Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",

@@ -1,22 +1,28 @@
 #include "app/shell/FrameworkHandler.h"
 
+#include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/AntiBlueRayController.h"
+#include "app/shell/GameManager.h"
 #include "app/shell/Limits/FreezeTimeConfigs.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/Limits/TimeLimitManager.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "tween/TweenSettings.h"
 
 namespace TB::QL::GameManagement::Framework {
 namespace {
@@ -87,22 +93,28 @@ bool FrameworkHandler::IsInStaging() {
 }
 
 void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
+    GameManager::StartupStep("FrameworkScreenTracking");
     auto* root = Base::TBBase::Current();
     if (root) {
         root->OnUtilitiesAndModulesLaunched.Remove(engine::Bind(this, &FrameworkHandler::OnUtilitiesAndModulesLaunched));
         root->OnIsOnScreen.Add(engine::Bind(this, &FrameworkHandler::OnIsOnScreen));
     }
+    GameManager::StartupStep("GameSettingsBridge");
     DataManagement::QLGameSettings::OnValueChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingsChanged));
     DataManagement::QLGameSettings::OnValueReset.Add(engine::Bind(this, &FrameworkHandler::HandleOnGameSettingReset));
     auto& soundSettings = Base::TBGameSettingsProxyManager::Instance();
     soundSettings.OnSettingChanged.Add(engine::Bind(this, &FrameworkHandler::HandleOnSoundSettingChanged));
     HandleOnSoundSettingChanged(Base::TBGameSettingsProxySetting::SFX,
                                 soundSettings.GetSettingState(Base::TBGameSettingsProxySetting::SFX));
+    GameManager::StartupStep("TweenLibrary");
+    tween::Init();
+    GameManager::StartupStep("TestMode");
     if (auto* testMode = Base::TBBaseTestMode::Instance()) {
         _testMode = testMode;
         testMode->OnTestModeToggled.Add(engine::Bind(this, &FrameworkHandler::ToggleTestMode));
         ToggleTestMode(testMode->IsEnabled());
     }
+    GameManager::StartupStep("ConnectionState");
     auto& connection = Base::TBBaseConnectionManager::Instance();
     if (connection.ConnectionState() != TBBaseConnectionState::Pending) {
         FinalizeFrameworkLaunch();
@@ -110,6 +122,9 @@ void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
         _subscribedToConnection = true;
         connection.OnConnectionStatusUpdated.Add(engine::Bind(this, &FrameworkHandler::OnConnectionStatusUpdated));
     }
+    GameManager::StartupStep("AccountObjectPlacement");
+    // Out of every scene camera's view: the account screens draw through a camera of their own.
+    if (auto* account = Account::TBAccount::Instance()) account->gameObject()->transform()->SetPosition(AccountObjectPosition);
 }
 
 void FrameworkHandler::OnConnectionStatusUpdated(Base::TBBaseConnectionState) {
@@ -128,7 +143,10 @@ void FrameworkHandler::FinalizeFrameworkLaunch() {
 }
 
 void FrameworkHandler::ToggleTestMode(bool on) {
-    // The QA panel and the tween library's verbose logging come with the QA tools.
+    // Under test, a tween that outlives its target is reported rather than ended quietly, and
+    // the library says what it does. The QA panel comes with the QA tools.
+    tween::SetSafeMode(!on);
+    tween::SetLogBehaviour(on ? tween::LogBehaviour::Verbose : tween::LogBehaviour::Default);
     QLLogger::Log("FrameworkHandler", std::string("test mode ") + (on ? "on" : "off"), QLLogger::Type::Log);
 }
 
@@ -164,8 +182,16 @@ void FrameworkHandler::ShowWeChatPopup(std::function<void()> callback) {
     }
 }
 
-void FrameworkHandler::ToggleLayout(bool, bool) {
-    // The cross-promotion panel and the parents'-center entry come with their modules.
+void FrameworkHandler::ToggleLayout(bool show, bool withTween) {
+    using CrossPromotion3::TBCrossPromotion3;
+    using MyCenter::TBMyCenter;
+    if (show) {
+        withTween ? TBCrossPromotion3::AnimateIn() : TBCrossPromotion3::AnimateInInstantly();
+        withTween ? TBMyCenter::ShowMyCenter() : TBMyCenter::ShowMyCenterInstantly();
+    } else {
+        withTween ? TBCrossPromotion3::AnimateOut() : TBCrossPromotion3::AnimateOutInstantly();
+        withTween ? TBMyCenter::HideMyCenter() : TBMyCenter::HideMyCenterInstantly();
+    }
 }
 
 void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {

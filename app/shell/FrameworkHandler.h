@@ -8,6 +8,7 @@
 #include "app/core/IInputBlocker.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace TB::Base {
 class TBBaseTestMode;
@@ -21,6 +22,9 @@ namespace TB::QL::GameManagement::Framework {
 // reports when framework UI has left the screen. Main thread only.
 class FrameworkHandler : public Core::IInputBlocker {
 public:
+    // Where the account module's scene object is put once the modules have launched.
+    static constexpr engine::Vector3 AccountObjectPosition{1000.0f, 0.0f, 0.0f};
+
     static engine::Event<>& OnFrameworkOffScreen();
 
     explicit FrameworkHandler(std::function<void()> onFrameworkReleaseCallback);
@@ -35,6 +39,8 @@ public:
     static bool IsOnline();
     static bool IsInStaging();
 
+    // Shows or hides the framework's layout over the app's screens: the cross-promotion panel
+    // and the parents' center's open button, animated or at once.
     void ToggleLayout(bool show, bool withTween);
     // Shows the WeChat module's popup; the callback runs once the framework UI has left the
     // screen, or at once when the popup cannot show. Ignored while one is showing.

@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/data/RuntimeDataUtility.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/UserDataService.h"
@@ -19,11 +20,15 @@
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/Limits/LimitsTemplates.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/QLGenericPopUp.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ServiceHelper.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
+#include "engine/core/Application.h"
 #include "engine/core/Routine.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
@@ -83,7 +88,23 @@ GameManagerState& State() {
     return *state;
 }
 
-void Step(const char* name) { State().onStartupStep.Invoke(name); }
+void Step(const char* name) { GameManager::StartupStep(name); }
+
+// After a failed download of the child's progress: the app's retry popup, drawn above the
+// "学习进度同步中…" cover, which steps down one camera depth while it shows. Its confirm button
+// ("稍后重试") gives up, its text button ("现在重试") retries; the back key and a deep link give up.
+void AskToRetrySync(std::function<void(bool giveUp)> answer) {
+    using Common::Popup::QLMessagePopupBase;
+    Core::ScreenCover::SetCameraDepth(GameManager::RetryPopupCameraDepth - 1);
+    Common::Popup::QLGenericPopUp::Show<Common::Popup::OperationHintNegativePopup>(
+        QLMessagePopupBase::MessagePopupProxyParam(SyncOnlineDataService::MainMessage, "", SyncOnlineDataService::MainButtonText,
+                                                   SyncOnlineDataService::SubButtonText, QLMessagePopupBase::CancelButtonType::Text),
+        [answer = std::move(answer)](bool confirm) {
+            Core::ScreenCover::SetCameraDepth(Core::ScreenCover::DefaultCameraDepth);
+            answer(confirm);
+        },
+        GameManager::RetryPopupCameraDepth);
+}
 
 }  // namespace
 
@@ -105,6 +126,7 @@ SyncOnlineDataService* GameManager::SyncService() { return State().syncOnlineDat
 std::vector<GameManagerService*> GameManager::ServiceList() { return State().services; }
 
 engine::Event<std::string>& GameManager::OnStartupStep() { return State().onStartupStep; }
+void GameManager::StartupStep(const std::string& name) { State().onStartupStep.Invoke(name); }
 
 bool GameManager::IsInitialized() { return State().initialized; }
 bool GameManager::IsLocalDataLoaded() { return State().localDataLoaded; }
@@ -126,9 +148,19 @@ engine::Task<void> GameManager::Initialize(bool editorMode) {
     state.initialized = true;
     try {
         if (editorMode) {
-            // A scene started on its own plays with the catalogue's lessons and no services.
-            DataManagement::RuntimeDataManager::ReloadLessonActions();
-            DataManagement::RuntimeDataManager::SetCurrentLessonID(DataManagement::RuntimeDataManager::ProgressLessonID());
+            // A scene started on its own plays with test data of its own and no services. Data
+            // that is live already (a child's, put there by whoever loaded the scene) is kept:
+            // test data must never stand in for a child's progress.
+            using DataManagement::RuntimeDataManager;
+            Step("EditorModeRuntimeData");
+            if (RuntimeDataManager::StorageData) {
+                Log("editor mode keeps the learning data that is live already.", false);
+            } else {
+                RuntimeDataManager::AllLessonActions.clear();
+                const int lessonId =
+                    DataManagement::RuntimeDataUtility::CreateEditorModeRuntimeData(RuntimeDataManager::AllLessonActions);
+                RuntimeDataManager::SetCurrentLessonID(lessonId);
+            }
         } else {
             Step("InitializeBeforeLaunchFramework");
             InitializeBeforeLaunchFramework();
@@ -147,6 +179,7 @@ engine::Task<void> GameManager::Initialize(bool editorMode) {
             }
         }
     } catch (const std::exception& error) {
+        if (engine::Application::isEditor()) engine::Debug::LogError(std::string("GameManager: ") + error.what());
         Log(std::string("catch error during initialize: ") + error.what(), true);
     } catch (...) {
         Log("catch error during initialize: unknown error", true);
@@ -181,18 +214,25 @@ engine::Task<void> GameManager::LaunchFramework() {
 
 void GameManager::InitializeServices() {
     auto& state = State();
+    Step("UserDataService");
     state.userDataService = std::make_unique<Service::UserDataService>();
+    Step("UserState.Initialize");
     state.userState->Initialize();
     state.userDataService->OnKidChanged.Add(engine::Delegate<void(std::string)>([](std::string reason) { OnKidChanged(reason); }));
+    Step("DeviceSuspendHelper");
     state.deviceSuspendHelper = std::make_unique<DeviceSuspendHelper>();
     state.deviceSuspendHelper->OnDeviceSuspend = &GameManager::HandleOnDeviceSuspend;
     state.deviceSuspendHelper->OnDeviceResume = &GameManager::HandleOnDeviceResume;
+    Step("SyncOnlineDataService");
     state.syncOnlineDataService = std::make_unique<SyncOnlineDataService>();
+    state.syncOnlineDataService->SetRetryPrompt(&AskToRetrySync);
     state.syncOnlineDataService->SetAnalyticsReporter(
         [](const std::string& eventName, const std::string& key, const std::string& value) {
             QLAnalytics::LogEvent(eventName, {{key, value}});
         });
+    Step("CustomGameData.Initialize");
     state.customGameData->Initialize();
+    Step("ServiceHelper");
     state.serviceHelper = std::make_unique<ServiceHelper>();
     state.serviceHelper->OnGenericPopupOnScreen.Add(engine::Delegate<void(bool)>([](bool on) {
         if (!on && !FrameworkHandler::IsFrameworkInScreen() && State().frameworkHandler)

@@ -60,6 +60,9 @@ enum class GameStateUpdateReason { Default = 0, UserLogout = 1, StudyCenterChang
 class GameManager {
 public:
     using Services = GameManagement::Service::GameManagerService;
+    // The retry popup after a failed progress download is drawn at this camera depth, the
+    // screen cover one below it meanwhile.
+    static constexpr int RetryPopupCameraDepth = 100;
 
     static engine::Event<GameStateUpdateReason>& OnGameStateUpdate();
     static engine::Event<const SyncDataResult&>& OnSyncFinish();
@@ -114,8 +117,11 @@ public:
     static void Log(std::string_view text, bool isError);
 
     // Raised with each start-up step's name ("LaunchFramework", "InitializeServices", …) before
-    // it runs; a handler that throws fails that step as the step itself would.
+    // it runs, and with the names of the steps inside them (the framework handler's once the
+    // modules have launched, the services' and the service helper's set-up); a handler that
+    // throws fails that step as the step itself would.
     static engine::Event<std::string>& OnStartupStep();
+    static void StartupStep(const std::string& name);
 
     // Start-up steps of their own, for tests that drive the services without the framework:
     // creates the services in their list order, loads the local data, and starts the services.

@@ -22,7 +22,7 @@ namespace {
 struct CoverState {
     bool canShowCover = true;
     ScreenCover* instance = nullptr;
-    int cameraDepth = 100;
+    int cameraDepth = ScreenCover::DefaultCameraDepth;
     std::optional<std::pair<std::string, bool>> pendingCover;
 };
 
@@ -162,6 +162,8 @@ void ScreenCover::OnDestroy() {
     _messageCallback = nullptr;
     if (callback) callback();
 }
+
+int ScreenCover::CameraDepth() { return State().cameraDepth; }
 
 void ScreenCover::SetCameraDepth(int depth) {
     State().cameraDepth = depth;

@@ -32,6 +32,7 @@ namespace TB::QL::Core {
 class ScreenCover : public engine::Behaviour, public IInputBlocker {
 public:
     static constexpr const char* resourcePath = "Utils/ScreenCover";
+    static constexpr int DefaultCameraDepth = 100;
     static constexpr float MessageSlideDuration = 0.5f;
     static constexpr float MessageOffsetY = 1000.0f;
 
@@ -51,6 +52,8 @@ public:
     static void ShowMessage(const std::string& text, float duration, std::function<void()> callback);
     static void HideCover();
     static void SetCameraDepth(int depth);
+    // The depth the live cover's camera has, and covers made later get.
+    static int CameraDepth();
     static bool IsShowing();
     // Whole seconds of real time since the live cover was made; 0 without one.
     static int GetShowingTimeInSeconds();

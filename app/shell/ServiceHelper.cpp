@@ -9,11 +9,14 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/core/InputBlocker.h"
+#include "app/shell/GameManager.h"
 #include "app/shell/QLABTest.h"
+#include "app/shell/ShellLinks.h"
 #include "app/core/QLDiagnosticsPrivider.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 
 namespace TB::QL::GameManagement::Service {
 
@@ -31,6 +34,8 @@ protected:
 
 namespace {
 
+void Step(const char* name) { GameManager::StartupStep(name); }
+
 // Adds or removes a blocker of taps and swipes and of the back key.
 void ToggleBlocker(ServiceHelper::FrameworkUIBlocker& blocker, bool showing) {
     blocker.isShowing = showing;
@@ -47,13 +52,22 @@ void ToggleBlocker(ServiceHelper::FrameworkUIBlocker& blocker, bool showing) {
 
 ServiceHelper::ServiceHelper() {
     QLLogger::Log(ClassName, "initialize ServiceInitializeHelper.", QLLogger::Type::CachedLog);
+    Step("NativeAudioCategory");
     Base::TBBaseNativeAudioHelper::SetAudioCategoryPlayback();
+    Step("QLABTest.Initialize");
     QLABTest::Initialize();
     // The QA panel's A/B page and the cards edition's explanation packs come with their subsystems.
+    Step("TBDiagnostics.Initialize");
     Diagnostics::TBDiagnostics::Initialize();
+    // The remote-content manager comes with the downloadable content.
+    Step("CharacterDictionary.Initialize");
     CharacterDictionary::Initialize();
+    Step("DiagnosticsProvider");
     Diagnostics::TBDiagnostics::AddDiagnosticsProvider(&QLDiagnosticsPrivider::Provider());
+    Step("WebViewHelper.Initialize");
+    Common::ShellLinks::InitializeWebView();
 
+    Step("InputBlockers");
     if (auto* root = Base::TBBase::Current())
         root->OnIsOnScreen.Add(engine::Bind(this, &ServiceHelper::HandleOnTBBaseIsOnScreen));
     auto* go = engine::GameObject::Create("ServiceHelper");
@@ -61,8 +75,11 @@ ServiceHelper::ServiceHelper() {
     _watcher = go->AddComponent<FrameworkUIWatcher>();
     _watcher->owner = this;
 
+    Step("AccountOpenConfigs");
     RegisterAccountOpenConfigs();
-    // The screen never dims while the app runs: nothing to switch on the desktop.
+    Step("ScreenNeverSleeps");
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    // The referral rewards page's pause of the game comes with the referral module.
 }
 
 ServiceHelper::~ServiceHelper() {

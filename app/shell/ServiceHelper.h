@@ -11,9 +11,10 @@ namespace TB::QL::GameManagement::Service {
 
 class FrameworkUIWatcher;
 
-// The app's one-time service set-up, done by its construction: A/B groups, diagnostics, the
-// remote content, the character dictionary, account open options and the input blockers that
-// hold input while framework UI is on screen. Main thread only; lives for the process.
+// The app's one-time service set-up, done by its construction: the native audio category, A/B
+// groups, diagnostics, the character dictionary, the web view's handling of pages, the input
+// blockers that hold input while framework UI is on screen, account open options, and a display
+// that never dims while the app runs. Main thread only; lives for the process.
 class ServiceHelper : public GameManagerService {
 public:
     static constexpr const char* ClassName = "ServiceHelper";

@@ -51,6 +51,8 @@ struct ShellLinks {
     static inline AreaLink<int()> AddCardHubBlocker{"cards", [] { return -1; }};
     static inline AreaLink<void(int blockerId)> RemoveCardHubBlocker{"cards", [](int) {}};
 
+    // The app's web view (media): its handling of every page, set up once by the service set-up.
+    static inline AreaLink<void()> InitializeWebView{"media", [] {}};
     // The app's web view (media): opens an address, pausing the game when asked.
     // The answer is the page's id, -1 when it was not opened in the app.
     static inline AreaLink<int(const std::string& url, bool pauseGame, Base::WebView::WebViewOrientation orientation,

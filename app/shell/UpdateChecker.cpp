@@ -1,7 +1,8 @@
 #include "app/shell/UpdateChecker.h"
 
 #include "TBFramework/TBUpdater/TBUpdater.h"
-#include "app/shell/Popup/QLGenericPopUp.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/UpdatePopup.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/StaticState.h"
 
@@ -71,25 +72,20 @@ void UpdateChecker::Check() {
     }
     Log("New update available, requesting to update with custom popup.");
     const Updater::AlertData alert = *custom;
+    UpdatePopup::UpdatePopupData data;
+    data.Title = alert.title;
+    data.MainText = alert.message;
+    data.ConfirmButtonText = alert.buttonOkay;
+    data.CancelButtonText = alert.buttonCancel;
+    data.DisableCancelButton = alert.isRequired;
     State().isOnScreen = true;
-    // The app's own update popup comes with the popup templates; the framework's message popup
-    // carries the same texts and answers meanwhile.
-    using Common::Popup::QLGenericPopupConfiguration;
-    const std::string message = alert.title.empty() ? alert.message : alert.title + "\n" + alert.message;
-    auto answer = [alert](bool confirm) {
-        Updater::TBUpdaterAlertController::OnAlertClosed(confirm ? "0" : "1", alert);
-        Close();
-    };
-    if (alert.isRequired) {
-        Common::Popup::QLGenericPopUp::Show(
-            QLGenericPopupConfiguration(message, alert.buttonOkay, QLGenericPopupConfiguration::HeaderIcons::None, "", true, false),
-            std::function<void()>([answer] { answer(true); }));
-    } else {
-        Common::Popup::QLGenericPopUp::Show(QLGenericPopupConfiguration(message, alert.buttonOkay, alert.buttonCancel,
-                                                                        QLGenericPopupConfiguration::HeaderIcons::None, "",
-                                                                        true, false),
-                                            std::function<void(bool)>(answer));
-    }
+    Common::Popup::QLPopupManager::ShowPopup<UpdatePopup>(
+        data,
+        std::function<void(bool)>([alert](bool confirm) {
+            Updater::TBUpdaterAlertController::OnAlertClosed(confirm ? "0" : "1", alert);
+            Close();
+        }),
+        PopupCameraDepth);
 }
 
 void UpdateChecker::Close() {

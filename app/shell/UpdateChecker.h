@@ -10,6 +10,8 @@ namespace TB::QL::Core {
 class UpdateChecker {
 public:
     static constexpr const char* ClassName = "UpdateChecker";
+    // The app's update popup is drawn at this camera depth.
+    static constexpr int PopupCameraDepth = 80;
 
     static void CheckForUpdates(std::function<void()> closeCallback);
     static bool IsOnScreen();

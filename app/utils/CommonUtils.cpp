@@ -3,7 +3,9 @@
 #include "TBFramework/TBBase/Tasks/TBBaseInvokeHelper.h"
 #include "app/utils/IRestPose.h"
 #include "app/utils/MathTools.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 
 namespace TB::QL::Utils {
@@ -46,6 +48,20 @@ engine::GameObject* CommonUtils::CopyGameObjec(engine::GameObject* templateObjec
     engine::GameObject* copy = engine::Instantiate(templateObject);
     copy->transform()->SetParent(templateObject->transform()->parent(), true);
     CopyTransform(copy->transform(), templateObject->transform(), true, true, true);
+    return copy;
+}
+
+engine::GameObject* CommonUtils::CopyOf(engine::GameObject* original, const std::string& templatePath) {
+    if (!original) return nullptr;
+    Transform* parent = original->transform()->parent();
+    const engine::Prefab* prefab = templatePath.empty() ? nullptr : engine::Resources::LoadPrefab(templatePath);
+    if (!prefab) return engine::Instantiate(original, parent);
+    engine::GameObject* copy = prefab->Instantiate(parent);
+    if (!copy) return nullptr;
+    copy->transform()->SetLocalPosition(original->transform()->localPosition());
+    copy->transform()->SetLocalRotation(original->transform()->localRotation());
+    copy->transform()->SetLocalScale(original->transform()->localScale());
+    copy->SetLayer(original->layer());
     return copy;
 }
 

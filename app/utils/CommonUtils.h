@@ -35,6 +35,10 @@ public:
     static engine::Transform* Normalize(engine::Transform* transform);
     // A copy under the template's parent with its pose.
     static engine::GameObject* CopyGameObjec(engine::GameObject* templateObject);
+    // A new copy of `original` under its parent, at its local pose and layer: built from the
+    // template when one is given and registered (UI objects cannot be copied component by
+    // component), else copied from the original.
+    static engine::GameObject* CopyOf(engine::GameObject* original, const std::string& templatePath);
     // A copy of the template jumps (after the delay, in `duration` seconds) to the target's
     // local pose plus deltaPos under the target's parent, and then settles under the target at
     // deltaPos, upright, at scale one. The copy is answered at once.

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "tween/TweenManager.h"
+#include "tween/TweenSettings.h"
 
 namespace tween {
 
@@ -18,7 +19,7 @@ namespace {
 
 Record* Make(Kind kind, engine::Transform* transform, float duration, const char* name, TweenId& id) {
     if (!transform) {
-        engine::Debug::LogWarning(std::string("Tween: ") + name + " was given no transform; nothing plays.");
+        detail::Warn(std::string("Tween: ") + name + " was given no transform; nothing plays.");
         return nullptr;
     }
     auto& manager = Manager::Get();
@@ -112,7 +113,7 @@ template <class Getter, class Setter>
 Tween Value(Kind kind, Getter Cold::*get, Setter Cold::*set, Getter getter, Setter setter, const float* end,
             int components, float duration) {
     if (!getter || !setter) {
-        engine::Debug::LogWarning("Tween: To was given no getter or no setter; nothing plays.");
+        detail::Warn("Tween: To was given no getter or no setter; nothing plays.");
         return Tween();
     }
     auto& manager = Manager::Get();

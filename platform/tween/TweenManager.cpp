@@ -1,4 +1,5 @@
 #include "tween/TweenManager.h"
+#include "tween/TweenSettings.h"
 
 #include <algorithm>
 #include <climits>
@@ -138,6 +139,15 @@ void Manager::Reset() {
     _nextSeed = 1;
 }
 
+void Manager::EndWithTarget(uint32_t index) {
+    if (!SafeMode()) {
+        Warn("Tween: the target of a playing tween was destroyed before the tween ended; the tween is killed.");
+    } else {
+        Verbose("Tween: a tween ended with its destroyed target.");
+    }
+    Free(index);
+}
+
 void Manager::Reserve(int count) {
     _active.reserve(static_cast<size_t>(count));
     _scratch.reserve(static_cast<size_t>(count));
@@ -186,9 +196,9 @@ Record* Manager::Find(TweenId id) {
     if (!Alive(id)) return nullptr;
     Record& r = _records[id.index];
     if (TargetGone(r) && !r.nested) {
-        // Its target is gone: it ends now, silently, rather than at the next frame.
+        // Its target is gone: it ends now rather than at the next frame.
         BusyScope busy(*this);
-        Free(id.index);
+        EndWithTarget(id.index);
         return nullptr;
     }
     return &r;
@@ -198,7 +208,7 @@ void Manager::SetTarget(TweenId id, engine::Object* target) {
     Record* r = Find(id);
     if (!r) return;
     if (r->transform) {
-        engine::Debug::LogWarning("Tween: a transform's tween belongs to its transform; SetTarget is ignored.");
+        Warn("Tween: a transform's tween belongs to its transform; SetTarget is ignored.");
         return;
     }
     Cold& c = _cold[id.index];
@@ -235,7 +245,7 @@ bool Manager::Fire(TweenId id, std::function<void()> Cold::*which) {
 [[gnu::always_inline]] inline void Manager::Step(TweenId id, Record& r, int frame, float dt, float unscaledDt) {
     if (r.paused || r.complete || r.createdFrame == frame) return;
     if (TargetGone(r)) {
-        Free(id.index);
+        EndWithTarget(id.index);
         return;
     }
     float delta = (r.ignoreTimeScale ? unscaledDt : dt) * r.timeScale;
@@ -652,7 +662,7 @@ void Manager::Kill(TweenId id, bool complete) {
     BusyScope busy(*this);
     if (!Alive(id)) return;
     if (_records[id.index].nested) {
-        engine::Debug::LogWarning("Tween: a tween inside a sequence is killed with its sequence, not alone.");
+        Warn("Tween: a tween inside a sequence is killed with its sequence, not alone.");
         return;
     }
     if (complete && !_records[id.index].complete) {
@@ -696,7 +706,7 @@ void Manager::From(TweenId id) {
     Record* r = Find(id);
     if (!r) return;
     if (r->started || r->nested || !Swappable(r->kind, r->rotateMode)) {
-        engine::Debug::LogWarning("Tween: From works on a move, scale, rotation or value tween that has not started.");
+        Warn("Tween: From works on a move, scale, rotation or value tween that has not started.");
         return;
     }
     r->from = true;
@@ -712,19 +722,19 @@ bool Manager::AddToSequence(TweenId sequence, TweenId tween, float at, bool prep
     Record* s = Find(sequence);
     if (!s || s->kind != Kind::Sequence) return false;
     if (s->started) {
-        engine::Debug::LogWarning("Sequence: nothing can be added once it has started.");
+        Warn("Sequence: nothing can be added once it has started.");
         return false;
     }
     Record* t = Find(tween);
     bool ancestor = false;
     for (uint32_t p = sequence.index; t && p != kNoParent; p = _records[p].parent) ancestor = ancestor || p == tween.index;
     if (!t || ancestor || t->started || t->nested) {
-        engine::Debug::LogWarning(
+        Warn(
             "Sequence: only a tween that has not started and is in no sequence yet can be added.");
         return false;
     }
     if (t->loops < 0) {
-        engine::Debug::LogWarning("Sequence: a tween with endless loops plays once inside a sequence.");
+        Warn("Sequence: a tween with endless loops plays once inside a sequence.");
         t->loops = 1;
     }
     const float span = t->delay + FullDuration(*t);

@@ -214,6 +214,8 @@ private:
     }
     float Curve(uint32_t index, float t) const;
     void Free(uint32_t index);
+    // A tween whose target was destroyed: freed, and reported as the safe mode says.
+    void EndWithTarget(uint32_t index);
     void FlushFrees();
     bool Alive(TweenId id) const {
         if (id.index >= _records.size()) return false;

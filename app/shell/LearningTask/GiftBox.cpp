@@ -6,6 +6,7 @@
 #include "app/shell/LearningTask/GiftBoxStar.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/shell/LearningTask/TaskFinishStar.h"
+#include "app/utils/CommonUtils.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/animation/Animation.h"
@@ -33,7 +34,7 @@ void GiftBox::Setup(TBCommon::SoundPlayer* soundPlayer, int total, int finished)
     for (int i = 0; i < total; ++i) {
         GiftBoxStar* slot = star.get();
         if (i > 0) {
-            engine::GameObject* copy = LearningTaskTemplates::CopyOf(star->gameObject(), copyTemplate);
+            engine::GameObject* copy = Utils::CommonUtils::CopyOf(star->gameObject(), copyTemplate);
             slot = copy ? copy->GetComponent<GiftBoxStar>() : nullptr;
         }
         _stars.emplace_back(slot);

@@ -327,18 +327,4 @@ void LearningTaskTemplates::Register() {
     engine::Resources::RegisterPrefab(GiftBoxStarTemplate, &BuildGiftBoxStar);
 }
 
-engine::GameObject* LearningTaskTemplates::CopyOf(engine::GameObject* original, const std::string& templatePath) {
-    if (!original) return nullptr;
-    engine::Transform* parent = original->transform()->parent();
-    const engine::Prefab* prefab = templatePath.empty() ? nullptr : engine::Resources::LoadPrefab(templatePath);
-    if (!prefab) return engine::Instantiate(original, parent);
-    engine::GameObject* copy = prefab->Instantiate(parent);
-    if (!copy) return nullptr;
-    copy->transform()->SetLocalPosition(original->transform()->localPosition());
-    copy->transform()->SetLocalRotation(original->transform()->localRotation());
-    copy->transform()->SetLocalScale(original->transform()->localScale());
-    copy->SetLayer(original->layer());
-    return copy;
-}
-
 }  // namespace TB::QL::LearningTask::UI

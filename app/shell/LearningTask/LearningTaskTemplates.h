@@ -32,10 +32,6 @@ public:
     static constexpr const char* GiftBoxStarTemplate = "Utils/LearningTask/GiftBoxStar";
 
     static void Register();
-    // A new copy of `original` under its parent, at its local pose: built from the template when
-    // one is given and registered (UI objects cannot be copied component by component), else
-    // copied from the original.
-    static engine::GameObject* CopyOf(engine::GameObject* original, const std::string& templatePath);
 };
 
 }  // namespace TB::QL::LearningTask::UI

@@ -5,6 +5,7 @@
 #include "app/shell/LearningTask/LessonTaskHubUIStar.h"
 #include "app/shell/LearningTask/LessonTaskHubUITask.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/utils/CommonUtils.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -47,7 +48,7 @@ void LessonTaskHubUI::UpdateLayout(const Data& data) {
     for (const auto& [type, state] : data.Tasks) {
         LessonTaskHubUITask* row = taskPrefab.get();
         if (index > 1) {
-            auto* copy = LearningTaskTemplates::CopyOf(taskPrefab->gameObject(), copyTemplate);
+            auto* copy = Utils::CommonUtils::CopyOf(taskPrefab->gameObject(), copyTemplate);
             row = copy ? copy->GetComponent<LessonTaskHubUITask>() : nullptr;
         }
         if (row) {

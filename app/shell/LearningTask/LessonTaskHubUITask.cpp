@@ -7,6 +7,7 @@
 #include "app/shell/LearningTask/LessonTaskHubUITaskTitle.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/shell/HintHelper.h"
+#include "app/utils/CommonUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -65,7 +66,7 @@ void LessonTaskHubUITask::SetCharacters(int lessonId) {
         const Character* character = nullptr;
         if (!CharacterDictionary::GetCharacter(id, character) || character == nullptr) continue;
         engine::GameObject* cell = characterGrid.get();
-        if (!_characters.empty()) cell = LearningTaskTemplates::CopyOf(characterGrid.get(), copyTemplate);
+        if (!_characters.empty()) cell = Utils::CommonUtils::CopyOf(characterGrid.get(), copyTemplate);
         if (!cell) continue;
         if (auto* text = cell->GetComponentInChildren<engine::ui::Text>(true)) text->SetText(character->CharacterName);
         _characters.emplace_back(cell);

@@ -20,6 +20,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/Replace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -59,11 +60,6 @@ std::string MinutesText(float limitSeconds) {
     const float minutes = limitSeconds / 60.0f;
     if (minutes == std::floor(minutes)) return std::to_string(static_cast<long long>(minutes));
     return engine::Format("{0}", minutes);
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-    return text;
 }
 
 }  // namespace
@@ -237,7 +233,7 @@ void TimeLimitManager::ShowPopup(CloseCallback onClose) {
             _originalText = warningText->text();
             _originalTextKept = true;
         }
-        warningText->SetText(ReplaceAll(_originalText, MinutesPlaceholder, MinutesText(_limitTime)));
+        warningText->SetText(engine::ReplaceAll(_originalText, MinutesPlaceholder, MinutesText(_limitTime)));
     }
     InputBlocker::AddBlocker(this);
     InputBlocker::AddKeyboardBlocker(this);

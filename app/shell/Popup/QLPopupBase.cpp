@@ -44,12 +44,12 @@ void QLPopupBase::DoAndroidBackButtonLogic() { OnCancelButtonTap(); }
 
 void QLPopupBase::HandleDeepLinkClose() {
     _shouldAutoHide = true;
-    OnCancelButtonTap();
+    OnDeepLinkClose();
 }
 
 engine::Routine QLPopupBase::AutoHideDelay() {
     co_await engine::NextFrame();
-    OnCancelButtonTap();
+    OnDeepLinkClose();
 }
 
 void QLPopupBase::OnDestroy() {

@@ -59,6 +59,9 @@ protected:
     float ShowPopup(std::function<void()> done);
     float HidePopup(std::function<void()> done);
     void HandleDeepLinkClose();
+    // How a deep link closes the popup: as its cancel button, unless a popup's cancel does not
+    // close it (it then answers false itself).
+    virtual void OnDeepLinkClose() { OnCancelButtonTap(); }
 
     engine::Ref<engine::RectTransform> SelfRectTransform;
     engine::Ref<engine::Transform> VisualTransform;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "app/shell/Popup/AppPopupTemplates.h"
 #include "app/shell/Popup/ChangeProgressPopup.h"
 #include "app/shell/Popup/EncouragePopup.h"
 #include "app/shell/Popup/LessonReportPopup.h"
@@ -40,9 +41,7 @@ const Color MaskColor(0.0f, 0.0f, 0.0f, 0.0f);
 // Texts on the cream card.
 const Color InkColor(0.25f, 0.25f, 0.25f, 1.0f);
 
-engine::ui::Text* LabelOf(engine::ui::Button* button) {
-    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
-}
+engine::ui::Text* LabelOf(engine::ui::Button* button) { return QLPopupTemplates::ButtonLabel(button); }
 
 engine::GameObject* BuildCanvas(engine::Transform* parent) {
     UIBuilder::EnsureEventSystem();
@@ -193,6 +192,7 @@ void QLPopupTemplates::Register() {
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ResumeWindowPopup", &BuildResumeWindowPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "ChangeProgressPopup", &BuildChangeProgressPopup);
     engine::Resources::RegisterPrefab(std::string(QLPopupManager::TemplateFolder) + "QLAutoFitPopup", &BuildAutoFitPopup);
+    AppPopupTemplates::Register();
 }
 
 QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& name, engine::Transform* parent,
@@ -204,6 +204,10 @@ QLPopupTemplates::PopupFrame QLPopupTemplates::BuildFrame(const std::string& nam
     card.Size(cardSize);
     card.AddImage(Color::white(), CardPicture);
     return {root.gameObject(), mask, card};
+}
+
+engine::ui::Text* QLPopupTemplates::ButtonLabel(engine::ui::Button* button) {
+    return button->transform()->Find("Text")->GetComponent<engine::ui::Text>();
 }
 
 engine::ui::Button* QLPopupTemplates::AddButton(const UINode& parent, const char* name, const char* label,

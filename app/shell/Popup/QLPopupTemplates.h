@@ -13,6 +13,7 @@ class Transform;
 namespace engine::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 namespace TB::QL::Common::Popup {
@@ -42,6 +43,8 @@ public:
     // (0 or 1 on each axis) and placed at `offset` from it.
     static engine::ui::Button* AddCloseButton(const engine::ui::UINode& parent, const char* name, engine::Vector2 corner,
                                               engine::Vector2 offset, float size = 80.0f);
+    // The label under a button that AddButton (or UINode::AddButton) made.
+    static engine::ui::Text* ButtonLabel(engine::ui::Button* button);
 
     // The mask and the card a mask popup stands on: a stretched root of that name, its clear
     // "Mask" over the screen and its "Content" card of that size.

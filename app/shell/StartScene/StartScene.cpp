@@ -272,6 +272,7 @@ void StartScene::HandleSkipButtonOnTap() {
         return;
     }
     _currentState = State::PlayEnterAnimation;
+    if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(false, true);
     if (_myCenterButton) _myCenterButton->ToggleVisual(false, true);
     Common::GeneralSoundPlayer::PlaySound("QL_SFX_EnterHUB");
     if (_skipButton) _skipButton->Hide(true);

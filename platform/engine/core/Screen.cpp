@@ -48,6 +48,7 @@ struct State {
     HardwareInsets insets;
     std::optional<Turn> turn;
     int changeFrames = 2;
+    int sleepTimeout = Screen::SystemSetting;
 };
 
 State& ScreenState() {
@@ -301,6 +302,9 @@ void Screen::SetSafeArea(Rect area) {
 
 Event<ScreenOrientation>& Screen::orientationChanged() { return OrientationChangedEvent(); }
 Event<int, int>& Screen::resolutionChanged() { return ResolutionChangedEvent(); }
+
+int Screen::sleepTimeout() { return ScreenState().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { ScreenState().sleepTimeout = seconds; }
 
 void Screen::Reset() {
     (void)registered;

@@ -73,6 +73,14 @@ public:
     static Rect safeArea();
     static void SetSafeArea(Rect area);
 
+    // Seconds without input before the system may dim the display, or one of these: NeverSleep
+    // keeps it lit while the app runs (the desktop window holds the screen saver off),
+    // SystemSetting (the default) leaves it to the system.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
+
     // Raised when a turn completes (with the new orientation), and when the size changes
     // (with the new width and height), on the main thread.
     static Event<ScreenOrientation>& orientationChanged();

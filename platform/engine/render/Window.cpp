@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/input/Input.h"
@@ -193,6 +194,9 @@ void Window::Poll(Runtime& runtime) {
 }
 
 void Window::Present(const RenderTexture& frame) {
+    // The app decides whether the display may dim while it runs.
+    const bool keepLit = Screen::sleepTimeout() == Screen::NeverSleep;
+    if (keepLit == static_cast<bool>(SDL_IsScreenSaverEnabled())) keepLit ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     void* pixels = nullptr;
     int pitch = 0;
     if (frame.width() != _impl->width || frame.height() != _impl->height) {

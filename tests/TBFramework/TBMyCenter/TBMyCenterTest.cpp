@@ -123,11 +123,11 @@ TEST_F(TBMyCenterTest, TheScreenShowsPastTheGateAndEachWayOfClosingTakesItDown) 
 TEST_F(TBMyCenterTest, TheScreenAndTheHubEntryLastOnlyWhileTheCenterIsLoaded) {
     auto* screen = TBMyCenter::UI();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive()) << "a load starts with the entry hidden";
+    EXPECT_FALSE(TBMyCenter::IsOpenButtonShowing()) << "a load starts with the entry hidden";
     TBMyCenter::ShowMyCenter();
-    EXPECT_TRUE(TBMyCenter::IsOpenMyCenterButtonActive());
+    EXPECT_TRUE(TBMyCenter::IsOpenButtonShowing());
     TBMyCenter::HideMyCenterInstantly();
-    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
+    EXPECT_FALSE(TBMyCenter::IsOpenButtonShowing());
     TBMyCenter::ShowMyCenter();
 
     const int screens = static_cast<int>(engine::GameObject::FindObjectsOfType<TB::MyCenter::TBMyCenterUI>().size());
@@ -135,14 +135,14 @@ TEST_F(TBMyCenterTest, TheScreenAndTheHubEntryLastOnlyWhileTheCenterIsLoaded) {
     Step();
     EXPECT_EQ(TBMyCenter::UI(), nullptr);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TB::MyCenter::TBMyCenterUI>().size(), static_cast<size_t>(screens - 1));
-    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
+    EXPECT_FALSE(TBMyCenter::IsOpenButtonShowing());
     TBMyCenter::ShowMyCenter();
-    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive()) << "nothing to show while unloaded";
+    EXPECT_FALSE(TBMyCenter::IsOpenButtonShowing()) << "nothing to show while unloaded";
 
     center.Launch();  // the module's launch loads it
     EXPECT_TRUE(TBMyCenter::IsLoaded());
     EXPECT_NE(TBMyCenter::UI(), nullptr);
-    EXPECT_FALSE(TBMyCenter::IsOpenMyCenterButtonActive());
+    EXPECT_FALSE(TBMyCenter::IsOpenButtonShowing());
 }
 
 }  // namespace

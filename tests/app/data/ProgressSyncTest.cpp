@@ -313,6 +313,19 @@ TEST_F(ProgressSyncTest, RetriesThenGivingUpReportsEachPopup) {
     EXPECT_TRUE(log().Contains("download data for kid 1001 finish, result is False."));
 }
 
+// Without anyone to ask (no prompt installed), a download that may retry gives up at its first
+// failure and keeps the local progress; no popup is reported.
+TEST_F(ProgressSyncTest, WithoutARetryPromptAFailedDownloadGivesUpAtOnce) {
+    PointAccountBackendAt("http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/");
+    SignIn();
+    auto result = Await(sync.DownloadDataForKid(1001, "ReLogIn", true), 30);
+    EXPECT_EQ(result.RetryCount, 0);
+    EXPECT_TRUE(result.UserCancel);
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(analytics.empty());
+    EXPECT_TRUE(log().Contains("there is no one to ask whether to retry; giving up."));
+}
+
 TEST_F(ProgressSyncTest, UploadAnswersOnlyTouchCharactersTheChildHas) {
     Learn({{1, 500, false, 0}});
     sync.MergeCharacters(*live->Character, {{1, true, 900, 1}, {9, false, 500, 1}, {0, false, 500, 1}});

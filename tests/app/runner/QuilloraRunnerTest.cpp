@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "GameDataBackend.h"
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "app/media/WebViewHelper.h"
 #include "app/runner/LoaderAnnouncer.h"
+#include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -27,6 +30,9 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "tween/TweenSettings.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TmpfsMount.h"
 #include "engine/testing/FileText.h"
@@ -557,6 +563,23 @@ namespace {
 
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
+    // What the framework's launch and the service set-up have left behind when the child's data
+    // is loaded.
+    struct {
+        bool seen = false;
+        bool tweensReady = false;
+        bool displayKeptLit = false;
+        bool webViewReady = false;
+        engine::Vector3 accountObject;
+    } atLoad;
+    TB::QL::GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([&atLoad](std::string step) {
+        if (step != "LoadLocalData") return;
+        atLoad.seen = true;
+        atLoad.tweensReady = tween::IsInitialized();
+        atLoad.displayKeptLit = engine::Screen::sleepTimeout() == engine::Screen::NeverSleep;
+        atLoad.webViewReady = TB::QL::WebViewHelper::IsInitialized();
+        if (auto* account = TB::Account::TBAccount::Instance()) atLoad.accountObject = account->gameObject()->transform()->position();
+    }));
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
@@ -573,7 +596,16 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
              "TBStarter: Playing intro video. ", "TBBase: Starting the data fetch.",
              "connection state settled: Offline", "TBStarter: Loading the next scene.", "start scene: Initialize",
              "game manager: InitializeBeforeLaunchFramework", "game manager: LaunchFramework",
-             "TBStarter: Releasing.", "TBBase: Utilities and modules launched.", "game manager: InitializeServices",
+             "TBStarter: Releasing.", "TBBase: Utilities and modules launched.",
+             "game manager: FrameworkScreenTracking", "game manager: GameSettingsBridge", "game manager: TweenLibrary",
+             "game manager: TestMode", "game manager: ConnectionState", "game manager: AccountObjectPlacement",
+             "game manager: InitializeServices", "game manager: UserDataService", "game manager: UserState.Initialize",
+             "game manager: DeviceSuspendHelper", "game manager: SyncOnlineDataService",
+             "game manager: CustomGameData.Initialize", "game manager: ServiceHelper", "game manager: NativeAudioCategory",
+             "game manager: QLABTest.Initialize", "game manager: TBDiagnostics.Initialize",
+             "game manager: CharacterDictionary.Initialize", "game manager: DiagnosticsProvider",
+             "game manager: WebViewHelper.Initialize", "game manager: InputBlockers", "game manager: AccountOpenConfigs",
+             "game manager: ScreenNeverSleeps",
              "game manager: LoadLocalData", "game manager: StartServices", "game manager: QLLogger.Initialize",
              "game manager: SetGameLaunched", "start scene: GameManagerInitialized",
              "start scene: PlayIntroAnimation", "start scene: CheckForUpdates", "start scene: StartButton",
@@ -585,6 +617,11 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     EXPECT_NE(err.find("TBStarter: Release complete."), std::string::npos) << err;
     EXPECT_NE(out.find("tapping StartSceneCanvas/StartButton"), std::string::npos) << out;
     EXPECT_EQ(err.find("game manager: SyncDataForGameLaunch"), std::string::npos) << "no launch sync without a user";
+    ASSERT_TRUE(atLoad.seen);
+    EXPECT_TRUE(atLoad.tweensReady);
+    EXPECT_TRUE(atLoad.displayKeptLit);
+    EXPECT_TRUE(atLoad.webViewReady);
+    EXPECT_EQ(atLoad.accountObject, TB::QL::GameManagement::Framework::FrameworkHandler::AccountObjectPosition);
     EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
 }
 
@@ -767,6 +804,37 @@ TEST_F(QuilloraRunnerTest, ARunShowsTheRestOverlayInsideARestPeriodAndTheWarning
             if (at == std::string::npos) break;
         }
         engine::StaticState::ResetAll();
+    }
+}
+
+// The app's own popups in a headless run: the console opens them over the hub and the answerer
+// taps them like a finger; each answers once, and the log says how.
+TEST_F(QuilloraRunnerTest, TheAppsOwnPopupsOpenFromTheConsoleAndAnswerTheTapsTheyGet) {
+    // The progress choice takes a tap to its confirm page; the back key steps back from there and
+    // then dismisses it.
+    const auto backKeys = root / "back.txt";
+    std::ofstream(backKeys) << "21 back\n22 back\n";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "30", "--ui-click", "StartButton", "--console",
+                   "0.5:TBBase.ToggleTestMode", "--console", "12:QLPopup.ShowUpdatePopup", "--console",
+                   "15:QLPopup.ShowQRCodePopup", "--console", "18:QLPopup.ShowSyncDataChooseDataPopup", "--touch-script",
+                   backKeys.string(), "--dialog-answer", "no,no,yes,yes"}),
+              0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    size_t at = 0;
+    for (const char* line : {"QLPopup: UpdatePopup answered false", "QLPopup: QRCodePopup answered true",
+                             "QLPopup: SyncDataChooseDataPopup answered false"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << out << err;
+    }
+    EXPECT_NE(out.find("answering SyncDataChooseDataPopup with yes"), std::string::npos) << out;
+    for (const char* popup : {"UpdatePopup", "QRCodePopup", "SyncDataChooseDataPopup"}) {
+        const std::string answered = std::string("QLPopup: ") + popup + " answered";
+        const auto first = err.find(answered);
+        EXPECT_EQ(err.find(answered, first + answered.size()), std::string::npos) << popup << " answers once";
     }
 }
 

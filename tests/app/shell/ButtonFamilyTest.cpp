@@ -38,14 +38,17 @@ protected:
         Common::Popup::QLPopupTemplates::Register();
         StudyCenterRegistry::RegisterPrefabs();
     }
-    void TapParentsCenter() {
-        center.Initialize();
-        MyCenter::TBMyCenter::LoadMyCenter();
-        // The modules' launch finds no backend and says so in a framework popup; close it.
+    // The modules' start finds no backend and says so in a framework popup; close it.
+    void CloseTheFrameworksPopup() {
         RunFor(0.1f);
         using TB::Base::GenericPopup::TBGenericPopupManager;
         if (TBGenericPopupManager::IsShowing()) TBGenericPopupManager::ClosePopup(TBGenericPopupManager::Instance().CurrentGenericPopupId());
         ASSERT_FALSE(GameManagement::Framework::FrameworkHandler::IsFrameworkInScreen());
+    }
+    void TapParentsCenter() {
+        center.Initialize();
+        MyCenter::TBMyCenter::LoadMyCenter();
+        CloseTheFrameworksPopup();
         Click(MakeClickable<UIMyCenterButton>("parents"));
         RunFor(0.5f);
     }
@@ -139,7 +142,10 @@ TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {
 
 TEST_F(ButtonFamilyTest, TheHubsTitleBarCarriesTheRealButtons) {
     StartFramework(false);
+    // A hub started on its own: the game manager's editor-mode start brings the permission
+    // module up, and with it the framework's modules.
     SceneStandIn::Build("MainHub");
+    CloseTheFrameworksPopup();
     auto* bar = engine::GameObject::Find("MainHubCanvas")->transform()->Find("TitleBar");
     ASSERT_NE(bar, nullptr);
     auto shown = [bar](const char* name) -> UISimpleButton* {

@@ -111,6 +111,11 @@ protected:
 TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCallsBackWhenClosed) {
     SignIn();
     GiftCenterAt(Url("/gift?from=hub"));
+    // The app's web view listens to every page from the service set-up on; the gift center's
+    // own subscriptions come and go with its page.
+    TB::QL::WebViewHelper::Initialize();
+    const int messageListeners = TBBaseWebView::OnWebViewMessageReceived.Count();
+    const int closedListeners = TBBaseWebView::OnWebViewClosed.Count();
     int closed = 0;
     GameJumpHelper::OpenWelfareCenter(true, [&closed] { ++closed; });
     ASSERT_NE(TBBaseWebView::Overlay(), nullptr);
@@ -127,8 +132,8 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
     ASSERT_TRUE(Page()->ClickLink("Close"));
     EXPECT_TRUE(RunUntil([&closed] { return closed == 1; }, 3.0f)) << "the screen turns back, then the callback runs";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(TBBaseWebView::OnWebViewMessageReceived.Count(), 0) << "both subscriptions are gone";
-    EXPECT_EQ(TBBaseWebView::OnWebViewClosed.Count(), 0);
+    EXPECT_EQ(TBBaseWebView::OnWebViewMessageReceived.Count(), messageListeners) << "both subscriptions are gone";
+    EXPECT_EQ(TBBaseWebView::OnWebViewClosed.Count(), closedListeners);
 }
 
 TEST_F(GameJumpHelperWebPagesTest, ADeepLinkClosesTheOpenGiftCenterBeforeItJumps) {

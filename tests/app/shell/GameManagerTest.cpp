@@ -15,12 +15,22 @@
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataService.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/shell/DeviceSuspendHelper.h"
+#include "app/shell/Popup/OperationHintNegativePopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/Popup/QLUICanvas.h"
+#include "app/shell/ScreenCover.h"
+#include "app/shell/ShellUtilityTemplates.h"
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/shell/ServiceHelper.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/TmpfsMount.h"
 
 namespace TB::QL {
@@ -56,6 +66,41 @@ TEST_F(GameManagerTest, ServicesAreListedInTheirCreationOrder) {
     GameManager::StartServices();  // starting twice over the list is harmless
     GameManager::StartServices();
     EXPECT_EQ(GameManager::ServiceList(), services);
+}
+
+// A failed download of the child's progress asks through the app's retry popup, drawn above the
+// sync cover, which steps down one camera depth while the popup shows: "现在重试" downloads
+// again, "稍后重试" gives up, and the cover goes with the sync.
+TEST_F(GameManagerTest, AFailedDownloadAsksThroughTheRetryPopupAboveTheSyncCover) {
+    using Common::Popup::OperationHintNegativePopup;
+    using Common::Popup::QLPopupManager;
+    Common::Popup::QLPopupTemplates::Register();
+    Core::ShellUtilityTemplates::Register();
+    PointAccountBackendAt("http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/");
+    auto sync = GameManager::SyncData("SwitchKid", true);
+    ASSERT_TRUE(Core::ScreenCover::IsShowing());
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "give up");
+        ASSERT_TRUE(StepUntilRealTime([] { return QLPopupManager::IsPopupOnScreen<OperationHintNegativePopup>(); }));
+        StepForRealTime(0.5);
+        auto* popup = QLPopupManager::GetPopup<OperationHintNegativePopup>();
+        EXPECT_EQ(popup->_mainMessage->text(), SyncOnlineDataService::MainMessage);
+        EXPECT_EQ(popup->_mainButtonText->text(), "稍后重试");
+        EXPECT_EQ(popup->_subButtonText->text(), "现在重试");
+        EXPECT_TRUE(popup->cancelButton->gameObject()->activeSelf());
+        EXPECT_EQ(Common::Popup::QLUICanvas::instance()->CameraDepth(), 100.0f);
+        EXPECT_EQ(Core::ScreenCover::CameraDepth(), 99);
+        EXPECT_TRUE(Core::ScreenCover::IsShowing());
+        (retry ? popup->cancelButton : popup->confirmButton)->Press();
+        ASSERT_TRUE(StepUntilRealTime([] { return !QLPopupManager::IsShowing(); }));
+        EXPECT_EQ(Core::ScreenCover::CameraDepth(), Core::ScreenCover::DefaultCameraDepth);
+    }
+    Await(sync);
+    EXPECT_FALSE(Core::ScreenCover::IsShowing());
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished[0].Success);
+    EXPECT_EQ(log().Count("start to download data for kid 1001."), 1);
+    EXPECT_TRUE(log().Contains("download data for kid 1001 finish, result is False."));
 }
 
 // Two launch syncs never run side by side: the second joins the first, and the child is
@@ -189,6 +234,38 @@ TEST_F(GameManagerSaveFailureTest, AFullDiskOrAReadOnlyFolderFailsTheSaveLoudlyA
         EXPECT_THAT(session, HasSubstr("GameManager: the learning data of child 1001 was not saved"));
         engine::Application::SetPersistentDataPath(dataPath().string());
     }
+}
+
+// A scene started on its own (no start scene before it): the game manager plays on the editor's
+// test data, with no framework and no services, and a later start-up changes nothing.
+class EditorModeStartTest : public ProgressFixture {};
+
+TEST_F(EditorModeStartTest, AnEditorModeStartPlaysOnTestDataWithoutFrameworkOrServices) {
+    using DataManagement::RuntimeDataManager;
+    std::vector<std::string> steps;
+    GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([&steps](std::string step) { steps.push_back(step); }));
+    auto start = GameManager::Initialize(true);
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_EQ(steps, (std::vector<std::string>{"EditorModeRuntimeData", "QLLogger.Initialize", "SetGameLaunched"}));
+    EXPECT_TRUE(GameManager::IsGameLaunched());
+    EXPECT_TRUE(GameManager::ServiceList().empty());
+    EXPECT_EQ(GameManager::FrameworkHandler(), nullptr);
+    EXPECT_EQ(GameManager::GetActiveKidId(), -1);
+    EXPECT_EQ(GameManager::GetUserId(), "");
+
+    // Characters 1 to 10 learnt, lessons 1 and 2 practised; the current lesson is the one the
+    // test data answers (the catalogue's count), and the catalogue's lesson actions are in.
+    EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetLearnedList().size(), 10u);
+    EXPECT_EQ(RuntimeDataManager::LearnedLessonID(), 2);
+    EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), LessonConfigsContainer::GetAllLessonCount());
+    EXPECT_EQ(RuntimeDataManager::AllLessonActions.size(), 2u);
+    EXPECT_TRUE(RuntimeDataManager::EditorDirectRunMode);
+    GameManager::DoCharactersUpdateLogic({1, 2});  // nothing to upload through
+
+    steps.clear();
+    auto again = GameManager::Initialize(false);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(steps.empty()) << "a second start-up does nothing";
 }
 
 // The version record: the first start and this build's first start, kept across launches.

@@ -7,6 +7,7 @@
 
 #include "RenderTest.h"
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
@@ -135,6 +136,19 @@ TEST_F(WindowTest, FocusAndMinimisingReachTheAppAsFocusAndPause) {
     Frame();
     EXPECT_TRUE(Application::isFocused());
     EXPECT_FALSE(Application::isPaused());
+}
+
+// The display dims as the system says unless the app keeps it lit; the window follows each
+// change at its next frame.
+TEST_F(WindowTest, TheScreenSaverStaysOffWhileTheAppKeepsTheDisplayLit) {
+    Frame();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's setting by default";
+    Screen::SetSleepTimeout(Screen::NeverSleep);
+    Frame();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(Screen::SystemSetting);
+    Frame();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ Loaded Load() {
                 library.Bind(f.DestroyWindow, "SDL_DestroyWindow", e) &&
                 library.Bind(f.GetWindowID, "SDL_GetWindowID", e) &&
                 library.Bind(f.SetWindowSize, "SDL_SetWindowSize", e) &&
+                library.Bind(f.IsScreenSaverEnabled, "SDL_IsScreenSaverEnabled", e) &&
+                library.Bind(f.EnableScreenSaver, "SDL_EnableScreenSaver", e) &&
+                library.Bind(f.DisableScreenSaver, "SDL_DisableScreenSaver", e) &&
                 library.Bind(f.CreateRenderer, "SDL_CreateRenderer", e) &&
                 library.Bind(f.DestroyRenderer, "SDL_DestroyRenderer", e) &&
                 library.Bind(f.RenderSetLogicalSize, "SDL_RenderSetLogicalSize", e) &&

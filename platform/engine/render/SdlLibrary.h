@@ -21,6 +21,9 @@ struct SdlLibrary {
     decltype(&::SDL_DestroyWindow) DestroyWindow = nullptr;
     decltype(&::SDL_GetWindowID) GetWindowID = nullptr;
     decltype(&::SDL_SetWindowSize) SetWindowSize = nullptr;
+    decltype(&::SDL_IsScreenSaverEnabled) IsScreenSaverEnabled = nullptr;
+    decltype(&::SDL_EnableScreenSaver) EnableScreenSaver = nullptr;
+    decltype(&::SDL_DisableScreenSaver) DisableScreenSaver = nullptr;
     decltype(&::SDL_CreateRenderer) CreateRenderer = nullptr;
     decltype(&::SDL_DestroyRenderer) DestroyRenderer = nullptr;
     decltype(&::SDL_RenderSetLogicalSize) RenderSetLogicalSize = nullptr;

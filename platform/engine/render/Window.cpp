@@ -196,7 +196,8 @@ void Window::Poll(Runtime& runtime) {
 void Window::Present(const RenderTexture& frame) {
     // The app decides whether the display may dim while it runs.
     const bool keepLit = Screen::sleepTimeout() == Screen::NeverSleep;
-    if (keepLit == static_cast<bool>(SDL_IsScreenSaverEnabled())) keepLit ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (keepLit == static_cast<bool>(_impl->sdl->IsScreenSaverEnabled()))
+        keepLit ? _impl->sdl->DisableScreenSaver() : _impl->sdl->EnableScreenSaver();
     void* pixels = nullptr;
     int pitch = 0;
     if (frame.width() != _impl->width || frame.height() != _impl->height) {

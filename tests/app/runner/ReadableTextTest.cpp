@@ -4,10 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/runner/AppRegistry.h"
+#include "app/shell/Popup/AppPopupTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -196,7 +198,11 @@ TEST_F(ReadableTextTest, EveryTextOfEveryTemplateAndSceneStandsOutFromWhatIsUnde
         instance = host = nullptr;
         Step();
     };
+    // Parts that only ever show inside their popup, whose own check covers them: alone they have
+    // no card under them.
+    const std::set<std::string> partsOfAWhole = {Common::Popup::AppPopupTemplates::UpdatePopupLineTemplate};
     for (const std::string& path : engine::Resources::PrefabPaths()) {
+        if (partsOfAWhole.contains(path)) continue;
         const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
         CheckTexts(path, [&]() -> std::vector<GameObject*> {
             instance = prefab->Instantiate();

@@ -63,6 +63,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Task.h"

@@ -35,6 +35,7 @@
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
+#include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
 #include "app/shell/Limits/LimitsTemplates.h"
@@ -63,6 +64,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Task.h"
@@ -196,6 +199,10 @@ void AnnounceGameManager() {
         }));
     StartScene::StartScene::OnStep().Add(
         engine::Delegate<void(std::string)>([](std::string step) { engine::Debug::Log("quillora: start scene: " + step); }));
+    StartScene::StartSceneAnimationHelper::OnAnimation().Add(
+        engine::Delegate<void(std::string)>([](std::string step) {
+            engine::Debug::Log(engine::Format("quillora: start scene animation: {0} at {1:F2} s", step, engine::Time::time()));
+        }));
     Core::UIBackButton::OnStateEntered().Add(
         engine::Delegate<void(std::string)>([](std::string state) { engine::Debug::Log("quillora: back button: " + state); }));
     GameManager::OnGameLaunched().Add(engine::Delegate<void()>([] {

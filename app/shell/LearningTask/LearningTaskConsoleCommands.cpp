@@ -6,7 +6,15 @@
 
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/data/LessonTaskTypes.h"
+#include "app/shell/LearningTask/GiftBox.h"
 #include "app/shell/LearningTask/LessonTask.h"
+#include "app/shell/LearningTask/LessonTaskUI.h"
+#include "app/shell/LearningTask/NextTaskBoard.h"
+#include "app/shell/LearningTask/GiftCreator.h"
+#include "app/utils/DelayInvoker.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -48,12 +56,34 @@ void Show(const std::vector<std::string>& args) {
         false, true);
 }
 
+// The gift box's own animations, which no flow plays: it slides in, then bursts open.
+void PlayGiftBox(const std::vector<std::string>&) {
+    UI::LessonTaskUI* ui = LessonTask::GetUI();
+    UI::GiftBox* box = ui ? ui->giftBox.get() : nullptr;
+    if (!box) {
+        engine::Debug::LogWarning(std::string(LearningTaskConsoleCommands::GiftBoxCommand) +
+                                  " needs a celebration on screen: LessonTask.Show 2 MainLesson first");
+        return;
+    }
+    engine::Ref<UI::GiftBox> ref(box);
+    box->PlayShowAnimation([ref] {
+        if (!ref) return;
+        DelayInvoker::Invoke(ref.get(), UI::GiftBox::ShowBoxDuration, [ref] {
+            if (ref) ref->PlayOpenAnimation({});
+        });
+    });
+}
+
 }  // namespace
 
 void LearningTaskConsoleCommands::Register() {
     if (registered) return;
     registered = true;
     Base::TBConsole::RegisterCommand(ShowCommand, "Celebrates a lesson's task over the scene: LessonTask.Show LESSON [TASK].", &Show);
+    Base::TBConsole::RegisterCommand(GiftBoxCommand, "Plays the celebration's gift box sliding in and opening.", &PlayGiftBox);
+    UI::GiftBox::OnAnimation().Add(engine::Delegate<void(std::string)>([](std::string step) {
+        engine::Debug::Log(engine::Format("quillora: gift box animation: {0} at {1:F2} s", step, engine::Time::time()));
+    }));
     LessonTask::OnTaskBoardShown.Add(
         engine::Delegate<void(UI::NextTaskBoard*)>([](UI::NextTaskBoard*) { engine::Debug::Log("quillora: LessonTask: next-task board shown"); }));
 }

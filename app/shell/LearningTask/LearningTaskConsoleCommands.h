@@ -9,6 +9,7 @@ namespace TB::QL::LearningTask {
 class LearningTaskConsoleCommands {
 public:
     static constexpr const char* ShowCommand = "LessonTask.Show";
+    static constexpr const char* GiftBoxCommand = "LessonTask.GiftBox";
 
     static void Register();
 };

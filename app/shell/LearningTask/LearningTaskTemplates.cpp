@@ -11,6 +11,7 @@
 #include "app/activities/TapChecker.h"
 #include "app/shell/LearningTask/GiftBox.h"
 #include "app/shell/LearningTask/GiftBoxStar.h"
+#include "engine/animation/Animation.h"
 #include "app/shell/LearningTask/GiftCreator.h"
 #include "app/shell/LearningTask/LessonTaskHubUI.h"
 #include "app/shell/LearningTask/LessonTaskHubUIStar.h"
@@ -139,6 +140,9 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     visual->transform()->SetLocalPosition(Vector3(0.0f, -2.6f, 0.0f));
     AddSprite(visual, LearningTaskTemplates::WhitePicture, Color(0.9f, 0.35f, 0.35f, 1.0f), 1.6f, 2);
     box->visual = visual->transform();
+    box->boxAnimation = visual->AddComponent<engine::Animation>();
+    box->boxAnimation->SetPlayAutomatically(false);
+    GiftBox::AddBoxClips(*box->boxAnimation);
     auto* slots = engine::GameObject::Create("Stars", visual->transform());
     slots->transform()->SetLocalPosition(Vector3(0.0f, -1.8f, 0.0f));
     box->star = BuildGiftBoxStar(slots->transform())->GetComponent<GiftBoxStar>();

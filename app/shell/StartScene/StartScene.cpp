@@ -1,5 +1,7 @@
 #include "app/shell/StartScene/StartScene.h"
 
+#include <array>
+
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "TBFramework/common/MusicName.h"
 #include "app/activities/MusicPlayer.h"
@@ -19,6 +21,9 @@
 #include "app/shell/ScreenCover.h"
 #include "app/shell/StartScene/StartButton.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
+#include "app/shell/StartScene/CardsFallAnimaiton.h"
+#include "app/shell/Loader.h"
+#include "engine/animation/Animator.h"
 #include "app/shell/Limits/FreezeTimeManager.h"
 #include "app/shell/UIOverlay.h"
 #include "app/shell/UpdateChecker.h"
@@ -64,6 +69,17 @@ StartButton* AddButton(const engine::ui::UINode& canvas, const char* name, const
 
 void Step(const char* name) { StartScene::OnStep().Invoke(name); }
 
+constexpr const char* MascotPicture = "TBGenericPopup/Header/Tobrik_Nubo_Wave";
+constexpr std::array<const char*, 8> CardCharacters = {"人", "口", "大", "小", "山", "水", "日", "月"};
+
+// A character card: a white card with the character in dark ink.
+void AddCardFace(engine::ui::UINode& node, const char* character) {
+    node.AddImage(engine::Color::white(), Common::Popup::QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
+    auto* text = node.Child("Character").Stretch().AddText(character, 90);
+    text->SetColor(engine::Color(0.15f, 0.15f, 0.2f, 1.0f));
+    text->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 engine::Event<std::string>& StartScene::OnStep() {
@@ -78,9 +94,30 @@ void StartScene::BuildScene() {
     // Drawn by a camera of the scene, so the framework's popups and the loader's cover lie on top of it.
     const engine::ui::UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(engine::Color(0.55f, 0.8f, 0.95f, 1.0f));
-    engine::ui::UINode logo = canvas.Child("Logo").Position({0.0f, 220.0f}).Size({1200.0f, 300.0f});
-    logo.AddText("Quillora 识字", 180)->SetColor(engine::Color(0.13f, 0.33f, 0.55f, 1.0f));
     auto* helper = canvas.Add<StartSceneAnimationHelper>();
+    // The stage moves under the camera: it starts high up, so the intro's camera comes down.
+    engine::ui::UINode stage = canvas.Child("Stage").Size({1920.0f, 1080.0f});
+    helper->camera = stage.rectTransform();
+    for (int i = 0; i < 6; ++i) {
+        const float x = -380.0f + 150.0f * static_cast<float>(i);
+        engine::ui::UINode backCard = stage.Child("Card" + std::to_string(i)).Position({x, -430.0f}).Size({130.0f, 130.0f});
+        AddCardFace(backCard, CardCharacters[static_cast<size_t>(i) % CardCharacters.size()]);
+        helper->cards.push_back(backCard.rectTransform());
+    }
+    engine::ui::UINode mascot = stage.Child("TobrikNubo").Size({360.0f, 360.0f});
+    mascot.AddImage(engine::Color::white(), MascotPicture)->SetRaycastTarget(false);
+    helper->tobrikNuboAnimator = mascot.gameObject()->AddComponent<engine::Animator>();
+    StartSceneAnimationHelper::AddMascotClips(*helper->tobrikNuboAnimator);
+    engine::ui::UINode rain = stage.Child("CardsFall");
+    engine::ui::UINode rainCard = rain.Child("CardTemplate").Size({160.0f, 160.0f});
+    AddCardFace(rainCard, CardCharacters[0]);
+    rainCard.gameObject()->SetActive(false);
+    auto* cardsFall = rain.Add<CardsFallAnimaiton>();
+    cardsFall->card = rainCard.gameObject();
+    cardsFall->_visualNames.assign(CardCharacters.begin(), CardCharacters.end());
+    helper->cardsFallAnimaiton = cardsFall;
+    engine::ui::UINode logo = canvas.Child("Logo").Size({1200.0f, 300.0f});
+    logo.AddText("Quillora 识字", 180)->SetColor(engine::Color(0.13f, 0.33f, 0.55f, 1.0f));
     helper->logo = logo.rectTransform();
     Core::SceneSounds::Place(SceneName, {Core::SceneSounds::StartSceneList});
     auto* scene = engine::GameObject::Create(SceneName)->AddComponent<StartScene>();
@@ -120,7 +157,10 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
     while (!*rotated) co_await engine::NextFrame();
     co_await BaseScene::DoInitialize({});
     DecideQuality();
-    if (animationHelper) animationHelper->Initialize();
+    if (animationHelper) {
+        animationHelper->Initialize();
+        if (animationHelper->cardsFallAnimaiton) animationHelper->cardsFallAnimaiton->Initialize();
+    }
     StartCoroutine(StartIntroLogic());
     if (done) done();
 }
@@ -277,15 +317,54 @@ void StartScene::HandleSkipButtonOnTap() {
     Common::GeneralSoundPlayer::PlaySound("QL_SFX_EnterHUB");
     if (_skipButton) _skipButton->Hide(true);
     if (_firstLoginButton) _firstLoginButton->Hide(true);
-    // The card rain comes with the scene's card content; the hub loads through the loader.
-    GoToMainHubScene(false);
+    // The hub loads once the thrown cards are up, so the entry sound plays out over the throw.
+    engine::Ref<StartScene> self(this);
+    if (!animationHelper) {
+        GoToMainHubScene(true);
+        return;
+    }
+    animationHelper->ThrowCardsFlow([self] {
+        if (self) self->GoToMainHubScene(true);
+    });
 }
 
-void StartScene::GoToMainHubScene(bool) {
+void StartScene::GoToMainHubScene(bool withAnimation) {
     if (_transitionStarted) return;
+    _overrideLoaderEvent = withAnimation;
     _transitionStarted = true;
     Step("GoToMainHubScene");
-    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+    if (!withAnimation) {
+        Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+        return;
+    }
+    // The hub loads under this scene; the card rain hides the change and this scene goes last.
+    Core::Loader::AddListener(this);
+    if (!Common::LoaderHelper::LoadScene(Core::LoaderConfiguration{Common::ToString(Common::SceneName::MainHub),
+                                                                    Core::LoadingScreenType::Normal, true, 0.0f, 0.0f})) {
+        Core::Loader::RemoveListener(this);
+        _overrideLoaderEvent = false;
+    }
+}
+
+void StartScene::OnLoaderEvent(Core::LoaderEventType type) {
+    if (!_overrideLoaderEvent) {
+        BaseScene::OnLoaderEvent(type);
+        return;
+    }
+    if (type != Core::LoaderEventType::ReadyToFadeOut) return;
+    Core::Loader::RemoveListener(this);
+    ClearStaticReference();
+    Step("PlayHubStartAnimation");
+    auto finish = [] {
+        Step("UnloadStartScene");
+        Core::Loader::ReleaseLoader();
+        Core::Loader::UnloadScene(SceneName);
+    };
+    if (animationHelper) {
+        animationHelper->PlayHubStartAnimation(finish);
+    } else {
+        finish();
+    }
 }
 
 void StartScene::OnBackButton() {

@@ -46,6 +46,8 @@ public:
     bool ReadyForInteraction() const override { return _readyForInteraction; }
     void SetReadyForInteraction(bool ready) override { _readyForInteraction = ready; }
     State CurrentState() const { return _currentState; }
+    // Offers login first, with the skip button that throws the cards into the hub.
+    void LoginFirstFlow();
 
 protected:
     void OnDestroy() override;
@@ -53,6 +55,8 @@ protected:
     // The intro starts at the end of DoInitialize; nothing is left for the fade-out's end.
     void DoStart() override {}
     void InitializeProgressManager() override;
+    // While the scene runs its own way into the hub, only the hub's ReadyToFadeOut counts.
+    void OnLoaderEvent(Core::LoaderEventType type) override;
 
 private:
     engine::Routine StartIntroLogic();
@@ -61,7 +65,6 @@ private:
     void DoStartSceneReadyLogic();
     void DoLogicAfterWechatPopup();
     void NormalReadyFlow(bool withAnimation);
-    void LoginFirstFlow();
     void GoToMainHubScene(bool withAnimation);
     void HandleStartButtonOnTap();
     void HandleFirstLoginButtonOnTap();
@@ -74,6 +77,7 @@ private:
     State _currentState = State::Initializing;
     bool _readyForInteraction = false;
     bool _transitionStarted = false;
+    bool _overrideLoaderEvent = false;
 };
 
 }  // namespace TB::QL::StartScene

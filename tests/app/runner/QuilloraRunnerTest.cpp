@@ -625,6 +625,43 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     EXPECT_NE(err.find("quillora: learning data saved to "), std::string::npos) << err;
 }
 
+// On the stepped clock the start scene's intro keeps its order and its lengths: the mascot's
+// greeting with the camera coming down after its delay, then idle and the logo, and only then the
+// start checks; the start button's tap loads the hub once.
+TEST_F(QuilloraRunnerTest, TheStartScenesIntroRunsItsAnimationsInOrderOnTheSteppedClock) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                          (root / "data").string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no",
+                          "--ui-click", "StartButton"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    // The game time of an animation line, or -1 when it never came.
+    const auto at = [&err](const std::string& what) {
+        const std::string line = "start scene animation: " + what + " at ";
+        const auto found = err.find(line);
+        return found == std::string::npos ? -1.0 : std::stod(err.substr(found + line.size()));
+    };
+    size_t from = 0;
+    for (const char* step : {"start scene: PlayIntroAnimation", "start scene animation: CameraMovesDown started",
+                             "start scene animation: TobrikNubo_SayHi started", "start scene animation: CameraMovesDown ended",
+                             "start scene animation: TobrikNubo_SayHi ended", "start scene animation: TobrikNubo_Idle started",
+                             "start scene animation: ShowLogo started", "start scene: CheckForUpdates",
+                             "start scene: StartButton", "start scene: GoToMainHubScene",
+                             "loader: FadeOutFinish (StartScene -> MainHub)"}) {
+        const auto found = err.find(step, from);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
+        from = found;
+    }
+    const double sayHi = at("TobrikNubo_SayHi started");
+    EXPECT_NEAR(at("TobrikNubo_SayHi ended") - sayHi, 1.5, 0.06);  // the animator moves on from the frame after
+    EXPECT_NEAR(at("CameraMovesDown ended") - at("CameraMovesDown started"), 0.3 + 1.2, 0.04);
+    EXPECT_NEAR(at("ShowLogo started"), at("TobrikNubo_SayHi ended"), 0.02);
+    EXPECT_NEAR(at("ShowLogo ended") - at("ShowLogo started"), 0.5, 0.04);
+    EXPECT_EQ(err.find("start scene animation: CardsMoveUp"), std::string::npos) << "the start button loads the hub at once";
+}
+
 // Without offline play and without the backend, the start-up stops where the framework launches:
 // the connection popup offers only Try Again, and no service, child's data or start button comes.
 TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {

@@ -23,6 +23,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -357,6 +358,55 @@ TEST_F(LessonTaskScreenTest, TheCelebrationFliesTheStarInThenShowsTheNextTaskAnd
 }
 
 // The board's back button leaves at the first press of the back key (no tilt first), once.
+// The gift box's clips: "Start" brings the box up from below to its place with a bounce, "Open"
+// bursts it as the slots shrink away one after the other, and a move takes it along its curve to
+// a reference's place and scale; each reports its start and end.
+TEST_F(LessonTaskScreenTest, TheGiftBoxSlidesInOpensAndMovesThroughItsAnimationStates) {
+    auto* root = engine::Resources::LoadPrefab(LessonTask::UIPath)->Instantiate();
+    auto* box = root->GetComponentInChildren<UI::GiftBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->boxAnimation.get(), nullptr);
+    std::vector<std::string> events;
+    UI::GiftBox::OnAnimation().Add(engine::Delegate<void(std::string)>([&events](std::string e) { events.push_back(e); }));
+    box->Setup(nullptr, 3, 1);
+    Settle(0.1f);
+    EXPECT_FALSE(box->boxAnimation->IsPlaying(UI::GiftBox::ShowBoxAnimation)) << "nothing plays before it is asked";
+    const engine::Vector3 rest = box->visual->localPosition();
+
+    int shown = 0;
+    box->PlayShowAnimation([&shown] { ++shown; });
+    EXPECT_EQ(shown, 1) << "without a task star the callback comes at once";
+    Settle(0.3f);
+    EXPECT_TRUE(box->boxAnimation->IsPlaying(UI::GiftBox::ShowBoxAnimation));
+    EXPECT_LT(box->visual->localPosition().y, rest.y - 1.0f) << "still coming up from below";
+    Settle(UI::GiftBox::ShowBoxDuration);
+    EXPECT_FALSE(box->boxAnimation->IsPlaying(UI::GiftBox::ShowBoxAnimation));
+    EXPECT_NEAR(box->visual->localPosition().y, rest.y, 1e-3f);
+
+    int opened = 0;
+    box->PlayOpenAnimation([&opened] { ++opened; });
+    EXPECT_TRUE(box->boxAnimation->IsPlaying(UI::GiftBox::OpenBoxAnimation));
+    Settle(0.25f);
+    EXPECT_NEAR(box->Stars()[0]->transform()->localScale().x, 0.0f, 1e-3f);
+    EXPECT_GT(box->Stars()[2]->transform()->localScale().x, 0.0f) << "the last slot waits its turn";
+    EXPECT_EQ(opened, 0);
+    Settle(0.4f);
+    EXPECT_EQ(opened, 1);
+
+    auto* reference = engine::GameObject::Create("Small")->transform();
+    reference->SetPosition(box->visual->position() + engine::Vector3(4.0f, 0.0f, 0.0f));
+    reference->SetLocalScale(engine::Vector3(0.5f, 0.5f, 1.0f));
+    int moved = 0;
+    box->MoveTo(reference, [&moved] { ++moved; });
+    Settle(0.4f);  // 4 units at 8 a second
+    EXPECT_EQ(moved, 0);
+    Settle(0.2f);
+    EXPECT_EQ(moved, 1);
+    EXPECT_NEAR((box->visual->position() - reference->position()).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(box->visual->localScale().x, 0.5f, 1e-3f);
+    EXPECT_THAT(events, ElementsAre("Start started", "Start ended", "Open started", "Open ended", "Move started", "Move ended"));
+}
+
 TEST_F(LessonTaskScreenTest, TheNextTaskBoardsBackKeyQuitsAtTheFirstPress) {
     LessonTask::SetTaskDone(1, LessonTaskType::Lesson);
     std::vector<std::string> answers;

@@ -27,11 +27,11 @@ std::shared_ptr<WavFileWriter> WavFileWriter::Open(const std::filesystem::path& 
     }
     // Float samples past ±1 are clipped instead of wrapping round to the other end.
     sf->command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    return std::shared_ptr<WavFileWriter>(new WavFileWriter(path, sf, file, channels));
+    return std::shared_ptr<WavFileWriter>(new WavFileWriter(path, sf, file));
 }
 
-WavFileWriter::WavFileWriter(std::filesystem::path path, const SndFileLibrary* sf, sf_private_tag* file, int channels)
-    : _path(std::move(path)), _sf(sf), _file(file), _channels(channels) {}
+WavFileWriter::WavFileWriter(std::filesystem::path path, const SndFileLibrary* sf, sf_private_tag* file)
+    : _path(std::move(path)), _sf(sf), _file(file) {}
 
 WavFileWriter::~WavFileWriter() { Close(); }
 

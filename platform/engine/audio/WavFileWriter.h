@@ -31,12 +31,11 @@ public:
     int64_t framesWritten() const { return _frames; }
 
 private:
-    WavFileWriter(std::filesystem::path path, const SndFileLibrary* sf, sf_private_tag* file, int channels);
+    WavFileWriter(std::filesystem::path path, const SndFileLibrary* sf, sf_private_tag* file);
 
     std::filesystem::path _path;
     const SndFileLibrary* _sf;
     sf_private_tag* _file;
-    int _channels;
     int64_t _frames = 0;
     bool _failed = false;
 };

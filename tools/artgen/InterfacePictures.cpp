@@ -1,7 +1,10 @@
 #include "InterfacePictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace artgen {
@@ -13,6 +16,11 @@ constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
 Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+// An opaque colour written 0xRRGGBB.
+Color Rgb(std::uint32_t rgb) {
+    return Color(engine::Color32(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                 static_cast<std::uint8_t>(rgb), 255));
+}
 
 // A card: a soft shadow below, the body, a rim just inside its edge.
 void Card(PictureCanvas& c, Color body, Color rim, float radius) {
@@ -95,6 +103,33 @@ void Head(PictureCanvas& c, Color skin, Mood mood) {
     }
 }
 
+// A feature popup's card: a flat face inside a thick coloured frame, and maybe a band of its own
+// colour along the top. Light, so the popup's dark ink stays readable on it.
+void FramedCard(PictureCanvas& c, Color face, Color frame, const Color* band = nullptr) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float radius = std::min(w, h) * 0.07f;
+    c.Fill(PictureCanvas::RoundedBox({w / 2, h / 2}, w / 2 - 2, h / 2 - 2, radius), frame);
+    const Shape inner = PictureCanvas::RoundedBox({w / 2, h / 2}, w / 2 - 8, h / 2 - 8, radius - 6);
+    c.Fill(inner, face);
+    if (band) {
+        const float bottom = h * 0.8f;
+        c.Fill(PictureCanvas::Intersection(PictureCanvas::RoundedBox({w / 2, (bottom + h - 8) / 2}, w / 2 - 8, (h - 8 - bottom) / 2, radius - 6),
+                                           inner),
+               *band);
+    }
+}
+
+// A five-pointed star standing on two points.
+Shape Star(Point centre, float outer, float inner) {
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        const float r = i % 2 ? inner : outer;
+        points.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
+    }
+    return PictureCanvas::Polygon(std::move(points));
+}
+
 // The start logo: a quill's feather across an ink-blue tile, its nib in a drop of ink.
 void Logo(PictureCanvas& c) {
     const float w = static_cast<float>(c.width());
@@ -170,6 +205,46 @@ std::vector<InterfacePicture> InterfacePictures() {
         {"QLPopup/Card", 1100, 660, card(cream, creamRim, 44.0f)},
         {"QLPopup/Button", 360, 110, button},
         {"QLPopup/CloseButton", 96, 96, disc(coral)},
+        // The update offer: a cream card under a pale sky, and the star before each paragraph.
+        {"QLPopup/UpdatePopup/Card", 800, 450,
+         [](PictureCanvas& c) {
+             const Color sky = Rgb(0xDDEBFA);
+             FramedCard(c, Rgb(0xFFF8EC), Rgb(0xF2B24C), &sky);
+             for (const auto& [x, y, r] : {std::tuple{90.0f, 410.0f, 4.0f}, {160.0f, 388.0f, 3.0f}, {640.0f, 414.0f, 4.0f},
+                                           {715.0f, 384.0f, 3.0f}, {560.0f, 380.0f, 2.5f}})
+                 c.Fill(PictureCanvas::Circle({x, y}, r), White);
+         }},
+        {"QLPopup/UpdatePopup/Star", 64, 64,
+         [](PictureCanvas& c) {
+             c.Fill(Star({32, 30}, 30, 13), Rgb(0xE8901C));
+             c.Fill(Star({32, 30}, 25, 10.5f), Rgb(0xFFD23F));
+         }},
+        // The progress choice: a mint card, this device and the cloud.
+        {"QLPopup/SyncDataChooseDataPopup/Card", 700, 430, [](PictureCanvas& c) { FramedCard(c, Rgb(0xF3FBF6), Rgb(0x6CC28A)); }},
+        {"QLPopup/SyncDataChooseDataPopup/Device", 200, 160,
+         [](PictureCanvas& c) {
+             c.Fill(PictureCanvas::RoundedBox({100, 80}, 60, 70, 16), Rgb(0x4A5568));
+             c.Fill(PictureCanvas::RoundedBox({100, 85}, 50, 53, 6), Rgb(0x9CD3F5));
+             c.Fill(PictureCanvas::Circle({100, 21}, 5), Rgb(0xCBD5E0));
+         }},
+        {"QLPopup/SyncDataChooseDataPopup/Cloud", 200, 160,
+         [](PictureCanvas& c) {
+             const Shape cloud = PictureCanvas::Union(
+                 PictureCanvas::Union(PictureCanvas::Circle({70, 65}, 38), PictureCanvas::Circle({110, 88}, 46)),
+                 PictureCanvas::Union(PictureCanvas::Circle({145, 60}, 32), PictureCanvas::RoundedBox({105, 46.5f}, 65, 18.5f, 18)));
+             c.Fill(cloud, Rgb(0x5B9BD5));
+             c.Fill(PictureCanvas::Inset(cloud, 6), Rgb(0xDCEEFF));
+         }},
+        // The QR code: a lavender card and a white frame with corner marks around the code.
+        {"QLPopup/QRCodePopup/Card", 500, 480, [](PictureCanvas& c) { FramedCard(c, Rgb(0xF7F4FF), Rgb(0x9F8CE0)); }},
+        {"QLPopup/QRCodePopup/Frame", 290, 290,
+         [](PictureCanvas& c) {
+             c.Fill(PictureCanvas::RoundedBox({145, 145}, 141, 141, 18), White);
+             const Shape cut = PictureCanvas::Union(PictureCanvas::RoundedBox({145, 145}, 85, 155, 0),
+                                                    PictureCanvas::RoundedBox({145, 145}, 155, 85, 0));
+             c.Fill(PictureCanvas::Difference(PictureCanvas::Ring(PictureCanvas::RoundedBox({145, 145}, 137, 137, 16), 3), cut),
+                    Rgb(0x7B68C8));
+         }},
         {"Utils/BackButton", 140, 140, disc(deepBlue)},
         {"Utils/LoadingIcon", 120, 120,
          [](PictureCanvas& c) {

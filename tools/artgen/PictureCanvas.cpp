@@ -72,6 +72,20 @@ Shape PictureCanvas::Circle(Point center, float radius) {
     return [=](Point p) { return Length(p.x - center.x, p.y - center.y) - radius; };
 }
 
+Shape PictureCanvas::Polygon(std::vector<Point> points) {
+    return [points = std::move(points)](Point p) {
+        float nearest = 1e9f;
+        bool inside = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Point a = points[i], b = points[(i + 1) % points.size()];
+            nearest = std::min(nearest, SegmentDistance(p, a, b));
+            // Even-odd: a ray to the right crosses the edge.
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+        return inside ? -nearest : nearest;
+    };
+}
+
 Shape PictureCanvas::Capsule(Point a, Point b, float radius) {
     return [=](Point p) { return SegmentDistance(p, a, b) - radius; };
 }
@@ -90,6 +104,14 @@ Shape PictureCanvas::Intersection(Shape a, Shape b) {
 
 Shape PictureCanvas::Union(Shape a, Shape b) {
     return [a = std::move(a), b = std::move(b)](Point p) { return std::min(a(p), b(p)); };
+}
+
+Shape PictureCanvas::Difference(Shape a, Shape b) {
+    return [a = std::move(a), b = std::move(b)](Point p) { return std::max(a(p), -b(p)); };
+}
+
+Shape PictureCanvas::Inset(Shape shape, float by) {
+    return [shape = std::move(shape), by](Point p) { return shape(p) + by; };
 }
 
 Shape PictureCanvas::Ring(Shape shape, float halfThickness) {

@@ -43,6 +43,8 @@ public:
     // Shapes.
     static Shape RoundedBox(Point center, float halfWidth, float halfHeight, float radius);
     static Shape Circle(Point center, float radius);
+    // A closed polygon through the points (either winding; crossing edges leave holes).
+    static Shape Polygon(std::vector<Point> points);
     // A stroke from a to b with round ends, `radius` thick on either side.
     static Shape Capsule(Point a, Point b, float radius);
     // A stroke along a polyline.
@@ -50,6 +52,10 @@ public:
     // The lens where two circles overlap.
     static Shape Intersection(Shape a, Shape b);
     static Shape Union(Shape a, Shape b);
+    // What is in `a` and not in `b`.
+    static Shape Difference(Shape a, Shape b);
+    // The shape shrunk by `by` pixels all round (grown when negative).
+    static Shape Inset(Shape shape, float by);
     static Shape Ring(Shape shape, float halfThickness);
     // The shape turned by `degrees` (counter-clockwise) about a point.
     static Shape Rotated(Shape shape, Point about, float degrees);

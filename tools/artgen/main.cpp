@@ -1,8 +1,8 @@
 // Draws the app's interface pictures (cards, buttons, keys, close marks, the back arrow's disc,
-// the slide lock's parts, the popups' mascot heads, the loading icon and the start logo) from
-// plain shapes, and writes them as PNG under the content's Resources. A developer tool: run it
-// after changing a picture, and commit what it wrote (tools/artgen/make-pictures); the build
-// and the tests only read the files.
+// the slide lock's parts, the popups' mascot heads, the feature popups' cards and pictures, the
+// loading icon and the start logo) from plain shapes, and writes them as PNG under the content's
+// Resources. A developer tool: run it after changing a picture, and commit what it wrote
+// (tools/artgen/make-pictures); the build and the tests only read the files.
 //
 //   artgen DIR       writes every picture into DIR (a Resources folder)
 //   artgen --list    prints the resource path of every picture it draws

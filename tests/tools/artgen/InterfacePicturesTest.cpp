@@ -28,6 +28,10 @@ TEST(PictureCanvasTest, ShapesCoverTheirInsideSmoothTheirEdgeAndLayOverWhatIsThe
         {"capsule", PictureCanvas::Capsule({4, 4}, {28, 28}, 2), {16, 16}, {28, 4}},
         {"lens", PictureCanvas::Intersection(PictureCanvas::Circle({12, 16}, 8), PictureCanvas::Circle({20, 16}, 8)), {16, 16},
          {6, 16}},
+        {"polygon", PictureCanvas::Polygon({{4, 4}, {28, 4}, {16, 28}}), {16, 10}, {6, 20}},
+        {"box less a circle", PictureCanvas::Difference(PictureCanvas::RoundedBox({16, 16}, 12, 12, 0), PictureCanvas::Circle({16, 16}, 6)),
+         {6, 6}, {16, 16}},
+        {"shrunk circle", PictureCanvas::Inset(PictureCanvas::Circle({16, 16}, 12), 6), {16, 16}, {16, 25}},
         {"turned box", PictureCanvas::Rotated(PictureCanvas::RoundedBox({16, 16}, 12, 2, 0), {16, 16}, 90), {16, 26}, {26, 16}},
     };
     for (const Case& c : cases) {

@@ -48,18 +48,18 @@ private:
     int _scope = 0;
 };
 
-void ApplyPose(const ObjectTree::ObjectSpec& spec, GameObject& object) {
+void ApplyPose(const ObjectTree::ObjectRecord& record, GameObject& object) {
     Transform* transform = object.transform();
     if (auto* rect = RectTransform::Cast(transform)) {
-        rect->SetAnchors(spec.anchorMin, spec.anchorMax);
-        rect->SetPivot(spec.pivot);
-        rect->SetSizeDelta(spec.sizeDelta);
-        rect->SetAnchoredPosition3D({spec.anchoredPosition.x, spec.anchoredPosition.y, spec.position.z});
+        rect->SetAnchors(record.anchorMin, record.anchorMax);
+        rect->SetPivot(record.pivot);
+        rect->SetSizeDelta(record.sizeDelta);
+        rect->SetAnchoredPosition3D({record.anchoredPosition.x, record.anchoredPosition.y, record.position.z});
     } else {
-        transform->SetLocalPosition(spec.position);
+        transform->SetLocalPosition(record.position);
     }
-    transform->SetLocalRotation(spec.rotation);
-    transform->SetLocalScale(spec.scale);
+    transform->SetLocalRotation(record.rotation);
+    transform->SetLocalScale(record.scale);
 }
 
 }  // namespace
@@ -67,21 +67,21 @@ void ApplyPose(const ObjectTree::ObjectSpec& spec, GameObject& object) {
 std::vector<GameObject*> ObjectTree::Build(Transform* parent, const WorldPose* pose) const {
     std::vector<GameObject*> built(objects.size(), nullptr);
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        const ObjectSpec& spec = objects[i];
-        Transform* under = spec.parent >= 0 ? built[static_cast<std::size_t>(spec.parent)]->transform() : parent;
-        GameObject* object = spec.rect ? GameObject::CreateUI(spec.name, under) : GameObject::Create(spec.name, under);
+        const ObjectRecord& record = objects[i];
+        Transform* under = record.parent >= 0 ? built[static_cast<std::size_t>(record.parent)]->transform() : parent;
+        GameObject* object = record.rect ? GameObject::CreateUI(record.name, under) : GameObject::Create(record.name, under);
         // A root waits, inactive, for the whole tree; below it each object takes its own flag.
-        object->SetActive(spec.parent >= 0 && spec.active);
-        object->SetLayer(spec.layer);
-        if (spec.tag != "Untagged") object->SetTag(spec.tag);
-        ApplyPose(spec, *object);
+        object->SetActive(record.parent >= 0 && record.active);
+        object->SetLayer(record.layer);
+        if (record.tag != "Untagged") object->SetTag(record.tag);
+        ApplyPose(record, *object);
         built[i] = object;
     }
     std::vector<Component*> added(components.size(), nullptr);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const ComponentSpec& spec = components[i];
-        Component* component = spec.type->Add(*built[static_cast<std::size_t>(spec.object)]);
-        if (!spec.enabled) {
+        const ComponentRecord& record = components[i];
+        Component* component = record.type->Add(*built[static_cast<std::size_t>(record.object)]);
+        if (!record.enabled) {
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(false);
         }
         added[i] = component;
@@ -90,12 +90,12 @@ std::vector<GameObject*> ObjectTree::Build(Transform* parent, const WorldPose* p
     BuiltObjects resolver(*this, built, added);
     FieldReader reader(file, errors, resolver);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const ComponentSpec& spec = components[i];
-        reader.SetBase(&spec.path);
-        for (const FieldValue& value : spec.fields) {
+        const ComponentRecord& record = components[i];
+        reader.SetBase(&record.path);
+        for (const FieldValue& value : record.fields) {
             resolver.SetScope(value.scope);
-            reader.EnterMember(spec.type->fieldName(value.field));
-            spec.type->ReadField(value.field, *added[i], *value.value, reader);
+            reader.EnterMember(record.type->fieldName(value.field));
+            record.type->ReadField(value.field, *added[i], *value.value, reader);
             reader.Leave();
         }
     }

@@ -23,7 +23,7 @@ class Transform;
 // loaded, so building cannot fail on content. Made by ObjectTreeReader; immutable after.
 class ObjectTree {
 public:
-    struct ObjectSpec {
+    struct ObjectRecord {
         std::string name;
         bool active = true;
         int layer = 0;
@@ -46,7 +46,7 @@ public:
         const nlohmann::ordered_json* value = nullptr;  // in one of `documents`
         int scope = 0;                                 // the id scope its references are read in
     };
-    struct ComponentSpec {
+    struct ComponentRecord {
         const ComponentType* type = nullptr;
         int object = 0;
         bool enabled = true;
@@ -62,8 +62,8 @@ public:
     using Scope = std::unordered_map<int, Target>;
 
     // Objects parents first, each object's components in a row, in file order.
-    std::vector<ObjectSpec> objects;
-    std::vector<ComponentSpec> components;
+    std::vector<ObjectRecord> objects;
+    std::vector<ComponentRecord> components;
     std::vector<int> roots;
     std::vector<Scope> scopes;
     // The parsed texts the field values point into, this file's and its nested prefabs'.

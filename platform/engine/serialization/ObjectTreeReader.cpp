@@ -137,7 +137,7 @@ private:
         std::string path;  // the instance's
     };
 
-    ObjectTree::ObjectSpec& ObjectAt(int index) { return _tree->objects[static_cast<std::size_t>(index)]; }
+    ObjectTree::ObjectRecord& ObjectAt(int index) { return _tree->objects[static_cast<std::size_t>(index)]; }
 
     void Fail(std::string path, std::string message) { _errors.Add(_file, std::move(path), std::move(message)); }
 
@@ -189,15 +189,15 @@ private:
     }
 
     // The object's own name, active flag, layer and tag.
-    void ReadObjectKeys(const JsonDocument& node, ObjectTree::ObjectSpec& spec, const std::string& path) {
-        if (const auto it = node.find("active"); it != node.end()) ReadValue(*it, spec.active, path + ".active");
+    void ReadObjectKeys(const JsonDocument& node, ObjectTree::ObjectRecord& record, const std::string& path) {
+        if (const auto it = node.find("active"); it != node.end()) ReadValue(*it, record.active, path + ".active");
         if (const auto it = node.find("layer"); it != node.end()) {
             int layer = 0;
             if (ReadValue(*it, layer, path + ".layer")) {
                 if (layer < 0 || layer > 31) {
                     Fail(path + ".layer", "expected a layer from 0 to 31");
                 } else {
-                    spec.layer = layer;
+                    record.layer = layer;
                 }
             }
         }
@@ -207,37 +207,37 @@ private:
                 if (tag.empty()) {
                     Fail(path + ".tag", "expected a tag (\"Untagged\" for none)");
                 } else {
-                    spec.tag = std::move(tag);
+                    record.tag = std::move(tag);
                 }
             }
         }
     }
 
     // One key of a transform or rect transform.
-    void ReadPoseKey(std::string_view key, const JsonDocument& value, ObjectTree::ObjectSpec& spec, const std::string& path) {
+    void ReadPoseKey(std::string_view key, const JsonDocument& value, ObjectTree::ObjectRecord& record, const std::string& path) {
         if (key == "position") {
-            ReadValue(value, spec.position, path);
+            ReadValue(value, record.position, path);
         } else if (key == "rotation") {
             Vector3 euler;
-            if (ReadValue(value, euler, path)) spec.rotation = Quaternion::Euler(euler);
+            if (ReadValue(value, euler, path)) record.rotation = Quaternion::Euler(euler);
         } else if (key == "scale") {
-            ReadValue(value, spec.scale, path);
+            ReadValue(value, record.scale, path);
         } else if (key == "anchorMin") {
-            ReadValue(value, spec.anchorMin, path);
+            ReadValue(value, record.anchorMin, path);
         } else if (key == "anchorMax") {
-            ReadValue(value, spec.anchorMax, path);
+            ReadValue(value, record.anchorMax, path);
         } else if (key == "pivot") {
-            ReadValue(value, spec.pivot, path);
+            ReadValue(value, record.pivot, path);
         } else if (key == "anchoredPosition") {
-            ReadValue(value, spec.anchoredPosition, path);
+            ReadValue(value, record.anchoredPosition, path);
         } else if (key == "sizeDelta") {
-            ReadValue(value, spec.sizeDelta, path);
+            ReadValue(value, record.sizeDelta, path);
         }
     }
 
     // "transform" or "rectTransform"; `keepKind` (an instance's) requires the kind the nested
     // root already has.
-    void ReadPose(const JsonDocument& node, ObjectTree::ObjectSpec& spec, const std::string& path, bool keepKind) {
+    void ReadPose(const JsonDocument& node, ObjectTree::ObjectRecord& record, const std::string& path, bool keepKind) {
         const auto plain = node.find("transform");
         const auto rect = node.find("rectTransform");
         if (plain != node.end() && rect != node.end()) {
@@ -246,12 +246,12 @@ private:
         }
         if (plain == node.end() && rect == node.end()) return;
         const bool isRect = rect != node.end();
-        if (keepKind && isRect != spec.rect) {
+        if (keepKind && isRect != record.rect) {
             Fail(path + (isRect ? ".rectTransform" : ".transform"),
-                 std::string("the nested prefab's root has a ") + (spec.rect ? "RectTransform: give a rectTransform" : "Transform: give a transform"));
+                 std::string("the nested prefab's root has a ") + (record.rect ? "RectTransform: give a rectTransform" : "Transform: give a transform"));
             return;
         }
-        spec.rect = isRect;
+        record.rect = isRect;
         const JsonDocument& pose = isRect ? *rect : *plain;
         const std::string posePath = path + (isRect ? ".rectTransform" : ".transform");
         if (!pose.is_object()) {
@@ -261,7 +261,7 @@ private:
         const Keys allowed = isRect ? Keys(RectTransformKeys) : Keys(TransformKeys);
         CheckKeys(pose, allowed, posePath);
         for (const auto& [key, value] : pose.items()) {
-            if (Contains(allowed, key)) ReadPoseKey(key, value, spec, posePath + "." + key);
+            if (Contains(allowed, key)) ReadPoseKey(key, value, record, posePath + "." + key);
         }
     }
 
@@ -279,25 +279,25 @@ private:
             ReadInstance(node, parent, depth, parentPath);
             return;
         }
-        ObjectTree::ObjectSpec spec;
+        ObjectTree::ObjectRecord record;
         std::string name;
         const auto nameIt = node.find("name");
         if (nameIt == node.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty()) {
-            spec.path = parentPath + "/?";
-            Fail(spec.path, "expected a \"name\": a text of one character or more");
+            record.path = parentPath + "/?";
+            Fail(record.path, "expected a \"name\": a text of one character or more");
         } else {
-            spec.name = nameIt->get<std::string>();
-            spec.path = parentPath + "/" + spec.name;
+            record.name = nameIt->get<std::string>();
+            record.path = parentPath + "/" + record.name;
         }
-        spec.parent = parent;
-        CheckKeys(node, ObjectKeys, spec.path);
-        ReadObjectKeys(node, spec, spec.path);
-        ReadPose(node, spec, spec.path, false);
+        record.parent = parent;
+        CheckKeys(node, ObjectKeys, record.path);
+        ReadObjectKeys(node, record, record.path);
+        ReadPose(node, record, record.path, false);
         const int index = static_cast<int>(_tree->objects.size());
-        _tree->objects.push_back(spec);
-        RegisterId(node, {index, false}, spec.path);
+        _tree->objects.push_back(record);
+        RegisterId(node, {index, false}, record.path);
         if (TooMuch()) return;
-        const std::string path = spec.path;  // the vector may move below
+        const std::string path = record.path;  // the vector may move below
 
         if (const auto it = node.find("components"); it != node.end()) {
             if (!it->is_array()) {
@@ -339,21 +339,21 @@ private:
         for (auto it = _tree->components.rbegin(); it != _tree->components.rend() && it->object == object; ++it) {
             if (it->type == type) ++sameType;
         }
-        ObjectTree::ComponentSpec spec;
-        spec.type = type;
-        spec.object = object;
-        spec.path = objectPath + "/" + typeName + (sameType > 0 ? "[" + std::to_string(sameType) + "]" : "");
-        CheckKeys(node, ComponentKeys, spec.path);
+        ObjectTree::ComponentRecord record;
+        record.type = type;
+        record.object = object;
+        record.path = objectPath + "/" + typeName + (sameType > 0 ? "[" + std::to_string(sameType) + "]" : "");
+        CheckKeys(node, ComponentKeys, record.path);
         if (const auto it = node.find("enabled"); it != node.end()) {
             if (!type->isBehaviour()) {
-                Fail(spec.path + ".enabled", type->name() + " is not a behaviour and cannot be switched off");
+                Fail(record.path + ".enabled", type->name() + " is not a behaviour and cannot be switched off");
             } else {
-                ReadValue(*it, spec.enabled, spec.path + ".enabled");
+                ReadValue(*it, record.enabled, record.path + ".enabled");
             }
         }
         const int index = static_cast<int>(_tree->components.size());
-        const std::string path = spec.path;
-        _tree->components.push_back(std::move(spec));
+        const std::string path = record.path;
+        _tree->components.push_back(std::move(record));
         RegisterId(node, {index, true}, path);
         if (const auto it = node.find("fields"); it != node.end()) {
             if (!it->is_object()) {
@@ -401,22 +401,22 @@ private:
 
         std::vector<int> depths(inner.objects.size(), 0);
         for (std::size_t i = 0; i < inner.objects.size(); ++i) {
-            ObjectTree::ObjectSpec spec = inner.objects[i];
-            if (spec.parent >= 0) depths[i] = depths[static_cast<std::size_t>(spec.parent)] + 1;
+            ObjectTree::ObjectRecord record = inner.objects[i];
+            if (record.parent >= 0) depths[i] = depths[static_cast<std::size_t>(record.parent)] + 1;
             if (depth + depths[i] > ContentLimits::MaxTreeDepth) {
                 Fail(path, "children nest deeper than " + std::to_string(ContentLimits::MaxTreeDepth) + " levels");
                 return;
             }
-            spec.parent = spec.parent < 0 ? parent : spec.parent + objectOffset;
-            spec.path = rebase(spec.path);
-            _tree->objects.push_back(std::move(spec));
+            record.parent = record.parent < 0 ? parent : record.parent + objectOffset;
+            record.path = rebase(record.path);
+            _tree->objects.push_back(std::move(record));
         }
         for (const auto& innerComponent : inner.components) {
-            ObjectTree::ComponentSpec spec = innerComponent;
-            spec.object += objectOffset;
-            spec.path = rebase(spec.path);
-            for (auto& value : spec.fields) value.scope += scopeOffset;
-            _tree->components.push_back(std::move(spec));
+            ObjectTree::ComponentRecord record = innerComponent;
+            record.object += objectOffset;
+            record.path = rebase(record.path);
+            for (auto& value : record.fields) value.scope += scopeOffset;
+            _tree->components.push_back(std::move(record));
         }
         for (const auto& innerScope : inner.scopes) {
             ObjectTree::Scope scope;
@@ -429,7 +429,7 @@ private:
         for (const auto& document : inner.documents) _tree->documents.push_back(document);
         if (TooMuch()) return;
 
-        ObjectTree::ObjectSpec& root = ObjectAt(objectOffset);
+        ObjectTree::ObjectRecord& root = ObjectAt(objectOffset);
         if (!name.empty()) root.name = name;
         ReadObjectKeys(node, root, path);
         ReadPose(node, root, path, true);
@@ -448,20 +448,20 @@ private:
         FieldReader reader(_file, _errors, *this);
         _scope = 0;
         for (const auto& pending : _pendingFields) {
-            auto& spec = _tree->components[static_cast<std::size_t>(pending.component)];
-            reader.SetBase(&spec.path);
+            auto& record = _tree->components[static_cast<std::size_t>(pending.component)];
+            reader.SetBase(&record.path);
             struct Context {
-                ObjectTree::ComponentSpec& spec;
+                ObjectTree::ComponentRecord& record;
                 FieldReader& reader;
-            } context{spec, reader};
+            } context{record, reader};
             detail::VisitJsonMembers(*pending.fields, &context, [](void* opaque, std::string_view key, const JsonDocument& value) {
                 auto& c = *static_cast<Context*>(opaque);
                 c.reader.EnterMember(key);
-                const int field = c.spec.type->FindField(key);
+                const int field = c.record.type->FindField(key);
                 if (field < 0) {
-                    c.reader.Fail("unknown field (" + c.spec.type->name() + " has: " + c.spec.type->FieldList() + ")");
-                } else if (c.spec.type->CheckField(field, value, c.reader)) {
-                    c.spec.fields.push_back({field, &value, 0});
+                    c.reader.Fail("unknown field (" + c.record.type->name() + " has: " + c.record.type->FieldList() + ")");
+                } else if (c.record.type->CheckField(field, value, c.reader)) {
+                    c.record.fields.push_back({field, &value, 0});
                 }
                 c.reader.Leave();
             });
@@ -471,8 +471,8 @@ private:
     // A child of `object` by name among the nested objects [first, end).
     int FindChild(int object, std::string_view name, int first, int end) {
         for (int i = first; i < end; ++i) {
-            const auto& spec = ObjectAt(i);
-            if (spec.parent == object && spec.name == name) return i;
+            const auto& record = ObjectAt(i);
+            if (record.parent == object && record.name == name) return i;
         }
         return -1;
     }
@@ -565,8 +565,8 @@ private:
         int component = -1;
         int seen = 0;
         for (std::size_t i = 0; i < _tree->components.size(); ++i) {
-            const auto& spec = _tree->components[i];
-            if (spec.object != object || spec.type->name() != componentName) continue;
+            const auto& record = _tree->components[i];
+            if (record.object != object || record.type->name() != componentName) continue;
             if (seen++ == wanted) {
                 component = static_cast<int>(i);
                 break;
@@ -576,18 +576,18 @@ private:
             Fail(place + ".path", "no " + componentName + (wanted > 0 ? "[" + std::to_string(wanted) + "]" : "") + " on " + target.path);
             return;
         }
-        auto& spec = _tree->components[static_cast<std::size_t>(component)];
-        const int fieldIndex = spec.type->FindField(field);
+        auto& record = _tree->components[static_cast<std::size_t>(component)];
+        const int fieldIndex = record.type->FindField(field);
         if (fieldIndex < 0) {
-            Fail(spec.path + "." + field, "unknown field (" + spec.type->name() + " has: " + spec.type->FieldList() + ")");
+            Fail(record.path + "." + field, "unknown field (" + record.type->name() + " has: " + record.type->FieldList() + ")");
             return;
         }
         FieldReader reader(_file, _errors, *this);
-        reader.SetBase(&spec.path);
-        reader.EnterMember(spec.type->fieldName(fieldIndex));
+        reader.SetBase(&record.path);
+        reader.EnterMember(record.type->fieldName(fieldIndex));
         _scope = 0;  // the value is the outer file's: so are its ids
-        if (!spec.type->CheckField(fieldIndex, value, reader)) return;
-        auto& fields = spec.fields;
+        if (!record.type->CheckField(fieldIndex, value, reader)) return;
+        auto& fields = record.fields;
         fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const auto& given) { return given.field == fieldIndex; }),
                      fields.end());
         fields.push_back({fieldIndex, &value, 0});

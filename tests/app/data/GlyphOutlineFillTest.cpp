@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/data/SVGCharacterDataLoader.h"
+#include "app/data/ShippedContentFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -25,21 +26,7 @@ namespace {
 
 constexpr const char* GlyphFolder = "/content/Resources/CharacterSVGData";
 
-class GlyphOutlineFillTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::StaticState::ResetAll();
-        engine::RuntimeOptions options;
-        options.contentPath = std::string(QUILLORA_SOURCE_DIR) + "/content";
-        options.dataPath = std::filesystem::temp_directory_path();
-        runtime = std::make_unique<engine::Runtime>(options);
-    }
-    void TearDown() override {
-        runtime.reset();
-        engine::StaticState::ResetAll();
-    }
-    std::unique_ptr<engine::Runtime> runtime;
-};
+class GlyphOutlineFillTest : public TB::QL::testing::ShippedContentFixture {};
 
 double ShoelaceArea(const std::vector<engine::vector::Polygon>& polygons) {
     double area = 0;

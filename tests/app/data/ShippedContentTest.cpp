@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/data/SVGCharacterDataLoader.h"
+#include "app/data/ShippedContentFixture.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -16,21 +17,7 @@ using namespace TB::QL;
 
 namespace {
 
-class ShippedContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::StaticState::ResetAll();
-        engine::RuntimeOptions options;
-        options.contentPath = std::string(QUILLORA_SOURCE_DIR) + "/content";
-        options.dataPath = std::filesystem::temp_directory_path();
-        runtime = std::make_unique<engine::Runtime>(options);
-    }
-    void TearDown() override {
-        runtime.reset();
-        engine::StaticState::ResetAll();
-    }
-    std::unique_ptr<engine::Runtime> runtime;
-};
+class ShippedContentTest : public TB::QL::testing::ShippedContentFixture {};
 
 TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphData) {
     const auto& catalogue = LessonConfigsContainer::Instance();

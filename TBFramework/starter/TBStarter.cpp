@@ -3,13 +3,17 @@
 #include <cstdio>
 
 #include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/starter/TBStarterFader.h"
 #include "TBFramework/starter/TBStarterLog.h"
 #include "TBFramework/starter/TBStarterLogo.h"
 #include "TBFramework/starter/TBStarterPlayer.h"
 #include "TBFramework/starter/TBStarterProxy.h"
+#include "engine/addressables/Addressables.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -25,8 +29,9 @@ namespace {
 using Core::TBStarterLog;
 
 struct StarterStatics {
-    TBStarter* instance = nullptr;
-    std::string nextScene = "StartScene";
+    // Weak: a world torn down between runs takes the starter without its OnDestroy, and the
+    // proxy's own reset may still ask for it.
+    engine::Ref<TBStarter> instance;
     engine::Event<> onStarterLoaded;
     engine::Event<> onReleaseComplete;
 };
@@ -34,9 +39,7 @@ struct StarterStatics {
 StarterStatics& Statics() {
     static StarterStatics statics;
     static const engine::StaticStateReset reset("TB::Starter2::TBStarter", [] {
-        const std::string next = statics.nextScene;
         statics = StarterStatics{};
-        statics.nextScene = next;  // part of the build, not of a run
     });
     return statics;
 }
@@ -59,10 +62,7 @@ Core::TBStarterFader* AddLogo(const engine::ui::UINode& canvas, const std::strin
 
 }  // namespace
 
-void TBStarter::SetNextSceneName(std::string name) { Statics().nextScene = std::move(name); }
-const std::string& TBStarter::NextSceneName() { return Statics().nextScene; }
-
-TBStarter* TBStarter::Instance() { return Statics().instance; }
+TBStarter* TBStarter::Instance() { return Statics().instance.get(); }
 engine::Event<>& TBStarter::OnStarterLoaded() { return Statics().onStarterLoaded; }
 
 void TBStarter::AddOnReleaseComplete(const engine::Event<>::Handler& handler) {
@@ -164,8 +164,18 @@ void TBStarter::HandleOnPlayerComplete() {
 
 engine::Routine TBStarter::LoadNextSceneRoutine() {
     TBStarterLog::Log("Loading the next scene.");
-    auto load = engine::SceneManager::LoadSceneAsync(NextSceneName(), engine::LoadSceneMode::Additive);
-    while (load.IsValid() && !load.isDone()) co_await engine::NextFrame();
+    const Base::TBStarterData settings = Base::TBBase::Current() ? Base::TBBase::Current()->RuntimeCoreData().tbStarterData : Base::TBStarterData{};
+    if (settings.loadFirstSceneViaAddressables) {
+        auto load = engine::Addressables::LoadSceneAsync(settings.firstScenePath, engine::LoadSceneMode::Additive);
+        while (!load.IsCompleted()) co_await engine::NextFrame();
+        if (load.IsFaulted()) {
+            // The app cannot take over; say why rather than wait in silence.
+            TBStarterLog::LogError("The first scene '" + settings.firstScenePath + "' could not be loaded: " + engine::Debug::Describe(load.Exception()));
+        }
+    } else {
+        auto load = engine::SceneManager::LoadSceneAsync(engine::SceneManager::BuildIndexOf(SceneName) + 1, engine::LoadSceneMode::Additive);
+        while (load.IsValid() && !load.isDone()) co_await engine::NextFrame();
+    }
     _state = TBStarterState::Idle;
     TBStarterLog::Log("Loading completed. Waiting to be released.");
 }

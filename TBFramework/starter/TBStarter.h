@@ -15,7 +15,8 @@ class TBStarterPlayer;
 }  // namespace Core
 
 // The first scene of every build: plays the intro once the framework's modules have all
-// initialised, loads the app's first scene beside itself and waits to be released; the release
+// initialised, loads the app's first scene beside itself (the addressable scene the runtime
+// data names, else the scene after "TBStarter" in the build order) and waits to be released; the release
 // fades the background out over 1.6 s and unloads "TBStarter". Main thread only.
 class TBStarter : public engine::Behaviour {
 public:
@@ -29,9 +30,6 @@ public:
 
     enum class TBStarterState { Idle = 0, Busy = 1, Releasing = 2 };
 
-    // The scene after "TBStarter" in the build order, loaded when the intro is over.
-    static void SetNextSceneName(std::string name);
-    static const std::string& NextSceneName();
     // Builds the start scene's content: background, logos, the starter.
     static void BuildScene(engine::Scene scene);
 

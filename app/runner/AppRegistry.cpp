@@ -75,9 +75,9 @@
 namespace TB::QL {
 
 void AppRegistry::RegisterScenes() {
-    // The build order: the start module's scene, then the app's first scene.
+    // The build order: the start module's scene, then the app's first scene, then the rest.
+    std::vector<std::string> buildOrder{Starter2::TBStarter::SceneName, StartScene::StartScene::SceneName};
     engine::SceneManager::Register(Starter2::TBStarter::SceneName, &Starter2::TBStarter::BuildScene);
-    Starter2::TBStarter::SetNextSceneName(StartScene::StartScene::SceneName);
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
@@ -86,7 +86,9 @@ void AppRegistry::RegisterScenes() {
         if (scene == Common::SceneName::StartScene) continue;
         engine::SceneManager::Register(Common::ToString(scene),
                                        [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+        buildOrder.emplace_back(Common::ToString(scene));
     }
+    engine::SceneManager::SetBuildOrder(std::move(buildOrder));
 }
 
 void AppRegistry::RegisterModuleProxies() {

@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,11 @@ namespace {
 std::map<std::string, SceneManager::Builder>& Builders() {
     static std::map<std::string, SceneManager::Builder> builders;
     return builders;
+}
+
+std::vector<std::string>& BuildOrder() {
+    static std::vector<std::string> order;
+    return order;
 }
 
 SceneManager::SceneSource& Source() {
@@ -29,7 +36,10 @@ SceneManager::Builder detail::FindSceneBuilder(const std::string& name) {
     return Source() ? Source()(name) : SceneManager::Builder{};
 }
 
-void detail::ClearSceneBuilders() { Builders().clear(); }
+void detail::ClearSceneBuilders() {
+    Builders().clear();
+    BuildOrder().clear();
+}
 
 void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
@@ -52,6 +62,40 @@ std::vector<std::string> SceneManager::RegisteredNames() {
     std::vector<std::string> names;
     for (const auto& [name, builder] : Builders()) names.push_back(name);
     return names;
+}
+
+bool SceneManager::SetBuildOrder(std::vector<std::string> names) {
+    std::set<std::string> seen;
+    for (const auto& name : names) {
+        if (!seen.insert(name).second) {
+            Debug::LogError("The build order names the scene '" + name + "' twice; the build order is left as it was.");
+            return false;
+        }
+    }
+    BuildOrder() = std::move(names);
+    return true;
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    const auto& order = BuildOrder();
+    const auto it = std::find(order.begin(), order.end(), name);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+std::string SceneManager::SceneNameAtBuildIndex(int buildIndex) {
+    const auto& order = BuildOrder();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(order.size())) return {};
+    return order[static_cast<size_t>(buildIndex)];
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    const std::string name = SceneNameAtBuildIndex(buildIndex);
+    if (name.empty()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded because the build order has " +
+                        std::to_string(BuildOrder().size()) + " scenes.");
+        return {};
+    }
+    return LoadSceneAsync(name, mode);
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }

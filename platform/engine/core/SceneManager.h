@@ -23,6 +23,16 @@ public:
     // Every registered scene's name, sorted.
     static std::vector<std::string> RegisteredNames();
 
+    // The build's scene list, first scene first: what a build index names. Set once by the app;
+    // a name may appear once only (a repeat is refused with an error, and the list is kept).
+    static bool SetBuildOrder(std::vector<std::string> names);
+    // -1 for a scene that is not in the build order.
+    static int BuildIndexOf(const std::string& name);
+    // Empty for an index outside the build order.
+    static std::string SceneNameAtBuildIndex(int buildIndex);
+    // Empty (invalid) operation, with an error logged, for an index outside the build order.
+    static AsyncOperation LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Empty (invalid) operation, with an error logged, for a name that is not registered.
     static AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -55,7 +65,7 @@ private:
 namespace detail {
 // The registered builder, else the scene source's.
 SceneManager::Builder FindSceneBuilder(const std::string& name);
-// Forgets every registered scene (a fresh world per test).
+// Forgets every registered scene and the build order (a fresh world per test).
 void ClearSceneBuilders();
 }
 

@@ -94,6 +94,24 @@ TEST_F(SceneTest, UnknownSceneIsRefusedWithAnError) {
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Nowhere"));
 }
 
+TEST_F(SceneTest, ABuildIndexNamesTheSceneAtThatPlaceOfTheBuildOrder) {
+    ASSERT_TRUE(SceneManager::SetBuildOrder({"Menu", "Game"}));
+    EXPECT_EQ(SceneManager::BuildIndexOf("Game"), 1);
+    EXPECT_EQ(SceneManager::BuildIndexOf("Overlay"), -1) << "registered, but not in the build";
+    SceneManager::LoadSceneAsync(1);
+    Step();
+    EXPECT_THAT(journal, ::testing::IsSupersetOf({"build Game", "loaded Game single"}));
+    EXPECT_EQ(GameObject::Find("MenuRoot"), nullptr);
+
+    for (const int outside : {-1, 2}) {
+        EXPECT_FALSE(SceneManager::LoadSceneAsync(outside).IsValid());
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "Scene with build index " + std::to_string(outside) + " couldn't be loaded"));
+    }
+    EXPECT_FALSE(SceneManager::SetBuildOrder({"Menu", "Overlay", "Menu"}));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "names the scene 'Menu' twice"));
+    EXPECT_EQ(SceneManager::SceneNameAtBuildIndex(1), "Game") << "a refused order leaves the old one";
+}
+
 TEST_F(SceneTest, StartUpHooksRunOnceInRegistrationOrder) {
     using engine::RuntimeInitializeLoadType;
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "first", [this] {

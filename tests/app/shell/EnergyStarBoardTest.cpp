@@ -73,7 +73,10 @@ protected:
         return cards;
     }
     static LessonFlowData Flow(LessonType type = LessonType::Lesson) {
-        return LessonFlowData{1, type, {{{4, 20001}}, {{1, 2}}, {{3}}}};
+        LessonFlowData flow{.LessonId = 1, .LessonType = type};
+        for (std::vector<int32_t> characters : {std::vector<int32_t>{4, 20001}, {1, 2}, {3}})
+            flow.SectorDataList.push_back({.CharacterArray = std::move(characters)});
+        return flow;
     }
 
     std::shared_ptr<DataManagement::StorageData> child;

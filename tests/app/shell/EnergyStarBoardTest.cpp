@@ -73,9 +73,11 @@ protected:
         return cards;
     }
     static LessonFlowData Flow(LessonType type = LessonType::Lesson) {
-        LessonFlowData flow{.LessonId = 1, .LessonType = type};
+        LessonFlowData flow;
+        flow.LessonId = 1;
+        flow.LessonType = type;
         for (std::vector<int32_t> characters : {std::vector<int32_t>{4, 20001}, {1, 2}, {3}})
-            flow.SectorDataList.push_back({.CharacterArray = std::move(characters)});
+            flow.SectorDataList.emplace_back().CharacterArray = std::move(characters);
         return flow;
     }
 

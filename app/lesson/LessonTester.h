@@ -60,6 +60,8 @@ public:
     static LessonInfo GetLessonInfoByName(std::string_view name);
     // A new instance of the teaching-module tester sector; none when it cannot be made.
     LessonSectorBase* GetTeachingModuleTester();
+    // Registers the type for the scene files that hold a tester.
+    static void RegisterContentType();
 
     ENGINE_FIELDS(Mode, LessonType, LessonIndex, LessonId, sectorIndex)
 };

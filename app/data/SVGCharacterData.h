@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/splines/Spline.h"
+#include "engine/splines/SplinePoint.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::SVGCharacter {
@@ -15,11 +17,44 @@ struct CharacterPoint {
 };
 ENGINE_JSON_RECORD(CharacterPoint, x, y)
 
-// One stroke's centre line, from its first to its last point.
+// A 3D value of a hand-made spline point (a position, a normal or a tangent).
+struct StrokeVector {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+ENGINE_JSON_RECORD(StrokeVector, x, y, z)
+
+struct StrokeColor {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+};
+ENGINE_JSON_RECORD(StrokeColor, r, g, b, a)
+
+// A hand-made point of a stroke's spline, at the default drawing scale: its kind
+// (SmoothMirrored 0, Broken 1, SmoothFree 2), position, colour, normal, width and the tangents
+// it is reached and left by.
+struct StrokeSplinePoint {
+    engine::splines::SplinePoint::Type type = engine::splines::SplinePoint::Type::SmoothMirrored;
+    StrokeVector position;
+    StrokeColor color;
+    StrokeVector normal{0.0f, 0.0f, -1.0f};
+    float size = 1.0f;
+    StrokeVector tangent;
+    StrokeVector tangent2;
+};
+ENGINE_JSON_RECORD(StrokeSplinePoint, type, position, color, normal, size, tangent, tangent2)
+
+// One stroke's centre line, from its first to its last point (at least two). Hand-made spline
+// points, when there are any, replace the spline computed from it, with their spline kind.
 struct StrokeMedians {
     std::vector<CharacterPoint> Medians;
+    engine::splines::Spline::Type OverrideSplineType = engine::splines::Spline::Type::Hermite;
+    std::vector<StrokeSplinePoint> OverridePoints;
 };
-ENGINE_JSON_RECORD(StrokeMedians, Medians)
+ENGINE_JSON_RECORD(StrokeMedians, Medians, OverrideSplineType, OverridePoints)
 
 // One character visual's glyph data, a built-in resource per visual
 // ("CharacterSVGData/CharacterSVGData_" + visual name): one closed outline per stroke as SVG

@@ -168,7 +168,7 @@ TEST_F(SVGCharacterCreatorTest, CharactersFillTheirMasksOneAtATimeAndACancelledQ
     for (auto* glyph : glyphs) glyph->StartCoroutine(glyph->Setup("川", "", true, nullptr));
     EXPECT_EQ(CharacterRenderUtility::GenerationQueue().size(), 3u);
     // The first fills at once; the others wait their turn behind it.
-    EXPECT_FALSE(glyphs[0]->StrokeMaskRoot()->transform()->GetChild(0)->gameObject()->name() != "StrokeMask00");
+    EXPECT_EQ(glyphs[0]->StrokeMaskRoot()->transform()->GetChild(0)->gameObject()->name(), "StrokeMask00");
     EXPECT_EQ(glyphs[1]->StrokeMaskRoot()->transform()->childCount(), 1) << "only the template copy";
     EXPECT_TRUE(CharacterRenderUtility::GenerationTaskShouldWait(CharacterRenderUtility::GenerationQueue()[1]));
 
@@ -182,7 +182,8 @@ TEST_F(SVGCharacterCreatorTest, CharactersFillTheirMasksOneAtATimeAndACancelledQ
     }
 
     // Without a cancel every one of them is drawn in turn, 30 ms apart.
-    for (auto* glyph : glyphs) glyph->StartCoroutine(glyph->Setup("川", 0.0f, engine::Color::black(), engine::Color::black(), "", true, nullptr));
+    for (auto* glyph : glyphs)
+        glyph->StartCoroutine(glyph->Setup("川", 0.0f, engine::Color::black(), engine::Color::black(), "", true, nullptr));
     Step(0.02f);
     EXPECT_EQ(glyphs[1]->StrokeMaskList().size(), 0u);
     RunFor(0.2f);

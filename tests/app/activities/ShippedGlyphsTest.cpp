@@ -11,11 +11,9 @@
 #include "app/activities/CharacterWritingStroke.h"
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/data/SVGCharacterDataLoader.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Screenshot.h"
@@ -77,16 +75,8 @@ TEST_F(ShippedGlyphsTest, EveryShippedCharacterBuildsItsMasksAndMedians) {
 // screen: its masks cover every point of its centre lines, and the paper shows around them.
 TEST_F(ShippedGlyphsTest, ACreatorShowsItsCharacterOnScreen) {
     constexpr int Size = 256;
-    engine::Screen::SetResolution(Size, Size);
-    engine::render::RenderSystem::Install(false);
-    auto* eye = engine::GameObject::Create("Main Camera");
-    eye->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(Size * 0.5f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     const engine::Color paper(1.0f, 0.98f, 0.92f, 1.0f);
-    camera->SetBackgroundColor(paper);
+    SetUpPaperScreen(Size, paper);
 
     auto* glyph = engine::GameObject::Create("Glyph");
     glyph->SetActive(false);

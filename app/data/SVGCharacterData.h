@@ -56,6 +56,45 @@ struct StrokeMedians {
 };
 ENGINE_JSON_RECORD(StrokeMedians, Medians, OverrideSplineType, OverridePoints)
 
+// The kind of a stroke; the member's name is also the name of the stroke's voice-over.
+enum class StrokeName {
+    None = 0,
+    提 = 1,
+    弯钩 = 2,
+    斜钩 = 3,
+    卧钩 = 4,
+    竖弯 = 5,
+    横折折 = 6,
+    横折钩 = 7,
+    横撇 = 8,
+    横折弯钩 = 9,
+    竖折折钩 = 10,
+    横折提 = 11,
+    横折折撇 = 12,
+    横撇弯钩 = 13,
+    横折弯 = 14,
+    横折折折 = 15,
+    捺 = 16,
+    横 = 17,
+    竖 = 18,
+    撇 = 19,
+    点 = 20,
+    横折 = 21,
+    横钩 = 22,
+    竖折 = 23,
+    竖提 = 24,
+    竖钩 = 25,
+    撇点 = 26,
+    撇折 = 27,
+    竖折折 = 28,
+    竖弯钩 = 29,
+    横折折折钩 = 30,
+    竖折撇 = 31,
+    横斜钩 = 32,
+};
+// The member's name ("横折钩"); "None" for a value that is no stroke kind.
+const char* ToString(StrokeName name);
+
 // One character visual's glyph data, a built-in resource per visual
 // ("CharacterSVGData/CharacterSVGData_" + visual name): one closed outline per stroke as SVG
 // path data (M, L, Q, C, Z) in stroke order, the strokes' centre lines in the same order, the
@@ -65,7 +104,7 @@ struct SVGCharacterData {
     std::string Character;
     std::vector<std::string> Strokes;
     std::vector<StrokeMedians> Medians;
-    std::vector<int> StrokeNames;
+    std::vector<StrokeName> StrokeNames;
     std::string RadicalStrokes;
     std::string OtherPartStrokes;
     std::vector<std::string> ElementStrokes;

@@ -41,7 +41,7 @@ protected:
         }
         WriteResource("CharacterSVGData/CharacterSVGData_川.json",
                       R"({"Character":"川","Strokes":[)" + strokes + R"(],"Medians":[)" + medians +
-                          R"(],"RadicalStrokes":"1,2,3"})");
+                          R"(],"StrokeNames":[17,18,7],"RadicalStrokes":"1,2,3"})");
         creator = engine::GameObject::Create("glyph")->AddComponent<SVGCharacterCreator>();
     }
 
@@ -117,6 +117,8 @@ TEST_F(SVGCharacterCreatorTest, ACustomStrokeListShowsItsStrokesInListOrder) {
         EXPECT_EQ(shown->Strokes[0], Square(612.0f, 388.0f, 20.0f)) << list;
         EXPECT_EQ(shown->Medians[0].Medians[0].x, 612.0f) << list;
         EXPECT_EQ(shown->RadicalStrokes, "1,2,3") << "the other fields are kept";
+        ASSERT_EQ(shown->StrokeNames.size(), 3u) << "the stroke kinds too, all of them";
+        EXPECT_STREQ(ToString(shown->StrokeNames[2]), "横折钩");
         // StrokeMask00 is stroke 3, StrokeMask01 stroke 1.
         EXPECT_THAT(MaskCentres(*creator),
                     ElementsAre(::testing::FloatNear(100 * s, 1e-5f), ::testing::FloatNear(-100 * s, 1e-5f)))

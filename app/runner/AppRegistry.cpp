@@ -21,7 +21,9 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
@@ -127,6 +129,7 @@ void AppRegistry::RegisterPrefabs() {
     StudyCenterRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
     engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
+    SVGCharacter::CharacterRenderUtility::RegisterTemplates();
 }
 
 namespace {
@@ -266,7 +269,11 @@ void AppRegistry::FillAreaLinks() {
     Cards::CardsRegistry::FillLinks();
 }
 
-void AppRegistry::RegisterContentTypes() { engine::EngineTypes::Register(); }
+void AppRegistry::RegisterContentTypes() {
+    engine::EngineTypes::Register();
+    SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
+    Lesson::LessonTester::RegisterContentType();
+}
 
 void AppRegistry::RegisterAll() {
     FillAreaLinks();

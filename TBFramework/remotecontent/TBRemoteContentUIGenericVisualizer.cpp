@@ -32,16 +32,28 @@ UINode Window(UINode& canvas, const char* name) {
     return card;
 }
 
-engine::ui::Text* Message(UINode& card, const char* name, float top) {
-    return card.Child(name).Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -top}).Size({-80.0f, 220.0f})
-        .AddText("", 40);
+const Color DarkText(0.2f, 0.2f, 0.2f, 1.0f);  // on the white card
+
+engine::ui::Text* Dark(engine::ui::Text* text) {
+    text->SetColor(DarkText);
+    return text;
 }
 
+engine::ui::Text* Message(UINode& card, const char* name, float top) {
+    return Dark(card.Child(name).Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -top}).Size({-80.0f, 220.0f})
+                    .AddText("", 40));
+}
+
+// A green button with a white label.
 engine::ui::Button* ButtonAt(UINode& card, const char* name, const char* label, float x) {
-    return card.Child(name).Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 80.0f}).Size({300.0f, 100.0f}).AddButton(label, 36);
+    UINode node = card.Child(name).Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 80.0f}).Size({300.0f, 100.0f});
+    auto* button = node.AddButton(label, 36);
+    node.Get<engine::ui::Image>()->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
+    return button;
 }
 
 engine::GameObject* BuildVisualizer(engine::Transform* parent) {
+    engine::ui::UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create(TBRemoteContentUIGenericVisualizer::TemplateName, parent);
     auto* visualizer = root->AddComponent<TBRemoteContentUIGenericVisualizer>();
     auto* camera = engine::GameObject::Create("VisualizerCamera", root->transform())->AddComponent<engine::Camera>();
@@ -64,7 +76,7 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
     UINode bar = track.Child("ProgressBar").Stretch().Pivot({0.0f, 0.5f});
     bar.AddImage(Color(0.2f, 0.7f, 0.3f, 1.0f));
     visualizer->progressBar = bar.rectTransform();
-    visualizer->progressText = progress.Child("ProgressText").Position({0.0f, -90.0f}).Size({300.0f, 60.0f}).AddText("0%", 36);
+    visualizer->progressText = Dark(progress.Child("ProgressText").Position({0.0f, -90.0f}).Size({300.0f, 60.0f}).AddText("0%", 36));
     ButtonAt(progress, "BackgroundButton", "Later", 0.0f)->onClick().AddListener([visualizer] { visualizer->CancelDownload(); });
 
     UINode error = Window(canvas, "ErrorUI");
@@ -74,8 +86,9 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
 
     UINode loading = canvas.Child("GenericLoadingUI").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Pivot({1.0f, 0.0f}).Position({-40.0f, 40.0f})
                          .Size({240.0f, 80.0f});
+    loading.AddImage(Color::white());
     visualizer->genericLoadingUI = loading.gameObject();
-    visualizer->genericLoadingText = loading.AddText("", 48);
+    visualizer->genericLoadingText = Dark(loading.Child("GenericLoadingText").Stretch().AddText("", 48));
     loading.Active(false);
     return root;
 }

@@ -31,7 +31,7 @@ TEST_F(TBRemoteContentLocalizationTest, TextsAreEnglishUntilTheLanguageFileHasLo
                   "msgstr \"Download [sizeInMb] MB?\"\n");
     TBRemoteContentLocalization::Initialize();
     EXPECT_EQ(TBRemoteContentLocalization::GetGenericLoadingMessage(), "Loading...");
-    ASSERT_TRUE(RunUntil([] { return TBRemoteContentLocalization::GetGenericLoadingMessage() != "Loading..."; }));
+    ASSERT_TRUE(StepUntilRealTime([] { return TBRemoteContentLocalization::GetGenericLoadingMessage() != "Loading..."; }, 10));
     EXPECT_EQ(TBRemoteContentLocalization::GetGenericLoadingMessage(), "Please wait");
     EXPECT_EQ(TBRemoteContentLocalization::GetDownloadFailedMessage(), "It went wrong.\nTry again.");
     EXPECT_EQ(TBRemoteContentLocalization::GetRequestDownloadMessage(3.0f), "Download 3.00 MB?");
@@ -42,7 +42,7 @@ TEST_F(TBRemoteContentLocalizationTest, TheShippedEnglishTextsAreRead) {
     WriteResource("TBRemoteContent/Language/English.po",
                                                engine::testing::FileText(QUILLORA_SOURCE_DIR "/content/Resources/TBRemoteContent/Language/English.po"));
     TBRemoteContentLocalization::Initialize();
-    ASSERT_TRUE(RunUntil([] { return TBRemoteContentLocalization::GetToBackgroundMessage() != "Cancel"; }));
+    ASSERT_TRUE(StepUntilRealTime([] { return TBRemoteContentLocalization::GetToBackgroundMessage() != "Cancel"; }, 10));
     EXPECT_EQ(TBRemoteContentLocalization::GetToBackgroundMessage(), "Continue in background");
     EXPECT_EQ(TBRemoteContentLocalization::GetRequestDownloadMessage(12.5f), "This content needs a download of 12.50 MB.\nWould you like to download it now?");
 }

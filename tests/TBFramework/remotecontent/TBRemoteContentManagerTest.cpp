@@ -231,6 +231,24 @@ TEST_F(TBRemoteContentManagerTest, TheShippedPacksAreMeasuredThroughTheDevelopme
     EXPECT_FLOAT_EQ(size.Result(), static_cast<float>(fs::file_size(shipped / "lesson-pack-02.bundle")) / 1e6f);
 }
 
+TEST_F(TBRemoteContentManagerTest, TheBlockingFormsDownloadAndLoadWithoutAFrame) {
+    engine::GameObject* board = TBRemoteContentManager::Instantiate(BoardKey);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->name(), "Board(Clone)");
+    std::vector<std::string> each;
+    const auto texts = TBRemoteContentManager::LoadContent<engine::TextAsset>(
+        std::vector<std::string>{StarKey}, [&](const std::shared_ptr<const engine::TextAsset>& text) { each.push_back(text->name()); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(each, ElementsAre("Star"));
+    EXPECT_EQ(TBRemoteContentManager::LoadContent<engine::TextAsset>(StarKey), texts[0]);
+    EXPECT_FALSE(TBRemoteContentManager::Initialized()) << "the blocking forms leave the manager's initialisation to it";
+    EXPECT_TRUE(Script().calls.empty()) << "and show nothing";
+    TBRemoteContentManager::Release(board);
+    TBRemoteContentManager::Release(texts[0]);
+    TBRemoteContentManager::Release(texts[0]);
+    EXPECT_EQ(engine::Addressables::LoadedAssetCount(), 0);
+}
+
 class SecondRecordingUI : public RecordingUI {};
 
 TEST_F(TBRemoteContentManagerTest, OfTwoAppUIsTheFirstIsUsedWithOneWarning) {

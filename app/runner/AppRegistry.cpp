@@ -21,7 +21,9 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/LessonRegistry.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
@@ -264,7 +266,11 @@ void AppRegistry::FillAreaLinks() {
     Cards::CardsRegistry::FillLinks();
 }
 
-void AppRegistry::RegisterContentTypes() { engine::EngineTypes::Register(); }
+void AppRegistry::RegisterContentTypes() {
+    engine::EngineTypes::Register();
+    Core::ActivitiesRegistry::RegisterTypes();
+    Lesson::LessonRegistry::RegisterTypes();
+}
 
 void AppRegistry::RegisterAll() {
     FillAreaLinks();

@@ -13,11 +13,13 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::Base {
 
@@ -50,6 +52,12 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
     MyCenter::TBMyCenterUI::RegisterTemplates();
+}
+
+void TBFrameworkRegistry::RegisterTypes() {
+    // A world that has them already keeps them.
+    if (engine::TypeRegistry::Find(typeid(TBCommon::TBRaycastReceiver))) return;
+    engine::TypeRegistry::Register<TBCommon::TBRaycastReceiver>("TBRaycastReceiver");
 }
 
 }  // namespace TB::Base

@@ -268,6 +268,7 @@ void AppRegistry::FillAreaLinks() {
 
 void AppRegistry::RegisterContentTypes() {
     engine::EngineTypes::Register();
+    Base::TBFrameworkRegistry::RegisterTypes();
     Core::ActivitiesRegistry::RegisterTypes();
     Lesson::LessonRegistry::RegisterTypes();
 }

@@ -6,10 +6,13 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/Activity.h"
+#include "app/activities/ActivityLoader.h"
 #include "app/activities/ActivityManager.h"
 #include "app/lesson/LessonRegistry.h"
+#include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
@@ -66,6 +69,31 @@ TEST_F(TriggerActivityTest, ASectorFileRunsItsTriggerStepsInOrder) {
     EXPECT_TRUE(ended);
     // The steps that finish inside their start publish their start after their finish.
     EXPECT_THAT(journal, ElementsAre("start Intro", "finish Intro", "finish Play", "finish End", "start End", "start Play"));
+}
+
+TEST_F(TriggerActivityTest, ALoaderPutsItsTemplatesActivityInTheTreeWhereTheManagerFindsIt) {
+    WriteResource("Test/Step.prefab.json", R"({"root": {"name": "Step", "components": [{"type": "TriggerActivity"}]}})");
+    WriteResource("Test/Loading.prefab.json", R"({"root": {"name": "Loading", "components": [{"type": "ActivityManager"}],
+      "children": [{"name": "Before", "components": [{"type": "TriggerActivity"}]},
+                   {"name": "Slot", "components": [{"type": "ActivityLoader",
+                                                    "fields": {"holder": {"activityPrefab": {"resource": "Test/Step"}}}}]},
+                   {"name": "Empty", "components": [{"type": "ActivityLoader"}]}]}})");
+    engine::ContentErrors errors;
+    const auto file = engine::ContentFiles::LoadPrefab("Test/Loading", &errors);
+    ASSERT_TRUE(file) << errors.ToString();
+    engine::GameObject* root = file->Build();
+    auto* manager = root->GetComponent<Core::ActivityManager>();
+    manager->FindActivities();
+    ASSERT_EQ(manager->ActivityList().size(), 2u);
+    EXPECT_EQ(manager->ActivityHolderList().size(), 2u) << "an empty holder is listed too";
+    auto* loader = root->transform()->Find("Slot")->gameObject()->GetComponent<Core::ActivityLoader>();
+    auto* copy = dynamic_cast<TriggerActivity*>(manager->ActivityList()[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), loader->transform()) << "the copy is found below its loader";
+    EXPECT_EQ(loader->Activity(), copy);
+    loader->Clear();
+    RunFor(0.05f);
+    EXPECT_EQ(root->transform()->Find("Slot")->childCount(), 0);
 }
 
 TEST_F(TriggerActivityTest, AStepWithoutATriggerSaysSoAndFinishesAsItStarts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/EnumNames.h"
+
 namespace TB::QL {
 
 // Stored and compared as numbers; 3 is not used.
@@ -13,6 +15,8 @@ enum class LessonType {
     ComprehensiveModularized = 7,
     Empty = 99,
 };
+ENGINE_ENUM_NAMES(LessonType, Lesson, Practice, Comprehensive, LessonAdvance, LessonModularized, Challenge,
+                  ComprehensiveModularized, Empty)
 
 const char* ToString(LessonType type);
 // False for a name that is not a lesson type (exact, case-sensitive).

@@ -1,5 +1,6 @@
 #include "app/data/SVGCharacterDataLoader.h"
 
+#include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/utils/ContentRecord.h"
 
 namespace TB::QL::SVGCharacter {
@@ -7,7 +8,7 @@ namespace TB::QL::SVGCharacter {
 std::shared_ptr<const SVGCharacterData> SVGCharacterDataLoader::Load(const std::string& visualName) {
     if (visualName.empty()) return nullptr;
     auto data = std::make_shared<SVGCharacterData>();
-    if (LoadContentRecord("SVGCharacterDataLoader", LoadPathPrefix + visualName, *data, false) !=
+    if (LoadContentRecord("SVGCharacterDataLoader", LessonAssetsPathUtil::GetCharacterSVGDataLoadPath(visualName), *data, false) !=
         ContentRecordResult::Read) {
         return nullptr;
     }

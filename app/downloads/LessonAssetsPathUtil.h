@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace TB::QL {
 
@@ -13,6 +14,14 @@ public:
     static std::string GetAddressablePackageName(int chapter, bool inIpa);
     static std::string GetWordVisualDirectory(int chapter, bool inIpa);
     static std::string GetWordVODirectory(int chapter, bool inIpa);
+
+    // The built-in resource of a character visual's glyph data.
+    static std::string GetCharacterSVGDataLoadPath(std::string_view visualName);
+    // The general sector of a lesson type, by the type's name: "Lesson/LessonSectors/Challenge/
+    // General/Challenge" for "Challenge", else "Lesson/LessonSectors/{type}/General/{type}Sector".
+    static std::string GetLessonSectorPath(std::string_view lessonTypeName);
+    // The sector that reviews one character of a modularized lesson.
+    static std::string GetSingleCharacterModularizedSectorPath();
 };
 
 }  // namespace TB::QL

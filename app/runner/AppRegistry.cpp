@@ -22,8 +22,10 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/activities/ActivitiesRegistry.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
 #include "app/lesson/LessonRegistry.h"
+#include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/shell/LearningTask/EnergyStarTemplates.h"
@@ -127,6 +129,7 @@ void AppRegistry::RegisterPrefabs() {
     StudyCenterRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
     engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
+    SVGCharacter::CharacterRenderUtility::RegisterTemplates();
 }
 
 namespace {
@@ -270,7 +273,9 @@ void AppRegistry::RegisterContentTypes() {
     engine::EngineTypes::Register();
     Base::TBFrameworkRegistry::RegisterTypes();
     Core::ActivitiesRegistry::RegisterTypes();
+    SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
     Lesson::LessonRegistry::RegisterTypes();
+    Lesson::LessonTester::RegisterContentType();
 }
 
 void AppRegistry::RegisterAll() {

@@ -5,6 +5,7 @@
 
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/common/Input/TBInput.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/shell/GradeReadLoaderGroup.h"
 #include "app/core/InputBlocker.h"
@@ -193,6 +194,7 @@ void Loader::AssetCleanUp() {
     TBCommon::TBInput::Instance()->ClearList();
     CharacterSoundPlayer::UnloadAllSounds();
     ::Utils::StaticFieldManager::DisposeAll();
+    SVGCharacter::CharacterRenderUtility::CancelQueue();
     if (IsLessonContentScene(state.previousLoadedScene)) return;
     if (IsLessonContentScene(state.sceneToLoad)) MyCenter::TBMyCenter::UnloadMyCenter();
 }

@@ -10,6 +10,7 @@
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/activities/TapChecker.h"
 #include "app/activities/CharacterCard.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/activities/UguiCharacterCard.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override {
         LearningDataFixture::SetUp();
         engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
+        SVGCharacter::CharacterRenderUtility::RegisterTemplates();
         WriteDictionary({Character(2, "人", "人_std", "re-2n", 2, "人", {}, {}), Make(3, "仁", "re-4n"),
                          Make(20004, "人", "re-2n"), Make(5, "大", "da-4")});
         WriteSound("QL_Tex_Char_re-2n", 0.5f);
@@ -175,6 +177,7 @@ TEST_F(CharacterCardTest, ASetupByIdTakesTheDictionaryCharacterAndAnUnknownIdEmp
     ASSERT_NE(card->SVGCharacter()->Data(), nullptr);
     EXPECT_EQ(card->SVGCharacter()->Data()->Character, "人_std") << "the scene card draws the visual asset";
     EXPECT_EQ(card->SVGCharacter()->transform()->parent(), card->transform());
+    RunFor(0.1f);  // the masks' turn in the generation queue
     EXPECT_TRUE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
 
     card->Setup(404);
@@ -188,6 +191,7 @@ TEST_F(CharacterCardTest, ASetupByIdTakesTheDictionaryCharacterAndAnUnknownIdEmp
     EXPECT_EQ(PlaysSinceLastProbe(), 0);
 
     card->Setup(2);
+    RunFor(0.1f);
     EXPECT_TRUE(card->SVGCharacter()->StrokeMaskRoot()->activeSelf());
     card->Setup(3);  // "仁" has no glyph data: the glyph of "人" must not stay under its pinyin
     EXPECT_EQ(card->pinyin->text(), "rèn");
@@ -222,6 +226,7 @@ TEST_F(CharacterCardTest, TheUICardDrawsTheCharacterByNameInBlackAndItsButtonPla
     EXPECT_EQ(uiCard->_characterText->text(), "");
     EXPECT_EQ(creator->StrokeMaskRoot(), nullptr);
     uiCard->RefreshVisual(Lookup(2));
+    RunFor(0.1f);
     EXPECT_TRUE(creator->StrokeMaskRoot()->activeSelf());
     uiCard->RefreshVisual(Lookup(5));  // "大" has no glyph data
     EXPECT_EQ(uiCard->_characterText->text(), "大");

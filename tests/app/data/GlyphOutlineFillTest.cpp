@@ -86,15 +86,7 @@ TEST_F(GlyphOutlineFillTest, EveryStrokeOfEveryShippedGlyphFillsItsOutline) {
 TEST_F(GlyphOutlineFillTest, ACharacterDrawnFromItsStrokesCoversItsCentreLines) {
     constexpr int Size = 256;
     constexpr float Scale = 0.25f;
-    engine::Screen::SetResolution(Size, Size);
-    engine::render::RenderSystem::Install(false);
-    auto* eye = engine::GameObject::Create("Main Camera");
-    eye->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(Size * 0.5f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color(1.0f, 0.98f, 0.92f, 1.0f));
+    SetUpPaperScreen(Size, engine::Color(1.0f, 0.98f, 0.92f, 1.0f));
 
     const auto data = SVGCharacterDataLoader::Load("我");
     ASSERT_NE(data, nullptr);

@@ -73,7 +73,12 @@ protected:
         return cards;
     }
     static LessonFlowData Flow(LessonType type = LessonType::Lesson) {
-        return LessonFlowData{1, type, {{{4, 20001}}, {{1, 2}}, {{3}}}};
+        LessonFlowData flow;
+        flow.LessonId = 1;
+        flow.LessonType = type;
+        for (std::vector<int32_t> characters : {std::vector<int32_t>{4, 20001}, {1, 2}, {3}})
+            flow.SectorDataList.emplace_back().CharacterArray = std::move(characters);
+        return flow;
     }
 
     std::shared_ptr<DataManagement::StorageData> child;

@@ -1,10 +1,13 @@
 #include "app/runner/LessonSectorTester.h"
 
+#include <optional>
+
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "app/activities/Activity.h"
 #include "app/activities/ActivityManager.h"
 #include "app/core/SceneName.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/lesson/LessonFlowDataCreator.h"
 #include "app/shell/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -55,15 +58,17 @@ bool LessonSectorTester::FirstSector(int lessonId, std::string& path, int& chara
         error = "the catalogue has no lesson " + std::to_string(lessonId);
         return false;
     }
-    if ((info.MyLessonType != LessonType::Lesson && info.MyLessonType != LessonType::Comprehensive) || info.CharacterIDArray.empty()) {
-        error = std::string("a lesson of type ") + ToString(info.MyLessonType) + " has no sectors of its own yet";
+    const auto plan = Lesson::LessonFlowDataCreator().GetNormalLessonSectorData(lessonId, std::nullopt);
+    if (plan.empty()) {
+        error = std::string("a lesson of type ") + ToString(info.MyLessonType) + " has no sectors in its plan";
         return false;
     }
-    // The first sector of a lesson's plan: one per character, at the lesson's first address.
-    path = engine::Format("Lesson/LessonSectors/{0}/{0}_{1}/{0}_{1}-1", ToString(info.MyLessonType), info.LessonIndex);
-    characterId = info.CharacterIDArray.front();
+    path = plan.front().Path;
+    const auto& characters = plan.front().CharacterArray;
+    characterId = characters.empty() ? 0 : characters.front();
     if (!engine::Resources::LoadPrefab(path)) {
-        error = "no built-in sector " + path + " (the sectors of later chapters come in lesson packs)";
+        // Later chapters' sectors come in lesson packs; practice and challenge sectors are not made yet.
+        error = "no built-in sector " + path + " in the content";
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/core/MiniGameType.h"
+#include "app/lesson/LessonFlowDataCreator.h"
 #include "engine/addressables/ContentBundle.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/io/AtomicFile.h"
@@ -148,14 +149,14 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
         if (info.MyLessonType != LessonType::Lesson && info.MyLessonType != LessonType::Comprehensive) continue;
-        // One sector per character at the lesson's Phase1 addresses ("Lesson/LessonSectors/Lesson/
-        // Lesson_12/Lesson_12-3"); a lesson sector lights the characters up to its own.
-        const std::string type = TB::QL::ToString(info.MyLessonType);
-        const std::string folder = fmt::format("Lesson/LessonSectors/{0}/{0}_{1}/", type, info.LessonIndex);
+        // One sector per character at the lesson plan's Phase1 addresses; a lesson sector lights
+        // the characters up to its own.
         const bool mainLesson = info.MyLessonType == LessonType::Lesson;
         for (std::size_t s = 0; s < characters.size(); ++s) {
-            const std::string name = fmt::format("{}_{}-{}", type, info.LessonIndex, s + 1);
-            sectors.push_back({folder + name, SectorFile(name, characters, mainLesson ? s + 1 : characters.size(), s), lesson.Chapter});
+            const std::string path = TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(
+                info.MyLessonType, info.LessonIndex, static_cast<int>(s) + 1);
+            const std::string name = path.substr(path.rfind('/') + 1);
+            sectors.push_back({path, SectorFile(name, characters, mainLesson ? s + 1 : characters.size(), s), lesson.Chapter});
         }
     }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/render/FontCollection.h"
 
 namespace engine::render {
 namespace {
@@ -94,24 +95,15 @@ std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std:
 }
 
 std::shared_ptr<Font> Font::LoadFamily(const std::filesystem::path& file, std::string_view family) {
-    if (!Library()) return nullptr;
-    FT_Face probe = nullptr;
-    if (FT_New_Face(Library(), file.c_str(), -1, &probe) != 0) {
-        Debug::LogError("Font: cannot open '" + file.string() + "'");
+    // The names come from the file's tables: opening each face to ask costs about a millisecond.
+    std::vector<std::string> families;
+    std::string error;
+    if (!FontCollection::TryReadFamilies(file, families, error)) {
+        Debug::LogError("Font: " + error);
         return nullptr;
     }
-    const long faces = probe->num_faces;
-    FT_Done_Face(probe);
-    for (long i = 0; i < faces; ++i) {
-        auto face = std::make_unique<Face>();
-        if (FT_New_Face(Library(), file.c_str(), i, &face->face) != 0) {
-            face->face = nullptr;
-            continue;
-        }
-        // The matching face is kept open: each opening of a face costs about a millisecond.
-        if (face->face->family_name && family == face->face->family_name) return Open(std::move(face), file.stem().string());
-    }
-    return Load(file, 0);
+    const auto match = std::find(families.begin(), families.end(), family);
+    return Load(file, match == families.end() ? 0 : static_cast<int>(match - families.begin()));
 }
 
 Font* Font::Bold() const {

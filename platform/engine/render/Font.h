@@ -38,7 +38,8 @@ public:
     static std::shared_ptr<Font> Load(const std::filesystem::path& file, int faceIndex = 0);
     // The same from bytes in memory (a font in the content); the font keeps them.
     static std::shared_ptr<Font> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, int faceIndex = 0);
-    // The face of a collection whose family name is `family`, else its first face.
+    // The face of a collection whose family name is `family` (FontCollection), else its first
+    // face; none (and an error logged) when the file cannot be read or is damaged.
     static std::shared_ptr<Font> LoadFamily(const std::filesystem::path& file, std::string_view family);
 
     const std::string& name() const { return _name; }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "tween/TweenSettings.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/MappedLibraries.h"
 #include "engine/testing/TmpfsMount.h"
 #include "engine/testing/FileText.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
@@ -422,42 +422,26 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
     }
 }
 
-// The libraries of the process, by path.
-std::vector<std::string> MappedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* out) {
-            static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name ? info->dlpi_name : "");
-            return 0;
-        },
-        &names);
-    return names;
-}
-
 // The window and sound file libraries are mapped on first use: a headless run of the shipped
 // content that writes no sound maps neither, nor what they pull in.
 TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
     const auto windowOrSound = [](const std::string& name) {
         return name.find("libSDL2") != std::string::npos || name.find("libsndfile") != std::string::npos;
     };
-    for (const auto& name : MappedLibraries()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
+    for (const auto& name : engine::testing::MappedLibraries()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
                           "--headless", "--frames", "30", "--log-level", "none"});
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    for (const auto& name : MappedLibraries()) EXPECT_FALSE(windowOrSound(name)) << name;
+    for (const auto& name : engine::testing::MappedLibraries()) EXPECT_FALSE(windowOrSound(name)) << name;
 }
 
 // The transfer library is mapped by the first request: a run that sends none (a check of the
 // content) maps no curl, nor the TLS and name libraries it pulls in; the first frame of a run,
 // which asks for the privacy policy, maps it.
 TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
-    const auto curlMapped = [] {
-        const auto names = MappedLibraries();
-        return std::any_of(names.begin(), names.end(),
-                           [](const std::string& name) { return name.find("libcurl") != std::string::npos; });
-    };
+    const auto curlMapped = [] { return engine::testing::IsMapped("libcurl"); };
     ASSERT_FALSE(curlMapped()) << "libcurl is mapped before the run";
     const std::string content = std::string(QUILLORA_SOURCE_DIR) + "/content";
     ::testing::internal::CaptureStdout();

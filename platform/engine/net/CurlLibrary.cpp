@@ -7,49 +7,37 @@ namespace {
 
 constexpr const char* Soname = "libcurl.so.4";
 
-struct Loaded {
-    CurlLibrary functions;
-    std::string error;
-    bool ok = false;
-};
-
-Loaded Load() {
-    Loaded loaded;
+bool Load(CurlLibrary& f, std::string& e) {
     SharedLibrary library;
-    auto& f = loaded.functions;
-    std::string& e = loaded.error;
     decltype(&::curl_global_init) globalInit = nullptr;
-    loaded.ok = SharedLibrary::TryOpen(Soname, library, e) && library.Bind(globalInit, "curl_global_init", e) &&
-                library.Bind(f.easy_init, "curl_easy_init", e) && library.Bind(f.easy_cleanup, "curl_easy_cleanup", e) &&
-                library.Bind(f.easy_setopt, "curl_easy_setopt", e) && library.Bind(f.easy_getinfo, "curl_easy_getinfo", e) &&
-                library.Bind(f.easy_strerror, "curl_easy_strerror", e) &&
-                library.Bind(f.slist_append, "curl_slist_append", e) &&
-                library.Bind(f.slist_free_all, "curl_slist_free_all", e) && library.Bind(f.mime_init, "curl_mime_init", e) &&
-                library.Bind(f.mime_free, "curl_mime_free", e) && library.Bind(f.mime_addpart, "curl_mime_addpart", e) &&
-                library.Bind(f.mime_name, "curl_mime_name", e) && library.Bind(f.mime_data, "curl_mime_data", e) &&
-                library.Bind(f.mime_filename, "curl_mime_filename", e) && library.Bind(f.mime_type, "curl_mime_type", e) &&
-                library.Bind(f.multi_init, "curl_multi_init", e) && library.Bind(f.multi_cleanup, "curl_multi_cleanup", e) &&
-                library.Bind(f.multi_add_handle, "curl_multi_add_handle", e) &&
-                library.Bind(f.multi_remove_handle, "curl_multi_remove_handle", e) &&
-                library.Bind(f.multi_perform, "curl_multi_perform", e) &&
-                library.Bind(f.multi_info_read, "curl_multi_info_read", e) && library.Bind(f.multi_poll, "curl_multi_poll", e) &&
-                library.Bind(f.multi_wakeup, "curl_multi_wakeup", e);
+    bool ok = SharedLibrary::TryOpen(Soname, library, e) && library.Bind(globalInit, "curl_global_init", e) &&
+              library.Bind(f.easy_init, "curl_easy_init", e) && library.Bind(f.easy_cleanup, "curl_easy_cleanup", e) &&
+              library.Bind(f.easy_setopt, "curl_easy_setopt", e) && library.Bind(f.easy_getinfo, "curl_easy_getinfo", e) &&
+              library.Bind(f.easy_strerror, "curl_easy_strerror", e) &&
+              library.Bind(f.slist_append, "curl_slist_append", e) &&
+              library.Bind(f.slist_free_all, "curl_slist_free_all", e) && library.Bind(f.mime_init, "curl_mime_init", e) &&
+              library.Bind(f.mime_free, "curl_mime_free", e) && library.Bind(f.mime_addpart, "curl_mime_addpart", e) &&
+              library.Bind(f.mime_name, "curl_mime_name", e) && library.Bind(f.mime_data, "curl_mime_data", e) &&
+              library.Bind(f.mime_filename, "curl_mime_filename", e) && library.Bind(f.mime_type, "curl_mime_type", e) &&
+              library.Bind(f.multi_init, "curl_multi_init", e) && library.Bind(f.multi_cleanup, "curl_multi_cleanup", e) &&
+              library.Bind(f.multi_add_handle, "curl_multi_add_handle", e) &&
+              library.Bind(f.multi_remove_handle, "curl_multi_remove_handle", e) &&
+              library.Bind(f.multi_perform, "curl_multi_perform", e) &&
+              library.Bind(f.multi_info_read, "curl_multi_info_read", e) && library.Bind(f.multi_poll, "curl_multi_poll", e) &&
+              library.Bind(f.multi_wakeup, "curl_multi_wakeup", e);
     // Once, before any handle: curl's global set-up is not safe beside other threads' transfers.
-    if (loaded.ok && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    if (ok && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         e = std::string(Soname) + " did not start";
-        loaded.ok = false;
+        ok = false;
     }
-    if (!loaded.ok) e = "web requests need libcurl: " + e;
-    return loaded;
+    if (!ok) e = "web requests need libcurl: " + e;
+    return ok;
 }
 
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Get(std::string& error) {
-    // Never destroyed: a request may still be cancelled by a static destructor.
-    static const Loaded& loaded = *new Loaded(Load());
-    if (!loaded.ok) error = loaded.error;
-    return loaded.ok ? &loaded.functions : nullptr;
+    return SharedLibrary::LoadOnce(&Load, error);
 }
 
 }  // namespace engine

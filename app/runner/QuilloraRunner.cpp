@@ -400,9 +400,6 @@ int QuilloraRunner::Run(const Options& options) {
     if (!options.settings.empty()) Base::TBBaseData::SetLocalSettingsPath(options.settings);
     engine::Application::SetPlatform(options.platform);
     engine::WebRequest::SetDefaultTimeout(options.requestTimeout.value_or(engine::WebRequest::DefaultTimeout));
-    // The start asks for the privacy policy in its first frame: curl is mapped meanwhile, beside
-    // the framework's and the content's set-up.
-    engine::WebRequest::StartTransport();
     engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     int exitCode = 0;

@@ -194,26 +194,21 @@ int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
 // --- the transport thread -------------------------------------------------------------------
 
 // One thread runs every transfer on a curl multi handle. It never touches the world: a finished
-// transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery). It maps
-// curl itself, first thing, so a thread started ahead of the first request (Start) maps it while
-// the main thread goes on.
+// transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery).
 class Transport {
 public:
     ~Transport() { Shutdown(); }
 
-    void Start() {
-        std::lock_guard lock(_mutex);
-        if (_thread.joinable()) return;
-        _stop = false;
-        _thread = std::thread([this] { Run(); });
-    }
-
-    // Only once the library is mapped (CurlLibrary::Get answered it).
     void Enqueue(std::shared_ptr<WebTransfer> transfer) {
-        Start();
         std::lock_guard lock(_mutex);
+        if (!_thread.joinable()) {
+            _stop = false;
+            _curl = transfer->curl;
+            _multi = _curl->multi_init();
+            _thread = std::thread([this] { Run(); });
+        }
         _incoming.push_back(std::move(transfer));
-        WakeUp();
+        _curl->multi_wakeup(_multi);
     }
 
     void Cancel(const std::shared_ptr<WebTransfer>& transfer) {
@@ -221,7 +216,7 @@ public:
         if (!_thread.joinable()) return;
         std::erase(_incoming, transfer);
         _cancelled.push_back(transfer);
-        WakeUp();
+        _curl->multi_wakeup(_multi);
     }
 
     // Stops the thread and drops every transfer that has not been posted back.
@@ -230,41 +225,29 @@ public:
             std::lock_guard lock(_mutex);
             if (!_thread.joinable()) return;
             _stop = true;
-            WakeUp();
+            _curl->multi_wakeup(_multi);
         }
         _thread.join();
         std::lock_guard lock(_mutex);
         _incoming.clear();
         _cancelled.clear();
-        if (_multi) _curl->multi_cleanup(_multi);
+        _curl->multi_cleanup(_multi);
         _multi = nullptr;
     }
 
 private:
-    // With _mutex held. Before the thread has its multi handle there is nothing to wake: it
-    // looks at the queues and the stop flag once it has made it.
-    void WakeUp() {
-        if (_multi) _curl->multi_wakeup(_multi);
-    }
-
     void Run() {
-        std::string error;
-        const CurlLibrary* curl = CurlLibrary::Get(error);
-        // Without curl no transfer comes: Send fails each request with the library's error.
-        if (!curl) return;
-        CURLM* multi = curl->multi_init();
-        {
-            std::lock_guard lock(_mutex);
-            _curl = curl;
-            _multi = multi;
-        }
         // Transport thread only: the transfers inside the multi handle.
         std::unordered_map<CURL*, std::shared_ptr<WebTransfer>> active;
         std::vector<std::shared_ptr<WebTransfer>> incoming, cancelled, finished;
+        CURLM* multi = nullptr;
+        const CurlLibrary* curl = nullptr;
         for (;;) {
             {
                 std::lock_guard lock(_mutex);
                 if (_stop) break;
+                multi = _multi;
+                curl = _curl;
                 incoming.swap(_incoming);
                 cancelled.swap(_cancelled);
             }
@@ -357,11 +340,6 @@ int& DefaultTimeoutSetting() {  // main thread only
 }  // namespace
 
 int WebRequest::InFlight() { return inFlight; }
-
-void WebRequest::StartTransport() {
-    RegisterReset();
-    TheTransport().Start();
-}
 
 void WebRequest::SetDefaultTimeout(int seconds) { DefaultTimeoutSetting() = std::max(1, seconds); }
 

@@ -72,10 +72,6 @@ public:
     // How many requests have been sent and are still waiting for their answer, in this process.
     // Main thread only.
     static int InFlight();
-    // Starts the transport thread ahead of the first request, for a run that will send one: the
-    // thread maps libcurl (milliseconds of loading) while the caller goes on, so the first Send
-    // finds it mapped or waits only for the rest. Main thread only.
-    static void StartTransport();
     // The deadline, in seconds (at least 1), of answers kept in memory that set none of their
     // own, for requests sent from now on; downloads keep DefaultDownloadTimeout. A run's setting
     // (and a test's short one); a StaticState reset restores DefaultTimeout. Main thread only.

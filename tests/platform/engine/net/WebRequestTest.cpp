@@ -19,7 +19,6 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
-#include "engine/testing/MappedLibraries.h"
 
 using engine::WebRequest;
 using ::testing::HasSubstr;
@@ -317,18 +316,6 @@ TEST_F(WebRequestTest, StatusesFrom400AreHttpErrorsWithTheStatusLine) {
         EXPECT_EQ(request->error(), c.error);
         EXPECT_EQ(request->text(), "no such page");
     }
-}
-
-// curl is mapped by the first request, or ahead of it by the transport thread once started;
-// requests sent while or after it maps go out as any other.
-TEST_F(WebRequestTest, TheTransportStartedAheadMapsCurlForTheFirstRequest) {
-    ASSERT_FALSE(engine::testing::IsMapped("libcurl")) << "curl is mapped before the test";
-    WebRequest::StartTransport();
-    EXPECT_TRUE(StepUntilRealTime([] { return engine::testing::IsMapped("libcurl"); }));
-    EXPECT_EQ(WebRequest::InFlight(), 0);
-    auto request = WebRequest::Get(Url("/hello"));
-    ASSERT_TRUE(SendAndWait(request));
-    EXPECT_EQ(request->responseCode(), 201);
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {

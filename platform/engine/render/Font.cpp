@@ -56,21 +56,25 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Open(std::unique_ptr<Face> face, std::string name) {
     std::shared_ptr<Font> font(new Font());
     font->_name = std::move(name);
-    FT_Face f = face->face;
-    font->_unitsPerEm = f->units_per_EM > 0 ? static_cast<float>(f->units_per_EM) : 1000.0f;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0) {
-        font->_ascent = static_cast<float>(os2->sTypoAscender);
-        font->_descent = static_cast<float>(-os2->sTypoDescender);
-    } else {
-        font->_ascent = static_cast<float>(f->ascender);
-        font->_descent = static_cast<float>(-f->descender);
-    }
-    font->_face = std::move(face);
+    font->Adopt(std::move(face));
     return font;
 }
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceIndex) {
+void Font::Adopt(std::unique_ptr<Face> face) const {
+    FT_Face f = face->face;
+    _unitsPerEm = f->units_per_EM > 0 ? static_cast<float>(f->units_per_EM) : 1000.0f;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0) {
+        _ascent = static_cast<float>(os2->sTypoAscender);
+        _descent = static_cast<float>(-os2->sTypoDescender);
+    } else {
+        _ascent = static_cast<float>(f->ascender);
+        _descent = static_cast<float>(-f->descender);
+    }
+    _face = std::move(face);
+}
+
+std::unique_ptr<Font::Face> Font::OpenFace(const std::filesystem::path& file, int faceIndex) {
     if (!Library()) return nullptr;
     auto face = std::make_unique<Face>();
     if (FT_New_Face(Library(), file.c_str(), faceIndex, &face->face) != 0) {
@@ -78,7 +82,12 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceInde
         Debug::LogError("Font: cannot open face " + std::to_string(faceIndex) + " of '" + file.string() + "'");
         return nullptr;
     }
-    return Open(std::move(face), file.stem().string());
+    return face;
+}
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceIndex) {
+    auto face = OpenFace(file, faceIndex);
+    return face ? Open(std::move(face), file.stem().string()) : nullptr;
 }
 
 std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, int faceIndex) {
@@ -103,7 +112,18 @@ std::shared_ptr<Font> Font::LoadFamily(const std::filesystem::path& file, std::s
         return nullptr;
     }
     const auto match = std::find(families.begin(), families.end(), family);
-    return Load(file, match == families.end() ? 0 : static_cast<int>(match - families.begin()));
+    const int index = match == families.end() ? 0 : static_cast<int>(match - families.begin());
+    std::shared_ptr<Font> font(new Font());
+    font->_name = file.stem().string();
+    font->_openFace = [file, index] { return OpenFace(file, index); };
+    return font;
+}
+
+const Font& Font::Opened() const {
+    if (_openFace) {
+        if (auto face = std::exchange(_openFace, nullptr)()) Adopt(std::move(face));
+    }
+    return *this;
 }
 
 Font* Font::Bold() const {
@@ -113,14 +133,17 @@ Font* Font::Bold() const {
 
 const Font& Font::FaceFor(ui::FontStyle style) const {
     Font* bold = IsBold(style) ? Bold() : nullptr;
-    return bold ? *bold : *this;
+    return (bold ? *bold : *this).Opened();
 }
 
-bool Font::HasGlyph(char32_t character) const { return FT_Get_Char_Index(_face->face, character) != 0; }
+bool Font::HasGlyph(char32_t character) const {
+    return Opened()._face && FT_Get_Char_Index(_face->face, character) != 0;
+}
 
 const Font::Design& Font::DesignOf(char32_t character) const {
     if (const auto it = _design.find(character); it != _design.end()) return it->second;
     Design design;
+    if (!Opened()._face) return _design.emplace(character, design).first->second;
     FT_Face f = _face->face;
     const FT_UInt index = FT_Get_Char_Index(f, character);
     if (FT_Load_Glyph(f, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
@@ -139,9 +162,9 @@ float Font::Advance(char32_t character, float fontSize, ui::FontStyle style) con
     return face.DesignOf(character).advance * fontSize / face._unitsPerEm;
 }
 
-float Font::Ascent(float fontSize) const { return _ascent * fontSize / _unitsPerEm; }
+float Font::Ascent(float fontSize) const { return Opened()._ascent * fontSize / _unitsPerEm; }
 
-float Font::Descent(float fontSize) const { return _descent * fontSize / _unitsPerEm; }
+float Font::Descent(float fontSize) const { return Opened()._descent * fontSize / _unitsPerEm; }
 
 Rect Font::GlyphBounds(char32_t character, float fontSize, ui::FontStyle style) const {
     const Font& face = FaceFor(style);
@@ -184,6 +207,7 @@ std::uint8_t* Font::Allocate(int width, int height, int& stride) {
 
 GlyphBitmap Font::Rasterise(char32_t character, int pixelSize, ui::FontStyle style) {
     GlyphBitmap out;
+    if (!Opened()._face) return out;
     FT_Face f = _face->face;
     if (_face->pixelSize != pixelSize) {
         FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));

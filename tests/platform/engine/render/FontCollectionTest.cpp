@@ -182,5 +182,20 @@ TEST_F(FontFamilyTest, LoadingAFamilyOfADamagedFileLogsWhy) {
         << log().Dump();
 }
 
+// The face is opened when text is first measured: a file whose names read well but whose face
+// FreeType cannot open makes a font at once, and logs the failure, once, when it is first used;
+// the font then measures nothing.
+TEST_F(FontFamilyTest, TheFaceOpensWhenTextIsFirstMeasured) {
+    const auto namesOnly = dataPath() / "names-only.ttc";
+    std::ofstream(namesOnly, std::ios::binary) << Collection({{Windows(1, "A")}, {Windows(1, "B")}});
+    const auto font = Font::LoadFamily(namesOnly, "B");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(log().Count(LogType::Error, "Font:"), 0) << log().Dump();
+    EXPECT_FALSE(font->HasGlyph(U'B'));
+    EXPECT_EQ(font->Advance(U'B', 20.0f, ui::FontStyle::Normal), 0.0f);
+    EXPECT_EQ(font->Glyph(U'B', 20, ui::FontStyle::Normal).width, 0);
+    EXPECT_EQ(log().Count(LogType::Error, "Font: cannot open face 1 of '" + namesOnly.string() + "'"), 1) << log().Dump();
+}
+
 }  // namespace
 }  // namespace engine::render

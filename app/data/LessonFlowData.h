@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 namespace TB::QL {
 

@@ -58,6 +58,7 @@
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/HubRegistry.h"
 #include "app/media/MediaRegistry.h"
+#include "app/lesson/LessonRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
 #include "engine/core/Behaviour.h"
@@ -258,6 +259,7 @@ void AppRegistry::RegisterStartupHooks() {
 void AppRegistry::FillAreaLinks() {
     Common::ShellRegistry::FillLinks();
     MediaRegistry::FillLinks();
+    Lesson::LessonRegistry::FillLinks();
     MiniGamesRegistry::FillLinks();
     StudyCenterRegistry::FillLinks();
     HubRegistry::FillLinks();

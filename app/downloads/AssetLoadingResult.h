@@ -1,12 +1,10 @@
 #pragma once
 
+#include "TBFramework/remotecontent/AssetLoadingResult.h"
+
 namespace TB::QL {
 
-// The outcome of preparing content: everything asked for is on the device, or the user sent the
-// download to the background (the content will come, but not now).
-struct AssetLoadingResult {
-    bool Succeedded = false;
-    bool DoneInBackground = false;
-};
+// The framework's outcome of preparing content, as the app's areas name it.
+using AssetLoadingResult = TB::Common::RemoteContent::AssetLoadingResult;
 
 }  // namespace TB::QL

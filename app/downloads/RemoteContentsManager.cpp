@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "TBFramework/remotecontent/TBRemoteContentManager.h"
 #include "app/core/QLLogger.h"
+#include "app/downloads/AddressableDownloader.h"
 #include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -56,6 +58,21 @@ RemoteContentsManager::DownloadContentsHandler& RemoteContentsManager::OnDownloa
 void RemoteContentsManager::SetDownloader(std::unique_ptr<IDownloader> downloader) { State().idownloader = std::move(downloader); }
 
 IDownloader* RemoteContentsManager::Downloader() { return State().idownloader.get(); }
+
+// The launch check waits for the framework; a failed initialisation is said, and the stored list
+// stays as it was until the next launch.
+static engine::Task<void> InitializeFramework() {
+    try {
+        co_await TB::Common::RemoteContent::TBRemoteContentManager::InitializeAsync(&RemoteContentsManager::VerifyAllPlayerPrefs);
+    } catch (const std::exception& error) {
+        QLLogger::Log(ClassName, std::string("The remote content could not be initialised: ") + error.what(), QLLogger::Type::Error);
+    }
+}
+
+void RemoteContentsManager::Initialize() {
+    if (!State().idownloader) State().idownloader = std::make_unique<AddressableDownloader>();
+    InitializeFramework();
+}
 
 void RemoteContentsManager::VerifyAllPlayerPrefs() {
     auto& state = State();

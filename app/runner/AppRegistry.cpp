@@ -33,6 +33,7 @@
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/starter/TBStarterProxy.h"
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
@@ -109,6 +110,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
+    TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI,
+                                     Core::DownloadContents::RemoteContentCustomUIManager>("RemoteContentCustomUIManager", AppUnit);
     // The account module is part of this build.
     Account::TBAccount::CreateInstance();
 }
@@ -117,6 +120,7 @@ void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
+    Core::DownloadContents::RemoteContentCustomUIManager::RegisterTemplate();
     Core::ShellUtilityTemplates::Register();
     Core::LimitsTemplates::Register();
     Core::UserGuide::UserGuideTemplates::Register();

@@ -1,5 +1,7 @@
 #include "app/shell/ServiceHelper.h"
 
+#include "app/downloads/RemoteContentsManager.h"
+
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
@@ -59,7 +61,8 @@ ServiceHelper::ServiceHelper() {
     // The QA panel's A/B page and the cards edition's explanation packs come with their subsystems.
     Step("TBDiagnostics.Initialize");
     Diagnostics::TBDiagnostics::Initialize();
-    // The remote-content manager comes with the downloadable content.
+    Step("RemoteContentsManager.Initialize");
+    RemoteContentsManager::Initialize();
     Step("CharacterDictionary.Initialize");
     CharacterDictionary::Initialize();
     Step("DiagnosticsProvider");

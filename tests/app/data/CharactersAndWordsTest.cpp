@@ -62,7 +62,7 @@ TEST_F(CharactersAndWordsTest, GlyphDataLoadsByVisualName) {
 }
 
 // Downloadable word content that arrives when the test says so.
-class ScriptedContent : public testing::DownloaderStandIn {
+class ScriptedContent : public TB::QL::testing::DownloaderStandIn {
 public:
     using DownloaderStandIn::InstantiateContentsAsync;
     using DownloaderStandIn::ReleaseContent;

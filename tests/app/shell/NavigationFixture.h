@@ -8,6 +8,7 @@
 #include "../data/ProgressFixture.h"
 #include "../downloads/DownloaderStandIn.h"
 #include "ShellTestSupport.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/shell/IOverlayPopup.h"
 #include "app/shell/Loader.h"
@@ -25,11 +26,10 @@ class ScriptedContentSource : public DownloaderStandIn {
 public:
     struct Request {
         std::vector<std::string> addresses;
-        std::string accessPoint;
     };
 
     engine::Task<AssetLoadingResult> PrepareContents(const std::vector<std::string>& addresses) override {
-        requests->push_back({addresses, {}});
+        requests->push_back({addresses});
         if (!hold) return engine::Task<AssetLoadingResult>::FromResult(answer);
         *pending = engine::TaskCompletionSource<AssetLoadingResult>();
         return pending->GetTask();
@@ -79,6 +79,17 @@ protected:
         content = owned.get();
         requests = content->requests;
         RemoteContentsManager::SetDownloader(std::move(owned));
+    }
+
+    // Forgets the recorded requests and what the door holds as downloaded, so the next request
+    // for the same content reaches the downloader again.
+    void ForgetDownloads() {
+        requests->clear();
+        RemoteContentsManager::RemoveContentsToPlayerPrefs(RemoteContentsManager::ContentsOnDisk());
+    }
+    // The download attempts counted at an access point.
+    static int Attempts(const std::string& accessPoint) {
+        return QLPlayerPrefsHelper::GetInt("Addressable_" + accessPoint + "_TryCount", 1) - 1;
     }
 
     // Runs the load that was asked for to its end; the scene it reached, or "" when none ran.

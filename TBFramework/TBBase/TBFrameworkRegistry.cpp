@@ -16,6 +16,8 @@
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
+#include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
+#include "TBFramework/remotecontent/TBRemoteContentUIGenericVisualizer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
 
@@ -39,6 +41,9 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
 void TBFrameworkRegistry::RegisterImplementations() {
     TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker,
                                      AppContentSharing::TBAppContentSharingDeepLinker>("TBAppContentSharingDeepLinker");
+    // Found like any other remote-content UI; the manager falls back on it only when the app has none.
+    TBBaseReflectionHelper::Register<Common::RemoteContent::ITBRemoteContentUI, Common::RemoteContent::TBRemoteContentUIGeneric>(
+        Common::RemoteContent::TBRemoteContentUIGeneric::ClassName);
 }
 
 void TBFrameworkRegistry::RegisterPrefabs() {
@@ -50,6 +55,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
     MyCenter::TBMyCenterUI::RegisterTemplates();
+    Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
 }
 
 }  // namespace TB::Base

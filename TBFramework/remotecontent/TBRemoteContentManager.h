@@ -93,11 +93,10 @@ public:
     static TBAsyncOperationHandle<engine::Scene> LoadSceneAsync(std::string address,
                                                                 engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
 
-    // Blocking forms; nullptr / an empty scene / an empty list when the engine failed (it logs
-    // why). LoadScene cannot block through the frames a scene load takes: it loads the file
-    // blocking and the scene itself as SceneManager::LoadScene does.
+    // Blocking forms; nullptr or an empty list when the engine failed (its failure is logged as
+    // the engine logs a failure nobody awaited). A scene load takes frames, so it has no
+    // blocking form.
     static engine::GameObject* Instantiate(std::string address);
-    static engine::Scene LoadScene(std::string address, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     template <class T>
     static std::shared_ptr<const T> LoadContent(std::string address);
     template <class T>

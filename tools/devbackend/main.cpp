@@ -3,7 +3,7 @@
 // downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/.
 //
 //   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
-//              [--log-requests]
+//              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS]
 //
 // --store names the folder where the account backend's game-data answers keep what the test
 // account (Backend/TestAccount.json) uploads and the diagnostics user reports; without it the
@@ -12,7 +12,11 @@
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
 // replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
 // by the region the privacy answer gives (--privacy-region: Global, the default, needs no
-// agreement; China shows the agreement popup). Stops on SIGINT/SIGTERM.
+// agreement; China shows the agreement popup). --fail-downloads refuses the first N downloads of
+// a content bundle with 503 (-1: every one), so the app's error dialog and a retry that then
+// succeeds can be seen; --stall-downloads sends half of each bundle, then waits that many seconds
+// before the rest, so the progress dialog and sending a download to the background can be seen.
+// Stops on SIGINT/SIGTERM.
 
 #include <httplib.h>
 #include <pthread.h>
@@ -89,6 +93,11 @@ int main(int argc, char** argv) {
     app.add_flag("--log-requests", logRequests, "Print one line per request");
     app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
+    devbackend::RemoteContentBackend::Faults contentFaults;
+    app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
+        ->check(CLI::Range(-1, 1000000));
+    app.add_option("--stall-downloads", contentFaults.stallSeconds, "Send half of each content bundle, then wait this many seconds")
+        ->check(CLI::Range(0.0, 86400.0));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);
-    const devbackend::RemoteContentBackend remoteContent(std::filesystem::path(contentDir) / "Remote");
+    devbackend::RemoteContentBackend remoteContent(std::filesystem::path(contentDir) / "Remote", contentFaults);
     remoteContent.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
@@ -182,6 +191,7 @@ int main(int argc, char** argv) {
         }
     }
     stopping = true;
+    remoteContent.Stop();
     server.stop();
     listener.join();
     if (failed) return 1;

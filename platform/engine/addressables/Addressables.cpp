@@ -732,6 +732,34 @@ bool Addressables::ClearCache() {
     return cleared;
 }
 
+bool Addressables::RemoveCachedFolder(const fs::path& folder, std::string* error) {
+    const auto refuse = [&](const std::string& why) {
+        if (error) *error = "Addressables: the folder " + folder.string() + " is not removed: " + why;
+        return false;
+    };
+    std::error_code code;
+    if (!fs::exists(fs::symlink_status(folder, code))) return false;
+    // Links resolved, so neither ".." nor a link can lead the removal out of the cache.
+    const fs::path root = fs::weakly_canonical(CacheFolder(), code);
+    const fs::path target = fs::weakly_canonical(folder, code);
+    if (code) return refuse(code.message());
+    const fs::path inside = target.lexically_relative(root);
+    if (inside.empty() || inside == "." || *inside.begin() == "..") return refuse("it is not inside the cache folder " + root.string());
+    for (const auto& [key, asset] : Content().loaded) {
+        if (asset.bundle < 0) continue;
+        const fs::path bundleFolder = fs::weakly_canonical(BundleFile(Content().catalog.bundles()[static_cast<std::size_t>(asset.bundle)]).parent_path(), code);
+        const fs::path relative = bundleFolder.lexically_relative(target);
+        if (!relative.empty() && *relative.begin() != "..") return refuse("the content '" + key + "' in use comes from it");
+    }
+    for (auto it = Content().bundles.begin(); it != Content().bundles.end();) {
+        const fs::path relative = fs::weakly_canonical(it->second.bundle.path(), code).lexically_relative(target);
+        it = !relative.empty() && *relative.begin() != ".." ? Content().bundles.erase(it) : std::next(it);
+    }
+    fs::remove_all(target, code);
+    if (code) return refuse(code.message());
+    return true;
+}
+
 bool Addressables::WaitUntilCompleted(const std::function<bool()>& completed, double timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (!completed()) {

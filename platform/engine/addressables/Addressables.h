@@ -152,6 +152,11 @@ public:
     static Task<bool> ClearDependencyCacheAsync(std::vector<std::string> keys);
     // Removes every cached bundle not in use; false when one had to stay or could not go.
     static bool ClearCache();
+    // Removes one folder inside the cache folder with everything in it; false when there is no
+    // such folder. Refused (false, with the reason in `error`) for any path that is not inside
+    // the cache folder: the folder itself, a path that climbs out of it or leads out through a
+    // link, a folder elsewhere; and for a folder that holds a bundle an asset in use comes from.
+    static bool RemoveCachedFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
     // Blocks the main thread until the task completes, running the main thread's posted work
     // (web answers, worker replies) meanwhile; false when `timeoutSeconds` pass first. Work that

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -19,7 +20,7 @@ TEST_F(RemoteContentBackendTest, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
     ASSERT_TRUE(engine::AtomicFile::Write(folder / "catalog.json", "{}"));
     ASSERT_TRUE(engine::AtomicFile::Write(folder / "pack.bundle", std::string("QLBUNDLE\0\1", 10)));
     ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "secret.txt", "not content"));
-    const devbackend::RemoteContentBackend backend(folder);
+    devbackend::RemoteContentBackend backend(folder);
 
     httplib::Server server;
     backend.Mount(server);
@@ -47,6 +48,79 @@ TEST_F(RemoteContentBackendTest, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
 
     server.stop();
     listener.join();
+}
+
+// A server of one backend on loopback, stopped with the test.
+class Served {
+public:
+    explicit Served(devbackend::RemoteContentBackend& backend) : _backend(backend) {
+        backend.Mount(_server);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _listener = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Served() {
+        _backend.Stop();
+        _server.stop();
+        _listener.join();
+    }
+    httplib::Client Client() const { return httplib::Client("127.0.0.1", _port); }
+
+private:
+    devbackend::RemoteContentBackend& _backend;
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _listener;
+};
+
+TEST_F(RemoteContentBackendTest, AnswersSizesAndRefusesTheFirstDownloadsItIsToldToFail) {
+    const auto folder = contentPath() / "Remote";
+    const std::string pack(1000, 'p');
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "catalog.json", "{}"));
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "pack.bundle", pack));
+    devbackend::RemoteContentBackend backend(folder, {.failDownloads = 2});
+    Served served(backend);
+    auto client = served.Client();
+
+    auto head = client.Head("/content/pack.bundle");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), "1000") << "a HEAD answers the size and spends no refusal";
+    EXPECT_EQ(client.Get("/content/catalog.json")->status, 200) << "the catalogue is never refused";
+    EXPECT_EQ(client.Get("/content/pack.bundle")->status, 503);
+    EXPECT_EQ(client.Get("/content/pack.bundle")->status, 503);
+    auto retried = client.Get("/content/pack.bundle");
+    ASSERT_TRUE(retried);
+    EXPECT_EQ(retried->status, 200);
+    EXPECT_EQ(retried->body, pack);
+}
+
+TEST_F(RemoteContentBackendTest, AStalledDownloadSendsHalfThenWaitsUntilTheBackendStops) {
+    const auto folder = contentPath() / "Remote";
+    const std::string pack(4000, 'p');
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "pack.bundle", pack));
+    devbackend::RemoteContentBackend backend(folder, {.stallSeconds = 600});
+    auto served = std::make_unique<Served>(backend);
+    std::atomic<std::size_t> received = 0;
+    std::atomic<bool> ended = false;
+    bool whole = true;
+    std::thread download([&] {
+        auto client = served->Client();
+        auto answer = client.Get("/content/pack.bundle", [&](const char*, std::size_t length) {
+            received += length;
+            return true;
+        });
+        whole = answer && answer->status == 200 && received == pack.size();
+        ended = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (received < pack.size() / 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(received, pack.size() / 2);
+    EXPECT_FALSE(ended) << "the rest waits";
+    served.reset();
+    download.join();
+    EXPECT_FALSE(whole) << "stopping drops the stalled connection";
+    EXPECT_EQ(received, pack.size() / 2);
 }
 
 }  // namespace

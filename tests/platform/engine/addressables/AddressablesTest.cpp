@@ -356,4 +356,21 @@ TEST_F(AddressablesTest, ClearingTheCacheKeepsTheBundlesInUse) {
     EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), packSize);
 }
 
+TEST_F(AddressablesTest, RemovingACacheFolderKeepsTheOneInUseAndReachesNothingOutsideTheCache) {
+    auto star = Await(Addressables::LoadTextAsync(StarKey));
+    std::string error;
+    EXPECT_FALSE(Addressables::RemoveCachedFolder(Addressables::CacheFolder() / "pack", &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("the content '" + std::string(StarKey) + "' in use comes from it"));
+    EXPECT_FALSE(Addressables::RemoveCachedFolder(Addressables::CacheFolder() / "pack" / "..", &error)) << "the cache itself";
+    EXPECT_THAT(error, ::testing::HasSubstr("is not inside the cache folder"));
+    EXPECT_EQ(Addressables::CachedBundles().size(), 1u);
+
+    Addressables::Release(star);
+    error.clear();
+    EXPECT_TRUE(Addressables::RemoveCachedFolder(Addressables::CacheFolder() / "pack", &error)) << error;
+    EXPECT_TRUE(Addressables::CachedBundles().empty());
+    EXPECT_EQ(Await(Addressables::LoadTextAsync(StarKey))->text(), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+        << "a later load fetches the bundle again";
+}
+
 }  // namespace

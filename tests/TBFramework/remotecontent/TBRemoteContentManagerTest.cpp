@@ -1,0 +1,271 @@
+#include "TBFramework/remotecontent/TBRemoteContentManager.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+
+#include "RemoteContentTestSupport.h"
+#include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
+#include "TBFramework/remotecontent/TaskSaveGuard.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TextAsset.h"
+#include "engine/file/FileReader.h"
+#include "engine/serialization/PrefabFile.h"
+
+namespace TB::Common::RemoteContent::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using Answer = UIScript::Answer;
+
+using TBRemoteContentManagerTest = RemoteContentTest;
+
+std::string RequestLine(const std::string& pack) {
+    return "Request " + engine::FormatNumber(static_cast<float>(pack.size()) / 1000000.0f, "F6");
+}
+
+TEST_F(TBRemoteContentManagerTest, APackNotOnDiskIsAskedForDownloadedWithProgressAndThenFoundOnDisk) {
+    auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::vector<std::string>{PackLabel});
+    bool completed = false;
+    handle.OnComplete() += [&](TBAsyncOperationHandle<AssetLoadingResult>) { completed = true; };
+    EXPECT_THAT(Script().calls, ElementsAre("Loading")) << "the first step happens before the call returns";
+    Await(handle);
+    EXPECT_TRUE(completed);
+    ASSERT_EQ(handle.Status(), TBAsyncOperationStatus::Succeeded) << MessageOf(handle.OperationException());
+    EXPECT_EQ(handle.Result(), AssetLoadingResult(true, false));
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide"));
+    ASSERT_FALSE(Script().progress.empty());
+    EXPECT_EQ(handle.Progress(), Script().progress.back());
+    EXPECT_EQ(Requests("/content/pack.bundle"), 1);
+    EXPECT_TRUE(log().Contains("Not initialized,  waiting until initialization is done."));
+    EXPECT_TRUE(log().Contains("Content requires to download bundle of " + engine::FormatNumber(static_cast<float>(pack.size()) / 1e6f, "") +
+                               "Mb. Content: \n " + PackLabel));
+    EXPECT_TRUE(log().Contains("Downloading dependencies for asset..."));
+
+    Script().calls.clear();
+    auto again = TBRemoteContentManager::PrepareContentForLoadAsync(std::vector<std::string>{BoardKey, StarKey});
+    Await(again);
+    EXPECT_EQ(again.Result(), AssetLoadingResult(true, false));
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide")) << "no request for content on disk";
+    EXPECT_TRUE(log().Contains(std::string("Content already downloaded and ready to load. Content: \n ") + BoardKey + "\n " + StarKey));
+
+    auto onDisk = TBRemoteContentManager::VerifyContentOnDiskAsync(std::string(BoardKey));
+    Await(onDisk);
+    EXPECT_TRUE(onDisk.Result());
+    auto prefab = TBRemoteContentManager::LoadContentAsync<engine::PrefabFile>(BoardKey, true);
+    Await(prefab);
+    ASSERT_NE(prefab.Result(), nullptr);
+    auto notAText = TBRemoteContentManager::LoadContentAsync<engine::TextAsset>(BoardKey, false);
+    Await(notAText);
+    EXPECT_EQ(notAText.Status(), TBAsyncOperationStatus::Succeeded);
+    EXPECT_EQ(notAText.Result(), nullptr) << "an address of another kind loads nothing";
+    auto board = TBRemoteContentManager::InstantiateAsync(BoardKey);
+    Await(board);
+    ASSERT_NE(board.Result(), nullptr);
+    EXPECT_EQ(board.Result()->name(), "Board(Clone)");
+    TBRemoteContentManager::Release(board.Result());
+    TBRemoteContentManager::Release(prefab.Result());
+    EXPECT_EQ(engine::Addressables::LoadedAssetCount(), 0);
+    EXPECT_EQ(TBRemoteContentManager::ActiveTaskCount(), 0) << "ended operations leave no cancellation source behind";
+    EXPECT_EQ(Requests("/content/pack.bundle"), 1);
+}
+
+TEST_F(TBRemoteContentManagerTest, ADeclinedDownloadSucceedsWithNothingAndShowsNoProgress) {
+    Script().answer = Answer::Decline;
+    auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    bool failed = false;
+    handle.OnFailed() += [&](TBAsyncOperationHandle<AssetLoadingResult>) { failed = true; };
+    Await(handle);
+    EXPECT_EQ(handle.Status(), TBAsyncOperationStatus::Succeeded);
+    EXPECT_EQ(handle.Result(), AssetLoadingResult(false, false));
+    EXPECT_FALSE(failed);
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack)));
+    EXPECT_EQ(Requests("/content/pack.bundle"), 0);
+}
+
+TEST_F(TBRemoteContentManagerTest, ALoadAfterADeclinedDownloadNeitherDownloadsNorShowsAnError) {
+    Script().answer = Answer::Decline;
+    auto handle = TBRemoteContentManager::LoadContentAsync<engine::PrefabFile>(BoardKey, true);
+    Await(handle);
+    EXPECT_EQ(handle.Status(), TBAsyncOperationStatus::Failed);
+    EXPECT_EQ(handle.Result(), nullptr);
+    EXPECT_EQ(MessageOf(handle.OperationException()), TBRemoteContentDeclinedError().what());
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack)));
+    EXPECT_FALSE(log().Contains("Something went wrong"));
+    EXPECT_EQ(Requests("/content/pack.bundle"), 0) << "nothing the user declined is downloaded";
+}
+
+TEST_F(TBRemoteContentManagerTest, ADownloadSentToTheBackgroundKeepsReportingAndEndsWithoutHide) {
+    Serve({.failDownloads = 0, .stallSeconds = 0.3});
+    Script().answer = Answer::Background;
+    auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    Await(handle);
+    EXPECT_EQ(handle.Result(), AssetLoadingResult(true, true));
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress"));
+    EXPECT_GE(Script().progress.size(), 2u) << "updates go on after the move to the background";
+}
+
+TEST_F(TBRemoteContentManagerTest, AFailedDownloadShowsTheErrorWhoseClosingDisposesTheUIAndARetrySucceeds) {
+    Serve({.failDownloads = 1, .stallSeconds = 0});
+    auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    Await(handle);
+    ASSERT_EQ(handle.Status(), TBAsyncOperationStatus::Failed);
+    EXPECT_EQ(handle.Result(), AssetLoadingResult(false, false));
+    EXPECT_THAT(MessageOf(handle.OperationException()), ::testing::HasSubstr("was refused"));
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide", "Error"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Something went wrong, cancelling tasks. Error : \n"));
+    EXPECT_EQ(TBRemoteContentManager::ActiveTaskCount(), 0);
+    ASSERT_TRUE(Script().closeError);
+    Script().closeError();
+    EXPECT_EQ(Script().calls.back(), "Dispose");
+    EXPECT_TRUE(engine::Addressables::CachedBundles().empty());
+
+    auto retry = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    Await(retry);
+    EXPECT_EQ(retry.Result(), AssetLoadingResult(true, false));
+    EXPECT_EQ(Requests("/content/pack.bundle"), 2);
+}
+
+TEST_F(TBRemoteContentManagerTest, KillAllTasksStopsAStalledDownloadWithoutATornFileAndARetryFetchesItWhole) {
+    Serve({.failDownloads = 0, .stallSeconds = 600});
+    auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    ASSERT_TRUE(StepUntilRealTime([] { return !Script().progress.empty() && Script().progress.back() >= 0.49f; }, 10))
+        << "half of the bundle arrives, then the backend holds the rest";
+    EXPECT_EQ(TBRemoteContentManager::ActiveTaskCount(), 1);
+    TBRemoteContentManager::KillAllTasks();
+    EXPECT_TRUE(log().Contains("Cancelling all running tasks."));
+    EXPECT_EQ(TBRemoteContentManager::ActiveTaskCount(), 0);
+    Await(handle);
+    EXPECT_EQ(handle.Status(), TBAsyncOperationStatus::Failed);
+    EXPECT_EQ(MessageOf(handle.OperationException()), engine::OperationCanceledError().what());
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Dispose"))
+        << "a cancelled download is not hidden, and a stop on quit shows no error";
+    std::error_code error;
+    for (const auto& file : fs::recursive_directory_iterator(engine::Addressables::CacheFolder(), error)) {
+        EXPECT_FALSE(file.path().extension() == ".bundle") << "no part of the bundle is kept: " << file.path();
+    }
+
+    Serve(devbackend::RemoteContentBackend::Faults());
+    auto retry = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    Await(retry);
+    EXPECT_EQ(retry.Result(), AssetLoadingResult(true, false));
+    std::string kept;
+    ASSERT_TRUE(engine::FileReader::Read(engine::Addressables::CacheFolder() / "pack" / (engine::ContentBundle::Sha256(pack) + ".bundle"), kept));
+    EXPECT_EQ(kept, pack);
+}
+
+TEST_F(TBRemoteContentManagerTest, CallersThatInitialiseTogetherShareOneInitialisation) {
+    int completions = 0;
+    auto first = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    auto second = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    Await(first);
+    Await(second);
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(TBRemoteContentManager::Initialized());
+    EXPECT_EQ(Requests("/content/catalog.json"), 1);
+    EXPECT_EQ(log().Count("Not initialized,  waiting until initialization is done."), 1);
+    EXPECT_EQ(log().Count("Initialization is done."), 1);
+    EXPECT_NE(TaskSaveGuard::Current(), nullptr);
+    auto later = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    EXPECT_TRUE(later.IsCompletedSuccessfully()) << "once initialised, at once";
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(TBRemoteContentManagerTest, AFailedInitialisationFailsEveryCallerWaitingOnItAndCanBeTriedAgain) {
+    WriteResource("ContentCatalog.json", "{\"version\": 1, \"bundles\": 7}");
+    int completions = 0;
+    auto first = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    auto second = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    Await(first);
+    Await(second);
+    EXPECT_TRUE(first.IsFaulted());
+    EXPECT_TRUE(second.IsFaulted()) << "a caller waiting on a failed initialisation learns of it";
+    EXPECT_THAT(MessageOf(second.Exception()), ::testing::HasSubstr("built-in content catalogue"));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(TBRemoteContentManager::Initialized());
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Initialization failed: "));
+
+    fs::remove(contentPath() / "Resources" / "ContentCatalog.json");
+    auto retry = TBRemoteContentManager::InitializeAsync([&] { ++completions; });
+    Await(retry);
+    EXPECT_TRUE(retry.IsCompletedSuccessfully()) << MessageOf(retry.Exception());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TBRemoteContentManagerTest, AStuckInitialisationFailsItsCallersOnceItsTimeIsUp) {
+    engine::testing::LoopbackServer held;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+    held.server().Get("/content/catalog.json", [&](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(20), [&] { return open; });
+        response.status = 404;
+    });
+    held.Start();
+    engine::Addressables::Configure({held.Url("/content"), {}});
+    auto first = TBRemoteContentManager::InitializeAsync();
+    auto second = TBRemoteContentManager::InitializeAsync();
+    RunFor(TBRemoteContentManager::InitializationTimeLimit + 1.0f, 10.0f);
+    EXPECT_TRUE(first.IsFaulted());
+    EXPECT_TRUE(second.IsFaulted());
+    EXPECT_THAT(MessageOf(first.Exception()), ::testing::HasSubstr("did not finish within 90 s"));
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    released.notify_all();
+    held.Stop();
+}
+
+TEST_F(TBRemoteContentManagerTest, TheShippedPacksAreMeasuredThroughTheDevelopmentBackend) {
+    const fs::path shipped = fs::path(QUILLORA_SOURCE_DIR) / "content" / "Remote";
+    Serve(shipped, devbackend::RemoteContentBackend::Faults());
+    auto size = TBRemoteContentManager::GetDownloadSizeAsync({"Lesson Pack 02"});
+    Await(size);
+    ASSERT_EQ(size.Status(), TBAsyncOperationStatus::Succeeded) << MessageOf(size.OperationException());
+    EXPECT_FLOAT_EQ(size.Result(), static_cast<float>(fs::file_size(shipped / "lesson-pack-02.bundle")) / 1e6f);
+}
+
+TEST_F(TBRemoteContentManagerTest, TheBlockingFormsDownloadAndLoadWithoutAFrame) {
+    engine::GameObject* board = TBRemoteContentManager::Instantiate(BoardKey);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->name(), "Board(Clone)");
+    std::vector<std::string> each;
+    const auto texts = TBRemoteContentManager::LoadContent<engine::TextAsset>(
+        std::vector<std::string>{StarKey}, [&](const std::shared_ptr<const engine::TextAsset>& text) { each.push_back(text->name()); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(each, ElementsAre("Star"));
+    EXPECT_EQ(TBRemoteContentManager::LoadContent<engine::TextAsset>(StarKey), texts[0]);
+    EXPECT_FALSE(TBRemoteContentManager::Initialized()) << "the blocking forms leave the manager's initialisation to it";
+    EXPECT_TRUE(Script().calls.empty()) << "and show nothing";
+    TBRemoteContentManager::Release(board);
+    TBRemoteContentManager::Release(texts[0]);
+    TBRemoteContentManager::Release(texts[0]);
+    EXPECT_EQ(engine::Addressables::LoadedAssetCount(), 0);
+}
+
+class SecondRecordingUI : public RecordingUI {};
+
+TEST_F(TBRemoteContentManagerTest, OfTwoAppUIsTheFirstIsUsedWithOneWarning) {
+    Base::TBBaseReflectionHelper::Register<ITBRemoteContentUI, SecondRecordingUI>("SecondRecordingUI");
+    auto& ui = TBRemoteContentManager::UserInterface();
+    EXPECT_EQ(typeid(ui), typeid(RecordingUI));
+    EXPECT_EQ(&TBRemoteContentManager::UserInterface(), &ui);
+    EXPECT_EQ(log().Count("Warning, multiple implementations of custom remote content UI found, using RecordingUI"), 1);
+}
+
+using TBRemoteContentManagerUIChoiceTest = engine::testing::EngineTest;
+
+TEST_F(TBRemoteContentManagerUIChoiceTest, WithoutAnAppUITheGenericOneIsUsed) {
+    Base::TBBaseReflectionHelper::Register<ITBRemoteContentUI, TBRemoteContentUIGeneric>(TBRemoteContentUIGeneric::ClassName);
+    EXPECT_NE(dynamic_cast<TBRemoteContentUIGeneric*>(&TBRemoteContentManager::UserInterface()), nullptr);
+    EXPECT_FALSE(log().Contains("Warning, multiple implementations"));
+}
+
+}  // namespace
+}  // namespace TB::Common::RemoteContent::testing

@@ -1,0 +1,96 @@
+#include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
+
+#include <gmock/gmock.h>
+
+#include "TBFramework/remotecontent/TBRemoteContentUIGenericVisualizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace TB::Common::RemoteContent {
+namespace {
+
+class TBRemoteContentUIGenericTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TBRemoteContentUIGenericVisualizer::RegisterTemplate();
+    }
+    TBRemoteContentUIGenericVisualizer& Visualizer() { return *ui.Visualizer(); }
+    // Taps the button of that name in the visualizer.
+    void Press(const std::string& name) {
+        auto* button = ui.Visualizer()->gameObject()->transform()->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->gameObject()->GetComponent<engine::ui::Button>()->Press();
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& window) { return window && window->activeSelf(); }
+
+    TBRemoteContentUIGeneric ui;
+};
+
+TEST_F(TBRemoteContentUIGenericTest, TheRequestAnswersThroughItsButtonsAndHides) {
+    std::vector<bool> answers;
+    ui.DisplayDownloadRequest(12.5f, [&](bool accepted) { answers.push_back(accepted); });
+    EXPECT_TRUE(Shown(Visualizer().requestUI));
+    EXPECT_EQ(Visualizer().requestText->text(), "This content requires to download additional assets 12.50, would you like to continue?");
+    Press("Canvas/RequestUI/Card/AcceptButton");
+    EXPECT_FALSE(Shown(Visualizer().requestUI));
+    ui.DisplayDownloadRequest(0.004f, [&](bool accepted) { answers.push_back(accepted); });
+    Press("Canvas/RequestUI/Card/CancelButton");
+    EXPECT_THAT(answers, ::testing::ElementsAre(true, false));
+}
+
+TEST_F(TBRemoteContentUIGenericTest, ProgressShowsWholePercentsAndGoesOnUnseenAfterTheMoveToTheBackground) {
+    int movedToBackground = 0;
+    ui.DisplayDownloadProgress([&] { ++movedToBackground; });
+    EXPECT_TRUE(Shown(Visualizer().progressUI));
+    EXPECT_EQ(Visualizer().progressTitleText->text(), "Downloading additional assets, please hold on...");
+    EXPECT_EQ(Visualizer().progressText->text(), "0%");
+    EXPECT_EQ(Visualizer().progressBar->localScale().x, 0.0f);
+    ui.UpdateDownloadProgress(0.999f);
+    EXPECT_EQ(Visualizer().progressText->text(), "99%");
+    EXPECT_EQ(Visualizer().progressBar->localScale().x, 0.999f);
+    Press("Canvas/ProgressUI/Card/BackgroundButton");
+    EXPECT_EQ(movedToBackground, 1);
+    EXPECT_FALSE(Shown(Visualizer().progressUI));
+    ui.UpdateDownloadProgress(1.0f);
+    EXPECT_EQ(Visualizer().progressText->text(), "100%");
+}
+
+TEST_F(TBRemoteContentUIGenericTest, TheErrorWindowStaysUntilDisposeAndTheNextCallBuildsAnew) {
+    int closed = 0;
+    ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [&] { ++closed; });
+    EXPECT_EQ(Visualizer().errorText->text(), "Something went wrong, please make sure you are connected to the internet and try again.");
+    Press("Canvas/ErrorUI/Card/CloseButton");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Shown(Visualizer().errorUI));
+    const int first = Visualizer().gameObject()->GetInstanceID();
+    ui.Dispose();
+    EXPECT_EQ(ui.Visualizer(), nullptr);
+    Step();
+    ui.Hide();
+    ASSERT_NE(ui.Visualizer(), nullptr);
+    EXPECT_NE(Visualizer().gameObject()->GetInstanceID(), first);
+}
+
+TEST_F(TBRemoteContentUIGenericTest, TheWaitingDotsCycleAndStartAgainAfterHide) {
+    ui.DisplayGenericLoading();
+    Step();
+    EXPECT_EQ(Visualizer().genericLoadingText->text(), ".");
+    RunFor(1.05f);
+    EXPECT_EQ(Visualizer().genericLoadingText->text(), ". .");
+    RunFor(2.0f);
+    EXPECT_EQ(Visualizer().genericLoadingText->text(), ".") << "after the last, the first again";
+    RunFor(1.0f);
+    ui.Hide();
+    EXPECT_FALSE(Shown(Visualizer().genericLoadingUI));
+    EXPECT_FALSE(Visualizer().loadingAnimationRoutine.IsRunning());
+    ui.DisplayGenericLoading();
+    Step();
+    EXPECT_EQ(Visualizer().genericLoadingText->text(), ".");
+}
+
+}  // namespace
+}  // namespace TB::Common::RemoteContent

@@ -33,6 +33,7 @@
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/starter/TBStarterProxy.h"
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/DownloadContents/RemoteContentConsoleCommands.h"
 #include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
@@ -253,6 +254,7 @@ void AppRegistry::RegisterStartupHooks() {
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
+    Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();

@@ -16,15 +16,17 @@ namespace QuilloraContent {
 //
 //   Resources/Lesson/LessonSectors/Common/{CharacterCard,TapTarget}.prefab.json
 //                                              the parts every sector nests
-//   Lesson/LessonSectors/Lesson/<index>/Lesson_<index>-<sector>.prefab.json
+//   Lesson/LessonSectors/Lesson/Lesson_<index>/Lesson_<index>-<sector>.prefab.json
 //                                              one sector per character of a lesson
-//   Lesson/LessonSectors/Comprehensive/<index>/Comprehensive_<index>.prefab.json
+//   Lesson/LessonSectors/Comprehensive/Comprehensive_<index>/Comprehensive_<index>-<sector>.prefab.json
 //   MiniGame/<game>/<game>Round.prefab.json  one round of each mini-game
 //
 // The first chapter's sectors and the mini-game rounds are built in (under Resources); the
 // sectors of every later chapter go into that chapter's bundle ("lesson-pack-02", label
-// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json. The same
-// input always gives the same bytes.
+// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json, beside the
+// packs every downloadable lesson needs: "lesson-common" (Lesson/Background/Beach_01),
+// "lesson-animals" (Lesson/Animals/Vandel) and "minigames" (MiniGame/GamePrefabs/MiniGame_<game>
+// of every game that does not ship with the app). The same input always gives the same bytes.
 struct ContentPrefabs {
     // Path in the content folder ("Resources/..." or "Remote/...") → bytes.
     std::map<std::string, std::string> files;

@@ -48,23 +48,27 @@ protected:
 
 TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEveryFileLoads) {
     const auto made = ContentPrefabs::Build(catalogue, miniGames, dictionary);
-    EXPECT_THAT(made.files, Contains(Key("Resources/Lesson/LessonSectors/Lesson/1/Lesson_1-2.prefab.json")));
+    EXPECT_THAT(made.files, Contains(Key("Resources/Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2.prefab.json")));
     EXPECT_THAT(made.files, Contains(Key("Resources/MiniGame/Caterpillar/CaterpillarRound.prefab.json")));
     EXPECT_THAT(made.files, Contains(Key("Remote/lesson-pack-02.bundle")));
-    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab.json"), 0u);
+    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab.json"), 0u);
     EXPECT_EQ(ContentPrefabs::Build(catalogue, miniGames, dictionary).files, made.files) << "the same input gives the same bytes";
 
     made.Write(contentPath());
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
-    EXPECT_EQ(report.bundles, 1);
-    EXPECT_EQ(report.entries, 3) << "two sectors of lesson 2 and the comprehensive lesson";
+    EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common background and the animal pack";
+    EXPECT_EQ(report.entries, 8) << "two sectors of lesson 2, one per character of the comprehensive lesson, and two shared";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
     ASSERT_TRUE(remote) << errors.ToString();
-    EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 3u);
-    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab"), nullptr);
+    EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 6u);
+    // The addresses the package rules name for a downloadable lesson.
+    for (const char* key : {"Lesson/Background/Beach_01.prefab", "Lesson/Animals/Vandel.prefab",
+                            "Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-1.prefab"})
+        EXPECT_NE(remote->Find(std::string("Assets/QLAssets/ResourcesAddressable/") + key), nullptr) << key;
+    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab"), nullptr);
 }
 
 TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {

@@ -118,12 +118,9 @@ engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(std::vec
         co_return AssetLoadingResult{succeeded, false};
     }
 
-    std::vector<engine::TaskCompletionSource<bool>> mine;
-    for (const auto& address : addresses) {
-        if (FindDownloading(address) != state.downloadingContentList.end()) continue;
-        mine.emplace_back();
-        state.downloadingContentList.emplace_back(address, mine.back());
-    }
+    for (const auto& address : addresses)
+        if (FindDownloading(address) == state.downloadingContentList.end())
+            state.downloadingContentList.emplace_back(address, engine::TaskCompletionSource<bool>());
     const int tryCount = QLPlayerPrefsHelper::GetInt(TryCountKey(accessPoint), 1);
     QLPlayerPrefsHelper::SetInt(TryCountKey(accessPoint), tryCount + 1);
     DownloadsLinks::LogAddressableDownloadBegin(accessPoint, tryCount);

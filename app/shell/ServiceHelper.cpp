@@ -1,7 +1,5 @@
 #include "app/shell/ServiceHelper.h"
 
-#include "app/downloads/RemoteContentsManager.h"
-
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
@@ -9,6 +7,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/downloads/RemoteContentsManager.h"
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/core/InputBlocker.h"
 #include "app/shell/GameManager.h"

@@ -15,6 +15,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Time.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/serialization/SceneFile.h"
 #include "engine/text/Format.h"
@@ -49,17 +50,6 @@ InternalOperations& State() {
     static const engine::StaticStateReset reset("TB::Common::RemoteContent::TBRemoteContentManager",
                                                 [] { state = InternalOperations(); });
     return state;
-}
-
-std::string Describe(const std::exception_ptr& failure) {
-    if (!failure) return "unknown failure";
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
 }
 
 template <class E>
@@ -116,10 +106,10 @@ void HandleAsyncOperationFailed(const std::exception_ptr& failure) {
     // The user's own "no", and a stop the manager asked for (the app quits), are no errors to
     // show.
     if (Is<TBRemoteContentDeclinedError>(failure)) {
-        TBRemoteContentLogger::Log(Describe(failure));
+        TBRemoteContentLogger::Log(engine::Debug::Describe(failure));
         return;
     }
-    TBRemoteContentLogger::LogError("Something went wrong, cancelling tasks. Error : \n" + Describe(failure));
+    TBRemoteContentLogger::LogError("Something went wrong, cancelling tasks. Error : \n" + engine::Debug::Describe(failure));
     if (Is<engine::OperationCanceledError>(failure)) return;
     GetUserInterface().DisplayErrorMessage(failure, &OnErrorMessageClosed);
 }

@@ -16,6 +16,7 @@
 #include "engine/addressables/Addressables.h"
 #include "engine/addressables/ContentBundle.h"
 #include "engine/addressables/ContentCatalog.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
@@ -136,15 +137,7 @@ protected:
         EXPECT_TRUE(StepUntilRealTime([&] { return task.IsCompleted(); }, 10)) << "the task did not complete";
     }
 
-    static std::string MessageOf(const std::exception_ptr& failure) {
-        if (!failure) return "(none)";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "(not an error)";
-    }
+    static std::string MessageOf(const std::exception_ptr& failure) { return failure ? engine::Debug::Describe(failure) : "(none)"; }
 
     std::string pack;
     std::unique_ptr<devbackend::RemoteContentBackend> backend;

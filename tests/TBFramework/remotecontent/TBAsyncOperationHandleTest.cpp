@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/CancellationToken.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -22,13 +23,7 @@ engine::Task<int> Failing(std::exception_ptr failure) {
     return source.GetTask();
 }
 
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
+std::string MessageOf(const std::exception_ptr& failure) { return engine::Debug::Describe(failure); }
 
 TEST_F(TBAsyncOperationHandleTest, AFinishedTaskIsReportedAfterOnePassOfTheLoopToCallbacksAttachedAfterCreation) {
     TBAsyncOperationHandle<int> handle(engine::Task<int>::FromResult(7));

@@ -128,9 +128,13 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     engine::ContentCatalogRecord record;
     record.version = engine::ContentCatalog::Version;
     std::map<int, std::vector<engine::ContentBundle::File>> packs;
+    // The built-in catalogue names the shipped sectors, so that asking for them finds them on disk.
+    engine::ContentCatalogRecord builtIn;
+    builtIn.version = engine::ContentCatalog::Version;
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {
             made.files["Resources/" + sector.path + ".prefab.json"] = sector.text;
+            builtIn.entries.push_back({AddressRoot + sector.path + ".prefab", engine::ContentKind::Prefab, "", sector.path, {}});
             continue;
         }
         packs[sector.chapter].push_back({sector.path + ".prefab.json", sector.text});
@@ -166,6 +170,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         addBundle(bundle, files);
     }
     made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);
+    made.files["Resources/ContentCatalog.json"] = engine::ContentCatalog::Write(builtIn);
 
     for (const auto& game : miniGames.Datas) {
         const std::string name = TB::QL::ToString(game.GameType);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ constexpr const char* Mark = RemoteContentsManager::RemoteContentsPlayerPrefsMar
 class ScriptedDownloader : public DownloaderStandIn {
 public:
     engine::Task<bool> VerifyContentOnDisk(const std::vector<std::string>& addresses) override {
-        return engine::Task<bool>::FromResult(std::ranges::all_of(addresses, [this](const std::string& a) {
-            return std::ranges::find(*onDisk, a) != onDisk->end();
+        return engine::Task<bool>::FromResult(std::all_of(addresses.begin(), addresses.end(), [this](const std::string& a) {
+            return std::find(onDisk->begin(), onDisk->end(), a) != onDisk->end();
         }));
     }
     engine::Task<AssetLoadingResult> PrepareContents(const std::vector<std::string>& addresses) override {

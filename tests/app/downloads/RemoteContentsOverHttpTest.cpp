@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,31 @@ TEST_F(RemoteContentsOverHttpTest, AFailedDownloadShowsTheErrorAndLeavesNothingR
     EXPECT_EQ(Finish(preparing), AssetLoadingResult(false, false));
     EXPECT_FALSE(RemoteContentsManager::IsContentOnDisk(Chapter2[0]));
     EXPECT_TRUE(engine::Addressables::CachedBundles().empty()) << "no torn bundle is left in the cache";
+}
+
+TEST_F(RemoteContentsOverHttpTest, InstantiationsHandBackTheObjectOrNothing) {
+    Serve();
+    // The animal pack, asked for by its short address.
+    std::vector<std::string> list = {"Lesson/Animals/Vandel"};
+    auto preparing = RemoteContentsManager::PrepareContents(list, "Lesson_8");
+    ASSERT_TRUE(WaitForRequest());
+    ui()->acceptButton->Press();
+    ASSERT_EQ(Finish(preparing), AssetLoadingResult(true, false));
+
+    auto made = RemoteContentsManager::InstantiateContentsAsync("Lesson/Animals/Vandel");
+    ASSERT_TRUE(StepUntilRealTime([&made] { return made.IsCompleted(); }, 10));
+    ASSERT_NE(made.Result(), nullptr);
+    EXPECT_EQ(made.Result()->name(), "Vandel(Clone)");
+    RemoteContentsManager::ReleaseContent(made.Result());
+
+    std::optional<bool> called;
+    engine::GameObject* handed = nullptr;
+    RemoteContentsManager::InstantiateContents<engine::GameObject>("Lesson/NoSuchThing", [&](engine::GameObject* instance) {
+        called = true;
+        handed = instance;
+    });
+    ASSERT_TRUE(StepUntilRealTime([&called] { return called.has_value(); }, 10));
+    EXPECT_EQ(handed, nullptr) << "a failed instantiation hands back nothing";
 }
 
 }  // namespace

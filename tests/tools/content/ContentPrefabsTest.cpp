@@ -58,7 +58,8 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common background and the animal pack";
-    EXPECT_EQ(report.entries, 8) << "two sectors of lesson 2, one per character of the comprehensive lesson, and two shared";
+    EXPECT_EQ(report.entries, 10)
+        << "two sectors of lesson 2, one per character of the comprehensive lesson, two shared, and lesson 1's two built in";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
@@ -69,6 +70,11 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
                             "Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-1.prefab"})
         EXPECT_NE(remote->Find(std::string("Assets/QLAssets/ResourcesAddressable/") + key), nullptr) << key;
     EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab"), nullptr);
+    const auto builtIn = engine::ContentCatalog::Parse(made.files.at("Resources/ContentCatalog.json"), "ContentCatalog.json", errors);
+    ASSERT_TRUE(builtIn) << errors.ToString();
+    const auto* shipped = builtIn->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2.prefab");
+    ASSERT_NE(shipped, nullptr) << "a shipped sector is known by its key";
+    EXPECT_EQ(shipped->bundle, -1) << "and needs no download";
 }
 
 TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {

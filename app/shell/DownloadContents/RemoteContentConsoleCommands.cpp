@@ -7,6 +7,7 @@
 
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/shell/DownloadContents/QLRemoteContentCacheUtil.h"
 #include "app/shell/GameJumpHelper.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
@@ -40,6 +41,22 @@ engine::Task<void> Prepare(std::vector<std::string> addresses) {
     Say(std::string("prepared: Succeedded ") + Flag(result.Succeedded) + ", DoneInBackground " + Flag(result.DoneInBackground));
 }
 
+engine::Task<void> ShowChapterCaches() {
+    const auto states = co_await Utils::QLRemoteContentCacheUtil::GetChapterCacheStates();
+    for (const auto& [chapter, cached] : states)
+        Say("chapter " + std::to_string(chapter) + (cached ? " is on the device" : " is not on the device") + " (" +
+            Utils::QLRemoteContentCacheUtil::GetChapterResourcePath(chapter) + ")");
+}
+
+engine::Task<void> DeleteChapter(int chapter) {
+    co_await Utils::QLRemoteContentCacheUtil::DeleteChapterCache(chapter);
+    Say("chapter " + std::to_string(chapter) + "'s pack deleted from the cache");
+}
+
+bool ParseNumber(const std::vector<std::string>& args, int& number) {
+    return args.size() == 1 && std::from_chars(args[0].data(), args[0].data() + args[0].size(), number).ptr == args[0].data() + args[0].size();
+}
+
 }  // namespace
 
 void RemoteContentConsoleCommands::Register() {
@@ -49,6 +66,17 @@ void RemoteContentConsoleCommands::Register() {
                                      &EnterLesson);
     Base::TBConsole::RegisterCommand("RemoteContent.Prepare", "Prepares content addresses: RemoteContent.Prepare ADDRESS...",
                                      [](const std::vector<std::string>& args) { Prepare(args); });
+    Base::TBConsole::RegisterCommand("RemoteContent.ChapterCaches", "Tells for every chapter whether its pack is on the device.",
+                                     [](const std::vector<std::string>&) { ShowChapterCaches(); });
+    Base::TBConsole::RegisterCommand("RemoteContent.DeleteChapter", "Deletes one chapter's pack from the cache: RemoteContent.DeleteChapter CHAPTER.",
+                                     [](const std::vector<std::string>& args) {
+                                         int chapter = 0;
+                                         if (!ParseNumber(args, chapter)) {
+                                             engine::Debug::LogWarning("RemoteContent.DeleteChapter needs a chapter: RemoteContent.DeleteChapter 2");
+                                             return;
+                                         }
+                                         DeleteChapter(chapter);
+                                     });
     Base::TBConsole::RegisterCommand("RemoteContent.ClearCache", "Deletes every downloaded bundle.", [](const std::vector<std::string>&) {
         RemoteContentsManager::ClearCache();
         Say("cache cleared");

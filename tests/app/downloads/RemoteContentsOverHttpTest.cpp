@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "RemoteContentBackend.h"
+#include "app/shell/DownloadContents/QLRemoteContentCacheUtil.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/remotecontent/ITBRemoteContentUI.h"
 #include "app/downloads/AddressableDownloader.h"
@@ -154,6 +157,41 @@ TEST_F(RemoteContentsOverHttpTest, InstantiationsHandBackTheObjectOrNothing) {
     ASSERT_TRUE(StepUntilRealTime([&called] { return called.has_value(); }, 10));
     EXPECT_EQ(handed, nullptr) << "a failed instantiation hands back nothing";
 }
+
+// The downloads page's view of the chapters: chapter 2's pack is not on the device until it is
+// downloaded, is once it is, and is not again after its deletion; a chapter whose address the
+// catalogue does not know counts as not cached, with the reason logged.
+TEST_F(RemoteContentsOverHttpTest, AChaptersPackIsCachedOnceDownloadedAndNotOnceDeleted) {
+    using Utils::QLRemoteContentCacheUtil;
+    std::ifstream shipped(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content/Resources/Lesson/LessonConfigs.json");
+    WriteResource("Lesson/LessonConfigs.json", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Serve();
+    EXPECT_EQ(QLRemoteContentCacheUtil::GetChapterResourcePath(2),
+              "Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_8/Lesson_8-1.prefab")
+        << "the chapter's last main lesson, sector 1";
+    EXPECT_EQ(QLRemoteContentCacheUtil::GetChapterResourcePath(99), "") << "no such chapter";
+    const auto states = [this] {
+        auto task = QLRemoteContentCacheUtil::GetChapterCacheStates();
+        EXPECT_TRUE(StepUntilRealTime([&task] { return task.IsCompleted(); }, 10));
+        return task.Result();
+    };
+    auto before = states();
+    EXPECT_EQ(before.size(), 4u) << "every chapter of the catalogue";
+    EXPECT_FALSE(before.at(2));
+
+    std::vector<std::string> list = Chapter2;
+    auto preparing = RemoteContentsManager::PrepareContents(list, "Lesson_8");
+    ASSERT_TRUE(WaitForRequest());
+    ui()->acceptButton->Press();
+    ASSERT_EQ(Finish(preparing), AssetLoadingResult(true, false));
+    EXPECT_TRUE(states().at(2));
+
+    auto deleting = QLRemoteContentCacheUtil::DeleteChapterCache(2);
+    ASSERT_TRUE(StepUntilRealTime([&deleting] { return deleting.IsCompleted(); }, 10));
+    EXPECT_FALSE(deleting.IsFaulted());
+    EXPECT_FALSE(states().at(2));
+}
+
 
 }  // namespace
 }  // namespace TB::QL::testing

@@ -12,6 +12,8 @@
 //   BM_FirstFrameProcess against BM_HelpProcess: a headless process to its first frame against
 //                          `quillora --help` as a process, both whole (exec to exit); the ratio
 //                          shows what start-up costs beyond exec and the dynamic loader.
+//   BM_FirstFrameMarkProcess: the same run, timed from exec to the end of its first frame, what
+//                          a person waits for (the app's --frame-mark), then waited for to its exit.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +133,49 @@ bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Starts the app with `args` and the write end of a pipe as `--frame-mark 1:FD`; `marked` is when
+// the mark came (or the exit, when none did). True when the mark came and the app exited 0.
+bool RunAppToFirstFrame(const std::filesystem::path& binary, std::vector<std::string> args,
+                        std::chrono::steady_clock::time_point& marked) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    // The child's copy, made by dup2, is the one not closed on exec.
+    constexpr int MarkFd = 3;
+    args.insert(args.end(), {"--frame-mark", "1:" + std::to_string(MarkFd)});
+    args.insert(args.begin(), binary.string());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], MarkFd);
+    pid_t pid = 0;
+    int status = -1;
+    char byte = 0;
+    ssize_t got = 0;
+    const bool started = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    close(pipeEnds[1]);
+    if (started) {
+        // Ends with the byte, or with nothing once the app has exited without writing it.
+        do {
+            got = read(pipeEnds[0], &byte, 1);
+        } while (got == -1 && errno == EINTR);
+        marked = std::chrono::steady_clock::now();
+        waitpid(pid, &status, 0);
+    }
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    return got == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The arguments of a headless run of one frame on a fresh data folder, offline.
+std::vector<std::string> FirstFrameArguments(const std::filesystem::path& data) {
+    return {"--headless", "--frames", "1", "--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+            data.string(), "--log-level", "error", "--settings", OfflineSettings(data).string()};
+}
+
 // A new app process each time with the arguments `arguments` makes for a fresh data folder.
 template <class Arguments>
 void RunAppProcesses(benchmark::State& state, Arguments arguments, const char* failure) {
@@ -170,16 +217,32 @@ BENCHMARK(BM_HelpProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 // A headless run to its first frame and out: beyond the floor, the engine's and the app's
 // start-up and the first frame of "TBStarter", drawn into no window.
 void BM_FirstFrameProcess(benchmark::State& state) {
-    RunAppProcesses(
-        state,
-        [](const std::filesystem::path& data) {
-            return std::vector<std::string>{"--headless", "--frames", "1", "--content",
-                                            std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
-                                            "--log-level", "error", "--settings", OfflineSettings(data).string()};
-        },
-        "the headless run did not quit cleanly after its first frame");
+    RunAppProcesses(state, FirstFrameArguments, "the headless run did not quit cleanly after its first frame");
 }
 BENCHMARK(BM_FirstFrameProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same run to the end of its first frame: the time is set by hand, from just before the
+// spawn to the mark; the wait for the exit after it is not counted.
+void BM_FirstFrameMarkProcess(benchmark::State& state) {
+    const auto binary = AppBinary();
+    if (!std::filesystem::exists(binary)) {
+        state.SkipWithError(("no app binary at " + binary.string()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        bench::TempFolder data("quillora-cold-start");
+        auto args = FirstFrameArguments(data.path());
+        const auto start = std::chrono::steady_clock::now();
+        auto marked = start;
+        if (!RunAppToFirstFrame(binary, std::move(args), marked)) {
+            state.SkipWithError("the headless run marked no first frame or did not quit cleanly after it");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(marked - start).count());
+    }
+    bench::PerItem(state, "ns_per_process", 1);
+}
+BENCHMARK(BM_FirstFrameMarkProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace
 
@@ -187,5 +250,7 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
         reporter.RatioInMs("first frame", "BM_FirstFrameProcess/min_time:2.000/real_time", "BM_HelpProcess/min_time:2.000/real_time",
                            "ns_per_process", "1.3x");
+        reporter.RatioInMs("exec to first frame", "BM_FirstFrameMarkProcess/min_time:2.000/manual_time",
+                           "BM_HelpProcess/min_time:2.000/real_time", "ns_per_process", "1.3x");
     });
 }

@@ -21,6 +21,7 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/DeepLinkOption.h"
+#include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/LoaderAnnouncer.h"
@@ -244,6 +245,16 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
             std::string error;
             return FrameOutput::TryParseShot(value, shot, error) ? std::string() : error;
         });
+    std::string frameMark;
+    cli.add_option("--frame-mark", frameMark,
+                   "write one byte to the open file descriptor FD once frame FRAME has been drawn, for timing the "
+                   "start from outside")
+        ->type_name("FRAME:FD")
+        ->check([](const std::string& value) {
+            FrameMark::Mark mark;
+            std::string error;
+            return FrameMark::TryParse(value, mark, error) ? std::string() : error;
+        });
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
@@ -337,6 +348,12 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     for (const auto& text : screenshots) {
         std::string error;
         FrameOutput::TryParseShot(text, options.screenshots.emplace_back(), error);
+    }
+    if (!frameMark.empty()) {
+        std::string error;
+        FrameMark::Mark mark;
+        FrameMark::TryParse(frameMark, mark, error);
+        options.frameMark = mark;
     }
     options.window = window && !headless;
     options.steppedClock = steppedClock;
@@ -446,10 +463,14 @@ int QuilloraRunner::Run(const Options& options) {
         // text out as the window shows it.
         engine::render::RenderSystem::Install(true);
         FrameOutput output;
+        FrameMark frameMark;  // after the output, so its mark follows the drawing
         std::string outputError;
         if (!output.Start(options.window, options.screenshots, outputError)) {
             std::fprintf(stderr, "quillora: --window needs a display: %s; run with --headless, or where DISPLAY is set\n",
                          outputError.c_str());
+            exitCode = 1;
+        } else if (!frameMark.Start(options.frameMark ? &*options.frameMark : nullptr, outputError)) {
+            std::fprintf(stderr, "quillora: --frame-mark: %s\n", outputError.c_str());
             exitCode = 1;
         } else {
             if (!options.deepLink.empty()) DeepLinkOption::Leave(runtime, options.deepLink, options.deepLinkUrl);

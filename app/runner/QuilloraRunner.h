@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/SceneName.h"
+#include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/ScreenOption.h"
 #include "engine/core/Application.h"
@@ -40,6 +41,7 @@ public:
         std::string deepLinkUrl;
         std::string touchScriptPath;
         std::vector<FrameOutput::Shot> screenshots;
+        std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD
         bool window = false;
         bool steppedClock = false;
         std::string quitAtScene;

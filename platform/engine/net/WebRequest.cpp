@@ -21,11 +21,20 @@ namespace engine {
 
 namespace detail {
 
-// One transfer. Built on the main thread, then owned by the transport thread until it is posted
-// back to the main thread's runner (whose queue orders that hand-over); only the progress
-// atomics are shared while it runs.
+// One transfer. Described on the main thread, then owned by the transport thread, which maps curl
+// and makes the handle from the description, until it is posted back to the main thread's runner
+// (whose queue orders that hand-over); only the progress atomics are shared while it runs.
 struct WebTransfer {
-    const CurlLibrary* curl = nullptr;  // mapped before the transfer is made
+    // The description, set by Send.
+    std::string url;
+    long timeoutSeconds = 0;
+    bool post = false;       // `body` goes as the POST body
+    bool multipart = false;  // `sections` go as a multipart POST body
+    std::vector<MultipartFormSection> sections;
+    std::vector<std::string> headerLines;
+
+    // Set on the transport thread when the handle is made.
+    const CurlLibrary* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     curl_mime* mime = nullptr;
@@ -45,6 +54,7 @@ struct WebTransfer {
     bool headersTooLarge = false;  // they passed MaxResponseHeadersSize and were cut there
     bool headersEnded = false;     // the current response's blank line has arrived
     bool connected = false;        // a server was reached (curl's primary address is known)
+    std::string setupError;        // no handle could be made: curl is missing or refused
 
     // Set before the transfer starts.
     uint64_t maxSize = 0;
@@ -100,6 +110,7 @@ bool IsHttpAddress(std::string_view url) {
 }
 
 std::string NetworkErrorText(const WebTransfer& transfer) {
+    if (!transfer.setupError.empty()) return transfer.setupError;
     if (transfer.tooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
         return "Response exceeds the limit of " + std::to_string(transfer.maxSize) + " bytes";
     // curl calls a header line too long for its buffer "out of memory"; body bytes need no buffer.
@@ -191,32 +202,89 @@ int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
     return 0;
 }
 
+// Transport thread: makes the transfer's curl handle from its description; false, with the
+// transfer failed, when curl refuses.
+bool MakeHandle(const CurlLibrary* curl, WebTransfer& transfer) {
+    transfer.curl = curl;
+    CURL* easy = curl->easy_init();
+    if (!easy) {
+        transfer.setupError = "Unable to create the transfer";
+        transfer.result = CURLE_FAILED_INIT;
+        return false;
+    }
+    transfer.easy = easy;
+    curl->easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    // An announced length above the limit fails before any of the body is read.
+    curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(
+                                                          transfer.maxSize, std::numeric_limits<curl_off_t>::max())));
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl->easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl->easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    // However the bytes trickle in: the stall timers above this layer restart on every byte.
+    curl->easy_setopt(easy, CURLOPT_TIMEOUT, transfer.timeoutSeconds);
+    if (transfer.post) {
+        static const char empty = '\0';
+        const void* data = transfer.body.empty() ? static_cast<const void*>(&empty) : transfer.body.data();
+        curl->easy_setopt(easy, CURLOPT_POST, 1L);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDS, data);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    } else if (transfer.multipart) {
+        transfer.mime = curl->mime_init(easy);
+        for (const auto& section : transfer.sections) {
+            curl_mimepart* part = curl->mime_addpart(transfer.mime);
+            curl->mime_name(part, section.name.c_str());
+            curl->mime_data(part, reinterpret_cast<const char*>(section.data.data()), section.data.size());
+            if (!section.fileName.empty()) curl->mime_filename(part, section.fileName.c_str());
+            if (!section.contentType.empty()) curl->mime_type(part, section.contentType.c_str());
+        }
+        curl->easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+    }
+    for (const auto& line : transfer.headerLines) transfer.headerList = curl->slist_append(transfer.headerList, line.c_str());
+    if (transfer.headerList) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
+    return true;
+}
+
 // --- the transport thread -------------------------------------------------------------------
 
-// One thread runs every transfer on a curl multi handle. It never touches the world: a finished
-// transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery).
+// One thread runs every transfer on a curl multi handle, and maps curl for them when it starts
+// (milliseconds of loading), so a sender never waits for the library. It never touches the world:
+// a finished transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery).
 class Transport {
 public:
     ~Transport() { Shutdown(); }
 
-    void Enqueue(std::shared_ptr<WebTransfer> transfer) {
+    // False, with the reason in `error`, once the thread has found that curl cannot be used.
+    bool Enqueue(std::shared_ptr<WebTransfer> transfer, std::string& error) {
         std::lock_guard lock(_mutex);
+        if (!_libraryError.empty()) {
+            error = _libraryError;
+            return false;
+        }
         if (!_thread.joinable()) {
             _stop = false;
-            _curl = transfer->curl;
-            _multi = _curl->multi_init();
             _thread = std::thread([this] { Run(); });
         }
         _incoming.push_back(std::move(transfer));
-        _curl->multi_wakeup(_multi);
+        WakeUp();
+        return true;
     }
 
     void Cancel(const std::shared_ptr<WebTransfer>& transfer) {
         std::lock_guard lock(_mutex);
         if (!_thread.joinable()) return;
         std::erase(_incoming, transfer);
-        _cancelled.push_back(transfer);
-        _curl->multi_wakeup(_multi);
+        if (_libraryError.empty()) _cancelled.push_back(transfer);
+        WakeUp();
     }
 
     // Stops the thread and drops every transfer that has not been posted back.
@@ -225,38 +293,67 @@ public:
             std::lock_guard lock(_mutex);
             if (!_thread.joinable()) return;
             _stop = true;
-            _curl->multi_wakeup(_multi);
+            WakeUp();
         }
         _thread.join();
         std::lock_guard lock(_mutex);
         _incoming.clear();
         _cancelled.clear();
-        _curl->multi_cleanup(_multi);
+        if (_multi) _curl->multi_cleanup(_multi);
         _multi = nullptr;
+        _curl = nullptr;
+        _libraryError.clear();
     }
 
 private:
+    // With _mutex held. Until the thread has its multi handle there is nothing to wake: it looks
+    // at the queues and the stop flag once it has made it.
+    void WakeUp() {
+        if (_multi) _curl->multi_wakeup(_multi);
+    }
+
     void Run() {
+        std::string libraryError;
+        const CurlLibrary* curl = CurlLibrary::Get(libraryError);
+        CURLM* multi = curl ? curl->multi_init() : nullptr;
+        if (curl && !multi) libraryError = "Unable to create the transfer";
         // Transport thread only: the transfers inside the multi handle.
         std::unordered_map<CURL*, std::shared_ptr<WebTransfer>> active;
         std::vector<std::shared_ptr<WebTransfer>> incoming, cancelled, finished;
-        CURLM* multi = nullptr;
-        const CurlLibrary* curl = nullptr;
+        {
+            std::lock_guard lock(_mutex);
+            _curl = curl;
+            _multi = multi;
+            // Without curl, what came so far fails with the reason, and later sends fail at once.
+            if (!multi) {
+                _libraryError = libraryError;
+                incoming.swap(_incoming);
+                _cancelled.clear();
+            }
+        }
+        if (!multi) {
+            for (auto& transfer : incoming) {
+                transfer->setupError = libraryError;
+                transfer->result = CURLE_FAILED_INIT;
+                PostBack(std::move(transfer));
+            }
+            return;
+        }
         for (;;) {
             {
                 std::lock_guard lock(_mutex);
                 if (_stop) break;
-                multi = _multi;
-                curl = _curl;
                 incoming.swap(_incoming);
                 cancelled.swap(_cancelled);
             }
             for (auto& transfer : cancelled) {
-                if (active.erase(transfer->easy) > 0) curl->multi_remove_handle(multi, transfer->easy);
+                if (transfer->easy && active.erase(transfer->easy) > 0) curl->multi_remove_handle(multi, transfer->easy);
             }
             cancelled.clear();
             for (auto& transfer : incoming) {
-                if (curl->multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+                if (!MakeHandle(curl, *transfer)) {
+                    finished.push_back(std::move(transfer));
+                } else if (curl->multi_add_handle(multi, transfer->easy) == CURLM_OK) {
                     active.emplace(transfer->easy, std::move(transfer));
                 } else {
                     transfer->result = CURLE_FAILED_INIT;
@@ -294,9 +391,10 @@ private:
 
     static void PostBack(std::shared_ptr<WebTransfer> transfer);
 
-    std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _curl, _multi and _thread
+    std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _curl, _multi, _libraryError and _thread
     std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled;
     bool _stop = false;
+    std::string _libraryError;  // curl cannot be used: the thread has ended
     const CurlLibrary* _curl = nullptr;
     CURLM* _multi = nullptr;
     std::thread _thread;
@@ -489,71 +587,28 @@ void WebRequest::Send() {
         MarkFailed("No running Runtime to deliver the response on");
         return;
     }
-    std::string libraryError;
-    const CurlLibrary* curl = CurlLibrary::Get(libraryError);
-    if (!curl) {
-        MarkFailed(libraryError);
-        return;
-    }
     RegisterReset();
 
     auto transfer = std::make_shared<WebTransfer>();
-    transfer->curl = curl;
-    CURL* easy = curl->easy_init();
-    if (!easy) {
-        MarkFailed("Unable to create the transfer");
-        return;
-    }
-    transfer->easy = easy;
+    transfer->url = _url;
+    transfer->timeoutSeconds = timeout();
     transfer->maxSize = maxResponseSize();
     if (!_downloadFile.empty()) {
         std::string error;
         if (!AtomicFile::Begin(_downloadFile, transfer->file, &error)) {
-            curl->easy_cleanup(easy);
-            transfer->easy = nullptr;
             MarkFailed("Cannot write the download: " + error);
             return;
         }
     }
-    curl->easy_setopt(easy, CURLOPT_URL, _url.c_str());
-    // An announced length above the limit fails before any of the body is read.
-    curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(
-                                                          transfer->maxSize, std::numeric_limits<curl_off_t>::max())));
-    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
-    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl->easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl->easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    // However the bytes trickle in: the stall timers above this layer restart on every byte.
-    curl->easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout()));
 
     std::vector<std::pair<std::string, std::string>> headers;
     if (_bodyKind == BodyKind::Form || _bodyKind == BodyKind::Raw) {
+        transfer->post = true;
         transfer->body = std::move(_body);  // sent once; the request needs no copy
-        static const char empty = '\0';
-        const void* data = transfer->body.empty() ? static_cast<const void*>(&empty) : transfer->body.data();
-        curl->easy_setopt(easy, CURLOPT_POST, 1L);
-        curl->easy_setopt(easy, CURLOPT_POSTFIELDS, data);
-        curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
         headers.emplace_back("Content-Type", _contentType);
     } else if (_bodyKind == BodyKind::Multipart) {
-        transfer->mime = curl->mime_init(easy);
-        for (const auto& section : _sections) {
-            curl_mimepart* part = curl->mime_addpart(transfer->mime);
-            curl->mime_name(part, section.name.c_str());
-            curl->mime_data(part, reinterpret_cast<const char*>(section.data.data()), section.data.size());
-            if (!section.fileName.empty()) curl->mime_filename(part, section.fileName.c_str());
-            if (!section.contentType.empty()) curl->mime_type(part, section.contentType.c_str());
-        }
-        curl->easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+        transfer->multipart = true;
+        transfer->sections = std::move(_sections);
     }
     for (const auto& [name, value] : _requestHeaders) {
         const auto same = std::find_if(headers.begin(), headers.end(), [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
@@ -570,15 +625,18 @@ void WebRequest::Send() {
         // which is what an empty Expect means.
         std::string line = name + ": " + value;
         if (value.empty()) line = Utf::EqualsIgnoreCaseAscii(name, "Expect") ? name + ":" : name + ";";
-        transfer->headerList = curl->slist_append(transfer->headerList, line.c_str());
+        transfer->headerLines.push_back(std::move(line));
     }
-    if (transfer->headerList) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
     transfer->owner = this;
     transfer->replyTo = std::move(replyTo);
     _transfer = transfer;
     ++inFlight;
-    TheTransport().Enqueue(std::move(transfer));
+    std::string libraryError;
+    if (!TheTransport().Enqueue(std::move(transfer), libraryError)) {
+        ReleaseTransfer();  // the download's file goes with the transfer, untouched
+        MarkFailed(libraryError);
+    }
 }
 
 void WebRequest::Abort() {

@@ -19,7 +19,8 @@ namespace detail {
 struct WebTransfer;
 }
 
-// One HTTP request on libcurl, which is mapped when the first request is sent (CurlLibrary).
+// One HTTP request on libcurl, which the transport thread maps when the first request is sent
+// (CurlLibrary), so the sender never waits for it to load.
 // Made by a factory, configured, then sent once. Every request has a deadline: it must be done
 // within timeout() seconds of Send, however its bytes trickle in
 // (DefaultTimeout for answers kept in memory, DefaultDownloadTimeout for downloads to a file,
@@ -113,8 +114,9 @@ public:
     const std::filesystem::path& downloadFile() const { return _downloadFile; }
 
     // Starts the transfer; later calls do nothing. Without a running Runtime (no current
-    // MainThreadRunner), or without libcurl, the request is done at once with a network error
-    // (for a missing library, one naming it).
+    // MainThreadRunner) the request is done at once with a network error. Without libcurl it
+    // fails with an error naming the library: in the next frame for the requests sent before the
+    // transport found it missing, at once for the ones after.
     void Send();
     // Send, plus an operation that a routine can co_await; done when the request is.
     AsyncOperation SendWebRequest();

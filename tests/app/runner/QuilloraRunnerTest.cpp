@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -461,7 +463,8 @@ TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
 
 // The transfer library is mapped by the first request: a run that sends none (a check of the
 // content) maps no curl, nor the TLS and name libraries it pulls in; the first frame of a run,
-// which asks for the privacy policy, maps it.
+// which asks for the privacy policy, has the transport thread map it (done once the transport
+// has stopped).
 TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
     const auto curlMapped = [] { return engine::testing::IsMapped("libcurl"); };
     ASSERT_FALSE(curlMapped()) << "libcurl is mapped before the run";
@@ -475,6 +478,7 @@ TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
                    "--log-level", "none", "--settings", WriteBackendSettings(closed, closed)}),
               0);
     ::testing::internal::GetCapturedStdout();
+    engine::StaticState::ResetAll();
     EXPECT_TRUE(curlMapped());
 }
 
@@ -1277,6 +1281,10 @@ TEST_F(QuilloraRunnerTest, ABadNumberIsRefusedWithTheOptionsRealRange) {
         {{"--ui-dump", "3,soon"}, "--ui-dump: 'soon' is neither a frame number from 0 to 2147483647 nor 'end'"},
         {{"--screenshot", "end:shot.bmp"}, "a screenshot is written as PNG (.png) or JPEG (.jpg, .jpeg), not to 'shot.bmp'"},
         {{"--quit-at-scene", "Mainhub"}, "--quit-at-scene: Mainhub not in {StartScene,MainHub,"},
+        {{"--frame-mark", "0:3"}, "a frame mark is FRAME:FD (a frame number from 1 and an open file descriptor), not '0:3'"},
+        {{"--frame-mark", "1"}, "not '1'"},
+        {{"--frame-mark", "1:-3"}, "not '1:-3'"},
+        {{"--frame-mark", "1:3x"}, "not '1:3x'"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
@@ -1290,6 +1298,46 @@ TEST_F(QuilloraRunnerTest, ABadNumberIsRefusedWithTheOptionsRealRange) {
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->frames, 2147483647);
     EXPECT_EQ(parsed.options->seconds, 2.5);
+}
+
+// A frame mark is one byte on the descriptor once that frame has run, and none for a frame the
+// run never reaches; a descriptor that is not open stops the run before its first frame.
+TEST_F(QuilloraRunnerTest, AFrameMarkIsOneByteOnTheDescriptorAfterItsFrame) {
+    const std::string content = std::string(QUILLORA_SOURCE_DIR) + "/content";
+    struct Case {
+        const char* frames;
+        int markFrame;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"3", 2, "\n"}, Case{"1", 1, "\n"}, Case{"1", 2, ""}}) {
+        engine::StaticState::ResetAll();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ::testing::internal::CaptureStdout();
+        const int code = Run({"--content", content, "--data-dir", (root / "data").string(), "--headless", "--frames",
+                              c.frames, "--log-level", "none", "--frame-mark",
+                              std::to_string(c.markFrame) + ":" + std::to_string(ends[1])});
+        ::testing::internal::GetCapturedStdout();
+        close(ends[1]);
+        std::string got(4, '\0');
+        const ssize_t length = read(ends[0], got.data(), got.size());
+        close(ends[0]);
+        got.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
+        EXPECT_EQ(code, 0) << c.frames;
+        EXPECT_EQ(got, c.expected) << c.frames << " frames, mark at " << c.markFrame;
+    }
+    constexpr int Closed = 1000;
+    ASSERT_EQ(fcntl(Closed, F_GETFD), -1);
+    engine::StaticState::ResetAll();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", content, "--data-dir", (root / "data").string(), "--headless", "--frames", "1",
+                          "--log-level", "none", "--frame-mark", "1:" + std::to_string(Closed)});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("quillora: --frame-mark: file descriptor 1000 is not open"), std::string::npos) << err;
+    EXPECT_EQ(out.find("starting"), std::string::npos) << out;
 }
 
 // A .jpg screenshot holds JPEG bytes, a .png one PNG bytes, each of the screen.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -53,6 +55,11 @@ std::vector<std::string_view> PagePieces(std::string_view text) {
     }
     cut(text.size(), 0);
     return pieces;
+}
+
+// A run of digits too long for a float reads as infinity; no camera goes there.
+bool Finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
 std::optional<int> WholeNumber(std::string_view piece) {
@@ -107,6 +114,10 @@ void LessonUtilsHolder::OnStart(const std::string& eventName, const std::string&
     } else if (eventName == "MoveCamera") {
         if (!_utils) return;
         const auto event = ParseStringToPosition(eventParam);
+        if (!Finite({event.position.x, event.position.y, event.position.z, event.duration})) {
+            QLLogger::Log(LogHeader, "MoveCamera: \"" + eventParam + "\" holds a number out of range", QLLogger::Type::Error);
+            return;
+        }
         _utils->MoveCamera(event.position, event.duration, {}, tween::Ease::InOutQuad);
     } else if (eventName == "ShowDarkMash") {
         if (!_utils || !_utils->Mask()) return;
@@ -123,6 +134,10 @@ void LessonUtilsHolder::OnStart(const std::string& eventName, const std::string&
     } else if (eventName == "ShakeCamera") {
         if (!_utils) return;
         const auto event = ParseStringToShake(eventParam);
+        if (!Finite({event.strength.x, event.strength.y, event.strength.z, event.duration, event.randomness})) {
+            QLLogger::Log(LogHeader, "ShakeCamera: \"" + eventParam + "\" holds a number out of range", QLLogger::Type::Error);
+            return;
+        }
         _utils->ShakeCamera(event.duration, event.strength, event.vibrato, event.randomness);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/TimelineMonoBehaviour.h"
+#include "app/lesson/LessonUtils.h"
 #include "app/shell/Transition/CameraTransitionType.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -16,8 +17,6 @@ class Transform;
 }
 
 namespace TB::QL::Lesson {
-
-class LessonUtils;
 
 // A sector's access point to the lesson services: the sector hands it the scene's LessonUtils
 // before its activities start, and activities and timeline events play sounds, change

@@ -2,6 +2,7 @@
 // camera move, a shake and either a page or an error, and a background name either names a
 // declared background whose address stays inside "Lesson/Background/" or is refused.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const auto move = LessonUtilsHolder::ParseStringToPosition(text);
     const auto shake = LessonUtilsHolder::ParseStringToShake(text);
-    Require(move.position == shake.strength && move.duration == shake.duration,
+    // Bitwise: a run of digits too long for a float reads as infinity in both.
+    Require(std::memcmp(&move.position, &shake.strength, sizeof move.position) == 0 &&
+                std::memcmp(&move.duration, &shake.duration, sizeof move.duration) == 0,
             "a shake reads its first four numbers as a move does");
 
     std::string error;

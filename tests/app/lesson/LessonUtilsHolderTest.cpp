@@ -129,6 +129,12 @@ TEST_F(LessonUtilsHolderTest, MoveCameraEventsMoveAndZoomAndALaterMoveCancelsThe
     EXPECT_EQ(first, 0) << "a killed move never calls back";
     EXPECT_EQ(second, 1);
     EXPECT_NEAR(camera->orthographicSize(), 5.0f, 1e-4f) << "a size of 0 or below zooms to 5";
+
+    const std::string tooLong(60, '9');
+    holder->OnStart("MoveCamera", "1," + tooLong + ",5,1");
+    RunFor(1.5f);
+    EXPECT_NEAR(camera->transform()->position().y, 2.0f, 1e-4f) << "a number out of range moves nothing";
+    EXPECT_TRUE(log().Contains("holds a number out of range"));
 }
 
 TEST_F(LessonUtilsHolderTest, AnUnknownBackgroundNameIsAnErrorAndCoversNothing) {

@@ -157,6 +157,9 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--frames", "many"}, false, "", "--frames"},
         {{"--window", "--headless"}, false, "", "--window excludes --headless"},
         {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
+        {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
+        {{"--lesson", "1", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
     for (const Case& c : cases) {
@@ -353,6 +356,25 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
     const auto tapped = err.find("TouchScript: all 1 events played", shown);
     ASSERT_NE(tapped, std::string::npos) << "the tap comes once the board shows\n" << err;
     EXPECT_NE(err.find("quillora: LessonTask: answered Continue, next task Practice", tapped), std::string::npos) << err;
+}
+
+TEST_F(QuilloraRunnerTest, ALessonRunsTheActivitiesOfItsFirstSectorInTheLessonScene) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "20", "--dialog-answer", "no", "--scene", "Lesson", "--lesson", "1"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = err.find("quillora: lesson 1: sector Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-1 with 5 activities");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const char* line : {"activity Intro (TriggerActivity) started", "activity Intro (TriggerActivity) finished",
+                             "activity TapCard (TriggerActivity) finished", "activity Review (TriggerBehaviorActivity) finished",
+                             "activity HideSkip (HideSkipCharacterActivity) finished", "activity End (TriggerActivity) finished",
+                             "lesson 1: main activity finished", "lesson 1: all activities finished"}) {
+        at = err.find(std::string("quillora: ") + line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
 }
 
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {

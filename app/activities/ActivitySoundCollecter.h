@@ -2,6 +2,7 @@
 
 #include "TBFramework/common/SoundList.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace TB::QL::Core {
@@ -13,6 +14,8 @@ public:
     engine::Ref<TBCommon::SoundList> soundList;
 
     void Initialize();
+
+    ENGINE_FIELDS(soundList)
 };
 
 }  // namespace TB::QL::Core

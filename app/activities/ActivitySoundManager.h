@@ -10,6 +10,7 @@
 #include "app/core/AreaLink.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -74,6 +75,8 @@ private:
     std::map<std::string, std::shared_ptr<TBCommon::SoundInfo>> _soundsDictionary;
     std::vector<engine::Ref<TBCommon::SoundPlayer>> _soundPlayerList;
     std::optional<std::vector<std::shared_ptr<TBCommon::SoundInfo>>> _collectorsSounds;
+
+    ENGINE_FIELDS(soundPlayer)
 };
 
 }  // namespace TB::QL::Core

@@ -69,7 +69,7 @@ public:
     };
     static std::optional<PageEvent> ParseStringToTeachBoardData(std::string_view text, std::string& error);
 
-    ENGINE_FIELDS(lessonSectorSoundPlayer)
+    ENGINE_DERIVED_FIELDS(Core::TimelineMonoBehaviour, lessonSectorSoundPlayer)
 
 private:
     engine::Ref<LessonUtils> _utils;

@@ -6,6 +6,7 @@
 
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/LessonUtilsHolderBehaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -151,6 +152,21 @@ TEST_F(LessonUtilsHolderTest, AnUnknownBackgroundNameIsAnErrorAndCoversNothing) 
     EXPECT_TRUE(loader->transitionIn);
     EXPECT_TRUE(holder->ChangeBackground("TRANSITIONOUT", Common::CameraTransitionType::Fade));
     EXPECT_FALSE(loader->transitionIn);
+}
+
+TEST_F(LessonUtilsHolderTest, AChainBehaviourSendsItsEventAndFinishesAfterItsDuration) {
+    auto* behaviour = engine::GameObject::Create("Behaviour")->AddComponent<LessonUtilsHolderBehaviour>();
+    behaviour->eventType = Core::QLTimelineEvent::MoveCamera;
+    behaviour->param = "3,1,4,0.2";
+    behaviour->duration = 0.5f;
+    behaviour->utilsHolder = holder;
+    int finished = 0;
+    behaviour->StartInteract([&finished](Core::FinishListener*) { ++finished; });
+    RunFor(0.3f);
+    EXPECT_NEAR(camera->transform()->position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(finished, 0);
+    RunFor(0.3f);
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

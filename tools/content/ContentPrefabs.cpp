@@ -1,5 +1,7 @@
 #include "ContentPrefabs.h"
 
+#include "ContentBackgrounds.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -179,6 +181,18 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                                   engine::ContentBundle::Sha256(bytes), {}});
         made.files["Remote/" + name + ".bundle"] = bytes;
     }
+    // The lesson backgrounds: one pack of their own, fetched before a lesson shows them.
+    std::vector<engine::ContentBundle::File> backgrounds;
+    for (const auto& background : ContentBackgrounds::Build()) {
+        backgrounds.push_back({background.path + ".prefab.json", background.text});
+        record.entries.push_back({AddressRoot + background.path + ".prefab", engine::ContentKind::Prefab,
+                                  ContentBackgrounds::PackName, background.path + ".prefab.json",
+                                  {ContentBackgrounds::PackLabel}});
+    }
+    const std::string backgroundBytes = engine::ContentBundle::Write(backgrounds);
+    record.bundles.push_back({ContentBackgrounds::PackName, std::string(ContentBackgrounds::PackName) + ".bundle",
+                              static_cast<std::int64_t>(backgroundBytes.size()), engine::ContentBundle::Sha256(backgroundBytes), {}});
+    made.files["Remote/" + std::string(ContentBackgrounds::PackName) + ".bundle"] = backgroundBytes;
     made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);
 
     for (const auto& game : miniGames.Datas) {

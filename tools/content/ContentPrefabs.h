@@ -24,7 +24,9 @@ namespace QuilloraContent {
 //
 // The first chapter's sectors and the mini-game rounds are built in (under Resources); the
 // sectors of every later chapter go into that chapter's bundle ("lesson-pack-02", label
-// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json. The same
+// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json; the lesson
+// backgrounds (Lesson/Background/<type>.prefab.json, ContentBackgrounds) go into the bundle
+// "lesson-backgrounds". The same
 // input always gives the same bytes.
 struct ContentPrefabs {
     // Path in the content folder ("Resources/..." or "Remote/...") → bytes.

@@ -65,9 +65,13 @@ engine::Routine ReportWhenUncovered(LessonBackgroundLoader* loader, LessonBackgr
 void ShowBackground(const std::vector<std::string>& args) {
     const auto type = args.size() == 1 ? ParseLessonBackgroundType(args[0]) : std::nullopt;
     if (!type || *type == LessonBackgroundType::None) {
+        std::string names;
+        for (const auto& entry : engine::EnumNames::All<LessonBackgroundType>()) {
+            if (entry.value == LessonBackgroundType::None) continue;
+            names += (names.empty() ? "" : ", ") + std::string(entry.name);
+        }
         engine::Debug::LogWarning(std::string(LessonServicesConsoleCommands::ShowBackgroundCommand) +
-                                  " needs a background's name: Lesson.ShowBackground Farm_01 (one of " +
-                                  engine::EnumNames::List<LessonBackgroundType>() + ")");
+                                  " needs a background's name: Lesson.ShowBackground Farm_01 (one of " + names + ")");
         return;
     }
     auto* loader = SceneLoader();

@@ -6,8 +6,10 @@
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/LessonUtilsHolderBehaviour.h"
+#include "app/lesson/LessonFlowDataCreator.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
@@ -24,6 +26,12 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonBackground>("LessonBackground");
     TypeRegistry::Register<LessonBackgroundLoader>("LessonBackgroundLoader");
     TypeRegistry::Register<LessonReward>("LessonReward");
+}
+
+void LessonRegistry::FillLinks() {
+    Common::ShellLinks::LessonSectorPrefabPath.Fill([](LessonType type, int lessonIndex, int sectorNumber) {
+        return LessonFlowDataCreator().GetLessonSectorPrefabPath(type, lessonIndex, sectorNumber);
+    });
 }
 
 }  // namespace TB::QL::Lesson

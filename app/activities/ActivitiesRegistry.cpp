@@ -2,6 +2,8 @@
 
 #include "app/activities/ActivityLoader.h"
 #include "app/activities/ActivityManager.h"
+#include "app/activities/ActivitySoundCollecter.h"
+#include "app/activities/ActivitySoundManager.h"
 #include "app/activities/AutoBehaviourTrigger.h"
 #include "app/activities/HideSkipCharacterActivity.h"
 #include "app/activities/InteractBehaviourTrigger.h"
@@ -28,6 +30,8 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<TapInteractList>("TapInteractList");
     TypeRegistry::Register<TapChecker>("TapChecker");
     TypeRegistry::Register<TapCheckerWithLayer>("TapCheckerWithLayer");
+    TypeRegistry::Register<ActivitySoundManager>("ActivitySoundManager");
+    TypeRegistry::Register<ActivitySoundCollecter>("ActivitySoundCollecter");
 }
 
 }  // namespace TB::QL::Core

@@ -1,5 +1,11 @@
 #include "app/lesson/LessonRegistry.h"
 
+#include "app/lesson/LessonBackground.h"
+#include "app/lesson/LessonBackgroundLoader.h"
+#include "app/lesson/LessonReward.h"
+#include "app/lesson/LessonUtils.h"
+#include "app/lesson/LessonUtilsHolder.h"
+#include "app/lesson/LessonUtilsHolderBehaviour.h"
 #include "app/lesson/LessonFlowDataCreator.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
@@ -14,6 +20,12 @@ void LessonRegistry::RegisterTypes() {
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");
     TypeRegistry::Register<TriggerBehaviorActivity>("TriggerBehaviorActivity");
+    TypeRegistry::Register<LessonUtils>("LessonUtils");
+    TypeRegistry::Register<LessonUtilsHolder>("LessonUtilsHolder");
+    TypeRegistry::Register<LessonUtilsHolderBehaviour>("LessonUtilsHolderBehaviour");
+    TypeRegistry::Register<LessonBackground>("LessonBackground");
+    TypeRegistry::Register<LessonBackgroundLoader>("LessonBackgroundLoader");
+    TypeRegistry::Register<LessonReward>("LessonReward");
 }
 
 void LessonRegistry::FillLinks() {

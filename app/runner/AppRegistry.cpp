@@ -25,6 +25,7 @@
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
 #include "app/lesson/LessonRegistry.h"
+#include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
@@ -260,6 +261,7 @@ void AppRegistry::RegisterStartupHooks() {
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
+    Lesson::LessonServicesConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

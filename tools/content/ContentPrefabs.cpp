@@ -1,5 +1,7 @@
 #include "ContentPrefabs.h"
 
+#include "ContentBackgrounds.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -197,16 +199,24 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     };
     for (const auto& [chapter, files] : packs) addBundle(PackName(chapter), files);
 
-    // The packs every downloadable lesson needs besides its own: the common background, the
-    // animal pack and the downloadable mini-games, each under the address the package rules name.
+    // The packs every downloadable lesson needs besides its own: the common pack of the lesson
+    // backgrounds (vector scenes; the package rules name Beach_01 for it), the animal pack and the
+    // downloadable mini-games, each under the address the package rules name.
     using TB::QL::Common::RemotePackageHelper;
+    std::vector<engine::ContentBundle::File> backgrounds;
+    for (const auto& background : ContentBackgrounds::Build()) {
+        const std::string file = background.path + ".prefab.json";
+        backgrounds.push_back({file, background.text});
+        record.entries.push_back({AddressRoot + background.path + ".prefab", engine::ContentKind::Prefab,
+                                  ContentBackgrounds::PackName, file, {}});
+    }
+    addBundle(ContentBackgrounds::PackName, backgrounds);
     std::vector<std::pair<std::string, std::vector<std::string>>> shared = {
-        {"lesson-common", {RemotePackageHelper::CommonPackage}},
         {"lesson-animals", {RemotePackageHelper::AnimalPackage()}},
         {"minigames", {}},
     };
     for (const auto& game : miniGames.Datas)
-        if (!RemotePackageHelper::IsMiniGameInIPA(game.GameType)) shared[2].second.push_back(RemotePackageHelper::GetMiniGamePackage(game.GameType));
+        if (!RemotePackageHelper::IsMiniGameInIPA(game.GameType)) shared[1].second.push_back(RemotePackageHelper::GetMiniGamePackage(game.GameType));
     for (const auto& [bundle, addresses] : shared) {
         if (addresses.empty()) continue;
         std::vector<engine::ContentBundle::File> files;

@@ -25,7 +25,8 @@ namespace QuilloraContent {
 // The first chapter's sectors and the mini-game rounds are built in (under Resources); the
 // sectors of every later chapter go into that chapter's bundle ("lesson-pack-02", label
 // "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json, beside the
-// packs every downloadable lesson needs: "lesson-common" (Lesson/Background/Beach_01),
+// packs every downloadable lesson needs: "lesson-common" (the lesson backgrounds,
+// Lesson/Background/<type>, ContentBackgrounds; the package rules name Beach_01 for it),
 // "lesson-animals" (Lesson/Animals/Vandel) and "minigames" (MiniGame/GamePrefabs/MiniGame_<game>
 // of every game that does not ship with the app). The built-in catalogue
 // Resources/ContentCatalog.json names the shipped sectors by the same keys, so that asking for

@@ -5,13 +5,19 @@
 //   soundgen effects DIR           writes the effect clips (WAV) and the music loops (OGG) into DIR
 //   soundgen voice IN OUT          trims, fades and normalises a spoken WAV; OUT's extension
 //                                  (.wav, .ogg, .mp3) picks the format
+//   soundgen pronunciations RES    lists, one a line, each syllable the shipped lessons' characters
+//                                  use: its clip name, a tab, and the pinyin espeak-ng reads ("bai2")
 #include <sndfile.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -304,12 +310,52 @@ int Voice(const std::filesystem::path& in, const std::filesystem::path& out) {
     return Write(out, {1, sound.rate, std::move(result)}) ? 0 : 1;
 }
 
+// The stored pinyin keeps the tone digit after the vowel it marks ("ba-2i", "cho-2ng"; "le" is
+// neutral); espeak-ng's pinyin voice wants it at the end ("bai2", "le5"), with "ü" for "v".
+std::string SpokenPinyin(const std::string& stored) {
+    std::string spoken;
+    char tone = '5';
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '-' && i + 1 < stored.size()) {
+            tone = stored[++i];
+        } else if (stored[i] == 'v') {
+            spoken += "ü";
+        } else {
+            spoken += stored[i];
+        }
+    }
+    return spoken + tone;
+}
+
+int Pronunciations(const std::filesystem::path& resources) {
+    try {
+        std::ifstream lessonsFile(resources / "Lesson/LessonConfigs.json");
+        std::ifstream dictionaryFile(resources / "CharacterAssets/CharacterDictionary.json");
+        const auto lessons = nlohmann::json::parse(lessonsFile);
+        const auto dictionary = nlohmann::json::parse(dictionaryFile);
+        std::set<int> ids;
+        for (const auto& lesson : lessons.at("lessonConfigs")) {
+            for (const auto& id : lesson.at("MyLessonInfo").at("CharacterIDArray")) ids.insert(id.get<int>());
+        }
+        std::set<std::string> syllables;
+        for (const auto& character : dictionary.at("characters")) {
+            if (ids.contains(character.at("ID").get<int>())) syllables.insert(character.at("pinyin").get<std::string>());
+        }
+        for (const auto& stored : syllables) std::printf("QL_Tex_Char_%s\t%s\n", stored.c_str(), SpokenPinyin(stored).c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soundgen: cannot read the lessons' characters under %s: %s\n", resources.c_str(), error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "effects" && argc == 3) return Effects(argv[2]);
     if (command == "voice" && argc == 4) return Voice(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: soundgen effects DIR | soundgen voice IN.wav OUT.{wav,ogg,mp3}\n");
+    if (command == "pronunciations" && argc == 3) return Pronunciations(argv[2]);
+    std::fprintf(stderr, "usage: soundgen effects DIR | soundgen voice IN.wav OUT.{wav,ogg,mp3} | soundgen pronunciations RESOURCES\n");
     return 2;
 }

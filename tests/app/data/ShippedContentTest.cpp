@@ -7,6 +7,7 @@
 #include "app/data/ShippedContentFixture.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "engine/audio/AudioClip.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/VowelToneEncodeTable.h"
 #include "app/lesson/Lesson.h"
@@ -64,6 +65,21 @@ TEST_F(ShippedContentTest, EveryCharactersWordsExistAndContainIt) {
             ASSERT_TRUE(CharacterDictionary::GetWord(id, word)) << character->CharacterName << " word " << id;
             EXPECT_NE(word->WordName.find(character->CharacterName), std::string::npos)
                 << word->WordName << " for " << character->CharacterName;
+        }
+    }
+}
+
+// The pronunciations are spoken clips: each lesson character's sound description names one clip
+// that decodes to speech of a syllable's length.
+TEST_F(ShippedContentTest, EveryLessonCharacterIsVoicedByAClip) {
+    for (const auto& lesson : LessonConfigsContainer::Instance().lessonConfigs) {
+        for (int id : lesson.MyLessonInfo.CharacterIDArray) {
+            const Character* character = nullptr;
+            ASSERT_TRUE(CharacterDictionary::GetCharacter(id, character));
+            const auto clip = character->GetAudioClip();
+            ASSERT_NE(clip, nullptr) << character->CharacterName << " " << character->pinyin;
+            EXPECT_GT(clip->length(), 0.25f) << character->CharacterName;
+            EXPECT_LT(clip->length(), 2.0f) << character->CharacterName;
         }
     }
 }

@@ -1,20 +1,26 @@
 #include "ContentPrefabs.h"
 
+#include "ContentBackgrounds.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
 #include "app/activities/ActivityManager.h"
 #include "app/activities/IActivity.h"
+#include "app/lesson/LessonBackground.h"
+#include "app/lesson/LessonBackgroundLoader.h"
 #include "app/runner/AppRegistry.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/addressables/ContentValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vector/VectorRenderer.h"
 
 namespace {
 
@@ -65,9 +71,9 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     made.Write(contentPath());
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
-    EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common background and the animal pack";
-    EXPECT_EQ(report.entries, 10)
-        << "two sectors of lesson 2, one per character of the comprehensive lesson, two shared, and lesson 1's two built in";
+    EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common pack of the backgrounds and the animal pack";
+    EXPECT_EQ(report.entries, 14) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
+                                     "backgrounds, the animal pack, and lesson 1's two built in";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
@@ -107,6 +113,33 @@ TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectors
     manager->BeginActivity([&] { ended = true; }, nullptr);
     RunFor(6.0f);
     EXPECT_TRUE(ended);
+}
+
+// The backgrounds' art travels in their files: each builds a background of its type, drawn as a
+// vector picture that fills a size-5 camera's view.
+TEST_F(ContentPrefabsTest, EveryBackgroundIsAVectorSceneOfItsType) {
+    const auto backgrounds = QuilloraContent::ContentBackgrounds::Build();
+    ASSERT_EQ(backgrounds.size(), 5u);
+    const auto remote = ContentPrefabs::Build(catalogue, miniGames, dictionary);
+    EXPECT_THAT(remote.files, Contains(Key("Remote/lesson-common.bundle")));
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.path);
+        std::string error;
+        ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (background.path + ".prefab.json"), background.text, &error));
+        engine::ContentErrors errors;
+        const auto file = engine::ContentFiles::LoadPrefab(background.path, &errors);
+        ASSERT_TRUE(file) << errors.ToString();
+        auto* root = file->Build();
+        auto* component = root->GetComponent<TB::QL::Lesson::LessonBackground>();
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(TB::QL::Lesson::LessonBackgroundLoader::AddressOf(component->Type), background.path);
+        auto* renderer = root->GetComponent<engine::vector::VectorRenderer>();
+        ASSERT_NE(renderer, nullptr) << "the picture is drawn";
+        const auto size = renderer->vectorGraphics()->worldBounds().size();
+        EXPECT_NEAR(size.x, 1920.0f / 108.0f, 0.05f);
+        EXPECT_NEAR(size.y, 10.0f, 0.05f);
+        EXPECT_GT(static_cast<int>(renderer->vectorGraphics()->mesh().vertices.size()), 50) << "a scene, not a blank";
+    }
 }
 
 TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {

@@ -13,6 +13,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
@@ -20,6 +21,7 @@
 #include "TBFramework/remotecontent/TBRemoteContentUIGenericVisualizer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeInitializer.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::Base {
 
@@ -56,6 +58,12 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
     MyCenter::TBMyCenterUI::RegisterTemplates();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
+}
+
+void TBFrameworkRegistry::RegisterTypes() {
+    // A world that has them already keeps them.
+    if (engine::TypeRegistry::Find(typeid(TBCommon::TBRaycastReceiver))) return;
+    engine::TypeRegistry::Register<TBCommon::TBRaycastReceiver>("TBRaycastReceiver");
 }
 
 }  // namespace TB::Base

@@ -1,5 +1,7 @@
 #include "app/activities/FinishListener.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -70,6 +72,30 @@ void FinishListener::ResetListener() {
         }
     }
     _isInReset = false;
+}
+
+bool FinishListener::DebugListeners() {
+    std::vector<FinishListener*> reached{this};
+    std::string stack = gameObject()->name() + ", ";
+    bool clean = true;
+    CollectListeners(reached, stack, clean);
+    engine::Debug::Log("reference stack is: " + stack);
+    return clean;
+}
+
+void FinishListener::CollectListeners(std::vector<FinishListener*>& reached, std::string& stack, bool& clean) {
+    for (const auto& entry : finishListeners) {
+        FinishListener* listener = entry.get();
+        if (!listener) continue;
+        if (std::find(reached.begin(), reached.end(), listener) != reached.end()) {
+            engine::Debug::LogError(listener->gameObject()->name() + " is referenced by it self in stack.");
+            clean = false;
+            continue;
+        }
+        reached.push_back(listener);
+        stack += listener->gameObject()->name() + ", ";
+        listener->CollectListeners(reached, stack, clean);
+    }
 }
 
 void FinishListener::BreakBehaviour() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "app/activities/ILessonBreakable.h"
 #include "app/activities/TimelineMonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +16,7 @@ namespace TB::QL::Core {
 // first listener of a chain prepares the whole chain below it; ResetListener undoes that; chains
 // may form cycles. All callbacks run synchronously inside the call that triggers them. Main
 // thread only.
-class FinishListener : public TimelineMonoBehaviour {
+class FinishListener : public TimelineMonoBehaviour, public ILessonBreakable {
 public:
     enum class PlayType { WaitForFinish = 0, Once = 1 };
     // Takes the listener that finished; may be empty.
@@ -27,10 +29,14 @@ public:
     bool IsFinish() const { return isFinish; }
     bool Initialized() const { return initialized; }
 
-    virtual void BreakBehaviour();
+    void BreakBehaviour() override;
     virtual void StartInteract(FinishCallback callback) = 0;
     virtual void DoInitialize();
     virtual void ResetListener();
+
+    // Diagnostics: logs every listener the chain reaches and each one reached twice (a cycle);
+    // true when there is none.
+    bool DebugListeners();
 
 protected:
     virtual PlayType MyPlayType() const { return PlayType::Once; }
@@ -46,8 +52,13 @@ protected:
 
 private:
     void HandleWaitListenerFinish();
+    void CollectListeners(std::vector<FinishListener*>& reached, std::string& stack, bool& clean);
 
     bool _isInReset = false;
+
+    ENGINE_DERIVED_FIELDS(TimelineMonoBehaviour, finishListeners)
 };
+
+ENGINE_ENUM_NAMES(FinishListener::PlayType, WaitForFinish, Once)
 
 }  // namespace TB::QL::Core

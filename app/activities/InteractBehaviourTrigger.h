@@ -37,6 +37,8 @@ protected:
 
 private:
     bool _muteWhenDisable = false;
+
+    ENGINE_DERIVED_FIELDS(FinishListener, playType, supportMultipleCall, _muteWhenDisable)
 };
 
 }  // namespace TB::QL::Core

@@ -5,6 +5,7 @@
 #include "TBFramework/common/Input/TBRaycastHit.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
@@ -77,6 +78,8 @@ private:
     engine::Ref<engine::Collider> collider;
     engine::Ref<engine::Collider2D> collider2D;
     bool _isEnable = true;
+
+    ENGINE_FIELDS(setupOnStart, checkTapDistance, checkTapTime)
 };
 
 }  // namespace TB::QL::Core

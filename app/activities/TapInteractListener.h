@@ -15,6 +15,9 @@ public:
 protected:
     void DoMyInteractLogic() override { DoTapBehaviour(); }
     virtual void DoTapBehaviour() = 0;
+
+private:
+    ENGINE_DERIVED_FIELDS(InteractBehaviourTrigger)
 };
 
 }  // namespace TB::QL::Core

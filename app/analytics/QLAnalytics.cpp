@@ -4,8 +4,18 @@
 
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::QL {
+namespace {
+
+int& CurrentActivity() {
+    static int id = 0;
+    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/CurrentActivity", [] { id = 0; });
+    return id;
+}
+
+}  // namespace
 
 void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType /*analyticsType*/,
                            QLLogger::Type logType) {
@@ -94,5 +104,11 @@ void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_vie
                                   {"From", std::string(accessPoint)},
                                   {"LessonFlow_UserType", "A_NewFlow"}});
 }
+
+void QLAnalytics::LogActivityStart(std::string_view /*activityType*/, int activityID) { CurrentActivity() = activityID; }
+
+void QLAnalytics::LogActivityEnd(std::string_view /*activityType*/) {}
+
+int QLAnalytics::CurrentActivityID() { return CurrentActivity(); }
 
 }  // namespace TB::QL

@@ -53,6 +53,12 @@ public:
     static void LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade);
     static void LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint);
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
+
+    // An activity of a lesson or game started (its 1-based position, kept as the current activity
+    // id for later events) or ended; neither sends anything.
+    static void LogActivityStart(std::string_view activityType, int activityID);
+    static void LogActivityEnd(std::string_view activityType);
+    static int CurrentActivityID();
 };
 
 }  // namespace TB::QL

@@ -21,8 +21,10 @@
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
+#include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
@@ -271,7 +273,10 @@ void AppRegistry::FillAreaLinks() {
 
 void AppRegistry::RegisterContentTypes() {
     engine::EngineTypes::Register();
+    Base::TBFrameworkRegistry::RegisterTypes();
+    Core::ActivitiesRegistry::RegisterTypes();
     SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
+    Lesson::LessonRegistry::RegisterTypes();
     Lesson::LessonTester::RegisterContentType();
 }
 

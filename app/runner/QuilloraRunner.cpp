@@ -30,6 +30,7 @@
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
+#include "app/runner/LessonSectorTester.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/TestUserSignIn.h"
@@ -219,6 +220,12 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
     cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
         ->check(CLI::IsMember(sceneNames));
+    int lesson = 0;
+    auto* lessonOption = cli.add_option("--lesson", lesson,
+                                        "with --scene Lesson: run the first sector of this catalogue lesson in the lesson "
+                                        "scene, logging each activity's start and finish")
+                             ->check(WholeNumber(1))
+                             ->needs("--scene");
     cli.add_option("--deep-link", deepLink,
                    "leave this deep-link access point before start, as the native side does for a link, and bring the "
                    "app to the front");
@@ -276,6 +283,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     ParsedOptions parsed;
     try {
         cli.parse(argc, argv);
+        if (lessonOption->count() > 0 && scene != Common::ToString(Common::SceneName::Lesson))
+            throw CLI::ValidationError("--lesson", "runs in the lesson scene: give --scene Lesson");
     } catch (const CLI::ParseError& error) {
         std::ostringstream output, errors;
         parsed.exitCode = cli.exit(error, output, errors);
@@ -320,6 +329,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         Common::TryParseSceneName(scene, target);
         options.scene = target;
     }
+    if (lessonOption->count() > 0) options.lesson = lesson;
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
@@ -422,6 +432,8 @@ int QuilloraRunner::Run(const Options& options) {
         const UiDumpSchedule dumps(options.uiDumps);
         std::unique_ptr<SceneRequest> sceneRequest;
         if (options.scene) sceneRequest = std::make_unique<SceneRequest>(runtime, *options.scene);
+        std::unique_ptr<LessonSectorTester> lessonTester;
+        if (options.lesson) lessonTester = std::make_unique<LessonSectorTester>(*options.lesson);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

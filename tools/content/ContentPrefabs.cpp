@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/core/MiniGameType.h"
+#include "app/lesson/LessonFlowDataCreator.h"
 #include "engine/addressables/ContentBundle.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/io/AtomicFile.h"
@@ -44,25 +46,72 @@ std::string TapFile() {
     return Text({{"root", root}});
 }
 
-// A row of cards, one per character, each with its tap target, the first `lit` ones shown.
-Json CardRow(const std::vector<std::string>& characters, std::size_t lit) {
+float CardX(std::size_t i, std::size_t count) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * 200.0f; }
+
+// A row of cards, one per character, the first `lit` ones shown, each with its tap target except
+// the one whose taps a sector's own activity takes (`tappedHere`).
+Json CardRow(const std::vector<std::string>& characters, std::size_t lit, std::optional<std::size_t> tappedHere = std::nullopt) {
     Json cards = Json::array();
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(characters.size() - 1) / 2.0f) * 200.0f;
+        const float x = CardX(i, characters.size());
         Json overrides = Json::array({{{"path", "GameObject.name"}, {"value", "Card_" + characters[i]}}});
         if (i >= lit) overrides.push_back({{"path", "CanvasGroup._alpha"}, {"value", 0.35}});
         cards.push_back({{"prefab", CardPrefab}, {"rectTransform", {{"anchoredPosition", {x, 0}}, {"sizeDelta", {180, 180}}}},
                          {"overrides", overrides}});
+        if (tappedHere == i) continue;
         cards.push_back({{"prefab", TapPrefab}, {"name", "Tap_" + characters[i]}, {"transform", {{"position", {x / 100, 0, 0}}}}});
     }
     return {{"name", "Board"}, {"rectTransform", Stretched()}, {"children", cards}};
 }
 
-std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit) {
-    Json root = {{"name", name},
-                 {"rectTransform", Stretched()},
-                 {"components", Json::array({{{"type", "CanvasGroup"}}})},
-                 {"children", Json::array({CardRow(characters, lit)})}};
+Json Component(const char* type, Json fields = Json::object(), int id = 0) {
+    Json component = {{"type", type}};
+    if (id > 0) component["id"] = id;
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    return component;
+}
+
+Json Object(const std::string& name, Json components, Json children = Json::array()) {
+    Json object = {{"name", name}, {"components", std::move(components)}};
+    if (!children.empty()) object["children"] = std::move(children);
+    return object;
+}
+
+// The steps of a sector, run in order by the manager on its root: a look at the board, a window
+// in which the sector's card can be tapped (its tap starts a chain), the card's chain shown
+// (awaited and fired behaviours), the skip button hidden, and a short close.
+Json SectorActivities(const std::string& character, float cardX) {
+    enum Ids { TapEntry = 11, Answer, Show, Say, Glow };
+    const Json tapTarget = Object("Tap_" + character,
+                                  Json::array({Component("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Component("TBRaycastReceiver"),
+                                               Component("TapChecker"), Component("TapInteract", {{"finishListeners", {Answer}}}, TapEntry)}),
+                                  Json::array({Object("Answer", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Answer)}))}));
+    Json tap = Object("TapCard",
+                      Json::array({Component("TriggerActivity", {{"duration", 3.0}, {"OnStartCallbackList", {TapEntry}}}),
+                                   Component("TapInteractList", {{"TapInteracts", {TapEntry}}})}),
+                      Json::array({tapTarget}));
+    tap["children"][0]["transform"] = {{"position", {cardX / 100, 0, 0}}};
+    const Json review = Object(
+        "Review", Json::array({Component("TriggerBehaviorActivity", {{"Trigger", Show}})}),
+        Json::array({Object("Show", Json::array({Component("InteractBehaviourTrigger", {{"finishListeners", {Say, Glow}}}, Show)})),
+                     Object("Say", Json::array({Component("InteractBehaviourTrigger", {}, Say)})),
+                     Object("Glow", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
+    return Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review,
+                        Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})),
+                        Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})}))});
+}
+
+// A board of the characters; a lesson sector (`own`: the position of its character) adds its
+// activity manager and steps.
+std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
+                       std::optional<std::size_t> own = std::nullopt) {
+    Json components = Json::array({{{"type", "CanvasGroup"}}});
+    Json children = Json::array({CardRow(characters, lit, own)});
+    if (own) {
+        components.push_back(Component("ActivityManager"));
+        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()))) children.push_back(std::move(step));
+    }
+    Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
 }
 
@@ -99,16 +148,15 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
-        if (info.MyLessonType == LessonType::Lesson) {
-            for (std::size_t s = 0; s < characters.size(); ++s) {
-                const std::string name = fmt::format("Lesson_{}-{}", info.LessonIndex, s + 1);
-                sectors.push_back({fmt::format("Lesson/LessonSectors/Lesson/{}/{}", info.LessonIndex, name),
-                                   SectorFile(name, characters, s + 1), lesson.Chapter});
-            }
-        } else if (info.MyLessonType == LessonType::Comprehensive) {
-            const std::string name = fmt::format("Comprehensive_{}", info.LessonIndex);
-            sectors.push_back({fmt::format("Lesson/LessonSectors/Comprehensive/{}/{}", info.LessonIndex, name),
-                               SectorFile(name, characters, characters.size()), lesson.Chapter});
+        if (info.MyLessonType != LessonType::Lesson && info.MyLessonType != LessonType::Comprehensive) continue;
+        // One sector per character at the lesson plan's Phase1 addresses; a lesson sector lights
+        // the characters up to its own.
+        const bool mainLesson = info.MyLessonType == LessonType::Lesson;
+        for (std::size_t s = 0; s < characters.size(); ++s) {
+            const std::string path = TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(
+                info.MyLessonType, info.LessonIndex, static_cast<int>(s) + 1);
+            const std::string name = path.substr(path.rfind('/') + 1);
+            sectors.push_back({path, SectorFile(name, characters, mainLesson ? s + 1 : characters.size(), s), lesson.Chapter});
         }
     }
 

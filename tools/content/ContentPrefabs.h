@@ -16,9 +16,10 @@ namespace QuilloraContent {
 //
 //   Resources/Lesson/LessonSectors/Common/{CharacterCard,TapTarget}.prefab.json
 //                                              the parts every sector nests
-//   Lesson/LessonSectors/Lesson/<index>/Lesson_<index>-<sector>.prefab.json
-//                                              one sector per character of a lesson
-//   Lesson/LessonSectors/Comprehensive/<index>/Comprehensive_<index>.prefab.json
+//   Lesson/LessonSectors/Lesson/Lesson_<index>/Lesson_<index>-<sector>.prefab.json
+//   Lesson/LessonSectors/Comprehensive/Comprehensive_<index>/Comprehensive_<index>-<sector>.prefab.json
+//                                              one sector per character of a lesson, with its
+//                                              activity manager and steps
 //   MiniGame/<game>/<game>Round.prefab.json  one round of each mini-game
 //
 // The first chapter's sectors and the mini-game rounds are built in (under Resources); the

@@ -3,6 +3,7 @@
 #include "TBFramework/common/Input/TBRaycastHit.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace TBCommon {
 
@@ -28,6 +29,9 @@ public:
 protected:
     // Its collider must be on the object already: add the collider first.
     void Awake() override;
+
+private:
+    ENGINE_FIELDS()
 };
 
 }  // namespace TBCommon

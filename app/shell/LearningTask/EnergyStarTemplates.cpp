@@ -143,7 +143,7 @@ engine::GameObject* BuildGradeReadBoard(engine::Transform* parent) {
 }  // namespace
 
 void EnergyStarTemplates::Register() {
-    engine::TextureCache::Register(CrystalPicture, MakeCrystal(64));
+    engine::TextureCache::RegisterDrawn(CrystalPicture, [] { return MakeCrystal(64); });
     engine::Resources::RegisterPrefab(EnergyStarUIController::LessonEnergyStarBoardPath, &BuildLessonBoard);
     engine::Resources::RegisterPrefab(EnergyStarUIController::GradeReadEnergyStarBoardPath, &BuildGradeReadBoard);
     engine::Resources::RegisterPrefab(CharacterCardTemplate, &BuildCard);

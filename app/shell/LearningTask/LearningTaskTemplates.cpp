@@ -74,12 +74,14 @@ std::shared_ptr<engine::Texture2D> MakeStar(int size, bool filled) {
 }
 
 void RegisterPictures() {
-    auto white = std::make_shared<engine::Texture2D>(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) white->SetPixel(x, y, engine::Color32(255, 255, 255, 255));
-    engine::TextureCache::Register(LearningTaskTemplates::WhitePicture, white);
-    engine::TextureCache::Register(LearningTaskTemplates::StarPicture, MakeStar(64, true));
-    engine::TextureCache::Register(LearningTaskTemplates::EmptyStarPicture, MakeStar(64, false));
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::WhitePicture, [] {
+        auto white = std::make_shared<engine::Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) white->SetPixel(x, y, engine::Color32(255, 255, 255, 255));
+        return white;
+    });
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::StarPicture, [] { return MakeStar(64, true); });
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::EmptyStarPicture, [] { return MakeStar(64, false); });
 }
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, const char* picture, Color color, float pixelsPerUnit,

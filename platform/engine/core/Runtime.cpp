@@ -556,7 +556,9 @@ int Runtime::RunLoop(const LoopOptions& loop) {
         last = frameStart;
         Step(delta);
         ++frames;
-        std::this_thread::sleep_until(frameStart + frameLength);
+        // The pace is kept for the frame that follows: after the last one the run just ends.
+        const bool lastFrame = (loop.maxFrames >= 0 && frames >= loop.maxFrames) || Application::IsQuitRequested();
+        if (!lastFrame) std::this_thread::sleep_until(frameStart + frameLength);
     }
     return frames;
 }

@@ -25,6 +25,26 @@ public:
 
     const std::string& soname() const { return _soname; }
 
+    // A library's functions, filled by `load` (which opens it and binds them, or answers false
+    // with the reason in its error) the first time any thread asks, and kept for the process:
+    // never destroyed, for a static destructor may still call them. Null, with the reason in
+    // `error`, when loading failed; it is not tried again. One `load` per `Functions` type.
+    template <class Functions>
+    static const Functions* LoadOnce(bool (*load)(Functions& functions, std::string& error), std::string& error) {
+        struct Loaded {
+            Functions functions;
+            std::string error;
+            bool ok = false;
+        };
+        static const Loaded& loaded = *[load] {
+            auto* made = new Loaded();
+            made->ok = load(made->functions, made->error);
+            return made;
+        }();
+        if (!loaded.ok) error = loaded.error;
+        return loaded.ok ? &loaded.functions : nullptr;
+    }
+
 private:
     void* Symbol(const char* name, std::string& error) const;
 

@@ -39,9 +39,13 @@ std::shared_ptr<const SinkList>& Sinks() {
 }
 int nextId = 1;
 
-// The sinks this thread is inside, innermost last: a sink that removes itself does not wait for
-// its own call.
-thread_local std::vector<const SinkEntry*> callingSinks;
+class SinkCall;
+
+// The sink calls this thread is inside, innermost first, each linking to the one around it: a
+// sink that removes itself does not wait for its own call. A plain pointer: a thread-local with
+// a destructor would have its first log line of a thread wait on the dynamic loader's lock,
+// which another thread's library loading may hold for milliseconds.
+thread_local const SinkCall* innermostCall = nullptr;
 
 // One call of a sink. The count goes up before `removed` is read, and RemoveSink sets `removed`
 // before it reads the count (both sequentially consistent), so either the call sees the removal
@@ -51,10 +55,13 @@ public:
     explicit SinkCall(SinkEntry& entry) : _entry(entry) {
         _entry.calls.fetch_add(1);
         _entered = !_entry.removed.load();
-        if (_entered) callingSinks.push_back(&_entry);
+        if (_entered) {
+            _outer = innermostCall;
+            innermostCall = this;
+        }
     }
     ~SinkCall() {
-        if (_entered) callingSinks.pop_back();
+        if (_entered) innermostCall = _outer;
         _entry.calls.fetch_sub(1);
         if (_entry.removed.load()) {
             std::lock_guard lock(SinkMutex());
@@ -65,9 +72,17 @@ public:
     SinkCall& operator=(const SinkCall&) = delete;
     bool entered() const { return _entered; }
 
+    // Calls of `entry` this thread is inside.
+    static int OwnCalls(const SinkEntry* entry) {
+        int own = 0;
+        for (const SinkCall* call = innermostCall; call; call = call->_outer) own += &call->_entry == entry ? 1 : 0;
+        return own;
+    }
+
 private:
     SinkEntry& _entry;
     bool _entered;
+    const SinkCall* _outer = nullptr;
 };
 
 }  // namespace
@@ -168,7 +183,7 @@ void Debug::RemoveSink(int id) {
     if (!removed) return;
     Sinks() = std::move(next);
     removed->removed.store(true);
-    const int own = static_cast<int>(std::count(callingSinks.begin(), callingSinks.end(), removed.get()));
+    const int own = SinkCall::OwnCalls(removed.get());
     SinkLeft().wait(lock, [&] { return removed->calls.load() <= own; });
 }
 

@@ -14,6 +14,12 @@ std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& Textures() {
     return textures;
 }
 
+// Pictures registered to be drawn, until they are first asked for.
+std::map<std::string, std::function<std::shared_ptr<Texture2D>()>, std::less<>>& Drawings() {
+    static std::map<std::string, std::function<std::shared_ptr<Texture2D>()>, std::less<>> drawings;
+    return drawings;
+}
+
 const StaticStateReset reset("engine::TextureCache", [] { TextureCache::Reset(); });
 
 std::shared_ptr<Texture2D> Load(const std::string& name) {
@@ -33,6 +39,14 @@ std::shared_ptr<Texture2D> TextureCache::Find(std::string_view name) {
     if (name.empty()) return nullptr;
     auto& textures = Textures();
     if (const auto it = textures.find(name); it != textures.end()) return it->second;
+    auto& drawings = Drawings();
+    if (const auto it = drawings.find(name); it != drawings.end()) {
+        const auto draw = std::move(it->second);
+        std::string key = it->first;
+        drawings.erase(it);
+        Register(key, draw());
+        return textures.find(key)->second;
+    }
     std::string key(name);
     auto texture = Load(key);
     textures.emplace(std::move(key), texture);
@@ -40,15 +54,25 @@ std::shared_ptr<Texture2D> TextureCache::Find(std::string_view name) {
 }
 
 void TextureCache::Register(std::string name, std::shared_ptr<Texture2D> texture) {
+    if (const auto it = Drawings().find(name); it != Drawings().end()) Drawings().erase(it);
     if (texture) texture->SetName(name);
     Textures()[std::move(name)] = std::move(texture);
 }
 
+void TextureCache::RegisterDrawn(std::string name, std::function<std::shared_ptr<Texture2D>()> draw) {
+    Remove(name);
+    Drawings()[std::move(name)] = std::move(draw);
+}
+
 void TextureCache::Remove(std::string_view name) {
+    if (const auto it = Drawings().find(name); it != Drawings().end()) Drawings().erase(it);
     auto& textures = Textures();
     if (const auto it = textures.find(name); it != textures.end()) textures.erase(it);
 }
 
-void TextureCache::Reset() { Textures().clear(); }
+void TextureCache::Reset() {
+    Textures().clear();
+    Drawings().clear();
+}
 
 }  // namespace engine

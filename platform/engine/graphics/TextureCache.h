@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class TextureCache {
 public:
     static std::shared_ptr<Texture2D> Find(std::string_view name);
     static void Register(std::string name, std::shared_ptr<Texture2D> texture);
+    // A picture drawn by code, drawn when it is first asked for: a start that shows none of
+    // them does not spend the drawing. Registering or removing the name drops the drawing.
+    static void RegisterDrawn(std::string name, std::function<std::shared_ptr<Texture2D>()> draw);
     static void Remove(std::string_view name);
     // Forgets every picture. Registered with StaticState.
     static void Reset();

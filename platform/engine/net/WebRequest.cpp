@@ -12,6 +12,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/text/UriEscape.h"
 #include "engine/text/Utf.h"
 #include "engine/threading/MainThreadRunner.h"
@@ -24,6 +25,7 @@ namespace detail {
 // back to the main thread's runner (whose queue orders that hand-over); only the progress
 // atomics are shared while it runs.
 struct WebTransfer {
+    const CurlLibrary* curl = nullptr;  // mapped before the transfer is made
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     curl_mime* mime = nullptr;
@@ -61,9 +63,9 @@ struct WebTransfer {
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
     ~WebTransfer() {
-        if (easy) curl_easy_cleanup(easy);  // never inside the multi handle by now
-        if (mime) curl_mime_free(mime);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) curl->easy_cleanup(easy);  // never inside the multi handle by now
+        if (mime) curl->mime_free(mime);
+        if (headerList) curl->slist_free_all(headerList);
     }
 };
 
@@ -79,11 +81,6 @@ constexpr long MaxRedirects = 32;
 // curl refuses a header line longer than its own buffer before the header callback sees it;
 // with our limit no higher, such a line is past ours too.
 static_assert(WebRequest::MaxResponseHeadersSize <= CURL_MAX_HTTP_HEADER);
-
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string_view TrimLine(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -133,7 +130,7 @@ std::string NetworkErrorText(const WebTransfer& transfer) {
         default: break;
     }
     if (transfer.errorBuffer[0] != '\0') return transfer.errorBuffer;
-    return curl_easy_strerror(transfer.result);
+    return transfer.curl->easy_strerror(transfer.result);
 }
 
 // --- transfer callbacks (transport thread) ----------------------------------------------------
@@ -206,11 +203,12 @@ public:
         std::lock_guard lock(_mutex);
         if (!_thread.joinable()) {
             _stop = false;
-            _multi = curl_multi_init();
+            _curl = transfer->curl;
+            _multi = _curl->multi_init();
             _thread = std::thread([this] { Run(); });
         }
         _incoming.push_back(std::move(transfer));
-        curl_multi_wakeup(_multi);
+        _curl->multi_wakeup(_multi);
     }
 
     void Cancel(const std::shared_ptr<WebTransfer>& transfer) {
@@ -218,7 +216,7 @@ public:
         if (!_thread.joinable()) return;
         std::erase(_incoming, transfer);
         _cancelled.push_back(transfer);
-        curl_multi_wakeup(_multi);
+        _curl->multi_wakeup(_multi);
     }
 
     // Stops the thread and drops every transfer that has not been posted back.
@@ -227,13 +225,13 @@ public:
             std::lock_guard lock(_mutex);
             if (!_thread.joinable()) return;
             _stop = true;
-            curl_multi_wakeup(_multi);
+            _curl->multi_wakeup(_multi);
         }
         _thread.join();
         std::lock_guard lock(_mutex);
         _incoming.clear();
         _cancelled.clear();
-        curl_multi_cleanup(_multi);
+        _curl->multi_cleanup(_multi);
         _multi = nullptr;
     }
 
@@ -243,20 +241,22 @@ private:
         std::unordered_map<CURL*, std::shared_ptr<WebTransfer>> active;
         std::vector<std::shared_ptr<WebTransfer>> incoming, cancelled, finished;
         CURLM* multi = nullptr;
+        const CurlLibrary* curl = nullptr;
         for (;;) {
             {
                 std::lock_guard lock(_mutex);
                 if (_stop) break;
                 multi = _multi;
+                curl = _curl;
                 incoming.swap(_incoming);
                 cancelled.swap(_cancelled);
             }
             for (auto& transfer : cancelled) {
-                if (active.erase(transfer->easy) > 0) curl_multi_remove_handle(multi, transfer->easy);
+                if (active.erase(transfer->easy) > 0) curl->multi_remove_handle(multi, transfer->easy);
             }
             cancelled.clear();
             for (auto& transfer : incoming) {
-                if (curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+                if (curl->multi_add_handle(multi, transfer->easy) == CURLM_OK) {
                     active.emplace(transfer->easy, std::move(transfer));
                 } else {
                     transfer->result = CURLE_FAILED_INIT;
@@ -266,37 +266,38 @@ private:
             incoming.clear();
 
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 const auto found = active.find(message->easy_handle);
                 if (found == active.end()) continue;
                 auto transfer = std::move(found->second);
                 active.erase(found);
                 transfer->result = message->data.result;
-                curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->status);
+                curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->status);
                 char* effective = nullptr;
-                if (curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+                if (curl->easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
                     transfer->effectiveUrl = effective;
                 char* server = nullptr;
-                transfer->connected = curl_easy_getinfo(transfer->easy, CURLINFO_PRIMARY_IP, &server) == CURLE_OK &&
+                transfer->connected = curl->easy_getinfo(transfer->easy, CURLINFO_PRIMARY_IP, &server) == CURLE_OK &&
                                       server && *server;
-                curl_multi_remove_handle(multi, transfer->easy);
+                curl->multi_remove_handle(multi, transfer->easy);
                 finished.push_back(std::move(transfer));
             }
             for (auto& transfer : finished) PostBack(std::move(transfer));
             finished.clear();
-            curl_multi_poll(multi, nullptr, 0, 500, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 500, nullptr);
         }
-        for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi, easy);
+        for (auto& [easy, transfer] : active) curl->multi_remove_handle(multi, easy);
     }
 
     static void PostBack(std::shared_ptr<WebTransfer> transfer);
 
-    std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _multi and _thread
+    std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _curl, _multi and _thread
     std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled;
     bool _stop = false;
+    const CurlLibrary* _curl = nullptr;
     CURLM* _multi = nullptr;
     std::thread _thread;
 };
@@ -488,11 +489,17 @@ void WebRequest::Send() {
         MarkFailed("No running Runtime to deliver the response on");
         return;
     }
-    EnsureCurl();
+    std::string libraryError;
+    const CurlLibrary* curl = CurlLibrary::Get(libraryError);
+    if (!curl) {
+        MarkFailed(libraryError);
+        return;
+    }
     RegisterReset();
 
     auto transfer = std::make_shared<WebTransfer>();
-    CURL* easy = curl_easy_init();
+    transfer->curl = curl;
+    CURL* easy = curl->easy_init();
     if (!easy) {
         MarkFailed("Unable to create the transfer");
         return;
@@ -502,51 +509,51 @@ void WebRequest::Send() {
     if (!_downloadFile.empty()) {
         std::string error;
         if (!AtomicFile::Begin(_downloadFile, transfer->file, &error)) {
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
             transfer->easy = nullptr;
             MarkFailed("Cannot write the download: " + error);
             return;
         }
     }
-    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    curl->easy_setopt(easy, CURLOPT_URL, _url.c_str());
     // An announced length above the limit fails before any of the body is read.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(
+    curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(
                                                           transfer->maxSize, std::numeric_limits<curl_off_t>::max())));
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // several threads; no SIGALRM for time-outs
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl->easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl->easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     // However the bytes trickle in: the stall timers above this layer restart on every byte.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout()));
+    curl->easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout()));
 
     std::vector<std::pair<std::string, std::string>> headers;
     if (_bodyKind == BodyKind::Form || _bodyKind == BodyKind::Raw) {
         transfer->body = std::move(_body);  // sent once; the request needs no copy
         static const char empty = '\0';
         const void* data = transfer->body.empty() ? static_cast<const void*>(&empty) : transfer->body.data();
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, data);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl->easy_setopt(easy, CURLOPT_POST, 1L);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDS, data);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
         headers.emplace_back("Content-Type", _contentType);
     } else if (_bodyKind == BodyKind::Multipart) {
-        transfer->mime = curl_mime_init(easy);
+        transfer->mime = curl->mime_init(easy);
         for (const auto& section : _sections) {
-            curl_mimepart* part = curl_mime_addpart(transfer->mime);
-            curl_mime_name(part, section.name.c_str());
-            curl_mime_data(part, reinterpret_cast<const char*>(section.data.data()), section.data.size());
-            if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
-            if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
+            curl_mimepart* part = curl->mime_addpart(transfer->mime);
+            curl->mime_name(part, section.name.c_str());
+            curl->mime_data(part, reinterpret_cast<const char*>(section.data.data()), section.data.size());
+            if (!section.fileName.empty()) curl->mime_filename(part, section.fileName.c_str());
+            if (!section.contentType.empty()) curl->mime_type(part, section.contentType.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+        curl->easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     }
     for (const auto& [name, value] : _requestHeaders) {
         const auto same = std::find_if(headers.begin(), headers.end(), [&, &name = name](const auto& h) { return Utf::EqualsIgnoreCaseAscii(h.first, name); });
@@ -563,9 +570,9 @@ void WebRequest::Send() {
         // which is what an empty Expect means.
         std::string line = name + ": " + value;
         if (value.empty()) line = Utf::EqualsIgnoreCaseAscii(name, "Expect") ? name + ":" : name + ";";
-        transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
+        transfer->headerList = curl->slist_append(transfer->headerList, line.c_str());
     }
-    if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+    if (transfer->headerList) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
     transfer->owner = this;
     transfer->replyTo = std::move(replyTo);

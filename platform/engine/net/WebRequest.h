@@ -19,8 +19,9 @@ namespace detail {
 struct WebTransfer;
 }
 
-// One HTTP request on libcurl. Made by a factory, configured, then sent once. Every request has
-// a deadline: it must be done within timeout() seconds of Send, however its bytes trickle in
+// One HTTP request on libcurl, which is mapped when the first request is sent (CurlLibrary).
+// Made by a factory, configured, then sent once. Every request has a deadline: it must be done
+// within timeout() seconds of Send, however its bytes trickle in
 // (DefaultTimeout for answers kept in memory, DefaultDownloadTimeout for downloads to a file,
 // or what SetTimeout says); past it the request ends as the network error "Request timeout".
 //
@@ -112,7 +113,8 @@ public:
     const std::filesystem::path& downloadFile() const { return _downloadFile; }
 
     // Starts the transfer; later calls do nothing. Without a running Runtime (no current
-    // MainThreadRunner) the request is done at once with a network error.
+    // MainThreadRunner), or without libcurl, the request is done at once with a network error
+    // (for a missing library, one naming it).
     void Send();
     // Send, plus an operation that a routine can co_await; done when the request is.
     AsyncOperation SendWebRequest();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/render/FontCollection.h"
 
 namespace engine::render {
 namespace {
@@ -55,21 +56,25 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Open(std::unique_ptr<Face> face, std::string name) {
     std::shared_ptr<Font> font(new Font());
     font->_name = std::move(name);
-    FT_Face f = face->face;
-    font->_unitsPerEm = f->units_per_EM > 0 ? static_cast<float>(f->units_per_EM) : 1000.0f;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0) {
-        font->_ascent = static_cast<float>(os2->sTypoAscender);
-        font->_descent = static_cast<float>(-os2->sTypoDescender);
-    } else {
-        font->_ascent = static_cast<float>(f->ascender);
-        font->_descent = static_cast<float>(-f->descender);
-    }
-    font->_face = std::move(face);
+    font->Adopt(std::move(face));
     return font;
 }
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceIndex) {
+void Font::Adopt(std::unique_ptr<Face> face) const {
+    FT_Face f = face->face;
+    _unitsPerEm = f->units_per_EM > 0 ? static_cast<float>(f->units_per_EM) : 1000.0f;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0) {
+        _ascent = static_cast<float>(os2->sTypoAscender);
+        _descent = static_cast<float>(-os2->sTypoDescender);
+    } else {
+        _ascent = static_cast<float>(f->ascender);
+        _descent = static_cast<float>(-f->descender);
+    }
+    _face = std::move(face);
+}
+
+std::unique_ptr<Font::Face> Font::OpenFace(const std::filesystem::path& file, int faceIndex) {
     if (!Library()) return nullptr;
     auto face = std::make_unique<Face>();
     if (FT_New_Face(Library(), file.c_str(), faceIndex, &face->face) != 0) {
@@ -77,7 +82,12 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceInde
         Debug::LogError("Font: cannot open face " + std::to_string(faceIndex) + " of '" + file.string() + "'");
         return nullptr;
     }
-    return Open(std::move(face), file.stem().string());
+    return face;
+}
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int faceIndex) {
+    auto face = OpenFace(file, faceIndex);
+    return face ? Open(std::move(face), file.stem().string()) : nullptr;
 }
 
 std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, int faceIndex) {
@@ -94,24 +104,26 @@ std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std:
 }
 
 std::shared_ptr<Font> Font::LoadFamily(const std::filesystem::path& file, std::string_view family) {
-    if (!Library()) return nullptr;
-    FT_Face probe = nullptr;
-    if (FT_New_Face(Library(), file.c_str(), -1, &probe) != 0) {
-        Debug::LogError("Font: cannot open '" + file.string() + "'");
+    // The names come from the file's tables: opening each face to ask costs about a millisecond.
+    std::vector<std::string> families;
+    std::string error;
+    if (!FontCollection::TryReadFamilies(file, families, error)) {
+        Debug::LogError("Font: " + error);
         return nullptr;
     }
-    const long faces = probe->num_faces;
-    FT_Done_Face(probe);
-    for (long i = 0; i < faces; ++i) {
-        auto face = std::make_unique<Face>();
-        if (FT_New_Face(Library(), file.c_str(), i, &face->face) != 0) {
-            face->face = nullptr;
-            continue;
-        }
-        // The matching face is kept open: each opening of a face costs about a millisecond.
-        if (face->face->family_name && family == face->face->family_name) return Open(std::move(face), file.stem().string());
+    const auto match = std::find(families.begin(), families.end(), family);
+    const int index = match == families.end() ? 0 : static_cast<int>(match - families.begin());
+    std::shared_ptr<Font> font(new Font());
+    font->_name = file.stem().string();
+    font->_openFace = [file, index] { return OpenFace(file, index); };
+    return font;
+}
+
+const Font& Font::Opened() const {
+    if (_openFace) {
+        if (auto face = std::exchange(_openFace, nullptr)()) Adopt(std::move(face));
     }
-    return Load(file, 0);
+    return *this;
 }
 
 Font* Font::Bold() const {
@@ -121,14 +133,17 @@ Font* Font::Bold() const {
 
 const Font& Font::FaceFor(ui::FontStyle style) const {
     Font* bold = IsBold(style) ? Bold() : nullptr;
-    return bold ? *bold : *this;
+    return (bold ? *bold : *this).Opened();
 }
 
-bool Font::HasGlyph(char32_t character) const { return FT_Get_Char_Index(_face->face, character) != 0; }
+bool Font::HasGlyph(char32_t character) const {
+    return Opened()._face && FT_Get_Char_Index(_face->face, character) != 0;
+}
 
 const Font::Design& Font::DesignOf(char32_t character) const {
     if (const auto it = _design.find(character); it != _design.end()) return it->second;
     Design design;
+    if (!Opened()._face) return _design.emplace(character, design).first->second;
     FT_Face f = _face->face;
     const FT_UInt index = FT_Get_Char_Index(f, character);
     if (FT_Load_Glyph(f, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
@@ -147,9 +162,9 @@ float Font::Advance(char32_t character, float fontSize, ui::FontStyle style) con
     return face.DesignOf(character).advance * fontSize / face._unitsPerEm;
 }
 
-float Font::Ascent(float fontSize) const { return _ascent * fontSize / _unitsPerEm; }
+float Font::Ascent(float fontSize) const { return Opened()._ascent * fontSize / _unitsPerEm; }
 
-float Font::Descent(float fontSize) const { return _descent * fontSize / _unitsPerEm; }
+float Font::Descent(float fontSize) const { return Opened()._descent * fontSize / _unitsPerEm; }
 
 Rect Font::GlyphBounds(char32_t character, float fontSize, ui::FontStyle style) const {
     const Font& face = FaceFor(style);
@@ -192,6 +207,7 @@ std::uint8_t* Font::Allocate(int width, int height, int& stride) {
 
 GlyphBitmap Font::Rasterise(char32_t character, int pixelSize, ui::FontStyle style) {
     GlyphBitmap out;
+    if (!Opened()._face) return out;
     FT_Face f = _face->face;
     if (_face->pixelSize != pixelSize) {
         FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));

@@ -38,7 +38,11 @@ public:
     static std::shared_ptr<Font> Load(const std::filesystem::path& file, int faceIndex = 0);
     // The same from bytes in memory (a font in the content); the font keeps them.
     static std::shared_ptr<Font> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, int faceIndex = 0);
-    // The face of a collection whose family name is `family`, else its first face.
+    // The face of a collection whose family name is `family` (FontCollection), else its first
+    // face; none (and an error logged) when the file cannot be read or is damaged. The face is
+    // opened when text is first measured or drawn with it: opening a face of a large collection
+    // costs milliseconds a run that shows no text need not spend. Should it fail then, the
+    // error is logged and the font measures and draws nothing.
     static std::shared_ptr<Font> LoadFamily(const std::filesystem::path& file, std::string_view family);
 
     const std::string& name() const { return _name; }
@@ -80,7 +84,11 @@ private:
     };
 
     Font() = default;
+    static std::unique_ptr<Face> OpenFace(const std::filesystem::path& file, int faceIndex);
     static std::shared_ptr<Font> Open(std::unique_ptr<Face> face, std::string name);
+    void Adopt(std::unique_ptr<Face> face) const;
+    // This font, its face opened first when it is still to be opened.
+    const Font& Opened() const;
     const Font& FaceFor(ui::FontStyle style) const;
     // The bold face, opened first when it is still to be loaded; null when there is none.
     Font* Bold() const;
@@ -89,12 +97,13 @@ private:
     std::uint8_t* Allocate(int width, int height, int& stride);
 
     std::string _name;
-    std::unique_ptr<Face> _face;
+    mutable std::unique_ptr<Face> _face;  // none until opened, or when opening failed
+    mutable std::function<std::unique_ptr<Face>()> _openFace;
     mutable std::shared_ptr<Font> _bold;
     mutable std::function<std::shared_ptr<Font>()> _loadBold;
-    float _unitsPerEm = 1000;
-    float _ascent = 880;
-    float _descent = 120;
+    mutable float _unitsPerEm = 1000;
+    mutable float _ascent = 880;
+    mutable float _descent = 120;
     mutable std::unordered_map<char32_t, Design> _design;
     std::unordered_map<std::uint64_t, GlyphBitmap> _glyphs;
     std::vector<std::unique_ptr<Page>> _pages;

@@ -5,54 +5,42 @@
 namespace engine::render {
 namespace {
 
-struct Loaded {
-    SdlLibrary functions;
-    std::string error;
-    bool ok = false;
-};
-
-Loaded Load() {
-    Loaded loaded;
+bool Load(SdlLibrary& f, std::string& e) {
     SharedLibrary library;
-    auto& f = loaded.functions;
-    std::string& e = loaded.error;
-    loaded.ok = SharedLibrary::TryOpen("libSDL2-2.0.so.0", library, e) &&
-                library.Bind(f.SetHint, "SDL_SetHint", e) &&
-                library.Bind(f.InitSubSystem, "SDL_InitSubSystem", e) &&
-                library.Bind(f.QuitSubSystem, "SDL_QuitSubSystem", e) &&
-                library.Bind(f.Quit, "SDL_Quit", e) &&
-                library.Bind(f.GetError, "SDL_GetError", e) &&
-                library.Bind(f.GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver", e) &&
-                library.Bind(f.GetDisplayUsableBounds, "SDL_GetDisplayUsableBounds", e) &&
-                library.Bind(f.CreateWindow, "SDL_CreateWindow", e) &&
-                library.Bind(f.DestroyWindow, "SDL_DestroyWindow", e) &&
-                library.Bind(f.GetWindowID, "SDL_GetWindowID", e) &&
-                library.Bind(f.SetWindowSize, "SDL_SetWindowSize", e) &&
-                library.Bind(f.IsScreenSaverEnabled, "SDL_IsScreenSaverEnabled", e) &&
-                library.Bind(f.EnableScreenSaver, "SDL_EnableScreenSaver", e) &&
-                library.Bind(f.DisableScreenSaver, "SDL_DisableScreenSaver", e) &&
-                library.Bind(f.CreateRenderer, "SDL_CreateRenderer", e) &&
-                library.Bind(f.DestroyRenderer, "SDL_DestroyRenderer", e) &&
-                library.Bind(f.RenderSetLogicalSize, "SDL_RenderSetLogicalSize", e) &&
-                library.Bind(f.CreateTexture, "SDL_CreateTexture", e) &&
-                library.Bind(f.DestroyTexture, "SDL_DestroyTexture", e) &&
-                library.Bind(f.LockTexture, "SDL_LockTexture", e) &&
-                library.Bind(f.UnlockTexture, "SDL_UnlockTexture", e) &&
-                library.Bind(f.RenderClear, "SDL_RenderClear", e) &&
-                library.Bind(f.RenderCopy, "SDL_RenderCopy", e) &&
-                library.Bind(f.RenderPresent, "SDL_RenderPresent", e) &&
-                library.Bind(f.PollEvent, "SDL_PollEvent", e);
-    if (!loaded.ok) e = "a window needs SDL2: " + e;
-    return loaded;
+    bool ok = SharedLibrary::TryOpen("libSDL2-2.0.so.0", library, e) &&
+              library.Bind(f.SetHint, "SDL_SetHint", e) &&
+              library.Bind(f.InitSubSystem, "SDL_InitSubSystem", e) &&
+              library.Bind(f.QuitSubSystem, "SDL_QuitSubSystem", e) &&
+              library.Bind(f.Quit, "SDL_Quit", e) &&
+              library.Bind(f.GetError, "SDL_GetError", e) &&
+              library.Bind(f.GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver", e) &&
+              library.Bind(f.GetDisplayUsableBounds, "SDL_GetDisplayUsableBounds", e) &&
+              library.Bind(f.CreateWindow, "SDL_CreateWindow", e) &&
+              library.Bind(f.DestroyWindow, "SDL_DestroyWindow", e) &&
+              library.Bind(f.GetWindowID, "SDL_GetWindowID", e) &&
+              library.Bind(f.SetWindowSize, "SDL_SetWindowSize", e) &&
+              library.Bind(f.IsScreenSaverEnabled, "SDL_IsScreenSaverEnabled", e) &&
+              library.Bind(f.EnableScreenSaver, "SDL_EnableScreenSaver", e) &&
+              library.Bind(f.DisableScreenSaver, "SDL_DisableScreenSaver", e) &&
+              library.Bind(f.CreateRenderer, "SDL_CreateRenderer", e) &&
+              library.Bind(f.DestroyRenderer, "SDL_DestroyRenderer", e) &&
+              library.Bind(f.RenderSetLogicalSize, "SDL_RenderSetLogicalSize", e) &&
+              library.Bind(f.CreateTexture, "SDL_CreateTexture", e) &&
+              library.Bind(f.DestroyTexture, "SDL_DestroyTexture", e) &&
+              library.Bind(f.LockTexture, "SDL_LockTexture", e) &&
+              library.Bind(f.UnlockTexture, "SDL_UnlockTexture", e) &&
+              library.Bind(f.RenderClear, "SDL_RenderClear", e) &&
+              library.Bind(f.RenderCopy, "SDL_RenderCopy", e) &&
+              library.Bind(f.RenderPresent, "SDL_RenderPresent", e) &&
+              library.Bind(f.PollEvent, "SDL_PollEvent", e);
+    if (!ok) e = "a window needs SDL2: " + e;
+    return ok;
 }
 
 }  // namespace
 
 const SdlLibrary* SdlLibrary::Get(std::string& error) {
-    // Never destroyed: a window may still be closed by a static destructor.
-    static const Loaded& loaded = *new Loaded(Load());
-    if (!loaded.ok) error = loaded.error;
-    return loaded.ok ? &loaded.functions : nullptr;
+    return SharedLibrary::LoadOnce(&Load, error);
 }
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/AutoBehaviourTrigger.h"
 #include "app/activities/TapInteractListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -146,6 +147,51 @@ TEST_F(InteractionChainTest, ABreakDropsTheOwedReportAndAResetLetsTheChainBeBuil
     head->Finish();
     EXPECT_THAT(reports, ElementsAre("second head"));
     EXPECT_THAT(journal, ElementsAre("head", "head", "next"));
+}
+
+TEST_F(InteractionChainTest, AnAutomaticTriggerStartsItsChainsInTheFirstFrameOrAfterItsDelay) {
+    auto* soon = Make("soon");
+    auto* late = Make("late");
+    for (auto* recorder : {soon, late}) recorder->finishAtOnce = true;
+    auto* first = engine::GameObject::Create("auto")->AddComponent<AutoBehaviourTrigger>();
+    first->Behaviours = {soon};
+    auto* delayed = engine::GameObject::Create("delayed")->AddComponent<AutoBehaviourTrigger>();
+    delayed->Behaviours = {late};
+    delayed->Delay = 0.5f;
+    Step();
+    EXPECT_THAT(journal, ElementsAre("soon"));
+    RunFor(0.4f);
+    EXPECT_THAT(journal, ElementsAre("soon"));
+    RunFor(0.2f);
+    EXPECT_THAT(journal, ElementsAre("soon", "late"));
+}
+
+TEST_F(InteractionChainTest, ATimelineStartsOnlyTriggersMadeForTheRunningApp) {
+    struct Case {
+        TimelineMonoBehaviour::TriggerType type;
+        bool runs;
+    };
+    for (const Case c : {Case{TimelineMonoBehaviour::TriggerType::Runtime, true}, Case{TimelineMonoBehaviour::TriggerType::Editor, false},
+                         Case{TimelineMonoBehaviour::TriggerType::Both, true}}) {
+        journal.clear();
+        auto* clip = Make("clip");
+        clip->finishAtOnce = true;
+        clip->timelineTriggerType = c.type;
+        clip->TimelineStart("Start", "");
+        EXPECT_EQ(clip->runs, c.runs ? 1 : 0);
+        EXPECT_EQ(clip->CanPlay(), c.runs);
+    }
+}
+
+TEST_F(InteractionChainTest, TheDiagnosticWalkNamesTheChainAndFindsACycle) {
+    auto* head = Make("head");
+    auto* middle = Make("middle");
+    head->finishListeners = {middle};
+    EXPECT_TRUE(head->DebugListeners());
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "reference stack is: head, middle, "));
+    middle->finishListeners = {head};
+    EXPECT_FALSE(head->DebugListeners());
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "head is referenced by it self in stack."));
 }
 
 }  // namespace

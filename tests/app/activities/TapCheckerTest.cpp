@@ -6,7 +6,10 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
+#include "app/activities/RapidTapInteract.h"
 #include "app/activities/TapChecker.h"
+#include "app/activities/TapInteract.h"
+#include "app/activities/TapInteractListener.h"
 #include "app/core/IInputBlocker.h"
 #include "app/core/InputBlocker.h"
 #include "engine/core/Camera.h"
@@ -136,6 +139,67 @@ TEST_F(TapCheckerTest, ADisabledCheckerHearsNoTouchesAndOneWithoutAReceiverSaysS
     auto* bare = engine::GameObject::Create("bare")->AddComponent<TapChecker>();
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "TBTapChecker: no TBRaycastReceiver found under bare"));
     EXPECT_EQ(bare->GetCollider(), nullptr);
+}
+
+// A behaviour that counts its runs and the rapid-tap meter it is shown, and finishes at once.
+class Counter : public TapInteractListener {
+public:
+    int runs = 0;
+    std::vector<float> meter;
+
+    void DoRapidTapBehaviour(float lerp) override { meter.push_back(lerp); }
+
+protected:
+    void DoTapBehaviour() override {
+        ++runs;
+        DoMyInteractFinish();
+    }
+};
+
+TEST_F(TapCheckerTest, ATapOnATapEntryStartsItsChainOnceEvenAfterAResetAndNoneWhileItIsOff) {
+    auto* entry = button->AddComponent<TapInteract>();
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<Counter>();
+    entry->finishListeners = {counter};
+    entry->Initialize();
+    EXPECT_EQ(entry->TapChecker(), checker) << "the checker on its object is taken";
+    Down(0, {1, 1, 0});
+    Up(0, {1, 1, 0});
+    EXPECT_EQ(counter->runs, 1);
+
+    entry->ResetListener();
+    entry->DoInitialize();
+    Down(0, {1, 1, 0});
+    Up(0, {1, 1, 0});
+    EXPECT_EQ(counter->runs, 2) << "a new initialisation listens again, not twice";
+
+    entry->ToggleEnable(false);
+    Down(0, {1, 1, 0});
+    Up(0, {1, 1, 0});
+    EXPECT_EQ(counter->runs, 2);
+}
+
+TEST_F(TapCheckerTest, FiveQuickTapsFillTheRapidTapMeterAndFourNeverDo) {
+    for (const int tapCount : {4, 5}) {
+        auto* entry = engine::GameObject::Create("rapid" + std::to_string(tapCount))->AddComponent<RapidTapInteract>();
+        auto* filled = engine::GameObject::Create("filled")->AddComponent<Counter>();
+        auto* follower = engine::GameObject::Create("follower")->AddComponent<Counter>();
+        auto* ownChecker = entry->gameObject()->AddComponent<TapChecker>();
+        entry->finishListeners = {filled};
+        entry->rapidTapListeners = {follower};
+        entry->Initialize();
+        for (int i = 0; i < tapCount; ++i) {
+            ownChecker->OnTouch();
+            Step();
+        }
+        RunFor(2.5f);
+        EXPECT_EQ(follower->runs, tapCount) << "every tap starts the rapid-tap listeners";
+        EXPECT_EQ(filled->runs, tapCount == 5 ? 1 : 0) << tapCount << " taps";
+        ASSERT_FALSE(follower->meter.empty());
+        if (tapCount == 5) {
+            EXPECT_THAT(follower->meter, ::testing::Contains(0.0f)) << "the filling frame shows 0";
+        }
+        EXPECT_EQ(entry->CurrentValue(), 0.0f) << "the meter runs down to 0";
+    }
 }
 
 }  // namespace

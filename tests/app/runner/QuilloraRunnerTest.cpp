@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "tween/TweenSettings.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/MappedLibraries.h"
 #include "engine/testing/TmpfsMount.h"
 #include "engine/testing/FileText.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
@@ -157,6 +157,9 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--frames", "many"}, false, "", "--frames"},
         {{"--window", "--headless"}, false, "", "--window excludes --headless"},
         {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
+        {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
+        {{"--lesson", "1", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
     for (const Case& c : cases) {
@@ -355,6 +358,25 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
     EXPECT_NE(err.find("quillora: LessonTask: answered Continue, next task Practice", tapped), std::string::npos) << err;
 }
 
+TEST_F(QuilloraRunnerTest, ALessonRunsTheActivitiesOfItsFirstSectorInTheLessonScene) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "20", "--dialog-answer", "no", "--scene", "Lesson", "--lesson", "1"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = err.find("quillora: lesson 1: sector Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-1 with 5 activities");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const char* line : {"activity Intro (TriggerActivity) started", "activity Intro (TriggerActivity) finished",
+                             "activity TapCard (TriggerActivity) finished", "activity Review (TriggerBehaviorActivity) finished",
+                             "activity HideSkip (HideSkipCharacterActivity) finished", "activity End (TriggerActivity) finished",
+                             "lesson 1: main activity finished", "lesson 1: all activities finished"}) {
+        at = err.find(std::string("quillora: ") + line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+}
+
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
@@ -425,26 +447,35 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
 // The window and sound file libraries are mapped on first use: a headless run of the shipped
 // content that writes no sound maps neither, nor what they pull in.
 TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
-    const auto mapped = [] {
-        std::vector<std::string> names;
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void* out) {
-                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name ? info->dlpi_name : "");
-                return 0;
-            },
-            &names);
-        return names;
-    };
     const auto windowOrSound = [](const std::string& name) {
         return name.find("libSDL2") != std::string::npos || name.find("libsndfile") != std::string::npos;
     };
-    for (const auto& name : mapped()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
+    for (const auto& name : engine::testing::MappedLibraries()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
                           "--headless", "--frames", "30", "--log-level", "none"});
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    for (const auto& name : mapped()) EXPECT_FALSE(windowOrSound(name)) << name;
+    for (const auto& name : engine::testing::MappedLibraries()) EXPECT_FALSE(windowOrSound(name)) << name;
+}
+
+// The transfer library is mapped by the first request: a run that sends none (a check of the
+// content) maps no curl, nor the TLS and name libraries it pulls in; the first frame of a run,
+// which asks for the privacy policy, maps it.
+TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
+    const auto curlMapped = [] { return engine::testing::IsMapped("libcurl"); };
+    ASSERT_FALSE(curlMapped()) << "libcurl is mapped before the run";
+    const std::string content = std::string(QUILLORA_SOURCE_DIR) + "/content";
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--content", content, "--validate-content"}), 0);
+    EXPECT_FALSE(curlMapped());
+    const std::string closed =
+        "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
+    EXPECT_EQ(Run({"--content", content, "--data-dir", (root / "data").string(), "--headless", "--frames", "1",
+                   "--log-level", "none", "--settings", WriteBackendSettings(closed, closed)}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(curlMapped());
 }
 
 TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {

@@ -4,9 +4,16 @@
 
 #include <filesystem>
 
+#include "app/activities/ActivityManager.h"
+#include "app/activities/IActivity.h"
+#include "app/runner/AppRegistry.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/addressables/ContentValidator.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/serialization/ContentFiles.h"
+#include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -19,6 +26,7 @@ class ContentPrefabsTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        TB::QL::AppRegistry::RegisterContentTypes();
         for (int id = 1; id <= 4; ++id) {
             TB::QL::Character character;
             character.ID = id;
@@ -48,23 +56,49 @@ protected:
 
 TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEveryFileLoads) {
     const auto made = ContentPrefabs::Build(catalogue, miniGames, dictionary);
-    EXPECT_THAT(made.files, Contains(Key("Resources/Lesson/LessonSectors/Lesson/1/Lesson_1-2.prefab.json")));
+    EXPECT_THAT(made.files, Contains(Key("Resources/Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2.prefab.json")));
     EXPECT_THAT(made.files, Contains(Key("Resources/MiniGame/Caterpillar/CaterpillarRound.prefab.json")));
     EXPECT_THAT(made.files, Contains(Key("Remote/lesson-pack-02.bundle")));
-    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab.json"), 0u);
+    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab.json"), 0u);
     EXPECT_EQ(ContentPrefabs::Build(catalogue, miniGames, dictionary).files, made.files) << "the same input gives the same bytes";
 
     made.Write(contentPath());
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 1);
-    EXPECT_EQ(report.entries, 3) << "two sectors of lesson 2 and the comprehensive lesson";
+    EXPECT_EQ(report.entries, 6) << "two sectors of lesson 2 and four of the comprehensive lesson";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
     ASSERT_TRUE(remote) << errors.ToString();
-    EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 3u);
-    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/2/Lesson_2-1.prefab"), nullptr);
+    EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 6u);
+    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab"), nullptr);
+    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-4.prefab"),
+              nullptr);
+}
+
+TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectorsCardTakesTaps) {
+    ContentPrefabs::Build(catalogue, miniGames, dictionary).Write(contentPath());
+    engine::ContentErrors errors;
+    const auto file = engine::ContentFiles::LoadPrefab("Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2", &errors);
+    ASSERT_TRUE(file) << errors.ToString();
+    engine::GameObject* sector = file->Build();
+    auto* manager = sector->GetComponent<TB::QL::Core::ActivityManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->FindActivities();
+    std::vector<std::string> steps;
+    for (auto* activity : manager->ActivityList()) steps.push_back(dynamic_cast<engine::Component*>(activity)->gameObject()->name());
+    EXPECT_THAT(steps, ::testing::ElementsAre("Intro", "TapCard", "Review", "HideSkip", "End"));
+    EXPECT_NE(sector->transform()->Find("TapCard/Tap_二"), nullptr) << "the sector's own card is tapped through its step";
+    EXPECT_EQ(sector->transform()->Find("Board/Tap_二"), nullptr);
+    EXPECT_NE(sector->transform()->Find("Board/Tap_一"), nullptr);
+
+    bool ended = false;
+    manager->StartCoroutine(manager->InitializeActivities(2));
+    RunFor(0.1f);
+    manager->BeginActivity([&] { ended = true; }, nullptr);
+    RunFor(6.0f);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {

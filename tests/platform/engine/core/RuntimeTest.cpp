@@ -215,4 +215,18 @@ TEST_F(RuntimeTest, RealTimeLoopRunsItsFramesAndStopsWhenAsked) {
     EXPECT_EQ(runtime().RunLoop(loop), 2);
 }
 
+// A frame is held to its length only when another follows: a run that ends with its last frame
+// or a quit request ends at once, not a frame's length later (here a whole second).
+TEST_F(RuntimeTest, RealTimeLoopIsNotHeldAfterItsLastFrame) {
+    engine::Application::SetTargetFrameRate(1);
+    engine::Runtime::LoopOptions loop;
+    loop.maxFrames = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runtime().RunLoop(loop), 1);
+    loop.maxFrames = -1;
+    runtime().AddPhaseWork(engine::FramePhase::Update, [] { engine::Application::Quit(); });
+    EXPECT_EQ(runtime().RunLoop(loop), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
 }  // namespace

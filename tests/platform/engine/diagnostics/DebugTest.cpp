@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <iterator>
@@ -12,12 +14,43 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/SharedLibrary.h"
 #include "platform/engine/diagnostics/SecretAddresses.h"
 
 namespace {
 
 using engine::Debug;
 using engine::LogType;
+
+// A thread's first line does not wait for the dynamic loader, which holds its lock for as long
+// as another thread's library takes to load (curl's, on the transport thread, for milliseconds).
+TEST(DebugTest, AThreadsFirstLineDoesNotWaitForALibraryBeingLoaded) {
+    static std::atomic<bool> logged{false};
+    static bool loggedWhileLoading = false;
+    static std::thread thread;
+    const int sink = Debug::AddSink([](LogType, const std::string&) {});
+    const auto whileLoading = +[] {
+        thread = std::thread([] {
+            Debug::Log("the thread's first line");
+            logged = true;
+        });
+        // Only a line that waits for the loader runs into this bound.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!logged && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loggedWhileLoading = logged;
+    };
+    char address[32];
+    std::snprintf(address, sizeof address, "%jx", static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(whileLoading)));
+    setenv("QUILLORA_WHILE_LOADING", address, 1);
+    engine::SharedLibrary library;
+    std::string error;
+    const bool loaded = engine::SharedLibrary::TryOpen(QUILLORA_LOADER_LOCK_HOLDER, library, error);
+    unsetenv("QUILLORA_WHILE_LOADING");
+    if (thread.joinable()) thread.join();
+    Debug::RemoveSink(sink);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_TRUE(loggedWhileLoading);
+}
 
 TEST(DebugTest, SinksReceiveEveryLineWithItsTypeUntilRemoved) {
     std::vector<std::pair<LogType, std::string>> lines;

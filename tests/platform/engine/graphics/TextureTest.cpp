@@ -90,5 +90,31 @@ TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndAnswersNoneForMissingOnes) {
     EXPECT_FALSE(log().Contains("UI/Missing"));
 }
 
+// A picture drawn by code is drawn once, when first asked for, and named; a picture registered
+// or removed under its name in the meantime drops the drawing.
+TEST_F(TextureTest, DrawnPicturesAreDrawnWhenFirstAskedFor) {
+    int drawn = 0;
+    const auto draw = [&drawn] {
+        ++drawn;
+        return std::make_shared<Texture2D>(2, 3);
+    };
+    TextureCache::RegisterDrawn("Drawn/Star", draw);
+    TextureCache::RegisterDrawn("Drawn/Replaced", draw);
+    TextureCache::RegisterDrawn("Drawn/Removed", draw);
+    EXPECT_EQ(drawn, 0);
+    const auto star = TextureCache::Find("Drawn/Star");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->height(), 3);
+    EXPECT_EQ(star->name(), "Drawn/Star");
+    EXPECT_EQ(TextureCache::Find("Drawn/Star"), star);
+    EXPECT_EQ(drawn, 1);
+    const auto replacement = std::make_shared<Texture2D>(5, 5);
+    TextureCache::Register("Drawn/Replaced", replacement);
+    TextureCache::Remove("Drawn/Removed");
+    EXPECT_EQ(TextureCache::Find("Drawn/Replaced"), replacement);
+    EXPECT_FALSE(TextureCache::Find("Drawn/Removed"));
+    EXPECT_EQ(drawn, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,22 @@
 #include "app/lesson/LessonRegistry.h"
 
+#include "app/lesson/AttachInjector.h"
+#include "app/lesson/CharacterCardLoader.h"
+#include "app/lesson/DrawingArea.h"
+#include "app/lesson/DrawingInjector.h"
+#include "app/lesson/GeneralAttachActivity.h"
+#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/GeneralTapActivity.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/lesson/LessonAnimalHolder.h"
+#include "app/lesson/LessonAssetInjector.h"
+#include "app/lesson/LessonAssetInjectorHelper.h"
+#include "app/lesson/LessonCharacterInjectHelper.h"
+#include "app/lesson/LessonCharacterInjector.h"
+#include "app/lesson/LessonTobrik.h"
+#include "app/lesson/TapInjector.h"
+#include "app/lesson/TobrikCamera.h"
+#include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
 #include "engine/serialization/TypeRegistry.h"
@@ -12,6 +29,27 @@ void LessonRegistry::RegisterTypes() {
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");
     TypeRegistry::Register<TriggerBehaviorActivity>("TriggerBehaviorActivity");
+    // The mascot cast.
+    TypeRegistry::Register<LessonAnimal>("LessonAnimal");
+    TypeRegistry::Register<LessonTobrik>("LessonTobrik");
+    TypeRegistry::Register<TobrikCamera>("TobrikCamera");
+    TypeRegistry::Register<LessonAnimalHolder>("LessonAnimalHolder");
+    TypeRegistry::Register<TobrikHolder>("TobrikHolder");
+    // Character and asset injection, with the answer sets of the activities they fill.
+    TypeRegistry::Register<LessonCharacterInjectHelper>("LessonCharacterInjectHelper");
+    TypeRegistry::Register<LessonCharacterInjector>("LessonCharacterInjector");
+    TypeRegistry::Register<TapInjector>("TapInjector");
+    TypeRegistry::Register<AttachInjector>("AttachInjector");
+    TypeRegistry::Register<DrawingInjector>("DrawingInjector");
+    TypeRegistry::Register<LessonAssetInjectorHelper>("LessonAssetInjectorHelper");
+    TypeRegistry::Register<LessonAssetInjector>("LessonAssetInjector");
+    TypeRegistry::Register<CharacterCardLoader>("CharacterCardLoader");
+    TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
+    TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
+    TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
+    TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
+    TypeRegistry::Register<DrawingArea>("DrawingArea");
+    TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
 }
 
 }  // namespace TB::QL::Lesson

@@ -24,6 +24,7 @@
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/LessonMascotConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
@@ -255,6 +256,7 @@ void AppRegistry::RegisterStartupHooks() {
     // Developer-console lines of the app's own.
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
+    Lesson::LessonMascotConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();

@@ -170,7 +170,9 @@ TEST_F(CharacterInjectionTest, TapTemplatesGetTheirCorrectAndJamItemsInGroups) {
             const int shown = setups[static_cast<size_t>(i)]->forcedID;
             correctItems += correct;
             if (!correct) ++jamShown[shown];
-            if (c.correctSet.empty()) EXPECT_EQ(correct, shown == 1) << "item " << i;
+            if (c.correctSet.empty()) {
+                EXPECT_EQ(correct, shown == 1) << "item " << i;
+            }
         }
         EXPECT_EQ(correctItems, c.correctItems) << c.items << " items";
         EXPECT_EQ(static_cast<int>(jamShown.size()), c.jamKinds - (c.jamSet.size() > 0 && c.jamSet[0]->ID == 1 ? 1 : 0));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TBFramework/testmode/TBConsole.h"
 #include "app/lesson/LessonAnimalHolder.h"
+#include "app/lesson/LessonMascotConsoleCommands.h"
 #include "app/lesson/LoadAnimalAsyncHelper.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/lesson/TobrikHolder.h"
@@ -240,6 +242,24 @@ TEST_F(LessonAnimalHolderTest, ACleanedPhotoIsDestroyedNotHandedToRemoteContent)
     EXPECT_EQ(camera->photo->localPosition(), engine::Vector3::zero());
     camera->PrintPhoto("NoSuchPhoto");
     EXPECT_EQ(camera->CurrentPhoto(), nullptr);
+}
+
+TEST_F(LessonAnimalHolderTest, TheConsoleLoadsAMascotOntoTheStageAndPlaysItsHint) {
+    TB::QL::Lesson::LessonMascotConsoleCommands::Register();
+    content->missing.push_back("Lesson/Animals/Dru");
+    ASSERT_TRUE(TB::Base::TBConsole::RunCommand("Lesson.MascotHint Kesh"));
+    ASSERT_TRUE(RunUntil([&] { return log().Contains("quillora: mascot: Kesh"); }, 1.0f));
+    EXPECT_TRUE(log().Contains("quillora: mascot: Kesh loaded from Lesson/Animals/Kesh (1 from its template), playing "
+                               "InteractHint with the highlight"));
+    auto* stage = GameObject::Find("MascotStage");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_NE(stage->GetComponentInChildren<LessonAnimal>(), nullptr);
+
+    TB::Base::TBConsole::RunCommand("Lesson.MascotHint Dru");
+    ASSERT_TRUE(RunUntil([&] { return log().Contains("quillora: mascot: Dru"); }, 1.0f));
+    EXPECT_TRUE(log().Contains("quillora: mascot: Dru could not be loaded from Lesson/Animals/Dru"));
+    TB::Base::TBConsole::RunCommand("Lesson.MascotHint Dragon");
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Lesson.MascotHint takes one mascot"));
 }
 
 }  // namespace

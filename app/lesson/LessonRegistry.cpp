@@ -2,6 +2,9 @@
 
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
+#include "app/lesson/ConnectActivityLoader.h"
+#include "app/lesson/PopupLoader.h"
+#include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/GeneralAttachActivity.h"
@@ -44,6 +47,9 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonAssetInjectorHelper>("LessonAssetInjectorHelper");
     TypeRegistry::Register<LessonAssetInjector>("LessonAssetInjector");
     TypeRegistry::Register<CharacterCardLoader>("CharacterCardLoader");
+    TypeRegistry::Register<ReadActivityLoader>("ReadActivityLoader");
+    TypeRegistry::Register<ConnectActivityLoader>("ConnectActivityLoader");
+    TypeRegistry::Register<PopupLoader>("PopupLoader");
     TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
     TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");

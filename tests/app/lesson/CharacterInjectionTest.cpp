@@ -10,6 +10,10 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
+#include "app/lesson/ConnectActivityLoader.h"
+#include "app/lesson/ConnectCardsActivity.h"
+#include "app/lesson/ReadActivityLoader.h"
+#include "app/lesson/ReadCharacterLesson.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/GeneralAttachActivity.h"
 #include "app/lesson/GeneralDrawingActivity.h"
@@ -332,6 +336,41 @@ TEST_F(CharacterInjectionTest, AssetsGoToTheSlotsOfTheirNameOrToTheItemsOfTheirK
     EXPECT_EQ(tap->tapItems[0].AssetInjector->transform()->GetChild(0)->gameObject()->name(), "Apple(Clone)");
     EXPECT_EQ(tap->tapItems[1].AssetInjector->transform()->GetChild(0)->gameObject()->name(), "Stone(Clone)");
     EXPECT_EQ(named->transform()->childCount(), 1);  // in override mode only the overriders place assets
+}
+
+TEST_F(CharacterInjectionTest, LoadersHandTheirSettingsToTheActivityTheyLoad) {
+    engine::Resources::RegisterPrefab("Lesson/Activities/Connect", [](engine::Transform* parent) {
+        auto* root = GameObject::Create("Connect", parent);
+        GameObject::Create("Cards", root->transform())->AddComponent<ConnectCardsActivity>();
+        return root;
+    });
+    engine::Resources::RegisterPrefab("Lesson/Activities/Read", [](engine::Transform* parent) {
+        auto* root = GameObject::Create("Read", parent);
+        root->AddComponent<ReadCharacterLesson>();
+        return root;
+    });
+    auto* connect = GameObject::Create("ConnectLoader")->AddComponent<ConnectActivityLoader>();
+    connect->holder.activityPrefab = engine::AssetRef::Resource("Lesson/Activities/Connect");
+    connect->immediatlyHide = true;
+    connect->LoadActivity();
+    auto* loaded = connect->LoadedActivity();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->HideImmediatly);
+    connect->LoadActivity();  // loads once
+    EXPECT_EQ(connect->LoadedActivity(), loaded);
+    EXPECT_EQ(connect->transform()->childCount(), 1);
+    connect->SetEnableActivity(false);
+    EXPECT_FALSE(loaded->isActivityAllowed);
+
+    auto* read = GameObject::Create("ReadLoader")->AddComponent<ReadActivityLoader>();
+    read->holder.activityPrefab = engine::AssetRef::Resource("Lesson/Activities/Read");
+    read->useTeachingBoard = false;
+    read->SetID(12);
+    read->LoadActivity();
+    auto* reading = dynamic_cast<ReadCharacterLesson*>(read->Activity());
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->_myCharacter, C(12));
+    EXPECT_FALSE(reading->useTeachingBoard);
 }
 
 }  // namespace

@@ -244,6 +244,33 @@ TEST_F(LessonAnimalHolderTest, ACleanedPhotoIsDestroyedNotHandedToRemoteContent)
     EXPECT_EQ(camera->CurrentPhoto(), nullptr);
 }
 
+TEST_F(LessonAnimalHolderTest, TheTobrikMascotRaisesItsCameraPrintsPhotosAndLowersItForAHideEvent) {
+    engine::Resources::RegisterPrefab("Lesson/Photos/Park", [](engine::Transform* parent) {
+        return GameObject::Create("Park", parent);
+    });
+    auto* root = GameObject::Create("Tobrik");
+    auto* tobrik = root->AddComponent<TB::QL::Lesson::LessonTobrik>();
+    auto* camera = GameObject::Create("Camera", root->transform())->AddComponent<TB::QL::Lesson::TobrikCamera>();
+    camera->photo = GameObject::Create("Photo", camera->transform())->transform();
+    tobrik->camera = camera;
+    tobrik->Initialize();
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
+
+    tobrik->TakePhoto("Park");
+    EXPECT_TRUE(tobrik->IsHoldingCamera());
+    RunFor(0.4f);
+    EXPECT_TRUE(camera->gameObject()->activeSelf());
+    EXPECT_EQ(camera->CurrentPhoto(), nullptr);
+    RunFor(0.5f);
+    ASSERT_NE(camera->CurrentPhoto(), nullptr);
+
+    tobrik->TakePhoto("HidePhoto");
+    EXPECT_FALSE(tobrik->IsHoldingCamera());
+    RunFor(0.2f);
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
+    EXPECT_EQ(camera->CurrentPhoto(), nullptr);
+}
+
 TEST_F(LessonAnimalHolderTest, TheConsoleLoadsAMascotOntoTheStageAndPlaysItsHint) {
     TB::QL::Lesson::LessonMascotConsoleCommands::Register();
     content->missing.push_back("Lesson/Animals/Dru");

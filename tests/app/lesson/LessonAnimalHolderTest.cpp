@@ -6,6 +6,8 @@
 #include "app/lesson/LoadAnimalAsyncHelper.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/lesson/TobrikHolder.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "MascotContent.h"
@@ -269,6 +271,33 @@ TEST_F(LessonAnimalHolderTest, TheTobrikMascotRaisesItsCameraPrintsPhotosAndLowe
     RunFor(0.2f);
     EXPECT_FALSE(camera->gameObject()->activeSelf());
     EXPECT_EQ(camera->CurrentPhoto(), nullptr);
+}
+
+TEST_F(LessonAnimalHolderTest, TheBasicHintReturnsTheAnimalToTheStateItWasInBeforeIt) {
+    auto controller = std::make_shared<engine::AnimatorController>("Mascot");
+    controller->AddParameter("RandomSeed", engine::AnimatorControllerParameterType::Float);
+    for (const char* state : {"Idle", "HappySit", "BasicHint", "BasicHintSit"}) {
+        controller->AddState(0, state, std::make_shared<engine::AnimationClip>(state, 1.0f, [](GameObject&, float) {},
+                                                                                engine::WrapMode::Loop));
+    }
+    auto* root = GameObject::Create("Kesh");
+    auto* animal = root->AddComponent<LessonAnimal>();
+    auto* animator = GameObject::Create("Body", root->transform())->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animal->Initialize();
+    animal->PlayAnimation("HappySit");
+    RunFor(0.5f);
+    ASSERT_TRUE(animal->IsPlaying("HappySit"));
+    EXPECT_TRUE(animal->isSit());
+
+    animal->ToggleBasicHint(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(animal->IsPlaying("BasicHintSit"));
+    animal->ToggleBasicHint(true);
+    RunFor(0.5f);
+    animal->ToggleBasicHint(false);
+    Step();
+    EXPECT_TRUE(animal->IsPlaying("HappySit"));
 }
 
 TEST_F(LessonAnimalHolderTest, TheConsoleLoadsAMascotOntoTheStageAndPlaysItsHint) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
+#include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "android/AndroidJavaClass.h"
 #include "engine/core/Application.h"
@@ -64,6 +66,16 @@ void TBPermissionHandler::RequestPermission(const std::string& type) {
     const bool granted = !OnAndroid() || AskNative("requestPermission", type);
     Base::TBLogger::Log(LogTag, (granted ? "Permission authorized: " : "Permission denied: ") + type);
     (granted ? Events().authorized : Events().denied).Invoke(type);
+}
+
+void TBPermissionHandler::ShowSettingsPopup(const std::string& type, std::function<void(bool)> callback, bool) {
+    const std::string name = type == "CAMERA" ? "相机" : type == "WRITE_EXTERNAL_STORAGE" ? "存储" : type;
+    Base::GenericPopup::TBGenericPopupConfiguration configuration("需要" + name + "权限才能使用此功能，请在设置中开启。", "去设置", "取消",
+                                                                  Base::GenericPopup::HeaderIcons::None, "", false, false);
+    Base::GenericPopup::TBGenericPopupManager::ShowPopup(configuration, [callback = std::move(callback)](bool openSettings) {
+        if (openSettings) ShowAppSettings();
+        if (callback) callback(openSettings);
+    });
 }
 
 engine::Event<std::string>& TBPermissionHandler::OnPermissionRequestAuthorized() { return Events().authorized; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
@@ -26,6 +27,10 @@ public:
     static bool HasPermission(const std::string& type);
     static bool CanRequestPermission(const std::string& type);
     static void RequestPermission(const std::string& type);
+    // Asks the user to open the app settings for a permission that can no longer be requested;
+    // the callback hears whether the user chose the settings page (which then opens).
+    static void ShowSettingsPopup(const std::string& type, std::function<void(bool openSettings)> callback,
+                                  bool nativePopup = false);
     static engine::Event<std::string>& OnPermissionRequestAuthorized();
     static engine::Event<std::string>& OnPermissionRequestDenied();
 };

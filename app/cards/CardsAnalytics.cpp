@@ -20,4 +20,8 @@ void CardsAnalytics::LogWelfareCenterJump(int index, std::string_view address) {
     Log("GiftCenter_EnterEvent", {{"EventOrder", std::to_string(index)}, {"EventJumpTo", std::string(address)}});
 }
 
+void CardsAnalytics::LogCameraPromotionShow(bool firstTime) { Log("CamPrompt", {{"isFirstTime", firstTime ? "True" : "False"}}); }
+
+void CardsAnalytics::LogCameraPromotionAllowed() { Log("CamAllowed"); }
+
 }  // namespace TB::QL::Cards

@@ -20,6 +20,9 @@ public:
     static void LogWelfareCenter(int learnedCount);
     // The gift-center page opens one of its events: "GiftCenter_EnterEvent".
     static void LogWelfareCenterJump(int index, std::string_view address);
+    // The camera prompt of card scanning: "CamPrompt" with "isFirstTime", and "CamAllowed".
+    static void LogCameraPromotionShow(bool firstTime);
+    static void LogCameraPromotionAllowed();
 };
 
 }  // namespace TB::QL::Cards

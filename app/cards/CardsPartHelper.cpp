@@ -17,6 +17,12 @@ const std::vector<std::pair<CardsPartHelper::CardsPart, std::pair<int, int>>>& C
     return parts;
 }
 
+int CardsPartHelper::GetChapterByCharacterId(int characterId) {
+    LessonConfigs lesson;
+    if (!LessonConfigsContainer::GetConfigsByCharacterId(characterId, lesson)) return 1;
+    return (lesson.ID - 1) / 7 + 1;
+}
+
 std::pair<int, int> CardsPartHelper::GetChapterRange(CardsPart part) const {
     for (const auto& [candidate, range] : GameParts()) {
         if (candidate == part) return range;

@@ -19,6 +19,8 @@ public:
     // (first chapter, last chapter) of each part, in part order.
     static const std::vector<std::pair<CardsPart, std::pair<int, int>>>& GameParts();
 
+    // (id of the lesson that teaches the character - 1) / 7 + 1; 1 when no lesson teaches it.
+    static int GetChapterByCharacterId(int characterId);
     // (0, 0) for a part that is not in GameParts.
     std::pair<int, int> GetChapterRange(CardsPart part) const;
     // The chapter's lesson characters without radicals and repeats; learned from proficiency 1,

@@ -15,6 +15,9 @@ void CardsRegistry::FillLinks() {
         [](int index, const std::string& url) { CardsAnalytics::LogWelfareCenterJump(index, url); });
     ShellLinks::LogWelfareCenter.Fill(&CardsAnalytics::LogWelfareCenter);
     ShellLinks::LogMyCenter.Fill(&CardsAnalytics::LogMyCenter);
+    ShellLinks::LogCameraPromotionShow.Fill(&CardsAnalytics::LogCameraPromotionShow);
+    ShellLinks::LogCameraPromotionAllowed.Fill(&CardsAnalytics::LogCameraPromotionAllowed);
+    ShellLinks::ChapterByCharacterId.Fill(&CardsPartHelper::GetChapterByCharacterId);
     ShellLinks::CardHubAllowsInteraction.Fill(&MainHub::IsAllowToInteract);
     ShellLinks::AddCardHubBlocker.Fill([] { return MainHub::InputBlocker().AddBlocker(); });
     ShellLinks::RemoveCardHubBlocker.Fill([](int id) { MainHub::InputBlocker().RemoveBlocker(id); });

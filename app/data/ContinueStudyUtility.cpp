@@ -1,5 +1,5 @@
 #include "app/data/ContinueStudyUtility.h"
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"

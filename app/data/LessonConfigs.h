@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 #include "engine/core/Ref.h"
 
 namespace TB::QL {

@@ -1,5 +1,5 @@
 #include "app/data/LessonProgressData.h"
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 #include <algorithm>
 #include <unordered_set>

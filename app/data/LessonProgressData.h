@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 #include "app/data/GraspStatus.h"
 #include "app/core/QLDateTime.h"
 #include "engine/text/Json.h"

@@ -1,5 +1,5 @@
 #include "app/data/RuntimeDataManager.h"
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 #include <chrono>
 

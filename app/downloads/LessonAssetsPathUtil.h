@@ -1,27 +1,33 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "app/core/LessonType.h"
 
 namespace TB::QL {
 
-// Addresses of lesson content in the downloadable packages.
+// Address patterns of lesson content: configuration assets, sector templates, word pictures and
+// voices, stroke data, and the names of the chapter packs. Pure text; no lookups.
 class LessonAssetsPathUtil {
 public:
     static constexpr const char* AddressableRoot = "Assets/QLAssets/ResourcesAddressable/";
+    static constexpr const char* LessonSectorsFolder = "Lesson/LessonSectors/";
 
+    // Challenge: ".../Lesson/LessonSectors/Challenge/Configs/Challenge_<index>.asset"; other kinds
+    // ".../Lesson/LessonSectors/<Type>/<Type>_<index>/<Type>Configs_<index>.asset".
+    static std::string GetLessonConfigPath(LessonType type, int index);
+    static std::string GetCharacterConfigPath(LessonType type, int index, const std::string& characterName);
+    static std::string GetReviewConfigPath(LessonType type, int index);
+    // The generic sector template of a kind ("Lesson/LessonSectors/<Type>/General/<Type>Sector").
+    static std::string GetLessonSectorPath(LessonType type);
+    static std::string GetSingleCharacterModularizedSectorPath();
     // "Lesson Pack In ipa" when inIpa, else "Lesson Pack {0:d2}" of the chapter.
     static std::string GetAddressablePackageName(int chapter, bool inIpa);
     static std::string GetWordVisualDirectory(int chapter, bool inIpa);
     static std::string GetWordVODirectory(int chapter, bool inIpa);
-
-    // The built-in resource of a character visual's glyph data.
-    static std::string GetCharacterSVGDataLoadPath(std::string_view visualName);
-    // The general sector of a lesson type, by the type's name: "Lesson/LessonSectors/Challenge/
-    // General/Challenge" for "Challenge", else "Lesson/LessonSectors/{type}/General/{type}Sector".
-    static std::string GetLessonSectorPath(std::string_view lessonTypeName);
-    // The sector that reviews one character of a modularized lesson.
-    static std::string GetSingleCharacterModularizedSectorPath();
+    // A path of the built-in resources, and the same asset's full editor path.
+    static std::string GetCharacterSVGDataLoadPath(const std::string& visualName);
+    static std::string GetCharacterSVGDataFullPath(const std::string& visualName);
 };
 
 }  // namespace TB::QL

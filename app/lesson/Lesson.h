@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 namespace TB::QL {
 

@@ -6,6 +6,7 @@
 
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonAnimal.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
@@ -51,8 +52,8 @@ int LessonAnimalHolder::InstanceCount(LessonAnimalType type) {
     return it == counts.end() ? 0 : it->second;
 }
 
-std::string LessonAnimalHolder::AnimalAddress(LessonAnimalType type, bool /*lite*/) {
-    return "Lesson/Animals/" + ToString(type);
+std::string LessonAnimalHolder::AnimalAddress(LessonAnimalType type, bool lite) {
+    return Common::RemotePackageHelper::GetAnimalPackagePath(ToString(type), lite);
 }
 
 engine::Routine LessonAnimalHolder::LoadAnimal(bool forceLoadLiteAnimal) {

@@ -226,7 +226,7 @@ std::string LessonFlowDataCreator::GetPhase2SectorPrefabPath(LessonType lessonTy
 }
 
 std::string LessonFlowDataCreator::GetPhase3SectorPrefabPath(LessonType lessonType) const {
-    return LessonAssetsPathUtil::GetLessonSectorPath(ToString(lessonType));
+    return LessonAssetsPathUtil::GetLessonSectorPath(lessonType);
 }
 
 std::string LessonFlowDataCreator::GetLessonSectorPrefabPath(LessonType lessonType, int lessonIndex, int sectorNumber) {

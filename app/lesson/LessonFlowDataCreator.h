@@ -6,7 +6,7 @@
 
 #include "app/data/LessonConfigs.h"
 #include "app/data/LessonFlowData.h"
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 namespace TB::QL::Lesson {
 

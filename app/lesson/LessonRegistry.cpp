@@ -3,8 +3,6 @@
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
-#include "app/lesson/PopupLoader.h"
-#include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/GeneralAttachActivity.h"
@@ -16,12 +14,16 @@
 #include "app/lesson/LessonAssetInjectorHelper.h"
 #include "app/lesson/LessonCharacterInjectHelper.h"
 #include "app/lesson/LessonCharacterInjector.h"
+#include "app/lesson/LessonFlowDataCreator.h"
 #include "app/lesson/LessonTobrik.h"
+#include "app/lesson/PopupLoader.h"
+#include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/TapInjector.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
@@ -56,6 +58,12 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
+}
+
+void LessonRegistry::FillLinks() {
+    Common::ShellLinks::LessonSectorPrefabPath.Fill([](LessonType type, int lessonIndex, int sectorNumber) {
+        return LessonFlowDataCreator().GetLessonSectorPrefabPath(type, lessonIndex, sectorNumber);
+    });
 }
 
 }  // namespace TB::QL::Lesson

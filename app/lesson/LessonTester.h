@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/data/LessonConfigs.h"
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"

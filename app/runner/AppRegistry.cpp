@@ -38,6 +38,8 @@
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/starter/TBStarterProxy.h"
 #include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/DownloadContents/RemoteContentConsoleCommands.h"
+#include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
@@ -115,6 +117,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
+    TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI,
+                                     Core::DownloadContents::RemoteContentCustomUIManager>("RemoteContentCustomUIManager", AppUnit);
     // The account module is part of this build.
     Account::TBAccount::CreateInstance();
 }
@@ -123,6 +127,7 @@ void AppRegistry::RegisterPrefabs() {
     Base::TBFrameworkRegistry::RegisterPrefabs();
     Core::LoaderTemplates::Register();
     Common::Popup::QLPopupTemplates::Register();
+    Core::DownloadContents::RemoteContentCustomUIManager::RegisterTemplate();
     Core::ShellUtilityTemplates::Register();
     Core::LimitsTemplates::Register();
     Core::UserGuide::UserGuideTemplates::Register();
@@ -257,6 +262,7 @@ void AppRegistry::RegisterStartupHooks() {
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
+    Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();
@@ -267,6 +273,7 @@ void AppRegistry::RegisterStartupHooks() {
 void AppRegistry::FillAreaLinks() {
     Common::ShellRegistry::FillLinks();
     MediaRegistry::FillLinks();
+    Lesson::LessonRegistry::FillLinks();
     MiniGamesRegistry::FillLinks();
     StudyCenterRegistry::FillLinks();
     HubRegistry::FillLinks();

@@ -14,6 +14,8 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockYearOfBirth.h"
 #include "android/dialogs/HeadlessNativeDialogs.h"
+#include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
+#include "app/shell/DownloadContents/RemoteContentUI.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupBase.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -75,7 +77,7 @@ void HeadlessDialogAnswerer::Poll() {
         AnswerParentalGate();
         return;
     }
-    if (!AnswerNativeDialog() && !AnswerPopup()) AnswerAppPopup();
+    if (!AnswerNativeDialog() && !AnswerPopup() && !AnswerDownloadDialog()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -187,6 +189,40 @@ bool HeadlessDialogAnswerer::AnswerParentalGate() {
     _answers.pop_front();
     _lastAnsweredGate = gate;
     Tap(nullptr, "the parental gate", "child");
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerDownloadDialog() {
+    auto* ui = Core::DownloadContents::RemoteContentCustomUIManager::Current();
+    if (!ui) return false;
+    const std::string answer = _answers.front();
+    const engine::GameObject* window = nullptr;
+    engine::ui::Button* button = nullptr;
+    std::string what;
+    if (ui->downloadRequestWindow->activeSelf() && ui->HasPendingAnswer()) {
+        window = ui->downloadRequestWindow;
+        const bool inLoading = ui->downloadRequestWindowLoadingButtons->activeSelf();
+        button = answer == "yes" ? (inLoading ? ui->inLoadingAcceptButton : ui->acceptButton) : (inLoading ? nullptr : ui->declineButton);
+        what = "the download request";
+    } else if (ui->downloadErrorWindow->activeSelf()) {
+        window = ui->downloadErrorWindow;
+        button = ui->closeErrorButton;
+        what = "the download error";
+    } else {
+        _seenDownloadWindow = nullptr;
+        return false;
+    }
+    // Tapped once its opening tween has ended.
+    const float now = engine::Time::realtimeSinceStartup();
+    if (window != _seenDownloadWindow) {
+        _seenDownloadWindow = window;
+        _seenDownloadWindowAt = now;
+        return true;
+    }
+    if (now - _seenDownloadWindowAt < AppPopupSettleSeconds) return true;
+    _answers.pop_front();
+    _seenDownloadWindow = nullptr;
+    Tap(button, what, answer);
     return true;
 }
 

@@ -15,9 +15,10 @@ class Button;
 namespace TB::QL {
 
 // Answers, in a headless run, the dialogs that wait for a person ("--dialog-answer yes,no"):
-// each native dialog, each framework popup and each popup of the app's popup stack that shows
-// takes the next answer. A popup is tapped through pointer input, like a finger: "yes" on its
-// right (confirm) button, "no" on its left (cancel) button, or the back key when it has none.
+// each native dialog, each framework popup, the download dialog's request and error windows and
+// each popup of the app's popup stack that shows takes the next answer. A popup is tapped through
+// pointer input, like a finger: "yes" on its right (confirm) button, "no" on its left (cancel)
+// button, or the back key when it has none.
 // App popups are tapped once they have been on screen for AppPopupSettleSeconds, when their
 // show animation has ended; a popup whose page holds its own button (the WeChat binding
 // reminder) has that button tapped for "yes". With no answers left, dialogs wait. The parental
@@ -42,6 +43,7 @@ private:
     bool AnswerNativeDialog();
     bool AnswerPopup();
     bool AnswerAppPopup();
+    bool AnswerDownloadDialog();
     bool AnswerParentalGate();
     void Tap(engine::ui::Button* button, const std::string& what, const std::string& answer);
 
@@ -57,6 +59,8 @@ private:
     int _lastAnsweredAppPopup = 0;
     float _seenAppPopupAt = 0.0f;
     const void* _seenGate = nullptr;
+    const void* _seenDownloadWindow = nullptr;
+    float _seenDownloadWindowAt = 0.0f;
     const void* _lastAnsweredGate = nullptr;
     float _seenGateAt = 0.0f;
 };

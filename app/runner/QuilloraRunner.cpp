@@ -29,6 +29,7 @@
 #include "app/runner/ContentCheck.h"
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/LimitsAnnouncer.h"
+#include "app/runner/RemoteContentAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonSectorTester.h"
 #include "app/runner/SceneRequest.h"
@@ -424,6 +425,7 @@ int QuilloraRunner::Run(const Options& options) {
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
         const LimitsAnnouncer limitsAnnouncer;
+        const RemoteContentAnnouncer remoteContentAnnouncer;
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         ScreenOption::Apply(options.screen, options.orientation);

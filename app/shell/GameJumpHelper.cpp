@@ -19,7 +19,7 @@
 #include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
-#include "app/downloads/CardsAccessibilityChecker.h"
+#include "app/shell/DownloadContents/CardsAccessibilityChecker.h"
 #include "app/core/BookActionData.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
@@ -139,14 +139,14 @@ engine::Task<AssetLoadingResult> GameJumpHelper::PrepareRemoteContents(std::vect
 }
 
 engine::Task<AssetLoadingResult> GameJumpHelper::PrepareLessonPackage(int lessonId) {
-    return PrepareRemoteContents(CardsAccessibilityChecker().GetPrepareAssetsPathByLessonId(lessonId),
+    return PrepareRemoteContents(Cards::CardsAccessibilityChecker().GetPrepareAssetsPathByLessonId(lessonId),
                                  "Lesson_" + std::to_string(lessonId));
 }
 
 engine::Task<AssetLoadingResult> GameJumpHelper::PrepareLessonPackage(const std::vector<int>& lessonIds) {
     std::vector<std::string> contents;
     std::string accessPoint = "Lesson_";
-    const CardsAccessibilityChecker checker;
+    const Cards::CardsAccessibilityChecker checker;
     for (const int lessonId : lessonIds) {
         for (auto& address : checker.GetPrepareAssetsPathByLessonId(lessonId))
             if (std::find(contents.begin(), contents.end(), address) == contents.end()) contents.push_back(std::move(address));

@@ -29,6 +29,8 @@ public:
 
     // Made on first use.
     static MobileKeyboardManager* Instance();
+    // The manager when one exists; none is made (for teardown).
+    static MobileKeyboardManager* Existing() { return _instance; }
 
     // Drops every equal callback (same object and member function, or copies of one callable),
     // then appends this one: registering again moves it to the end with its new priority.

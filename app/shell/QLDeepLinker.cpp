@@ -6,6 +6,7 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
@@ -153,7 +154,7 @@ bool QLDeepLinker::CanJump() {
     const bool notLoading = !Core::Loader::IsLoading();
     const bool noFWInScreen = !GameManagement::Framework::FrameworkHandler::IsFrameworkInScreen();
     const bool noOCR = !Common::ShellLinks::IsPhotoRecognitionOpen();
-    const bool noDownloading = !RemoteContentCustomUIManager::IsInScreen() && !RemoteContentsManager::IsDownloading();
+    const bool noDownloading = !Core::DownloadContents::RemoteContentCustomUIManager::IsInScreen() && !RemoteContentsManager::IsDownloading();
     const bool noUpdate = !Core::UpdateChecker::IsOnScreen();
     const bool can = !jumping && notLoading && noFWInScreen && noOCR && noDownloading && noUpdate;
     Log(engine::Format("{0} jump. \njumping is {1}, notLoading is {2}, noFWInScreen is {3}, noOCR is {4}, "

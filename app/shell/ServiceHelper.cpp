@@ -7,6 +7,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/downloads/RemoteContentsManager.h"
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/core/InputBlocker.h"
 #include "app/shell/GameManager.h"
@@ -59,7 +60,8 @@ ServiceHelper::ServiceHelper() {
     // The QA panel's A/B page and the cards edition's explanation packs come with their subsystems.
     Step("TBDiagnostics.Initialize");
     Diagnostics::TBDiagnostics::Initialize();
-    // The remote-content manager comes with the downloadable content.
+    Step("RemoteContentsManager.Initialize");
+    RemoteContentsManager::Initialize();
     Step("CharacterDictionary.Initialize");
     CharacterDictionary::Initialize();
     Step("DiagnosticsProvider");

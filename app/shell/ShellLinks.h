@@ -6,6 +6,7 @@
 
 #include "TBFramework/TBBase/WebView/WebViewOrientation.h"
 #include "app/core/AreaLink.h"
+#include "app/core/LessonType.h"
 #include "engine/core/Event.h"
 
 namespace TB::QL::Common {
@@ -50,6 +51,12 @@ struct ShellLinks {
     static inline AreaLink<bool()> CardHubAllowsInteraction{"cards", [] { return true; }};
     static inline AreaLink<int()> AddCardHubBlocker{"cards", [] { return -1; }};
     static inline AreaLink<void(int blockerId)> RemoveCardHubBlocker{"cards", [](int) {}};
+    // The camera prompt of card scanning: shown (whether the permission can still be asked for),
+    // and allowed.
+    static inline AreaLink<void(bool firstTime)> LogCameraPromotionShow{"cards", [](bool) {}};
+    static inline AreaLink<void()> LogCameraPromotionAllowed{"cards", [] {}};
+    // The chapter of the lesson that teaches a character; 1 when none does.
+    static inline AreaLink<int(int characterId)> ChapterByCharacterId{"cards", [](int) { return 1; }};
 
     // The app's web view (media): its handling of every page, set up once by the service set-up.
     static inline AreaLink<void()> InitializeWebView{"media", [] {}};
@@ -58,6 +65,11 @@ struct ShellLinks {
     static inline AreaLink<int(const std::string& url, bool pauseGame, Base::WebView::WebViewOrientation orientation,
                                bool showToolbar, bool useSafeArea)>
         OpenWebView{"media", [](const std::string&, bool, Base::WebView::WebViewOrientation, bool, bool) { return -1; }};
+
+    // The address of one sector of a catalogue lesson (lesson), which the package rules name as
+    // the lesson's pack; without the lessons, none.
+    static inline AreaLink<std::string(LessonType type, int lessonIndex, int sectorNumber)> LessonSectorPrefabPath{
+        "lesson", [](LessonType, int, int) { return std::string(); }};
 
     // Whether the child may enter the mini-games (minigames); without them, no.
     static inline AreaLink<void(std::function<void(bool granted)> answer)> CheckMiniGameAccess{

@@ -1,6 +1,8 @@
 #include "app/shell/ShellRegistry.h"
 
+#include "app/analytics/RemoteContentAnalytics.h"
 #include "app/data/DataLinks.h"
+#include "app/downloads/RemoteContentsManager.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/LearningTask/LessonTask.h"
@@ -28,6 +30,13 @@ void ShellRegistry::FillLinks() {
     DataLinks::LoaderTarget.Fill([] { return Core::Loader::LastLoadedScene(); });
     DataLinks::LoadStartScene.Fill(
         [](std::function<void()> covered) { return LoaderHelper::LoadScene(SceneName::StartScene, std::move(covered)); });
+    // The door's attempt records are built and dropped: no event carries them.
+    using Core::DownloadContents::DownloadsLinks;
+    DownloadsLinks::LogAddressableDownloadBegin.Fill(
+        [](const std::string& accessPoint, int tryCount) { RemoteContentAnalytics::LogAddressableDownloadBegin(accessPoint, tryCount); });
+    DownloadsLinks::LogAddressableDownloadEnd.Fill([](const std::string& accessPoint, int tryCount, float timeSpent, bool success) {
+        RemoteContentAnalytics::LogAddressableDownloadEnd(accessPoint, tryCount, timeSpent, success);
+    });
 }
 
 }  // namespace TB::QL::Common

@@ -9,6 +9,7 @@
 
 #include "app/core/MiniGameType.h"
 #include "app/lesson/LessonFlowDataCreator.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "engine/addressables/ContentBundle.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/io/AtomicFile.h"
@@ -115,6 +116,9 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
     return Text({{"root", root}});
 }
 
+// Comprehensive lessons from this index on have two sectors over all their characters.
+constexpr int ComprehensiveAdvanceStartIndex = 19;
+
 std::string PackName(int chapter) { return fmt::format("lesson-pack-{:02d}", chapter); }
 std::string PackLabel(int chapter) { return fmt::format("Lesson Pack {:02d}", chapter); }
 
@@ -148,38 +152,73 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
-        if (info.MyLessonType != LessonType::Lesson && info.MyLessonType != LessonType::Comprehensive) continue;
-        // One sector per character at the lesson plan's Phase1 addresses; a lesson sector lights
-        // the characters up to its own.
-        const bool mainLesson = info.MyLessonType == LessonType::Lesson;
-        for (std::size_t s = 0; s < characters.size(); ++s) {
-            const std::string path = TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(
-                info.MyLessonType, info.LessonIndex, static_cast<int>(s) + 1);
-            const std::string name = path.substr(path.rfind('/') + 1);
-            sectors.push_back({path, SectorFile(name, characters, mainLesson ? s + 1 : characters.size(), s), lesson.Chapter});
+        // The sectors' addresses are the lesson flow's, which the package rules name.
+        const auto sectorPath = [&info](int sector) {
+            return TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(info.MyLessonType, info.LessonIndex, sector);
+        };
+        const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+        if (info.MyLessonType == LessonType::Lesson) {
+            for (std::size_t s = 0; s < characters.size(); ++s) {
+                const std::string path = sectorPath(static_cast<int>(s) + 1);
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s), lesson.Chapter});
+            }
+        } else if (info.MyLessonType == LessonType::Comprehensive) {
+            // Up to the advanced ones, one sector per character; from them on, two over all of them.
+            const bool advanced = info.LessonIndex >= ComprehensiveAdvanceStartIndex;
+            const std::size_t count = advanced ? 2 : characters.size();
+            for (std::size_t s = 0; s < count; ++s) {
+                const std::string path = sectorPath(static_cast<int>(s) + 1);
+                sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s), lesson.Chapter});
+            }
         }
     }
 
     engine::ContentCatalogRecord record;
     record.version = engine::ContentCatalog::Version;
     std::map<int, std::vector<engine::ContentBundle::File>> packs;
+    // The built-in catalogue names the shipped sectors, so that asking for them finds them on disk.
+    engine::ContentCatalogRecord builtIn;
+    builtIn.version = engine::ContentCatalog::Version;
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {
             made.files["Resources/" + sector.path + ".prefab.json"] = sector.text;
+            builtIn.entries.push_back({AddressRoot + sector.path + ".prefab", engine::ContentKind::Prefab, "", sector.path, {}});
             continue;
         }
         packs[sector.chapter].push_back({sector.path + ".prefab.json", sector.text});
         record.entries.push_back({AddressRoot + sector.path + ".prefab", engine::ContentKind::Prefab, PackName(sector.chapter),
                                   sector.path + ".prefab.json", {PackLabel(sector.chapter)}});
     }
-    for (const auto& [chapter, files] : packs) {
+    const auto addBundle = [&made, &record](const std::string& name, const std::vector<engine::ContentBundle::File>& files) {
         const std::string bytes = engine::ContentBundle::Write(files);
-        const std::string name = PackName(chapter);
         record.bundles.push_back({name, name + ".bundle", static_cast<std::int64_t>(bytes.size()),
                                   engine::ContentBundle::Sha256(bytes), {}});
         made.files["Remote/" + name + ".bundle"] = bytes;
+    };
+    for (const auto& [chapter, files] : packs) addBundle(PackName(chapter), files);
+
+    // The packs every downloadable lesson needs besides its own: the common background, the
+    // animal pack and the downloadable mini-games, each under the address the package rules name.
+    using TB::QL::Common::RemotePackageHelper;
+    std::vector<std::pair<std::string, std::vector<std::string>>> shared = {
+        {"lesson-common", {RemotePackageHelper::CommonPackage}},
+        {"lesson-animals", {RemotePackageHelper::AnimalPackage()}},
+        {"minigames", {}},
+    };
+    for (const auto& game : miniGames.Datas)
+        if (!RemotePackageHelper::IsMiniGameInIPA(game.GameType)) shared[2].second.push_back(RemotePackageHelper::GetMiniGamePackage(game.GameType));
+    for (const auto& [bundle, addresses] : shared) {
+        if (addresses.empty()) continue;
+        std::vector<engine::ContentBundle::File> files;
+        for (const auto& address : addresses) {
+            const std::string file = address + ".prefab.json";
+            files.push_back({file, SectorFile(address.substr(address.rfind('/') + 1), {}, 0)});
+            record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
+        }
+        addBundle(bundle, files);
     }
     made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);
+    made.files["Resources/ContentCatalog.json"] = engine::ContentCatalog::Write(builtIn);
 
     for (const auto& game : miniGames.Datas) {
         const std::string name = TB::QL::ToString(game.GameType);

@@ -24,8 +24,12 @@ namespace QuilloraContent {
 //
 // The first chapter's sectors and the mini-game rounds are built in (under Resources); the
 // sectors of every later chapter go into that chapter's bundle ("lesson-pack-02", label
-// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json. The same
-// input always gives the same bytes.
+// "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json, beside the
+// packs every downloadable lesson needs: "lesson-common" (Lesson/Background/Beach_01),
+// "lesson-animals" (Lesson/Animals/Vandel) and "minigames" (MiniGame/GamePrefabs/MiniGame_<game>
+// of every game that does not ship with the app). The built-in catalogue
+// Resources/ContentCatalog.json names the shipped sectors by the same keys, so that asking for
+// them finds them on disk. The same input always gives the same bytes.
 struct ContentPrefabs {
     // Path in the content folder ("Resources/..." or "Remote/...") → bytes.
     std::map<std::string, std::string> files;

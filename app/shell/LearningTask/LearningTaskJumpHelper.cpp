@@ -4,7 +4,7 @@
 #include "app/analytics/QLAnalytics.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
-#include "app/downloads/CardsAccessibilityChecker.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/LoaderHelper.h"
@@ -70,7 +70,7 @@ void LearningTaskJumpHelper::JumpToTask(LearningTaskType type, int lessonId, std
         case LearningTaskType::PracticeAfterLesson:
             QLAnalytics::LogLessonEnter(QLAnalytics::GetGameState(), "TaskJump");
             load.hintVoice = "Task05";
-            load.packages = RemotePackageHelper::GetPractiseRequiredPackages();
+            load.packages = Common::RemotePackageHelper::GetPractiseRequiredPackages();
             load.accessPoint = "LessonPractise_DailyTask";
             if (LessonTask::IsTaskOpen(lessonId, LessonTaskType::Practice)) {
                 SetPractice(lessonId);

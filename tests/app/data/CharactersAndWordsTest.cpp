@@ -3,6 +3,7 @@
 #include "LearningDataFixture.h"
 #include "app/data/SVGCharacterDataLoader.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "../downloads/DownloaderStandIn.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -61,20 +62,21 @@ TEST_F(CharactersAndWordsTest, GlyphDataLoadsByVisualName) {
 }
 
 // Downloadable word content that arrives when the test says so.
-class ScriptedContent : public IRemoteContentSource {
+class ScriptedContent : public TB::QL::testing::DownloaderStandIn {
 public:
+    using DownloaderStandIn::InstantiateContentsAsync;
+    using DownloaderStandIn::ReleaseContent;
     engine::Task<std::shared_ptr<TBCommon::SoundInfo>> LoadSoundInfo(const std::string& address) override {
         requested.push_back(address);
         engine::TaskCompletionSource<std::shared_ptr<TBCommon::SoundInfo>> failed;
         failed.TrySetException(std::make_exception_ptr(std::runtime_error("missing")));
         return failed.GetTask();
     }
-    engine::Task<engine::GameObject*> Instantiate(const std::string& address, engine::Transform*) override {
+    engine::Task<engine::GameObject*> InstantiateContentsAsync(const std::string& address, engine::Transform*) override {
         requested.push_back(address);
         return picture.GetTask();
     }
-    void Release(const std::shared_ptr<TBCommon::SoundInfo>&) override {}
-    void Release(engine::GameObject* instance) override { released.push_back(instance); }
+    void ReleaseContent(engine::GameObject* instance) override { released.push_back(instance); }
 
     engine::TaskCompletionSource<engine::GameObject*> picture;
     std::vector<std::string> requested;
@@ -84,7 +86,7 @@ public:
 TEST_F(CharactersAndWordsTest, AWordWithoutVoiceGivesItsShortLengthAndALatePictureIsReleasedNotShown) {
     auto owned = std::make_unique<ScriptedContent>();
     auto* content = owned.get();
-    RemoteContentsManager::SetContentSource(std::move(owned));
+    RemoteContentsManager::SetDownloader(std::move(owned));
     Word::SetupCurrentPackageState(3, false);
     Word word;
     word.WordName = "大人";
@@ -111,7 +113,7 @@ TEST_F(CharactersAndWordsTest, AWordWithoutVoiceGivesItsShortLengthAndALatePictu
 TEST_F(CharactersAndWordsTest, APictureInTimeIsHandedToTheCaller) {
     auto owned = std::make_unique<ScriptedContent>();
     auto* content = owned.get();
-    RemoteContentsManager::SetContentSource(std::move(owned));
+    RemoteContentsManager::SetDownloader(std::move(owned));
     Word::SetupCurrentPackageState(0, true);
     Word word;
     word.WordName = "一个";

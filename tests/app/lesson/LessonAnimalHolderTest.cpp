@@ -29,10 +29,10 @@ protected:
         EngineTest::SetUp();
         auto owned = std::make_unique<MascotContent>();
         content = owned.get();
-        RemoteContentsManager::SetContentSource(std::move(owned));
+        RemoteContentsManager::SetDownloader(std::move(owned));
     }
     void TearDown() override {
-        RemoteContentsManager::SetContentSource(nullptr);
+        RemoteContentsManager::SetDownloader(nullptr);
         EngineTest::TearDown();
     }
 

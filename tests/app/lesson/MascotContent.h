@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../downloads/DownloaderStandIn.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonTobrik.h"
@@ -15,8 +16,10 @@ namespace TB::QL::testing {
 // Remote content that holds mascot templates: each instantiation of "Lesson/Animals/<Type>"
 // makes a fresh animal of that type (a LessonTobrik for Tobrik), at once or, for the addresses
 // a test holds back, when it completes them. Released objects are recorded and destroyed.
-class MascotContent : public IRemoteContentSource {
+class MascotContent : public TB::QL::testing::DownloaderStandIn {
 public:
+    using TB::QL::testing::DownloaderStandIn::InstantiateContentsAsync;
+    using TB::QL::testing::DownloaderStandIn::ReleaseContent;
     std::vector<std::string> requested;
     std::vector<engine::GameObject*> released;
     std::map<std::string, engine::TaskCompletionSource<engine::GameObject*>> heldBack;
@@ -32,10 +35,7 @@ public:
         return root;
     }
 
-    engine::Task<std::shared_ptr<TBCommon::SoundInfo>> LoadSoundInfo(const std::string&) override {
-        return engine::Task<std::shared_ptr<TBCommon::SoundInfo>>::FromResult(nullptr);
-    }
-    engine::Task<engine::GameObject*> Instantiate(const std::string& address, engine::Transform* parent) override {
+    engine::Task<engine::GameObject*> InstantiateContentsAsync(const std::string& address, engine::Transform* parent) override {
         requested.push_back(address);
         if (auto it = heldBack.find(address); it != heldBack.end()) return it->second.GetTask();
         if (std::find(missing.begin(), missing.end(), address) != missing.end()) {
@@ -50,8 +50,7 @@ public:
         if (parent) made->transform()->SetParent(parent, false);
         return engine::Task<engine::GameObject*>::FromResult(made);
     }
-    void Release(const std::shared_ptr<TBCommon::SoundInfo>&) override {}
-    void Release(engine::GameObject* instance) override {
+    void ReleaseContent(engine::GameObject* instance) override {
         released.push_back(instance);
         if (instance) engine::Destroy(instance);
     }

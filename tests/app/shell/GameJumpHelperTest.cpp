@@ -28,12 +28,11 @@ using DataManagement::RuntimeDataManager;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The review packs of the chapters: the lesson road asks for the pack of the lesson's chapter.
 const std::vector<std::string> Chapter1 = {
-    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVisualAssets/Lesson Pack 01",
-    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 01"};
+    "Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-1.prefab"};
 const std::vector<std::string> Chapter2 = {
-    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVisualAssets/Lesson Pack 02",
-    "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 02"};
+    "Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Comprehensive/Comprehensive_2/Comprehensive_2-1.prefab"};
 
 class GameJumpHelperTest : public NavigationFixture {
 protected:
@@ -63,10 +62,10 @@ TEST_F(GameJumpHelperTest, ALessonJumpPreparesItsPacksAndLoadsTheLessonHeldToThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        requests->clear();
+        ForgetDownloads();
         Jump(c.lessonId);
         ASSERT_EQ(requests->size(), 1u);
-        EXPECT_EQ(requests->front().accessPoint, c.accessPoint);
+        EXPECT_EQ(Attempts(c.accessPoint), 1);
         EXPECT_EQ(requests->front().addresses, c.addresses);
         EXPECT_THAT(calls, ElementsAre("check true", "ready", "check false"));
         EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), c.currentLesson);
@@ -81,10 +80,10 @@ TEST_F(GameJumpHelperTest, ALessonListJoinsItsPacksWithoutRepeatsAndNamesEveryLe
     GameJumpHelper::PrepareLessonPackage(std::vector<int>{12, 13});
     GameJumpHelper::PrepareLessonPackage(std::vector<int>{7, 8, 1});
     ASSERT_EQ(requests->size(), 2u);
-    EXPECT_EQ((*requests)[0].accessPoint, "Lesson_12,13,");
+    EXPECT_EQ(Attempts("Lesson_12,13,"), 1);
     EXPECT_EQ((*requests)[0].addresses, Chapter2);
-    EXPECT_EQ((*requests)[1].accessPoint, "Lesson_7,8,1,");
-    EXPECT_EQ((*requests)[1].addresses, both);
+    EXPECT_EQ(Attempts("Lesson_7,8,1,"), 1);
+    EXPECT_EQ((*requests)[1].addresses, Chapter1) << "chapter 2's pack is on the device by now";
 }
 
 TEST_F(GameJumpHelperTest, AJumpIsAbandonedWhenTheDownloadFailsGoesToTheBackgroundOrSomethingTookTheScreen) {
@@ -102,6 +101,7 @@ TEST_F(GameJumpHelperTest, AJumpIsAbandonedWhenTheDownloadFailsGoesToTheBackgrou
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
+        ForgetDownloads();
         content->hold = true;
         Jump(3);
         EXPECT_THAT(calls, ElementsAre("check true"));
@@ -138,13 +138,15 @@ TEST_F(GameJumpHelperTest, AnUnfinishedLessonOffersToResumeAndEitherAnswerEnters
 TEST_F(GameJumpHelperTest, AReviewLessonTeachesTheCharactersLessonAndAnswersWhetherItWentIn) {
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
+        ForgetDownloads();
         content->answer = {allowed, false};
         std::optional<bool> heard;
         auto task = GameJumpHelper::JumpToReviewCharacterSector(4, [&heard](bool ok) { heard = ok; });
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_EQ(task.Result(), allowed);
         EXPECT_EQ(heard, allowed);
-        EXPECT_EQ(requests->back().accessPoint, "Lesson_3");
+        ASSERT_EQ(requests->size(), 1u);
+        EXPECT_EQ(Attempts("Lesson_3"), allowed ? 1 : 2);
         EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), 3);
         EXPECT_EQ(RuntimeDataManager::ReviewCharacterID, 4);
         EXPECT_EQ(ContinueStudyUtility::ContinueStudyCharacterId, -1);

@@ -53,8 +53,9 @@ TEST_F(LearningTaskJumpHelperTest, EachTaskLeadsToItsScene) {
     const std::vector<Case> cases = {
         {LearningTaskType::LessonReview, false, "MiniGame", 3, Context::Review, ""},
         {LearningTaskType::MainLesson, false, "Lesson", 3, Context::None, "Lesson_3"},
-        {LearningTaskType::PracticeAfterLesson, true, "MiniGame", 3, Context::Practise, "LessonPractise_DailyTask"},
-        {LearningTaskType::PracticeAfterLesson, false, "MiniGame", 3, Context::Practise, "LessonPractise_DailyTask"},
+        // The practice of a lesson that ships with the app needs no pack: nothing to prepare.
+        {LearningTaskType::PracticeAfterLesson, true, "MiniGame", 3, Context::Practise, ""},
+        {LearningTaskType::PracticeAfterLesson, false, "MiniGame", 3, Context::Practise, ""},
         {LearningTaskType::FreeMiniGame, false, "MainHub", 3, Context::None, ""},
         {LearningTaskType::GradeRead, false, "MainHub", 3, Context::None, ""},
         {LearningTaskType::Challenge, false, "Lesson", 2, Context::None, ""},
@@ -66,7 +67,7 @@ TEST_F(LearningTaskJumpHelperTest, EachTaskLeadsToItsScene) {
         child->LessonTaskData->FinishedChallengeLessonIds.clear();
         child->LessonTaskData->FinishedStudyLessonIds.clear();
         if (c.practiceOpen) OpenPracticeOfLesson3();
-        requests->clear();
+        ForgetDownloads();
         result.reset();
         LearningTaskJumpHelper helper;
         helper.JumpToTask(c.type, 3, Record());
@@ -76,7 +77,7 @@ TEST_F(LearningTaskJumpHelperTest, EachTaskLeadsToItsScene) {
         EXPECT_FALSE(result) << "a jump that goes through reports nothing";
         if (!c.accessPoint.empty()) {
             ASSERT_FALSE(requests->empty());
-            EXPECT_EQ(requests->back().accessPoint, c.accessPoint);
+            EXPECT_EQ(Attempts(c.accessPoint), 1);
         }
     }
     EXPECT_TRUE(log().Contains("event TaskTapJumpTo: TaskName=Challenge"));
@@ -87,13 +88,14 @@ TEST_F(LearningTaskJumpHelperTest, AFailedPreparationOrARunningOverlayQueueRepor
     OpenPracticeOfLesson3();
     LearningTaskJumpHelper helper;
     content->answer = {false, false};
-    helper.JumpToTask(LearningTaskType::PracticeAfterLesson, 3, Record());
+    // The practice of a downloadable lesson: the practice game's packs must come first.
+    helper.JumpToTask(LearningTaskType::PracticeAfterLesson, 8, Record());
     EXPECT_EQ(result, false);
     EXPECT_EQ(Settle(), "");
 
     content->answer = {true, true};
     result.reset();
-    helper.JumpToTask(LearningTaskType::Challenge, 4, Record());
+    helper.JumpToTask(LearningTaskType::PracticeAfterLesson, 8, Record());
     EXPECT_EQ(result, false) << "sent to the background";
     EXPECT_EQ(Settle(), "");
 

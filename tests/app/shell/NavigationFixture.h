@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "../data/ProgressFixture.h"
+#include "../downloads/DownloaderStandIn.h"
 #include "ShellTestSupport.h"
+#include "app/core/QLPlayerPrefsHelper.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/shell/IOverlayPopup.h"
 #include "app/shell/Loader.h"
@@ -20,29 +22,18 @@ namespace TB::QL::testing {
 
 // A content source whose downloads the test answers: each preparation is recorded and answered
 // with `answer`, or left open when `hold` is set until the test completes `pending`.
-class ScriptedContentSource : public IRemoteContentSource {
+class ScriptedContentSource : public DownloaderStandIn {
 public:
     struct Request {
         std::vector<std::string> addresses;
-        std::string accessPoint;
     };
 
-    engine::Task<std::shared_ptr<TBCommon::SoundInfo>> LoadSoundInfo(const std::string&) override {
-        return engine::Task<std::shared_ptr<TBCommon::SoundInfo>>::FromResult(nullptr);
-    }
-    engine::Task<engine::GameObject*> Instantiate(const std::string&, engine::Transform*) override {
-        return engine::Task<engine::GameObject*>::FromResult(nullptr);
-    }
-    void Release(const std::shared_ptr<TBCommon::SoundInfo>&) override {}
-    void Release(engine::GameObject*) override {}
-    engine::Task<AssetLoadingResult> PrepareContents(const std::vector<std::string>& addresses,
-                                                     const std::string& accessPoint) override {
-        requests->push_back({addresses, accessPoint});
+    engine::Task<AssetLoadingResult> PrepareContents(const std::vector<std::string>& addresses) override {
+        requests->push_back({addresses});
         if (!hold) return engine::Task<AssetLoadingResult>::FromResult(answer);
         *pending = engine::TaskCompletionSource<AssetLoadingResult>();
         return pending->GetTask();
     }
-    bool IsDownloading() const override { return hold && pending->GetTask().IsValid() && !pending->GetTask().IsCompleted(); }
 
     // Shared with the test, which keeps them after the manager took the source.
     std::shared_ptr<std::vector<Request>> requests = std::make_shared<std::vector<Request>>();
@@ -87,7 +78,18 @@ protected:
         auto owned = std::make_unique<ScriptedContentSource>();
         content = owned.get();
         requests = content->requests;
-        RemoteContentsManager::SetContentSource(std::move(owned));
+        RemoteContentsManager::SetDownloader(std::move(owned));
+    }
+
+    // Forgets the recorded requests and what the door holds as downloaded, so the next request
+    // for the same content reaches the downloader again.
+    void ForgetDownloads() {
+        requests->clear();
+        RemoteContentsManager::RemoveContentsToPlayerPrefs(RemoteContentsManager::ContentsOnDisk());
+    }
+    // The download attempts counted at an access point.
+    static int Attempts(const std::string& accessPoint) {
+        return QLPlayerPrefsHelper::GetInt("Addressable_" + accessPoint + "_TryCount", 1) - 1;
     }
 
     // Runs the load that was asked for to its end; the scene it reached, or "" when none ran.

@@ -184,7 +184,8 @@ TEST_F(QLDeepLinkerTest, ASecondLinkOrABusyAppIsRefusedWithItsReasons) {
     EXPECT_EQ(Settle(), "MainHub");
 
     content->hold = true;
-    RemoteContentsManager::PrepareContents({"a"}, "Lesson_1");
+    std::vector<std::string> addresses{"a"};
+    auto preparing = RemoteContentsManager::PrepareContents(addresses, "Lesson_1");
     QLDeepLinker::Jump("qlpinyinselect");
     EXPECT_FALSE(QLDeepLinker::PendingAccessPoint());
     EXPECT_TRUE(log().Contains("noDownloading is False"));

@@ -65,16 +65,24 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     made.Write(contentPath());
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
-    EXPECT_EQ(report.bundles, 1);
-    EXPECT_EQ(report.entries, 6) << "two sectors of lesson 2 and four of the comprehensive lesson";
+    EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common background and the animal pack";
+    EXPECT_EQ(report.entries, 10)
+        << "two sectors of lesson 2, one per character of the comprehensive lesson, two shared, and lesson 1's two built in";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
     ASSERT_TRUE(remote) << errors.ToString();
     EXPECT_EQ(remote->Resolve("Lesson Pack 02").size(), 6u);
+    // The addresses the package rules name for a downloadable lesson.
+    for (const char* key : {"Lesson/Background/Beach_01.prefab", "Lesson/Animals/Vandel.prefab",
+                            "Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-1.prefab"})
+        EXPECT_NE(remote->Find(std::string("Assets/QLAssets/ResourcesAddressable/") + key), nullptr) << key;
     EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1.prefab"), nullptr);
-    EXPECT_NE(remote->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Comprehensive/Comprehensive_1/Comprehensive_1-4.prefab"),
-              nullptr);
+    const auto builtIn = engine::ContentCatalog::Parse(made.files.at("Resources/ContentCatalog.json"), "ContentCatalog.json", errors);
+    ASSERT_TRUE(builtIn) << errors.ToString();
+    const auto* shipped = builtIn->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2.prefab");
+    ASSERT_NE(shipped, nullptr) << "a shipped sector is known by its key";
+    EXPECT_EQ(shipped->bundle, -1) << "and needs no download";
 }
 
 TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectorsCardTakesTaps) {

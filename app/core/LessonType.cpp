@@ -1,4 +1,4 @@
-#include "app/data/LessonType.h"
+#include "app/core/LessonType.h"
 
 #include <array>
 #include <string_view>

@@ -1,0 +1,35 @@
+#include "app/analytics/RemoteContentAnalytics.h"
+
+#include <cstdint>
+
+#include "engine/text/Format.h"
+
+namespace TB::QL {
+
+QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadBegin(const std::string& accessPoint, int tryCount) {
+    QLAnalytics::Parameters record{{"AccessPoint", accessPoint}, {"TryCount", std::to_string(tryCount)}};
+    GetDeviceInfo(record);
+    return record;
+}
+
+QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadEnd(const std::string& accessPoint, int tryCount,
+                                                                          float timeSpent, bool success) {
+    QLAnalytics::Parameters record{{"AccessPoint", accessPoint},
+                                   {"TryCount", std::to_string(tryCount)},
+                                   {"Success", success ? "True" : "False"},
+                                   {"TimeSpent", engine::FormatNumber(static_cast<double>(timeSpent), Format)}};
+    GetDeviceInfo(record);
+    return record;
+}
+
+void RemoteContentAnalytics::GetDeviceInfo(QLAnalytics::Parameters& record) {
+    // Read afresh for every record; the native utility that reports them is not on this platform.
+    const int64_t runtimeMemory = 0;
+    const int64_t internalMemory = 0;
+    const int64_t sdCard = 0;
+    record.emplace_back("RuntimeMemoryLeft", engine::FormatNumber(static_cast<double>(runtimeMemory), Format));
+    record.emplace_back("InternalMemoryLeft", engine::FormatNumber(static_cast<double>(internalMemory), Format));
+    record.emplace_back("SDCardLeft", engine::FormatNumber(static_cast<double>(sdCard), Format));
+}
+
+}  // namespace TB::QL

@@ -36,6 +36,16 @@ public:
         return item;
     }
 
+    // `count` items: when fewer remain, it starts over first, so they are distinct as long as
+    // count does not exceed the source. Nothing from an empty source.
+    std::vector<T> GetMany(int count) {
+        std::vector<T> drawn;
+        if (source.empty() || count <= 0) return drawn;
+        if (RemainLength() < count) Reset();
+        for (int i = 0; i < count; ++i) drawn.push_back(GetAny());
+        return drawn;
+    }
+
     std::vector<T> GetSource() const { return source; }
     std::vector<T> GetRemaining() const { return list; }
 

@@ -6,7 +6,27 @@
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/LessonUtilsHolderBehaviour.h"
+#include "app/lesson/AttachInjector.h"
+#include "app/lesson/CharacterCardLoader.h"
+#include "app/lesson/ConnectActivityLoader.h"
+#include "app/lesson/DrawingArea.h"
+#include "app/lesson/DrawingInjector.h"
+#include "app/lesson/GeneralAttachActivity.h"
+#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/GeneralTapActivity.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/lesson/LessonAnimalHolder.h"
+#include "app/lesson/LessonAssetInjector.h"
+#include "app/lesson/LessonAssetInjectorHelper.h"
+#include "app/lesson/LessonCharacterInjectHelper.h"
+#include "app/lesson/LessonCharacterInjector.h"
 #include "app/lesson/LessonFlowDataCreator.h"
+#include "app/lesson/LessonTobrik.h"
+#include "app/lesson/PopupLoader.h"
+#include "app/lesson/ReadActivityLoader.h"
+#include "app/lesson/TapInjector.h"
+#include "app/lesson/TobrikCamera.h"
+#include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
 #include "app/shell/ShellLinks.h"
@@ -26,6 +46,30 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonBackground>("LessonBackground");
     TypeRegistry::Register<LessonBackgroundLoader>("LessonBackgroundLoader");
     TypeRegistry::Register<LessonReward>("LessonReward");
+    // The mascot cast.
+    TypeRegistry::Register<LessonAnimal>("LessonAnimal");
+    TypeRegistry::Register<LessonTobrik>("LessonTobrik");
+    TypeRegistry::Register<TobrikCamera>("TobrikCamera");
+    TypeRegistry::Register<LessonAnimalHolder>("LessonAnimalHolder");
+    TypeRegistry::Register<TobrikHolder>("TobrikHolder");
+    // Character and asset injection, with the answer sets of the activities they fill.
+    TypeRegistry::Register<LessonCharacterInjectHelper>("LessonCharacterInjectHelper");
+    TypeRegistry::Register<LessonCharacterInjector>("LessonCharacterInjector");
+    TypeRegistry::Register<TapInjector>("TapInjector");
+    TypeRegistry::Register<AttachInjector>("AttachInjector");
+    TypeRegistry::Register<DrawingInjector>("DrawingInjector");
+    TypeRegistry::Register<LessonAssetInjectorHelper>("LessonAssetInjectorHelper");
+    TypeRegistry::Register<LessonAssetInjector>("LessonAssetInjector");
+    TypeRegistry::Register<CharacterCardLoader>("CharacterCardLoader");
+    TypeRegistry::Register<ReadActivityLoader>("ReadActivityLoader");
+    TypeRegistry::Register<ConnectActivityLoader>("ConnectActivityLoader");
+    TypeRegistry::Register<PopupLoader>("PopupLoader");
+    TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
+    TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
+    TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
+    TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
+    TypeRegistry::Register<DrawingArea>("DrawingArea");
+    TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
 }
 
 void LessonRegistry::FillLinks() {

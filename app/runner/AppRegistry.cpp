@@ -24,6 +24,7 @@
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/LessonMascotConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
@@ -262,6 +263,7 @@ void AppRegistry::RegisterStartupHooks() {
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
+    Lesson::LessonMascotConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

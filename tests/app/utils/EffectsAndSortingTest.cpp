@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "TBFramework/common/Input/TBDrag2D.h"
+#include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/utils/ChangeOrderWhenDrag.h"
 #include "app/utils/Collider2DSortingHelper.h"
@@ -151,9 +152,9 @@ TEST_F(EffectsAndSortingTest, NamedObjectsHideOnceEveryMascotHasAppeared) {
     hider->_objectNames = {"Hint"};
     scene->SetActive(true);
     Step();
-    first->SetAnimal(GameObject::Create("TobrikAnimal"));
+    first->InitializeAnimal(GameObject::Create("TobrikAnimal")->AddComponent<TB::QL::Lesson::LessonAnimal>());
     EXPECT_TRUE(hint->activeSelf());
-    second->SetAnimal(GameObject::Create("NuboAnimal"));
+    second->InitializeAnimal(GameObject::Create("NuboAnimal")->AddComponent<TB::QL::Lesson::LessonAnimal>());
     EXPECT_FALSE(hint->activeSelf());
 
     auto* alone = GameObject::Create("Alone");

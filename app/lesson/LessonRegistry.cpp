@@ -6,6 +6,7 @@
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/LessonUtilsHolderBehaviour.h"
+#include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
@@ -73,6 +74,16 @@ void LessonRegistry::RegisterTypes() {
 }
 
 void LessonRegistry::FillLinks() {
+    // The activities' sound hub reaches the lesson's two mascots through the lesson utilities.
+    const auto eachMascot = [](const auto& action) {
+        auto* utils = LessonUtils::Instance();
+        if (!utils) return;
+        for (auto* holder : {utils->tobrikHolder.get(), utils->nuboHolder.get()})
+            if (holder && holder->Animal()) action(*holder->Animal());
+    };
+    Core::ActivitySoundLinks::StopLessonAnimalSounds.Fill([eachMascot] { eachMascot([](LessonAnimal& animal) { animal.StopSound(); }); });
+    Core::ActivitySoundLinks::ToggleLessonAnimalsCanPlay.Fill(
+        [eachMascot](bool enable) { eachMascot([enable](LessonAnimal& animal) { animal.SwitchCanPlaySound(enable); }); });
     Common::ShellLinks::LessonSectorPrefabPath.Fill([](LessonType type, int lessonIndex, int sectorNumber) {
         return LessonFlowDataCreator().GetLessonSectorPrefabPath(type, lessonIndex, sectorNumber);
     });

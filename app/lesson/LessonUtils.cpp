@@ -1,3 +1,4 @@
+#include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonUtils.h"
 
 #include "TBFramework/common/SoundPlayer.h"
@@ -44,7 +45,7 @@ void LessonUtils::PlayGeneralSound(const std::string& name) {
 }
 
 void LessonUtils::PlayAnimal(const engine::Ref<LessonAnimalHolder>& holder, const std::string& state) {
-    if (holder && holder->Animal()) LessonUtilsMascotLinks::PlayAnimation(*holder, state);
+    if (holder && holder->Animal()) holder->Animal()->PlayAnimation(state);
 }
 
 void LessonUtils::PlayCorrectFeedback(bool withAnimalVO) {
@@ -70,7 +71,7 @@ void LessonUtils::PlayIdle() { PlayAnimal(tobrikHolder, "Idle"); }
 
 void LessonUtils::ToggleWaiting(bool on) {
     for (const auto* holder : {&tobrikHolder, &nuboHolder}) {
-        if (*holder && (*holder)->Animal()) LessonUtilsMascotLinks::ToggleWaiting(**holder, on);
+        if (*holder && (*holder)->Animal()) (*holder)->Animal()->ToggleWaiting(on);
     }
 }
 

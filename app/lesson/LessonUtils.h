@@ -21,15 +21,6 @@
 
 namespace TB::QL::Lesson {
 
-// What the lesson services ask of the mascots that the holders carry: an animator state by
-// name, the "Waiting" flag. Filled by the mascot code; until then the mascot steps do nothing.
-struct LessonUtilsMascotLinks {
-    static inline AreaLink<void(LessonAnimalHolder&, const std::string&)> PlayAnimation{
-        "lesson mascots", [](LessonAnimalHolder&, const std::string&) {}};
-    static inline AreaLink<void(LessonAnimalHolder&, bool)> ToggleWaiting{"lesson mascots",
-                                                                          [](LessonAnimalHolder&, bool) {}};
-};
-
 // The per-scene hub of the services lesson activities share: backgrounds, the two mascots'
 // feedback, rewards, the general sound player, the dark mask, camera moves and shakes, and
 // effects at a point. Reached through Instance(): the first one started (or initialised) in a

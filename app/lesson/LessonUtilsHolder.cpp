@@ -1,3 +1,4 @@
+#include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonUtilsHolder.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void LessonUtilsHolder::OnStart(const std::string& eventName, const std::string&
         ChangeBackground(eventParam, Common::CameraTransitionType::ZoomIn);
     } else if (eventName == "PlayTobrikAnimation" || eventName == "PlayNuboAnimation") {
         auto* holder = !_utils ? nullptr : eventName == "PlayTobrikAnimation" ? _utils->TobrikHolder() : _utils->NuboHolder();
-        if (holder && holder->Animal()) LessonUtilsMascotLinks::PlayAnimation(*holder, eventParam);
+        if (holder && holder->Animal()) holder->Animal()->PlayAnimation(eventParam);
     } else if (eventName == "MoveCamera") {
         if (!_utils) return;
         const auto event = ParseStringToPosition(eventParam);

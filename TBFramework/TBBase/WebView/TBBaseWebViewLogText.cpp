@@ -9,14 +9,17 @@
 namespace TB::Base::WebView {
 namespace {
 
-// Only a plain command type stays readable: a value with more markup in it may carry a whole
-// second message, secrets and all.
-bool ShowsArgument(std::string_view key, std::string_view value) {
-    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+bool IsPlainName(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
                c == '.';
     });
-    return plain && engine::Utf::EqualsIgnoreCaseAscii(key, "type");
+}
+
+// Only a plain command type stays readable: a value with more markup in it may carry a whole
+// second message, secrets and all.
+bool ShowsArgument(std::string_view key, std::string_view value) {
+    return IsPlainName(value) && engine::Utf::EqualsIgnoreCaseAscii(key, "type");
 }
 
 // A page message with the value of each "key=value" of its query (after the first "?", before a
@@ -61,6 +64,10 @@ std::string TBBaseWebViewLogText::Message(std::string_view rawMessage) {
     const auto pathEnd = std::min(text.find_first_of("?#", pathStart), text.size());
     const auto slash = text.find('/', pathStart);
     if (slash != std::string::npos && slash < pathEnd && slash + 1 < pathEnd) text.replace(slash + 1, pathEnd - slash - 1, "***");
+    // The command's name shows only when it is a plain name: one with markup in it may carry a
+    // query of its own, secrets and all.
+    const auto nameEnd = std::min(text.find_first_of("/?#", pathStart), text.size());
+    if (!IsPlainName(std::string_view(text).substr(pathStart, nameEnd - pathStart))) text.replace(pathStart, nameEnd - pathStart, "***");
     return engine::Utf::LogExcerpt(MaskArguments(text), 512);
 }
 

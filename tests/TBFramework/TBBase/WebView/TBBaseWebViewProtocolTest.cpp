@@ -283,6 +283,8 @@ TEST(TBBaseWebViewLogTextTest, SecretsInAddressesAndMessagesAreMasked) {
     // A type that carries a second message is masked with the rest.
     EXPECT_EQ(TBBaseWebViewLogText::Message("webview://ScreenOrientation?type=a'view://weblogin?token=abcdefgh"),
               "webview://ScreenOrientation?type=***");
+    // So does a command name with a query of its own in it.
+    EXPECT_EQ(TBBaseWebViewLogText::Message("webview://x=1&token=abcdefgh?token=abcdefgh"), "webview://***?token=***");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/downloads/LessonAssetsPathUtil.h"
 
+#include "app/downloads/RemoteContentsManager.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL {
@@ -47,6 +48,12 @@ std::string LessonAssetsPathUtil::GetWordVisualDirectory(int chapter, bool inIpa
 
 std::string LessonAssetsPathUtil::GetWordVODirectory(int chapter, bool inIpa) {
     return Root() + "CharacterAssets/WordVOAssets/" + GetAddressablePackageName(chapter, inIpa);
+}
+
+std::string LessonAssetsPathUtil::GetStampDestinationPath(LessonType type, int index, int& packId) {
+    const auto pack = Core::DownloadContents::DownloadsLinks::LessonPack(type, index);
+    packId = pack ? pack->chapter : 0;
+    return pack ? GetWordVisualDirectory(pack->chapter, pack->shipped) : std::string();
 }
 
 std::string LessonAssetsPathUtil::GetCharacterSVGDataLoadPath(const std::string& visualName) {

@@ -25,6 +25,9 @@ public:
     static std::string GetAddressablePackageName(int chapter, bool inIpa);
     static std::string GetWordVisualDirectory(int chapter, bool inIpa);
     static std::string GetWordVODirectory(int chapter, bool inIpa);
+    // The word-picture directory of the catalogue lesson's chapter (the in-app one for a shipped
+    // lesson); packId is that chapter. Empty, with packId 0, for a lesson the catalogue lacks.
+    static std::string GetStampDestinationPath(LessonType type, int index, int& packId);
     // A path of the built-in resources, and the same asset's full editor path.
     static std::string GetCharacterSVGDataLoadPath(const std::string& visualName);
     static std::string GetCharacterSVGDataFullPath(const std::string& visualName);

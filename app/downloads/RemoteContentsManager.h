@@ -2,20 +2,30 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/core/AreaLink.h"
+#include "app/core/LessonType.h"
 #include "app/downloads/IDownloader.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace TB::QL::Core::DownloadContents {
 
+// A lesson's chapter, and whether its assets ship in the app.
+struct LessonPackInfo {
+    int chapter = 0;
+    bool shipped = false;
+};
+
 // What the door asks of the areas above it (see AreaLink): the download attempt records of the
-// product analytics.
+// product analytics, and which pack a catalogue lesson's assets are in.
 struct DownloadsLinks {
+    static inline AreaLink<std::optional<LessonPackInfo>(LessonType type, int lessonIndex)> LessonPack{
+        "shell", [](LessonType, int) { return std::optional<LessonPackInfo>(); }};
     static inline AreaLink<void(const std::string& accessPoint, int tryCount)> LogAddressableDownloadBegin{
         "analytics", [](const std::string&, int) {}};
     static inline AreaLink<void(const std::string& accessPoint, int tryCount, float timeSpent, bool success)>

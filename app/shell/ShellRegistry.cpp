@@ -2,9 +2,11 @@
 
 #include "app/analytics/RemoteContentAnalytics.h"
 #include "app/data/DataLinks.h"
+#include "app/data/LessonConfigsContainer.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/LearningTask/LessonTask.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
@@ -34,6 +36,11 @@ void ShellRegistry::FillLinks() {
     using Core::DownloadContents::DownloadsLinks;
     DownloadsLinks::LogAddressableDownloadBegin.Fill(
         [](const std::string& accessPoint, int tryCount) { RemoteContentAnalytics::LogAddressableDownloadBegin(accessPoint, tryCount); });
+    DownloadsLinks::LessonPack.Fill([](LessonType type, int lessonIndex) -> std::optional<Core::DownloadContents::LessonPackInfo> {
+        LessonConfigs record;
+        if (!LessonConfigsContainer::GetLessonConfigs(type, lessonIndex, record)) return std::nullopt;
+        return Core::DownloadContents::LessonPackInfo{record.Chapter, RemotePackageHelper::IsLessonAssetsInIpa(record.ID)};
+    });
     DownloadsLinks::LogAddressableDownloadEnd.Fill([](const std::string& accessPoint, int tryCount, float timeSpent, bool success) {
         RemoteContentAnalytics::LogAddressableDownloadEnd(accessPoint, tryCount, timeSpent, success);
     });

@@ -7,6 +7,7 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/lesson/LessonFlowDataCreator.h"
 #include "app/shell/DownloadContents/CardsAccessibilityChecker.h"
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
@@ -165,5 +166,23 @@ TEST_F(RemotePackageHelperTest, SectorAddressesFollowTheLessonsPhaseAndKind) {
     EXPECT_EQ(creator.GetLessonSectorPrefabPath(LessonType::Practice, 1, 8), "Lesson/LessonSectors/Practice/Practice_1/Practice_Ending");
 }
 
+// A lesson's stamps go to its chapter's word pictures: the in-app pack for the shipped lessons.
+TEST_F(RemotePackageHelperTest, AStampGoesToItsLessonsChapterPack) {
+    struct Case {
+        LessonType type;
+        int index;
+        std::string directory;
+        int packId;
+    };
+    const std::string words = std::string(Root) + "CharacterAssets/WordVisualAssets/";
+    for (const Case& c : {Case{LessonType::Lesson, 1, words + "Lesson Pack In ipa", 1},
+                          Case{LessonType::Lesson, 5, words + "Lesson Pack 02", 2},
+                          Case{LessonType::LessonAdvance, 3, words + "Lesson Pack 03", 3},
+                          Case{LessonType::Lesson, 99, "", 0}}) {
+        int packId = -1;
+        EXPECT_EQ(LessonAssetsPathUtil::GetStampDestinationPath(c.type, c.index, packId), c.directory) << c.index;
+        EXPECT_EQ(packId, c.packId) << c.index;
+    }
+}
 }  // namespace
 }  // namespace TB::QL::testing

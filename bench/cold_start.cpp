@@ -116,8 +116,10 @@ std::filesystem::path AppBinary() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "quillora";
 }
 
-// Starts the app with `args` (its output to /dev/null) and waits for it; true when it exited 0.
-bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) {
+// Starts the app with `args`, its output to /dev/null and, when `markFd` is given, the write end
+// `markWrite` of a pipe as that descriptor; false when it could not be started.
+bool SpawnApp(const std::filesystem::path& binary, std::vector<std::string> args, pid_t& pid, int markWrite = -1,
+              int markFd = -1) {
     args.insert(args.begin(), binary.string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -126,11 +128,20 @@ bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (markFd >= 0) posix_spawn_file_actions_adddup2(&actions, markWrite, markFd);
+    const bool started = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
+
+bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// Starts the app with `args` and waits for it; true when it exited 0.
+bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) {
     pid_t pid = 0;
     int status = -1;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (SpawnApp(binary, std::move(args), pid)) waitpid(pid, &status, 0);
+    return ExitedCleanly(status);
 }
 
 // Starts the app with `args` and the write end of a pipe as `--frame-mark 1:FD`; `marked` is when
@@ -142,20 +153,11 @@ bool RunAppToFirstFrame(const std::filesystem::path& binary, std::vector<std::st
     // The child's copy, made by dup2, is the one not closed on exec.
     constexpr int MarkFd = 3;
     args.insert(args.end(), {"--frame-mark", "1:" + std::to_string(MarkFd)});
-    args.insert(args.begin(), binary.string());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], MarkFd);
     pid_t pid = 0;
     int status = -1;
     char byte = 0;
     ssize_t got = 0;
-    const bool started = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    const bool started = SpawnApp(binary, std::move(args), pid, pipeEnds[1], MarkFd);
     close(pipeEnds[1]);
     if (started) {
         // Ends with the byte, or with nothing once the app has exited without writing it.
@@ -166,8 +168,7 @@ bool RunAppToFirstFrame(const std::filesystem::path& binary, std::vector<std::st
         waitpid(pid, &status, 0);
     }
     close(pipeEnds[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    return got == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return got == 1 && ExitedCleanly(status);
 }
 
 // The arguments of a headless run of one frame on a fresh data folder, offline.

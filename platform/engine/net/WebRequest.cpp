@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -256,6 +257,9 @@ bool MakeHandle(const CurlLibrary* curl, WebTransfer& transfer) {
 
 // --- the transport thread -------------------------------------------------------------------
 
+class Transport;
+Transport& TheTransport();
+
 // One thread runs every transfer on a curl multi handle, and maps curl for them when it starts
 // (milliseconds of loading), so a sender never waits for the library. It never touches the world:
 // a finished transfer is posted to the runner of the frame loop that sent it (WebRequestDelivery).
@@ -317,6 +321,10 @@ private:
         const CurlLibrary* curl = CurlLibrary::Get(libraryError);
         CURLM* multi = curl ? curl->multi_init() : nullptr;
         if (curl && !multi) libraryError = "Unable to create the transfer";
+        // Loading curl set up its TLS library, which registered its own clean-up to run at exit.
+        // Registered after it, this runs before it: the thread ends, and the TLS library frees what
+        // it keeps for the thread, while that library is still set up (else that state leaks).
+        if (curl) [[maybe_unused]] static const bool stopsAtExit = std::atexit([] { TheTransport().Shutdown(); }) == 0;
         // Transport thread only: the transfers inside the multi handle.
         std::unordered_map<CURL*, std::shared_ptr<WebTransfer>> active;
         std::vector<std::shared_ptr<WebTransfer>> incoming, cancelled, finished;

@@ -103,6 +103,9 @@ engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(std::vec
             ++it;
         }
     }
+    // The caller's list is only shortened here, before the first suspension: it may be a local
+    // that is gone by the time the download is answered, so the rest works on a copy of its own.
+    const std::vector<std::string> pending = addresses;
     const auto awaitOverlapping = [](std::vector<engine::Task<bool>> tasks) -> engine::Task<bool> {
         bool all = true;
         for (auto& task : tasks) {
@@ -111,14 +114,14 @@ engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(std::vec
         }
         co_return all;
     };
-    if (addresses.empty()) {
+    if (pending.empty()) {
         if (overlapping.empty()) co_return AssetLoadingResult{true, false};
         auto waiting = awaitOverlapping(std::move(overlapping));
         const bool succeeded = co_await waiting;
         co_return AssetLoadingResult{succeeded, false};
     }
 
-    for (const auto& address : addresses)
+    for (const auto& address : pending)
         if (FindDownloading(address) == state.downloadingContentList.end())
             state.downloadingContentList.emplace_back(address, engine::TaskCompletionSource<bool>());
     const int tryCount = QLPlayerPrefsHelper::GetInt(TryCountKey(accessPoint), 1);
@@ -129,7 +132,7 @@ engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(std::vec
     std::exception_ptr failure;
     if (IDownloader* downloader = Downloader()) {
         try {
-            auto preparing = downloader->PrepareContents(addresses);
+            auto preparing = downloader->PrepareContents(pending);
             result = co_await preparing;
         } catch (...) {
             failure = std::current_exception();
@@ -141,7 +144,7 @@ engine::Task<AssetLoadingResult> RemoteContentsManager::PrepareContents(std::vec
     DownloadsLinks::LogAddressableDownloadEnd(accessPoint, tryCount,
                                               static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - started),
                                               result.Succeedded);
-    for (const auto& address : addresses) {
+    for (const auto& address : pending) {
         auto running = FindDownloading(address);
         if (running == state.downloadingContentList.end()) continue;
         if (result.Succeedded && !Contains(state.contentsOnDisk, address)) state.contentsOnDisk.push_back(address);

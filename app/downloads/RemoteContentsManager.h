@@ -62,7 +62,8 @@ public:
 
     // Makes sure the addresses are on the device. `addresses` is edited in place: on return it
     // holds only what this call tried to download. An address another request is downloading is
-    // not fetched twice: this call waits for that download and counts its outcome.
+    // not fetched twice: this call waits for that download and counts its outcome. The list is
+    // not read after the call returns, so it may be a local of the caller.
     static engine::Task<AssetLoadingResult> PrepareContents(std::vector<std::string>& addresses, std::string accessPoint);
     static bool IsContentOnDisk(const std::string& address);
     static bool IsDownloading();

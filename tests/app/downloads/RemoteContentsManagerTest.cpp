@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,20 @@ TEST_F(RemoteContentsManagerTest, AnOverlappingRequestFailsWhenTheDownloadItWait
     ASSERT_TRUE(two.IsCompleted());
     EXPECT_EQ(two.Result(), AssetLoadingResult(false, false));
     EXPECT_FALSE(RemoteContentsManager::IsContentOnDisk("A"));
+}
+
+TEST_F(RemoteContentsManagerTest, TheCallersListMayBeGoneBeforeTheDownloadIsAnswered) {
+    std::optional<engine::Task<AssetLoadingResult>> preparing;
+    {
+        std::vector<std::string> list{"A", "B"};
+        preparing = RemoteContentsManager::PrepareContents(list, "Console");
+        list.assign({"overwritten"});
+    }
+    pending->back().TrySetResult(AssetLoadingResult(true, false));
+    ASSERT_TRUE(preparing->IsCompleted());
+    EXPECT_EQ(preparing->Result(), AssetLoadingResult(true, false));
+    EXPECT_THAT(RemoteContentsManager::ContentsOnDisk(), ElementsAre("A", "B")) << "recorded from the call's own copy";
+    EXPECT_FALSE(RemoteContentsManager::IsDownloading());
 }
 
 TEST_F(RemoteContentsManagerTest, AnErrorInsideThePreparationEndsTheCallWithItAndFreesTheAddresses) {

@@ -46,6 +46,12 @@ engine::Task<std::shared_ptr<TBCommon::SoundInfo>> LoadVoice(std::string address
     co_return nullptr;
 }
 
+// A word whose name cannot be part of an address has no voice to load.
+engine::Task<std::shared_ptr<TBCommon::SoundInfo>> RefusedVoice(const std::string& word) {
+    engine::Debug::LogError("Word: \"" + word + "\" cannot name a voice: it holds a separator, \"..\" or a control character");
+    return engine::Task<std::shared_ptr<TBCommon::SoundInfo>>::FromResult(nullptr);
+}
+
 engine::Task<float> PlayVoice(engine::Task<std::shared_ptr<TBCommon::SoundInfo>> voice) {
     float length = 0.2f;
     auto info = co_await voice;
@@ -65,6 +71,10 @@ bool Word::CurrentInIpa() { return Package().currentInIpa; }
 
 engine::Task<engine::GameObject*> Word::GetSvgAsset(engine::Transform* parent) const {
     const std::string failure = "load word " + WordName + " svg asset fail!";
+    if (!LessonAssetsPathUtil::IsAddressSegment(WordName)) {
+        engine::Debug::LogError(failure + " Its name holds a separator, \"..\" or a control character.");
+        co_return nullptr;
+    }
     try {
         auto load = RemoteContentsManager::InstantiateContentsAsync(PictureDirectory() + "/Words_" + WordName + ".prefab",
                                                                     parent);
@@ -85,10 +95,12 @@ engine::Task<engine::GameObject*> Word::GetSvgAsset(engine::Transform* parent) c
 }
 
 engine::Task<std::shared_ptr<TBCommon::SoundInfo>> Word::GetWordSoundAsset() const {
+    if (!LessonAssetsPathUtil::IsAddressSegment(WordName)) return RefusedVoice(WordName);
     return LoadVoice(VoiceDirectory() + "/QL_VO_" + WordName + ".asset", "load word " + WordName + " sound fail!");
 }
 
 engine::Task<std::shared_ptr<TBCommon::SoundInfo>> Word::GetDescriptionSoundAsset() const {
+    if (!LessonAssetsPathUtil::IsAddressSegment(WordName)) return RefusedVoice(WordName);
     return LoadVoice(VoiceDirectory() + "/QL_VO_WordDescription_" + WordName + ".asset",
                      "load word " + WordName + " description sound fail!");
 }

@@ -10,6 +10,13 @@ std::string Root() { return LessonAssetsPathUtil::AddressableRoot; }
 
 }  // namespace
 
+bool LessonAssetsPathUtil::IsAddressSegment(std::string_view text) {
+    if (text.empty() || text.find("..") != std::string_view::npos) return false;
+    for (const char c : text)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 std::string LessonAssetsPathUtil::GetLessonConfigPath(LessonType type, int index) {
     if (type == LessonType::Challenge)
         return Root() + engine::Format("{0}Challenge/Configs/Challenge_{1}.asset", LessonSectorsFolder, index);
@@ -18,6 +25,7 @@ std::string LessonAssetsPathUtil::GetLessonConfigPath(LessonType type, int index
 }
 
 std::string LessonAssetsPathUtil::GetCharacterConfigPath(LessonType type, int index, const std::string& characterName) {
+    if (!IsAddressSegment(characterName)) return {};
     const char* name = ToString(type);
     return Root() + engine::Format("{0}{1}/{2}_{3}/{4}Configs_{5}_{6}.asset", LessonSectorsFolder, name, name, index, name,
                                    index, characterName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/core/LessonType.h"
 
@@ -13,9 +14,15 @@ public:
     static constexpr const char* AddressableRoot = "Assets/QLAssets/ResourcesAddressable/";
     static constexpr const char* LessonSectorsFolder = "Lesson/LessonSectors/";
 
+    // Whether a text from content (a word, a character, a photo or animal name) may become one part
+    // of an address: not empty, no separator, no "..", no control character. Packs are downloaded,
+    // so a name in one must not reach content outside the folder its address names.
+    static bool IsAddressSegment(std::string_view text);
+
     // Challenge: ".../Lesson/LessonSectors/Challenge/Configs/Challenge_<index>.asset"; other kinds
     // ".../Lesson/LessonSectors/<Type>/<Type>_<index>/<Type>Configs_<index>.asset".
     static std::string GetLessonConfigPath(LessonType type, int index);
+    // Empty when the character name is not an address segment.
     static std::string GetCharacterConfigPath(LessonType type, int index, const std::string& characterName);
     static std::string GetReviewConfigPath(LessonType type, int index);
     // The generic sector template of a kind ("Lesson/LessonSectors/<Type>/General/<Type>Sector").

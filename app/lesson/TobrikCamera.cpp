@@ -1,9 +1,11 @@
 #include "app/lesson/TobrikCamera.h"
 
+#include "app/downloads/LessonAssetsPathUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/diagnostics/Debug.h"
 #include "tween/Shortcuts.h"
 #include "tween/Tweens.h"
 
@@ -13,6 +15,10 @@ void TobrikCamera::ToggleRender(bool on) { gameObject()->SetActive(on); }
 
 void TobrikCamera::PrintPhoto(const std::string& photoName) {
     CleanImage();
+    if (!LessonAssetsPathUtil::IsAddressSegment(photoName)) {
+        engine::Debug::LogError("TobrikCamera: no photo \"" + photoName + "\": a photo's name is one part of its path");
+        return;
+    }
     const engine::Prefab* photoTemplate = engine::Resources::LoadPrefab(PhotoPath + photoName);
     if (!photoTemplate || !photo) return;
     engine::GameObject* printed = photoTemplate->Instantiate();

@@ -48,7 +48,9 @@ engine::Task<bool> RemotePackageHelper::CanUseAnimal(std::string animalName) {
     co_return std::ranges::find(InIpaAnimals, animalName) != std::end(InIpaAnimals);
 }
 
-std::string RemotePackageHelper::GetAnimalPackagePath(const std::string& animalName, bool) { return "Lesson/Animals/" + animalName; }
+std::string RemotePackageHelper::GetAnimalPackagePath(const std::string& animalName, bool) {
+    return LessonAssetsPathUtil::IsAddressSegment(animalName) ? "Lesson/Animals/" + animalName : std::string();
+}
 
 // The animal of lesson cast value 3.
 std::string RemotePackageHelper::AnimalPackage() { return GetAnimalPackagePath("Vandel"); }

@@ -30,6 +30,7 @@ public:
     static bool IsMiniGameInIPA(MiniGameType type);
     static engine::Task<bool> CanUseAnimal(std::string animalName);
     // "Lesson/Animals/" + the name; forceLite has no effect.
+    // Empty when the name is not one part of an address (LessonAssetsPathUtil::IsAddressSegment).
     static std::string GetAnimalPackagePath(const std::string& animalName, bool forceLite = false);
     // The address that stands for the downloadable animal pack: "Lesson/Animals/Vandel".
     static std::string AnimalPackage();

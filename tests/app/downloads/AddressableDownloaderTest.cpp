@@ -5,6 +5,7 @@
 
 #include "app/downloads/AddressableDownloader.h"
 #include "app/downloads/LessonAssetsPathUtil.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 
 namespace TB::QL::testing {
 namespace {
@@ -57,6 +58,23 @@ TEST(LessonAssetsPathUtilTest, TheLessonAddressPatterns) {
     EXPECT_EQ(U::GetWordVODirectory(3, false), "Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 03");
     EXPECT_EQ(U::GetCharacterSVGDataLoadPath("ren"), "CharacterSVGData/CharacterSVGData_ren");
     EXPECT_EQ(U::GetCharacterSVGDataFullPath("ren"), "Assets/QLAssets/Resources/CharacterSVGData/CharacterSVGData_ren.asset");
+}
+
+TEST(LessonAssetsPathUtilTest, ANameFromContentBecomesOnePartOfAnAddressOrNone) {
+    struct Case {
+        std::string text;
+        bool segment;
+    };
+    const std::vector<Case> cases = {
+        {"人", true},         {"大人", true},        {"Kesh", true},          {"photo_01.v2", true},
+        {"", false},          {"..", false},         {"a..b", false},         {"../Farm_01", false},
+        {"Lesson/X", false},  {"a\\b", false},       {std::string("a\0b", 3), false}, {"line\nbreak", false},
+        {"\x7f", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LessonAssetsPathUtil::IsAddressSegment(c.text), c.segment) << c.text;
+    EXPECT_EQ(LessonAssetsPathUtil::GetCharacterConfigPath(LessonType::LessonModularized, 2, "../../Secret"), "");
+    EXPECT_EQ(Common::RemotePackageHelper::GetAnimalPackagePath("../Kesh"), "");
+    EXPECT_EQ(Common::RemotePackageHelper::GetAnimalPackagePath("Kesh"), "Lesson/Animals/Kesh");
 }
 
 }  // namespace

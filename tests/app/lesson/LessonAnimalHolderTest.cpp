@@ -11,6 +11,8 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "MascotContent.h"
+#include "app/lesson/LessonUtils.h"
+#include "app/activities/ActivitySoundManager.h"
 
 namespace {
 
@@ -316,6 +318,25 @@ TEST_F(LessonAnimalHolderTest, TheConsoleLoadsAMascotOntoTheStageAndPlaysItsHint
     EXPECT_TRUE(log().Contains("quillora: mascot: Dru could not be loaded from Lesson/Animals/Dru"));
     TB::Base::TBConsole::RunCommand("Lesson.MascotHint Dragon");
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Lesson.MascotHint takes one mascot"));
+}
+
+TEST_F(LessonAnimalHolderTest, TheActivitiesSoundHubSilencesAndStopsTheLessonsTwoMascots) {
+    auto* utils = GameObject::Create("LessonUtils")->AddComponent<TB::QL::Lesson::LessonUtils>();
+    utils->tobrikHolder = NewHolder(LessonAnimalType::Kesh, utils->transform());
+    utils->nuboHolder = NewHolder(LessonAnimalType::Prisa, utils->transform());
+    utils->Initialize();
+    auto tobrik = utils->tobrikHolder->LoadAnimalAsync(false);
+    auto nubo = utils->nuboHolder->LoadAnimalAsync(false);
+    ASSERT_TRUE(RunUntil([&] { return tobrik.IsCompleted() && nubo.IsCompleted(); }, 1.0f));
+    ASSERT_TRUE(tobrik.Result() && nubo.Result());
+
+    TB::QL::Core::ActivitySoundManager::ToggleCanPlay(false);
+    EXPECT_FALSE(tobrik.Result()->CanPlaySound());
+    EXPECT_FALSE(nubo.Result()->CanPlaySound());
+    TB::QL::Core::ActivitySoundManager::ToggleCanPlay(true);
+    EXPECT_TRUE(tobrik.Result()->CanPlaySound());
+    EXPECT_TRUE(nubo.Result()->CanPlaySound());
+    TB::QL::Core::ActivitySoundManager::StopAll();  // reaches both without a sound playing
 }
 
 }  // namespace

@@ -7,36 +7,24 @@ namespace engine {
 namespace {
 
 void Apply(Transform& transform, AnimatedProperty property, float value) {
-    switch (property) {
-        case AnimatedProperty::PositionX:
-        case AnimatedProperty::PositionY:
-        case AnimatedProperty::PositionZ: {
-            Vector3 position = transform.localPosition();
-            (property == AnimatedProperty::PositionX ? position.x : property == AnimatedProperty::PositionY ? position.y : position.z) = value;
-            transform.SetLocalPosition(position);
-            break;
-        }
-        case AnimatedProperty::RotationX:
-        case AnimatedProperty::RotationY:
-        case AnimatedProperty::RotationZ: {
-            Vector3 euler = transform.localEulerAngles();
-            (property == AnimatedProperty::RotationX ? euler.x : property == AnimatedProperty::RotationY ? euler.y : euler.z) = value;
-            transform.SetLocalEulerAngles(euler);
-            break;
-        }
-        case AnimatedProperty::ScaleX:
-        case AnimatedProperty::ScaleY:
-        case AnimatedProperty::ScaleZ: {
-            Vector3 scale = transform.localScale();
-            (property == AnimatedProperty::ScaleX ? scale.x : property == AnimatedProperty::ScaleY ? scale.y : scale.z) = value;
-            transform.SetLocalScale(scale);
-            break;
-        }
-        case AnimatedProperty::Active: {
-            const bool active = value >= 0.5f;
-            if (transform.gameObject()->activeSelf() != active) transform.gameObject()->SetActive(active);
-            break;
-        }
+    if (property == AnimatedProperty::Active) {
+        const bool active = value >= 0.5f;
+        if (transform.gameObject()->activeSelf() != active) transform.gameObject()->SetActive(active);
+        return;
+    }
+    // Position, rotation and scale each take x, y and z in that order.
+    const int index = static_cast<int>(property);
+    const int axis = index % 3;
+    const auto with = [axis, value](Vector3 v) {
+        v[axis] = value;
+        return v;
+    };
+    if (index < 3) {
+        transform.SetLocalPosition(with(transform.localPosition()));
+    } else if (index < 6) {
+        transform.SetLocalEulerAngles(with(transform.localEulerAngles()));
+    } else {
+        transform.SetLocalScale(with(transform.localScale()));
     }
 }
 

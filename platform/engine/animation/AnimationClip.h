@@ -20,7 +20,8 @@ inline float WrapTime(float time, float length, WrapMode mode) {
     return Mathf::Clamp(time, 0.0f, length);
 }
 
-// What a curve of a clip sets on the object it names.
+// What a curve of a clip sets on the object it names (in this order, x, y, z of each: the clip
+// counts on it).
 enum class AnimatedProperty {
     PositionX, PositionY, PositionZ,  // the local position
     RotationX, RotationY, RotationZ,  // the local Euler angles, in degrees

@@ -65,6 +65,16 @@ protected:
         return lesson;
     }
 
+    // A generated file, written where the built-in resources are and built.
+    engine::GameObject* BuildFile(const std::string& path, const std::string& text) {
+        std::string error;
+        EXPECT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (path + ".prefab.json"), text, &error)) << error;
+        engine::ContentErrors errors;
+        const auto file = engine::ContentFiles::LoadPrefab(path, &errors);
+        EXPECT_TRUE(file) << errors.ToString();
+        return file ? file->Build() : nullptr;
+    }
+
     TB::QL::CharacterDictionary dictionary;
     TB::QL::LessonConfigsContainer catalogue;
     TB::QL::MiniGameUnlockConfigs miniGames;
@@ -142,12 +152,8 @@ TEST_F(ContentPrefabsTest, EveryBackgroundIsAVectorSceneOfItsType) {
     EXPECT_THAT(remote.files, Contains(Key("Remote/lesson-common.bundle")));
     for (const auto& background : backgrounds) {
         SCOPED_TRACE(background.path);
-        std::string error;
-        ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (background.path + ".prefab.json"), background.text, &error));
-        engine::ContentErrors errors;
-        const auto file = engine::ContentFiles::LoadPrefab(background.path, &errors);
-        ASSERT_TRUE(file) << errors.ToString();
-        auto* root = file->Build();
+        auto* root = BuildFile(background.path, background.text);
+        ASSERT_NE(root, nullptr);
         auto* component = root->GetComponent<TB::QL::Lesson::LessonBackground>();
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(TB::QL::Lesson::LessonBackgroundLoader::AddressOf(component->Type), background.path);
@@ -170,12 +176,8 @@ TEST_F(ContentPrefabsTest, EveryMascotIsAnAnimatedFigureOfItsType) {
                             "Waiting2", "BasicHint", "BasicHintSit", "InteractHint", "InteractHintSit"};
     for (const auto& mascot : mascots) {
         SCOPED_TRACE(mascot.path);
-        std::string error;
-        ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (mascot.path + ".prefab.json"), mascot.text, &error));
-        engine::ContentErrors errors;
-        const auto file = engine::ContentFiles::LoadPrefab(mascot.path, &errors);
-        ASSERT_TRUE(file) << errors.ToString();
-        auto* root = file->Build();
+        auto* root = BuildFile(mascot.path, mascot.text);
+        ASSERT_NE(root, nullptr);
         auto* animal = root->GetComponent<TB::QL::Lesson::LessonAnimal>();
         ASSERT_NE(animal, nullptr);
         EXPECT_EQ("Lesson/Animals/" + TB::QL::Lesson::ToString(animal->Type()), mascot.path);

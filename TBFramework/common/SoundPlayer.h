@@ -11,6 +11,7 @@
 #include "TBFramework/common/SoundEventPool.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -125,6 +126,9 @@ private:
     bool _subscribed = false;
     std::map<int, SoundCallback> _completeCallbackDic;
     std::map<int, SoundCallback> _stopCallbackDic;
+
+    // A content file's player (a mascot's) takes its lists when its owner sets them, not at wake.
+    ENGINE_FIELDS(showHelp, playMusic, soundEventPoolSize, autoInitialize)
 };
 
 }  // namespace TBCommon

@@ -45,7 +45,11 @@ void MascotHint(const std::vector<std::string>& args) {
     }
     auto* stage = engine::GameObject::Find(LessonMascotConsoleCommands::StageName);
     if (!stage) stage = engine::GameObject::Create(LessonMascotConsoleCommands::StageName);
-    auto* holder = engine::GameObject::Create(ToString(type) + "Holder", stage->transform())->AddComponent<LessonAnimalHolder>();
+    // Side by side, so that a second mascot stands beside the first.
+    const int placed = stage->transform()->childCount();
+    auto* holderObject = engine::GameObject::Create(ToString(type) + "Holder", stage->transform());
+    holderObject->transform()->SetLocalPosition({-1.5f + 3.0f * static_cast<float>(placed), -1.0f, 0.0f});
+    auto* holder = holderObject->AddComponent<LessonAnimalHolder>();
     holder->Type = type;
     ShowHint(holder);
 }

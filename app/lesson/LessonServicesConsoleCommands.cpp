@@ -7,6 +7,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/data/Character.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/data/Word.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonUtils.h"
@@ -107,6 +108,28 @@ void VoiceCharacter(const std::vector<std::string>& args) {
                        character->GetAudioClipName(), length));
 }
 
+engine::Task<void> SpeakWord(Word word) {
+    auto voicing = word.PlaySound();
+    const float length = co_await voicing;
+    if (length <= 0.2f) {
+        Say(word.WordName + " has no voice");
+        co_return;
+    }
+    Say(engine::Format("voiced the word {0} from QL_VO_{0}, {1:F2} s", word.WordName, length));
+}
+
+void VoiceWord(const std::vector<std::string>& args) {
+    const Word* word = nullptr;
+    if (args.size() != 1 || !CharacterDictionary::GetWord(args[0], word) || !word) {
+        engine::Debug::LogWarning(std::string(LessonServicesConsoleCommands::VoiceWordCommand) +
+                                  " needs a word of the dictionary: Lesson.VoiceWord 大人");
+        return;
+    }
+    // Outside a lesson, the words of the shipped lessons.
+    if (Word::CurrentChapter() == 0) Word::SetupCurrentPackageState(1, true);
+    SpeakWord(*word);
+}
+
 }  // namespace
 
 void LessonServicesConsoleCommands::Register() {
@@ -117,6 +140,7 @@ void LessonServicesConsoleCommands::Register() {
                                      &ShowBackground);
     Base::TBConsole::RegisterCommand(VoiceCharacterCommand, "Speaks a character's pronunciation: Lesson.VoiceCharacter TEXT.",
                                      &VoiceCharacter);
+    Base::TBConsole::RegisterCommand(VoiceWordCommand, "Speaks a word of the shipped lessons: Lesson.VoiceWord TEXT.", &VoiceWord);
 }
 
 }  // namespace TB::QL::Lesson

@@ -10,6 +10,7 @@ class LessonServicesConsoleCommands {
 public:
     static constexpr const char* ShowBackgroundCommand = "Lesson.ShowBackground";
     static constexpr const char* VoiceCharacterCommand = "Lesson.VoiceCharacter";
+    static constexpr const char* VoiceWordCommand = "Lesson.VoiceWord";
 
     static void Register();
 };

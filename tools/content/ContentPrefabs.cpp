@@ -1,6 +1,8 @@
 #include "ContentPrefabs.h"
 
 #include "ContentBackgrounds.h"
+#include "ContentMascots.h"
+#include "ContentWordVoices.h"
 
 #include <fmt/format.h>
 
@@ -211,12 +213,19 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                                   ContentBackgrounds::PackName, file, {}});
     }
     addBundle(ContentBackgrounds::PackName, backgrounds);
+    // The mascots, each at the address the package rules give its type.
+    std::vector<engine::ContentBundle::File> animals;
+    for (const auto& mascot : ContentMascots::Build()) {
+        const std::string file = mascot.path + ".prefab.json";
+        animals.push_back({file, mascot.text});
+        record.entries.push_back({AddressRoot + mascot.path + ".prefab", engine::ContentKind::Prefab, "lesson-animals", file, {}});
+    }
+    addBundle("lesson-animals", animals);
     std::vector<std::pair<std::string, std::vector<std::string>>> shared = {
-        {"lesson-animals", {RemotePackageHelper::AnimalPackage()}},
         {"minigames", {}},
     };
     for (const auto& game : miniGames.Datas)
-        if (!RemotePackageHelper::IsMiniGameInIPA(game.GameType)) shared[1].second.push_back(RemotePackageHelper::GetMiniGamePackage(game.GameType));
+        if (!RemotePackageHelper::IsMiniGameInIPA(game.GameType)) shared[0].second.push_back(RemotePackageHelper::GetMiniGamePackage(game.GameType));
     for (const auto& [bundle, addresses] : shared) {
         if (addresses.empty()) continue;
         std::vector<engine::ContentBundle::File> files;
@@ -226,6 +235,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
         addBundle(bundle, files);
+    }
+    for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
+        made.files["Resources/" + voice.record + ".json"] = voice.text;
+        builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});
     }
     made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);
     made.files["Resources/ContentCatalog.json"] = engine::ContentCatalog::Write(builtIn);

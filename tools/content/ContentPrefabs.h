@@ -27,10 +27,11 @@ namespace QuilloraContent {
 // "Lesson Pack 02") under Remote/, listed with their keys in Remote/catalog.json, beside the
 // packs every downloadable lesson needs: "lesson-common" (the lesson backgrounds,
 // Lesson/Background/<type>, ContentBackgrounds; the package rules name Beach_01 for it),
-// "lesson-animals" (Lesson/Animals/Vandel) and "minigames" (MiniGame/GamePrefabs/MiniGame_<game>
-// of every game that does not ship with the app). The built-in catalogue
-// Resources/ContentCatalog.json names the shipped sectors by the same keys, so that asking for
-// them finds them on disk. The same input always gives the same bytes.
+// "lesson-animals" (every mascot, Lesson/Animals/<type>, ContentMascots) and "minigames"
+// (MiniGame/GamePrefabs/MiniGame_<game> of every game that does not ship with the app). The
+// built-in catalogue Resources/ContentCatalog.json names the shipped sectors by the same keys,
+// so that asking for them finds them on disk, and the sound records of the shipped lessons'
+// words (ContentWordVoices). The same input always gives the same bytes.
 struct ContentPrefabs {
     // Path in the content folder ("Resources/..." or "Remote/...") → bytes.
     std::map<std::string, std::string> files;

@@ -7,6 +7,11 @@
 //                                  (.wav, .ogg, .mp3) picks the format
 //   soundgen pronunciations RES    lists, one a line, each syllable the shipped lessons' characters
 //                                  use: its clip name, a tab, and the pinyin espeak-ng reads ("bai2")
+//   soundgen words RES             lists, one a line, each word whose sound record tools/content
+//                                  wrote (CharacterAssets/WordVOAssets): its clip name, a tab, the
+//                                  espeak-ng voice, a tab, and what it reads: the pinyin of the
+//                                  word's characters ("yi1 yi1"), or, for a word with a character
+//                                  the dictionary lacks, the word itself in the Mandarin voice
 #include <sndfile.h>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,6 +355,51 @@ int Pronunciations(const std::filesystem::path& resources) {
     }
 }
 
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+int Words(const std::filesystem::path& resources) {
+    try {
+        std::ifstream dictionaryFile(resources / "CharacterAssets/CharacterDictionary.json");
+        const auto dictionary = nlohmann::json::parse(dictionaryFile);
+        std::map<std::string, std::string> pinyin;
+        for (const auto& character : dictionary.at("characters"))
+            pinyin.emplace(character.at("CharacterName").get<std::string>(), character.at("pinyin").get<std::string>());
+        std::set<std::string> clips;
+        for (const auto& entry : std::filesystem::directory_iterator(resources / "CharacterAssets/WordVOAssets")) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() == ".json" && stem.rfind("QL_VO_", 0) == 0) clips.insert(stem);
+        }
+        for (const auto& clip : clips) {
+            const std::string word = clip.substr(6);
+            std::string spoken;
+            bool known = true;
+            for (const auto& character : Characters(word)) {
+                const auto it = pinyin.find(character);
+                if (it == pinyin.end()) {
+                    known = false;
+                    break;
+                }
+                spoken += (spoken.empty() ? "" : " ") + SpokenPinyin(it->second);
+            }
+            std::printf("%s\t%s\t%s\n", clip.c_str(), known ? "cmn-latn-pinyin" : "cmn", known ? spoken.c_str() : word.c_str());
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soundgen: cannot read the words' sound records under %s: %s\n", resources.c_str(), error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -356,6 +407,7 @@ int main(int argc, char** argv) {
     if (command == "effects" && argc == 3) return Effects(argv[2]);
     if (command == "voice" && argc == 4) return Voice(argv[2], argv[3]);
     if (command == "pronunciations" && argc == 3) return Pronunciations(argv[2]);
-    std::fprintf(stderr, "usage: soundgen effects DIR | soundgen voice IN.wav OUT.{wav,ogg,mp3} | soundgen pronunciations RESOURCES\n");
+    if (command == "words" && argc == 3) return Words(argv[2]);
+    std::fprintf(stderr, "usage: soundgen effects DIR | soundgen voice IN.wav OUT.{wav,ogg,mp3} | soundgen pronunciations RESOURCES | soundgen words RESOURCES\n");
     return 2;
 }

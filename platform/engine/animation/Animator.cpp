@@ -45,10 +45,36 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     Reset();
 }
 
+void Animator::Awake() {
+    Bind();
+    if (_controller) CheckCurvePaths();
+}
+
+void Animator::Bind() {
+    if (_bound != _controller.get()) Reset();
+}
+
+void Animator::CheckCurvePaths() const {
+    std::vector<const AnimationClip*> seen;
+    for (const AnimatorControllerLayer& layer : _controller->layers) {
+        for (const AnimatorState& state : layer.states) {
+            const AnimationClip* clip = state.motion.get();
+            if (!clip || std::find(seen.begin(), seen.end(), clip) != seen.end()) continue;
+            seen.push_back(clip);
+            for (const AnimationCurveBinding& curve : clip->curves()) {
+                if (curve.path.empty() || gameObject()->transform()->Find(curve.path)) continue;
+                Debug::LogError("Animator: the clip '" + clip->name() + "' of '" + gameObject()->name() + "' animates '" + curve.path +
+                                "', which is not under it");
+            }
+        }
+    }
+}
+
 void Animator::Reset() {
     _layers.clear();
     _values.clear();
     _playing = true;
+    _bound = _controller.get();
     if (!_controller) return;
     for (const AnimatorControllerParameter& p : _controller->parameters) {
         const float number = p.type == AnimatorControllerParameterType::Float ? p.defaultFloat
@@ -122,12 +148,14 @@ void Animator::Begin(int layer, const AnimatorState& state, float normalizedTime
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Bind();
     const AnimatorState* state;
     const int at = LayerOf(state, StringToHash(stateName), layer, stateName);
     if (at >= 0) Begin(at, *state, normalizedTime, 0.0f);
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    Bind();
     const AnimatorState* state;
     const int at = LayerOf(state, stateNameHash, layer, {});
     if (at >= 0) Begin(at, *state, normalizedTime, 0.0f);
@@ -138,6 +166,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 }
 
 void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset) {
+    Bind();
     const AnimatorState* state;
     const int at = LayerOf(state, stateNameHash, layer, {});
     if (at < 0) return;
@@ -147,6 +176,7 @@ void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, 
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer, float normalizedTimeOffset) {
+    Bind();
     const AnimatorState* state;
     const int at = LayerOf(state, StringToHash(stateName), layer, stateName);
     if (at >= 0) Begin(at, *state, normalizedTimeOffset, std::max(0.0f, fixedTransitionDuration));
@@ -186,6 +216,7 @@ std::string Animator::GetCurrentStateName(int layer) const {
 }
 
 Animator::Value* Animator::Find(int id, AnimatorControllerParameterType type, const char* what) {
+    Bind();
     return const_cast<Value*>(static_cast<const Animator*>(this)->Find(id, type, what));
 }
 
@@ -279,6 +310,7 @@ void Animator::Take(int layer, const AnimatorStateTransition& transition) {
 }
 
 void Animator::Advance(float seconds) {
+    Bind();
     if (!_controller || !_playing) return;
     const float step = seconds * _speed;
     for (int i = 0; i < layerCount(); ++i) {
@@ -320,13 +352,5 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Update() { Advance(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()); }
-
-Component* Animator::CloneInto(GameObject& copy) const {
-    auto* clone = copy.AddComponent<Animator>();
-    clone->_speed = _speed;
-    clone->_unscaled = _unscaled;
-    clone->SetRuntimeAnimatorController(_controller);
-    return clone;
-}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 
@@ -33,7 +34,9 @@ struct AnimatorStateInfo {
 // conditions hold are taken, and the states pose the object, layer by layer. A cross-fade
 // plays both states for its duration; poses are not mixed, the state fading in poses last.
 // Parameters are read by name or hash; triggers stay set until a transition uses them.
-// Main thread only.
+// Content files give it its controller inline (field "_controller", see
+// engine/serialization/AnimatorControllerFile.h); a copy or a read animator starts its layers
+// when it wakes or is first played. Main thread only.
 class Animator : public Behaviour {
 public:
     static constexpr float NoTime = -std::numeric_limits<float>::infinity();
@@ -99,9 +102,8 @@ public:
     // Moves every layer on by `seconds` now and poses the object, as a frame would.
     void Advance(float seconds);
 
-    Component* CloneInto(GameObject& copy) const override;
-
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -124,6 +126,10 @@ private:
     };
 
     void Reset();
+    // Starts the layers of a controller that was copied or read in rather than set.
+    void Bind();
+    // Logs each curve whose object is not under the animator: a clip that names it poses nothing.
+    void CheckCurvePaths() const;
     Value* Find(int id, AnimatorControllerParameterType type, const char* what);
     const Value* Find(int id, AnimatorControllerParameterType type, const char* what) const;
     int LayerOf(const AnimatorState*& state, int hash, int layer, std::string_view shown) const;
@@ -139,6 +145,8 @@ private:
     float _speed = 1.0f;
     bool _unscaled = false;
     bool _playing = true;
+    const AnimatorController* _bound = nullptr;
+    ENGINE_FIELDS(_controller, _speed, _unscaled)
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/serialization/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -7,6 +8,7 @@
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/vector/SvgPicture.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ void EngineTypes::Register() {
     TypeRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
     ContentFiles::Install();
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serialization/AnimatorControllerFile.h"
+
 namespace engine::detail {
 
 bool ReadAssetRef(const JsonDocument& json, AssetRef& out, FieldReader& reader) {
@@ -42,6 +44,25 @@ void WriteAssetRef(const AssetRef& value, FieldWriter& writer) {
     json.Key(value.source == AssetRef::Source::Resource ? "resource" : "address");
     json.String(value.path);
     json.EndObject();
+}
+
+bool ReadAnimatorController(const JsonDocument& json, std::shared_ptr<const AnimatorController>& out, FieldReader& reader) {
+    if (json.is_null()) {
+        out.reset();
+        return true;
+    }
+    auto controller = AnimatorControllerFile::Read(json, reader);
+    if (!controller) return false;
+    out = std::move(controller);
+    return true;
+}
+
+void WriteAnimatorController(const std::shared_ptr<const AnimatorController>& value, FieldWriter& writer) {
+    if (value) {
+        AnimatorControllerFile::Write(*value, writer);
+    } else {
+        writer.json().Null();
+    }
 }
 
 }  // namespace engine::detail

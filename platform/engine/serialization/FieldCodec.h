@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Fields.h"
 #include "engine/core/RectTransform.h"
@@ -38,6 +39,8 @@
 //   Color               [r, g, b, a]
 //   Rect                [x, y, width, height]
 //   AssetRef            {"resource": "Lesson/CharacterCard"}, {"address": "key"} or null
+//   animator controllers  shared_ptr<const AnimatorController>: the controller's content form
+//                       (AnimatorControllerFile) or null
 //   Ref<T>, T*          the local id of an object or component of the same file, or null
 //   records             an object of the record's fields; missing ones keep their values
 //   std::vector         an array
@@ -136,6 +139,8 @@ bool ReadReference(const JsonDocument& json, X*& out, FieldReader& reader) {
 
 bool ReadAssetRef(const JsonDocument& json, AssetRef& out, FieldReader& reader);
 void WriteAssetRef(const AssetRef& value, FieldWriter& writer);
+bool ReadAnimatorController(const JsonDocument& json, std::shared_ptr<const AnimatorController>& out, FieldReader& reader);
+void WriteAnimatorController(const std::shared_ptr<const AnimatorController>& value, FieldWriter& writer);
 
 template <class U>
 bool ReadFieldValue(const JsonDocument& json, U& out, FieldReader& reader);
@@ -235,6 +240,8 @@ bool ReadFieldValue(const JsonDocument& json, U& out, FieldReader& reader) {
         return true;
     } else if constexpr (std::is_same_v<U, AssetRef>) {
         return ReadAssetRef(json, out, reader);
+    } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimatorController>>) {
+        return ReadAnimatorController(json, out, reader);
     } else if constexpr (IsRef<U>::value) {
         typename IsRef<U>::Target* target = out.get();
         if (!ReadReference(json, target, reader)) return false;
@@ -311,6 +318,8 @@ void WriteFieldValue(const U& value, FieldWriter& writer) {
         json.EndArray();
     } else if constexpr (std::is_same_v<U, AssetRef>) {
         WriteAssetRef(value, writer);
+    } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimatorController>>) {
+        WriteAnimatorController(value, writer);
     } else if constexpr (IsRef<U>::value || std::is_pointer_v<U>) {
         const Object* object = nullptr;
         if constexpr (IsRef<U>::value) {

@@ -17,9 +17,12 @@
 #include "TBFramework/remotecontent/ITBRemoteContentUI.h"
 #include "app/downloads/AddressableDownloader.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/runner/AppRegistry.h"
 #include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/DownloadContents/RemoteContentUI.h"
 #include "engine/addressables/Addressables.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
@@ -43,6 +46,8 @@ class RemoteContentsOverHttpTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The packs hold the app's content: mascots, sectors, backgrounds.
+        AppRegistry::RegisterContentTypes();
         Base::TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI, RemoteContentCustomUIManager>(
             "RemoteContentCustomUIManager");
         RemoteContentCustomUIManager::RegisterTemplate();
@@ -146,6 +151,13 @@ TEST_F(RemoteContentsOverHttpTest, InstantiationsHandBackTheObjectOrNothing) {
     ASSERT_TRUE(StepUntilRealTime([&made] { return made.IsCompleted(); }, 10));
     ASSERT_NE(made.Result(), nullptr);
     EXPECT_EQ(made.Result()->name(), "Vandel(Clone)");
+    // A mascot figure of its type, with its animator's states.
+    auto* animal = made.Result()->GetComponent<Lesson::LessonAnimal>();
+    ASSERT_NE(animal, nullptr);
+    EXPECT_EQ(animal->Type(), Lesson::LessonAnimalType::Vandel);
+    auto* animator = made.Result()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
     RemoteContentsManager::ReleaseContent(made.Result());
 
     std::optional<bool> called;

@@ -1,5 +1,5 @@
 // The console lines that show the lesson services in a scene of the shipped content: a
-// background fetched behind its cover and a character voiced.
+// background fetched behind its cover, a character and a word voiced.
 #include "app/lesson/LessonServicesConsoleCommands.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,11 @@
 #include "../data/ShippedContentFixture.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/data/CharacterSoundPlayer.h"
+#include "app/downloads/AddressableDownloader.h"
+#include "app/downloads/RemoteContentsManager.h"
+#include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/remotecontent/ITBRemoteContentUI.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonUtils.h"
 #include "engine/core/Resources.h"
@@ -33,6 +38,25 @@ TEST_F(LessonServicesConsoleCommandsTest, ACharacterIsVoicedByItsClip) {
 
     Base::TBConsole::RunCommand("Lesson.VoiceCharacter 龘");
     EXPECT_TRUE(log.Contains("needs a character of the dictionary"));
+}
+
+// A shipped lesson's word is voiced by its clip, found through the built-in catalogue.
+TEST_F(LessonServicesConsoleCommandsTest, AShippedWordIsVoicedByItsClip) {
+    using Core::DownloadContents::RemoteContentCustomUIManager;
+    Base::TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI, RemoteContentCustomUIManager>(
+        "RemoteContentCustomUIManager");
+    RemoteContentCustomUIManager::RegisterTemplate();
+    RemoteContentsManager::SetDownloader(std::make_unique<Core::DownloadContents::AddressableDownloader>());
+    ASSERT_TRUE(Base::TBConsole::RunCommand("Lesson.VoiceWord 一一"));
+    ASSERT_TRUE(runtime->RunUntil([this] { return log.Contains("quillora: Lesson: voiced the word 一一 from QL_VO_一一"); }, 5.0f))
+        << log.Dump();
+    EXPECT_TRUE(CharacterSoundPlayer::Instance()->soundPlayer->IsSoundPlaying("QL_VO_一一"));
+
+    // A later chapter's word ships no voice.
+    ASSERT_TRUE(Base::TBConsole::RunCommand("Lesson.VoiceWord 心田"));
+    ASSERT_TRUE(runtime->RunUntil([this] { return log.Contains("quillora: Lesson: 心田 has no voice"); }, 5.0f)) << log.Dump();
+    Base::TBConsole::RunCommand("Lesson.VoiceWord 龘龘");
+    EXPECT_TRUE(log.Contains("needs a word of the dictionary"));
 }
 
 // No remote content is plugged in here: the load fails, and the cover still comes off.

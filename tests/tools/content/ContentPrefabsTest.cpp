@@ -1,6 +1,7 @@
 #include "ContentPrefabs.h"
 
 #include "ContentBackgrounds.h"
+#include "ContentMascots.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,11 @@
 #include "app/activities/IActivity.h"
 #include "app/lesson/LessonBackground.h"
 #include "app/lesson/LessonBackgroundLoader.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/lesson/LessonTobrik.h"
+#include "app/lesson/TobrikCamera.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Resources.h"
 #include "app/runner/AppRegistry.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/addressables/ContentValidator.h"
@@ -39,6 +45,10 @@ protected:
             character.CharacterName = std::string("一二三四").substr(static_cast<std::size_t>(id - 1) * 3, 3);
             dictionary.characters.push_back(character);
         }
+        dictionary.characters[0].WordIDs = {1};
+        dictionary.characters[2].WordIDs = {2};
+        dictionary.words.push_back({1, "一二", {}});
+        dictionary.words.push_back({2, "三四", {}});
         catalogue.lessonConfigs.push_back(Lesson(1, TB::QL::LessonType::Lesson, 1, {1, 2}, 1));
         catalogue.lessonConfigs.push_back(Lesson(2, TB::QL::LessonType::Lesson, 2, {3, 4}, 2));
         catalogue.lessonConfigs.push_back(Lesson(3, TB::QL::LessonType::Comprehensive, 1, {1, 2, 3, 4}, 2));
@@ -53,6 +63,16 @@ protected:
         lesson.MyLessonInfo.CharacterIDArray = std::move(characters);
         lesson.Chapter = chapter;
         return lesson;
+    }
+
+    // A generated file, written where the built-in resources are and built.
+    engine::GameObject* BuildFile(const std::string& path, const std::string& text) {
+        std::string error;
+        EXPECT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (path + ".prefab.json"), text, &error)) << error;
+        engine::ContentErrors errors;
+        const auto file = engine::ContentFiles::LoadPrefab(path, &errors);
+        EXPECT_TRUE(file) << errors.ToString();
+        return file ? file->Build() : nullptr;
     }
 
     TB::QL::CharacterDictionary dictionary;
@@ -72,8 +92,8 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common pack of the backgrounds and the animal pack";
-    EXPECT_EQ(report.entries, 14) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
-                                     "backgrounds, the animal pack, and lesson 1's two built in";
+    EXPECT_EQ(report.entries, 27) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
+                                     "backgrounds, thirteen mascots, and lesson 1's two built in with its word's voice";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
@@ -89,6 +109,14 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto* shipped = builtIn->Find("Assets/QLAssets/ResourcesAddressable/Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-2.prefab");
     ASSERT_NE(shipped, nullptr) << "a shipped sector is known by its key";
     EXPECT_EQ(shipped->bundle, -1) << "and needs no download";
+    // The shipped lesson's word is voiced from the built-in resources, at the address it is asked by.
+    const auto* voice = builtIn->Find("Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack In ipa/QL_VO_一二.asset");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->bundle, -1);
+    EXPECT_EQ(made.files.at("Resources/CharacterAssets/WordVOAssets/QL_VO_一二.json"),
+              "{\"audioClips\": [\"CharacterAssets/WordVOAssets/Clips/QL_VO_一二\"]}\n");
+    EXPECT_EQ(builtIn->Find("Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack In ipa/QL_VO_三四.asset"), nullptr)
+        << "a later chapter's word is not shipped";
 }
 
 TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectorsCardTakesTaps) {
@@ -124,12 +152,8 @@ TEST_F(ContentPrefabsTest, EveryBackgroundIsAVectorSceneOfItsType) {
     EXPECT_THAT(remote.files, Contains(Key("Remote/lesson-common.bundle")));
     for (const auto& background : backgrounds) {
         SCOPED_TRACE(background.path);
-        std::string error;
-        ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / (background.path + ".prefab.json"), background.text, &error));
-        engine::ContentErrors errors;
-        const auto file = engine::ContentFiles::LoadPrefab(background.path, &errors);
-        ASSERT_TRUE(file) << errors.ToString();
-        auto* root = file->Build();
+        auto* root = BuildFile(background.path, background.text);
+        ASSERT_NE(root, nullptr);
         auto* component = root->GetComponent<TB::QL::Lesson::LessonBackground>();
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(TB::QL::Lesson::LessonBackgroundLoader::AddressOf(component->Type), background.path);
@@ -139,6 +163,58 @@ TEST_F(ContentPrefabsTest, EveryBackgroundIsAVectorSceneOfItsType) {
         EXPECT_NEAR(size.x, 1920.0f / 108.0f, 0.05f);
         EXPECT_NEAR(size.y, 10.0f, 0.05f);
         EXPECT_GT(static_cast<int>(renderer->vectorGraphics()->mesh().vertices.size()), 50) << "a scene, not a blank";
+    }
+}
+
+// Every mascot is a figure of its type whose animator holds the states the lessons play, and its
+// parts move when it plays one.
+TEST_F(ContentPrefabsTest, EveryMascotIsAnAnimatedFigureOfItsType) {
+    const auto mascots = QuilloraContent::ContentMascots::Build();
+    ASSERT_EQ(mascots.size(), 13u);
+    const char* states[] = {"Ask", "Comfort", "Confuse", "Greet", "Happy", "HighFive", "Idle", "JumpIn", "JumpOut", "Point",
+                            "Wave", "WaveBye", "Hear", "Congratulate1", "Congratulate2", "Congratulate3", "Waiting1",
+                            "Waiting2", "BasicHint", "BasicHintSit", "InteractHint", "InteractHintSit"};
+    for (const auto& mascot : mascots) {
+        SCOPED_TRACE(mascot.path);
+        auto* root = BuildFile(mascot.path, mascot.text);
+        ASSERT_NE(root, nullptr);
+        auto* animal = root->GetComponent<TB::QL::Lesson::LessonAnimal>();
+        ASSERT_NE(animal, nullptr);
+        EXPECT_EQ("Lesson/Animals/" + TB::QL::Lesson::ToString(animal->Type()), mascot.path);
+        EXPECT_EQ(animal->slots.size(), 8u) << "a slot of every kind";
+        animal->Initialize();
+        auto* animator = root->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        for (const char* state : states) EXPECT_TRUE(animator->HasState(0, engine::Animator::StringToHash(state))) << state;
+        EXPECT_TRUE(animator->HasState(1, engine::Animator::StringToHash("Talk")));
+        EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+        // Feet, body, arms, head, eyes and mouth; the shut eyes and open mouth draw once they show.
+        EXPECT_GE(static_cast<int>(root->GetComponentsInChildren<engine::vector::VectorRenderer>(true).size()), 8) << "drawn in parts";
+
+        auto* arm = root->transform()->Find("Figure/ArmRight");
+        animal->PlayAnimation("Happy");
+        RunFor(0.3f);
+        EXPECT_TRUE(animal->IsPlaying("Happy"));
+        EXPECT_GT(arm->localEulerAngles().z, 90.0f) << "the arm is up";
+        RunFor(1.0f);
+        EXPECT_TRUE(animal->IsPlaying("Idle")) << "back to standing";
+        EXPECT_LT(std::abs(arm->localEulerAngles().z), 1.0f);
+        animal->ToggleWaiting(true);
+        RunFor(1.5f);
+        EXPECT_TRUE(animal->IsPlaying("Waiting1") || animal->IsPlaying("Waiting2"));
+        animal->ToggleWaiting(false);
+        RunFor(1.0f);
+        EXPECT_TRUE(animal->IsPlaying("Idle"));
+        animal->ShowInteractHint();
+        RunFor(0.3f);
+        EXPECT_TRUE(animal->IsPlaying("InteractHint"));
+        if (auto* tobrik = dynamic_cast<TB::QL::Lesson::LessonTobrik*>(animal)) {
+            ASSERT_TRUE(tobrik->camera);
+            EXPECT_FALSE(tobrik->camera->gameObject()->activeSelf()) << "the camera is put away until a photo";
+            EXPECT_TRUE(animator->HasState(0, engine::Animator::StringToHash("TakePhoto")));
+            EXPECT_TRUE(animator->HasState(0, engine::Animator::StringToHash("PutDownCam")));
+        }
+        engine::DestroyImmediate(root);
     }
 }
 

@@ -13,7 +13,7 @@ calls="$fake/calls"
 : > "$calls"
 
 mkdir -p "$fake/scripts" "$fake/.ci" "$fake/bin" "$fake/content" "$fake/tests/fuzz/corpus/sample" \
-  "$fake/tests/fuzz/dictionaries" "$fake/build/test/app" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
+  "$fake/tests/fuzz/dictionaries" "$fake/build/test/app" "$fake/build/test/tools" "$fake/build/release/app" "$fake/build/release/tools" "$fake/build/fuzz/tests/fuzz"
 cp "$repository/scripts/run" "$repository/scripts/test" "$repository/scripts/fuzz" "$repository/scripts/bench-smoke" \
   "$repository/scripts/jobs.bash" "$fake/scripts/"
 cp "$repository/.ci/run" "$fake/.ci/run"
@@ -34,6 +34,7 @@ stand_in "$fake/build/release/tools/devbackend" '
 while [ $# -gt 0 ]; do [ "$1" = "--port-file" ] && echo 4242 > "$2"; shift; done
 exec sleep 30'
 stand_in "$fake/build/test/app/quillora" 'echo "content checked: $*"'
+cp "$fake/build/release/tools/devbackend" "$fake/build/test/tools/devbackend"
 stand_in "$fake/build/fuzz/tests/fuzz/fuzz_sample" 'echo "stat::number_of_executed_units: 1"'
 export PATH="$fake/bin:$PATH"
 unset JOBS QUILLORA_JOBS DISPLAY WAYLAND_DISPLAY
@@ -59,6 +60,7 @@ case "$case_name" in
     : > "$calls"
     JOBS=2 "$fake/.ci/run" > /dev/null 2>&1 || fail ".ci/run failed"
     expect_call "^cmake --build $fake/build/test --parallel 2$"
+    expect_call "^cmake --build $fake/build/test --parallel 2 --target quillora devbackend$"
     expect_call "^cmake --build $fake/build/release --parallel 2 --target benchmarks$"
     expect_call "^cmake --build $fake/build/fuzz --parallel 2 --target fuzz_sample$"
     ;;
@@ -81,6 +83,15 @@ case "$case_name" in
     [ "$(builds_of release)" = "cmake --build $fake/build/release --parallel 7" ] ||
       fail "one build of the whole Release tree, benchmarks included: $(builds_of release)"
     grep -q "^app ran: --content $fake/content .*--frames 1" "$fake/out" || fail "the app did not run: $(cat "$fake/out")"
+    ;;
+  RunDebugRunsTheTestsTreesAppAgainstTheBackend)
+    "$fake/scripts/run" --debug -- --frames 1 > "$fake/out" 2>&1 || fail "scripts/run --debug: $(cat "$fake/out")"
+    expect_call "^cmake -S $fake -B $fake/build/test .*-DQUILLORA_SANITIZE=ON .*-DQUILLORA_BUILD_TESTS=ON"
+    [ "$(builds_of test)" = "cmake --build $fake/build/test --parallel 7 --target quillora devbackend" ] ||
+      fail "only the app and the backend of the tests' tree: $(builds_of test)"
+    [ -z "$(builds_of release)" ] || fail "no Release build: $(builds_of release)"
+    grep -q "^content checked: --content $fake/content .*--remote-content http://127.0.0.1:4242/content .*--frames 1" "$fake/out" ||
+      fail "the Debug app did not run against the backend: $(cat "$fake/out")"
     ;;
   RunHelpShowsItsOwnOptionsAndTheApps)
     for args in "--help" "-- --help" "--offline -h"; do

@@ -71,6 +71,8 @@ struct AddressablesState {
     std::map<int, std::string> instances;  // GameObject instance id → its prefab's key
     std::map<int, std::string> scenes;     // scene handle → its file's key
     std::map<int, OpenBundle> bundles;     // by catalogue index
+    // Bundles being fetched, by staging file: true once the bundle is in the cache.
+    std::map<std::string, TaskCompletionSource<bool>> fetching;
 };
 
 void ResetState();
@@ -241,9 +243,37 @@ Task<void> RunDownload(std::shared_ptr<DownloadOperation::State> state, std::vec
         for (const int index : MissingBundles(EntriesOf(keys))) bundles.push_back(Content().catalog.bundles()[static_cast<std::size_t>(index)]);
         for (const auto& bundle : bundles) state->status.totalBytes += bundle.size;
         for (const auto& bundle : bundles) {
-            if (state->cancelled) Fail("the download of the bundle '" + bundle.name + "' was cancelled");
-            Task<void> fetched = DownloadBundle(state, bundle);
-            co_await fetched;
+            // A bundle another download is fetching is waited for, never fetched beside it into the
+            // same staging file; when that fetch does not bring it, this download tries itself.
+            const std::string fetchKey = bundle.name + "-" + bundle.hash;
+            for (;;) {
+                if (state->cancelled) Fail("the download of the bundle '" + bundle.name + "' was cancelled");
+                const auto other = Content().fetching.find(fetchKey);
+                if (other == Content().fetching.end()) break;
+                Task<bool> theirs = other->second.GetTask();
+                const bool brought = co_await theirs;
+                if (brought) break;
+            }
+            if (IsCached(bundle)) {
+                state->finishedBytes += bundle.size;
+                continue;
+            }
+            Content().fetching.emplace(fetchKey, TaskCompletionSource<bool>());
+            bool brought = false;
+            std::exception_ptr fetchFailure;
+            try {
+                Task<void> fetched = DownloadBundle(state, bundle);
+                co_await fetched;
+                brought = true;
+            } catch (...) {
+                fetchFailure = std::current_exception();
+            }
+            if (auto mine = Content().fetching.find(fetchKey); mine != Content().fetching.end()) {
+                auto source = std::move(mine->second);
+                Content().fetching.erase(mine);
+                source.TrySetResult(brought);
+            }
+            if (fetchFailure) std::rethrow_exception(fetchFailure);
         }
     } catch (...) {
         failure = std::current_exception();

@@ -230,6 +230,18 @@ TEST_F(AddressablesTest, ABundleIsDownloadedWithItsProgressIntoTheCacheWhereTheN
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the content catalogue could not be fetched"));
 }
 
+TEST_F(AddressablesTest, TwoDownloadsOfOneBundleAtOnceFetchItOnceAndBothSucceed) {
+    auto first = Addressables::DownloadDependenciesAsync({BoardKey});
+    auto second = Addressables::DownloadDependenciesAsync({StarKey});
+    Await(first.task());
+    Await(second.task());
+    EXPECT_FALSE(first.task().IsFaulted());
+    EXPECT_FALSE(second.task().IsFaulted());
+    EXPECT_EQ(second.status().downloadedBytes, packSize) << "the waiting download counts the bundle it waited for";
+    EXPECT_EQ(server.Requests("pack.bundle"), 1);
+    EXPECT_NE(Await(Addressables::InstantiateAsync(BoardKey)), nullptr);
+}
+
 struct BadDownload {
     ContentServer::Answer answer;
     const char* error;

@@ -59,6 +59,20 @@ public:
     static void LogActivityStart(std::string_view activityType, int activityID);
     static void LogActivityEnd(std::string_view activityType);
     static int CurrentActivityID();
+
+    // A lesson's run: its start ("LessonID", "LessonType", "CharacterIDs" joined with ","), a
+    // resumed start, each sector's start and end, a character learnt (or skipped), the child's
+    // quit and a task step. They send nothing and never affect the lesson.
+    static void LogLessonStart(int lessonId, std::string_view lessonType, std::string_view characterIds);
+    static void RecordLessonStartTime();
+    static void LogLessonResumeStart(int lessonId, const std::vector<int>& characterIds);
+    static void LogLessonSectorStart(int lessonId, std::string_view lessonType, int sectorIndex, std::string_view sectorName,
+                                     int characterId);
+    static void LogLessonSectorEnd();
+    static void LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
+                              const std::vector<int>& resumeCharacters);
+    static void SetCharacterLearned(int characterId, bool skipped);
+    static void LogTask(std::string_view gameState, std::string_view from);
 };
 
 }  // namespace TB::QL

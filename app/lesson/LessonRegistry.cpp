@@ -1,6 +1,9 @@
 #include "app/lesson/LessonRegistry.h"
 
+#include "app/lesson/Lesson.h"
 #include "app/lesson/LessonBackground.h"
+#include "app/lesson/LessonEndSectorFlag.h"
+#include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonReward.h"
 #include "app/lesson/LessonUtils.h"
@@ -71,6 +74,10 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
+    // The lesson scene's controller and the sector marker it reads.
+    TypeRegistry::Register<Lesson>("Lesson");
+    TypeRegistry::Register<LessonEndSectorFlag>("LessonEndSectorFlag");
+    TypeRegistry::Register<EmptyEndingActivity>("EmptyEndingActivity");
 }
 
 void LessonRegistry::FillLinks() {

@@ -24,6 +24,7 @@
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/Lesson.h"
 #include "app/lesson/LessonMascotConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
@@ -89,11 +90,16 @@ void AppRegistry::RegisterScenes() {
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
-    // Until each scene's own controller comes, a stand-in lets the app move between them.
+    // The lesson scene has its own controller; until each other scene's comes, a stand-in lets the
+    // app move between them.
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
-        engine::SceneManager::Register(Common::ToString(scene),
-                                       [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+        if (scene == Common::SceneName::Lesson) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+        } else {
+            engine::SceneManager::Register(Common::ToString(scene),
+                                           [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+        }
         buildOrder.emplace_back(Common::ToString(scene));
     }
     engine::SceneManager::SetBuildOrder(std::move(buildOrder));

@@ -1,6 +1,7 @@
 #include "ContentPrefabs.h"
 
 #include "ContentBackgrounds.h"
+#include "ContentLessonScene.h"
 
 #include <fmt/format.h>
 
@@ -181,6 +182,12 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     // The built-in catalogue names the shipped sectors, so that asking for them finds them on disk.
     engine::ContentCatalogRecord builtIn;
     builtIn.version = engine::ContentCatalog::Version;
+    // The lesson scene's own content, and the background Phase1 lessons pin from the package.
+    for (const auto& file : ContentLessonScene::Build()) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        if (file.path == ContentLessonScene::PinnedBackground)
+            builtIn.entries.push_back({AddressRoot + file.path + ".prefab", engine::ContentKind::Prefab, "", file.path, {}});
+    }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {
             made.files["Resources/" + sector.path + ".prefab.json"] = sector.text;

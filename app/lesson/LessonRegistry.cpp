@@ -30,6 +30,8 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -71,9 +73,19 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
+    TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
 }
 
 void LessonRegistry::FillLinks() {
+    // A traced stroke plays its sounds through the lesson's general sound player.
+    SVGCharacter::WritingLinks::InLesson.Fill([] { return LessonUtils::Instance() != nullptr; });
+    SVGCharacter::WritingLinks::PlayGeneralSound.Fill([](const std::string& name) {
+        auto* utils = LessonUtils::Instance();
+        auto* player = utils ? utils->GeneralSoundPlayer() : nullptr;
+        if (!player) return false;
+        player->Play(name);
+        return true;
+    });
     // The activities' sound hub reaches the lesson's two mascots through the lesson utilities.
     const auto eachMascot = [](const auto& action) {
         auto* utils = LessonUtils::Instance();

@@ -6,6 +6,7 @@
 #include "app/activities/Activity.h"
 #include "app/activities/FinishListener.h"
 #include "app/lesson/SectorLastCommonState.h"
+#include "app/lesson/activities/ICharacterActivity.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,19 +14,23 @@
 
 namespace TB::QL::Lesson {
 
+class LessonBackgroundLoader;
 class LessonUtilsHolder;
 
 // Puts the shared scene and a branch of the sector back into a known state: breaks the
 // branch's running behaviours, re-runs and resets the listed ones, shows and hides objects and
 // hands the target common state to the skip controller. It runs as an ordinary step, and the
 // skip controller runs it (under a cover) when a character is skipped. Main thread only.
-class ResetSceneActivity : public Core::Activity {
+class ResetSceneActivity : public Core::Activity, public ICharacterActivity {
 public:
     using FadeOutCallback = std::function<void()>;
 
     // From now on the activity runs as a skip's reset, whatever _disableInNormalLogic says.
     void SetupSkipCallback(FadeOutCallback fadeOutCallback);
-    void SetUtils(LessonUtilsHolder* utilsHolder) { _utilsHolder = utilsHolder; }
+    // The reset teaches no character.
+    void SetCharacter(const Character&) override {}
+    void SetCharacterGroup(const std::vector<Character>&) override {}
+    void SetUtils(LessonUtilsHolder* utilsHolder) override { _utilsHolder = utilsHolder; }
     float ShowButtonDelay() const { return _showButtonDelay; }
     int HideButtonActivityCount() const { return _hideButtonActivityCount; }
     bool IsSkipCharacter() const { return _isSkipCharacter; }
@@ -39,6 +44,8 @@ protected:
 
 private:
     engine::Routine ResetRoutine();
+    void StartReset();
+    LessonBackgroundLoader* Loader() const;
     bool CoversScreen() const { return _useTransition || _isSkipCharacter; }
 
     bool _disableInNormalLogic = false;

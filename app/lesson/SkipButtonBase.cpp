@@ -61,6 +61,12 @@ void SkipButtonBase::ToggleVisual(bool show) {
     }
 }
 
+bool SkipButtonBase::Tap() {
+    if (!TapObject || !TapObject->activeInHierarchy()) return false;
+    HandleTapLogic();
+    return true;
+}
+
 void SkipButtonBase::HandleTapLogic() {
     SetTapActive(false);
     StopResetRoutine();

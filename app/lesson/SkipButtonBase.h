@@ -39,6 +39,8 @@ public:
     bool IsIconShown() const;
     bool IsNoticeHidden() const;
     bool IsTweening() const;
+    // A tap as the child makes it, when taps are on (the console and content tests); false when off.
+    bool Tap();
 
 protected:
     virtual void InitializeTrigger() = 0;

@@ -99,6 +99,8 @@ public:
 
     // For the console and tests.
     int CharacterId() const { return _characterId; }
+    // 0 until the lesson scene has started a lesson.
+    int LessonId() const { return _lessonId; }
     bool InSkipCharacter() const { return _inSkipCharacter; }
     bool UseCommonEnd() const { return _useCommonEnd; }
     bool IsAdvanceLesson() const { return _isAdvanceLesson; }

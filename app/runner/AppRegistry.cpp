@@ -25,6 +25,7 @@
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
 #include "app/lesson/LessonMascotConsoleCommands.h"
+#include "app/lesson/LessonSkipConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
@@ -264,6 +265,7 @@ void AppRegistry::RegisterStartupHooks() {
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
+    Lesson::LessonSkipConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

@@ -52,6 +52,17 @@ void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
     LogEvent("TaskTapJumpTo", {{"TaskName", std::string(taskName)}});
 }
 
+void QLAnalytics::LogLessonSkip(int /*lessonId*/, int /*characterId*/, bool /*skipCharacter*/, int /*tapCount*/) {}
+
+QLAnalytics::Parameters QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds,
+                                                         int skippedCharacterId) {
+    std::string ids;
+    for (const int32_t id : characterIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    return {{"LessonID", std::to_string(lessonId)},
+            {"CharacterIDs", ids},
+            {"SkipCharacterID", std::to_string(skippedCharacterId)}};
+}
+
 void QLAnalytics::LogReferralPopupShow(std::string_view accessPoint) {
     LogEvent("ReferralPopupShow", {{"popup_from", std::string(accessPoint)}});
 }

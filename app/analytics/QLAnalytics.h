@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,10 @@ public:
     // jumps to a task ("TaskName").
     static void LogTaskDayClear(int lessonId);
     static void LogTaskTapJumpTo(std::string_view taskName);
+    // The skip button of a lesson: a tap (1 the first, 2 the confirming one) logs nothing yet; a
+    // skip in a resumed lesson builds its parameters and sends nothing.
+    static void LogLessonSkip(int lessonId, int characterId, bool skipCharacter, int tapCount);
+    static Parameters LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId);
     // The invite-a-friend popups ("popup_from" is the access point) and the gift-center button.
     static void LogReferralPopupShow(std::string_view accessPoint);
     static void LogReferralPopupJoin(std::string_view accessPoint);

@@ -26,6 +26,7 @@
 #include "app/activities/MusicPlayer.h"
 #include "app/lesson/Lesson.h"
 #include "app/lesson/LessonMascotConsoleCommands.h"
+#include "app/lesson/LessonSkipConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
@@ -270,6 +271,7 @@ void AppRegistry::RegisterStartupHooks() {
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
+    Lesson::LessonSkipConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

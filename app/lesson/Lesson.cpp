@@ -34,6 +34,7 @@
 #include "app/lesson/LessonLinks.h"
 #include "app/lesson/LessonSectorBase.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/shell/Buttons/UIBackButton.h"
@@ -194,6 +195,17 @@ engine::Routine Lesson::DoInitialize(std::function<void()> done) {
     _flowData = LessonFlowDataCreator().DecideLessonFlowData(RuntimeDataManager::CurrentLessonID(), IsInEditorTest);
     _sectorIndex = 0;
     SetupLessonParameters(_flowData);
+    auto* skip = SkipCharacterController::Instance();
+    engine::Ref<Lesson> self(this);
+    skip->ConnectLesson({[self](int characterId, bool useSkip) {
+                             if (self) self->MarkCharacterLearned(characterId, useSkip);
+                         },
+                         [self] {
+                             if (self) self->BreakCurrentSectorFlow();
+                         }});
+    skip->HandleLessonInitialize(_flowData.LessonType, _flowData.LessonIndex, _flowData.LessonId, _flowData.Type,
+                                 static_cast<int>(_flowData.SectorDataList.size()), _isInResumeMode, _isContinueStudy,
+                                 std::vector<int32_t>(_continueStudyCharacters.begin(), _continueStudyCharacters.end()));
     StopwatchLogger::LogWatch(LoadLessonWatch, "before load ui animals");
     co_await PrepareNecessaryAssets();
     StopwatchLogger::LogWatch(LoadLessonWatch, "after load ui animals");
@@ -334,6 +346,7 @@ engine::Routine Lesson::LessonFlow() {
         LessonSectorBase* sector = _currentSector.get();
         if (sector) {
             if (firstSector) StopwatchLogger::LogWatch(LoadLessonWatch, "after load sector");
+            SkipCharacterController::Instance()->HandleSectorLoad(sector);
             co_await InitializeSector(sector, runData, _sectorIndex);
         } else {
             _sectorFailure = "not loaded";
@@ -470,6 +483,7 @@ engine::Routine Lesson::InitializeSector(LessonSectorBase* sector, SectorRunData
 engine::Routine Lesson::RunSector(std::string bgm, LessonSectorBase* sector) {
     if (!sector) co_return;
     engine::Ref<LessonSectorBase> kept(sector);
+    SkipCharacterController::Instance()->HandleSectorStarting(sector, _sectorIndex);
     Core::MusicPlayer::PlayMusic("BGM_Lesson_" + bgm);
     auto over = std::make_shared<bool>(false);
     const bool endSector = sector->gameObject()->GetComponent<LessonEndSectorFlag>() != nullptr;
@@ -479,6 +493,7 @@ engine::Routine Lesson::RunSector(std::string bgm, LessonSectorBase* sector) {
                             if (!self || endSector) return;
                             self->MarkCharacterLearned(characterId, useSkip);
                         });
+    SkipCharacterController::Instance()->HandleSectorStarted();
     while (!*over && kept) {
         if (_breakCurrentSector) {
             _breakCurrentSector = false;
@@ -486,6 +501,7 @@ engine::Routine Lesson::RunSector(std::string bgm, LessonSectorBase* sector) {
         }
         co_await engine::NextFrame();
     }
+    _useCommonEnd = SkipCharacterController::Instance()->HandleSectorFinish(kept.get(), _flowData.SectorDataList);
 }
 
 void Lesson::ClearSector() {
@@ -658,11 +674,9 @@ void Lesson::UiBackButton_OnConfirmClickCallback() {
     QLPlayerPrefsHelper::SetInt(KeyIsFirstTimeQuit, 1);
     std::string activityId;
     if (_currentSector) {
-        int activity = 0;
         int character = 0;
         std::string type;
-        _currentSector->GetCurrentActivityInfo(activity, type, character);
-        activityId = std::to_string(activity);
+        _currentSector->GetCurrentActivityInfo(activityId, type, character);
     }
     LessonLinks::LogLessonQuit("LessonBackButton", isFirstTime, _lastCharacterId, activityId);
     Log("On back button confirm.\n");

@@ -65,8 +65,8 @@ public:
         StartCoroutine(Run(std::move(finished), std::move(characterFinished)));
     }
     void Clear() override {}
-    void GetCurrentActivityInfo(int& activityId, std::string& activityType, int& characterId) override {
-        activityId = 3;
+    void GetCurrentActivityInfo(std::string& activityId, std::string& activityType, int& characterId) override {
+        activityId = "mainFlow-3";
         activityType = "ScriptedActivity";
         characterId = _runData.CharacterArray.empty() ? 0 : _runData.CharacterArray.front();
     }

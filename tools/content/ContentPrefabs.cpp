@@ -106,13 +106,14 @@ Json SectorActivities(const std::string& character, float cardX) {
 }
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
-// activity manager and steps.
+// activity manager, the sector the lesson scene runs it through and its steps.
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
+        components.push_back(Component("LessonSector"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()))) children.push_back(std::move(step));
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};

@@ -4,6 +4,7 @@
 #include "app/lesson/LessonBackground.h"
 #include "app/lesson/LessonEndSectorFlag.h"
 #include "app/lesson/EmptyEndingActivity.h"
+#include "app/lesson/EndFlagActivity.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -88,6 +89,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<Lesson>("Lesson");
     TypeRegistry::Register<LessonEndSectorFlag>("LessonEndSectorFlag");
     TypeRegistry::Register<EmptyEndingActivity>("EmptyEndingActivity");
+    TypeRegistry::Register<EndFlagActivity>("EndFlagActivity");
     // Sectors, their common state and the skip.
     TypeRegistry::Register<LessonSector>("LessonSector");
     TypeRegistry::Register<LessonAdvanceSector>("LessonAdvanceSector");

@@ -321,3 +321,27 @@ TEST_F(LessonSceneTest, AResumedLessonSkipsItsLearnedCharactersSectors) {
 
 }  // namespace
 }  // namespace TB::QL::Lesson
+
+namespace TB::QL::Lesson {
+namespace {
+
+// A practice lesson completes only through the done flag, and only when its characters are
+// learned and current; without a lesson the flag only says so.
+TEST_F(LessonSceneTest, APracticeLessonCompletesThroughItsDoneFlag) {
+    std::string outside;
+    Lesson::OnLogLine().Add(engine::Delegate<void(std::string)>([&outside](std::string line) { outside += line; }));
+    Lesson::SetLessonDoneFlag("EndFlagActivity");
+    EXPECT_EQ(outside, "there is no lesson instance!");
+    LearnLessonOne();
+    RuntimeDataManager::SetCurrentLessonID(2);
+    ASSERT_TRUE(Common::LoaderHelper::LoadScene(Common::SceneName::Lesson));
+    RunUntil([] { return Lesson::Instance() && Lesson::Instance()->CurrentSector(); }, 10.0f);
+    ASSERT_NE(Lesson::Instance(), nullptr) << log;
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("DoLessonFinishLogic")));
+    Lesson::SetLessonDoneFlag("EndFlagActivity");
+    EXPECT_THAT(log, HasSubstr("set lesson done flag by EndFlagActivity at "));
+    EXPECT_THAT(log, HasSubstr("all characters learned.\nDoLessonFinishLogic: Is "));
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson

@@ -4,6 +4,7 @@
 // the same frame with the finger away, in the same run. Target: under 4 ms and within 2x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -104,9 +105,11 @@ struct Lesson {
 void BM_LessonFrameTracing(benchmark::State& state) {
     Lesson lesson;
     if (!lesson.Ready()) state.SkipWithError("the shipped glyph of 十 is missing");
+    double traced = 0;
     for (auto _ : state) {
         // Before the finish share the stroke starts again, outside the timing.
         if (lesson.along > 0.8f) {
+            traced = std::max(traced, lesson.writing->CurrentStroke()->ClipEnd());
             state.PauseTiming();
             lesson.Restart();
             state.ResumeTiming();
@@ -114,6 +117,8 @@ void BM_LessonFrameTracing(benchmark::State& state) {
         lesson.Step(true);
     }
     bench::PerItem(state, "ns_per_frame", 1);
+    // How far a pass traced (the stroke's clip end): the finger is followed, not ignored.
+    state.counters["traced"] = traced;
 }
 BENCHMARK(BM_LessonFrameTracing)->Unit(benchmark::kMillisecond);
 

@@ -19,8 +19,10 @@ constexpr float Scale = 0.0055f;
 constexpr float BoxCentreX = 512.0f, BoxCentreY = 388.0f;
 constexpr float Width = 1280.0f, Height = 800.0f, CameraSize = 5.0f;
 constexpr float PixelsPerUnit = Height / 2.0f / CameraSize;
-// The finger moves about a tenth of a world unit a frame, well inside what a stroke accepts.
-constexpr float StepUnits = 0.1f;
+// The finger moves 0.04 world units a frame (a child's slow stroke): a stroke follows a finger only
+// within 5% of its length around the tip each frame, so on a short stroke a faster finger runs ahead
+// of the traced part and leaves it unfinished.
+constexpr float StepUnits = 0.04f;
 constexpr float StepSeconds = 1.0f / 60.0f;
 // After a stroke's report the next stroke listens two frames later.
 constexpr float StrokeStartSeconds = 0.25f;

@@ -1,3 +1,4 @@
+#include "RemoteContentBackend.h"
 #include "app/runner/QuilloraRunner.h"
 
 #include <gmock/gmock.h>
@@ -362,39 +363,48 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
 }
 
 // The whole road of lesson 1, headless on the stepped clock: the lesson scene plays its five
-// sectors and marks each character; each sector's writing step is skipped through the skip
-// controller (the traced writing does not finish in the lesson scene yet), so the lesson is
-// completed and saved, and, as a lesson 1 finished by skip, its task stays open. (A replay of the
-// learned lesson is LessonSceneTest's; a second run inside one test process trips over the data
-// fetcher of the first run's world.)
-TEST_F(QuilloraRunnerTest, LessonOnePlaysToItsEndAndTheChildsProgressIsSaved) {
+// sectors, the touch script the content tool writes from the glyph data traces every stroke of
+// each character, each character is marked, the lesson is completed with its task, the
+// celebration shows and the child's save holds it all. (A replay of the learned lesson is
+// LessonSceneTest's; a second run inside one test process trips over the data fetcher of the
+// first run's world.)
+TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
-    std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
-                                     "--stepped-clock", "--seconds", "80", "--dialog-answer", "no", "--scene", "Lesson",
-                                     "--lesson", "1"};
-    for (const char* at : {"15", "22", "29", "36", "43"}) {
-        args.push_back("--console");
-        args.push_back(std::string(at) + ":Lesson.Skip force");
-    }
+    // Offline for the data fetch (the first answer plays offline); the mascots come from the animal
+    // pack, served as the development backend serves it, and their download is accepted.
+    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+    engine::testing::LoopbackServer http;
+    content.Mount(http.server());
+    http.Start();
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
+                   "--seconds", "100", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
+                   "no,yes,yes", "--scene", "Lesson", "--lesson", "1", "--touch-script",
+                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"}),
+              0);
+    content.Stop();
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is True.");
     ASSERT_NE(at, std::string::npos) << err;
-    for (int character = 1; character <= 5; ++character) {
-        at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(character) + "(unlearned) end.", at);
-        ASSERT_NE(at, std::string::npos) << "character " << character << "\n" << err;
-        at = err.find("quillora: Lesson: Lesson-1-" + std::to_string(character) + " finish at ", at);
-        ASSERT_NE(at, std::string::npos) << "sector " << character << "\n" << err;
+    const std::vector<std::pair<std::string, int>> characters = {{"一", 1}, {"二", 2}, {"三", 3}, {"十", 2}, {"人", 2}};
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        const auto& [visual, strokes] = characters[k];
+        for (int stroke = 1; stroke <= strokes; ++stroke) {
+            at = err.find("SVGCharacterWriting: stroke " + std::to_string(stroke) + " of " + visual + " finished", at);
+            ASSERT_NE(at, std::string::npos) << visual << " stroke " << stroke << "\n" << err;
+        }
+        at = err.find("SVGCharacterWriting: character " + visual + " written", at);
+        ASSERT_NE(at, std::string::npos) << visual << "\n" << err;
+        at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(k + 1) + "(unlearned) end.", at);
+        ASSERT_NE(at, std::string::npos) << "character " << k + 1 << "\n" << err;
     }
-    // The skip of the last character appends lesson 1's ending, which the content does not have
-    // yet: the lesson then ends at the hub as a sector that cannot be loaded does.
-    for (const char* line : {"quillora: Lesson: DoLessonFinishLogic: Is first time done.", "quillora: learning data saved to ",
-                             "Lesson_1-ending.prefab: not loaded); back to the hub.",
-                             "quillora: lesson 1 ended (failed to load); to the hub"}) {
-        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    for (const char* line : {"quillora: Lesson: all characters learned.", "quillora: Lesson: DoLessonFinishLogic: Is first time done.",
+                             "quillora: Lesson: task MainLesson of lesson 1 done.", "quillora: lesson 1 ended (lesson done); to the hub",
+                             "quillora: learning data saved to "}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
 
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
@@ -406,7 +416,7 @@ TEST_F(QuilloraRunnerTest, LessonOnePlaysToItsEndAndTheChildsProgressIsSaved) {
     for (const auto& record : save["LessonsData"]["lessonDatas"])
         if (record["ID"].get<int>() == 1) lessonOneState = record["state"].get<int>();
     EXPECT_GE(lessonOneState, 30) << "lesson 1 is learned";
-    EXPECT_TRUE(save["LessonTaskData"]["FinishedStudyLessonIds"].empty()) << "lesson 1 finished by skip leaves its task";
+    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
 }
 
 // The comprehensive lesson of chapter 1 (lesson 7), a second main type, to its end.

@@ -83,7 +83,8 @@ void FillBehaviourLinks() {
         if (auto* utils = LessonUtils::Instance()) utils->PlaySmokeEffectAt(position, 0.0f);
     });
     BehaviourLinks::PlayLessonSound.Fill([](const std::string& name) {
-        if (auto* utils = LessonUtils::Instance()) utils->PlayGeneralSound(name);
+        auto* utils = LessonUtils::Instance();
+        if (auto* player = utils ? utils->GeneralSoundPlayer() : nullptr) player->Play(name);
     });
     BehaviourLinks::PlayLessonAnimalAnimation.Fill([](engine::GameObject* object, const std::string& animation) {
         auto* holder = object ? object->GetComponent<LessonAnimalHolder>() : nullptr;

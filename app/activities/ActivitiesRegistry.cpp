@@ -54,6 +54,7 @@
 #include "app/activities/TapCheckerWithLayer.h"
 #include "app/activities/TapInteract.h"
 #include "app/activities/TapInteractList.h"
+#include "app/activities/TweenControlBehaviour.h"
 #include "app/activities/WhileBehaviour.h"
 
 #include "engine/serialization/TypeRegistry.h"
@@ -121,6 +122,8 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<PlayVOBehaviour>("PlayVOBehaviour");
     TypeRegistry::Register<StopVOBehaviour>("StopVOBehaviour");
     TypeRegistry::Register<AnimalIdleBehaviour>("AnimalIdleBehaviour");
+    TypeRegistry::Register<TweenControlBehaviour>("TweenControlBehaviour");
+    TypeRegistry::Register<tween::TweenAnimation>("TweenAnimation");
 }
 
 }  // namespace TB::QL::Core

@@ -10,6 +10,7 @@
 #include "app/activities/MoveBehaviour.h"
 #include "app/activities/PopupBehaviour.h"
 #include "app/activities/SpeedBasedMoveBehaviour.h"
+#include "app/activities/TweenControlBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -199,6 +200,44 @@ TEST_F(MotionBehavioursTest, LockRotationHoldsTheAnglesOfTheMomentItLocks) {
     Step();
     EXPECT_NEAR(lock->transform()->eulerAngles().z, 50.0f, 1e-3f);
     EXPECT_EQ(reports.count, 0) << "it never passes control on";
+}
+
+TEST_F(MotionBehavioursTest, TweenControlRestartsKillsAndRewindsAContentTween) {
+    auto* control = Make<TweenControlBehaviour>("Control");
+    control->playType = FinishListener::PlayType::Once;
+    auto* animation = control->gameObject()->AddComponent<tween::TweenAnimation>();
+    animation->animationType = tween::TweenAnimation::AnimationType::LocalMove;
+    animation->endValue = {3.0f, 0.0f, 0.0f};
+    animation->duration = 0.5f;
+    animation->delay = 0.25f;  // not counted
+    animation->autoPlay = false;
+    control->DoInitialize();
+    Step();
+
+    Reports restart;
+    control->StartInteract(restart.Callback());
+    RunFor(0.45f);
+    EXPECT_EQ(restart.count, 0);
+    RunFor(0.1f);
+    EXPECT_EQ(restart.count, 1) << "after the tween's duration";
+
+    struct Case {
+        TweenControlBehaviour::TweenControlActionType action;
+        bool active;
+    } cases[] = {{TweenControlBehaviour::TweenControlActionType::Rewind, true},
+                 {TweenControlBehaviour::TweenControlActionType::Kill, false}};
+    for (const auto& c : cases) {
+        Reports at;
+        control->actionType = c.action;
+        control->StartInteract(at.Callback());
+        EXPECT_EQ(at.count, 1) << "at once";
+        EXPECT_EQ(animation->tween().IsActive(), c.active);
+    }
+    animation->duration = 0.0f;
+    control->actionType = TweenControlBehaviour::TweenControlActionType::Restart;
+    Reports instant;
+    control->StartInteract(instant.Callback());
+    EXPECT_EQ(instant.count, 1) << "a tween of no duration reports at once";
 }
 
 }  // namespace

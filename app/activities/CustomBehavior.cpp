@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <charconv>
 
 #include "TBFramework/common/SoundInfo.h"
 #include "app/activities/ActivitySoundManager.h"
@@ -28,20 +28,40 @@ namespace {
 using Utils::CommonUtils;
 using Utils::TweenerDestroyHelper;
 
-const std::regex& NumberPattern() {
-    static const std::regex pattern(R"(\-?\d+(\.\d+)?)");
-    return pattern;
-}
-const std::regex& WordPattern() {
-    static const std::regex pattern("[A-Za-z]+");
-    return pattern;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The n-th match of "-?\d+(\.\d+)?", scanned by hand: a regular expression engine recurses per
+// character and a long parameter would exhaust the stack.
+std::string NumberAt(const std::string& text, int n) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (int index = 0; i < size; ++index) {
+        while (i < size && !IsDigit(text[i]) && !(text[i] == '-' && i + 1 < size && IsDigit(text[i + 1]))) ++i;
+        if (i >= size) break;
+        const std::size_t start = i;
+        if (text[i] == '-') ++i;
+        while (i < size && IsDigit(text[i])) ++i;
+        if (i + 1 < size && text[i] == '.' && IsDigit(text[i + 1])) {
+            ++i;
+            while (i < size && IsDigit(text[i])) ++i;
+        }
+        if (index == n) return text.substr(start, i - start);
+    }
+    return {};
 }
 
-std::string Match(const std::string& text, const std::regex& pattern, int n) {
-    if (n < 0) return {};
-    int index = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it, ++index)
-        if (index == n) return it->str();
+// The n-th run of Latin letters.
+std::string WordAt(const std::string& text, int n) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (int index = 0; i < size; ++index) {
+        while (i < size && !IsLetter(text[i])) ++i;
+        if (i >= size) break;
+        const std::size_t start = i;
+        while (i < size && IsLetter(text[i])) ++i;
+        if (index == n) return text.substr(start, i - start);
+    }
     return {};
 }
 
@@ -76,16 +96,14 @@ std::vector<std::string> CustomBehavior::GetParamArrForActionType(CustomActionTy
 }
 
 float CustomBehavior::ParamNumber(const std::string& param, int n, float fallback) {
-    const std::string text = Match(param, NumberPattern(), n);
+    const std::string text = n < 0 ? std::string() : NumberAt(param, n);
     if (text.empty()) return fallback;
-    try {
-        return std::stof(text);
-    } catch (const std::exception&) {
-        return fallback;  // out of float range
-    }
+    float value = fallback;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : fallback;  // out of float range: the default
 }
 
-std::string CustomBehavior::ParamWord(const std::string& param, int n) { return Match(param, WordPattern(), n); }
+std::string CustomBehavior::ParamWord(const std::string& param, int n) { return n < 0 ? std::string() : WordAt(param, n); }
 
 void CustomBehavior::DoInitialize() {
     FinishListener::DoInitialize();

@@ -49,7 +49,6 @@ void MoveBehaviour::StartMove() {
         if (self) self->OnMoveFinish();
     };
     bool positionStarted = false;
-    bool rotationStarted = false;
 
     if (applyPosition) {
         if (start) controlled->SetPosition(start->position());
@@ -70,22 +69,31 @@ void MoveBehaviour::StartMove() {
         if (faceMovePath) FaceAlongPath(points);
         positionStarted = true;
     }
-    if (applyRotation && !faceMovePath) {
-        if (start) controlled->SetEulerAngles(start->eulerAngles());
-        _rotateTween.Kill();
-        _rotateTween = tween::Rotate(controlled, target->eulerAngles(), duration, tween::RotateMode::Fast).SetEase(ease);
-        if (!positionStarted) _rotateTween.OnComplete(finished);
-        rotationStarted = true;
+    const PoseTweens pose{controlled, target, start, applyRotation && !faceMovePath, applyScale, attachToTarget,
+                          positionStarted, duration, ease};
+    if (!StartTurnAndScale(pose, _rotateTween, _scaleTween, finished) && !positionStarted) OnMoveFinish();
+}
+
+bool MoveBehaviour::StartTurnAndScale(const PoseTweens& move, tween::Tween& rotateTween, tween::Tween& scaleTween,
+                                      const std::function<void()>& finished) {
+    bool started = move.positionStarted;
+    if (move.rotate) {
+        if (move.start) move.controlled->SetEulerAngles(move.start->eulerAngles());
+        rotateTween.Kill();
+        rotateTween = tween::Rotate(move.controlled, move.target->eulerAngles(), move.duration, tween::RotateMode::Fast)
+                          .SetEase(move.ease);
+        if (!started) rotateTween.OnComplete(finished);
+        started = true;
     }
-    if (applyScale) {
-        if (start) controlled->SetLocalScale(start->localScale());
-        _scaleTween.Kill();
-        const engine::Vector3 end = attachToTarget ? engine::Vector3::one() : target->localScale();
-        _scaleTween = tween::Scale(controlled, end, duration).SetEase(ease);
-        if (!positionStarted && !rotationStarted) _scaleTween.OnComplete(finished);
-        return;
+    if (move.scale) {
+        if (move.start) move.controlled->SetLocalScale(move.start->localScale());
+        scaleTween.Kill();
+        const engine::Vector3 end = move.attached ? engine::Vector3::one() : move.target->localScale();
+        scaleTween = tween::Scale(move.controlled, end, move.duration).SetEase(move.ease);
+        if (!started) scaleTween.OnComplete(finished);
+        started = true;
     }
-    if (!positionStarted && !rotationStarted) OnMoveFinish();
+    return move.rotate || move.scale;
 }
 
 void MoveBehaviour::FaceAlongPath(const engine::Vector3 (&localPoints)[3]) {

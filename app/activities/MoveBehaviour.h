@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/activities/TapInteractListener.h"
@@ -54,6 +55,21 @@ public:
 
     void DoInitialize() override;
     void BreakBehaviour() override;
+
+    // The turn (to the target's world angles, the short way) and the scale (to the target's, or
+    // to one when attached) of a move onto the target over the same time, each from the start
+    // pose when there is one; `finished` goes on the first tween started when no position tween
+    // was. Answers whether a turn or a scale started.
+    struct PoseTweens {
+        engine::Transform* controlled;
+        engine::Transform* target;
+        engine::Transform* start;
+        bool rotate, scale, attached, positionStarted;
+        float duration;
+        tween::Ease ease;
+    };
+    static bool StartTurnAndScale(const PoseTweens& move, tween::Tween& rotateTween, tween::Tween& scaleTween,
+                                  const std::function<void()>& finished);
 
 protected:
     void DoTapBehaviour() override { StartMove(); }

@@ -1,5 +1,6 @@
 #include "app/activities/MovePathBehavior.h"
 
+#include "app/activities/MoveBehaviour.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "tween/Shortcuts.h"
@@ -27,7 +28,6 @@ void MovePathBehavior::StartMove() {
         if (self) self->OnMoveFinish();
     };
     bool positionStarted = false;
-    bool rotationStarted = false;
     if (applyPosition) {
         if (start) controlled->SetPosition(start->position());
         std::vector<engine::Vector3> points;
@@ -40,21 +40,9 @@ void MovePathBehavior::StartMove() {
         _moveTween = tween::LocalPath(controlled, points, duration, tween::PathType::CatmullRom, 10).SetEase(ease).OnComplete(finished);
         positionStarted = true;
     }
-    if (applyRotation) {
-        if (start) controlled->SetEulerAngles(start->eulerAngles());
-        _rotateTween.Kill();
-        _rotateTween = tween::Rotate(controlled, target->eulerAngles(), duration, tween::RotateMode::Fast).SetEase(ease);
-        if (!positionStarted) _rotateTween.OnComplete(finished);
-        rotationStarted = true;
-    }
-    if (applyScale) {
-        if (start) controlled->SetLocalScale(start->localScale());
-        _scaleTween.Kill();
-        _scaleTween = tween::Scale(controlled, attachToTarget ? engine::Vector3::one() : target->localScale(), duration).SetEase(ease);
-        if (!positionStarted && !rotationStarted) _scaleTween.OnComplete(finished);
-        return;
-    }
-    if (!positionStarted && !rotationStarted) OnMoveFinish();
+    const MoveBehaviour::PoseTweens pose{controlled,     target,          start,    applyRotation, applyScale,
+                                         attachToTarget, positionStarted, duration, ease};
+    if (!MoveBehaviour::StartTurnAndScale(pose, _rotateTween, _scaleTween, finished) && !positionStarted) OnMoveFinish();
 }
 
 }  // namespace TB::QL::Core

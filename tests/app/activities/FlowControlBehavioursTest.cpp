@@ -6,6 +6,8 @@
 
 #include "BehaviourProbe.h"
 #include "app/activities/ActiveCondition.h"
+#include "app/activities/Activity.h"
+#include "app/activities/ActivityManagerBehaviour.h"
 #include "app/activities/ConditionalBehaviour.h"
 #include "app/activities/DelayBehaviour.h"
 #include "app/activities/IsCurrentTaskFinish.h"
@@ -311,6 +313,59 @@ TEST_F(FlowControlBehavioursTest, DelayBehaviourWaitsGameTimeAndABreakCancelsIt)
             << c.delay << " early";
         RunFor(0.3f);
         EXPECT_EQ(reports.count == 1, c.reportedAtEnd) << c.delay;
+    }
+}
+
+// An activity that ends when the test says so.
+class NestedStep : public Activity {
+public:
+    bool main = false;
+    void Finish() { DoFinish(); }
+
+protected:
+    bool IsMainActivityProperty() const override { return main; }
+    void Initialize() override {}
+    void DoStart() override {}
+    void DoToggleEnable(bool) override {}
+};
+
+TEST_F(FlowControlBehavioursTest, ANestedManagerReportsItsMainActivityAndCleansUp) {
+    struct Case {
+        int characterId;
+        std::vector<std::string> afterMain;
+    } cases[] = {{105, {"main 105"}}, {20005, {}}};  // a radical hears of its main activity only at the end
+    for (const auto& c : cases) {
+        journal.clear();
+        auto* root = engine::GameObject::Create("Nested");
+        auto* manager = root->AddComponent<ActivityManager>();
+        auto* main = engine::GameObject::Create("Main", root->transform())->AddComponent<NestedStep>();
+        main->main = true;
+        auto* last = engine::GameObject::Create("Last", root->transform())->AddComponent<NestedStep>();
+        manager->FindActivities();
+        manager->StartCoroutine(manager->InitializeActivities(c.characterId));
+        RunFor(0.1f);
+
+        auto* behaviour = Make<ActivityManagerBehaviour>("Behaviour");
+        behaviour->activityManager = manager;
+        auto* asset = engine::GameObject::Create("Asset");
+        behaviour->_assetsToDelete = {asset};
+        behaviour->_deleteDelay = 0.5f;
+        behaviour->OnMainActivityFinish.Add([this](int id, bool skip) { journal.push_back("main " + std::to_string(id) + (skip ? " skip" : "")); });
+        behaviour->OnAllActivitiesFinished.Add([this](int id, bool) { journal.push_back("all " + std::to_string(id)); });
+        behaviour->DoInitialize();
+        Reports reports;
+        behaviour->StartInteract(reports.Callback());
+        main->Finish();
+        EXPECT_THAT(journal, ElementsAreArray(c.afterMain)) << c.characterId;
+        last->Finish();
+        const std::string id = std::to_string(c.characterId);
+        EXPECT_THAT(journal, ElementsAre("main " + id, "all " + id)) << c.characterId;
+        EXPECT_EQ(reports.count, 1);
+        engine::Ref<engine::GameObject> kept(asset);
+        RunFor(0.4f);
+        EXPECT_TRUE(kept) << "deleted a frame and its delay later";
+        RunFor(0.3f);
+        EXPECT_FALSE(kept);
     }
 }
 

@@ -1,5 +1,5 @@
 // The parameter texts of custom behaviour actions: numbers and words are read in order, each
-// number finite or the default, each word only Latin letters, and nothing past the last.
+// number finite or the default, each word only Latin letters, and no word past the last.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,14 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using TB::QL::Core::CustomBehavior;
     const std::string text(quillora::fuzz::Text(data, size));
 
+    // A number out of float range reads as the default and the later ones still read.
     constexpr float fallback = -12345.0f;
-    int numbers = 0;
-    for (; numbers < 64; ++numbers) {
-        const float value = CustomBehavior::ParamNumber(text, numbers, fallback);
-        Require(std::isfinite(value), "a number read is finite");
-        if (value == fallback && CustomBehavior::ParamNumber(text, numbers, 1.0f) == 1.0f) break;
-    }
-    if (numbers < 64) Require(CustomBehavior::ParamNumber(text, numbers + 1, fallback) == fallback, "nothing past the last number");
+    for (int n = 0; n < 64; ++n) Require(std::isfinite(CustomBehavior::ParamNumber(text, n, fallback)), "a number read is finite");
 
     std::size_t letters = 0;
     int words = 0;

@@ -1,17 +1,62 @@
+#include "app/activities/ActiveBehaviour.h"
+#include "app/activities/ActiveCondition.h"
 #include "app/activities/ActivitiesRegistry.h"
-
 #include "app/activities/ActivityLoader.h"
 #include "app/activities/ActivityManager.h"
+#include "app/activities/ActivityManagerBehaviour.h"
 #include "app/activities/ActivitySoundCollecter.h"
 #include "app/activities/ActivitySoundManager.h"
+#include "app/activities/AnimalIdleBehaviour.h"
 #include "app/activities/AutoBehaviourTrigger.h"
+#include "app/activities/BackgroundTrasition.h"
+#include "app/activities/BounceBehaviour.h"
+#include "app/activities/ChangeAlphaBehaviour.h"
+#include "app/activities/ChangeBackgroundBehaviour.h"
+#include "app/activities/ChangeBlackWhiteLevelBehaviour.h"
+#include "app/activities/ChangeColorBehaviour.h"
+#include "app/activities/ChangeExposureBehaviour.h"
+#include "app/activities/ChangePlayAnimationStatusBehaviour.h"
+#include "app/activities/ChangeSortingBehaviour.h"
+#include "app/activities/Condition.h"
+#include "app/activities/ConditionalBehaviour.h"
+#include "app/activities/CustomBehavior.h"
+#include "app/activities/DelayBehaviour.h"
+#include "app/activities/EnableBehaviour.h"
+#include "app/activities/EnableMultiBehaviour.h"
+#include "app/activities/EngineEventProxyBehaviour.h"
+#include "app/activities/HideObjectBehavior.h"
 #include "app/activities/HideSkipCharacterActivity.h"
+#include "app/activities/IfBehaviour.h"
 #include "app/activities/InteractBehaviourTrigger.h"
+#include "app/activities/IsCurrentLessonLearned.h"
+#include "app/activities/IsCurrentTaskFinish.h"
+#include "app/activities/IsFirstEnterCurrentLesson.h"
+#include "app/activities/IsNewFlowCondition.h"
+#include "app/activities/LockRotationBehaviour.h"
+#include "app/activities/MoveBehaviour.h"
+#include "app/activities/MovePathBehavior.h"
+#include "app/activities/PlayAnimationBehaviour.h"
+#include "app/activities/PlayEffectBehaviour.h"
+#include "app/activities/PlayVOBehaviour.h"
+#include "app/activities/PopupBehaviour.h"
+#include "app/activities/PositionCondition.h"
+#include "app/activities/QueueBehaviour.h"
+#include "app/activities/RadicalBlinkBehaviour.h"
+#include "app/activities/RandomBehaviour.h"
 #include "app/activities/RapidTapInteract.h"
+#include "app/activities/SetParentBehaviour.h"
+#include "app/activities/SetScaleBehaviour.h"
+#include "app/activities/SetSortingBehaviour.h"
+#include "app/activities/SpeedBasedMoveBehaviour.h"
+#include "app/activities/StopVOBehaviour.h"
+#include "app/activities/SwitchPostionBehaviour.h"
 #include "app/activities/TapChecker.h"
 #include "app/activities/TapCheckerWithLayer.h"
 #include "app/activities/TapInteract.h"
 #include "app/activities/TapInteractList.h"
+#include "app/activities/TweenControlBehaviour.h"
+#include "app/activities/WhileBehaviour.h"
+
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Core {
@@ -32,6 +77,53 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<TapCheckerWithLayer>("TapCheckerWithLayer");
     TypeRegistry::Register<ActivitySoundManager>("ActivitySoundManager");
     TypeRegistry::Register<ActivitySoundCollecter>("ActivitySoundCollecter");
+    // The behaviour catalogue and its conditions.
+    TypeRegistry::Register<ActiveCondition>("ActiveCondition");
+    TypeRegistry::Register<PositionCondition>("PositionCondition");
+    TypeRegistry::Register<IsCurrentLessonLearned>("IsCurrentLessonLearned");
+    TypeRegistry::Register<IsCurrentTaskFinish>("IsCurrentTaskFinish");
+    TypeRegistry::Register<IsFirstEnterCurrentLesson>("IsFirstEnterCurrentLesson");
+    TypeRegistry::Register<IsNewFlowCondition>("IsNewFlowCondition");
+    TypeRegistry::Register<Condition>("Condition");
+    TypeRegistry::Register<ConditionalBehaviour>("ConditionalBehaviour");
+    TypeRegistry::Register<WhileBehaviour>("WhileBehaviour");
+    TypeRegistry::Register<QueueBehaviour>("QueueBehaviour");
+    TypeRegistry::Register<RandomBehaviour>("RandomBehaviour");
+    TypeRegistry::Register<DelayBehaviour>("DelayBehaviour");
+    TypeRegistry::Register<EngineEventProxyBehaviour>("EngineEventProxyBehaviour");
+    TypeRegistry::Register<ActivityManagerBehaviour>("ActivityManagerBehaviour");
+    TypeRegistry::Register<CustomBehavior>("CustomBehavior");
+    TypeRegistry::Register<IfBehaviour>("IfBehaviour");
+    TypeRegistry::Register<MoveBehaviour>("MoveBehaviour");
+    TypeRegistry::Register<SpeedBasedMoveBehaviour>("SpeedBasedMoveBehaviour");
+    TypeRegistry::Register<MovePathBehavior>("MovePathBehavior");
+    TypeRegistry::Register<BounceBehaviour>("BounceBehaviour");
+    TypeRegistry::Register<PopupBehaviour>("PopupBehaviour");
+    TypeRegistry::Register<LockRotationBehaviour>("LockRotationBehaviour");
+    TypeRegistry::Register<SetParentBehaviour>("SetParentBehaviour");
+    TypeRegistry::Register<SetScaleBehaviour>("SetScaleBehaviour");
+    TypeRegistry::Register<SwitchPostionBehaviour>("SwitchPostionBehaviour");
+    TypeRegistry::Register<ChangeAlphaBehaviour>("ChangeAlphaBehaviour");
+    TypeRegistry::Register<ChangeColorBehaviour>("ChangeColorBehaviour");
+    TypeRegistry::Register<ChangeExposureBehaviour>("ChangeExposureBehaviour");
+    TypeRegistry::Register<ChangeBlackWhiteLevelBehaviour>("ChangeBlackWhiteLevelBehaviour");
+    TypeRegistry::Register<SetSortingBehaviour>("SetSortingBehaviour");
+    TypeRegistry::Register<ChangeSortingBehaviour>("ChangeSortingBehaviour");
+    TypeRegistry::Register<EnableBehaviour>("EnableBehaviour");
+    TypeRegistry::Register<EnableMultiBehaviour>("EnableMultiBehaviour");
+    TypeRegistry::Register<ActiveBehaviour>("ActiveBehaviour");
+    TypeRegistry::Register<HideObjectBehavior>("HideObjectBehavior");
+    TypeRegistry::Register<RadicalBlinkBehaviour>("RadicalBlinkBehaviour");
+    TypeRegistry::Register<ChangeBackgroundBehaviour>("ChangeBackgroundBehaviour");
+    TypeRegistry::Register<BackgroundTrasition>("BackgroundTrasition");
+    TypeRegistry::Register<PlayAnimationBehaviour>("PlayAnimationBehaviour");
+    TypeRegistry::Register<ChangePlayAnimationStatusBehaviour>("ChangePlayAnimationStatusBehaviour");
+    TypeRegistry::Register<PlayEffectBehaviour>("PlayEffectBehaviour");
+    TypeRegistry::Register<PlayVOBehaviour>("PlayVOBehaviour");
+    TypeRegistry::Register<StopVOBehaviour>("StopVOBehaviour");
+    TypeRegistry::Register<AnimalIdleBehaviour>("AnimalIdleBehaviour");
+    TypeRegistry::Register<TweenControlBehaviour>("TweenControlBehaviour");
+    TypeRegistry::Register<tween::TweenAnimation>("TweenAnimation");
 }
 
 }  // namespace TB::QL::Core

@@ -43,6 +43,8 @@ protected:
     virtual void SendAllInteractFinishCallback() {}
     // The listener's own work is done: start the chain after it.
     void DoMyInteractFinish();
+    // What a starter does right after starting a listener, as the chain does with its own.
+    static void MarkBusy(FinishListener& listener) { listener.isFinish = false; }
 
     bool isFinish = false;
     bool initialized = false;

@@ -19,6 +19,7 @@
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/LessonUtilsHolderBehaviour.h"
 #include "app/activities/ActivitySoundManager.h"
+#include "app/activities/BehaviourLinks.h"
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
@@ -107,6 +108,46 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
 }
 
+namespace {
+
+// The behaviour catalogue's smoke, lesson sound, mascots and backgrounds.
+void FillBehaviourLinks() {
+    using Core::BehaviourLinks;
+    BehaviourLinks::PlaySmokeEffectAt.Fill([](const engine::Vector3& position) {
+        if (auto* utils = LessonUtils::Instance()) utils->PlaySmokeEffectAt(position, 0.0f);
+    });
+    BehaviourLinks::PlayLessonSound.Fill([](const std::string& name) {
+        auto* utils = LessonUtils::Instance();
+        if (auto* player = utils ? utils->GeneralSoundPlayer() : nullptr) player->Play(name);
+    });
+    BehaviourLinks::PlayLessonAnimalAnimation.Fill([](engine::GameObject* object, const std::string& animation) {
+        auto* holder = object ? object->GetComponent<LessonAnimalHolder>() : nullptr;
+        if (holder) holder->PlayAnimalAnimation(animation);
+        return holder != nullptr;
+    });
+    BehaviourLinks::UnloadLessonAnimal.Fill([](engine::Component* component) {
+        if (auto* holder = dynamic_cast<LessonAnimalHolder*>(component)) holder->UnloadAnimal();
+    });
+    BehaviourLinks::ChangeBackground.Fill([](int transitionType, const std::string& name) {
+        auto* utils = LessonUtils::Instance();
+        LessonBackgroundLoader* loader = utils ? utils->BackgroundLoader() : nullptr;
+        if (!loader) return BehaviourLinks::BackgroundChange::NoLoader;
+        const auto transition = static_cast<Common::CameraTransitionType>(transitionType);
+        if (name == "transitionin") {
+            loader->TransitionIn(transition);
+        } else if (name == "transitionout") {
+            loader->TransitionOut();
+        } else if (const auto type = ParseLessonBackgroundType(name)) {
+            loader->SwitchToBackground(*type, transition, true);
+        } else {
+            return BehaviourLinks::BackgroundChange::UnknownName;
+        }
+        return BehaviourLinks::BackgroundChange::Started;
+    });
+}
+
+}  // namespace
+
 void LessonRegistry::FillLinks() {
     // Every activity manager reports to the skip controller of the lesson scene; elsewhere
     // (no controller made) nobody listens, and no stray controller object is made.
@@ -150,6 +191,7 @@ void LessonRegistry::FillLinks() {
     Core::ActivitySoundLinks::StopLessonAnimalSounds.Fill([eachMascot] { eachMascot([](LessonAnimal& animal) { animal.StopSound(); }); });
     Core::ActivitySoundLinks::ToggleLessonAnimalsCanPlay.Fill(
         [eachMascot](bool enable) { eachMascot([enable](LessonAnimal& animal) { animal.SwitchCanPlaySound(enable); }); });
+    FillBehaviourLinks();
     Common::ShellLinks::LessonSectorPrefabPath.Fill([](LessonType type, int lessonIndex, int sectorNumber) {
         return LessonFlowDataCreator().GetLessonSectorPrefabPath(type, lessonIndex, sectorNumber);
     });

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumNames.h"
+
 namespace tween {
 
 // The library's ease curves, by Penner's names. Unset picks the default (OutQuad for tweens,
@@ -46,6 +48,12 @@ extern template double EvaluateEase<double>(Ease, double, double, double, EaseRa
 
 // A tween's eased fraction at t (clamped): 0 at t <= 0 and exactly 1 at t >= 1 for every ease.
 float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = kDefaultPeriod);
+
+// By name in content files ("OutBounce").
+ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+                  InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+                  InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                  OutBounce, InOutBounce)
 
 // The enumerator's name ("OutBounce"); "Unset" for values outside the list.
 const char* ToString(Ease ease);

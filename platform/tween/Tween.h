@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/text/EnumNames.h"
 #include "tween/Ease.h"
 #include "tween/TweenHandle.h"
 
@@ -11,6 +12,7 @@ enum class LoopType : uint8_t {
     Restart,  // each loop plays from the start again
     Yoyo,     // every second loop plays backwards
 };
+ENGINE_ENUM_NAMES(LoopType, Restart, Yoyo)
 
 namespace detail {
 // The settings shared by tweens and sequences; TweenOptions forwards to these.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/EnumNames.h"
+
 namespace engine {
 
 // What a clip or a curve does past its end (and, for a curve, before its start).
@@ -10,5 +12,7 @@ enum class WrapMode {
     PingPong = 4,      // plays back and forth
     ClampForever = 8,  // plays to its end and keeps its last pose
 };
+// By name in content files (a curve's wrap modes).
+ENGINE_ENUM_NAMES(WrapMode, Default, Once, Loop, PingPong, ClampForever)
 
 }  // namespace engine

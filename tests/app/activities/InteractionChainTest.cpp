@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BehaviourProbe.h"
 #include "app/activities/AutoBehaviourTrigger.h"
 #include "app/activities/TapInteractListener.h"
 #include "engine/core/GameObject.h"
@@ -14,27 +15,12 @@ namespace {
 using ::testing::ElementsAre;
 
 // A behaviour that writes down each run and finishes at once or when the test says so.
-class Recorder : public TapInteractListener {
-public:
-    std::vector<std::string>* journal = nullptr;
-    bool finishAtOnce = false;
-    int runs = 0;
-
-    void Finish() { DoMyInteractFinish(); }
-
-protected:
-    void DoTapBehaviour() override {
-        ++runs;
-        if (journal) journal->push_back(gameObject()->name());
-        if (finishAtOnce) DoMyInteractFinish();
-    }
-};
+using Recorder = testing::BehaviourProbe;
 
 class InteractionChainTest : public engine::testing::EngineTest {
 protected:
     Recorder* Make(const std::string& name, FinishListener::PlayType type = FinishListener::PlayType::WaitForFinish) {
-        auto* behaviour = engine::GameObject::Create(name)->AddComponent<Recorder>();
-        behaviour->journal = &journal;
+        auto* behaviour = Recorder::Make(name, journal, false);
         behaviour->playType = type;
         return behaviour;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/activities/Condition.h"
+
+namespace TB::QL::Core {
+
+// Never met.
+class IsFirstEnterCurrentLesson : public Condition {
+public:
+    bool IsMeetingCondition() override { return false; }
+
+private:
+    ENGINE_DERIVED_FIELDS(Condition)
+};
+
+}  // namespace TB::QL::Core

@@ -1,0 +1,16 @@
+#include "app/activities/StopVOBehaviour.h"
+
+#include "TBFramework/common/SoundInfo.h"
+#include "app/activities/ActivitySoundManager.h"
+
+namespace TB::QL::Core {
+
+void StopVOBehaviour::DoMyInteractLogic() {
+    for (const auto& record : vosToStop) {
+        if (record.empty()) continue;
+        if (const auto sound = TBCommon::SoundInfo::Load(record.path)) ActivitySoundManager::StopSound(sound->name);
+    }
+    DoMyInteractFinish();
+}
+
+}  // namespace TB::QL::Core

@@ -134,6 +134,17 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
     return Text({{"root", root}});
 }
 
+// The ending the skip controller appends when a skip ends a lesson's last sector (lesson 1's own,
+// and the common one of the others): an ending step and a short close. It marks no character.
+std::string EndingSectorFile(const std::string& name) {
+    Json components = Json::array({{{"type", "CanvasGroup"}}, Component("ActivityManager"), Component("LessonSector"),
+                                   Component("LessonEndSectorFlag")});
+    Json children = Json::array({Object("Ending", Json::array({Component("EmptyEndingActivity")})),
+                                 Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})}))});
+    Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
+    return Text({{"root", root}});
+}
+
 // The decoration sets of a traced stroke: each general set an icon at the tip, a star at the
 // stroke's end and a hint dot running along it, in the set's colour. The icons are small vector
 // pictures half a world unit wide.
@@ -242,6 +253,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         if (file.path == ContentLessonScene::PinnedBackground)
             builtIn.entries.push_back({AddressRoot + file.path + ".prefab", engine::ContentKind::Prefab, "", file.path, {}});
+    }
+    for (const char* ending : {"Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-ending", "Lesson/LessonSectors/Lesson/Lesson_CommonEnd"}) {
+        const std::string path = ending;
+        sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1)), 1});
     }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {

@@ -419,6 +419,38 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
     EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
 }
 
+// Lesson 1 skipped character by character through the skip controller: each skipped character is
+// marked, the skip in the last sector appends lesson 1's own ending, which plays, and the lesson
+// is completed and saved; as a lesson 1 finished by skip, its task stays open.
+TEST_F(QuilloraRunnerTest, LessonOneSkippedToItsEndClosesWithItsOwnEnding) {
+    const auto data = root / "data";
+    std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                     "--stepped-clock", "--seconds", "80", "--dialog-answer", "no", "--scene", "Lesson",
+                                     "--lesson", "1"};
+    for (const char* at : {"15", "22", "29", "36", "43"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = 0;
+    for (int character = 1; character <= 5; ++character) {
+        at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(character) + "(unlearned) end.", at);
+        ASSERT_NE(at, std::string::npos) << "character " << character << "\n" << err;
+    }
+    for (const char* line : {"quillora: Lesson: DoLessonFinishLogic: Is first time done.", "quillora: activity Ending (EmptyEndingActivity) started",
+                             "quillora: lesson 1 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("failed to load"), std::string::npos) << err;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_TRUE(save["LessonTaskData"]["FinishedStudyLessonIds"].empty()) << "lesson 1 finished by skip leaves its task";
+}
+
 // The comprehensive lesson of chapter 1 (lesson 7), a second main type, to its end.
 TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysToItsEnd) {
     ::testing::internal::CaptureStdout();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/lesson/LessonDragItem.h"
+#include "app/lesson/activities/LessonDragItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 

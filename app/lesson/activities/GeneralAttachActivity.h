@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/lesson/LessonAttachArea.h"
-#include "app/lesson/LessonDragItem.h"
+#include "app/lesson/activities/LessonAttachArea.h"
+#include "app/lesson/activities/LessonDragItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "app/lesson/LessonDragItem.h"
+#include "app/lesson/activities/LessonDragItem.h"
 
 #include "engine/core/Transform.h"
 

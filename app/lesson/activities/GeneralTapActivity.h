@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lesson/GeneralTapObject.h"
+#include "app/lesson/activities/GeneralTapObject.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 

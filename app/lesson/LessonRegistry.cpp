@@ -42,6 +42,10 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/lesson/activities/LessonDragItem.h"
+#include "app/lesson/activities/LessonTeachingBoard.h"
+#include "app/lesson/activities/LessonTeachingBoardAssets.h"
+#include "app/lesson/activities/TeachingBoardActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
@@ -82,6 +86,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
     TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
+    TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
@@ -99,6 +104,10 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<UISkipButton>("UISkipButton");
     TypeRegistry::Register<UGUISkipButton>("UGUISkipButton");
     TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
+    // The teaching board and its steps.
+    TypeRegistry::Register<LessonTeachingBoard>("LessonTeachingBoard");
+    TypeRegistry::Register<LessonTeachingBoardAssets>("LessonTeachingBoardAssets");
+    TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
 }
 
 void LessonRegistry::FillLinks() {

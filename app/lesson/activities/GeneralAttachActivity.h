@@ -1,28 +1,98 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "app/lesson/activities/GeneralInteractActivity.h"
+#include "app/lesson/activities/IChallengeScorable.h"
+#include "app/lesson/activities/InteractPlayType.h"
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace TB::QL::Lesson {
 
-// The attach activity's answer set: its drop areas and its jam (distractor) items. The dragging
-// comes with the attach activity.
-class GeneralAttachActivity : public engine::Behaviour {
+// Drag items onto the areas they belong to: each drop is judged against the areas in order
+// (TryToAttach), an accepted item flies into place, a wrong one gets feedback and flies home (a
+// jam item falls away), and the activity finishes when every item that belongs somewhere has been
+// placed. In play type Once the first wrong drop switches everything off, reports false to the
+// question callback and finishes after the wrong reaction. Main thread only.
+class GeneralAttachActivity : public GeneralInteractActivity, public IChallengeScorable {
 public:
-    void SetAreas(std::vector<LessonAttachArea*> areas) { _areas = std::move(areas); }
-    void SetJamItems(std::vector<LessonDragItem*> items) { _jamItems = std::move(items); }
-    const std::vector<LessonAttachArea*>& Areas() const { return _areas; }
-    const std::vector<LessonDragItem*>& JamItems() const { return _jamItems; }
+    enum class AttachResult { Success = 0, Failed = 1, Full = 2, NoOverlap = 3 };
+
+    std::vector<engine::Ref<LessonAttachArea>> areas;
+    std::vector<engine::Ref<LessonDragItem>> jamItems;
+    std::vector<engine::Ref<engine::GameObject>> objectsToEnableWhenActive;
+    bool showUIHint = false;
+    bool puffJamItem = true;
+    bool disableInteractWhenBusy = false;
+    bool waitAllInteractFinish = false;
+    InteractPlayType playType = InteractPlayType::UntilCorrect;
+
+    bool IsBusy() const { return disableInteractWhenBusy && busy; }
+    bool Busy() const { return busy; }
+    void SetBusy(bool value) { busy = value; }
+    InteractPlayType PlayType() const { return playType; }
+    const std::vector<LessonDragItem*>& AllItems() const { return allItems; }
+    const std::vector<LessonDragItem*>& ItemsToAttach() const { return itemsToAttach; }
+    int LeftAttachItemCount() const { return leftAttachItemCount; }
+
+    std::vector<LessonAttachArea*> Areas() const;
+    std::vector<LessonDragItem*> JamItems() const;
+
+    void SetChallengeCallback(CharacterCallback characterCallback, QuestionCallback questionCallback) override;
+    virtual void SetJamItems(std::vector<LessonDragItem*> items);
+    virtual void SetAreas(std::vector<LessonAttachArea*> newAreas);
+    bool IsJamItem(const LessonDragItem* item) const;
+    void ResetAllItemsOriginalPosition();
+
+protected:
+    virtual void HandleItemDragEvent(LessonDragItem* item, bool startDrag);
+    virtual void OnItemAttachToArea(LessonDragItem* item, LessonAttachArea* area, std::function<void()> callback);
+    virtual void OnItemFlyBack(LessonDragItem* item);
+    virtual AttachResult TryToAttach(LessonDragItem* item, LessonAttachArea*& area, std::function<void()> callback);
+    virtual void CheckIsFinished();
+    virtual void ToggleAreaHint(LessonDragItem* item, bool on);
+
+    void Initialize() override;
+    void DoStart() override;
+    void DoToggleEnable(bool enable) override;
+    void DoSkip() override;
+    void ToggleBasicHint(bool /*on*/) override {}
+    void ShowInteractHint() override;
+    void ToggleShowAnswer(bool on) override;
+    void AutoFinish() override;
+    void ToggleInteracts(bool on) override;
+    void EnableHintAtDoStart() override;
+    bool ShouldPlayDefaultReward() override;
+    void PlayHintBesideVO() override;
+
+    void ReleaseAllDragingItem();
+
+    bool busy = false;
+    std::vector<LessonDragItem*> allItems;
+    std::vector<LessonDragItem*> itemsToAttach;
+    int leftAttachItemCount = 0;
+    CharacterCallback m_CharacterCallback;
+    QuestionCallback m_QuestionCallback;
+    // The question callback comes at most once per run, whatever the flows still in flight ask.
+    void ReportQuestion(bool solved);
+    bool _questionReported = false;
+    bool _canShowInteractHint = false;
 
 private:
-    std::vector<LessonAttachArea*> _areas;
-    std::vector<LessonDragItem*> _jamItems;
+    void OnItemWrongInteractionFinish();
+    void ReportCharacter(const LessonAttachArea* area, bool correct);
+    engine::Routine AutoFinishFlow();
 
-    ENGINE_FIELDS()
+    ENGINE_DERIVED_FIELDS(GeneralInteractActivity, areas, jamItems, objectsToEnableWhenActive, showUIHint, puffJamItem,
+                          disableInteractWhenBusy, waitAllInteractFinish, playType)
 };
 
 }  // namespace TB::QL::Lesson

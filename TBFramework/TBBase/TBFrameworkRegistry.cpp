@@ -13,6 +13,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
@@ -64,6 +65,8 @@ void TBFrameworkRegistry::RegisterTypes() {
     // A world that has them already keeps them.
     if (engine::TypeRegistry::Find(typeid(TBCommon::TBRaycastReceiver))) return;
     engine::TypeRegistry::Register<TBCommon::TBRaycastReceiver>("TBRaycastReceiver");
+    // A content drag takes the default settings; its receiver comes before it in the file.
+    engine::TypeRegistry::Register<TBCommon::TBDrag2D>("TBDrag2D");
 }
 
 }  // namespace TB::Base

@@ -4,7 +4,10 @@
 #include "app/analytics/QLAnalytics.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/LessonUtilsHolder.h"
+#include "app/core/QLLogger.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/text/EnumNames.h"
 
 namespace TB::QL::Lesson {
 
@@ -20,6 +23,10 @@ void GeneralInteractActivity::PlaySoundByName(const std::string& name, bool forc
     } else {
         Core::ActivitySoundManager::PlaySound(name, transform());
     }
+}
+
+void GeneralInteractActivity::Note(std::string_view what) const {
+    QLLogger::Log("GeneralInteractActivity", gameObject()->name() + " " + std::string(what));
 }
 
 void GeneralInteractActivity::Initialize() {
@@ -105,6 +112,8 @@ void GeneralInteractActivity::StopHintVO() {
 }
 
 void GeneralInteractActivity::DoCorrectInteract() {
+    Note("right answer");
+    if (currentState != State::Hint) Note("hint state Hint");
     currentState = State::Hint;
     ToggleShowAnswer(false);
     if (auto* utils = Utils()) utils->PlayCorrectFeedback(false);
@@ -114,6 +123,7 @@ void GeneralInteractActivity::DoCorrectInteract() {
 }
 
 void GeneralInteractActivity::DoWrongInteract() {
+    Note("wrong answer");
     if (wrongCounter) wrongCounter->Count();
     if (playWrongVO) PlayOnWrongVO();
     ToggleInteractHint(false);
@@ -149,8 +159,10 @@ void GeneralInteractActivity::OnWrongCounterTrigger() {
             break;
         case State::InActice:
         case State::MonkeyMode:
-            break;
+            ResetCounters();
+            return;
     }
+    Note("hint state " + std::string(engine::EnumNames::Name(currentState)));
     ResetCounters();
 }
 
@@ -164,6 +176,7 @@ void GeneralInteractActivity::EnterMonkeyMode() {
 
 void GeneralInteractActivity::Handle_OnTouchDown(TBCommon::TBTouch* /*touch*/) {
     StopListeningToTouches();
+    Note("finishes by itself");
     ToggleBasicHint(false);
     AutoFinish();
 }

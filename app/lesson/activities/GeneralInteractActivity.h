@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/activities/FinishListener.h"
 #include "app/lesson/LessonUtils.h"
@@ -75,6 +76,8 @@ protected:
     // The scene's utilities, through the sector's holder when there is one.
     LessonUtils* Utils() const;
     void PlaySoundByName(const std::string& name, bool forcePlay);
+    // A line of the app log about this activity ("TapCharacter right answer").
+    void Note(std::string_view what) const;
 
     State currentState = State::InActice;
     std::unique_ptr<EventCounter> wrongCounter;

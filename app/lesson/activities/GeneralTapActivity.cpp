@@ -98,14 +98,18 @@ void GeneralTapActivity::OnObjectTap(GeneralTapObject* object) {
             ToggleBasicHint(false);
         }
         if (disableHintVOWhileInteracting) allowHintVO = false;
+        // Reported before the reaction starts: a reaction that ends at once finishes the
+        // question, and the answer's character callback comes before the question's.
+        if (m_CharacterCallback) m_CharacterCallback(character, countedCorrect);
+        if (countedCorrect) correctTaped = true;
         engine::Ref<GeneralTapActivity> self(this);
         engine::Ref<GeneralTapObject> tapped(object);
         object->PlayCorrectOrWrongBehaviour([self, tapped, countedCorrect] {
             if (self && tapped) self->AfterReaction(tapped.get(), countedCorrect);
         });
+        return;
     }
-    if (m_CharacterCallback) m_CharacterCallback(character, countedCorrect);
-    if (countedCorrect) correctTaped = true;
+    if (m_CharacterCallback) m_CharacterCallback(character, false);
 }
 
 void GeneralTapActivity::AfterReaction(GeneralTapObject* object, bool countedCorrect) {

@@ -63,6 +63,11 @@ void LessonDragItem::Setup(DragHandler handler) {
             d->OnDragStart.Add(engine::Bind(this, &LessonDragItem::Drag_OnDragStart));
             d->OnDragEnd.Add(engine::Bind(this, &LessonDragItem::Drag_OnDragEnd));
         }
+        // A drag from content has no surface of its own: it moves on a plane through the item.
+        if (d->dragAreaController.CollidersCount() == 0 && !d->PlaneInitialised()) {
+            d->dragAreaController.dragOnPlane = true;
+            d->InstantiatePlane();
+        }
         ResetOriginPos();
         hintVisual = d->transform();
         hintVisualOriginalScale = hintVisual->localScale();

@@ -120,7 +120,7 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
 // activity manager, the sector the lesson scene runs it through and its steps (with `kit`, the
-// tap and attach steps before its close).
+// tap and attach steps before its writing).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false) {
@@ -130,7 +130,10 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId)) children.push_back(std::move(step));
-        if (kit) children.insert(children.end() - 2, {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
+        // Before the writing (or the close): the sector's closing steps are its last ones.
+        if (kit)
+            children.insert(children.end() - (writtenId ? 3 : 2),
+                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});

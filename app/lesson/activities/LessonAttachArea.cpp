@@ -31,6 +31,9 @@ std::vector<LessonDragItem*> LessonAttachArea::Setup() {
     currentAttachedItemCount = 0;
     interactFinishedItemCount = 0;
     busy = false;
+    OnFinish = nullptr;
+    // Files the reactions chained to the area.
+    DoInitialize();
     if (onWrongBehaviour) onWrongBehaviour->DoInitialize();
     return AllowItems();
 }

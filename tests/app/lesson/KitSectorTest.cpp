@@ -19,7 +19,7 @@ namespace TB::QL::Lesson {
 namespace {
 
 // The generated first sector of lesson 2, played by a finger: it taps the sector's character
-// among the others and drags its picture onto it, and the sector's steps run to their end.
+// among the others and drags its picture onto it, and the sector goes on to its writing.
 class KitSectorTest : public testing::KitTest {
 protected:
     void SetUp() override {
@@ -49,7 +49,7 @@ protected:
     std::string running;
 };
 
-TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureHome) {
+TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
     engine::ContentErrors errors;
     const auto file = engine::ContentFiles::LoadPrefab(path, &errors);
     ASSERT_TRUE(file) << errors.ToString();
@@ -91,10 +91,8 @@ TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureHome) {
     Up(0);
     Step();
     EXPECT_EQ(area->CurrentAttachedItemCount(), 1);
-    RunFor(1.5f);
-    EXPECT_NE(running, "DragPicture");
-    for (int frame = 0; frame < 600 && !ended; ++frame) Step();
-    EXPECT_TRUE(ended) << "the sector's steps ran to their end";
+    EXPECT_TRUE(RunUntilStarted("Write")) << "placed, rewarded, and on to the writing";
+    EXPECT_FALSE(ended);
 }
 
 }  // namespace

@@ -25,15 +25,8 @@ std::vector<LessonDragItem*> GeneralAttachActivity::JamItems() const {
     return result;
 }
 
-void GeneralAttachActivity::ReportQuestion(bool solved) {
-    if (_questionReported) return;
-    _questionReported = true;
-    if (m_QuestionCallback) m_QuestionCallback(solved);
-}
-
 void GeneralAttachActivity::SetChallengeCallback(CharacterCallback characterCallback, QuestionCallback questionCallback) {
-    m_CharacterCallback = std::move(characterCallback);
-    m_QuestionCallback = std::move(questionCallback);
+    challenge.Set(std::move(characterCallback), std::move(questionCallback));
 }
 
 void GeneralAttachActivity::SetJamItems(std::vector<LessonDragItem*> items) { jamItems.assign(items.begin(), items.end()); }
@@ -49,8 +42,7 @@ void GeneralAttachActivity::ResetAllItemsOriginalPosition() {
 }
 
 void GeneralAttachActivity::ReportCharacter(const LessonAttachArea* area, bool correct) {
-    if (!m_CharacterCallback) return;
-    m_CharacterCallback(area && area->CurrentCharacter ? *area->CurrentCharacter : Character(), correct);
+    challenge.ReportCharacter(area && area->CurrentCharacter ? *area->CurrentCharacter : Character(), correct);
 }
 
 void GeneralAttachActivity::Initialize() {
@@ -71,7 +63,7 @@ void GeneralAttachActivity::Initialize() {
 
 void GeneralAttachActivity::DoStart() {
     CharacterActivity::DoStart();
-    _questionReported = false;
+    challenge.NewRun();
     EnableHintAtDoStart();
     ResetAllItemsOriginalPosition();
     ToggleInteractHint(false);
@@ -141,7 +133,7 @@ void GeneralAttachActivity::HandleItemDragEvent(LessonDragItem* item, bool start
             if (playType == InteractPlayType::Once) {
                 DoToggleEnable(false);
                 ReleaseAllDragingItem();
-                ReportQuestion(false);
+                challenge.ReportQuestion(false);
             }
             QLAnalytics::ActivityMarkWrong();
             break;
@@ -205,7 +197,7 @@ void GeneralAttachActivity::CheckIsFinished() {
     ReleaseAllDragingItem();
     if (currentState == State::InActice) return;
     DoFinish();
-    ReportQuestion(true);
+    challenge.ReportQuestion(true);
 }
 
 void GeneralAttachActivity::ReleaseAllDragingItem() {

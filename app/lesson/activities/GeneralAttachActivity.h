@@ -79,11 +79,7 @@ protected:
     std::vector<LessonDragItem*> allItems;
     std::vector<LessonDragItem*> itemsToAttach;
     int leftAttachItemCount = 0;
-    CharacterCallback m_CharacterCallback;
-    QuestionCallback m_QuestionCallback;
-    // The question callback comes at most once per run, whatever the flows still in flight ask.
-    void ReportQuestion(bool solved);
-    bool _questionReported = false;
+    ChallengeCallbacks challenge;
     bool _canShowInteractHint = false;
 
 private:

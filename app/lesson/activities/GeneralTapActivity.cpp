@@ -8,15 +8,8 @@
 
 namespace TB::QL::Lesson {
 
-void GeneralTapActivity::ReportQuestion(bool solved) {
-    if (_questionReported) return;
-    _questionReported = true;
-    if (m_QuestionCallback) m_QuestionCallback(solved);
-}
-
 void GeneralTapActivity::SetChallengeCallback(CharacterCallback characterCallback, QuestionCallback questionCallback) {
-    m_CharacterCallback = std::move(characterCallback);
-    m_QuestionCallback = std::move(questionCallback);
+    challenge.Set(std::move(characterCallback), std::move(questionCallback));
 }
 
 void GeneralTapActivity::ResetCorrectTapCount(int count) {
@@ -64,7 +57,7 @@ void GeneralTapActivity::Initialize() {
 
 void GeneralTapActivity::DoStart() {
     CharacterActivity::DoStart();
-    _questionReported = false;
+    challenge.NewRun();
     EnableHintAtDoStart();
     for (const auto& object : tapObjects)
         if (object) object->ToggleTapCount(true);
@@ -100,7 +93,7 @@ void GeneralTapActivity::OnObjectTap(GeneralTapObject* object) {
         if (disableHintVOWhileInteracting) allowHintVO = false;
         // Reported before the reaction starts: a reaction that ends at once finishes the
         // question, and the answer's character callback comes before the question's.
-        if (m_CharacterCallback) m_CharacterCallback(character, countedCorrect);
+        challenge.ReportCharacter(character, countedCorrect);
         if (countedCorrect) correctTaped = true;
         engine::Ref<GeneralTapActivity> self(this);
         engine::Ref<GeneralTapObject> tapped(object);
@@ -109,7 +102,7 @@ void GeneralTapActivity::OnObjectTap(GeneralTapObject* object) {
         });
         return;
     }
-    if (m_CharacterCallback) m_CharacterCallback(character, false);
+    challenge.ReportCharacter(character, false);
 }
 
 void GeneralTapActivity::AfterReaction(GeneralTapObject* object, bool countedCorrect) {
@@ -134,10 +127,10 @@ void GeneralTapActivity::AfterReaction(GeneralTapObject* object, bool countedCor
             if (correct) {
                 if (countedCorrect && a->remainingCorrectTapCount <= 0) {
                     a->DoFinish();
-                    a->ReportQuestion(true);
+                    a->challenge.ReportQuestion(true);
                 }
             } else if (a->playType == InteractPlayType::Once) {
-                a->ReportQuestion(false);
+                a->challenge.ReportQuestion(false);
                 if (a->puffWrongObject) {
                     a->DelayEndActivity();
                 } else {

@@ -70,11 +70,7 @@ protected:
     bool allowTap = true;
     bool correctTaped = false;
     bool allowHintVO = true;
-    CharacterCallback m_CharacterCallback;
-    QuestionCallback m_QuestionCallback;
-    // The question callback comes at most once per run, whatever the flows still in flight ask.
-    void ReportQuestion(bool solved);
-    bool _questionReported = false;
+    ChallengeCallbacks challenge;
 
 private:
     void OnObjectTap(GeneralTapObject* object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "app/data/Character.h"
 
@@ -16,6 +17,31 @@ public:
 
     virtual ~IChallengeScorable() = default;
     virtual void SetChallengeCallback(CharacterCallback characterCallback, QuestionCallback questionCallback) = 0;
+};
+
+// What a scorable activity was given, and the rule that the question is answered once per run,
+// whatever flows still in flight ask later.
+struct ChallengeCallbacks {
+    IChallengeScorable::CharacterCallback m_CharacterCallback;
+    IChallengeScorable::QuestionCallback m_QuestionCallback;
+
+    void Set(IChallengeScorable::CharacterCallback characterCallback, IChallengeScorable::QuestionCallback questionCallback) {
+        m_CharacterCallback = std::move(characterCallback);
+        m_QuestionCallback = std::move(questionCallback);
+    }
+    // A new run may answer again.
+    void NewRun() { _questionReported = false; }
+    void ReportCharacter(const Character& character, bool correct) const {
+        if (m_CharacterCallback) m_CharacterCallback(character, correct);
+    }
+    void ReportQuestion(bool solved) {
+        if (_questionReported) return;
+        _questionReported = true;
+        if (m_QuestionCallback) m_QuestionCallback(solved);
+    }
+
+private:
+    bool _questionReported = false;
 };
 
 }  // namespace TB::QL::Lesson

@@ -130,23 +130,30 @@ void LessonTeachingBoard::PullBoardDown(std::function<void()> callback, bool wit
                       });
 }
 
-void LessonTeachingBoard::ShowBoard(std::function<void()> callback, bool sendEvent) {
+void LessonTeachingBoard::MoveBoardTo(float height, float speed, tween::Ease ease, bool sendEvent,
+                                      std::function<void()> callback) {
     KillTween(true);
-    Core::ActivitySoundManager::PlaySound("QL_SFX_BoardMoveDown");
     const float from = GetCurrentHeight();
     engine::Ref<LessonTeachingBoard> self(this);
-    auto height = std::make_shared<float>(from);
-    moveTween = tween::To([height] { return *height; },
-                          [self, height, sendEvent](float value) {
-                              *height = value;
+    auto current = std::make_shared<float>(from);
+    moveTween = tween::To([current] { return *current; },
+                          [self, current, sendEvent](float value) {
+                              *current = value;
                               if (self) self->MoveBoard(value, sendEvent);
                           },
-                          SHOW_HEIGHT, std::fabs(from - SHOW_HEIGHT) / ShowSpeed)
-                    .SetEase(tween::Ease::OutBounce)
+                          height, std::fabs(height - from) / speed)
+                    .SetEase(ease)
                     .SetTarget(this)
                     .OnComplete([callback = std::move(callback)] {
                         if (callback) callback();
                     });
+}
+
+void LessonTeachingBoard::ShowBoard(std::function<void()> callback, bool sendEvent) {
+    // The running movement ends first (its callback runs), then the sound of this one.
+    KillTween(true);
+    Core::ActivitySoundManager::PlaySound("QL_SFX_BoardMoveDown");
+    MoveBoardTo(SHOW_HEIGHT, ShowSpeed, tween::Ease::OutBounce, sendEvent, std::move(callback));
 }
 
 void LessonTeachingBoard::Hide(std::function<void()> callback) {
@@ -162,20 +169,7 @@ void LessonTeachingBoard::Hide(std::function<void()> callback) {
 void LessonTeachingBoard::HideBoard(std::function<void()> callback) {
     KillTween(true);
     Core::ActivitySoundManager::PlaySound("QL_SFX_BoardMoveUp");
-    const float from = GetCurrentHeight();
-    engine::Ref<LessonTeachingBoard> self(this);
-    auto height = std::make_shared<float>(from);
-    moveTween = tween::To([height] { return *height; },
-                          [self, height](float value) {
-                              *height = value;
-                              if (self) self->MoveBoard(value, true);
-                          },
-                          HIDE_HEIGHT, std::fabs(HIDE_HEIGHT - from) / HideSpeed)
-                    .SetEase(tween::Ease::InQuad)
-                    .SetTarget(this)
-                    .OnComplete([callback = std::move(callback)] {
-                        if (callback) callback();
-                    });
+    MoveBoardTo(HIDE_HEIGHT, HideSpeed, tween::Ease::InQuad, true, std::move(callback));
 }
 
 void LessonTeachingBoard::SimpleShow() {

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/EnumNames.h"
+#include "tween/Ease.h"
 #include "tween/TweenHandle.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ protected:
 
 private:
     void PullBoardDown(std::function<void()> callback, bool withAssets);
+    // Tweens the height there at `speed` units a second, each step through MoveBoard.
+    void MoveBoardTo(float height, float speed, tween::Ease ease, bool sendEvent, std::function<void()> callback);
 
     State currentState = State::Hidden;
     tween::TweenHandle moveTween;

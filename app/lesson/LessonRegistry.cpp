@@ -45,6 +45,8 @@
 #include "app/lesson/activities/LessonDragItem.h"
 #include "app/lesson/activities/LessonTeachingBoard.h"
 #include "app/lesson/activities/LessonTeachingBoardAssets.h"
+#include "app/lesson/activities/PlayCharacterSoundBehavior.h"
+#include "app/lesson/activities/TapCollider.h"
 #include "app/lesson/activities/TeachingBoardActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/activities/WritingLinks.h"
@@ -114,6 +116,8 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonTeachingBoard>("LessonTeachingBoard");
     TypeRegistry::Register<LessonTeachingBoardAssets>("LessonTeachingBoardAssets");
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
+    TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
+    TypeRegistry::Register<TapCollider>("TapCollider");
 }
 
 void LessonRegistry::FillLinks() {

@@ -7,6 +7,7 @@
 #include "app/lesson/activities/GeneralInteractActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/activities/GeneralTapObject.h"
+#include "app/lesson/activities/TapCollider.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -250,6 +251,26 @@ TEST_F(TapActivityTest, AnObjectWithoutCheckerIsLoggedAndStillCounts) {
     activity->InitializeActivity();
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "GeneralTapObject: there is no TapChecker assigned to Bare."));
     EXPECT_EQ(activity->remainingCorrectTapCount, 1);
+}
+
+TEST_F(TapActivityTest, ATapColliderAnswersRightAfterItsBounceAndWrongAtOnce) {
+    std::vector<std::string> heard;
+    for (const bool correct : {true, false}) {
+        auto* go = Tappable(correct ? "Right" : "Wrong", {correct ? -2.0f : 2.0f, 0, 0});
+        auto* collider = go->AddComponent<TapCollider>();
+        collider->tapChecker = go->GetComponent<Core::TapChecker>();
+        collider->visual = engine::GameObject::Create("Visual", go->transform())->transform();
+        collider->IsCorrect = correct;
+        collider->Setup([&heard](bool right) { heard.push_back(right ? "right" : "wrong"); });
+        collider->ToggleEnable(true);
+    }
+    Step();
+    Tap({2, 0, 0});
+    EXPECT_EQ(heard, std::vector<std::string>{"wrong"});
+    Tap({-2, 0, 0});
+    EXPECT_EQ(heard.size(), 1u) << "the right one bounces first";
+    RunFor(0.3f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"wrong", "right"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/activities/LessonTeachingBoard.h"
 #include "app/lesson/activities/LessonTeachingBoardAssets.h"
+#include "app/lesson/activities/PlayCharacterSoundBehavior.h"
 #include "app/lesson/activities/TeachingBoardActivity.h"
 #include "engine/core/Screen.h"
 
@@ -156,6 +157,19 @@ TEST_F(TeachingBoardTest, BoardStepsFinishWhenTheirMoveHasArrived) {
     EXPECT_EQ(pages->CurrentPageIndex(), -1) << "out of range is hiding the page";
     RunFor(0.45f);
     EXPECT_EQ(journal.back(), "finish Away");
+}
+
+TEST_F(TeachingBoardTest, ACharacterSetInTheContentWinsOverTheSectorsUntilForced) {
+    auto* speak = engine::GameObject::Create("Speak")->AddComponent<PlayCharacterSoundBehavior>();
+    speak->Setup(3);
+    EXPECT_EQ(speak->overrideCharacterID, 3) << "none of its own: it takes the sector's";
+    speak->Setup(5);
+    EXPECT_EQ(speak->overrideCharacterID, 3);
+    speak->ForceSetup(5);
+    EXPECT_EQ(speak->overrideCharacterID, 5);
+    bool finished = false;
+    speak->StartInteract([&](Core::FinishListener*) { finished = true; });
+    EXPECT_TRUE(finished) << "it goes on without waiting for the sound (no dictionary here: none plays)";
 }
 
 }  // namespace

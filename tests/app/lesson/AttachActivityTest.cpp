@@ -114,22 +114,22 @@ TEST_F(AttachActivityTest, AnItemFliesToTheAreaInItsDistanceOverTwentyPlusAFifth
     Area("Other", {6, 6, 0}, {}, 1, &one);
     Start();
 
-    // Released 1.8 units below the attach point: 1.8 / 20 + 0.2 = 0.29 s to arrive.
-    DragTo({-4, 0, 0}, {0, 4.2f, 0});
-    const float y0 = a->drag()->transform()->position().y;
-    EXPECT_LT(y0, 6.0f);
-    RunFor(0.25f);
-    EXPECT_LT(a->drag()->transform()->position().y, 6.0f - 1e-4f);
-    RunFor(0.1f);
-    EXPECT_NEAR(a->drag()->transform()->position().y, 6.0f, 1e-3f);
-
-    // A jam item dropped on an area that does not take it: wrong, and home 6 units away in 0.3 s.
+    // A jam item dropped on an area that does not take it: wrong, and home 6.3 units away in 0.32 s.
     DragTo({4, 0, 0}, {6, 6, 0});
-    EXPECT_EQ(answers, (std::vector<std::string>{"one right", "one wrong"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"one wrong"}));
     RunFor(0.25f);
     EXPECT_GT(jam->drag()->transform()->position().y, 0.1f);
     RunFor(0.1f);
     EXPECT_NEAR(jam->drag()->transform()->position().y, 0.0f, 1e-3f);
+
+    // Released 1.8 units below the attach point: 1.8 / 20 + 0.2 = 0.29 s to arrive.
+    DragTo({-4, 0, 0}, {0, 4.2f, 0});
+    EXPECT_LT(a->drag()->transform()->position().y, 6.0f);
+    RunFor(0.25f);
+    EXPECT_LT(a->drag()->transform()->position().y, 6.0f - 1e-4f);
+    RunFor(0.1f);
+    EXPECT_NEAR(a->drag()->transform()->position().y, 6.0f, 1e-3f);
+    EXPECT_EQ(answers.back(), "solved");
 }
 
 TEST_F(AttachActivityTest, InOnceAWrongDropFailsTheQuestionOnceEvenWhenTheLastRightItemLandsAfterIt) {

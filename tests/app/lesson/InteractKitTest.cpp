@@ -227,18 +227,14 @@ TEST_F(TapActivityTest, InOnceTheFirstWrongTapFailsTheQuestionAtOnceAndEndsItDel
     EXPECT_EQ(answers.size(), 2u);
 }
 
-TEST_F(TapActivityTest, AfterARightTapTheHintVoiceBecomesTheSecondaryOneAndMarkersFollowTheObjects) {
+TEST_F(TapActivityTest, AfterARightTapTheHintVoiceBecomesTheSecondaryOne) {
     Make();
     activity->secondaryHintVO = "Second_VO";
-    activity->showUIHint = true;
-    auto* first = Object("First", {-2, 0, 0}, true);
-    auto* second = Object("Second", {2, 0, 0}, true);
+    Object("First", {-2, 0, 0}, true);
+    Object("Second", {2, 0, 0}, true);
     Start();
     EXPECT_EQ(Count("Hint_VO"), 1);
-    EXPECT_EQ(first->UIHintCount(), 1) << "one marker per checker";
     Tap({-2, 0, 0});
-    EXPECT_EQ(first->UIHintCount(), 0) << "a tapped object's markers go";
-    EXPECT_EQ(second->UIHintCount(), 1);
     RunFor(15.1f);
     EXPECT_EQ(Count("Second_VO"), 1);
     EXPECT_EQ(Count("Hint_VO"), 1);

@@ -7,6 +7,7 @@
 #include "../../TBFramework/common/Input/TouchKit.h"
 #include "../../TBFramework/common/SoundTestSupport.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/Activity.h"
 #include "app/activities/ActivitySoundManager.h"
@@ -26,6 +27,7 @@ class KitTest : public TBCommon::testing::TouchKitTest {
 protected:
     void SetUp() override {
         TouchKitTest::SetUp();
+        Base::TBFrameworkRegistry::RegisterTypes();
         Core::ActivitiesRegistry::RegisterTypes();
         LessonRegistry::RegisterTypes();
         MakeCamera("camera", 0, TBCommon::TBRaycastMode::Raycast2D);

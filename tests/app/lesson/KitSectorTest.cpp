@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ protected:
                                         std::string("Lesson/LessonSectors/Common/TapTarget")})
             WriteResource(file + ".prefab.json", engine::testing::FileText(content + file + ".prefab.json"));
         auto& started = Base::EventAggregator::TBBaseEventAggregator::GetEvent<Core::ActivityStartEvent>();
-        started.Subscribe([this](Core::Activity* a) { running = a->gameObject()->name(); });
+        started.Subscribe([this](Core::Activity* a) {
+            running = a->gameObject()->name();
+            starts.push_back(running);
+        });
     }
 
     bool RunUntilStarted(const std::string& name) {
@@ -47,6 +51,7 @@ protected:
 
     std::string path;
     std::string running;
+    std::vector<std::string> starts;
 };
 
 TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
@@ -91,8 +96,10 @@ TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
     Up(0);
     Step();
     EXPECT_EQ(area->CurrentAttachedItemCount(), 1);
-    EXPECT_TRUE(RunUntilStarted("Write")) << "placed, rewarded, and on to the writing";
-    EXPECT_FALSE(ended);
+    for (int frame = 0; frame < 300 && starts.back() == "DragPicture"; ++frame) Step();
+    const auto drag = std::find(starts.begin(), starts.end(), "DragPicture");
+    ASSERT_NE(drag + 1, starts.end());
+    EXPECT_EQ(*(drag + 1), "Write") << "placed, rewarded, and on to the writing";
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectors
 // From lesson 2 on a sector also taps its character among others and drags its picture onto it,
 // before its writing; the tap row holds exactly one right object, the sector's own.
 TEST_F(ContentPrefabsTest, LaterLessonSectorsTapAndDragBeforeTheirClose) {
+    catalogue.lessonConfigs[1].Chapter = 1;  // built in, to load it here
     ContentPrefabs::Build(catalogue, miniGames, dictionary).Write(contentPath());
     engine::ContentErrors errors;
     const auto file = engine::ContentFiles::LoadPrefab("Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1", &errors);

@@ -31,15 +31,14 @@ protected:
                                         std::string("Lesson/LessonSectors/Common/TapTarget")})
             WriteResource(file + ".prefab.json", engine::testing::FileText(content + file + ".prefab.json"));
         auto& started = Base::EventAggregator::TBBaseEventAggregator::GetEvent<Core::ActivityStartEvent>();
-        started.Subscribe([this](Core::Activity* a) {
-            running = a->gameObject()->name();
-            starts.push_back(running);
-        });
+        started.Subscribe([this](Core::Activity* a) { starts.push_back(a->gameObject()->name()); });
     }
 
+    // A step that finishes inside its start publishes its start after the next step's.
+    bool Started(const std::string& name) const { return std::find(starts.begin(), starts.end(), name) != starts.end(); }
     bool RunUntilStarted(const std::string& name) {
-        for (int frame = 0; frame < 600 && running != name; ++frame) Step();
-        return running == name;
+        for (int frame = 0; frame < 600 && !Started(name); ++frame) Step();
+        return Started(name);
     }
 
     template <class T>
@@ -50,7 +49,6 @@ protected:
     }
 
     std::string path;
-    std::string running;
     std::vector<std::string> starts;
 };
 
@@ -66,7 +64,7 @@ TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
     bool ended = false;
     manager->BeginActivity([&] { ended = true; }, nullptr);
 
-    ASSERT_TRUE(RunUntilStarted("TapCharacter"));
+    ASSERT_TRUE(RunUntilStarted("TapCharacter")) << ::testing::PrintToString(starts);
     auto* tap = root->GetComponentInChildren<GeneralTapActivity>(true);
     auto* right = Find<GeneralTapObject>(root, [](GeneralTapObject* o) { return o->IsCorrect(); });
     auto* wrong = Find<GeneralTapObject>(root, [](GeneralTapObject* o) { return !o->IsCorrect(); });
@@ -74,7 +72,7 @@ TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
     Step();
     Tap(wrong->transform()->position());
     EXPECT_EQ(Count("QL_SFX_TapWrong"), 1);
-    EXPECT_EQ(running, "TapCharacter") << "a wrong tap does not end it";
+    EXPECT_FALSE(Started("DragPicture")) << "a wrong tap does not end it";
     Tap(right->transform()->position());
     EXPECT_EQ(Count("QL_SFX_TapRight"), 1);
 
@@ -97,6 +95,7 @@ TEST_F(KitSectorTest, AFingerTapsTheRightCharacterAndDragsItsPictureOntoIt) {
     Step();
     EXPECT_EQ(area->CurrentAttachedItemCount(), 1);
     for (int frame = 0; frame < 300 && starts.back() == "DragPicture"; ++frame) Step();
+    EXPECT_TRUE(Started("Write"));
     const auto drag = std::find(starts.begin(), starts.end(), "DragPicture");
     ASSERT_NE(drag + 1, starts.end());
     EXPECT_EQ(*(drag + 1), "Write") << "placed, rewarded, and on to the writing";

@@ -14,6 +14,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
 #include "TBFramework/common/SoundPlayer.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
@@ -66,6 +67,8 @@ void TBFrameworkRegistry::RegisterTypes() {
     if (engine::TypeRegistry::Find(typeid(TBCommon::TBRaycastReceiver))) return;
     engine::TypeRegistry::Register<TBCommon::TBRaycastReceiver>("TBRaycastReceiver");
     engine::TypeRegistry::Register<TBCommon::SoundPlayer>("SoundPlayer");
+    // A content drag takes the default settings; its receiver comes before it in the file.
+    engine::TypeRegistry::Register<TBCommon::TBDrag2D>("TBDrag2D");
 }
 
 }  // namespace TB::Base

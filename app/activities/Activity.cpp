@@ -18,17 +18,21 @@ void Activity::InitializeActivity() {
 void Activity::StartActivity(FinishCallback callback) {
     if (QLLogger::LogEnabled()) QLLogger::Log(FullTypeName(*this), gameObject()->name() + " Start");
     FinishDelegate = std::move(callback);
+    _finishedThisRun = false;
     DoStart();
     TBBaseEventAggregator::GetEvent<ActivityStartEvent>().Publish(this);
     _state = ActivityState::InProgress;
 }
 
 void Activity::DoFinish() {
+    if (_finishedThisRun) return;
     if (QLLogger::LogEnabled()) QLLogger::Log(FullTypeName(*this), gameObject()->name() + " finish");
     DoCommonFinishLogic();
 }
 
 void Activity::DoCommonFinishLogic() {
+    if (_finishedThisRun) return;
+    _finishedThisRun = true;
     TBBaseEventAggregator::GetEvent<ActivityFinishEvent>().Publish(this);
     // A copy runs: the callback may start this activity again and store a new one.
     if (FinishDelegate) {

@@ -41,7 +41,8 @@ protected:
     virtual void Initialize() = 0;
     virtual void DoStart() = 0;
     virtual void DoToggleEnable(bool enable) = 0;
-    // The one way an activity ends.
+    // The one way an activity ends; once per start: a second call (a subclass's flow and a skip
+    // both finishing) is ignored.
     virtual void DoFinish();
     virtual void DoSkip() {}
     // The common end of DoFinish: the finish event, the callback, the Finished state.
@@ -51,6 +52,7 @@ protected:
 
 private:
     ActivityState _state = ActivityState::NotInitialize;
+    bool _finishedThisRun = false;
     IActivity* _previousActivity = nullptr;
     IActivity* _nextActivity = nullptr;
 

@@ -78,6 +78,9 @@ public:
                               const std::vector<int>& resumeCharacters);
     static void SetCharacterLearned(int characterId, bool skipped);
     static void LogTask(std::string_view gameState, std::string_view from);
+    // Every judged right or wrong answer of a lesson activity; they send nothing.
+    static void ActivityMarkRight() {}
+    static void ActivityMarkWrong() {}
 };
 
 }  // namespace TB::QL

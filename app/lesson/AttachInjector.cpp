@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lesson/GeneralAttachActivity.h"
+#include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/LessonInjectUtility.h"
 #include "app/utils/MathTools.h"
 #include "engine/core/GameObject.h"

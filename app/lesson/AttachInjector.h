@@ -7,8 +7,8 @@
 #include "app/lesson/ILessonCharacterInjector.h"
 #include "app/lesson/InjectAsset.h"
 #include "app/lesson/LessonAssetInjector.h"
-#include "app/lesson/LessonAttachArea.h"
-#include "app/lesson/LessonDragItem.h"
+#include "app/lesson/activities/LessonAttachArea.h"
+#include "app/lesson/activities/LessonDragItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 

@@ -25,9 +25,9 @@
 #include "app/lesson/ConnectActivityLoader.h"
 #include "app/lesson/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
-#include "app/lesson/GeneralAttachActivity.h"
+#include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/GeneralDrawingActivity.h"
-#include "app/lesson/GeneralTapActivity.h"
+#include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/lesson/LessonAssetInjector.h"
@@ -43,6 +43,12 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/lesson/activities/LessonDragItem.h"
+#include "app/lesson/activities/LessonTeachingBoard.h"
+#include "app/lesson/activities/LessonTeachingBoardAssets.h"
+#include "app/lesson/activities/PlayCharacterSoundBehavior.h"
+#include "app/lesson/activities/TapCollider.h"
+#include "app/lesson/activities/TeachingBoardActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
@@ -89,6 +95,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
     TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
+    TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
@@ -106,6 +113,12 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<UISkipButton>("UISkipButton");
     TypeRegistry::Register<UGUISkipButton>("UGUISkipButton");
     TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
+    // The teaching board and its steps.
+    TypeRegistry::Register<LessonTeachingBoard>("LessonTeachingBoard");
+    TypeRegistry::Register<LessonTeachingBoardAssets>("LessonTeachingBoardAssets");
+    TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
+    TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
+    TypeRegistry::Register<TapCollider>("TapCollider");
 }
 
 namespace {

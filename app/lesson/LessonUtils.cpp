@@ -101,7 +101,12 @@ void LessonUtils::PlayReward(RewardFXType rewardType, std::function<void()> call
             StartCoroutine(CallBackAfter(MiddleRewardDelay, std::move(callback)));
             break;
         case RewardFXType::Big:
-            if (lessonReward) lessonReward->Play(std::move(callback));
+            // Without a reward to show, whoever waits on it still goes on.
+            if (lessonReward) {
+                lessonReward->Play(std::move(callback));
+            } else if (callback) {
+                callback();
+            }
             break;
     }
     PlayGeneralSound("Reward");

@@ -10,6 +10,7 @@
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonReward.h"
 #include "app/lesson/UISkipButton.h"
+#include "app/lesson/activities/LessonTeachingBoard.h"
 #include "app/shell/Transition/DarkMask.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/Camera.h"
@@ -39,6 +40,7 @@ public:
     engine::Ref<LessonAnimalHolder> nuboHolder;
     engine::Ref<LessonReward> lessonReward;
     engine::Ref<TBCommon::SoundPlayer> soundPlayer;
+    engine::Ref<LessonTeachingBoard> teachingBoard;
     engine::Ref<Common::DarkMask> darkMask;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Utils::EffectPlayer> smokeEffect;
@@ -57,6 +59,7 @@ public:
     LessonAnimalHolder* NuboHolder() const { return nuboHolder.get(); }
     TBCommon::SoundPlayer* GeneralSoundPlayer() const { return soundPlayer.get(); }
     Common::DarkMask* Mask() const { return darkMask.get(); }
+    LessonTeachingBoard* TeachingBoard() const { return teachingBoard.get(); }
     engine::Camera* MainCamera() const { return mainCamera.get(); }
 
     void Initialize();
@@ -76,7 +79,7 @@ public:
     void ShakeCamera(float duration, const engine::Vector3& strength, int vibrato, float randomness);
     void ChangeCameraSize(float size);
 
-    ENGINE_FIELDS(backgroundLoader, tobrikHolder, nuboHolder, lessonReward, soundPlayer, darkMask, mainCamera,
+    ENGINE_FIELDS(backgroundLoader, tobrikHolder, nuboHolder, lessonReward, soundPlayer, teachingBoard, darkMask, mainCamera,
                   smokeEffect, carryOutMiddleEffect, skipButton)
 
 protected:

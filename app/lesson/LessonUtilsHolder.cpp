@@ -74,7 +74,45 @@ std::optional<int> WholeNumber(std::string_view piece) {
 
 }  // namespace
 
-void LessonUtilsHolder::SetUtils(LessonUtils* utils) { _utils = utils; }
+void LessonUtilsHolder::SetUtils(LessonUtils* utils) {
+    _utils = utils;
+    if (teachingBoardAssets) teachingBoardAssets->Initialize();
+}
+
+void LessonUtilsHolder::SwapTeachingBoardAssetsPage(int page, bool showImmediately, bool hideImmediate,
+                                                    std::function<void()> callback) {
+    if (!teachingBoardAssets) {
+        if (callback) callback();
+        return;
+    }
+    teachingBoardAssets->ShowPage(page, showImmediately, hideImmediate, std::move(callback));
+}
+
+void LessonUtilsHolder::SwapTeachingBoardAssetsToNextPage(bool showImmediately, bool hideImmediate,
+                                                          std::function<void()> callback) {
+    if (!teachingBoardAssets) {
+        if (callback) callback();
+        return;
+    }
+    teachingBoardAssets->ShowNextPage(showImmediately, hideImmediate, std::move(callback));
+}
+
+void LessonUtilsHolder::InsertTeachingBoardPages(int index, const std::vector<engine::GameObject*>& pages) {
+    if (teachingBoardAssets) teachingBoardAssets->InsertPages(index, pages);
+}
+
+void LessonUtilsHolder::RemoveTeachingBoardPages(const std::vector<engine::GameObject*>& pages) {
+    if (teachingBoardAssets) teachingBoardAssets->RemovePages(pages);
+}
+
+void LessonUtilsHolder::ResetTeachingBoardAssets() {
+    if (teachingBoardAssets) teachingBoardAssets->Reset();
+}
+
+void LessonUtilsHolder::SetTeachingBoardAssets(LessonTeachingBoardAssets* assets) {
+    teachingBoardAssets = assets;
+    if (assets) assets->Initialize();
+}
 
 void LessonUtilsHolder::PlaySound(const std::string& name, engine::Transform* parent, bool forcePlay) {
     if (!forcePlay && lessonSectorSoundPlayer && lessonSectorSoundPlayer->IsSoundPlaying(name)) return;
@@ -129,8 +167,19 @@ void LessonUtilsHolder::OnStart(const std::string& eventName, const std::string&
         }
     } else if (eventName == "SwapTeachingBoardPage") {
         std::string error;
-        if (!eventParam.empty() && !ParseStringToTeachBoardData(eventParam, error)) {
+        const auto page = ParseStringToTeachBoardData(eventParam, error);
+        if (!page) {
             QLLogger::Log(LogHeader, "SwapTeachingBoardPage: " + error, QLLogger::Type::Error);
+            return;
+        }
+        SwapTeachingBoardAssetsPage(page->pageIndex, false, page->hide, {});
+    } else if (eventName == "MoveTeachingBoard") {
+        auto* board = _utils ? _utils->TeachingBoard() : nullptr;
+        if (!board) return;
+        if (Contains(eventParam, "show")) {
+            board->Show({}, true);
+        } else {
+            board->Hide({});
         }
     } else if (eventName == "ShakeCamera") {
         if (!_utils) return;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/TimelineMonoBehaviour.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/activities/LessonTeachingBoardAssets.h"
 #include "app/shell/Transition/CameraTransitionType.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -28,11 +31,22 @@ public:
 
     // The hosting sector's own player (set on the template).
     engine::Ref<TBCommon::SoundPlayer> lessonSectorSoundPlayer;
+    // The sector's teaching-board pages, when it has any.
+    engine::Ref<LessonTeachingBoardAssets> teachingBoardAssets;
 
     TBCommon::SoundPlayer* LessonSectorSoundPlayer() const { return lessonSectorSoundPlayer.get(); }
     LessonUtils* Utils() const { return _utils.get(); }
 
     void SetUtils(LessonUtils* utils);
+
+    // The page set's operations; without one a callback comes at once.
+    void SwapTeachingBoardAssetsPage(int page, bool showImmediately, bool hideImmediate, std::function<void()> callback);
+    void SwapTeachingBoardAssetsToNextPage(bool showImmediately, bool hideImmediate, std::function<void()> callback);
+    void InsertTeachingBoardPages(int index, const std::vector<engine::GameObject*>& pages);
+    void RemoveTeachingBoardPages(const std::vector<engine::GameObject*>& pages);
+    void ResetTeachingBoardAssets();
+    void SetTeachingBoardAssets(LessonTeachingBoardAssets* assets);
+    LessonTeachingBoardAssets* TeachingBoardAssets() const { return teachingBoardAssets.get(); }
 
     // Unless forcePlay, nothing while the sector's player already plays that name.
     void PlaySound(const std::string& name, engine::Transform* parent, bool forcePlay);
@@ -69,7 +83,7 @@ public:
     };
     static std::optional<PageEvent> ParseStringToTeachBoardData(std::string_view text, std::string& error);
 
-    ENGINE_DERIVED_FIELDS(Core::TimelineMonoBehaviour, lessonSectorSoundPlayer)
+    ENGINE_DERIVED_FIELDS(Core::TimelineMonoBehaviour, lessonSectorSoundPlayer, teachingBoardAssets)
 
 private:
     engine::Ref<LessonUtils> _utils;

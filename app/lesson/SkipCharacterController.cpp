@@ -196,8 +196,15 @@ void SkipCharacterController::ResetCommonAssets(const SectorLastCommonState& sta
             holder->ChangeAnimalPosition(shown ? TobrikHolder::AnimalPosition::Normal : TobrikHolder::AnimalPosition::Hide,
                                          false, tween::Ease::InOutQuad);
     };
-    // The teaching board comes with the lesson activities' board; until then a hidden board
-    // only sends the mascots away.
+    // The board jumps to where the skipped steps would have left it; a hidden board also sends
+    // the mascots away.
+    if (state.TeachingBoardShown && utils && utils->TeachingBoard()) {
+        if (*state.TeachingBoardShown) {
+            utils->TeachingBoard()->SimpleShow();
+        } else {
+            utils->TeachingBoard()->SimpleHide();
+        }
+    }
     if (state.TeachingBoardShown && !*state.TeachingBoardShown) {
         place(tobrik, false);
         place(nubo, false);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lesson/GeneralTapActivity.h"
+#include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/LessonInjectUtility.h"
 #include "app/utils/MathTools.h"
 #include "engine/core/GameObject.h"

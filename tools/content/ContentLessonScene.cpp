@@ -13,6 +13,8 @@ using Json = nlohmann::ordered_json;
 constexpr int BackgroundLoaderId = 1;
 constexpr int TobrikHolderId = 2;
 constexpr int NuboHolderId = 3;
+constexpr int TeachingBoardId = 4;
+constexpr int BoardId = 5;
 
 Json Holder(const char* name, const char* type, int id, double x) {
     return {{"name", name},
@@ -25,13 +27,18 @@ Json Holder(const char* name, const char* type, int id, double x) {
 std::vector<ContentLessonScene::File> ContentLessonScene::Build() {
     Json lesson = {{"type", "Lesson"}, {"fields", {{"tobrikHolder", TobrikHolderId}, {"nuboHolder", NuboHolderId}}}};
     Json utils = {{"type", "LessonUtils"},
-                  {"fields", {{"backgroundLoader", BackgroundLoaderId}, {"tobrikHolder", TobrikHolderId}, {"nuboHolder", NuboHolderId}}}};
+                  {"fields", {{"backgroundLoader", BackgroundLoaderId}, {"tobrikHolder", TobrikHolderId}, {"nuboHolder", NuboHolderId},
+                              {"teachingBoard", TeachingBoardId}}}};
+    // The teaching board hangs above the view until a step pulls it down.
+    Json board = {{"name", "TeachingBoard"},
+                  {"components", Json::array({{{"type", "LessonTeachingBoard"}, {"id", TeachingBoardId}, {"fields", {{"board", BoardId}}}}})},
+                  {"children", Json::array({{{"id", BoardId}, {"name", "Board"}, {"transform", {{"position", {0, 11, 0}}}}}})}};
     Json loader = {{"name", "BackgroundLoader"},
                    {"components", Json::array({{{"type", "LessonBackgroundLoader"}, {"id", BackgroundLoaderId}}})}};
     Json root = {{"name", TB::QL::Lesson::Lesson::ClassName},
                  {"components", Json::array({lesson, utils})},
                  {"children", Json::array({loader, Holder("TobrikHolder", "Tobrik", TobrikHolderId, -6.5),
-                                           Holder("NuboHolder", "Nubo", NuboHolderId, 6.5)})}};
+                                           Holder("NuboHolder", "Nubo", NuboHolderId, 6.5), board})}};
     Json none = {{"name", "None"}};
     return {{TB::QL::Lesson::Lesson::ScenePrefabPath, Json({{"root", root}}).dump(2) + "\n"},
             {PinnedBackground, Json({{"root", none}}).dump(2) + "\n"}};

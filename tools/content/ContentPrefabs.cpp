@@ -1,5 +1,6 @@
 #include "ContentPrefabs.h"
 
+#include "ContentActivities.h"
 #include "ContentBackgrounds.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
@@ -120,15 +121,21 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 }
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
-// activity manager, the sector the lesson scene runs it through and its steps.
+// activity manager, the sector the lesson scene runs it through and its steps (with `kit`, the
+// tap and attach steps before its writing).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
-                       std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt) {
+                       std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
+                       bool kit = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId)) children.push_back(std::move(step));
+        // Before the writing (or the close): the sector's closing steps are its last ones.
+        if (kit)
+            children.insert(children.end() - (writtenId ? 3 : 2),
+                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
@@ -229,7 +236,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         if (info.MyLessonType == LessonType::Lesson) {
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s]), lesson.Chapter});
+                // Lesson 1 stays the plain walk through with its writing; the others also tap and drag.
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], info.LessonIndex > 1),
+                                   lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.

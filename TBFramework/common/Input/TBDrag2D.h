@@ -2,6 +2,7 @@
 
 #include "TBFramework/common/Input/TBDrag.h"
 #include "TBFramework/common/Input/TBDragAreaController2D.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -31,6 +32,8 @@ protected:
 private:
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool _lookedUp = false;
+
+    ENGINE_FIELDS()
 };
 
 }  // namespace TBCommon

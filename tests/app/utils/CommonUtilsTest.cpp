@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/activities/FinishListener.h"
-#include "app/lesson/LessonDragItem.h"
+#include "app/lesson/activities/LessonDragItem.h"
 #include "app/utils/CommonUtils.h"
 #include "app/utils/ExtensionMethods.h"
 #include "app/utils/MathTools.h"

@@ -16,6 +16,8 @@
 #include "app/lesson/TobrikCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
+#include "app/lesson/activities/GeneralTapObject.h"
+#include "app/lesson/activities/LessonDragItem.h"
 #include "app/runner/AppRegistry.h"
 #include "engine/addressables/ContentCatalog.h"
 #include "engine/addressables/ContentValidator.h"
@@ -142,6 +144,28 @@ TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectors
     manager->BeginActivity([&] { ended = true; }, nullptr);
     RunFor(6.0f);
     EXPECT_TRUE(ended);
+}
+
+// From lesson 2 on a sector also taps its character among others and drags its picture onto it,
+// before its writing; the tap row holds exactly one right object, the sector's own.
+TEST_F(ContentPrefabsTest, LaterLessonSectorsTapAndDragBeforeTheirClose) {
+    catalogue.lessonConfigs[1].Chapter = 1;  // built in, to load it here
+    ContentPrefabs::Build(catalogue, miniGames, dictionary).Write(contentPath());
+    engine::ContentErrors errors;
+    const auto file = engine::ContentFiles::LoadPrefab("Lesson/LessonSectors/Lesson/Lesson_2/Lesson_2-1", &errors);
+    ASSERT_TRUE(file) << errors.ToString();
+    engine::GameObject* sector = file->Build();
+    auto* manager = sector->GetComponent<TB::QL::Core::ActivityManager>();
+    manager->FindActivities();
+    std::vector<std::string> steps;
+    for (auto* activity : manager->ActivityList()) steps.push_back(dynamic_cast<engine::Component*>(activity)->gameObject()->name());
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(steps.end() - 5, steps.end()),
+              (std::vector<std::string>{"TapCharacter", "DragPicture", "Write", "HideSkip", "End"}));
+    int right = 0;
+    for (auto* object : sector->GetComponentsInChildren<TB::QL::Lesson::GeneralTapObject>(true)) right += object->IsCorrect() ? 1 : 0;
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(sector->GetComponentsInChildren<TB::QL::Lesson::LessonDragItem>(true).size(), 2u) << "the picture and a distractor";
 }
 
 // The backgrounds' art travels in their files: each builds a background of its type, drawn as a

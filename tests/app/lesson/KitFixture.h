@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../../TBFramework/common/Input/TouchKit.h"
+#include "../../TBFramework/common/SoundTestSupport.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "app/activities/ActivitiesRegistry.h"
+#include "app/activities/Activity.h"
+#include "app/activities/ActivitySoundManager.h"
+#include "app/activities/TapChecker.h"
+#include "app/lesson/LessonRegistry.h"
+#include "app/lesson/LessonUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+
+namespace TB::QL::Lesson::testing {
+
+// A lesson scene as the interactive kit sees it: a 2D raycast camera, the lesson utilities, a
+// sound hub that knows the kit's sounds (what plays is written to `sounds`), and a journal of
+// activity starts and finishes with their times.
+class KitTest : public TBCommon::testing::TouchKitTest {
+protected:
+    void SetUp() override {
+        TouchKitTest::SetUp();
+        Base::TBFrameworkRegistry::RegisterTypes();
+        Core::ActivitiesRegistry::RegisterTypes();
+        LessonRegistry::RegisterTypes();
+        MakeCamera("camera", 0, TBCommon::TBRaycastMode::Raycast2D);
+        std::vector<std::shared_ptr<TBCommon::SoundInfo>> list;
+        for (const char* name : {"QL_SFX_TapRight", "QL_SFX_TapWrong", "QL_SFX_TapRightBoard", "QL_SFX_TapWrongBoard",
+                                 "QL_SFX_DragPick", "QL_SFX_DragPut", "QL_SFX_DragDrop", "QL_SFX_BoardMoveDown",
+                                 "QL_SFX_BoardMoveUp", "QL_SFX_BoardDrag", "Hint_VO", "Second_VO", "Wrong_VO"})
+            list.push_back(TBCommon::testing::Info(name, {0.1f}));
+        auto* hub = engine::GameObject::Create("Hub")->AddComponent<Core::ActivitySoundManager>();
+        hub->soundPlayer = TBCommon::testing::MakePlayer({list});
+        hub->Initialize();
+        Core::ActivitySoundManager::OnSoundPlay().Add([this](const std::string& name) { sounds.push_back(name); });
+        utils = engine::GameObject::Create("LessonUtils")->AddComponent<LessonUtils>();
+        utils->Initialize();
+        auto& finished = Base::EventAggregator::TBBaseEventAggregator::GetEvent<Core::ActivityFinishEvent>();
+        finished.Subscribe([this](Core::Activity* a) { journal.push_back("finish " + a->gameObject()->name()); });
+    }
+
+    // An object at `at` that a finger can tap: a 2D collider, a receiver and a tap checker.
+    engine::GameObject* Tappable(const std::string& name, engine::Vector3 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::BoxCollider2D>();
+        go->AddComponent<TBCommon::TBRaycastReceiver>();
+        go->AddComponent<Core::TapChecker>();
+        return go;
+    }
+
+    void Tap(engine::Vector3 at) {
+        Down(0, at);
+        Step();
+        Up(0);
+        Step();
+    }
+
+    int Count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+
+    LessonUtils* utils = nullptr;
+    std::vector<std::string> sounds;
+    std::vector<std::string> journal;
+};
+
+}  // namespace TB::QL::Lesson::testing

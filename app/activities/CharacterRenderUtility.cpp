@@ -7,7 +7,10 @@
 
 #include "app/activities/CharacterMeshHandler.h"
 #include "app/activities/CharacterWritingStroke.h"
+#include "app/utils/EffectPlayer.h"
+#include "engine/splines/SplineFollower.h"
 #include "app/activities/SVGCharacterCreator.h"
+#include "app/activities/SVGCharacterWriting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -250,17 +253,27 @@ engine::GameObject* CharacterRenderUtility::BuildStrokeMedianTemplate(engine::Tr
     auto* stroke = median->AddComponent<CharacterWritingStroke>();
     stroke->spline = spline;
     stroke->meshGenerator = generator;
+    // The decoration's carriers: the tip's effect, the end's effect and the hint's follower.
+    stroke->_followEffect = engine::GameObject::Create("FollowEffect", median->transform())->AddComponent<Utils::EffectPlayer>();
+    stroke->_endEffect = engine::GameObject::Create("EndEffect", median->transform())->AddComponent<Utils::EffectPlayer>();
+    auto* follower = engine::GameObject::Create("NoticeFollower", median->transform())->AddComponent<engine::splines::SplineFollower>();
+    follower->SetSpline(spline);
+    follower->SetFollow(false);
+    follower->SetAutoStartPosition(false);
+    stroke->_noticeFollower = follower;
     return median;
 }
 
 void CharacterRenderUtility::RegisterTemplates() {
     engine::Resources::RegisterPrefab(StrokeMaskTemplatePath, &BuildStrokeMaskTemplate);
     engine::Resources::RegisterPrefab(StrokeMedianTemplatePath, &BuildStrokeMedianTemplate);
+    SVGCharacterWriting::RegisterTemplates();
 }
 
 void CharacterRenderUtility::RegisterContentTypes() {
     engine::TypeRegistry::Register<SVGCharacterCreator>("SVGCharacterCreator");
     engine::TypeRegistry::Register<CharacterWritingStroke>("CharacterWritingStroke");
+    engine::TypeRegistry::Register<SVGCharacterWriting>("SVGCharacterWriting");
 }
 
 }  // namespace TB::QL::SVGCharacter

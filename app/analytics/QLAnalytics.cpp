@@ -1,13 +1,28 @@
 #include "app/analytics/QLAnalytics.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 
 namespace TB::QL {
 namespace {
+
+std::string Join(const std::vector<int>& ids) {
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+int64_t& LessonStartTime() {
+    static int64_t time = 0;
+    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/LessonStartTime", [] { time = 0; });
+    return time;
+}
 
 int& CurrentActivity() {
     static int id = 0;
@@ -35,6 +50,17 @@ void QLAnalytics::LogTaskDayClear(int lessonId) {
 
 void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
     LogEvent("TaskTapJumpTo", {{"TaskName", std::string(taskName)}});
+}
+
+void QLAnalytics::LogLessonSkip(int /*lessonId*/, int /*characterId*/, bool /*skipCharacter*/, int /*tapCount*/) {}
+
+QLAnalytics::Parameters QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds,
+                                                         int skippedCharacterId) {
+    std::string ids;
+    for (const int32_t id : characterIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    return {{"LessonID", std::to_string(lessonId)},
+            {"CharacterIDs", ids},
+            {"SkipCharacterID", std::to_string(skippedCharacterId)}};
 }
 
 void QLAnalytics::LogReferralPopupShow(std::string_view accessPoint) {
@@ -110,5 +136,48 @@ void QLAnalytics::LogActivityStart(std::string_view /*activityType*/, int activi
 void QLAnalytics::LogActivityEnd(std::string_view /*activityType*/) {}
 
 int QLAnalytics::CurrentActivityID() { return CurrentActivity(); }
+
+void QLAnalytics::LogLessonStart(int lessonId, std::string_view lessonType, std::string_view characterIds) {
+    LogEvent("LessonStart", {{"LessonID", std::to_string(lessonId)},
+                             {"LessonType", std::string(lessonType)},
+                             {"CharacterIDs", std::string(characterIds)}});
+}
+
+void QLAnalytics::RecordLessonStartTime() { LessonStartTime() = static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * 1000); }
+
+void QLAnalytics::LogLessonResumeStart(int lessonId, const std::vector<int>& characterIds) {
+    LogEvent("LessonResumeStart", {{"LessonID", std::to_string(lessonId)}, {"CharacterIDs", Join(characterIds)}});
+}
+
+void QLAnalytics::LogLessonSectorStart(int lessonId, std::string_view lessonType, int sectorIndex, std::string_view sectorName,
+                                       int characterId) {
+    LogEvent("LessonSectorStart", {{"LessonID", std::to_string(lessonId)},
+                                   {"LessonType", std::string(lessonType)},
+                                   {"SectorIndex", std::to_string(sectorIndex)},
+                                   {"SectorName", std::string(sectorName)},
+                                   {"CharacterID", std::to_string(characterId)}});
+}
+
+void QLAnalytics::LogLessonSectorEnd() { LogEvent("LessonSectorEnd", {}); }
+
+void QLAnalytics::LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
+                                const std::vector<int>& resumeCharacters) {
+    const int64_t seconds =
+        LessonStartTime() > 0 ? (static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * 1000) - LessonStartTime()) / 1000 : 0;
+    LogEvent("LessonQuit", {{"LessonID", std::to_string(lessonId)},
+                            {"SectorIndex", std::to_string(sectorIndex)},
+                            {"SectorName", std::string(sectorName)},
+                            {"Resume", resume ? "True" : "False"},
+                            {"ResumeCharacterIDs", Join(resumeCharacters)},
+                            {"Duration", std::to_string(seconds)}});
+}
+
+void QLAnalytics::SetCharacterLearned(int characterId, bool skipped) {
+    LogEvent("CharacterLearned", {{"CharacterID", std::to_string(characterId)}, {"Skipped", skipped ? "True" : "False"}});
+}
+
+void QLAnalytics::LogTask(std::string_view gameState, std::string_view from) {
+    LogEvent("Task", {{"GameState", std::string(gameState)}, {"From", std::string(from)}});
+}
 
 }  // namespace TB::QL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,10 @@ public:
     // jumps to a task ("TaskName").
     static void LogTaskDayClear(int lessonId);
     static void LogTaskTapJumpTo(std::string_view taskName);
+    // The skip button of a lesson: a tap (1 the first, 2 the confirming one) logs nothing yet; a
+    // skip in a resumed lesson builds its parameters and sends nothing.
+    static void LogLessonSkip(int lessonId, int characterId, bool skipCharacter, int tapCount);
+    static Parameters LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId);
     // The invite-a-friend popups ("popup_from" is the access point) and the gift-center button.
     static void LogReferralPopupShow(std::string_view accessPoint);
     static void LogReferralPopupJoin(std::string_view accessPoint);
@@ -59,6 +64,20 @@ public:
     static void LogActivityStart(std::string_view activityType, int activityID);
     static void LogActivityEnd(std::string_view activityType);
     static int CurrentActivityID();
+
+    // A lesson's run: its start ("LessonID", "LessonType", "CharacterIDs" joined with ","), a
+    // resumed start, each sector's start and end, a character learnt (or skipped), the child's
+    // quit and a task step. They send nothing and never affect the lesson.
+    static void LogLessonStart(int lessonId, std::string_view lessonType, std::string_view characterIds);
+    static void RecordLessonStartTime();
+    static void LogLessonResumeStart(int lessonId, const std::vector<int>& characterIds);
+    static void LogLessonSectorStart(int lessonId, std::string_view lessonType, int sectorIndex, std::string_view sectorName,
+                                     int characterId);
+    static void LogLessonSectorEnd();
+    static void LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
+                              const std::vector<int>& resumeCharacters);
+    static void SetCharacterLearned(int characterId, bool skipped);
+    static void LogTask(std::string_view gameState, std::string_view from);
 };
 
 }  // namespace TB::QL

@@ -24,4 +24,20 @@ void CardsAnalytics::LogCameraPromotionShow(bool firstTime) { Log("CamPrompt", {
 
 void CardsAnalytics::LogCameraPromotionAllowed() { Log("CamAllowed"); }
 
+void CardsAnalytics::LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
+                                  int proficiencyNow) {
+    Log("LessonEnd", {{"AccessPoint", std::string(accessPoint)},
+                      {"isFirstTime", firstTime ? "True" : "False"},
+                      {"CharacterID", std::to_string(characterId)},
+                      {"ProficiencyBefore", std::to_string(proficiencyBefore)},
+                      {"ProficiencyNow", std::to_string(proficiencyNow)}});
+}
+
+void CardsAnalytics::LogLessonQuit(std::string_view accessPoint, bool firstTime, int characterId, std::string_view activityId) {
+    Log("LessonQuit", {{"AccessPoint", std::string(accessPoint)},
+                       {"isFirstTime", firstTime ? "True" : "False"},
+                       {"CharacterID", std::to_string(characterId)},
+                       {"ActivityID", std::string(activityId)}});
+}
+
 }  // namespace TB::QL::Cards

@@ -23,6 +23,11 @@ public:
     // The camera prompt of card scanning: "CamPrompt" with "isFirstTime", and "CamAllowed".
     static void LogCameraPromotionShow(bool firstTime);
     static void LogCameraPromotionAllowed();
+    // A lesson character finished ("LessonEnd") and a lesson quit ("LessonQuit"), with the access
+    // point and whether it is the child's first time; characters by id.
+    static void LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
+                             int proficiencyNow);
+    static void LogLessonQuit(std::string_view accessPoint, bool firstTime, int characterId, std::string_view activityId);
 };
 
 }  // namespace TB::QL::Cards

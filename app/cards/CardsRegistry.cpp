@@ -5,6 +5,7 @@
 #include "app/cards/MainHub.h"
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/data/DataLinks.h"
+#include "app/lesson/LessonLinks.h"
 #include "app/shell/ShellLinks.h"
 
 namespace TB::QL::Cards {
@@ -17,6 +18,8 @@ void CardsRegistry::FillLinks() {
     ShellLinks::LogMyCenter.Fill(&CardsAnalytics::LogMyCenter);
     ShellLinks::LogCameraPromotionShow.Fill(&CardsAnalytics::LogCameraPromotionShow);
     ShellLinks::LogCameraPromotionAllowed.Fill(&CardsAnalytics::LogCameraPromotionAllowed);
+    Lesson::LessonLinks::LogLessonEnd.Fill(&CardsAnalytics::LogLessonEnd);
+    Lesson::LessonLinks::LogLessonQuit.Fill(&CardsAnalytics::LogLessonQuit);
     ShellLinks::ChapterByCharacterId.Fill(&CardsPartHelper::GetChapterByCharacterId);
     ShellLinks::CardHubAllowsInteraction.Fill(&MainHub::IsAllowToInteract);
     ShellLinks::AddCardHubBlocker.Fill([] { return MainHub::InputBlocker().AddBlocker(); });

@@ -24,6 +24,7 @@ public:
     };
 
     ActionType Type() const { return _type; }
+    bool HasAction(ActionType type) const { return _type == type; }
     const std::any& Parameter() const { return _parameter; }
 
     void SetAction(ActionType type, std::any parameter = {}) {

@@ -12,7 +12,16 @@ public:
     bool correct = false;
     int tapCount = 1;
 
+    // Out of the game for good (a character already learnt): it never takes a tap again.
+    void DisableForever() {
+        _disabledForever = true;
+        SetEnabled(false);
+    }
+    bool IsDisabledForever() const { return _disabledForever; }
+
 private:
+    bool _disabledForever = false;
+
     ENGINE_FIELDS(correct, tapCount)
 };
 

@@ -1,6 +1,18 @@
 #include "app/lesson/LessonRegistry.h"
 
+#include "app/lesson/Lesson.h"
 #include "app/lesson/LessonBackground.h"
+#include "app/lesson/LessonEndSectorFlag.h"
+#include "app/lesson/EmptyEndingActivity.h"
+#include "app/lesson/EndFlagActivity.h"
+#include "app/activities/ActivityLinks.h"
+#include "app/lesson/LessonAdvanceSector.h"
+#include "app/lesson/LessonSector.h"
+#include "app/lesson/ResetSceneActivity.h"
+#include "app/lesson/SectorLastCommonState.h"
+#include "app/lesson/SkipCharacterController.h"
+#include "app/lesson/UGUISkipButton.h"
+#include "app/lesson/UISkipButton.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonReward.h"
 #include "app/lesson/LessonUtils.h"
@@ -30,6 +42,8 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -71,9 +85,55 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
+    // The lesson scene's controller and the sector marker it reads.
+    TypeRegistry::Register<Lesson>("Lesson");
+    TypeRegistry::Register<LessonEndSectorFlag>("LessonEndSectorFlag");
+    TypeRegistry::Register<EmptyEndingActivity>("EmptyEndingActivity");
+    TypeRegistry::Register<EndFlagActivity>("EndFlagActivity");
+    // Sectors, their common state and the skip.
+    TypeRegistry::Register<LessonSector>("LessonSector");
+    TypeRegistry::Register<LessonAdvanceSector>("LessonAdvanceSector");
+    TypeRegistry::Register<LessonCommonStateSetuper>("LessonCommonStateSetuper");
+    TypeRegistry::Register<ResetSceneActivity>("ResetSceneActivity");
+    TypeRegistry::Register<SkipCharacterController>("SkipCharacterController");
+    TypeRegistry::Register<UISkipButton>("UISkipButton");
+    TypeRegistry::Register<UGUISkipButton>("UGUISkipButton");
+    TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
 }
 
 void LessonRegistry::FillLinks() {
+    // Every activity manager reports to the skip controller of the lesson scene; elsewhere
+    // (no controller made) nobody listens, and no stray controller object is made.
+    using Core::ActivityLinks;
+    const auto controller = [] { return SkipCharacterController::HasInstance() ? SkipCharacterController::Instance() : nullptr; };
+    ActivityLinks::HandleActivityManagerStart.Fill([controller](Core::ActivityManager* manager,
+                                                                std::function<void(Core::IActivity*)> toggleActivities,
+                                                                std::function<void()> allFinished) {
+        if (auto* skip = controller()) skip->HandleActivityManagerStart(manager, std::move(toggleActivities), std::move(allFinished));
+    });
+    ActivityLinks::HandleActivityStart.Fill([controller](Core::IActivity* activity) {
+        if (auto* skip = controller()) skip->HandleActivityStart(activity);
+    });
+    ActivityLinks::HandleActivityFinish.Fill([controller](Core::IActivity* activity) {
+        if (auto* skip = controller()) skip->HandleActivityFinish(activity);
+    });
+    ActivityLinks::HandleFindNextActivity.Fill([controller](int currentIndex, int totalCount) {
+        if (auto* skip = controller()) skip->HandleFindNextActivity(currentIndex, totalCount);
+    });
+    ActivityLinks::HandleActivityManagerFinish.Fill([controller] {
+        if (auto* skip = controller()) skip->HandleActivityManagerFinish();
+    });
+    ActivityLinks::IsResetSceneActivity.Fill(
+        [](const Core::IActivity* activity) { return dynamic_cast<const ResetSceneActivity*>(activity) != nullptr; });
+    // A traced stroke plays its sounds through the lesson's general sound player.
+    SVGCharacter::WritingLinks::InLesson.Fill([] { return LessonUtils::Instance() != nullptr; });
+    SVGCharacter::WritingLinks::PlayGeneralSound.Fill([](const std::string& name) {
+        auto* utils = LessonUtils::Instance();
+        auto* player = utils ? utils->GeneralSoundPlayer() : nullptr;
+        if (!player) return false;
+        player->Play(name);
+        return true;
+    });
     // The activities' sound hub reaches the lesson's two mascots through the lesson utilities.
     const auto eachMascot = [](const auto& action) {
         auto* utils = LessonUtils::Instance();

@@ -23,7 +23,8 @@ public:
     virtual engine::Routine Initialize() = 0;
     virtual void StartSector(FinishCallback finished, CharacterFinishCallback characterFinished) = 0;
     virtual void Clear() = 0;
-    virtual void GetCurrentActivityInfo(int& activityId, std::string& activityType, int& characterId) = 0;
+    // What runs now: the activity's id ("mainFlow-3") and type, and the character.
+    virtual void GetCurrentActivityInfo(std::string& activityId, std::string& activityType, int& characterId) = 0;
 };
 
 }  // namespace TB::QL::Lesson

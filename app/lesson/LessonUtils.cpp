@@ -5,6 +5,7 @@
 #include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/lesson/LessonReward.h"
+#include "app/lesson/SkipCharacterController.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,24 @@ LessonUtils* LessonUtils::Instance() { return instance; }
 
 void LessonUtils::Initialize() {
     if (!instance) instance = this;
+    if (instance == this) ConnectSkipButton();
+}
+
+void LessonUtils::ConnectSkipButton() {
+    if (_skipButtonConnected) return;
+    _skipButtonConnected = true;
+    if (skipButton) {
+        skipButton->Init();
+        skipButton->SetupOnTap([](bool isConfirm) { SkipCharacterController::Instance()->OnTapSkipCharacter(isConfirm); });
+    }
+    // Through the reference, so a button that goes first drops the calls.
+    SkipCharacterController::Instance()->RegisterButtonSetupCallback(
+        [button = skipButton](const std::string& text) {
+            if (button) button->SetupText(text);
+        },
+        [button = skipButton](bool show) {
+            if (button) button->ToggleVisual(show);
+        });
 }
 
 void LessonUtils::Start() { Initialize(); }

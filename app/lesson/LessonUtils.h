@@ -9,6 +9,7 @@
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonReward.h"
+#include "app/lesson/UISkipButton.h"
 #include "app/shell/Transition/DarkMask.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/Camera.h"
@@ -20,6 +21,8 @@
 #include "tween/TweenHandle.h"
 
 namespace TB::QL::Lesson {
+
+class LessonTobrik;
 
 // The per-scene hub of the services lesson activities share: backgrounds, the two mascots'
 // feedback, rewards, the general sound player, the dark mask, camera moves and shakes, and
@@ -40,6 +43,12 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Utils::EffectPlayer> smokeEffect;
     engine::Ref<Utils::EffectPlayer> carryOutMiddleEffect;
+    // Connected to the skip controller when the utilities start.
+    engine::Ref<UISkipButton> skipButton;
+
+    // The running sector's mascots, handed over by the sector.
+    std::vector<LessonTobrik*> TobriksInLessonSector;
+    std::vector<LessonAnimal*> NubosInLessonSector;
 
     static LessonUtils* Instance();
 
@@ -68,7 +77,7 @@ public:
     void ChangeCameraSize(float size);
 
     ENGINE_FIELDS(backgroundLoader, tobrikHolder, nuboHolder, lessonReward, soundPlayer, darkMask, mainCamera,
-                  smokeEffect, carryOutMiddleEffect)
+                  smokeEffect, carryOutMiddleEffect, skipButton)
 
 protected:
     void Start() override;
@@ -78,10 +87,12 @@ private:
     void PlayGeneralSound(const std::string& name);
     void PlayAnimal(const engine::Ref<LessonAnimalHolder>& holder, const std::string& state);
     void KillCameraTweens();
+    void ConnectSkipButton();
 
     tween::TweenHandle _cameraSizeTween;
     tween::TweenHandle _cameraMoveTween;
     engine::Ref<Utils::EffectPlayer> _middleRewardEffect;
+    bool _skipButtonConnected = false;
 };
 
 }  // namespace TB::QL::Lesson

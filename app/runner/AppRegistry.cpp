@@ -24,7 +24,9 @@
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/MusicPlayer.h"
+#include "app/lesson/Lesson.h"
 #include "app/lesson/LessonMascotConsoleCommands.h"
+#include "app/lesson/LessonSkipConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
@@ -89,11 +91,16 @@ void AppRegistry::RegisterScenes() {
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
-    // Until each scene's own controller comes, a stand-in lets the app move between them.
+    // The lesson scene has its own controller; until each other scene's comes, a stand-in lets the
+    // app move between them.
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
-        engine::SceneManager::Register(Common::ToString(scene),
-                                       [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+        if (scene == Common::SceneName::Lesson) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+        } else {
+            engine::SceneManager::Register(Common::ToString(scene),
+                                           [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
+        }
         buildOrder.emplace_back(Common::ToString(scene));
     }
     engine::SceneManager::SetBuildOrder(std::move(buildOrder));
@@ -264,6 +271,7 @@ void AppRegistry::RegisterStartupHooks() {
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
+    Lesson::LessonSkipConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

@@ -32,7 +32,7 @@
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RemoteContentAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
-#include "app/runner/LessonSectorTester.h"
+#include "app/runner/LessonRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/TestUserSignIn.h"
@@ -224,8 +224,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         ->check(CLI::IsMember(sceneNames));
     int lesson = 0;
     auto* lessonOption = cli.add_option("--lesson", lesson,
-                                        "with --scene Lesson: run the first sector of this catalogue lesson in the lesson "
-                                        "scene, logging each activity's start and finish")
+                                        "with --scene Lesson: enter the lesson scene for this catalogue lesson and play its "
+                                        "whole plan, logging the lesson's lines, each activity's start and finish and the end")
                              ->check(WholeNumber(1))
                              ->needs("--scene");
     cli.add_option("--deep-link", deepLink,
@@ -451,8 +451,11 @@ int QuilloraRunner::Run(const Options& options) {
         const UiDumpSchedule dumps(options.uiDumps);
         std::unique_ptr<SceneRequest> sceneRequest;
         if (options.scene) sceneRequest = std::make_unique<SceneRequest>(runtime, *options.scene);
-        std::unique_ptr<LessonSectorTester> lessonTester;
-        if (options.lesson) lessonTester = std::make_unique<LessonSectorTester>(*options.lesson);
+        std::unique_ptr<LessonRun> lessonRun;
+        if (options.lesson) {
+            lessonRun = std::make_unique<LessonRun>(*options.lesson);
+            if (sceneRequest) sceneRequest->SetBeforeLoad([run = lessonRun.get()] { run->Enter(); });
+        }
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

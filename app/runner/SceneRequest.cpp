@@ -21,6 +21,7 @@ void SceneRequest::Poll() {
     auto* scene = DataManagement::BaseScene::BaseInstance();
     if (_requested || !GameManager::IsGameLaunched() || !scene || !scene->ReadyForInteraction()) return;
     _requested = true;
+    if (_beforeLoad) _beforeLoad();
     engine::Debug::Log("quillora: --scene: asking the loader for " + Common::ToString(_scene));
     Common::LoaderHelper::LoadScene(_scene);
     _runtime.RemovePhaseWork(_work);

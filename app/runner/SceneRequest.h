@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "app/core/SceneName.h"
 #include "engine/core/FramePhase.h"
 
@@ -20,6 +23,8 @@ public:
     SceneRequest& operator=(const SceneRequest&) = delete;
 
     bool Requested() const { return _requested; }
+    // Runs right before the loader is asked (the --lesson run names the lesson there).
+    void SetBeforeLoad(std::function<void()> beforeLoad) { _beforeLoad = std::move(beforeLoad); }
 
 private:
     void Poll();
@@ -28,6 +33,7 @@ private:
     Common::SceneName _scene;
     engine::PhaseWorkId _work;
     bool _requested = false;
+    std::function<void()> _beforeLoad;
 };
 
 }  // namespace TB::QL

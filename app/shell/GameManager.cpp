@@ -5,7 +5,10 @@
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "app/analytics/QLAnalytics.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/core/QLDateTime.h"
 #include "app/data/RuntimeDataUtility.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
@@ -380,7 +383,19 @@ void GameManager::DoCharactersUpdateLogic(std::vector<int> characterIds) {
     (void)upload;
 }
 
-void GameManager::DoLessonFinishLogic(int) { Log("DoLessonFinishLogic", false); }
+void GameManager::DoLessonFinishLogic(int lessonId) {
+    Log("DoLessonFinishLogic", false);
+    // The lesson's completion is the child's progress: the lesson is learned and the next one
+    // opens. The lesson saves the file once its completion is all recorded.
+    using DataManagement::RuntimeDataManager;
+    auto* progress = RuntimeDataManager::LessonsData();
+    if (!progress || lessonId <= 0) return;
+    progress->UpdateLessonState(lessonId, DataManagement::LessonData::Type::Learn, true);
+    progress->UpdateLessonFinishTime(lessonId, QLDateTime::Now());
+    LessonInfo next;
+    if (LessonConfigsContainer::GetLessonInfo(lessonId + 1, next))
+        progress->UpdateLessonState(lessonId + 1, DataManagement::LessonData::Type::Unlock, true);
+}
 
 void GameManager::DoMiniGameFinishingLogic(int, int, int, int, std::function<void(bool)> callback) {
     if (callback) callback(true);

@@ -106,6 +106,7 @@ public:
     // would stop the next save point from writing the file.
     static SaveDataResult Save();
     static void DoCharactersUpdateLogic(std::vector<int> characterIds);
+    // Records the lesson learned (with its finish time) and unlocks the next catalogue lesson.
     static void DoLessonFinishLogic(int lessonId);
     static void DoMiniGameFinishingLogic(int context, int score, int practiceDuration, int targetLessonId,
                                          std::function<void(bool)> callback);

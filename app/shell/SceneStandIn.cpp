@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/data/SVGCharacterDataLoader.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
 #include "app/shell/Buttons/UIReferralButton.h"
@@ -17,8 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/vector/PathFiller.h"
-#include "engine/vector/VectorImage.h"
 
 namespace TB::QL::Core {
 namespace {
@@ -28,8 +25,6 @@ using engine::Vector2;
 using engine::ui::UINode;
 
 const Color Ink(0.2f, 0.2f, 0.2f, 1.0f);
-// The back button's disc, under its white arrow.
-constexpr const char* BackButtonPicture = "Utils/BackButton";
 
 // A labelled box where one of the hub's parts will sit.
 void Placeholder(const UINode& parent, const char* name, const char* label, Vector2 at, Vector2 size, const Color& color,
@@ -101,37 +96,6 @@ UINode BuildPlainScreen(const std::string& sceneName) {
     return canvas;
 }
 
-// The character the lesson stand-in shows, drawn from its stroke outlines (the glyph box, 1024
-// units with its centre at (512, 388), y up) as one vector picture on the canvas.
-void BuildLessonCharacter(const UINode& canvas) {
-    constexpr const char* Visual = "我";
-    const auto data = SVGCharacter::SVGCharacterDataLoader::Load(Visual);
-    if (!data) return;
-    engine::vector::PathFiller filler;
-    engine::vector::FillSettings settings;
-    settings.color = engine::Color32(51, 51, 64, 255);
-    engine::Mesh mesh;
-    for (const std::string& stroke : data->Strokes) {
-        engine::vector::VectorPath path;
-        if (!engine::vector::SvgPath::Parse(stroke, path)) continue;
-        // The filler turns the outline's y over; the glyph data's y already runs up.
-        const size_t first = mesh.triangles.size();
-        if (!filler.Append(path, settings, mesh, [](std::vector<engine::Vector3>& vertices) {
-                for (auto& v : vertices) v.y = -v.y;
-            }))
-            continue;
-        for (size_t i = first; i + 2 < mesh.triangles.size(); i += 3) std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
-    }
-    auto graphic = std::make_shared<engine::vector::VectorGraphic>(std::string("CharacterSVGData_") + Visual, std::move(mesh),
-                                                                   engine::Rect(0.0f, -124.0f, 1024.0f, 1024.0f));
-    UINode paper = canvas.Child("CharacterPaper").Position({0.0f, -100.0f}).Size({600.0f, 600.0f});
-    paper.AddImage(Color(1.0f, 0.98f, 0.92f, 1.0f))->SetRaycastTarget(false);
-    auto* image = paper.Child("Character").Stretch().gameObject()->AddComponent<engine::vector::VectorImage>();
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    image->SetVectorGraphics(std::move(graphic));
-}
-
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
@@ -141,12 +105,7 @@ void SceneStandIn::Build(const std::string& sceneName) {
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
     // Back from the hub is the start scene; back from anywhere else is the hub.
     standIn->_backTarget = hub ? Common::SceneName::StartScene : Common::SceneName::MainHub;
-    if (sceneName == Common::ToString(Common::SceneName::Lesson)) BuildLessonCharacter(canvas);
-    UINode back = canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -80.0f}).Size({140.0f, 140.0f});
-    back.AddButton("<", 72);
-    back.Get<engine::ui::Image>()->SetSprite(BackButtonPicture);
-    standIn->_backButton = back.Add<UIBackButton>();
-    standIn->_backButton->visual = back.rectTransform();
+    standIn->_backButton = UIBackButton::Place(canvas);
 }
 
 engine::Routine SceneStandIn::DoInitialize(std::function<void()> done) {

@@ -1,6 +1,7 @@
 #include "ContentPrefabs.h"
 
 #include "ContentBackgrounds.h"
+#include "ContentLessonScene.h"
 
 #include <fmt/format.h>
 
@@ -105,13 +106,14 @@ Json SectorActivities(const std::string& character, float cardX) {
 }
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
-// activity manager and steps.
+// activity manager, the sector the lesson scene runs it through and its steps.
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
+        components.push_back(Component("LessonSector"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()))) children.push_back(std::move(step));
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
@@ -181,6 +183,12 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     // The built-in catalogue names the shipped sectors, so that asking for them finds them on disk.
     engine::ContentCatalogRecord builtIn;
     builtIn.version = engine::ContentCatalog::Version;
+    // The lesson scene's own content, and the background Phase1 lessons pin from the package.
+    for (const auto& file : ContentLessonScene::Build()) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        if (file.path == ContentLessonScene::PinnedBackground)
+            builtIn.entries.push_back({AddressRoot + file.path + ".prefab", engine::ContentKind::Prefab, "", file.path, {}});
+    }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {
             made.files["Resources/" + sector.path + ".prefab.json"] = sector.text;

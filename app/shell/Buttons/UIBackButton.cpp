@@ -12,6 +12,8 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
 #include "tween/Shortcuts.h"
 
 namespace TB::QL::Core {
@@ -191,6 +193,17 @@ void UIBackButton::OnDestroy() {
         if (auto* keyboard = MobileKeyboardManager::Instance())
             keyboard->RemoveBackListener(engine::Bind(this, &UIBackButton::OnBackButton));
     }
+}
+
+UIBackButton* UIBackButton::Place(const engine::ui::UINode& canvas) {
+    engine::ui::UINode back =
+        canvas.Child("BackButton").Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f, -80.0f}).Size({140.0f, 140.0f});
+    back.AddButton("<", 72);
+    // The disc under its white arrow.
+    back.Get<engine::ui::Image>()->SetSprite("Utils/BackButton");
+    auto* button = back.Add<UIBackButton>();
+    button->visual = back.rectTransform();
+    return button;
 }
 
 }  // namespace TB::QL::Core

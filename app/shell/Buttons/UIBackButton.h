@@ -16,7 +16,8 @@ class Transform;
 }
 namespace engine::ui {
 class Button;
-}
+class UINode;
+}  // namespace engine::ui
 
 namespace TB::QL::Core {
 
@@ -37,6 +38,8 @@ public:
     // Raised with the state's name ("TapOnce", "Confirmed", "Ready") as any back button enters
     // it, for the run's log.
     static engine::Event<std::string>& OnStateEntered();
+    // A scene screen's back button, top left on its canvas: a disc with an arrow, not yet set up.
+    static UIBackButton* Place(const engine::ui::UINode& canvas);
 
     // Set on the template; the popup and its anchors may be missing.
     engine::Transform* visual = nullptr;

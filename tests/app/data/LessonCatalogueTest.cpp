@@ -148,14 +148,14 @@ TEST_F(LessonCatalogueTest, ALessonIsResumableWhenSomeButNotAllOfItsCharactersAr
 }
 
 TEST_F(LessonCatalogueTest, LessonTypeTests) {
-    EXPECT_TRUE(Lesson::IsMainLesson(LessonType::LessonModularized));
-    EXPECT_FALSE(Lesson::IsMainLesson(LessonType::Comprehensive));
-    EXPECT_TRUE(Lesson::IsAnyComprehensiveLesson(LessonType::ComprehensiveModularized));
-    EXPECT_TRUE(Lesson::IsPracticeOrChallengeLesson(LessonType::Challenge));
-    EXPECT_FALSE(Lesson::IsPracticeOrChallengeLesson(LessonType::Empty));
-    EXPECT_TRUE(Lesson::IsSingleCharacterLesson(LessonType::Comprehensive, 18));
-    EXPECT_FALSE(Lesson::IsSingleCharacterLesson(LessonType::Comprehensive, 19));
-    EXPECT_FALSE(Lesson::IsSingleCharacterLesson(LessonType::LessonAdvance, 1));
+    EXPECT_TRUE(Lesson::Lesson::IsMainLesson(LessonType::LessonModularized));
+    EXPECT_FALSE(Lesson::Lesson::IsMainLesson(LessonType::Comprehensive));
+    EXPECT_TRUE(Lesson::Lesson::IsAnyComprehensiveLesson(LessonType::ComprehensiveModularized));
+    EXPECT_TRUE(Lesson::Lesson::IsPracticeOrChallengeLesson(LessonType::Challenge));
+    EXPECT_FALSE(Lesson::Lesson::IsPracticeOrChallengeLesson(LessonType::Empty));
+    EXPECT_TRUE(Lesson::Lesson::IsSingleCharacterLesson(LessonType::Comprehensive, 18));
+    EXPECT_FALSE(Lesson::Lesson::IsSingleCharacterLesson(LessonType::Comprehensive, 19));
+    EXPECT_FALSE(Lesson::Lesson::IsSingleCharacterLesson(LessonType::LessonAdvance, 1));
 }
 
 class Cover : public engine::Behaviour {};
@@ -208,7 +208,7 @@ TEST_F(PoemLessonSelectConfigsTest, StoriesAreFoundByLevelAndGlobalId) {
     configs.AllPoemLessonSelectConfigs.resize(1);
     WriteResource(std::string(PoemLessonSelectConfigs::AssetPath) + ".json", engine::Json::ToJson(configs));
     EXPECT_EQ(PoemLessonSelectConfigs::GetLastGlobalIdByLevel(1), 102) << "loaded once";
-    Utils::StaticFieldManager::DisposeAll();
+    ::Utils::StaticFieldManager::DisposeAll();
     EXPECT_EQ(PoemLessonSelectConfigs::GetLastGlobalIdByLevel(1), 101) << "read again after the reset";
 }
 

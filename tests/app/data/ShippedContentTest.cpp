@@ -38,7 +38,7 @@ TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphD
             EXPECT_FALSE(character->pinyin.empty()) << character->CharacterName;
         }
         const auto type = lesson.MyLessonInfo.MyLessonType;
-        if (Lesson::IsPracticeOrChallengeLesson(type)) {
+        if (Lesson::Lesson::IsPracticeOrChallengeLesson(type)) {
             LessonConfigs next;
             ASSERT_TRUE(LessonConfigsContainer::GetLessonConfigs(lesson.ID + 1, next));
             const auto& tasks = next.LessonTasks;

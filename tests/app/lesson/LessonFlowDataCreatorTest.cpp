@@ -25,7 +25,7 @@ public:
     engine::Routine Initialize() override { co_return; }
     void StartSector(FinishCallback, CharacterFinishCallback) override {}
     void Clear() override {}
-    void GetCurrentActivityInfo(int&, std::string&, int&) override {}
+    void GetCurrentActivityInfo(std::string&, std::string&, int&) override {}
 };
 
 // One sector as the plan names it: its address (or "@" and the scene object's name) and

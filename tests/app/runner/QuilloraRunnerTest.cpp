@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 
@@ -347,7 +348,7 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
-                   "--seconds", "20", "--dialog-answer", "no", "--scene", "Lesson", "--console", "12:LessonTask.Show 2 MainLesson",
+                   "--seconds", "20", "--dialog-answer", "no", "--scene", "Book", "--console", "12:LessonTask.Show 2 MainLesson",
                    "--touch-script", script.string()}),
               0);
     ::testing::internal::GetCapturedStdout();
@@ -360,23 +361,66 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
     EXPECT_NE(err.find("quillora: LessonTask: answered Continue, next task Practice", tapped), std::string::npos) << err;
 }
 
-TEST_F(QuilloraRunnerTest, ALessonRunsTheActivitiesOfItsFirstSectorInTheLessonScene) {
+// The whole road of lesson 1, headless on the stepped clock: the lesson scene plays its five
+// sectors, marks each character, completes the lesson, marks its task and saves; a second run on
+// the same data finds the lesson learned.
+TEST_F(QuilloraRunnerTest, LessonOnePlaysToItsEndAndTheChildsProgressIsSavedAndKept) {
+    const auto data = root / "data";
+    const std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                           "--stepped-clock", "--seconds", "120", "--dialog-answer", "no", "--scene", "Lesson",
+                                           "--lesson", "1"};
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 0);
+    ::testing::internal::GetCapturedStdout();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is True.");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (int character = 1; character <= 5; ++character) {
+        at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(character) + "(unlearned) end.", at);
+        ASSERT_NE(at, std::string::npos) << "character " << character << "\n" << err;
+        at = err.find("quillora: Lesson: Lesson-1-" + std::to_string(character) + " finish at ", at);
+        ASSERT_NE(at, std::string::npos) << "sector " << character << "\n" << err;
+    }
+    for (const char* line : {"quillora: Lesson: DoLessonFinishLogic: Is first time done.",
+                             "quillora: Lesson: task MainLesson of lesson 1 done.", "quillora: learning data saved to ",
+                             "quillora: lesson 1 ended (lesson done); to the hub"}) {
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    }
+
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    std::vector<int> learned;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
+    EXPECT_THAT(learned, ::testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+    int lessonOneState = 0;
+    for (const auto& record : save["LessonsData"]["lessonDatas"])
+        if (record["ID"].get<int>() == 1) lessonOneState = record["state"].get<int>();
+    EXPECT_GE(lessonOneState, 30) << "lesson 1 is learned";
+    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"].get<std::vector<int>>(), ::testing::ElementsAre(1));
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 0);
+    ::testing::internal::GetCapturedStdout();
+    err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is False."), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: Lesson: MarkCharacterLearned: character 1(learned) end."), std::string::npos) << err;
+}
+
+// The comprehensive lesson of chapter 1 (lesson 7), a second main type, to its end.
+TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysToItsEnd) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                   "--stepped-clock", "--seconds", "20", "--dialog-answer", "no", "--scene", "Lesson", "--lesson", "1"}),
+                   "--stepped-clock", "--seconds", "120", "--dialog-answer", "no", "--scene", "Lesson", "--lesson", "7"}),
               0);
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    std::size_t at = err.find("quillora: lesson 1: sector Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-1 with 5 activities");
-    ASSERT_NE(at, std::string::npos) << err;
-    for (const char* line : {"activity Intro (TriggerActivity) started", "activity Intro (TriggerActivity) finished",
-                             "activity TapCard (TriggerActivity) finished", "activity Review (TriggerBehaviorActivity) finished",
-                             "activity HideSkip (HideSkipCharacterActivity) finished", "activity End (TriggerActivity) finished",
-                             "lesson 1: main activity finished", "lesson 1: all activities finished"}) {
-        at = err.find(std::string("quillora: ") + line, at);
-        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
-    }
+    EXPECT_NE(err.find("quillora: Lesson: Comprehensive-1-3 finish at "), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: Lesson: DoLessonFinishLogic: Is first time done."), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: lesson 7 ended (lesson done); to the hub"), std::string::npos) << err;
 }
 
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {

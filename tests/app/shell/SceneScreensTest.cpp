@@ -135,41 +135,5 @@ TEST_F(SceneScreensTest, TheHubStandInShowsItsTitleAndItsEntries) {
     }
 }
 
-// The lesson's stand-in shows a character drawn from its stroke outlines, inked on its paper and
-// upright: every stroke's centre line, placed by the glyph box (1024 units, its bottom at −124,
-// y up) on the paper, runs through ink.
-TEST_F(SceneScreensTest, TheLessonStandInShowsACharacterDrawnFromItsStrokes) {
-    const std::string glyph = "CharacterSVGData/CharacterSVGData_我.json";
-    std::string text;
-    ASSERT_TRUE(engine::AtomicFile::Read(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/" + glyph, text));
-    WriteResource(glyph, text);
-    Core::SceneStandIn::Build("Lesson");
-    Step();
-    auto& frame = engine::render::RenderSystem::RenderFrame();
-    engine::testing::SaveScreenshotWhenAsked(frame, "lesson-character.png");
-    auto* paper = engine::GameObject::Find("LessonCanvas")->transform()->Find("CharacterPaper");
-    ASSERT_NE(paper, nullptr);
-    const Color32 face = FaceOf(frame, paper->gameObject());
-    const engine::Rect area = ScreenRect(paper->gameObject());
-    auto inked = [&](int x, int y) { return frame.GetPixel(x, y).r + 60 < face.r; };
-    int ink = 0;
-    for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
-        for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x) ink += inked(x, y);
-    const int pixels = static_cast<int>(area.width * area.height);
-    EXPECT_GT(ink, pixels / 10);
-    EXPECT_LT(ink, pixels / 2);
-    const auto data = SVGCharacter::SVGCharacterDataLoader::Load("我");
-    ASSERT_NE(data, nullptr);
-    const float scale = area.width / 1024.0f;
-    for (size_t stroke = 0; stroke < data->Medians.size(); ++stroke) {
-        const auto& median = data->Medians[stroke].Medians;
-        for (size_t i = 1; i + 1 < median.size(); ++i) {
-            const int x = static_cast<int>(area.xMin() + median[i].x * scale);
-            const int y = static_cast<int>(area.yMin() + (median[i].y + 124.0f) * scale);
-            EXPECT_TRUE(inked(x, y)) << "stroke " << stroke + 1 << " point " << i;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace TB::QL

@@ -1,0 +1,17 @@
+#include "app/core/MainHubFlags.h"
+
+#include "engine/core/StaticState.h"
+
+namespace TB::QL {
+
+bool MainHubFlags::ShouldPlayShowMainHubUIAnimation = false;
+bool MainHubFlags::ShouldShowHintAfterLessonDone = false;
+
+namespace {
+const engine::StaticStateReset reset("TB::QL::MainHubFlags", [] {
+    MainHubFlags::ShouldPlayShowMainHubUIAnimation = false;
+    MainHubFlags::ShouldShowHintAfterLessonDone = false;
+});
+}  // namespace
+
+}  // namespace TB::QL

@@ -1,0 +1,54 @@
+#include "app/runner/LessonRun.h"
+
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "app/activities/Activity.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/lesson/Lesson.h"
+#include "engine/diagnostics/Debug.h"
+
+namespace TB::QL {
+namespace {
+
+using Base::EventAggregator::TBBaseEventAggregator;
+
+std::string Describe(Core::Activity* activity) {
+    return activity->gameObject()->name() + " (" + Core::IActivity::ShortTypeName(*activity) + ")";
+}
+
+// A text of several lines, each as a line of its own.
+void LogLines(const std::string& prefix, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty()) engine::Debug::Log(prefix + line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+LessonRun::LessonRun(int lessonId) : _lessonId(lessonId) {
+    Lesson::Lesson::OnLogLine().Add(
+        engine::Delegate<void(std::string)>([](std::string text) { LogLines("quillora: Lesson: ", text); }));
+    Lesson::Lesson::OnLessonEnd().Add(engine::Delegate<void(std::string)>([lessonId](std::string reason) {
+        engine::Debug::Log("quillora: lesson " + std::to_string(lessonId) + " ended (" + reason + "); to the hub");
+    }));
+    TBBaseEventAggregator::GetEvent<Core::ActivityStartEvent>().Subscribe(
+        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " started"); });
+    TBBaseEventAggregator::GetEvent<Core::ActivityFinishEvent>().Subscribe(
+        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " finished"); });
+}
+
+LessonRun::~LessonRun() {
+    Lesson::Lesson::OnLogLine().Clear();
+    Lesson::Lesson::OnLessonEnd().Clear();
+}
+
+void LessonRun::Enter() const {
+    engine::Debug::Log("quillora: --lesson: entering lesson " + std::to_string(_lessonId));
+    DataManagement::RuntimeDataManager::SetCurrentLessonID(_lessonId);
+}
+
+}  // namespace TB::QL

@@ -42,7 +42,12 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
+#include "app/lesson/activities/CollectRiceWriting.h"
+#include "app/lesson/activities/PhaseCharacterRangeWriter.h"
+#include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/activities/WordCard.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/lesson/activities/WriteCharacterUtility.h"
 #include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
@@ -51,6 +56,8 @@ namespace TB::QL::Lesson {
 
 void LessonRegistry::RegisterTypes() {
     using engine::TypeRegistry;
+    // Materials and templates go with each world; registering them again changes nothing.
+    WriteCharacterUtility::RegisterBuiltIns();
     // A world that has them already keeps them.
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");
@@ -99,6 +106,10 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<UISkipButton>("UISkipButton");
     TypeRegistry::Register<UGUISkipButton>("UGUISkipButton");
     TypeRegistry::Register<WriteCharacterLesson>("WriteCharacterLesson");
+    TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
+    TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
+    TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
+    TypeRegistry::Register<WordCard>("WordCard");
 }
 
 void LessonRegistry::FillLinks() {

@@ -2,6 +2,7 @@
 
 #include "ContentBackgrounds.h"
 #include "ContentLessonScene.h"
+#include "ContentReadAloud.h"
 
 #include <fmt/format.h>
 
@@ -83,8 +84,9 @@ Json Object(const std::string& name, Json components, Json children = Json::arra
 
 // The steps of a sector, run in order by the manager on its root: a look at the board, a window
 // in which the sector's card can be tapped (its tap starts a chain), the card's chain shown
-// (awaited and fired behaviours), the skip button hidden, and a short close.
-Json SectorActivities(const std::string& character, float cardX) {
+// (awaited and fired behaviours), with `reading` the character read aloud, the skip button
+// hidden, and a short close.
+Json SectorActivities(const std::string& character, float cardX, bool reading) {
     enum Ids { TapEntry = 11, Answer, Show, Say, Glow };
     const Json tapTarget = Object("Tap_" + character,
                                   Json::array({Component("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Component("TBRaycastReceiver"),
@@ -100,21 +102,23 @@ Json SectorActivities(const std::string& character, float cardX) {
         Json::array({Object("Show", Json::array({Component("InteractBehaviourTrigger", {{"finishListeners", {Say, Glow}}}, Show)})),
                      Object("Say", Json::array({Component("InteractBehaviourTrigger", {}, Say)})),
                      Object("Glow", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
-    return Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review,
-                        Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})),
-                        Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})}))});
+    Json steps = Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review});
+    if (reading) steps.push_back(ContentReadAloud::Step());
+    steps.push_back(Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})));
+    steps.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
+    return steps;
 }
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
 // activity manager, the sector the lesson scene runs it through and its steps.
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
-                       std::optional<std::size_t> own = std::nullopt) {
+                       std::optional<std::size_t> own = std::nullopt, bool reading = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
-        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()))) children.push_back(std::move(step));
+        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), reading)) children.push_back(std::move(step));
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
@@ -164,7 +168,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         if (info.MyLessonType == LessonType::Lesson) {
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s), lesson.Chapter});
+                // The first sector of a lesson ends with its character read aloud.
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, s == 0), lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace QuilloraContent {
+
+// The read-aloud step a lesson's first sector gets after its review: the child hears the
+// sector's character and says it into the microphone (ReadCharacterLesson; the sector hands it
+// its character). Time allowed for an attempt: the activity's default.
+struct ContentReadAloud {
+    static nlohmann::ordered_json Step();
+};
+
+}  // namespace QuilloraContent

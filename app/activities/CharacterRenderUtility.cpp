@@ -11,6 +11,7 @@
 #include "engine/splines/SplineFollower.h"
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/activities/SVGCharacterWriting.h"
+#include "app/activities/WritingIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -274,6 +275,7 @@ void CharacterRenderUtility::RegisterContentTypes() {
     engine::TypeRegistry::Register<SVGCharacterCreator>("SVGCharacterCreator");
     engine::TypeRegistry::Register<CharacterWritingStroke>("CharacterWritingStroke");
     engine::TypeRegistry::Register<SVGCharacterWriting>("SVGCharacterWriting");
+    engine::TypeRegistry::Register<WritingIcon>("WritingIcon");
 }
 
 }  // namespace TB::QL::SVGCharacter

@@ -7,6 +7,7 @@
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBTouch.h"
 #include "app/activities/WritingEffectLoader.h"
+#include "app/activities/WritingIcon.h"
 #include "app/activities/WritingLinks.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/EffectPlayer.h"
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -76,6 +78,7 @@ engine::GameObject* CharacterWritingStroke::MakeIcon(const std::string& template
     if (!icon) return nullptr;
     icon->transform()->SetLocalPosition(engine::Vector3::zero());
     icon->transform()->SetLocalRotation(engine::Quaternion::identity());
+    for (auto* picture : icon->GetComponentsInChildren<WritingIcon>(true)) picture->Build();
     if (auto* renderer = FirstRenderer(icon)) renderer->SetSortingOrder(sorting);
     icon->SetActive(false);
     return icon;
@@ -135,6 +138,7 @@ void CharacterWritingStroke::DoStart(bool autoPlay, float noticeDelay, float pla
     _finishedCallback = std::move(finishedCallback);
     _strokeFinishing = false;
     _dataReady = false;
+    if (!_mainCamera) _mainCamera = engine::Camera::main();
     ChangeWritingMaskMaterial(_maskMaterial, _characterColor);
     gameObject()->SetActive(true);
     _startCoroutine = StartCoroutine(StartRoutine());
@@ -233,7 +237,12 @@ double CharacterWritingStroke::ClipEnd() const { return meshGenerator ? meshGene
 
 engine::Vector3 CharacterWritingStroke::TouchWorld(const TBCommon::TBTouch& touch) const {
     const engine::Vector3 screen(touch.touchPosition.x, touch.touchPosition.y, 0.0f);
-    return _mainCamera ? _mainCamera->ScreenToWorldPoint(screen) : screen;
+    if (_mainCamera) return _mainCamera->ScreenToWorldPoint(screen);
+    // Without a main camera the screen is read as the lesson's default view: orthographic, size
+    // 5, centred on the origin.
+    const float half = std::max(1, engine::Screen::height()) * 0.5f;
+    const float unitsPerPixel = DefaultCameraSize / half;
+    return {(screen.x - std::max(1, engine::Screen::width()) * 0.5f) * unitsPerPixel, (screen.y - half) * unitsPerPixel, 0.0f};
 }
 
 void CharacterWritingStroke::HandleTouchDown(TBCommon::TBTouch* touch) {

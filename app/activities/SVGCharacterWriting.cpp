@@ -3,10 +3,10 @@
 #include <array>
 #include <fmt/format.h>
 
-#include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/Random.h"
@@ -111,15 +111,13 @@ void SVGCharacterWriting::StartStroke(int index) {
 }
 
 void SVGCharacterWriting::HandleStrokeFinished(int index) {
-    if (QLLogger::LogEnabled())
-        QLLogger::Log("SVGCharacterWriting", fmt::format("stroke {} of {} finished", index + 1, _config.VisualName));
+    engine::Debug::Log(fmt::format("SVGCharacterWriting: stroke {} of {} finished", index + 1, _config.VisualName));
     if (_strokeFinishedCallback) _strokeFinishedCallback(index);
     if (index + 1 < static_cast<int>(_strokeList.size())) {
         StartStroke(index + 1);
         return;
     }
-    if (QLLogger::LogEnabled())
-        QLLogger::Log("SVGCharacterWriting", fmt::format("character {} written", _config.VisualName));
+    engine::Debug::Log(fmt::format("SVGCharacterWriting: character {} written", _config.VisualName));
     if (_characterCallback) _characterCallback();
 }
 

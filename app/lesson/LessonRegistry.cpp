@@ -50,12 +50,18 @@
 #include "app/lesson/activities/WriteCharacterUtility.h"
 #include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
+#include "engine/core/Resources.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
 
 void LessonRegistry::RegisterTypes() {
     using engine::TypeRegistry;
+    if (!engine::Resources::IsPrefabRegistered(UISkipButton::TemplatePath)) {
+        engine::Resources::RegisterPrefab(UISkipButton::TemplatePath, [](engine::Transform* parent) {
+            return UISkipButton::Build(parent, engine::Vector3{0, 0, 0})->gameObject();
+        });
+    }
     // Materials and templates go with each world; registering them again changes nothing.
     WriteCharacterUtility::RegisterBuiltIns();
     // A world that has them already keeps them.

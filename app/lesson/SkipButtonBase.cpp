@@ -43,7 +43,10 @@ void SkipButtonBase::SetTapActive(bool active) {
 }
 
 void SkipButtonBase::ToggleVisual(bool show) {
-    if (!_buttonTween.IsActive() && TapObject && TapObject->activeSelf() == show) return;
+    // Taps are also off while the notice moves: only an icon already at its place means done.
+    const float target = show ? 1.0f : 0.0f;
+    const bool iconInPlace = !ButtonIcon || std::fabs(ButtonIcon->localScale().x - target) <= 0.01f;
+    if (!_buttonTween.IsActive() && TapObject && TapObject->activeSelf() == show && iconInPlace) return;
     SetTapActive(false);
     _buttonTween.Kill();
     StopResetRoutine();
@@ -52,8 +55,7 @@ void SkipButtonBase::ToggleVisual(bool show) {
         SetTapActive(show);
         return;
     }
-    const float target = show ? 1.0f : 0.0f;
-    if (std::fabs(ButtonIcon->localScale().x - target) > 0.01f) {
+    if (!iconInPlace) {
         _buttonTween = tween::Scale(ButtonIcon.get(), target, ButtonToggleTime).OnComplete([this, show] { SetTapActive(show); });
     } else {
         ButtonIcon->SetLocalScale({target, target, target});
@@ -108,7 +110,8 @@ void SkipButtonBase::ShowNotice(std::function<void()> callback) {
 }
 
 void SkipButtonBase::HideNotice(std::function<void()> callback) {
-    if (IsNoticeHidden() || !PopupStartPosition) return;
+    // A notice just setting out is still at its start: it is stopped too.
+    if ((IsNoticeHidden() && !_noticeSequence.IsActive()) || !PopupObject || !PopupStartPosition) return;
     SetTapActive(false);
     _noticeSequence.Kill();
     _noticeSequence = tween::NewSequence()

@@ -115,6 +115,11 @@ void SkipCharacterController::HandleLessonInitialize(LessonType lessonType, int 
     _isContinueStudy = isContinueStudy;
     _continueStudyCharacters = std::move(continueStudyCharacters);
     _isSingleCharacterLesson = LessonTypes::IsSingleCharacterLesson(lessonType, lessonIndex);
+    // Nothing of an earlier lesson's run carries over.
+    _sectorIndex = 0;
+    _isAdvanceLesson = _isModularizedReview = _useCommonEnd = _inSkipCharacter = false;
+    _hasEndingHolder = _hasRewardHolder = false;
+    _activityManager = nullptr;
 
     std::vector<int32_t> characters;
     if ((!isResume && !isContinueStudy) || _continueStudyCharacters.empty()) {

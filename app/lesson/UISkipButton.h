@@ -18,6 +18,9 @@ public:
     std::vector<engine::Ref<Core::TapChecker>> TapCheckers;
     engine::Ref<engine::TextMesh> PopupText;
 
+    // The built-in template of the lesson scene's button (Build at the origin).
+    static constexpr const char* TemplatePath = "Lesson/SkipButton";
+
     // A complete button below `parent` at its local `position`: icon, tap object and notice.
     static UISkipButton* Build(engine::Transform* parent, const engine::Vector3& position);
 

@@ -4,7 +4,9 @@
 #include "app/activities/Activity.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
+#include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Format.h"
 
 namespace TB::QL {
 namespace {
@@ -14,6 +16,9 @@ using Base::EventAggregator::TBBaseEventAggregator;
 std::string Describe(Core::Activity* activity) {
     return activity->gameObject()->name() + " (" + Core::IActivity::ShortTypeName(*activity) + ")";
 }
+
+// " at 12.35 s": the run's clock, which a touch script's times follow.
+std::string At() { return engine::Format(" at {0:F2} s", engine::Time::time()); }
 
 // A text of several lines, each as a line of its own.
 void LogLines(const std::string& prefix, const std::string& text) {
@@ -36,9 +41,9 @@ LessonRun::LessonRun(int lessonId) : _lessonId(lessonId) {
         engine::Debug::Log("quillora: lesson " + std::to_string(lessonId) + " ended (" + reason + "); to the hub");
     }));
     TBBaseEventAggregator::GetEvent<Core::ActivityStartEvent>().Subscribe(
-        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " started"); });
+        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " started" + At()); });
     TBBaseEventAggregator::GetEvent<Core::ActivityFinishEvent>().Subscribe(
-        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " finished"); });
+        [](Core::Activity* activity) { engine::Debug::Log("quillora: activity " + Describe(activity) + " finished" + At()); });
 }
 
 LessonRun::~LessonRun() {

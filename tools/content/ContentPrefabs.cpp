@@ -82,12 +82,23 @@ Json Object(const std::string& name, Json components, Json children = Json::arra
     return object;
 }
 
+// The character traced stroke by stroke, large in the middle of the screen: the glyph's box is
+// 1024 units at the default scale of 0.0055, so about 5.6 of the lesson camera's 10 world units
+// of height. The writing is made under its position object, which stays hidden until its turn.
+Json WriteStep(int characterId, int positionId) {
+    Json position = {{"id", positionId}, {"name", "WritingPosition"}, {"transform", {{"position", {0, 0, 0}}}}};
+    Json writing = {{"overrideCharacterID", characterId}, {"PositionReference", positionId}};
+    return Object("Write", Json::array({Component("WriteCharacterLesson", {{"writings", Json::array({writing})}, {"writingType", "First"}})}),
+                  Json::array({position}));
+}
+
 // The steps of a sector, run in order by the manager on its root: a look at the board, a window
 // in which the sector's card can be tapped (its tap starts a chain), the card's chain shown
-// (awaited and fired behaviours), with `reading` the character read aloud, the skip button
+// (awaited and fired behaviours), the character written when there is one, with `reading` the
+// character read aloud (after the writing, so the trace script's times stay), the skip button
 // hidden, and a short close.
-Json SectorActivities(const std::string& character, float cardX, bool reading) {
-    enum Ids { TapEntry = 11, Answer, Show, Say, Glow };
+Json SectorActivities(const std::string& character, float cardX, std::optional<int> writtenId, bool reading) {
+    enum Ids { TapEntry = 11, Answer, Show, Say, Glow, WritingPosition };
     const Json tapTarget = Object("Tap_" + character,
                                   Json::array({Component("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Component("TBRaycastReceiver"),
                                                Component("TapChecker"), Component("TapInteract", {{"finishListeners", {Answer}}}, TapEntry)}),
@@ -103,6 +114,7 @@ Json SectorActivities(const std::string& character, float cardX, bool reading) {
                      Object("Say", Json::array({Component("InteractBehaviourTrigger", {}, Say)})),
                      Object("Glow", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
     Json steps = Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review});
+    if (writtenId) steps.push_back(WriteStep(*writtenId, WritingPosition));
     if (reading) steps.push_back(ContentReadAloud::Step());
     steps.push_back(Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})));
     steps.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
@@ -112,16 +124,57 @@ Json SectorActivities(const std::string& character, float cardX, bool reading) {
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
 // activity manager, the sector the lesson scene runs it through and its steps.
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
-                       std::optional<std::size_t> own = std::nullopt, bool reading = false) {
+                       std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
+                       bool reading = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
-        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), reading)) children.push_back(std::move(step));
+        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId, reading))
+            children.push_back(std::move(step));
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
+}
+
+// The decoration sets of a traced stroke: each general set an icon at the tip, a star at the
+// stroke's end and a hint dot running along it, in the set's colour. The icons are small vector
+// pictures half a world unit wide.
+struct EffectSet {
+    const char* name;
+    const char* colour;
+};
+constexpr EffectSet GeneralEffectSets[] = {
+    {"General01", "#ff8a3d"}, {"General02", "#3da5ff"}, {"General03", "#57c45a"}, {"General04", "#c46bff"}, {"General05", "#ffc93d"}};
+constexpr const char* EffectFolder = "CharacterAssets/WritingEffect/";
+
+std::string IconSvg(const std::string& kind, const std::string& colour) {
+    std::string body;
+    if (kind == "Drag") {
+        // A pencil tip in a ring.
+        body = fmt::format(R"(<circle cx="50" cy="50" r="44" fill="#ffffff" stroke="{0}" stroke-width="8"/>)"
+                           R"(<path d="M 30 70 L 38 48 L 62 24 L 76 38 L 52 62 Z" fill="{0}"/>)", colour);
+    } else if (kind == "End") {
+        body = fmt::format(R"(<path d="M 50 6 L 62 38 L 96 38 L 68 58 L 78 92 L 50 72 L 22 92 L 32 58 L 4 38 L 38 38 Z" fill="{0}"/>)", colour);
+    } else {
+        body = fmt::format(R"(<circle cx="50" cy="50" r="30" fill="{0}" fill-opacity="0.8"/><circle cx="50" cy="50" r="14" fill="#ffffff"/>)", colour);
+    }
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
+}
+
+void AddWritingEffects(std::map<std::string, std::string>& files) {
+    for (const auto& set : GeneralEffectSets) {
+        Json effect = {{"description", std::string("General decoration in ") + set.colour}};
+        for (const char* kind : {"Drag", "End", "Notice"}) {
+            const std::string path = std::string(EffectFolder) + "Icons/" + set.name + "_" + kind;
+            Json icon = Object(std::string(kind) + "Icon", Json::array({Component("WritingIcon", {{"picture", IconSvg(kind, set.colour)}, {"pixelsPerUnit", 200}})}));
+            files["Resources/" + path + ".prefab.json"] = Text({{"root", icon}});
+            effect[std::string(kind == std::string("Drag") ? "dragIcon" : kind == std::string("End") ? "endIcon" : "noticeIcon")] = path;
+        }
+        effect["rotateDragIcon"] = false;
+        files[std::string("Resources/") + EffectFolder + set.name + ".json"] = Text(effect);
+    }
 }
 
 // Comprehensive lessons from this index on have two sectors over all their characters.
@@ -155,6 +208,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     ContentPrefabs made;
     made.files[std::string("Resources/") + CardPrefab + ".prefab.json"] = CardFile();
     made.files[std::string("Resources/") + TapPrefab + ".prefab.json"] = TapFile();
+    AddWritingEffects(made.files);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {
@@ -169,7 +223,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // The first sector of a lesson ends with its character read aloud.
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, s == 0), lesson.Chapter});
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], s == 0), lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.
@@ -177,7 +231,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             const std::size_t count = advanced ? 2 : characters.size();
             for (std::size_t s = 0; s < count; ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s), lesson.Chapter});
+                // Its first character is read aloud too.
+                sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s,
+                                                    std::nullopt, s == 0),
+                                   lesson.Chapter});
             }
         }
     }
@@ -257,7 +314,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
 
 void ContentPrefabs::Write(const std::filesystem::path& contentRoot) const {
     std::error_code error;
-    for (const char* folder : {"Resources/Lesson/LessonSectors", "Remote"}) std::filesystem::remove_all(contentRoot / folder, error);
+    for (const char* folder : {"Resources/Lesson/LessonSectors", "Resources/CharacterAssets/WritingEffect", "Remote"}) std::filesystem::remove_all(contentRoot / folder, error);
     for (const auto& entry : std::filesystem::directory_iterator(contentRoot / "Resources/MiniGame", error)) {
         if (entry.is_directory()) std::filesystem::remove_all(entry.path(), error);
     }

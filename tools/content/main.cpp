@@ -10,6 +10,8 @@
 #include "ContentPictures.h"
 #include "ContentPrefabs.h"
 #include "ContentSources.h"
+#include "ContentTraceScript.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/file/FileReader.h"
 
 namespace {
@@ -49,6 +51,16 @@ int main(int argc, char** argv) {
     picturesOption->excludes(prefabsFlag);
     cli.add_option("--picture-list", pictureList, "the pictures to import (tools/content/lists/pictures.json)")->needs(picturesOption);
     cli.add_option("--pictures-version", picturesVersion, "the picture-set package version, for the source notes")->needs(picturesOption);
+    std::string traceScript;
+    QuilloraContent::TraceScriptOptions trace;
+    auto* traceOption = cli.add_option("--trace-script", traceScript,
+                                       "only a touch script tracing every stroke of a lesson's characters (docs/lesson-1-trace.txt), "
+                                       "from the catalogue and glyph data already in --out");
+    traceOption->excludes(prefabsFlag);
+    cli.add_option("--trace-lesson", trace.lessonIndex, "the lesson the trace script writes")->needs(traceOption);
+    cli.add_option("--trace-start", trace.start, "seconds after the run's start at which the first writing listens")->needs(traceOption);
+    cli.add_option("--trace-sector-gap", trace.sectorGap, "seconds from one character's last stroke to the next character's writing")
+        ->needs(traceOption);
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -63,6 +75,14 @@ int main(int argc, char** argv) {
             prefabs.Write(resources.parent_path());
             std::printf("content: %zu prefab and remote files written to %s\n", prefabs.files.size(),
                         resources.parent_path().c_str());
+            return 0;
+        }
+        if (!traceScript.empty()) {
+            const std::string made = QuilloraContent::ContentTraceScript::Build(
+                ReadRecord<TB::QL::LessonConfigsContainer>(resources / "Lesson" / "LessonConfigs.json"),
+                ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources, trace);
+            if (!engine::AtomicFile::Write(traceScript, made, &error)) throw std::runtime_error(error);
+            std::printf("content: trace script of lesson %d written to %s\n", trace.lessonIndex, traceScript.c_str());
             return 0;
         }
         if (!pictures.empty()) {

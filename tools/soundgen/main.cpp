@@ -209,6 +209,11 @@ int Effects(const std::filesystem::path& dir) {
         for (size_t n = 0; n < sparkles[v].size(); ++n) AddBell(s, 0.06 * static_cast<double>(n), 0.3, Note(sparkles[v][n]), 0.25, 9);
         ok &= Write(dir / ("QL_SFX_Star_" + std::to_string(v + 1) + ".wav"), Mono(s));
     }
+    // A traced stroke finishing: a short rising chime.
+    effect("StrockFinish.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.08, Note("E6"), 0.3, 12);
+        AddBell(s, 0.05, 0.22, Note("B6"), 0.3, 10);
+    });
     effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
     });

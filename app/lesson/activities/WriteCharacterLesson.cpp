@@ -29,11 +29,18 @@ engine::Routine WriteCharacterLesson::CharacterWritingConfigs::Setup(
     }
     if (!PositionReference) PositionReference = defaultParent;
     engine::Ref<engine::Transform> parent = PositionReference;
-    if (!parent) co_return;
+    // The caller goes on to the next config whatever happens here.
+    if (!parent) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
     parent->gameObject()->SetActive(false);
     engine::Ref<SVGCharacterWriting> writing = SVGCharacterWriting::CreateWritingInstance(parent.get());
     _writing = writing;
-    if (!writing) co_return;
+    if (!writing) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
     SVGCharacterWriting::CharacterWritingConfig config;
     config.VisualName = _characterVisualName;
     config.OverrideScale = _overrideScale > 0.0f ? _overrideScale : DefaultWritingScale;
@@ -49,7 +56,7 @@ engine::Routine WriteCharacterLesson::CharacterWritingConfigs::Setup(
     co_await writing->Setup(std::move(config));
     if (overrideBackground)
         WriteCharacterUtility::UpdateCharacterCardColor(overrideBackground.get(), shouldSkip ? _writingColor : _characterColor);
-    if (callback && writing) callback(writing.get());
+    if (callback) callback(writing.get());
 }
 
 void WriteCharacterLesson::CharacterWritingConfigs::HandleStartWriting() {
@@ -180,29 +187,29 @@ void WriteCharacterLesson::Initialize() {
     _characterWritings.assign(writings.size(), nullptr);
     _writingDictionary.clear();
     // On the shared object: the preparation hides this step's own object while it builds.
-    _initCoroutine = DelayInvoker::Instance()->StartCoroutine(Prepare());
+    PrepareNext(0);
 }
 
-engine::Routine WriteCharacterLesson::Prepare() {
+void WriteCharacterLesson::PrepareNext(std::size_t index) {
+    if (index >= writings.size()) {
+        _initCoroutine = {};
+        _prepared = true;
+        if (_startWhenPrepared) {
+            _startWhenPrepared = false;
+            StartNextWriting();
+        }
+        return;
+    }
+    // One config at a time, each a routine of its own on the shared object.
     engine::Ref<WriteCharacterLesson> self(this);
-    const bool shouldSkip = ShouldSkip();
-    const bool allowFollowWrite = AllowFollowWrite();
-    const bool playStrokeVO = writingType != WritingType::Special;
-    for (std::size_t i = 0; self && i < writings.size(); ++i) {
-        co_await writings[i].Setup(transform(), character.VisualAsset, shouldSkip, allowFollowWrite, playStrokeVO,
-                                   [self, i](SVGCharacterWriting* writing) {
-                                       if (!self) return;
-                                       self->_characterWritings[i] = writing;
-                                       self->_writingDictionary[writing] = static_cast<int>(i);
-                                   });
-    }
-    if (!self) co_return;
-    _initCoroutine = {};
-    _prepared = true;
-    if (_startWhenPrepared) {
-        _startWhenPrepared = false;
-        StartNextWriting();
-    }
+    _initCoroutine = DelayInvoker::Instance()->StartCoroutine(writings[index].Setup(
+        transform(), character.VisualAsset, ShouldSkip(), AllowFollowWrite(), writingType != WritingType::Special,
+        [self, index](SVGCharacterWriting* writing) {
+            if (!self) return;
+            self->_characterWritings[index] = writing;
+            if (writing) self->_writingDictionary[writing] = static_cast<int>(index);
+            self->PrepareNext(index + 1);
+        }));
 }
 
 void WriteCharacterLesson::DoStart() {

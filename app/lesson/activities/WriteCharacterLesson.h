@@ -120,7 +120,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine Prepare();
+    void PrepareNext(std::size_t index);
     void StartNextWriting();
     void OnCharacterFinish();
     engine::Routine EndingRoutine();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/render/SdlLibrary.h"
 #include "sdk/microphone/CaptureClip.h"
@@ -53,17 +52,6 @@ void Drain(State& state) {
     }
 }
 
-void AttachToFrame(const std::shared_ptr<State>& state) {
-    if (!state->attached.expired()) return;
-    auto* runtime = engine::Runtime::Current();
-    if (!runtime) return;
-    auto alive = std::make_shared<char>(0);
-    state->attached = alive;
-    runtime->AddPhaseWork(engine::FramePhase::Audio, [weak = std::weak_ptr<State>(state), alive] {
-        if (const auto locked = weak.lock()) Drain(*locked);
-    });
-}
-
 }  // namespace
 
 SdlMicrophone::SdlMicrophone() : _state(std::make_shared<detail::SdlMicrophoneState>()) {}
@@ -108,11 +96,7 @@ std::shared_ptr<CaptureClip> SdlMicrophone::Start(const std::string& device, boo
         engine::Debug::LogError(std::string(LogPrefix) + "there is no microphone named \"" + device + "\"");
         return nullptr;
     }
-    if (lengthSeconds < 1 || frequency < 1 || static_cast<long long>(lengthSeconds) * frequency > (1LL << 28)) {
-        engine::Debug::LogError(std::string(LogPrefix) + "cannot record " + std::to_string(lengthSeconds) + " s at " +
-                                std::to_string(frequency) + " Hz");
-        return nullptr;
-    }
+    if (!CanRecord(lengthSeconds, frequency)) return nullptr;
     End(name);
     SDL_AudioSpec wanted{};
     wanted.freq = frequency;
@@ -128,7 +112,9 @@ std::shared_ptr<CaptureClip> SdlMicrophone::Start(const std::string& device, boo
     auto clip = std::make_shared<CaptureClip>(name, 1, frequency, lengthSeconds * frequency, loop);
     state.recordings.push_back({name, clip, id});
     state.sdl->PauseAudioDevice(id, 0);
-    AttachToFrame(_state);
+    AttachToFrame(_state->attached, [weak = std::weak_ptr<State>(_state)] {
+        if (const auto locked = weak.lock()) Drain(*locked);
+    });
     return clip;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SpeechEvaluationTest.h"
+#include "app/media/QLRecordPaintingUtil.h"
 #include "app/media/SonelVoiceManager.h"
 #include "app/media/SpeechEnergyScore.h"
 #include "engine/audio/WavFile.h"
@@ -112,6 +113,13 @@ TEST_F(SonelVoiceManagerTest, OnlyItsOwnRecordingsAreDeleted) {
         EXPECT_FALSE(SonelVoiceManager::DeleteRecording(path));
     }
     EXPECT_TRUE(std::filesystem::exists(outside));
+
+    // Names that become data-folder paths stay inside it.
+    for (const char* refused : {"", "../Save.json", "/etc/hostname", "SpeechRecordings/../../x.wav", "./a"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_TRUE(QLRecordPaintingUtil::DataFile(refused).empty());
+    }
+    EXPECT_EQ(QLRecordPaintingUtil::DataFile("SpeechRecordings/a.wav"), dataPath() / "SpeechRecordings" / "a.wav");
 }
 
 TEST_F(SonelVoiceManagerTest, AHeldToneNeverEndsItselfAndScoresZeroWhenStopped) {

@@ -72,8 +72,9 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common pack of the backgrounds and the animal pack";
-    EXPECT_EQ(report.entries, 14) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
-                                     "backgrounds, the animal pack, and lesson 1's two built in";
+    EXPECT_EQ(report.entries, 15) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
+                                     "backgrounds, the animal pack, and lesson 1's two and the pinned empty background "
+                                     "built in";
 
     engine::ContentErrors errors;
     const auto remote = engine::ContentCatalog::Parse(made.files.at("Remote/catalog.json"), "catalog.json", errors);
@@ -102,7 +103,7 @@ TEST_F(ContentPrefabsTest, ALessonSectorRunsItsStepsUnderItsManagerAndTheSectors
     manager->FindActivities();
     std::vector<std::string> steps;
     for (auto* activity : manager->ActivityList()) steps.push_back(dynamic_cast<engine::Component*>(activity)->gameObject()->name());
-    EXPECT_THAT(steps, ::testing::ElementsAre("Intro", "TapCard", "Review", "HideSkip", "End"));
+    EXPECT_THAT(steps, ::testing::ElementsAre("Intro", "TapCard", "Review", "Write", "HideSkip", "End"));
     EXPECT_NE(sector->transform()->Find("TapCard/Tap_二"), nullptr) << "the sector's own card is tapped through its step";
     EXPECT_EQ(sector->transform()->Find("Board/Tap_二"), nullptr);
     EXPECT_NE(sector->transform()->Find("Board/Tap_一"), nullptr);

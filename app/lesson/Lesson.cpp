@@ -37,6 +37,7 @@
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
 #include "app/lesson/TobrikHolder.h"
+#include "app/lesson/activities/ReadCharacterStatistic.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/GameManager.h"
@@ -191,6 +192,7 @@ engine::Routine Lesson::DoInitialize(std::function<void()> done) {
     StopwatchLogger::StartWatch(LoadLessonWatch);
     co_await BaseScene::DoInitialize({});
     if (!Current()) Current() = this;
+    ReadCharacterStatistic::ResetReadPassScoreForLesson();
     CheckTutorial();
     _flowData = LessonFlowDataCreator().DecideLessonFlowData(RuntimeDataManager::CurrentLessonID(), IsInEditorTest);
     _sectorIndex = 0;

@@ -49,7 +49,12 @@
 #include "app/lesson/activities/PlayCharacterSoundBehavior.h"
 #include "app/lesson/activities/TapCollider.h"
 #include "app/lesson/activities/TeachingBoardActivity.h"
+#include "app/lesson/activities/CollectRiceWriting.h"
+#include "app/lesson/activities/PhaseCharacterRangeWriter.h"
+#include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/activities/WordCard.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/lesson/activities/WriteCharacterUtility.h"
 #include "app/activities/WritingLinks.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/core/Resources.h"
@@ -64,6 +69,8 @@ void LessonRegistry::RegisterTypes() {
             return UISkipButton::Build(parent, engine::Vector3{0, 0, 0})->gameObject();
         });
     }
+    // Materials and templates go with each world; registering them again changes nothing.
+    WriteCharacterUtility::RegisterBuiltIns();
     // A world that has them already keeps them.
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");
@@ -119,6 +126,10 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<TapCollider>("TapCollider");
+    TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
+    TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
+    TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
+    TypeRegistry::Register<WordCard>("WordCard");
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/lesson/ReadActivityLoader.h"
 
 #include "app/data/CharacterDictionary.h"
-#include "app/lesson/ReadCharacterLesson.h"
+#include "app/lesson/activities/ReadCharacterLesson.h"
 
 namespace TB::QL::Lesson {
 

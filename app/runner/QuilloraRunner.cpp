@@ -21,6 +21,7 @@
 
 #include "app/runner/AppRegistry.h"
 #include "app/runner/DeepLinkOption.h"
+#include "app/runner/MicrophoneOption.h"
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
@@ -40,6 +41,7 @@
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/addressables/Addressables.h"
 #include "engine/net/WebRequest.h"
 #include "engine/audio/AudioMixer.h"
@@ -170,6 +172,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     std::vector<std::string> uiClicks;
     std::vector<std::string> consoleLines;
     std::string touchScriptPath;
+    std::string microphoneFile;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     auto* dataDirOption =
         cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
@@ -233,6 +236,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "app to the front");
     cli.add_option("--deep-link-url", deepLinkUrl, "the whole link of --deep-link (content-sharing links carry their request in it)")
         ->needs(cli.get_option("--deep-link"));
+    cli.add_option("--microphone", microphoneFile,
+                   "the microphone hears this WAV file from the start of each recording (instead of a tone)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--touch-script", touchScriptPath,
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
@@ -345,6 +351,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
+    options.microphoneFile = microphoneFile;
     for (const auto& text : screenshots) {
         std::string error;
         FrameOutput::TryParseShot(text, options.screenshots.emplace_back(), error);
@@ -379,6 +386,15 @@ int QuilloraRunner::Run(const Options& options) {
         std::string error;
         if (!engine::TouchScript::TryLoad(options.touchScriptPath, touchScript, error)) {
             std::fprintf(stderr, "quillora: touch script %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::shared_ptr<engine::AudioClip> heard;
+    if (!options.microphoneFile.empty()) {
+        std::string error;
+        heard = MicrophoneOption::Load(options.microphoneFile, error);
+        if (!heard) {
+            std::fprintf(stderr, "quillora: --microphone: %s\n", error.c_str());
             return 2;
         }
     }
@@ -445,6 +461,7 @@ int QuilloraRunner::Run(const Options& options) {
         const RemoteContentAnnouncer remoteContentAnnouncer;
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
+        MicrophoneOption::Apply(heard, options.microphoneFile, options.window);
         ScreenOption::Apply(options.screen, options.orientation);
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!options.dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(options.dialogAnswers);

@@ -40,6 +40,7 @@ public:
         std::string deepLink;
         std::string deepLinkUrl;
         std::string touchScriptPath;
+        std::string microphoneFile;            // --microphone: a WAV the microphone hears
         std::vector<FrameOutput::Shot> screenshots;
         std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD
         bool window = false;

@@ -4,6 +4,7 @@
 #include "ContentBackgrounds.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
+#include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
 #include <fmt/format.h>
@@ -96,8 +97,10 @@ Json WriteStep(int characterId, int positionId) {
 
 // The steps of a sector, run in order by the manager on its root: a look at the board, a window
 // in which the sector's card can be tapped (its tap starts a chain), the card's chain shown
-// (awaited and fired behaviours), the skip button hidden, and a short close.
-Json SectorActivities(const std::string& character, float cardX, std::optional<int> writtenId) {
+// (awaited and fired behaviours), the character written when there is one, with `reading` the
+// character read aloud (after the writing, so the trace script's times stay), the skip button
+// hidden, and a short close.
+Json SectorActivities(const std::string& character, float cardX, std::optional<int> writtenId, bool reading) {
     enum Ids { TapEntry = 11, Answer, Show, Say, Glow, WritingPosition };
     const Json tapTarget = Object("Tap_" + character,
                                   Json::array({Component("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Component("TBRaycastReceiver"),
@@ -115,6 +118,7 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
                      Object("Glow", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
     Json steps = Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review});
     if (writtenId) steps.push_back(WriteStep(*writtenId, WritingPosition));
+    if (reading) steps.push_back(ContentReadAloud::Step());
     steps.push_back(Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})));
     steps.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
     return steps;
@@ -122,19 +126,20 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 
 // A board of the characters; a lesson sector (`own`: the position of its character) adds its
 // activity manager, the sector the lesson scene runs it through and its steps (with `kit`, the
-// tap and attach steps before its writing).
+// tap and attach steps before its writing; with `reading`, its character read aloud after it).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
-                       bool kit = false) {
+                       bool kit = false, bool reading = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
-        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId)) children.push_back(std::move(step));
+        for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId, reading))
+            children.push_back(std::move(step));
         // Before the writing (or the close): the sector's closing steps are its last ones.
         if (kit)
-            children.insert(children.end() - (writtenId ? 3 : 2),
+            children.insert(children.end() - ((writtenId ? 3 : 2) + (reading ? 1 : 0)),
                             {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
@@ -236,8 +241,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         if (info.MyLessonType == LessonType::Lesson) {
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                // Lesson 1 stays the plain walk through with its writing; the others also tap and drag.
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], info.LessonIndex > 1),
+                // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
+                // the others also tap and drag, and their first sector ends with its character read aloud.
+                const bool more = info.LessonIndex > 1;
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {
@@ -246,7 +253,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             const std::size_t count = advanced ? 2 : characters.size();
             for (std::size_t s = 0; s < count; ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s), lesson.Chapter});
+                // Its first character is read aloud too.
+                sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s,
+                                                    std::nullopt, false, s == 0),
+                                   lesson.Chapter});
             }
         }
     }

@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "app/activities/SVGCharacterCreator.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/activities/WriteCharacterUtility.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/SortingGroup.h"
 
 namespace TB::QL::Lesson {
 
 using SVGCharacter::SVGCharacterWriting;
 
 engine::Routine WriteCharacterLesson::CharacterWritingConfigs::Setup(
-    engine::Transform* defaultParent, std::string characterVisualName, bool /*shouldSkip*/, bool allowFollowWrite,
+    engine::Transform* defaultParent, std::string characterVisualName, bool shouldSkip, bool allowFollowWrite,
     bool playStrokeVO, std::function<void(SVGCharacterWriting*)> callback) {
     _characterVisualName = std::move(characterVisualName);
     if (overrideCharacterID >= 1) {
@@ -49,14 +54,76 @@ engine::Routine WriteCharacterLesson::CharacterWritingConfigs::Setup(
     config.PlaySpeed = _playSpeed;
     config.EnableTouch = !config.AutoPlay;
     co_await writing->Setup(std::move(config));
+    if (overrideBackground)
+        WriteCharacterUtility::UpdateCharacterCardColor(overrideBackground.get(), shouldSkip ? _writingColor : _characterColor);
     if (callback) callback(writing.get());
 }
 
 void WriteCharacterLesson::CharacterWritingConfigs::HandleStartWriting() {
+    if (overrideBackground) PrepareBackground();
     if (PositionReference) PositionReference->gameObject()->SetActive(true);
 }
 
+void WriteCharacterLesson::CharacterWritingConfigs::PrepareBackground() {
+    engine::GameObject* background = overrideBackground.get();
+    if (!background) return;
+    const int found = WriteCharacterUtility::UpdateStrokeMaterials(background, WriteCharacterUtility::DrawInMaskMaterial(),
+                                                                   _characterColor);
+    WriteCharacterUtility::UpdateSvgRendererMaterials(background, WriteCharacterUtility::MaskMaterial());
+    if (found == 0)
+        DelayInvoker::Instance()->StartCoroutine(CreateDefaultMask(overrideBackground, PositionReference, _characterVisualName,
+                                                                   _overrideScale > 0.0f ? _overrideScale : DefaultWritingScale,
+                                                                   _characterColor, _writingColor, _customStrokes));
+    if (!_backgroundPrepared) {
+        if (auto* group = background->GetComponent<engine::SortingGroup>()) {
+            _sortingOrderBackup = group->sortingOrder();
+        } else {
+            background->AddComponent<engine::SortingGroup>();
+            _sortingOrderBackup.reset();
+        }
+        _backgroundPrepared = true;
+    }
+    background->GetComponent<engine::SortingGroup>()->SetSortingOrder(WritingMaskSortingOrder);
+}
+
+// Takes everything by value: it may outlive the config and the step.
+engine::Routine WriteCharacterLesson::CharacterWritingConfigs::CreateDefaultMask(
+    engine::Ref<engine::GameObject> background, engine::Ref<engine::Transform> reference, std::string visualName,
+    float scale, engine::Color characterColor, engine::Color writingColor, std::string customStrokes) {
+    const engine::Prefab* maskTemplate = engine::Resources::LoadPrefab(DefaultWritingMask);
+    if (!background || !maskTemplate) co_return;
+    engine::GameObject* mask = maskTemplate->Instantiate(background->transform());
+    if (!mask) co_return;
+    auto* place = mask->transform();
+    if (reference) {
+        place->SetPosition(reference->position());
+        place->SetRotation(reference->rotation());
+        const engine::Vector3 outer = reference->lossyScale();
+        const engine::Vector3 inner = background->transform()->lossyScale();
+        const auto ratio = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        place->SetLocalScale(engine::Vector3(ratio(outer.x, inner.x), ratio(outer.y, inner.y), ratio(outer.z, inner.z)));
+    }
+    engine::Ref<SVGCharacter::SVGCharacterCreator> glyph(mask->GetComponent<SVGCharacter::SVGCharacterCreator>());
+    if (!glyph) co_return;
+    co_await glyph->Setup(std::move(visualName), scale, characterColor, writingColor, std::move(customStrokes), true, {});
+    if (glyph) glyph->ChangeCharacterMaterial(WriteCharacterUtility::DrawInMaskMaterial(), characterColor);
+}
+
 void WriteCharacterLesson::CharacterWritingConfigs::HideCharacter() {
+    // Only a background this writing masked is reset: one whose turn never came keeps its own
+    // drawing group.
+    if (engine::GameObject* background = overrideBackground.get(); background && _backgroundPrepared) {
+        WriteCharacterUtility::UpdateSvgRendererMaterials(background, WriteCharacterUtility::SVGMaterial());
+        WriteCharacterUtility::UpdateStrokeMaterials(background, WriteCharacterUtility::WritingMaterial(), _writingColor);
+        auto* group = background->GetComponent<engine::SortingGroup>();
+        if (_sortingOrderBackup) {
+            if (group) group->SetSortingOrder(*_sortingOrderBackup);
+        } else if (group) {
+            engine::DestroyImmediate(group);
+        }
+        _sortingOrderBackup.reset();
+        _backgroundPrepared = false;
+    }
     if (PositionReference) PositionReference->gameObject()->SetActive(false);
 }
 
@@ -112,7 +179,11 @@ void WriteCharacterLesson::RemoveFinishEvent(const FinishHandler& handler) {
 void WriteCharacterLesson::Initialize() {
     CharacterActivity::Initialize();
     _educationLimitation = GameManagement::EducationLimitationManager::GetEducationLimitation(LimitationKey);
-    if (ShouldSkip()) return;
+    if (ShouldSkip()) {
+        // A teaching board shown just before a writing that will not run quits at once.
+        if (ForceQuitTeachingBoard && PreviousActivity()) ForceQuitTeachingBoard(PreviousActivity());
+        return;
+    }
     _characterWritings.assign(writings.size(), nullptr);
     _writingDictionary.clear();
     // On the shared object: the preparation hides this step's own object while it builds.

@@ -36,6 +36,9 @@ public:
     static constexpr const char* LimitationKey = "characterWriteActivity";
     // Takes the finishing character's id; its routine runs before the step ends.
     using FinishHandler = engine::Delegate<engine::Routine(int characterId)>;
+    // Filled by the teaching board: sets the force-quit flag of `previous` when it is a
+    // teaching-board step. Empty while there is no board.
+    static inline std::function<void(Core::IActivity* previous)> ForceQuitTeachingBoard;
 
     struct CharacterWritingConfigs {
         static constexpr float DefaultWritingScale = 0.0055f;
@@ -50,6 +53,9 @@ public:
         float _playSpeed = 2.0f;
         // Where the writing is made; the step's own object when unset.
         engine::Ref<engine::Transform> PositionReference;
+        // A picture masked by this writing from its turn until the end.
+        engine::Ref<engine::GameObject> overrideBackground;
+        std::optional<int> _sortingOrderBackup;
 
         virtual ~CharacterWritingConfigs() = default;
         virtual engine::Routine Setup(engine::Transform* defaultParent, std::string characterVisualName, bool shouldSkip,
@@ -57,6 +63,9 @@ public:
                                       std::function<void(SVGCharacter::SVGCharacterWriting*)> callback);
         virtual void HandleStartWriting();
         void HideCharacter();
+        // Switches the background to the masked materials and draws it at order 1000.
+        void PrepareBackground();
+        bool BackgroundPrepared() const { return _backgroundPrepared; }
         void SetupSerializeFields(float scale, const engine::Color& characterColor, const engine::Color& writingColor,
                                   float noticeDelay, float playSpeed);
         bool AutoPlay() const { return _autoPlay; }
@@ -66,6 +75,13 @@ public:
 
         engine::Ref<SVGCharacter::SVGCharacterWriting> _writing;
         std::string _characterVisualName;
+        bool _backgroundPrepared = false;
+
+    private:
+        static engine::Routine CreateDefaultMask(engine::Ref<engine::GameObject> background,
+                                                 engine::Ref<engine::Transform> reference, std::string visualName,
+                                                 float scale, engine::Color characterColor, engine::Color writingColor,
+                                                 std::string customStrokes);
     };
 
     std::vector<CharacterWritingConfigs> writings;
@@ -123,6 +139,7 @@ private:
 };
 ENGINE_ENUM_NAMES(WriteCharacterLesson::WritingType, First, Second, Special)
 ENGINE_JSON_RECORD(WriteCharacterLesson::CharacterWritingConfigs, overrideCharacterID, _overrideScale, _characterColor,
-                   _writingColor, _decoEffectType, _customStrokes, _autoPlay, _noticeDelay, _playSpeed, PositionReference)
+                   _writingColor, _decoEffectType, _customStrokes, _autoPlay, _noticeDelay, _playSpeed, PositionReference,
+                   overrideBackground)
 
 }  // namespace TB::QL::Lesson

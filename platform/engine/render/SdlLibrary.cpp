@@ -32,7 +32,13 @@ bool Load(SdlLibrary& f, std::string& e) {
               library.Bind(f.RenderClear, "SDL_RenderClear", e) &&
               library.Bind(f.RenderCopy, "SDL_RenderCopy", e) &&
               library.Bind(f.RenderPresent, "SDL_RenderPresent", e) &&
-              library.Bind(f.PollEvent, "SDL_PollEvent", e);
+              library.Bind(f.PollEvent, "SDL_PollEvent", e) &&
+              library.Bind(f.GetNumAudioDevices, "SDL_GetNumAudioDevices", e) &&
+              library.Bind(f.GetAudioDeviceName, "SDL_GetAudioDeviceName", e) &&
+              library.Bind(f.OpenAudioDevice, "SDL_OpenAudioDevice", e) &&
+              library.Bind(f.PauseAudioDevice, "SDL_PauseAudioDevice", e) &&
+              library.Bind(f.DequeueAudio, "SDL_DequeueAudio", e) &&
+              library.Bind(f.CloseAudioDevice, "SDL_CloseAudioDevice", e);
     if (!ok) e = "a window needs SDL2: " + e;
     return ok;
 }

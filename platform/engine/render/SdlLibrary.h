@@ -35,6 +35,13 @@ struct SdlLibrary {
     decltype(&::SDL_RenderCopy) RenderCopy = nullptr;
     decltype(&::SDL_RenderPresent) RenderPresent = nullptr;
     decltype(&::SDL_PollEvent) PollEvent = nullptr;
+    // Audio capture, for the microphone.
+    decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
+    decltype(&::SDL_GetAudioDeviceName) GetAudioDeviceName = nullptr;
+    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&::SDL_DequeueAudio) DequeueAudio = nullptr;
+    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
 
     // The functions, mapped once per process; null, with the reason in `error`, when the library
     // cannot be loaded.

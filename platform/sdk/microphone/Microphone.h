@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ public:
     virtual int GetPosition(const std::string& device) = 0;
     // Stops the recording; the clip keeps what was written.
     virtual void End(const std::string& device) = 0;
+
+protected:
+    // False (logged) for a length or frequency no clip can hold.
+    static bool CanRecord(int lengthSeconds, int frequency);
+    // Runs `work` in every audio phase of the running Runtime, once per `attached` token: the
+    // token expires with that Runtime, and the next call attaches to the one running then.
+    static void AttachToFrame(std::weak_ptr<void>& attached, std::function<void()> work);
 };
 
 }  // namespace sdk::microphone

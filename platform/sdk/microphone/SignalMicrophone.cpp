@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "sdk/Backends.h"
@@ -72,17 +71,6 @@ void Advance(State& state) {
     }
 }
 
-void AttachToFrame(const std::shared_ptr<State>& state) {
-    if (!state->attached.expired()) return;
-    auto* runtime = engine::Runtime::Current();
-    if (!runtime) return;
-    auto alive = std::make_shared<char>(0);
-    state->attached = alive;
-    runtime->AddPhaseWork(engine::FramePhase::Audio, [weak = std::weak_ptr<State>(state), alive] {
-        if (const auto locked = weak.lock()) Advance(*locked);
-    });
-}
-
 }  // namespace
 
 SignalMicrophone::SignalMicrophone() : _state(std::make_shared<detail::SignalMicrophoneState>()) {}
@@ -122,15 +110,13 @@ std::shared_ptr<CaptureClip> SignalMicrophone::Start(const std::string& device, 
         engine::Debug::LogError(std::string(LogPrefix) + "there is no microphone named \"" + device + "\"");
         return nullptr;
     }
-    if (lengthSeconds < 1 || frequency < 1 || static_cast<long long>(lengthSeconds) * frequency > (1LL << 28)) {
-        engine::Debug::LogError(std::string(LogPrefix) + "cannot record " + std::to_string(lengthSeconds) + " s at " +
-                                std::to_string(frequency) + " Hz");
-        return nullptr;
-    }
+    if (!CanRecord(lengthSeconds, frequency)) return nullptr;
     End(found->name);
     auto clip = std::make_shared<CaptureClip>(found->name, 1, frequency, lengthSeconds * frequency, loop);
     state.recordings.push_back({found->name, clip, engine::Time::realtimeSinceStartupAsDouble(), 0});
-    AttachToFrame(_state);
+    AttachToFrame(_state->attached, [weak = std::weak_ptr<State>(_state)] {
+        if (const auto locked = weak.lock()) Advance(*locked);
+    });
     return clip;
 }
 

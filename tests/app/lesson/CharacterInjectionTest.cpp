@@ -13,7 +13,7 @@
 #include "app/lesson/ConnectActivityLoader.h"
 #include "app/lesson/ConnectCardsActivity.h"
 #include "app/lesson/ReadActivityLoader.h"
-#include "app/lesson/ReadCharacterLesson.h"
+#include "app/lesson/activities/ReadCharacterLesson.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/GeneralDrawingActivity.h"

@@ -221,7 +221,7 @@ TEST_F(SkipCharacterControllerTest, AConfirmedSkipPausesTheSceneAndTheNextSector
     auto& voice = SonelVoiceManager::Instance();
     voice.Initialize();
     int results = 0;
-    ASSERT_TRUE(voice.StartEvaluation("人", [&](int) { ++results; }));
+    ASSERT_TRUE(voice.StartEvaluation("人", {}, [&](const IEvaluationResult&) { ++results; }, {}, {}));
     Core::ActivitySoundManager::ToggleCanPlay(true);
 
     controller->HandleLessonInitialize(LessonType::Lesson, 1, 1, SectorLoadType::Path, 2, false, false, {});

@@ -159,9 +159,10 @@ TEST_F(ContentPrefabsTest, LaterLessonSectorsTapAndDragBeforeTheirClose) {
     manager->FindActivities();
     std::vector<std::string> steps;
     for (auto* activity : manager->ActivityList()) steps.push_back(dynamic_cast<engine::Component*>(activity)->gameObject()->name());
-    ASSERT_GE(steps.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(steps.end() - 5, steps.end()),
-              (std::vector<std::string>{"TapCharacter", "DragPicture", "Write", "HideSkip", "End"}));
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(steps.end() - 6, steps.end()),
+              (std::vector<std::string>{"TapCharacter", "DragPicture", "Write", "ReadAloud", "HideSkip", "End"}))
+        << "a lesson's first sector reads its character aloud after the writing";
     int right = 0;
     for (auto* object : sector->GetComponentsInChildren<TB::QL::Lesson::GeneralTapObject>(true)) right += object->IsCorrect() ? 1 : 0;
     EXPECT_EQ(right, 1);

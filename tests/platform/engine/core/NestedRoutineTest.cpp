@@ -53,7 +53,8 @@ Routine Inner(Wait wait, int item, Counters* counters) {
         case Wait::Realtime: co_await engine::WaitForSecondsRealtime(0.05f); break;
         case Wait::PolledUntil: {
             const int until = engine::Time::frameCount() + 2 + item % 2;
-            co_await engine::WaitUntil([until] { return engine::Time::frameCount() >= until; });
+            const auto due = [until] { return engine::Time::frameCount() >= until; };
+            co_await engine::WaitUntil(due);
             break;
         }
         case Wait::Task: co_await WaitFrames(1 + item % 2); break;

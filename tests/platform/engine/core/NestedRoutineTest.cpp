@@ -20,13 +20,14 @@ class Host : public engine::Behaviour {};
 // How the innermost routine of a chain waits.
 enum class Wait { None, NextFrame, Seconds, Realtime, PolledUntil, Task, TaskPolled, EndOfFrame };
 // What happens to the outermost routine while the chain runs.
-enum class End { RunsOut, StopCoroutine, StopAll, Deactivate, DestroyOwner, DestroyImmediate };
+enum class End { RunsOut, StopCoroutine, StopAll, Deactivate, DestroyOwner, DestroyImmediate, StopFromInside, DestroyFromInside };
 
 struct Counters {
     int innerEnded = 0;
     int middleEnded = 0;
     int itemsDone = 0;
     bool outerEnded = false;
+    std::function<void()> afterSecondItem;  // runs inside the chain, between two nested awaits
 };
 
 Task<int> WaitFrames(int frames) {
@@ -79,7 +80,9 @@ Routine Outer(Wait wait, int items, Counters* counters) {
     for (int i = 0; i < items; ++i) {
         // Too big to sit inside the std::function: its copy lives on the heap. Named, not written
         // in the await: g++ 12 destroys a capturing lambda inside a co_await operand twice.
-        std::function<void(int)> done = [counters, keep = std::make_shared<int>(i)](int) { ++counters->itemsDone; };
+        std::function<void(int)> done = [counters, keep = std::make_shared<int>(i)](int) {
+            if (++counters->itemsDone == 2 && counters->afterSecondItem) counters->afterSecondItem();
+        };
         co_await Middle(wait, i, counters, std::move(done));
     }
     counters->outerEnded = true;
@@ -94,23 +97,28 @@ TEST_F(NestedRoutineTest, ALoopOfNestedAwaitsResumesEachFrameOnceAndNeverAfterIt
     constexpr int Items = 5;
     const Wait waits[] = {Wait::None,        Wait::NextFrame, Wait::Seconds,    Wait::Realtime,
                           Wait::PolledUntil, Wait::Task,      Wait::TaskPolled, Wait::EndOfFrame};
-    const End ends[] = {End::RunsOut,    End::StopCoroutine, End::StopAll,
-                        End::Deactivate, End::DestroyOwner,  End::DestroyImmediate};
+    const End ends[] = {End::RunsOut,      End::StopCoroutine,    End::StopAll,        End::Deactivate,
+                        End::DestroyOwner, End::DestroyImmediate, End::StopFromInside, End::DestroyFromInside};
     for (const Wait wait : waits) {
         for (const End end : ends) {
             SCOPED_TRACE(::testing::Message() << "wait " << static_cast<int>(wait) << ", end " << static_cast<int>(end));
             auto* go = GameObject::Create("Host");
             auto* host = go->AddComponent<Host>();
             Counters counters, neighbour;
+            if (end == End::StopFromInside) counters.afterSecondItem = [host] { host->StopAllCoroutines(); };
+            if (end == End::DestroyFromInside) counters.afterSecondItem = [go] { engine::Destroy(go); };
             // A second chain beside it, so slots freed by the first are taken again meanwhile.
             auto* other = GameObject::Create("Other")->AddComponent<Host>();
             other->StartCoroutine(Outer(wait, Items, &neighbour));
             auto handle = host->StartCoroutine(Outer(wait, Items, &counters));
 
-            if (end != End::RunsOut) {
+            const bool fromInside = end == End::StopFromInside || end == End::DestroyFromInside;
+            if (end != End::RunsOut && !fromInside) {
                 RunUntil([&] { return counters.itemsDone >= 2 || counters.outerEnded; }, 5.0f);
                 switch (end) {
-                    case End::RunsOut: break;
+                    case End::RunsOut:
+                    case End::StopFromInside:
+                    case End::DestroyFromInside: break;
                     case End::StopCoroutine: host->StopCoroutine(handle); break;
                     case End::StopAll: host->StopAllCoroutines(); break;
                     case End::Deactivate: go->SetActive(false); break;
@@ -128,7 +136,10 @@ TEST_F(NestedRoutineTest, ALoopOfNestedAwaitsResumesEachFrameOnceAndNeverAfterIt
             EXPECT_FALSE(handle.IsRunning());
             EXPECT_EQ(counters.innerEnded, counters.middleEnded) << "each inner end resumed its parent once";
             EXPECT_EQ(counters.middleEnded, counters.itemsDone);
-            if (end == End::RunsOut || wait == Wait::None) {
+            if (end == End::StopFromInside) {
+                EXPECT_FALSE(counters.outerEnded);
+                EXPECT_EQ(counters.itemsDone, 2) << "stopped inside its second item";
+            } else if (end == End::RunsOut || wait == Wait::None) {
                 EXPECT_TRUE(counters.outerEnded);
                 EXPECT_EQ(counters.itemsDone, Items);
             } else {
@@ -137,7 +148,9 @@ TEST_F(NestedRoutineTest, ALoopOfNestedAwaitsResumesEachFrameOnceAndNeverAfterIt
             }
             EXPECT_EQ(runtime().scheduler().LiveCount(), 0);
             engine::DestroyImmediate(other->gameObject());
-            if (end != End::DestroyOwner && end != End::DestroyImmediate) engine::DestroyImmediate(go);
+            if (end != End::DestroyOwner && end != End::DestroyImmediate && end != End::DestroyFromInside) {
+                engine::DestroyImmediate(go);
+            }
         }
     }
 }

@@ -52,9 +52,11 @@ LessonBackgroundLoader* SceneLoader() {
 }
 
 engine::Routine ReportWhenUncovered(LessonBackgroundLoader* loader, LessonBackgroundType type) {
-    co_await engine::WaitUntil([loader] { return loader->IsScreenCovered; });
+    const auto covered = [loader] { return loader->IsScreenCovered; };
+    co_await engine::WaitUntil(covered);
     Say("screen covered for " + ToString(type));
-    co_await engine::WaitUntil([loader] { return !loader->IsBackgroundLoading && !loader->transitionIn && !loader->IsScreenCovered; });
+    const auto uncovered = [loader] { return !loader->IsBackgroundLoading && !loader->transitionIn && !loader->IsScreenCovered; };
+    co_await engine::WaitUntil(uncovered);
     auto* background = loader->Background(type);
     if (background && background->gameObject()->activeInHierarchy()) {
         Say("background " + ToString(type) + " shown behind its cover, the screen uncovered");

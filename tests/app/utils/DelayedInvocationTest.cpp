@@ -148,7 +148,8 @@ TEST_F(DelayedInvocationTest, TasksAndRoutinesWaitForEachOther) {
 }
 
 engine::Task<int> FailLater(bool* go) {
-    co_await engine::WaitUntil([go] { return *go; });
+    const auto goes = [go] { return *go; };
+    co_await engine::WaitUntil(goes);
     throw std::runtime_error("load failed");
 }
 

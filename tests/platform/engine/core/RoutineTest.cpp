@@ -94,9 +94,10 @@ TEST_F(RoutineTest, WaitUntilWaitWhileAndEndOfFrame) {
     auto routine = [](bool* flag, std::vector<std::string>* j) -> Routine {
         co_await engine::WaitUntil([] { return true; });  // already true: no wait
         j->push_back("until-ready");
-        co_await engine::WaitUntil([flag] { return *flag; });
+        const auto set = [flag] { return *flag; };
+        co_await engine::WaitUntil(set);
         j->push_back("until");
-        co_await engine::WaitWhile([flag] { return *flag; });
+        co_await engine::WaitWhile(set);
         j->push_back("while");
         co_await engine::WaitForEndOfFrame();
         j->push_back("end-of-frame");

@@ -1,5 +1,7 @@
 #include "app/lesson/LessonAdvanceSector.h"
 
+#include "app/activities/ActivityManagerBehaviour.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -167,8 +169,16 @@ void LessonAdvanceSector::StartSector(FinishCallback finished, CharacterFinishCa
         });
         return;
     }
-    // The nested managers' behaviours report their characters (and the energy star) once those
-    // behaviours exist; the main manager runs the sector's frame.
+    // Each active nested manager's behaviour reports its character, and shows the energy star once
+    // all of its activities have ended; the main manager runs the sector's frame.
+    for (auto* behaviour : gameObject()->GetComponentsInChildren<Core::ActivityManagerBehaviour>(false)) {
+        behaviour->OnMainActivityFinish.Add(engine::Event<int, bool>::Handler(this, [characterFinished](int id, bool useSkip) {
+            if (characterFinished) characterFinished(id, useSkip);
+        }));
+        behaviour->OnAllActivitiesFinished.Add(engine::Event<int, bool>::Handler(this, [this](int id, bool) {
+            StartCoroutine(LearningTask::EnergyStarUIController::Instance().TryToShowLessonEnergyStarBoard(id));
+        }));
+    }
     LessonSector::StartSector(std::move(finished), std::move(characterFinished));
 }
 

@@ -7,6 +7,7 @@
 
 #include "../data/LearningDataFixture.h"
 #include "MascotContent.h"
+#include "app/activities/ActivityManagerBehaviour.h"
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/ActivityManager.h"
 #include "app/data/ContinueStudyUtility.h"
@@ -227,6 +228,20 @@ TEST_F(AdvanceSectorTest, AReviewOfPositionTwoPreparesAndRunsOnlySubTwo) {
     EXPECT_THAT(reported, ElementsAre(13));
     EXPECT_TRUE(finished);
     EXPECT_EQ(subActivities[0]->State(), Core::Activity::ActivityState::NotInitialize) << "no other sub ran";
+}
+
+TEST_F(AdvanceSectorTest, TheNestedManagersBehavioursReportTheirCharactersToTheLesson) {
+    Build(2);
+    auto* first = Add<Core::ActivityManagerBehaviour>("Part0", main->transform());
+    auto* hidden = Add<Core::ActivityManagerBehaviour>("Part1", main->transform());
+    hidden->gameObject()->SetActive(false);
+    ASSERT_TRUE(Prepare(sector, Data(LessonType::LessonAdvance, {11, 12})));
+    std::vector<std::pair<int, bool>> reported;
+    sector->StartSector([] {}, [&](int id, bool useSkip) { reported.emplace_back(id, useSkip); });
+    first->OnMainActivityFinish.Invoke(12, true);
+    hidden->OnMainActivityFinish.Invoke(99, true);
+    EXPECT_THAT(reported, ::testing::Contains(std::make_pair(12, true))) << "the skip flag is passed on";
+    EXPECT_THAT(reported, ::testing::Not(::testing::Contains(std::make_pair(99, true)))) << "only the active behaviours are the sector's";
 }
 
 TEST_F(AdvanceSectorTest, TheMainFlowAndASubNameWhatRunsNow) {

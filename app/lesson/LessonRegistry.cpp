@@ -8,6 +8,7 @@
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
+#include "app/lesson/LessonShutterEffect.h"
 #include "app/lesson/ResetSceneActivity.h"
 #include "app/lesson/SectorLastCommonState.h"
 #include "app/lesson/SkipCharacterController.h"
@@ -108,6 +109,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
     // The lesson scene's controller and the sector marker it reads.
     TypeRegistry::Register<Lesson>("Lesson");
+    TypeRegistry::Register<LessonShutterEffect>("LessonShutterEffect");
     TypeRegistry::Register<LessonEndSectorFlag>("LessonEndSectorFlag");
     TypeRegistry::Register<EmptyEndingActivity>("EmptyEndingActivity");
     TypeRegistry::Register<EndFlagActivity>("EndFlagActivity");

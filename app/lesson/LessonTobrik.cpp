@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/lesson/LessonUtils.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/utils/CommonUtils.h"
 
@@ -47,6 +48,7 @@ void LessonTobrik::TakePhoto(const std::string& photoName) {
 }
 
 void LessonTobrik::PrintPhoto(const std::string& photoName) {
+    if (auto* utils = LessonUtils::Instance()) utils->PlayShutterEffect(true);
     if (camera) camera->PrintPhoto(photoName);
 }
 

@@ -59,6 +59,11 @@ void LessonUtils::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void LessonUtils::PlayShutterEffect(bool playSFX) {
+    if (shutterEffect) shutterEffect->Play();
+    if (playSFX) PlayGeneralSound("QL_SFX_Shutter");
+}
+
 void LessonUtils::PlayGeneralSound(const std::string& name) {
     if (soundPlayer) soundPlayer->Play(name);
 }

@@ -9,6 +9,7 @@
 #include "app/lesson/LessonAnimalHolder.h"
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonReward.h"
+#include "app/lesson/LessonShutterEffect.h"
 #include "app/lesson/UISkipButton.h"
 #include "app/lesson/activities/LessonTeachingBoard.h"
 #include "app/shell/Transition/DarkMask.h"
@@ -45,6 +46,8 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Utils::EffectPlayer> smokeEffect;
     engine::Ref<Utils::EffectPlayer> carryOutMiddleEffect;
+    // The photo shutter; may be empty.
+    engine::Ref<LessonShutterEffect> shutterEffect;
     // Connected to the skip controller when the utilities start.
     engine::Ref<UISkipButton> skipButton;
 
@@ -78,9 +81,11 @@ public:
     void MoveCamera(const engine::Vector3& position, float duration, std::function<void()> callback, tween::Ease ease);
     void ShakeCamera(float duration, const engine::Vector3& strength, int vibrato, float randomness);
     void ChangeCameraSize(float size);
+    // The shutter's flash when one is set; with `playSFX` the shutter's click too.
+    void PlayShutterEffect(bool playSFX);
 
     ENGINE_FIELDS(backgroundLoader, tobrikHolder, nuboHolder, lessonReward, soundPlayer, teachingBoard, darkMask, mainCamera,
-                  smokeEffect, carryOutMiddleEffect, skipButton)
+                  smokeEffect, carryOutMiddleEffect, skipButton, shutterEffect)
 
 protected:
     void Start() override;

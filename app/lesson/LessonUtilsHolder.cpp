@@ -181,6 +181,8 @@ void LessonUtilsHolder::OnStart(const std::string& eventName, const std::string&
         } else {
             board->Hide({});
         }
+    } else if (eventName == "PlayShutterEffect") {
+        if (_utils) _utils->PlayShutterEffect(true);
     } else if (eventName == "ShakeCamera") {
         if (!_utils) return;
         const auto event = ParseStringToShake(eventParam);

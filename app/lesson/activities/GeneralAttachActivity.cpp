@@ -244,7 +244,8 @@ engine::Routine GeneralAttachActivity::AutoFinishFlow() {
         auto collected = std::make_shared<bool>(false);
         area->CollectAllItems(itemsToAttach, [collected] { *collected = true; });
         engine::Ref<LessonAttachArea> waiting = area;
-        co_await engine::WaitUntil([collected, waiting] { return *collected || !waiting; });
+        const auto gathered = [collected, waiting] { return *collected || !waiting; };
+        co_await engine::WaitUntil(gathered);
     }
     DoFinish();
 }

@@ -215,7 +215,8 @@ engine::Routine GeneralTapActivity::AutoFinishRoutine() {
         object->StartInteract([reported](Core::FinishListener*) { *reported = true; });
         // The object may be gone before it reports.
         engine::Ref<GeneralTapObject> waiting = object;
-        co_await engine::WaitUntil([reported, waiting] { return *reported || !waiting; });
+        const auto done = [reported, waiting] { return *reported || !waiting; };
+        co_await engine::WaitUntil(done);
     }
     DoFinish();
 }

@@ -154,7 +154,8 @@ engine::Routine LessonAttachArea::CollectRemainingItemsFlow(std::vector<engine::
             if (self && flying && self->setParent && self->attachParent)
                 flying->transform()->SetParent(self->attachParent.get(), true);
         });
-        co_await engine::WaitUntil([arrived, flying] { return *arrived || !flying; });
+        const auto landed = [arrived, flying] { return *arrived || !flying; };
+        co_await engine::WaitUntil(landed);
     }
     if (callback) callback();
 }

@@ -141,7 +141,7 @@ std::vector<Channel> Channels(const Rest& rest) {
 
 using Keys = std::vector<std::pair<double, double>>;
 
-struct ClipSpec {
+struct ClipPlan {
     std::string name;
     double length;
     bool loop;
@@ -151,7 +151,7 @@ struct ClipSpec {
 std::string KeyOf(const char* path, const char* property) { return std::string(path) + "|" + property; }
 
 // The moves of every state, in the figure's own terms.
-std::vector<ClipSpec> Clips(const Rest& rest, bool tobrik) {
+std::vector<ClipPlan> Clips(const Rest& rest, bool tobrik) {
     const auto y = [&](Keys k) { return std::make_pair(KeyOf("Figure", "localPosition.y"), std::move(k)); };
     const auto sx = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.x"), std::move(k)); };
     const auto sy = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.y"), std::move(k)); };
@@ -166,7 +166,7 @@ std::vector<ClipSpec> Clips(const Rest& rest, bool tobrik) {
     const auto blinkOpen = [](Keys k) { return std::make_pair(KeyOf("Figure/Head/Eyes", "active"), std::move(k)); };
     const double f = rest.feetY;
     const double sit = -0.28;  // how far a seated figure sinks
-    std::vector<ClipSpec> clips = {
+    std::vector<ClipPlan> clips = {
         {"Idle", 2, true, {y({{0, 0}, {1, 0.04}, {2, 0}}), blinkShut({{0, 0}, {1.6, 1}, {1.75, 0}}), blinkOpen({{0, 1}, {1.6, 0}, {1.75, 1}})}},
         {"Ask", 1.2, false, {head({{0, 0}, {0.3, 12}, {1, 12}, {1.2, 0}}), right({{0, 0}, {0.3, 70}, {1, 70}, {1.2, 0}})}},
         {"Comfort", 1.4, false, {head({{0, 0}, {0.4, -8}, {1.1, -8}, {1.4, 0}}), left({{0, 0}, {0.4, -45}, {1.1, -45}, {1.4, 0}}), right({{0, 0}, {0.4, 45}, {1.1, 45}, {1.4, 0}})}},
@@ -205,16 +205,16 @@ Json KeysJson(const Keys& keys) {
     return out;
 }
 
-Json ClipJson(const ClipSpec& spec, const Rest& rest) {
+Json ClipJson(const ClipPlan& clip, const Rest& rest) {
     Json curves = Json::array();
     for (const Channel& channel : Channels(rest)) {
-        const auto it = spec.keys.find(KeyOf(channel.path, channel.property));
+        const auto it = clip.keys.find(KeyOf(channel.path, channel.property));
         // Paths run from the animator's object, the animal's root.
         curves.push_back({{"path", channel.path},
                           {"property", channel.property},
-                          {"keys", KeysJson(it != spec.keys.end() ? it->second : Keys{{0, channel.rest}})}});
+                          {"keys", KeysJson(it != clip.keys.end() ? it->second : Keys{{0, channel.rest}})}});
     }
-    return {{"name", spec.name}, {"length", spec.length}, {"wrapMode", spec.loop ? "Loop" : "ClampForever"}, {"curves", curves}};
+    return {{"name", clip.name}, {"length", clip.length}, {"wrapMode", clip.loop ? "Loop" : "ClampForever"}, {"curves", curves}};
 }
 
 Json Transition(const std::string& to, Json conditions, bool exitTime, double duration = 0.1) {

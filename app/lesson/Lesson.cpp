@@ -150,11 +150,16 @@ void Lesson::BuildScene() {
     lesson->WireScene(mainCamera, screen.camera, backButton);
 }
 
+namespace {
+constexpr const char* WritingSoundsList = "Sounds/Lists/WritingSounds";
+}  // namespace
+
 void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Core::UIBackButton* backButton) {
     uiBackButton = backButton;
     _uiCamera = uiCamera;
+    // The lesson's general sounds: the interface's, and the writing's finish chime and stroke names.
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", transform()),
-                                                 {Core::SceneSounds::UISoundsList}, false);
+                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList}, false);
     generalSoundPlayer = sounds;
     if (auto* utils = GetComponentInChildren<LessonUtils>(true)) {
         if (!utils->soundPlayer) utils->soundPlayer = sounds;

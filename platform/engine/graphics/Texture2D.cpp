@@ -67,6 +67,36 @@ bool PngChunksFitTheData(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+bool IsChunk(std::span<const std::uint8_t> bytes, size_t at, const char* type) {
+    return std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8,
+                      reinterpret_cast<const std::uint8_t*>(type));
+}
+
+// An empty IDAT chunk is legal but the decoder copies its zero bytes from a buffer it has not
+// made yet; dropping such chunks changes nothing in the picture. Call after PngChunksFitTheData.
+std::vector<std::uint8_t> WithoutEmptyPngDataChunks(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> out;
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return out;
+    bool dropped = false;
+    size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const size_t length = (static_cast<size_t>(bytes[at]) << 24) | (static_cast<size_t>(bytes[at + 1]) << 16) |
+                              (static_cast<size_t>(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length == 0 && IsChunk(bytes, at, "IDAT")) {
+            if (!dropped) out.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            dropped = true;
+        } else if (dropped) {
+            out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + 12 + length));
+        }
+        if (IsChunk(bytes, at, "IEND")) return out;
+        at += 12 + length;
+    }
+    if (dropped) out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return out;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(format) { Reinitialize(width, height); }
@@ -134,6 +164,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
                         ": corrupt data");
         return false;
     }
+    const std::vector<std::uint8_t> mended = WithoutEmptyPngDataChunks(bytes);
+    if (!mended.empty()) bytes = mended;
     int w = 0, h = 0, channels = 0;
     const auto* data = bytes.data();
     const int size = static_cast<int>(bytes.size());

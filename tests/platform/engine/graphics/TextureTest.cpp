@@ -76,6 +76,23 @@ TEST_F(TextureTest, CorruptFilesThatWouldMisleadTheDecoderAreRefused) {
     EXPECT_TRUE(log().Contains("corrupt data"));
 }
 
+// Empty data chunks are legal PNG; the decoder would read them from a buffer it has not made.
+TEST_F(TextureTest, APngWithEmptyDataChunksDecodesAsWithoutThem) {
+    Texture2D picture(4, 4);
+    picture.SetPixel(1, 2, {10, 200, 30, 255});
+    std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    const std::uint8_t emptyData[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    const auto firstChunkEnd = png.begin() + 8 + 12 + 13;  // the signature and IHDR
+    png.insert(firstChunkEnd, std::begin(emptyData), std::end(emptyData));
+    png.insert(png.end() - 12, std::begin(emptyData), std::end(emptyData));  // and one before IEND
+    Texture2D decoded;
+    ASSERT_TRUE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.GetPixels32(), picture.GetPixels32());
+    const std::string file = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/tests/fuzz/corpus/image_decode/png-empty-data-chunk.png");
+    Texture2D fuzzed(2, 2);
+    fuzzed.LoadImage(std::vector<std::uint8_t>(file.begin(), file.end()));  // refused or not, read safely
+}
+
 // A missing picture answers none without a word: the renderer names the ones a drawing misses.
 TEST_F(TextureTest, CacheLoadsContentPicturesOnceAndAnswersNoneForMissingOnes) {
     Texture2D source(4, 4);

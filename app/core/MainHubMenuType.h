@@ -24,4 +24,7 @@ enum class MainHubMenuType : int32_t {
 // Published on the framework bus when a hub menu opens (true) or closes (false).
 class MainHubMenuChangeEvent : public Base::EventAggregator::TBBaseEventBase<MainHubMenuType, bool> {};
 
+// Asks the window of that module to close; a module whose window is not open ignores it.
+class CloseModuleWindowEvent : public Base::EventAggregator::TBBaseEventBase<MainHubMenuType> {};
+
 }  // namespace TB::QL

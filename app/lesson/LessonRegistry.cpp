@@ -53,6 +53,7 @@
 #include "app/lesson/activities/CollectRiceWriting.h"
 #include "app/lesson/activities/PhaseCharacterRangeWriter.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/activities/SVGDragHinter.h"
 #include "app/lesson/activities/WordCard.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/lesson/activities/WriteCharacterUtility.h"
@@ -72,6 +73,7 @@ void LessonRegistry::RegisterTypes() {
     }
     // Materials and templates go with each world; registering them again changes nothing.
     WriteCharacterUtility::RegisterBuiltIns();
+    Quillora::Common::SVGDragHinter::RegisterMaterial();
     // A world that has them already keeps them.
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");

@@ -129,7 +129,7 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 // tap and attach steps before its writing; with `reading`, its character read aloud after it).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
-                       bool kit = false, bool reading = false) {
+                       bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {}) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (own) {
@@ -140,7 +140,7 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
         // Before the writing (or the close): the sector's closing steps are its last ones.
         if (kit)
             children.insert(children.end() - ((writtenId ? 3 : 2) + (reading ? 1 : 0)),
-                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
+                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own], *own, pictures)});
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
@@ -211,7 +211,7 @@ struct Sector {
 }  // namespace
 
 ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::MiniGameUnlockConfigs& miniGames,
-                                     const TB::QL::CharacterDictionary& dictionary) {
+                                     const TB::QL::CharacterDictionary& dictionary, const ContentActivities::PictureNames& pictures) {
     std::map<int, std::string> texts;
     for (const auto& character : dictionary.characters) texts[character.ID] = character.CharacterName;
     const auto charactersOf = [&](const std::vector<int32_t>& ids) {
@@ -243,8 +243,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
                 // the others also tap and drag, and their first sector ends with its character read aloud.
-                const bool more = info.LessonIndex > 1;
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0),
+                const bool more = ContentActivities::HasKit(info.LessonIndex);
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0, pictures),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {

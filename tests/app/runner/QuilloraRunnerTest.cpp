@@ -419,6 +419,77 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
     EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
 }
 
+// Lesson 2 with the touch script the content tool writes for it: each sector's character is
+// tapped among others (the first sector taps a wrong one first) and its picture dragged onto it
+// (the first drops the distractor there first), its strokes are traced and the first sector's
+// character is read aloud from the microphone's WAV file; the log tells each step's hints,
+// answers and finish, and the child's save holds the learned lesson.
+TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheChildsProgressIsSaved) {
+    const auto data = root / "data";
+    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+    engine::testing::LoopbackServer http;
+    content.Mount(http.server());
+    http.Start();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
+                   "--seconds", "175", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
+                   "no,yes,yes", "--scene", "Lesson", "--lesson", "2", "--microphone",
+                   std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"}),
+              0);
+    content.Stop();
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 2");
+    ASSERT_NE(at, std::string::npos) << err;
+    const auto expectInOrder = [&](const std::vector<std::string>& lines, const std::string& what) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << what << ": " << line << "\n" << err;
+        }
+    };
+    const std::string kit = "quillora: GeneralInteractActivity: ";
+    const std::vector<std::string> characters = {"大", "口", "日", "月", "山"};
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        const std::string& c = characters[k];
+        std::vector<std::string> tap = {kit + "TapCharacter hint state Hint", "quillora: activity TapCharacter (GeneralTapActivity) started"};
+        std::vector<std::string> drag = {kit + "DragPicture hint state Hint", "quillora: activity DragPicture (GeneralAttachActivity) started"};
+        if (k == 0) {
+            tap.insert(tap.end(), {kit + "TapCharacter tap on Tap_日", kit + "TapCharacter wrong answer", kit + "TapCharacter interaction hints on"});
+            drag.insert(drag.end(), {kit + "DragPicture drop of Distractor on Area_大: Failed", kit + "DragPicture wrong answer",
+                                     kit + "DragPicture interaction hints on"});
+        }
+        tap.insert(tap.end(), {kit + "TapCharacter tap on Tap_" + c, kit + "TapCharacter right answer",
+                               kit + "TapCharacter finishes with its reward", "quillora: activity TapCharacter (GeneralTapActivity) finished"});
+        drag.insert(drag.end(), {kit + "DragPicture drop of Picture_" + c + " on Area_" + c + ": Success", kit + "DragPicture right answer",
+                                 kit + "DragPicture finishes with its reward", "quillora: activity DragPicture (GeneralAttachActivity) finished"});
+        expectInOrder(tap, c);
+        expectInOrder(drag, c);
+        expectInOrder({"SVGCharacterWriting: character " + c + " written", "quillora: activity Write (WriteCharacterLesson) finished"}, c);
+        if (k == 0)
+            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceManager: final score 100",
+                           "quillora: ReadCharacterLesson: evaluate final score is 100", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
+                          c);
+        expectInOrder({"quillora: Lesson: MarkCharacterLearned: character " + std::to_string(6 + k) + "(unlearned) end."}, c);
+    }
+    expectInOrder({"quillora: Lesson: all characters learned.", "quillora: Lesson: task MainLesson of lesson 2 done.",
+                   "quillora: lesson 2 ended (lesson done); to the hub", "quillora: learning data saved to "},
+                  "the end");
+    EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    std::vector<int> learned;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
+    EXPECT_THAT(learned, ::testing::IsSupersetOf({6, 7, 8, 9, 10}));
+    int lessonTwoState = 0;
+    for (const auto& record : save["LessonsData"]["lessonDatas"])
+        if (record["ID"].get<int>() == 2) lessonTwoState = record["state"].get<int>();
+    EXPECT_GE(lessonTwoState, 30) << "lesson 2 is learned";
+    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(2));
+}
+
 // Lesson 1 skipped character by character through the skip controller: each skipped character is
 // marked, the skip in the last sector appends lesson 1's own ending, which plays, and the lesson
 // is completed and saved; as a lesson 1 finished by skip, its task stays open.

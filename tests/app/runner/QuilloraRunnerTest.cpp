@@ -74,6 +74,41 @@ protected:
         return argv;
     }
 
+    // A lesson played headless on the stepped clock at 1280 x 800 for `seconds`, with `extra` options:
+    // offline for the data fetch (the first answer plays offline), the mascots from the animal pack
+    // served as the development backend serves it, their download accepted. Its log.
+    std::string RunServedLesson(const std::filesystem::path& data, int lesson, int seconds, std::vector<std::string> extra) {
+        devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+        engine::testing::LoopbackServer http;
+        content.Mount(http.server());
+        http.Start();
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                         "--stepped-clock", "--seconds", std::to_string(seconds), "--screen", "1280x800",
+                                         "--remote-content", http.Url("/content"), "--dialog-answer", "no,yes,yes", "--scene",
+                                         "Lesson", "--lesson", std::to_string(lesson)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        content.Stop();
+        ::testing::internal::GetCapturedStdout();
+        return ::testing::internal::GetCapturedStderr();
+    }
+
+    // The child's save holds the lesson learned, its characters among the learned ones and its task done.
+    static void ExpectLessonLearned(const std::filesystem::path& data, int lesson, const std::vector<int>& characters) {
+        const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+        std::vector<int> learned;
+        for (const auto& record : save["CharactersData"]["characterDatas"])
+            if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
+        EXPECT_THAT(learned, ::testing::UnorderedElementsAreArray(characters));
+        int state = 0;
+        for (const auto& record : save["LessonsData"]["lessonDatas"])
+            if (record["ID"].get<int>() == lesson) state = record["state"].get<int>();
+        EXPECT_GE(state, 30) << "lesson " << lesson << " is learned";
+        EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(lesson)) << "the lesson's task is done";
+    }
+
     // A local settings file that points the backend configuration fetch (and, when given, the
     // privacy data) at `fetchUrl` / `privacyUrl`, after any `extra` members ("\"a\":{…},").
     std::string WriteBackendSettings(const std::string& fetchUrl, const std::string& privacyUrl = "",
@@ -370,22 +405,7 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
 // first run's world.)
 TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
-    // Offline for the data fetch (the first answer plays offline); the mascots come from the animal
-    // pack, served as the development backend serves it, and their download is accepted.
-    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
-    engine::testing::LoopbackServer http;
-    content.Mount(http.server());
-    http.Start();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
-                   "--seconds", "100", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
-                   "no,yes,yes", "--scene", "Lesson", "--lesson", "1", "--touch-script",
-                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"}),
-              0);
-    content.Stop();
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = RunServedLesson(data, 1, 100, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"});
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is True.");
     ASSERT_NE(at, std::string::npos) << err;
     const std::vector<std::pair<std::string, int>> characters = {{"一", 1}, {"二", 2}, {"三", 3}, {"十", 2}, {"人", 2}};
@@ -407,16 +427,7 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
 
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    std::vector<int> learned;
-    for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
-    EXPECT_THAT(learned, ::testing::UnorderedElementsAre(1, 2, 3, 4, 5));
-    int lessonOneState = 0;
-    for (const auto& record : save["LessonsData"]["lessonDatas"])
-        if (record["ID"].get<int>() == 1) lessonOneState = record["state"].get<int>();
-    EXPECT_GE(lessonOneState, 30) << "lesson 1 is learned";
-    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
+    ExpectLessonLearned(data, 1, {1, 2, 3, 4, 5});
 }
 
 // Lesson 2 with the touch script the content tool writes for it: each sector's character is
@@ -426,21 +437,9 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
 // answers and finish, and the child's save holds the learned lesson.
 TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
-    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
-    engine::testing::LoopbackServer http;
-    content.Mount(http.server());
-    http.Start();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
-                   "--seconds", "175", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
-                   "no,yes,yes", "--scene", "Lesson", "--lesson", "2", "--microphone",
-                   std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
-                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"}),
-              0);
-    content.Stop();
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = RunServedLesson(data, 2, 175,
+                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                                             std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 2");
     ASSERT_NE(at, std::string::npos) << err;
     const auto expectInOrder = [&](const std::vector<std::string>& lines, const std::string& what) {
@@ -478,16 +477,7 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
                   "the end");
     EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
 
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    std::vector<int> learned;
-    for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
-    EXPECT_THAT(learned, ::testing::IsSupersetOf({6, 7, 8, 9, 10}));
-    int lessonTwoState = 0;
-    for (const auto& record : save["LessonsData"]["lessonDatas"])
-        if (record["ID"].get<int>() == 2) lessonTwoState = record["state"].get<int>();
-    EXPECT_GE(lessonTwoState, 30) << "lesson 2 is learned";
-    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(2));
+    ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
 }
 
 // Lesson 1 skipped character by character through the skip controller: each skipped character is

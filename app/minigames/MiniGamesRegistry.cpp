@@ -2,9 +2,13 @@
 
 #include "app/minigames/AnimalSoundHelper.h"
 #include "app/minigames/AttachPointModel.h"
+#include "app/minigames/ButtonChoice.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
+#include "app/minigames/TapActivity.h"
+#include "app/minigames/TapObject.h"
 #include "app/minigames/UI/MiniGameProgressBar.h"
 #include "app/minigames/UI/ProgressItem.h"
+#include "app/minigames/WordChoice.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -22,6 +26,11 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::MiniGameProgressBar>("MiniGameProgressBar");
     TypeRegistry::Register<Minigame::AnimalSoundHelper>("AnimalSoundHelper");
     TypeRegistry::Register<Minigame::AttachPointModel>("AttachPointModel");
+    TypeRegistry::Register<Minigame::ChoiceRenderer>("ChoiceRenderer");
+    TypeRegistry::Register<Minigame::WordChoice>("WordChoice");
+    TypeRegistry::Register<Minigame::ButtonChoice>("ButtonChoice");
+    TypeRegistry::Register<Minigame::TapObject>("TapObject");
+    TypeRegistry::Register<Minigame::TapActivity>("TapActivity");
 }
 
 }  // namespace TB::QL

@@ -4,6 +4,7 @@
 #include "app/minigames/AttachPointModel.h"
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
+#include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
 #include "app/minigames/UI/MiniGameProgressBar.h"
@@ -31,6 +32,7 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::ButtonChoice>("ButtonChoice");
     TypeRegistry::Register<Minigame::TapObject>("TapObject");
     TypeRegistry::Register<Minigame::TapActivity>("TapActivity");
+    TypeRegistry::Register<Cards::CharacterPracticeManager>("CharacterPracticeManager");
 }
 
 }  // namespace TB::QL

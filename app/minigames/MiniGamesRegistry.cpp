@@ -1,13 +1,38 @@
 #include "app/minigames/MiniGamesRegistry.h"
 
+#include "app/minigames/AnimalSoundHelper.h"
+#include "app/minigames/AttachPointModel.h"
+#include "app/minigames/ButtonChoice.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
+#include "app/minigames/Practice/CharacterPracticeManager.h"
+#include "app/minigames/TapActivity.h"
+#include "app/minigames/TapObject.h"
+#include "app/minigames/UI/MiniGameProgressBar.h"
+#include "app/minigames/UI/ProgressItem.h"
+#include "app/minigames/WordChoice.h"
 #include "app/shell/ShellLinks.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL {
 
 void MiniGamesRegistry::FillLinks() {
     Common::ShellLinks::CheckMiniGameAccess.Fill(
         [](std::function<void(bool)> answer) { MiniGameAccessibilityChecker::CheckAccessibility(answer); });
+}
+
+void MiniGamesRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    if (TypeRegistry::Find(typeid(Minigame::ProgressItem))) return;
+    TypeRegistry::Register<Minigame::ProgressItem>("ProgressItem");
+    TypeRegistry::Register<Minigame::MiniGameProgressBar>("MiniGameProgressBar");
+    TypeRegistry::Register<Minigame::AnimalSoundHelper>("AnimalSoundHelper");
+    TypeRegistry::Register<Minigame::AttachPointModel>("AttachPointModel");
+    TypeRegistry::Register<Minigame::ChoiceRenderer>("ChoiceRenderer");
+    TypeRegistry::Register<Minigame::WordChoice>("WordChoice");
+    TypeRegistry::Register<Minigame::ButtonChoice>("ButtonChoice");
+    TypeRegistry::Register<Minigame::TapObject>("TapObject");
+    TypeRegistry::Register<Minigame::TapActivity>("TapActivity");
+    TypeRegistry::Register<Cards::CharacterPracticeManager>("CharacterPracticeManager");
 }
 
 }  // namespace TB::QL

@@ -297,6 +297,7 @@ void AppRegistry::RegisterContentTypes() {
     SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
     Lesson::LessonRegistry::RegisterTypes();
     Lesson::LessonTester::RegisterContentType();
+    MiniGamesRegistry::RegisterTypes();
 }
 
 void AppRegistry::RegisterAll() {

@@ -173,7 +173,8 @@ protected:
         auto result = Await(service.DownloadDataForKid(1001, "ReLogIn", false));
         ASSERT_TRUE(result.Success);
         Await(service.MergeDataByUserChoice(1001, result.Data));
-        StepForRealTime(0.5);  // the upload the merge started
+        // The upload the merge started runs on; wait for its answer however slow the machine.
+        StepUntilRealTime([this] { return log().Count("start to upload character") == log().Count(" result is "); }, 10);
     }
     // A process restart with the child's live records as given, then a sign-in.
     void RestartAndSignIn(std::vector<CharacterData> records) {

@@ -67,6 +67,7 @@
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/HubRegistry.h"
+#include "app/hub/MainHubScene.h"
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
@@ -91,12 +92,14 @@ void AppRegistry::RegisterScenes() {
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
-    // The lesson scene has its own controller; until each other scene's comes, a stand-in lets the
-    // app move between them.
+    // The lesson scene and the main hub have their own controllers; until each other scene's
+    // comes, a stand-in lets the app move between them.
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
         if (scene == Common::SceneName::Lesson) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+        } else if (scene == Common::SceneName::MainHub) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { MainHub::MainHubScene::Build(); });
         } else {
             engine::SceneManager::Register(Common::ToString(scene),
                                            [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/data/RuntimeDataManager.h"
 #include "app/hub/FeedNuboLoader.h"
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/IconGridLayout.h"
@@ -123,9 +122,8 @@ void MainHubScene::Build() {
     UINode lesson = entries.Child("LessonButton").Position({-260.0f, 40.0f}).Size({760.0f, 420.0f});
     mainModule->characterUiButton = Face(lesson, "", 1, Color(1.0f, 0.8f, 0.35f, 1.0f), Ink);
     lesson.Child("Caption").Anchors({0.0f, 0.5f}, {1.0f, 1.0f}).AddText("识字课", 120)->SetColor(Ink);
-    lesson.Child("Lesson").Anchors({0.0f, 0.0f}, {1.0f, 0.5f})
-        .AddText("第 " + std::to_string(DataManagement::RuntimeDataManager::ProgressLessonID()) + " 课", 72)
-        ->SetColor(Ink);
+    mainModule->lessonNumber = lesson.Child("Lesson").Anchors({0.0f, 0.0f}, {1.0f, 0.5f}).AddText("", 72);
+    mainModule->lessonNumber->SetColor(Ink);
     for (const char* name : {"Caption", "Lesson"})
         lesson.gameObject()->transform()->Find(name)->gameObject()->GetComponent<engine::ui::Text>()->SetRaycastTarget(false);
     mainModule->pinyinButton = EntryButton(entries, "PinyinButton", "拼音", {440.0f, 150.0f}, Color(0.62f, 0.82f, 1.0f, 1.0f));
@@ -142,9 +140,7 @@ void MainHubScene::Build() {
                                             Color(1.0f, 0.66f, 0.55f, 1.0f), nullptr));
     utils->uIButtons.push_back(
         BottomButton(row, UIButton::Type::GradeRead, "GradeReadButton", "绘本", 300.0f, Color(0.98f, 0.9f, 0.5f, 1.0f), gradeRead->gameObject()));
-    utils->uIButtons.push_back(
-        BottomButton(row, UIButton::Type::Ocr, "OcrButton", "拍照识字", 600.0f, Color(0.7f, 0.9f, 0.85f, 1.0f), nullptr));
-    utils->uIButtons.push_back(BottomButton(row, UIButton::Type::FeedNubo, "FeedNuboButton", "喂 Nubo", 900.0f,
+    utils->uIButtons.push_back(BottomButton(row, UIButton::Type::FeedNubo, "FeedNuboButton", "喂 Nubo", 600.0f,
                                             Color(1.0f, 0.78f, 0.9f, 1.0f), feedNubo->gameObject()));
     auto* layout = row.Add<IconGridLayout>();
     for (const auto& button : utils->uIButtons) layout->icons.emplace_back(button->buttonVisual->transform());

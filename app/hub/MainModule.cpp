@@ -1,5 +1,7 @@
 #include "app/hub/MainModule.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
@@ -21,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace TB::QL::MainHub {
 
@@ -60,6 +63,9 @@ void MainModule::DoStartLogic(std::function<void(bool)> callback) {
     _enableFunction = true;
     _moduleRunning = true;
     if (characterUiButton) characterUiButton->SetInteractable(true);
+    // A new child has no progress lesson yet: the lesson entry then opens lesson 1.
+    if (lessonNumber)
+        lessonNumber->SetText("第 " + std::to_string(std::max(1, DataManagement::RuntimeDataManager::ProgressLessonID())) + " 课");
     ToggleButtons(true);
     if (callback) callback(true);
 }

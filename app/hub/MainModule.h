@@ -7,7 +7,8 @@
 
 namespace engine::ui {
 class Button;
-}
+class Text;
+}  // namespace engine::ui
 namespace TB::QL::Core {
 class TapChecker;
 class UICCModuleButton;
@@ -37,6 +38,8 @@ public:
     // Scene data. The lesson entry is a tap checker, or on a canvas a UI button.
     engine::Ref<Core::TapChecker> characterButton;
     engine::Ref<engine::ui::Button> characterUiButton;
+    // Where the entry names the lesson it leads to; may be missing.
+    engine::Ref<engine::ui::Text> lessonNumber;
     engine::Ref<Core::UICCModuleButton> pinyinButton;
     engine::Ref<Core::UICCModuleButton> _poemButton;
     // Parents' center, study center, gift center, referral, in this order.

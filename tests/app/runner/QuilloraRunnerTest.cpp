@@ -162,7 +162,7 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--window", "--headless"}, false, "", "--window excludes --headless"},
         {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
         {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
-        {{"--lesson", "1", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson", "1", "--scene", "Book"}, false, "", "give --scene Lesson"},
         {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };

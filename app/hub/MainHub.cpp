@@ -44,23 +44,6 @@ bool IsGradeRead(const MainHubModule* module) { return module && module->ModuleT
 bool IsLibrary(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::CharacterLibrary; }
 bool IsOcr(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::Ocr; }
 
-const char* MenuName(MainHubMenuType type) {
-    switch (type) {
-        case MainHubMenuType::Album: return "Album";
-        case MainHubMenuType::CharacterLibrary: return "CharacterLibrary";
-        case MainHubMenuType::DailyTask: return "DailyTask";
-        case MainHubMenuType::FeedNubo: return "FeedNubo";
-        case MainHubMenuType::GradeRead: return "GradeRead";
-        case MainHubMenuType::MiniGame: return "MiniGame";
-        case MainHubMenuType::PhaseSelect: return "PhaseSelect";
-        case MainHubMenuType::StudyCenter: return "StudyCenter";
-        case MainHubMenuType::Pinyin: return "Pinyin";
-        case MainHubMenuType::Ocr: return "Ocr";
-        case MainHubMenuType::Main: return "Main";
-    }
-    return "Unknown";
-}
-
 void Log(const std::string& text, QLLogger::Type type = QLLogger::Type::Log) { QLLogger::Log(MainHubUtils::ClassName, text, type); }
 
 }  // namespace
@@ -256,7 +239,7 @@ void MainHub::ShowBackButton(bool doubleTap) {
 void MainHub::StartModule(MainHubModule* module, std::function<void(bool)> callback) {
     _currentActiveModule = module;
     if (!module) return;
-    Log(std::string("start module ") + MenuName(module->ModuleType()) + ".");
+    Log(std::string("start module ") + ToString(module->ModuleType()) + ".");
     module->StartModule(std::move(callback));
 }
 

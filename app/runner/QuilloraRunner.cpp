@@ -25,6 +25,7 @@
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/HubAnnouncer.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ClockOption.h"
@@ -459,6 +460,7 @@ int QuilloraRunner::Run(const Options& options) {
         engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
+        const HubAnnouncer hubAnnouncer;
         const LimitsAnnouncer limitsAnnouncer;
         const RemoteContentAnnouncer remoteContentAnnouncer;
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);

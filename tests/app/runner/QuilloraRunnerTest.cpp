@@ -87,6 +87,24 @@ protected:
         return settings.string();
     }
 
+    // Runs the app with the shipped content and the remote packs served on a loopback server, as
+    // the development backend serves them (`--remote-content` is added); answers stdout + stderr
+    // and keeps stderr in `err`.
+    std::string RunWithRemoteContent(std::vector<std::string> args, std::string& err) {
+        devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+        engine::testing::LoopbackServer http;
+        content.Mount(http.server());
+        http.Start();
+        args.insert(args.begin(), {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--remote-content", http.Url("/content")});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        content.Stop();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return out + err;
+    }
+
     std::filesystem::path root;
 };
 
@@ -371,21 +389,12 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
 TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
     // Offline for the data fetch (the first answer plays offline); the mascots come from the animal
-    // pack, served as the development backend serves it, and their download is accepted.
-    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
-    engine::testing::LoopbackServer http;
-    content.Mount(http.server());
-    http.Start();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
-                   "--seconds", "100", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
-                   "no,yes,yes", "--scene", "Lesson", "--lesson", "1", "--touch-script",
-                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"}),
-              0);
-    content.Stop();
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    // pack, and their download is accepted.
+    std::string err;
+    RunWithRemoteContent({"--data-dir", data.string(), "--stepped-clock", "--seconds", "100", "--screen", "1280x800",
+                          "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson", "1", "--touch-script",
+                          std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"},
+                         err);
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is True.");
     ASSERT_NE(at, std::string::npos) << err;
     const std::vector<std::pair<std::string, int>> characters = {{"一", 1}, {"二", 2}, {"三", 3}, {"十", 2}, {"人", 2}};
@@ -417,6 +426,29 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         if (record["ID"].get<int>() == 1) lessonOneState = record["state"].get<int>();
     EXPECT_GE(lessonOneState, 30) << "lesson 1 is learned";
     EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
+}
+
+// The child's road through the hub: the lesson entry, the lesson selection's button into lesson 1,
+// the lesson traced to its end (the trace script timed from the hub), back through the lesson
+// selection to the hub, and the character library opened from its bottom button.
+TEST_F(QuilloraRunnerTest, FromTheHubAChildPlaysLessonOneComesBackAndOpensTheCharacterLibrary) {
+    std::string err;
+    const std::string all = RunWithRemoteContent(
+        {"--data-dir", (root / "data").string(), "--stepped-clock", "--seconds", "130", "--screen", "1280x800", "--dialog-answer",
+         "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+         "LessonButton,StartLessonButton,LessonSelectCanvas/BackButton,LessonSelectCanvas/BackButton,CharacterLibraryButton",
+         "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/hub-lesson-1-trace.txt"},
+        err);
+    std::size_t at = err.find("quillora: hub: Main opened at ");
+    ASSERT_NE(at, std::string::npos) << all;
+    for (const char* line : {"quillora: loader: FadeOutFinish (MainHub -> LessonSelect)", "quillora: loader: FadeOutFinish (LessonSelect -> Lesson)",
+                             "quillora: Lesson: MarkCharacterLearned: character 5(unlearned) end.",
+                             "quillora: lesson 1 ended (lesson done); to the hub", "quillora: loader: FadeOutFinish (LessonSelect -> MainHub)",
+                             "quillora: hub: Main opened at ", "quillora: hub: Main closed at ", "quillora: hub: CharacterLibrary opened at "}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
 }
 
 // Lesson 1 skipped character by character through the skip controller: each skipped character is

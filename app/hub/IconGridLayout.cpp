@@ -7,11 +7,11 @@ namespace TB::QL::MainHub {
 
 void IconGridLayout::ArrangeIcons() {
     if (icons.empty() || !icons.front()) return;
-    const engine::Vector3 origin = icons.front()->position();
+    const engine::Vector3 origin = icons.front()->localPosition();
     int k = 0;
     for (const auto& icon : icons) {
         if (!icon || !icon->gameObject()->activeSelf()) continue;
-        icon->SetPosition(origin + engine::Vector3(offset.x * static_cast<float>(k), offset.y * static_cast<float>(k), 0.0f));
+        icon->SetLocalPosition(origin + engine::Vector3(offset.x * static_cast<float>(k), offset.y * static_cast<float>(k), 0.0f));
         ++k;
     }
 }

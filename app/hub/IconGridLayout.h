@@ -13,7 +13,8 @@ class Transform;
 namespace TB::QL::MainHub {
 
 // Lays out the bottom buttons: the k-th active icon goes to the first icon's place plus k times
-// `offset`; inactive icons keep theirs. Main thread only.
+// `offset`; inactive icons keep theirs. Places and offset are in the icons' parent's space (the
+// row), so the row keeps its shape however the canvas is scaled. Main thread only.
 class IconGridLayout : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Transform>> icons;

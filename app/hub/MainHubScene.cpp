@@ -144,8 +144,8 @@ void MainHubScene::Build() {
                                             Color(1.0f, 0.78f, 0.9f, 1.0f), feedNubo->gameObject()));
     auto* layout = row.Add<IconGridLayout>();
     for (const auto& button : utils->uIButtons) layout->icons.emplace_back(button->buttonVisual->transform());
-    // The layout's offset is in world units: one button and a gap apart on the canvas.
-    layout->offset = {300.0f * canvas.gameObject()->transform()->lossyScale().x, 0.0f};
+    // One button and a gap apart.
+    layout->offset = {300.0f, 0.0f};
     utils->bottomIconLayout = layout;
     utils->firstDayTapHintParent = lesson.gameObject()->transform();
     hub->utils = utils;

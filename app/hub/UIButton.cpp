@@ -96,11 +96,12 @@ void UIButton::ShowAppearAnimation(AppearDirection direction, std::function<void
         case AppearDirection::FromLeft: offset = {10.0f, 0.0f, 0.0f}; break;
         case AppearDirection::FromRight: offset = {-10.0f, 0.0f, 0.0f}; break;
     }
+    // The offset is in world units, as the camera sees it.
     engine::Transform* visual = buttonVisual->transform();
-    const engine::Vector3 rest = visual->localPosition();
-    visual->SetLocalPosition(rest - offset);
+    const engine::Vector3 rest = visual->position();
+    visual->SetPosition(rest - offset);
     visual->SetLocalScale({1.0f, 0.5f, 1.0f});
-    tween::LocalMove(visual, rest, AppearDuration)
+    tween::Move(visual, rest, AppearDuration)
         .SetDelay(AppearDelay)
         .SetEase(tween::Ease::OutBounce)
         .SetTarget(visual->gameObject())

@@ -66,6 +66,7 @@
 #include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "app/cards/CardsRegistry.h"
+#include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
 #include "app/hub/HubRegistry.h"
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
@@ -143,6 +144,7 @@ void AppRegistry::RegisterPrefabs() {
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     StudyCenterRegistry::RegisterPrefabs();
+    CharacterLibrary::CharacterLibraryRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
     engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
     SVGCharacter::CharacterRenderUtility::RegisterTemplates();
@@ -275,6 +277,7 @@ void AppRegistry::RegisterStartupHooks() {
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
+    CharacterLibrary::CharacterLibraryRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);

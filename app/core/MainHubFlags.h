@@ -10,6 +10,8 @@ struct MainHubFlags {
     static bool ShouldPlayShowMainHubUIAnimation;
     // A lesson was completed outside the tutorial: the hub shows its after-lesson hint once.
     static bool ShouldShowHintAfterLessonDone;
+    // Nubo was fed: the hub shows its hint once.
+    static bool ShouldShowMainHubHint;
 };
 
 }  // namespace TB::QL

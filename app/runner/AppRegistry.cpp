@@ -68,6 +68,7 @@
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
 #include "app/hub/HubRegistry.h"
+#include "app/hub/NuboFeeding/NuboFeeding.h"
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
@@ -92,12 +93,14 @@ void AppRegistry::RegisterScenes() {
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
-    // The lesson scene has its own controller; until each other scene's comes, a stand-in lets the
+    // The lesson and feeding scenes have their own controllers; until each other scene's comes, a stand-in lets the
     // app move between them.
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
         if (scene == Common::SceneName::Lesson) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+        } else if (scene == Common::SceneName::NuboFeeding) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { NuboFeeding::NuboFeeding::Build(); });
         } else {
             engine::SceneManager::Register(Common::ToString(scene),
                                            [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });

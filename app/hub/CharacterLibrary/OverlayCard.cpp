@@ -77,6 +77,7 @@ engine::Routine OverlayCard::ShowRenderFlow(int proficiency, int offset) {
     const float duration = static_cast<float>(std::abs(offset)) / 100.0f + 0.7f;
     UpdateProficiencyVisual(start);
     engine::ui::Image* mark = rising ? addScore.get() : minusScore.get();
+    if (engine::ui::Image* other = rising ? minusScore.get() : addScore.get()) other->gameObject()->SetActive(false);
     if (mark) {
         mark->gameObject()->SetActive(true);
         mark->SetAlpha(0.0f);

@@ -7,6 +7,9 @@
 #include "app/hub/CharacterLibrary/CharacterLibraryParentsLock.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryTabs.h"
 #include "app/hub/CharacterLibrary/LibraryGridHelper.h"
+#include "app/hub/CharacterLibrary/LibraryGridRow.h"
+#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/Text.h"
 #include "app/hub/CharacterLibrary/LibraryImportantLayout.h"
 #include "app/hub/CharacterLibrary/LibraryNormalLayout.h"
 #include "app/hub/CharacterLibrary/LibraryPopupWindow.h"
@@ -63,6 +66,19 @@ TEST_F(CharacterLibraryTest, FromTheHubButtonItOpensAtTheFirstPhaseAndKeepsASave
     EXPECT_TRUE(CharacterLibrary::SavedState().has_value());
     // The copybook cannot be produced: its button is not offered.
     EXPECT_FALSE(library->downloadButton->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterLibraryTest, TheListsRowsShowTheirWeekAndCharacters) {
+    auto* library = Open();
+    ASSERT_NE(library, nullptr);
+    RunFor(0.3f);
+    auto* first = library->normalLayout->_ringList->ItemList.at(0)->GetComponent<::LibraryGridRow>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->_chapterLabel->text(), "第1章");
+    ASSERT_TRUE(first->_characterCards.at(0)->MyCharacter);
+    EXPECT_EQ(first->_characterCards[0]->MyCharacter->ID, 1);
+    EXPECT_EQ(first->_characterCards[1]->GridType, CharacterGrid::Type::White);
+    EXPECT_FALSE(first->_characterCards[3]->gameObject()->activeSelf());
 }
 
 TEST_F(CharacterLibraryTest, TabsReloadTheGridAndTheSelectedTabDoesNothing) {

@@ -5,6 +5,7 @@
 #include "app/core/QLPlayerPrefsHelper.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/minigames/MiniGameManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -43,12 +44,6 @@ bool Store(const std::string& id, bool visible) {
     return true;
 }
 
-// Until the mini-game manager tells which games the child has unlocked, none is.
-std::vector<MiniGameType> UnlockedGames() { return {}; }
-constexpr MiniGameType GameTypes[] = {MiniGameType::Caterpillar, MiniGameType::ShootEgg,       MiniGameType::Surfing,
-                                      MiniGameType::ClearSea,    MiniGameType::IceCream,       MiniGameType::DancingMachine,
-                                      MiniGameType::MakingBun,   MiniGameType::EatingBun,      MiniGameType::PrizeClaw,
-                                      MiniGameType::HoneyBee,    MiniGameType::Postman,        MiniGameType::BalloonHouse};
 
 }  // namespace
 
@@ -63,7 +58,7 @@ bool BadgeManager::GetBadgeVisible(const std::string& id) { return QLPlayerPrefs
 
 void BadgeManager::SetBadgeVisible(const std::string& id, bool visible) { QLPlayerPrefsHelper::SetInt(KeyPrefix + id, visible ? 1 : 0); }
 
-void BadgeManager::Init() { Init(UnlockedGames()); }
+void BadgeManager::Init() { Init(MiniGameManager::GetUnlockedList()); }
 
 void BadgeManager::Init(const std::vector<MiniGameType>& unlockedGames) {
     auto& state = State();
@@ -71,7 +66,7 @@ void BadgeManager::Init(const std::vector<MiniGameType>& unlockedGames) {
     state.gradeReadIds.clear();
     state.lessonIds.clear();
     bool changed = false;
-    for (const MiniGameType type : GameTypes) {
+    for (const MiniGameType type : MiniGameManager::GameTypes) {
         const std::string id = MiniGameBadgeId(type);
         if (std::find(MiniGamesNotInMainHub.begin(), MiniGamesNotInMainHub.end(), id) != MiniGamesNotInMainHub.end()) continue;
         // A game still locked keeps its stored state rather than being marked seen, so it gets its

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/hub/CharacterLibraryModule.h"
 #include "app/hub/FeedNuboLoader.h"
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/IconGridLayout.h"
@@ -130,14 +131,15 @@ void MainHubScene::Build() {
     mainModule->_poemButton = EntryButton(entries, "PoemButton", "古诗", {440.0f, -70.0f}, Color(0.85f, 0.75f, 1.0f, 1.0f));
 
     // The other modules, in set-up order; each bottom button opens the module of its type.
+    auto* library = AddModule<CharacterLibraryModule>(modules, "CharacterLibraryModule");
     auto* gradeRead = AddModule<GradeReadModule>(modules, "GradeReadModule");
     auto* feedNubo = AddModule<FeedNuboLoader>(modules, "FeedNuboLoader");
-    hub->_modules = {mainModule, gradeRead, feedNubo};
+    hub->_modules = {mainModule, library, gradeRead, feedNubo};
 
     auto* utils = root->AddComponent<MainHubUtils>();
     UINode row = canvas.Child("BottomButtons").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({-420.0f, 150.0f}).Size({0.0f, 0.0f});
     utils->uIButtons.push_back(BottomButton(row, UIButton::Type::CharacterLibrary, "CharacterLibraryButton", "字库", 0.0f,
-                                            Color(1.0f, 0.66f, 0.55f, 1.0f), nullptr));
+                                            Color(1.0f, 0.66f, 0.55f, 1.0f), library->gameObject()));
     utils->uIButtons.push_back(
         BottomButton(row, UIButton::Type::GradeRead, "GradeReadButton", "绘本", 300.0f, Color(0.98f, 0.9f, 0.5f, 1.0f), gradeRead->gameObject()));
     utils->uIButtons.push_back(BottomButton(row, UIButton::Type::FeedNubo, "FeedNuboButton", "喂 Nubo", 600.0f,
@@ -150,6 +152,7 @@ void MainHubScene::Build() {
     utils->firstDayTapHintParent = lesson.gameObject()->transform();
     hub->utils = utils;
     hub->backButton = Core::UIBackButton::Place(canvas);
+    library->backButton = hub->backButton;
 }
 
 }  // namespace TB::QL::MainHub

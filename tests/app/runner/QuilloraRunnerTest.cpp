@@ -321,14 +321,14 @@ TEST_F(QuilloraRunnerTest, TheMixedSoundOfARunHoldsWhatTheChildsSoundSwitchesLet
         const auto wav = data / "run.wav";
         std::vector<std::string> args{"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
                                       "--stepped-clock", "--seconds", "16", "--audio-out", wav.string(), "--dialog-answer",
-                                      "no", "--ui-click", "StartButton,StudyCenterButton"};
+                                      "no,no", "--ui-click", "StartButton,StudyCenterButton"};
         if (!c.effects) args.insert(args.end(), {"--console", "1:TBGameSettings.Set SFX off"});
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(Run(args), 0);
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
-        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/StudyCenterButton"), std::string::npos) << out;
+        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/RightTopButtons/StudyCenterButton"), std::string::npos) << out;
         auto sound = engine::AudioClip::Decode(wav);
         ASSERT_TRUE(sound);
 
@@ -437,7 +437,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubAChildPlaysLessonOneComesBackAndOpensTheCha
         {"--data-dir", (root / "data").string(), "--stepped-clock", "--seconds", "130", "--screen", "1280x800", "--dialog-answer",
          "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
          "LessonButton,StartLessonButton,LessonSelectCanvas/BackButton,LessonSelectCanvas/BackButton,CharacterLibraryButton",
-         "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/hub-lesson-1-trace.txt"},
+         "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/hub-lesson-1-trace.txt", "--ui-dump", "end"},
         err);
     std::size_t at = err.find("quillora: hub: Main opened at ");
     ASSERT_NE(at, std::string::npos) << all;
@@ -449,6 +449,11 @@ TEST_F(QuilloraRunnerTest, FromTheHubAChildPlaysLessonOneComesBackAndOpensTheCha
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }
     EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    // The library on screen at the end: the five characters just learnt in plain cells, the next
+    // lesson's still greyed.
+    for (const char* learnt : {"\"CharacterGrid\" Image Button \"一\"", "\"CharacterGrid\" Image Button \"人\""})
+        EXPECT_NE(all.find(learnt), std::string::npos) << learnt << "\n" << all;
+    EXPECT_NE(all.find("\"CharacterGrid\" Image #DBDBDBFF Button \"大\""), std::string::npos) << all;
 }
 
 // Lesson 1 skipped character by character through the skip controller: each skipped character is
@@ -1240,15 +1245,15 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         {"center from the start scene", "MyCenterButton,FullScreenOverlay/CloseButton,StartButton", "parent",
          {"TBMyCenter: My center opened.", "TBMyCenter: My center closed.", "loader: FadeOutFinish (StartScene -> MainHub)"},
          ""},
-        {"center from the hub", "StartButton,MyCenterButton", "parent",
+        {"center from the hub", "StartButton,MyCenterButton", "no,parent",
          {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened."}, ""},
-        {"center refused", "StartButton,MyCenterButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"center refused", "StartButton,MyCenterButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "My center opened."},
-        {"invite page", "StartButton,ReferralButton", "parent",
+        {"invite page", "StartButton,ReferralButton", "no,parent",
          {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
           "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
-        {"invite page refused", "StartButton,ReferralButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -1257,7 +1262,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         const Output run = RunWithBackend(std::to_string(i), {"--seconds", "30", "--console", "0.5:TBBase.ToggleTestMode",
                                                               "--ui-click", c.clicks, "--dialog-answer", c.answer});
         EXPECT_EQ(run.code, 0);
-        EXPECT_NE(run.out.find(c.answer == "parent" ? "answering the parental gate as a parent"
+        EXPECT_NE(run.out.find(c.answer.ends_with("parent") ? "answering the parental gate as a parent"
                                                     : "answering the parental gate with child"),
                   std::string::npos)
             << run.out;
@@ -1272,7 +1277,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
 // brings the start scene back.
 TEST_F(BackendRunTest, ALogoutFromTheParentsCenterReturnsToTheStartSceneThroughTheLoader) {
     const Output run = RunWithBackend("logout", {"--seconds", "45", "--test-user", "--ui-click", "StartButton,MyCenterButton",
-                                                 "--dialog-answer", "parent,yes", "--console", "30:TBAccount.LogOut"});
+                                                 "--dialog-answer", "no,parent,yes", "--console", "30:TBAccount.LogOut"});
     EXPECT_EQ(run.code, 0);
     ExpectInOrder(run.out, {"answering the parental gate as a parent", "console: TBAccount.LogOut", "answering popup "});
     ExpectInOrder(run.err, {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened.",
@@ -1289,10 +1294,10 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
         std::vector<std::string> out, err;
     };
     const std::vector<Case> cases = {
-        {"login reminder", "UserGuide.ShowLoginReminderPopup", "yes,parent",
+        {"login reminder", "UserGuide.ShowLoginReminderPopup", "no,yes,parent",
          {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=UserGuideRegister", "LoginReminderPopup answered false"}},
-        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "yes,parent",
+        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "no,yes,parent",
          {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=WeChatForLearningReport, LockType=", "Result=Passed",
           "event WeChatBinding: From=BindingReminder_Report"}},
@@ -1310,7 +1315,7 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
     // A gate answer given while a popup shows is not the popup's.
     const Output run = RunWithBackend("reminder-parent", {"--seconds", "20", "--console", "0.5:TBBase.ToggleTestMode", "--console",
                                                           "12:UserGuide.ShowBindWeChatReminderPopup", "--ui-click",
-                                                          "StartButton", "--dialog-answer", "parent"});
+                                                          "StartButton", "--dialog-answer", "no,parent"});
     EXPECT_EQ(run.out.find("answering BindWeChatReminderPopup"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("BindWeChatReminderPopup answered"), std::string::npos) << run.err;
 }

@@ -261,7 +261,8 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
     manager->messageTemplate = &BuildMessage;
     manager->messageParent = messages.gameObject()->transform();
     window->popupMessageManager = manager;
-    window->soundPlayer = TBCommon::SoundPlayer::Create(root.gameObject(), {"Sounds/CharacterLibrary"}, false);
+    // The help voices have no recordings yet: the player has no list, and a help plays no voice.
+    window->soundPlayer = TBCommon::SoundPlayer::Create(root.gameObject(), {}, false);
     return root.gameObject();
 }
 

@@ -198,6 +198,8 @@ void BuildOverlay(CharacterLibrary* window, const UINode& root) {
     overlay->leftArrow = AddLabelButton(node, "LeftArrow", "‹", {0.5f, 0.5f}, {-480.0f, 20.0f}, {140.0f, 140.0f}, Panel, 96);
     overlay->rightArrow = AddLabelButton(node, "RightArrow", "›", {0.5f, 0.5f}, {480.0f, 20.0f}, {140.0f, 140.0f}, Panel, 96);
     window->overlay = overlay;
+    // Shown over the grid only while a card is open.
+    node.gameObject()->SetActive(false);
 }
 
 void BuildPopupWindow(CharacterLibrary* window, const UINode& root) {
@@ -217,6 +219,7 @@ void BuildPopupWindow(CharacterLibrary* window, const UINode& root) {
     popup->leftButtonAssets = {Color(0.8f, 0.8f, 0.8f, 1.0f), TabColor};
     popup->close = Common::Popup::QLPopupTemplates::AddCloseButton(card, "Close", {1.0f, 1.0f}, {-50.0f, -50.0f});
     window->popupWindow = popup;
+    node.gameObject()->SetActive(false);
 }
 
 engine::GameObject* BuildMessage(engine::Transform* parent) {
@@ -258,7 +261,8 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
     manager->messageTemplate = &BuildMessage;
     manager->messageParent = messages.gameObject()->transform();
     window->popupMessageManager = manager;
-    window->soundPlayer = TBCommon::SoundPlayer::Create(root.gameObject(), {"Sounds/CharacterLibrary"}, false);
+    // The help voices have no recordings yet: the player has no list, and a help plays no voice.
+    window->soundPlayer = TBCommon::SoundPlayer::Create(root.gameObject(), {}, false);
     return root.gameObject();
 }
 

@@ -52,7 +52,7 @@ void NuboFeeding::Build() {
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.8f, 0.92f, 0.98f, 1.0f))->SetRaycastTarget(false);
     UINode nubo = canvas.Child("Nubo").Position({-300.0f, -40.0f}).Size({420.0f, 420.0f});
     nubo.AddImage(Color(0.55f, 0.78f, 0.95f, 1.0f))->SetRaycastTarget(false);
-    nubo.Child("Name").Stretch().AddText("Nubo", 96)->SetColor(Color(1, 1, 1, 1));
+    nubo.Child("Name").Stretch().AddText("Nubo", 96)->SetColor(Color(0.1f, 0.2f, 0.35f, 1.0f));
     UINode plate = canvas.Child("FoodList").Position({320.0f, -120.0f}).Size({300.0f, 300.0f});
 
     auto* root = engine::GameObject::Create(SceneName);

@@ -78,21 +78,13 @@ protected:
     // offline for the data fetch (the first answer plays offline), the mascots from the animal pack
     // served as the development backend serves it, their download accepted. Its log.
     std::string RunServedLesson(const std::filesystem::path& data, int lesson, int seconds, std::vector<std::string> extra) {
-        devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
-        engine::testing::LoopbackServer http;
-        content.Mount(http.server());
-        http.Start();
-        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
-                                         "--stepped-clock", "--seconds", std::to_string(seconds), "--screen", "1280x800",
-                                         "--remote-content", http.Url("/content"), "--dialog-answer", "no,yes,yes", "--scene",
-                                         "Lesson", "--lesson", std::to_string(lesson)};
+        std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", std::to_string(seconds),
+                                         "--screen", "1280x800", "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson",
+                                         std::to_string(lesson)};
         args.insert(args.end(), extra.begin(), extra.end());
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(Run(args), 0);
-        content.Stop();
-        ::testing::internal::GetCapturedStdout();
-        return ::testing::internal::GetCapturedStderr();
+        std::string err;
+        RunWithRemoteContent(std::move(args), err);
+        return err;
     }
 
     // The child's save holds the lesson learned, its characters among the learned ones and its task done.
@@ -120,6 +112,24 @@ protected:
         if (!privacyUrl.empty()) out << R"(,"TBPrivacyPolicyUrls":{"ProductionUrl":")" << privacyUrl << R"("})";
         out << "}";
         return settings.string();
+    }
+
+    // Runs the app with the shipped content and the remote packs served on a loopback server, as
+    // the development backend serves them (`--remote-content` is added); answers stdout + stderr
+    // and keeps stderr in `err`.
+    std::string RunWithRemoteContent(std::vector<std::string> args, std::string& err) {
+        devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+        engine::testing::LoopbackServer http;
+        content.Mount(http.server());
+        http.Start();
+        args.insert(args.begin(), {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--remote-content", http.Url("/content")});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        content.Stop();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return out + err;
     }
 
     std::filesystem::path root;
@@ -197,7 +207,7 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--window", "--headless"}, false, "", "--window excludes --headless"},
         {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
         {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
-        {{"--lesson", "1", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson", "1", "--scene", "Book"}, false, "", "give --scene Lesson"},
         {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
@@ -338,14 +348,14 @@ TEST_F(QuilloraRunnerTest, TheMixedSoundOfARunHoldsWhatTheChildsSoundSwitchesLet
         const auto wav = data / "run.wav";
         std::vector<std::string> args{"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
                                       "--stepped-clock", "--seconds", "16", "--audio-out", wav.string(), "--dialog-answer",
-                                      "no", "--ui-click", "StartButton,StudyCenterButton"};
+                                      "no,no", "--ui-click", "StartButton,StudyCenterButton"};
         if (!c.effects) args.insert(args.end(), {"--console", "1:TBGameSettings.Set SFX off"});
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(Run(args), 0);
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
-        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/StudyCenterButton"), std::string::npos) << out;
+        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/RightTopButtons/StudyCenterButton"), std::string::npos) << out;
         auto sound = engine::AudioClip::Decode(wav);
         ASSERT_TRUE(sound);
 
@@ -478,6 +488,34 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
     EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
 
     ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
+}
+
+// The child's road through the hub: the lesson entry, the lesson selection's button into lesson 1,
+// the lesson traced to its end (the trace script timed from the hub), back through the lesson
+// selection to the hub, and the character library opened from its bottom button.
+TEST_F(QuilloraRunnerTest, FromTheHubAChildPlaysLessonOneComesBackAndOpensTheCharacterLibrary) {
+    std::string err;
+    const std::string all = RunWithRemoteContent(
+        {"--data-dir", (root / "data").string(), "--stepped-clock", "--seconds", "130", "--screen", "1280x800", "--dialog-answer",
+         "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+         "LessonButton,StartLessonButton,LessonSelectCanvas/BackButton,LessonSelectCanvas/BackButton,CharacterLibraryButton",
+         "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/hub-lesson-1-trace.txt", "--ui-dump", "end"},
+        err);
+    std::size_t at = err.find("quillora: hub: Main opened at ");
+    ASSERT_NE(at, std::string::npos) << all;
+    for (const char* line : {"quillora: loader: FadeOutFinish (MainHub -> LessonSelect)", "quillora: loader: FadeOutFinish (LessonSelect -> Lesson)",
+                             "quillora: Lesson: MarkCharacterLearned: character 5(unlearned) end.",
+                             "quillora: lesson 1 ended (lesson done); to the hub", "quillora: loader: FadeOutFinish (LessonSelect -> MainHub)",
+                             "quillora: hub: Main opened at ", "quillora: hub: Main closed at ", "quillora: hub: CharacterLibrary opened at "}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    // The library on screen at the end: the five characters just learnt in plain cells, the next
+    // lesson's still greyed.
+    for (const char* learnt : {"\"CharacterGrid\" Image Button \"一\"", "\"CharacterGrid\" Image Button \"人\""})
+        EXPECT_NE(all.find(learnt), std::string::npos) << learnt << "\n" << all;
+    EXPECT_NE(all.find("\"CharacterGrid\" Image #DBDBDBFF Button \"大\""), std::string::npos) << all;
 }
 
 // Lesson 1 skipped character by character through the skip controller: each skipped character is
@@ -1269,15 +1307,15 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         {"center from the start scene", "MyCenterButton,FullScreenOverlay/CloseButton,StartButton", "parent",
          {"TBMyCenter: My center opened.", "TBMyCenter: My center closed.", "loader: FadeOutFinish (StartScene -> MainHub)"},
          ""},
-        {"center from the hub", "StartButton,MyCenterButton", "parent",
+        {"center from the hub", "StartButton,MyCenterButton", "no,parent",
          {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened."}, ""},
-        {"center refused", "StartButton,MyCenterButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"center refused", "StartButton,MyCenterButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "My center opened."},
-        {"invite page", "StartButton,ReferralButton", "parent",
+        {"invite page", "StartButton,ReferralButton", "no,parent",
          {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
           "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
-        {"invite page refused", "StartButton,ReferralButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -1286,7 +1324,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         const Output run = RunWithBackend(std::to_string(i), {"--seconds", "30", "--console", "0.5:TBBase.ToggleTestMode",
                                                               "--ui-click", c.clicks, "--dialog-answer", c.answer});
         EXPECT_EQ(run.code, 0);
-        EXPECT_NE(run.out.find(c.answer == "parent" ? "answering the parental gate as a parent"
+        EXPECT_NE(run.out.find(c.answer.ends_with("parent") ? "answering the parental gate as a parent"
                                                     : "answering the parental gate with child"),
                   std::string::npos)
             << run.out;
@@ -1301,7 +1339,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
 // brings the start scene back.
 TEST_F(BackendRunTest, ALogoutFromTheParentsCenterReturnsToTheStartSceneThroughTheLoader) {
     const Output run = RunWithBackend("logout", {"--seconds", "45", "--test-user", "--ui-click", "StartButton,MyCenterButton",
-                                                 "--dialog-answer", "parent,yes", "--console", "30:TBAccount.LogOut"});
+                                                 "--dialog-answer", "no,parent,yes", "--console", "30:TBAccount.LogOut"});
     EXPECT_EQ(run.code, 0);
     ExpectInOrder(run.out, {"answering the parental gate as a parent", "console: TBAccount.LogOut", "answering popup "});
     ExpectInOrder(run.err, {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened.",
@@ -1318,10 +1356,10 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
         std::vector<std::string> out, err;
     };
     const std::vector<Case> cases = {
-        {"login reminder", "UserGuide.ShowLoginReminderPopup", "yes,parent",
+        {"login reminder", "UserGuide.ShowLoginReminderPopup", "no,yes,parent",
          {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=UserGuideRegister", "LoginReminderPopup answered false"}},
-        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "yes,parent",
+        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "no,yes,parent",
          {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=WeChatForLearningReport, LockType=", "Result=Passed",
           "event WeChatBinding: From=BindingReminder_Report"}},
@@ -1339,7 +1377,7 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
     // A gate answer given while a popup shows is not the popup's.
     const Output run = RunWithBackend("reminder-parent", {"--seconds", "20", "--console", "0.5:TBBase.ToggleTestMode", "--console",
                                                           "12:UserGuide.ShowBindWeChatReminderPopup", "--ui-click",
-                                                          "StartButton", "--dialog-answer", "parent"});
+                                                          "StartButton", "--dialog-answer", "no,parent"});
     EXPECT_EQ(run.out.find("answering BindWeChatReminderPopup"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("BindWeChatReminderPopup answered"), std::string::npos) << run.err;
 }

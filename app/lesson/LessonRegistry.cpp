@@ -5,6 +5,7 @@
 #include "app/lesson/LessonEndSectorFlag.h"
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
+#include "app/lesson/LessonFrameRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -132,6 +133,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
     TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
     TypeRegistry::Register<WordCard>("WordCard");
+    LessonFrameRegistry::RegisterTypes();
 }
 
 namespace {

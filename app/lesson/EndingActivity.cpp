@@ -15,6 +15,9 @@
 #include "app/shell/LearningTask/LessonEnergyStarBoard.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/text/Format.h"
 
 namespace TB::QL::Lesson {
 
@@ -80,13 +83,19 @@ engine::Routine EndingActivity::EndingRoutine() {
     if (tobrik) tobrik->PlayAnimalAnimation("Happy");
     if (nubo) nubo->PlayAnimalAnimation("Shout");
     co_await engine::WaitForSeconds(CheerTime);
+    engine::Debug::Log("EndingActivity: " + std::to_string(_characterList.size()) + " characters to tap" +
+                       engine::Format(" at {0:F2} s", engine::Time::time()));
     GeneralTapActivity::DoToggleEnable(true);
     ToggleAllowInteract(true);
     GeneralTapActivity::DoStart();
 }
 
 void EndingActivity::DoOnCorrectTapSpecialLogic(int index) {
-    if (index >= 0 && index < static_cast<int>(_characterList.size())) _characterList[static_cast<std::size_t>(index)].PlaySound();
+    if (index >= 0 && index < static_cast<int>(_characterList.size())) {
+        const Character& tapped = _characterList[static_cast<std::size_t>(index)];
+        engine::Debug::Log("EndingActivity: " + tapped.CharacterName + " tapped" + engine::Format(" at {0:F2} s", engine::Time::time()));
+        tapped.PlaySound();
+    }
     GeneralTapActivity::DoOnCorrectTapSpecialLogic(index);
 }
 

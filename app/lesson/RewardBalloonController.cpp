@@ -8,11 +8,20 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/vector/VectorRenderer.h"
 #include "tween/TweenAnimation.h"
 
 namespace TB::QL::Lesson {
+
+namespace {
+
+// " at 12.35 s": the run's clock, which a touch script's times follow.
+std::string At() { return engine::Format(" at {0:F2} s", engine::Time::time()); }
+
+}  // namespace
 
 int RewardBalloonController::GetBalloonCount() const {
     const int height = engine::Screen::height();
@@ -34,7 +43,7 @@ void RewardBalloonController::ReleaseSmallBalloons(std::function<void()> finish,
         if (self) self->_startCount = true;
     });
     engine::Debug::Log(std::string(ClassName) + ": releasing " + std::to_string(total) + " items" +
-                       (needToReleaseBigBalloon ? " and the star balloon" : ""));
+                       (needToReleaseBigBalloon ? " and the star balloon" : "") + At());
     _releaseRoutine = StartCoroutine(ReleaseRoutine(total));
 }
 
@@ -147,7 +156,7 @@ void RewardBalloonController::OnSmallBurst(FlyUpItem* item) {
     Remove(item);
     if (_startCount) ++_balloonClickCount;
     engine::Debug::Log(std::string(ClassName) + ": " + item->gameObject()->name() + " burst by a tap, " +
-                       std::to_string(_balloonClickCount) + " counted, " + std::to_string(_currentBalloonCount) + " flying");
+                       std::to_string(_balloonClickCount) + " counted, " + std::to_string(_currentBalloonCount) + " flying" + At());
     if (_needToReleaseBigBalloon && _balloonClickCount >= ballonClickGoal) {
         EndFlight(item);
         return;
@@ -158,7 +167,7 @@ void RewardBalloonController::OnSmallBurst(FlyUpItem* item) {
 void RewardBalloonController::OnBigBurst(FlyUpItem* item) { EndFlight(item); }
 
 void RewardBalloonController::EndFlight(FlyUpItem* item) {
-    engine::Debug::Log(std::string(ClassName) + ": the flight ends at " + item->gameObject()->name());
+    engine::Debug::Log(std::string(ClassName) + ": the flight ends with " + item->gameObject()->name() + At());
     StopReleaseSmallBalloons();
     StopReleaseBigBalloon();
     const engine::Vector3 where = item->transform()->position();

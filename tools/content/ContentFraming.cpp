@@ -8,9 +8,10 @@ namespace {
 
 using Json = ContentFraming::Json;
 
-// Pictures are drawn 100 units to the world unit, over the lesson's board.
+// Pictures are drawn 100 units to the world unit, over the lesson's background (at -100) and under
+// the mascots (from 10), which act in front of them.
 constexpr int PixelsPerUnit = 100;
-constexpr int PictureOrder = 200;
+constexpr int PictureOrder = -60;
 
 Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
     Json component = {{"type", type}};
@@ -35,10 +36,9 @@ std::string Panel(const std::string& top, const std::string& ground) {
 }
 
 std::string SunSvg() {
-    return Svg(200, 200, R"(<circle cx="100" cy="100" r="60" fill="#ffd23f"/>)"
-                         R"(<g stroke="#ffb000" stroke-width="12" stroke-linecap="round">)"
-                         R"(<line x1="100" y1="8" x2="100" y2="30"/><line x1="100" y1="170" x2="100" y2="192"/>)"
-                         R"(<line x1="8" y1="100" x2="30" y2="100"/><line x1="170" y1="100" x2="192" y2="100"/></g>)");
+    return Svg(200, 200, R"(<polygon points="100,0 112,30 88,30" fill="#ffb000"/><polygon points="100,200 112,170 88,170" fill="#ffb000"/>)"
+                         R"(<polygon points="0,100 30,88 30,112" fill="#ffb000"/><polygon points="200,100 170,88 170,112" fill="#ffb000"/>)"
+                         R"(<circle cx="100" cy="100" r="60" fill="#ffd23f"/>)");
 }
 
 std::string FlowerSvg(const std::string& petals) {
@@ -71,7 +71,7 @@ std::string Text(const Json& root) { return Json{{"root", root}}.dump(2) + "\n";
 
 // The intro: a sunny picture, its five backgrounds (grass first) and the mascots' greeting.
 std::string IntroFile() {
-    enum { Intro = 1, Visual, Grass, Beach, Indoor, Street, Sand };
+    enum { Intro = 1, Visual, Grass, Beach, Indoor, Street, Sand, TobrikHolder, NuboHolder };
     const std::pair<int, std::pair<const char*, const char*>> backgrounds[] = {
         {Grass, {"#8fd3f4", "#7cc05a"}}, {Beach, {"#8fd3f4", "#f2d18b"}}, {Indoor, {"#f5e1c8", "#c08a5a"}},
         {Street, {"#a9c8e8", "#9a9a9a"}}, {Sand, {"#f7d9a0", "#e0b26a"}}};
@@ -84,10 +84,19 @@ std::string IntroFile() {
         ids.push_back(id);
     }
     Json visual = {{"id", Visual}, {"name", "Visual"}, {"children", pictures}};
-    Json fields = {{"visual", Visual},
+    // The intro's own two mascots, in front of the picture; the sector loads them with its own.
+    const auto holder = [](const char* type, int id, float x) {
+        return Json{{"name", std::string(type) + "Holder"}, {"transform", At(x, -2.6f)},
+                    {"components", Json::array({Typed("LessonAnimalHolder", {{"Type", type}}, id)})}};
+    };
+    Json fields = {{"tobrik", TobrikHolder},
+                   {"nubo", NuboHolder},
+                   {"visual", Visual},
                    {"defaultVoices", {"Sounds/Infos/Tobrik_Hello", "Sounds/Infos/Nubo_Hello"}},
                    {"backgroundList", ids}};
-    return Text({{"name", "LessonIntro"}, {"components", Json::array({Typed("LessonIntro", fields, Intro)})}, {"children", Json::array({visual})}});
+    return Text({{"name", "LessonIntro"},
+                 {"components", Json::array({Typed("LessonIntro", fields, Intro)})},
+                 {"children", Json::array({visual, holder("Tobrik", TobrikHolder, -5.5f), holder("Nubo", NuboHolder, 5.5f)})}});
 }
 
 // The ending: a bright panel, the mascots' places, and the lesson's characters in a row to tap.
@@ -104,7 +113,7 @@ std::string EndingFile() {
                                                  Typed("BoxCollider2D", {{"_size", {2.4, 2.4}}}), Typed("TBRaycastReceiver"),
                                                  Typed("TapChecker"), Typed("GeneralTapObject", {{"correct", true}}, FirstTap + i)})},
                      {"children", Json::array({{{"name", "Character"},
-                                                {"transform", At(-0.9f, 0.9f)},
+                                                {"transform", At(0.0f, 0.0f)},
                                                 {"components", Json::array({Typed("SVGCharacterCreator", {{"_sortingOrder", PictureOrder + 2}, {"_customScale", 0.00175}, {"_autoDisplay", false}}, FirstCreator + i)})}}})}};
         places.push_back(card);
         creators.push_back(FirstCreator + i);
@@ -138,13 +147,13 @@ std::string RewardFile() {
         return Json::array({Typed("BoxCollider2D", {{"_size", {w, h}}}), Typed("TBRaycastReceiver")});
     };
     for (int i = 0; i < 5; ++i) {
-        Json components = Json::array({Picture(BalloonSvg(colours[i]), PictureOrder + 10)});
+        Json components = Json::array({Picture(BalloonSvg(colours[i]), PictureOrder + 100)});
         for (auto& c : touchable(1.2f, 1.4f)) components.push_back(c);
         components.push_back(Typed("RewardBalloon", {}, FirstBalloon + i));
         templates.push_back({{"name", fmt::format("Balloon{}", i + 1)}, {"active", false}, {"components", components}});
         ids.push_back(FirstBalloon + i);
     }
-    Json bigComponents = Json::array({Picture(BalloonSvg("#ff7eb6"), PictureOrder + 80)});
+    Json bigComponents = Json::array({Picture(BalloonSvg("#ff7eb6"), PictureOrder + 180)});
     for (auto& c : touchable(1.2f, 1.4f)) bigComponents.push_back(c);
     bigComponents.push_back(Typed("BigRewardBalloon", {{"starBalloon", Star}}, Big));
     bigComponents.push_back(Typed("TweenAnimation", {{"animationType", "Scale"}, {"endValue", {2.6, 2.6, 2.6}}, {"duration", 1.0}, {"loops", -1}, {"loopType", "Yoyo"}, {"autoPlay", false}}));
@@ -152,7 +161,7 @@ std::string RewardFile() {
                          {"active", false},
                          {"transform", {{"scale", {2, 2, 2}}}},
                          {"components", bigComponents},
-                         {"children", Json::array({{{"id", Star}, {"name", "Star"}, {"transform", {{"position", {0, 0.1, 0}}, {"scale", {0.5, 0.5, 0.5}}}}, {"components", Json::array({Picture(StarSvg(), PictureOrder + 81)})}}})}});
+                         {"children", Json::array({{{"id", Star}, {"name", "Star"}, {"transform", {{"position", {0, 0.1, 0}}, {"scale", {0.5, 0.5, 0.5}}}}, {"components", Json::array({Picture(StarSvg(), PictureOrder + 181)})}}})}});
     Json controller = {{"id", Controller + 100},
                        {"name", "Balloons"},
                        {"components", Json::array({Typed("RewardBalloonController", {{"balloonPrefabs", ids}, {"bigBalloonPrefab", Big}}, Controller)})},

@@ -62,8 +62,8 @@ void RiceFall::FallGrain(int index) {
         Utils::TweenerDestroyHelper::Record(
             self->gameObject(), tween::LocalRotate(grainRef.get(), {0.0f, 0.0f, place.z}, StepTime).SetEase(tween::Ease::OutSine));
     };
-    Utils::TweenerDestroyHelper::Record(
-        gameObject(), tween::LocalMove(t, RandomPointIn(*FallPoint), StepTime).SetEase(tween::Ease::OutSine).OnComplete(settle));
+    Utils::TweenerDestroyHelper::Record(gameObject(), tween::LocalMove(t, RandomPointIn(*FallPoint), StepTime).SetEase(tween::Ease::OutSine),
+                                        settle);
 }
 
 }  // namespace TB::QL::Lesson

@@ -39,6 +39,7 @@
 #include "app/activities/PlayEffectBehaviour.h"
 #include "app/activities/PlayVOBehaviour.h"
 #include "app/activities/PopupBehaviour.h"
+#include "app/activities/ExchangeDragItemBehaviour.h"
 #include "app/activities/PositionCondition.h"
 #include "app/activities/QueueBehaviour.h"
 #include "app/activities/RadicalBlinkBehaviour.h"
@@ -99,6 +100,7 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<MovePathBehavior>("MovePathBehavior");
     TypeRegistry::Register<BounceBehaviour>("BounceBehaviour");
     TypeRegistry::Register<PopupBehaviour>("PopupBehaviour");
+    TypeRegistry::Register<ExchangeDragItemBehaviour>("ExchangeDragItemBehaviour");
     TypeRegistry::Register<LockRotationBehaviour>("LockRotationBehaviour");
     TypeRegistry::Register<SetParentBehaviour>("SetParentBehaviour");
     TypeRegistry::Register<SetScaleBehaviour>("SetScaleBehaviour");

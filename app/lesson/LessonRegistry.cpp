@@ -156,6 +156,16 @@ void FillBehaviourLinks() {
     BehaviourLinks::UnloadLessonAnimal.Fill([](engine::Component* component) {
         if (auto* holder = dynamic_cast<LessonAnimalHolder*>(component)) holder->UnloadAnimal();
     });
+    BehaviourLinks::MoveDragItem.Fill([](engine::GameObject* object, engine::Transform* pose, std::function<void()> arrived) {
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        if (item && pose) item->MoveTo(Utils::TransformInfo(pose, engine::Space::World), std::move(arrived));
+    });
+    BehaviourLinks::DropAttachItem.Fill([](engine::GameObject* from, engine::GameObject* object) {
+        auto* activity = from ? from->GetComponentInParent<GeneralAttachActivity>() : nullptr;
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        // The activity handles its items' drops through their drag event.
+        if (activity && item) item->OnDragEvent.Invoke(item, false);
+    });
     BehaviourLinks::ChangeBackground.Fill([](int transitionType, const std::string& name) {
         auto* utils = LessonUtils::Instance();
         LessonBackgroundLoader* loader = utils ? utils->BackgroundLoader() : nullptr;

@@ -44,6 +44,9 @@
 #include "app/activities/RadicalBlinkBehaviour.h"
 #include "app/activities/RandomBehaviour.h"
 #include "app/activities/RapidTapInteract.h"
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGAnimatorAdvance.h"
+#include "app/activities/SVGAnimatorRandom.h"
 #include "app/activities/SetParentBehaviour.h"
 #include "app/activities/SetScaleBehaviour.h"
 #include "app/activities/SetSortingBehaviour.h"
@@ -124,6 +127,10 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<AnimalIdleBehaviour>("AnimalIdleBehaviour");
     TypeRegistry::Register<TweenControlBehaviour>("TweenControlBehaviour");
     TypeRegistry::Register<tween::TweenAnimation>("TweenAnimation");
+    // Flip-book animation.
+    TypeRegistry::Register<SVGAnimator>("SVGAnimator");
+    TypeRegistry::Register<SVGAnimatorAdvance>("SVGAnimatorAdvance");
+    TypeRegistry::Register<SVGAnimatorRandom>("SVGAnimatorRandom");
 }
 
 }  // namespace TB::QL::Core

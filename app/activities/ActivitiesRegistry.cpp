@@ -40,6 +40,7 @@
 #include "app/activities/PlayVOBehaviour.h"
 #include "app/activities/PopupBehaviour.h"
 #include "app/activities/PositionCondition.h"
+#include "app/activities/QLTimelineDirector.h"
 #include "app/activities/QueueBehaviour.h"
 #include "app/activities/RadicalBlinkBehaviour.h"
 #include "app/activities/RandomBehaviour.h"
@@ -57,6 +58,11 @@
 #include "app/activities/TapCheckerWithLayer.h"
 #include "app/activities/TapInteract.h"
 #include "app/activities/TapInteractList.h"
+#include "app/activities/TimeLineController.h"
+#include "app/activities/TimelineSVGAnimator.h"
+#include "app/activities/TimelineSoundPlayer.h"
+#include "app/activities/TimelineTransformHelper.h"
+#include "app/activities/TimelineWrapper.h"
 #include "app/activities/TweenControlBehaviour.h"
 #include "app/activities/WhileBehaviour.h"
 
@@ -131,6 +137,13 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<SVGAnimator>("SVGAnimator");
     TypeRegistry::Register<SVGAnimatorAdvance>("SVGAnimatorAdvance");
     TypeRegistry::Register<SVGAnimatorRandom>("SVGAnimatorRandom");
+    // Timelines and what their clips drive.
+    TypeRegistry::Register<QLTimelineDirector>("QLTimelineDirector");
+    TypeRegistry::Register<TimeLineController>("TimeLineController");
+    TypeRegistry::Register<TimelineSoundPlayer>("TimelineSoundPlayer");
+    TypeRegistry::Register<TimelineSVGAnimator>("TimelineSVGAnimator");
+    TypeRegistry::Register<TimelineTransformHelper>("TimelineTransformHelper");
+    TypeRegistry::Register<TimelineWrapper>("TimelineWrapper");
 }
 
 }  // namespace TB::QL::Core

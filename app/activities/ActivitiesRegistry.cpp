@@ -41,10 +41,14 @@
 #include "app/activities/PopupBehaviour.h"
 #include "app/activities/ExchangeDragItemBehaviour.h"
 #include "app/activities/PositionCondition.h"
+#include "app/activities/QLTimelineDirector.h"
 #include "app/activities/QueueBehaviour.h"
 #include "app/activities/RadicalBlinkBehaviour.h"
 #include "app/activities/RandomBehaviour.h"
 #include "app/activities/RapidTapInteract.h"
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGAnimatorAdvance.h"
+#include "app/activities/SVGAnimatorRandom.h"
 #include "app/activities/SetParentBehaviour.h"
 #include "app/activities/SetScaleBehaviour.h"
 #include "app/activities/SetSortingBehaviour.h"
@@ -55,6 +59,11 @@
 #include "app/activities/TapCheckerWithLayer.h"
 #include "app/activities/TapInteract.h"
 #include "app/activities/TapInteractList.h"
+#include "app/activities/TimeLineController.h"
+#include "app/activities/TimelineSVGAnimator.h"
+#include "app/activities/TimelineSoundPlayer.h"
+#include "app/activities/TimelineTransformHelper.h"
+#include "app/activities/TimelineWrapper.h"
 #include "app/activities/TweenControlBehaviour.h"
 #include "app/activities/WhileBehaviour.h"
 
@@ -126,6 +135,17 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<AnimalIdleBehaviour>("AnimalIdleBehaviour");
     TypeRegistry::Register<TweenControlBehaviour>("TweenControlBehaviour");
     TypeRegistry::Register<tween::TweenAnimation>("TweenAnimation");
+    // Flip-book animation.
+    TypeRegistry::Register<SVGAnimator>("SVGAnimator");
+    TypeRegistry::Register<SVGAnimatorAdvance>("SVGAnimatorAdvance");
+    TypeRegistry::Register<SVGAnimatorRandom>("SVGAnimatorRandom");
+    // Timelines and what their clips drive.
+    TypeRegistry::Register<QLTimelineDirector>("QLTimelineDirector");
+    TypeRegistry::Register<TimeLineController>("TimeLineController");
+    TypeRegistry::Register<TimelineSoundPlayer>("TimelineSoundPlayer");
+    TypeRegistry::Register<TimelineSVGAnimator>("TimelineSVGAnimator");
+    TypeRegistry::Register<TimelineTransformHelper>("TimelineTransformHelper");
+    TypeRegistry::Register<TimelineWrapper>("TimelineWrapper");
 }
 
 }  // namespace TB::QL::Core

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/activities/TapChecker.h"
+#include "app/activities/QLMonoPlayableClip.h"
+#include "app/activities/QLMonoPlayableTrack.h"
 #include "app/lesson/CutScene.h"
 #include "app/lesson/IntroLoader.h"
 #include "app/lesson/LessonAnimalHolder.h"
@@ -181,6 +183,38 @@ TEST_F(CutSceneTest, ATaskGuideTappedOnItsSkipButtonFinishesOnceAtOnce) {
     scene->ToggleEnable(false);
     RunFor(3.0f);
     EXPECT_EQ(finishes, 1) << "no second finish";
+}
+
+// Of each kind of lesson event the latest clip counts; animation clips count only for jumps in
+// and out; kinds without a clip stay unset.
+TEST_F(CutSceneTest, TheEndStateIsWhatTheLatestClipOfEachKindLeaves) {
+    auto* scene = MakeCutScene<CutScene>(10.0);
+    auto timeline = std::make_shared<engine::timeline::TimelineAsset>();
+    auto* track = timeline->CreateTrack<Core::QLMonoPlayableTrack>();
+    const auto clip = [track](Core::QLTimelineEvent type, const std::string& param, double start) {
+        auto asset = std::make_shared<Core::QLMonoPlayableClip>();
+        asset->clipTemplate.Type = type;
+        asset->clipTemplate.EventParam = param;
+        track->CreateClip(asset, start, 0.5);
+    };
+    using Event = Core::QLTimelineEvent;
+    clip(Event::MoveTeachingBoard, "Show", 2.0);
+    clip(Event::MoveTeachingBoard, "hide", 5.0);
+    clip(Event::PlayTobrikAnimation, "JumpIn", 1.0);
+    clip(Event::PlayTobrikAnimation, "Wave", 9.0);
+    clip(Event::MoveCamera, "1.5,-2", 3.0);
+    clip(Event::ShowDarkMash, "show", 4.0);
+    clip(Event::ShowDarkMash, "hide", 4.0);
+    scene->Director()->SetPlayableAsset(timeline);
+    const SectorLastCommonState state = scene->GetLastCommonState();
+    EXPECT_EQ(state.TeachingBoardShown, false);
+    EXPECT_EQ(state.TeachingTobrikShown, true) << "a wave is no jump";
+    EXPECT_EQ(state.CameraPosition, (engine::Vector3{1.5f, -2.0f, 0.0f}));
+    EXPECT_EQ(state.DarkMaskShown, true) << "of two at the same start the first met wins";
+    EXPECT_FALSE(state.TeachingNuboShown.has_value());
+
+    scene->Director()->SetPlayableAsset(std::make_shared<engine::timeline::TimelineAsset>());
+    EXPECT_FALSE(scene->GetLastCommonState().HasFilled()) << "no track of the lesson's events";
 }
 
 }  // namespace

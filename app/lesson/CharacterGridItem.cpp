@@ -4,15 +4,11 @@
 
 namespace TB::QL::Lesson {
 
-namespace {
-
-engine::Routine ShowGlyph(engine::Ref<SVGCharacter::SVGCharacterCreator> creator, std::string visual) {
+engine::Routine CharacterGridItem::ShowGlyph(engine::Ref<Creator> creator, std::string visualName) {
     if (!creator) co_return;
-    engine::Routine setup = creator->Setup(std::move(visual), "", true, {});
+    engine::Routine setup = creator->Setup(std::move(visualName), "", true, {});
     co_await std::move(setup);
 }
-
-}  // namespace
 
 void CharacterGridItem::SetCharacter(const Character& character) {
     TheCharacter = character;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/data/Character.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/vector/VectorRenderer.h"
 
@@ -25,6 +28,9 @@ public:
 
     // Shows the glyph through the creator's queued load, not awaited.
     void SetCharacter(const Character& character);
+    // The creator's queued show of a visual, for a routine on the shared delayed-call object:
+    // nothing when the creator is gone first.
+    static engine::Routine ShowGlyph(engine::Ref<Creator> creator, std::string visualName);
     virtual void ShowOff(bool playTween);
     virtual void ShowOn(bool playTween);
 

@@ -5,6 +5,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/lesson/CharacterGridItem.h"
 #include "app/lesson/Lesson.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonUtils.h"
@@ -21,16 +22,6 @@
 
 namespace TB::QL::Lesson {
 
-namespace {
-
-engine::Routine SetupCreator(engine::Ref<SVGCharacter::SVGCharacterCreator> creator, std::string visualName) {
-    if (!creator) co_return;
-    engine::Routine setup = creator->Setup(std::move(visualName), "", true, {});
-    co_await std::move(setup);
-}
-
-}  // namespace
-
 void EndingActivity::Initialize() {
     GeneralTapActivity::Initialize();
     if (visual) visual->SetActive(false);
@@ -45,7 +36,7 @@ void EndingActivity::Initialize() {
     }
     for (std::size_t i = 0; i < svgCharacters.size() && i < _characterList.size(); ++i) {
         if (!svgCharacters[i]) continue;
-        DelayInvoker::Instance()->StartCoroutine(SetupCreator(svgCharacters[i], _characterList[i].VisualAsset));
+        DelayInvoker::Instance()->StartCoroutine(CharacterGridItem::ShowGlyph(svgCharacters[i], _characterList[i].VisualAsset));
     }
     _voices = LessonVoiceOvers::Load(vos);
     _voicePlayer = LessonVoiceOvers::Merge(utilsHolder.get(), this, _voices);

@@ -9,6 +9,7 @@
 #include "app/lesson/FerrisWheelBehaviour.h"
 #include "app/lesson/GameObjectActiveSwitcher.h"
 #include "app/lesson/LessonSurfingHelper.h"
+#include "app/lesson/ProgressUI.h"
 #include "app/lesson/RiceFall.h"
 #include "app/lesson/TapRaiseSun.h"
 #include "engine/core/GameObject.h"
@@ -149,6 +150,42 @@ TEST_F(LessonPropsTest, AWaveModelPastTheRightBorderWrapsBehindTheOthers) {
     surf->MoveWaves(0.1f);
     EXPECT_NEAR(surf->waveModels[3]->localPosition().x, -2.4f, 1e-5f) << "1.6 is past 1.5: back by 4 model lengths";
     EXPECT_NEAR(surf->GetLeftWavePosition().x, -2.4f, 1e-5f);
+}
+
+// Cells an eighth of the borders' distance apart, centred between them; up to the index they are
+// on (the one at it fading in), after it off.
+TEST_F(LessonPropsTest, AProgressRowLaysItsCellsOutAndLightsThemUpToTheIndex) {
+    auto* row = engine::GameObject::Create("Row");
+    auto* progress = row->AddComponent<ProgressUI>();
+    progress->InitOnStart = false;
+    auto* cell = engine::GameObject::Create("Cell");
+    cell->SetActive(false);
+    auto* creator = cell->AddComponent<SVGCharacter::SVGCharacterCreator>();
+    creator->_autoDisplay = false;
+    auto* item = cell->AddComponent<CharacterGridItem>();
+    item->SVGCharacter = creator;
+    progress->progressItemPrefab = item;
+    progress->leftBoarder = engine::GameObject::Create("Left", row->transform())->transform();
+    progress->rightBoarder = engine::GameObject::Create("Right", row->transform())->transform();
+    progress->leftBoarder->SetLocalPosition({-4, 1, 0});
+    progress->rightBoarder->SetLocalPosition({4, 1, 0});
+    progress->CharIDList = {1, 2, 3};
+    progress->Init();
+    progress->Init();
+    const auto& cells = progress->Items();
+    ASSERT_EQ(cells.size(), 3u) << "a second Init adds none";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->transform()->localPosition(), (engine::Vector3{static_cast<float>(i) - 1, 1, 0}));
+        EXPECT_NEAR(cells[static_cast<std::size_t>(i)]->SVGCharacter->CharacterColor().a, 30.0f / 255.0f, 1e-4f) << "off at first";
+    }
+    progress->MoveNext();
+    progress->MoveNext();
+    EXPECT_EQ(progress->CurIndex(), 1);
+    EXPECT_EQ(cells[0]->SVGCharacter->CharacterColor().a, 1.0f);
+    EXPECT_LT(cells[1]->SVGCharacter->CharacterColor().a, 1.0f) << "fading in";
+    RunFor(0.6f);
+    EXPECT_EQ(cells[1]->SVGCharacter->CharacterColor().a, 1.0f);
+    EXPECT_NEAR(cells[2]->SVGCharacter->CharacterColor().a, 30.0f / 255.0f, 1e-4f);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ engine::Routine RiceFall::PourRoutine() {
         while (_started < due) FallGrain(_started++);
         co_await engine::NextFrame();
     }
+    // The pour's end can fall a rounding short of the last gap: no grain is left behind.
+    while (_started < count) FallGrain(_started++);
 }
 
 void RiceFall::FallGrain(int index) {

@@ -75,10 +75,20 @@ TEST_F(LessonPropsTest, RicePoursAGrainEveryGapAndSeveralInALongFrame) {
     EXPECT_EQ(rice->StartedGrains(), 4) << "a long frame starts every grain that fell due";
     RunFor(3.0f);
     EXPECT_EQ(rice->StartedGrains(), 10);
+
+    // Seven grains over 1 s: at exactly 1 s, 1 / (1 / 7) is a rounding below 7 gaps, and the
+    // pour's end still starts the last grain.
+    rice->pourRiceTime = 1.0f;
+    rice->RicePosList.resize(7);
+    Step(0.25f);  // the pour's first count takes the frame time of the frame it starts in
+    rice->PourRice();
+    for (int frame = 0; frame < 4; ++frame) Step(0.25f);
+    EXPECT_EQ(rice->StartedGrains(), 7);
+    RunFor(1.0f);
     const auto grains = root->transform()->childCount();
-    EXPECT_EQ(grains, 2 + 10) << "each grain settles under the rice";
+    EXPECT_EQ(grains, 2 + 10 + 7) << "each grain settles under the rice";
     auto* last = root->transform()->GetChild(grains - 1);
-    EXPECT_NEAR(last->localPosition().x, 0.9f, 1e-3f);
+    EXPECT_NEAR(last->localPosition().x, 0.6f, 1e-3f);
     EXPECT_NEAR(last->localEulerAngles().z, 45.0f, 1e-2f);
 }
 

@@ -5,6 +5,7 @@
 #include "app/lesson/LessonEndSectorFlag.h"
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
+#include "app/lesson/LessonFrameRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -134,6 +135,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
     TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
     TypeRegistry::Register<WordCard>("WordCard");
+    LessonFrameRegistry::RegisterTypes();
 }
 
 namespace {
@@ -155,6 +157,16 @@ void FillBehaviourLinks() {
     });
     BehaviourLinks::UnloadLessonAnimal.Fill([](engine::Component* component) {
         if (auto* holder = dynamic_cast<LessonAnimalHolder*>(component)) holder->UnloadAnimal();
+    });
+    BehaviourLinks::MoveDragItem.Fill([](engine::GameObject* object, engine::Transform* pose, std::function<void()> arrived) {
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        if (item && pose) item->MoveTo(Utils::TransformInfo(pose, engine::Space::World), std::move(arrived));
+    });
+    BehaviourLinks::DropAttachItem.Fill([](engine::GameObject* from, engine::GameObject* object) {
+        auto* activity = from ? from->GetComponentInParent<GeneralAttachActivity>() : nullptr;
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        // The activity handles its items' drops through their drag event.
+        if (activity && item) item->OnDragEvent.Invoke(item, false);
     });
     BehaviourLinks::ChangeBackground.Fill([](int transitionType, const std::string& name) {
         auto* utils = LessonUtils::Instance();

@@ -565,6 +565,49 @@ TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysToItsEnd) {
     EXPECT_NE(err.find("quillora: lesson 7 ended (lesson done); to the hub"), std::string::npos) << err;
 }
 
+// A framed lesson (lesson 4, the third of type Lesson) against the content server: its first
+// sector opens with the intro, each sector is skipped, and the last skip's common ending takes in
+// the lesson's ending and balloon reward; the touch script taps the ending's five characters and
+// then the star balloon where it floats, which ends the flight with the task star.
+TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingAndTheBalloonReward) {
+    const auto data = root / "data";
+    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+    engine::testing::LoopbackServer http;
+    content.Mount(http.server());
+    http.Start();
+    std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                     "--stepped-clock", "--headless", "--seconds", "62", "--screen", "1280x800",
+                                     "--remote-content", http.Url("/content"), "--dialog-answer", "no,yes,yes", "--scene",
+                                     "Lesson", "--lesson", "4", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-4-frame.txt"};
+    for (const char* at : {"16", "23", "30", "37", "44"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 0);
+    content.Stop();
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = 0;
+    for (const char* line : {"quillora: activity LessonIntro(Clone) (LessonIntro) started", "Audio: started 'Tobrik_Hello'",
+                             "Audio: started 'Nubo_Hello'", "quillora: activity LessonIntro(Clone) (LessonIntro) finished",
+                             "quillora: Lesson: DoLessonFinishLogic: Is first time done.",
+                             "quillora: Lesson: set lesson done flag by EndingActivity",
+                             "quillora: activity EndingActivity(Clone) (EndingActivity) started", "Audio: started 'Tobrik_Great'",
+                             "EndingActivity: 5 characters to tap", "EndingActivity: 水 tapped", "EndingActivity: 上 tapped",
+                             "quillora: activity EndingActivity(Clone) (EndingActivity) finished",
+                             "RewardBalloonController: releasing 20 items and the star balloon",
+                             "RewardBalloonController: the flight ends with BigBalloon(Clone)",
+                             "quillora: activity RewardActivity(Clone) (RewardActivity) finished",
+                             "quillora: lesson 4 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("failed to load"), std::string::npos) << err;
+}
+
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",

@@ -2,6 +2,7 @@
 
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
+#include "ContentFlipBooks.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentReadAloud.h"
@@ -129,9 +130,10 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 // tap and attach steps before its writing; with `reading`, its character read aloud after it).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
-                       bool kit = false, bool reading = false) {
+                       bool kit = false, bool reading = false, bool star = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
+    if (star) children.push_back(ContentFlipBooks::StarProp());
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
@@ -228,6 +230,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     made.files[std::string("Resources/") + CardPrefab + ".prefab.json"] = CardFile();
     made.files[std::string("Resources/") + TapPrefab + ".prefab.json"] = TapFile();
     AddWritingEffects(made.files);
+    for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {
@@ -244,7 +247,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
                 // the others also tap and drag, and their first sector ends with its character read aloud.
                 const bool more = info.LessonIndex > 1;
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0),
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
+                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {

@@ -1,8 +1,5 @@
 #include "app/activities/BreathAnimation.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/utils/InteractTweener.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/GameObject.h"
@@ -21,9 +18,7 @@ void BreathAnimation::StartBreath() {
 void BreathAnimation::StopBreath() { Utils::TweenerDestroyHelper::KillTween(gameObject(), false); }
 
 void BreathAnimation::OnStart(const std::string&, const std::string& eventParam) {
-    std::string lower = eventParam;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.find("stop") != std::string::npos) {
+    if (AsksToStop(eventParam)) {
         StopBreath();
     } else {
         StartBreath();

@@ -130,7 +130,7 @@ void SVGAnimatorBase::Update() {
 void SVGAnimatorBase::ShowProgress() {
     const int count = static_cast<int>(currentFrames.size());
     if (count == 0) return;
-    const int position = std::clamp(static_cast<int>(std::floor(_progress * static_cast<float>(count))), 0, count - 1);
+    const int position = SVGFramesClip::PositionAt(_progress, count);
     if (position != _lastPosition) UpdateRenderClip(position);
 }
 

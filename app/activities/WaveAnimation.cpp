@@ -1,8 +1,5 @@
 #include "app/activities/WaveAnimation.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "tween/Shortcuts.h"
@@ -54,9 +51,7 @@ void WaveAnimation::EndlessWave(engine::Vector3 origin) {
 }
 
 void WaveAnimation::OnStart(const std::string&, const std::string& eventParam) {
-    std::string lower = eventParam;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.find("stop") != std::string::npos) {
+    if (AsksToStop(eventParam)) {
         Stop();
     } else {
         Wave();

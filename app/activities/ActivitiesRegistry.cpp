@@ -10,6 +10,7 @@
 #include "app/activities/AutoBehaviourTrigger.h"
 #include "app/activities/BackgroundTrasition.h"
 #include "app/activities/BounceBehaviour.h"
+#include "app/activities/BreathAnimation.h"
 #include "app/activities/ChangeAlphaBehaviour.h"
 #include "app/activities/ChangeBackgroundBehaviour.h"
 #include "app/activities/ChangeBlackWhiteLevelBehaviour.h"
@@ -48,7 +49,11 @@
 #include "app/activities/RapidTapInteract.h"
 #include "app/activities/SVGAnimator.h"
 #include "app/activities/SVGAnimatorAdvance.h"
+#include "app/activities/SVGAnimatorBase.h"
 #include "app/activities/SVGAnimatorRandom.h"
+#include "app/activities/SVGImageAnimator.h"
+#include "app/activities/SVGSwitchTriger.h"
+#include "app/activities/SVGTween.h"
 #include "app/activities/SetParentBehaviour.h"
 #include "app/activities/SetScaleBehaviour.h"
 #include "app/activities/SetSortingBehaviour.h"
@@ -65,6 +70,7 @@
 #include "app/activities/TimelineTransformHelper.h"
 #include "app/activities/TimelineWrapper.h"
 #include "app/activities/TweenControlBehaviour.h"
+#include "app/activities/WaveAnimation.h"
 #include "app/activities/WhileBehaviour.h"
 
 #include "engine/serialization/TypeRegistry.h"
@@ -139,6 +145,12 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<SVGAnimator>("SVGAnimator");
     TypeRegistry::Register<SVGAnimatorAdvance>("SVGAnimatorAdvance");
     TypeRegistry::Register<SVGAnimatorRandom>("SVGAnimatorRandom");
+    TypeRegistry::Register<SVGAnimatorBase>("SVGAnimatorBase");
+    TypeRegistry::Register<SVGImageAnimator>("SVGImageAnimator");
+    TypeRegistry::Register<SVGTween>("SVGTween");
+    TypeRegistry::Register<Utils::SVGSwitchTriger>("SVGSwitchTriger");
+    TypeRegistry::Register<Common::WaveAnimation>("WaveAnimation");
+    TypeRegistry::Register<Common::BreathAnimation>("BreathAnimation");
     // Timelines and what their clips drive.
     TypeRegistry::Register<QLTimelineDirector>("QLTimelineDirector");
     TypeRegistry::Register<TimeLineController>("TimeLineController");

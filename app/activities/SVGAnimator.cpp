@@ -112,7 +112,7 @@ void SVGAnimator::SetTime(float seconds) { SetProgress(_duration > 0.0f ? second
 void SVGAnimator::ShowProgress() {
     const int count = static_cast<int>(currentFrames.size());
     if (count == 0) return;
-    const int position = std::clamp(static_cast<int>(std::floor(_progress * static_cast<float>(count))), 0, count - 1);
+    const int position = SVGFramesClip::PositionAt(_progress, count);
     if (position != _lastPosition) ShowPosition(position);
 }
 

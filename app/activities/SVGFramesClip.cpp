@@ -5,6 +5,13 @@
 
 namespace TB::QL::Core {
 
+int SVGFramesClip::PositionAt(float progress, int count) {
+    if (count <= 0) return 0;
+    const float scaled = std::floor(progress * static_cast<float>(count));
+    if (!(scaled >= 0.0f)) return 0;
+    return scaled >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(scaled);
+}
+
 int SVGFramesClip::CopiesOf(std::size_t index) const {
     const float rate = framesWithFPS[index].FPS;
     if (!(rate > 0.0f)) return 0;

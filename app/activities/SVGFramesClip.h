@@ -40,6 +40,8 @@ public:
     float FPS = 12.0f;
     LoopType DefaultLoopType = LoopType::Once;
 
+    // The expanded frame shown at a progress: floor(progress × count), within the frames.
+    static int PositionAt(float progress, int count);
     // How many of the clip's frames the per-frame entry at `index` fills.
     int CopiesOf(std::size_t index) const;
     // The frames as played: Frames, or each per-frame entry repeated. A new array every call.

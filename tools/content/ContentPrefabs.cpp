@@ -2,6 +2,7 @@
 
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
+#include "ContentFlipBooks.h"
 #include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
@@ -131,9 +132,10 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
-                       bool intro = false, bool ending = false) {
+                       bool intro = false, bool ending = false, bool star = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
+    if (star) children.push_back(ContentFlipBooks::StarProp());
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
@@ -240,6 +242,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     made.files[std::string("Resources/") + TapPrefab + ".prefab.json"] = TapFile();
     for (const auto& framing : ContentFraming::Templates()) made.files["Resources/" + framing.path + ".prefab.json"] = framing.text;
     AddWritingEffects(made.files);
+    for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {
@@ -258,7 +261,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const bool more = ContentActivities::HasKit(info.LessonIndex);
                 const bool framed = ContentFraming::Framed(info.LessonIndex);
                 sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
-                                                    pictures, framed && s == 0, framed && s + 1 == characters.size()),
+                                                    pictures, framed && s == 0, framed && s + 1 == characters.size(),
+                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {

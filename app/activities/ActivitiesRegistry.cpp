@@ -10,6 +10,7 @@
 #include "app/activities/AutoBehaviourTrigger.h"
 #include "app/activities/BackgroundTrasition.h"
 #include "app/activities/BounceBehaviour.h"
+#include "app/activities/BreathAnimation.h"
 #include "app/activities/ChangeAlphaBehaviour.h"
 #include "app/activities/ChangeBackgroundBehaviour.h"
 #include "app/activities/ChangeBlackWhiteLevelBehaviour.h"
@@ -39,11 +40,20 @@
 #include "app/activities/PlayEffectBehaviour.h"
 #include "app/activities/PlayVOBehaviour.h"
 #include "app/activities/PopupBehaviour.h"
+#include "app/activities/ExchangeDragItemBehaviour.h"
 #include "app/activities/PositionCondition.h"
+#include "app/activities/QLTimelineDirector.h"
 #include "app/activities/QueueBehaviour.h"
 #include "app/activities/RadicalBlinkBehaviour.h"
 #include "app/activities/RandomBehaviour.h"
 #include "app/activities/RapidTapInteract.h"
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGAnimatorAdvance.h"
+#include "app/activities/SVGAnimatorBase.h"
+#include "app/activities/SVGAnimatorRandom.h"
+#include "app/activities/SVGImageAnimator.h"
+#include "app/activities/SVGSwitchTriger.h"
+#include "app/activities/SVGTween.h"
 #include "app/activities/SetParentBehaviour.h"
 #include "app/activities/SetScaleBehaviour.h"
 #include "app/activities/SetSortingBehaviour.h"
@@ -54,7 +64,13 @@
 #include "app/activities/TapCheckerWithLayer.h"
 #include "app/activities/TapInteract.h"
 #include "app/activities/TapInteractList.h"
+#include "app/activities/TimeLineController.h"
+#include "app/activities/TimelineSVGAnimator.h"
+#include "app/activities/TimelineSoundPlayer.h"
+#include "app/activities/TimelineTransformHelper.h"
+#include "app/activities/TimelineWrapper.h"
 #include "app/activities/TweenControlBehaviour.h"
+#include "app/activities/WaveAnimation.h"
 #include "app/activities/WhileBehaviour.h"
 
 #include "engine/serialization/TypeRegistry.h"
@@ -99,6 +115,7 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<MovePathBehavior>("MovePathBehavior");
     TypeRegistry::Register<BounceBehaviour>("BounceBehaviour");
     TypeRegistry::Register<PopupBehaviour>("PopupBehaviour");
+    TypeRegistry::Register<ExchangeDragItemBehaviour>("ExchangeDragItemBehaviour");
     TypeRegistry::Register<LockRotationBehaviour>("LockRotationBehaviour");
     TypeRegistry::Register<SetParentBehaviour>("SetParentBehaviour");
     TypeRegistry::Register<SetScaleBehaviour>("SetScaleBehaviour");
@@ -124,6 +141,23 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<AnimalIdleBehaviour>("AnimalIdleBehaviour");
     TypeRegistry::Register<TweenControlBehaviour>("TweenControlBehaviour");
     TypeRegistry::Register<tween::TweenAnimation>("TweenAnimation");
+    // Flip-book animation.
+    TypeRegistry::Register<SVGAnimator>("SVGAnimator");
+    TypeRegistry::Register<SVGAnimatorAdvance>("SVGAnimatorAdvance");
+    TypeRegistry::Register<SVGAnimatorRandom>("SVGAnimatorRandom");
+    TypeRegistry::Register<SVGAnimatorBase>("SVGAnimatorBase");
+    TypeRegistry::Register<SVGImageAnimator>("SVGImageAnimator");
+    TypeRegistry::Register<SVGTween>("SVGTween");
+    TypeRegistry::Register<Utils::SVGSwitchTriger>("SVGSwitchTriger");
+    TypeRegistry::Register<Common::WaveAnimation>("WaveAnimation");
+    TypeRegistry::Register<Common::BreathAnimation>("BreathAnimation");
+    // Timelines and what their clips drive.
+    TypeRegistry::Register<QLTimelineDirector>("QLTimelineDirector");
+    TypeRegistry::Register<TimeLineController>("TimeLineController");
+    TypeRegistry::Register<TimelineSoundPlayer>("TimelineSoundPlayer");
+    TypeRegistry::Register<TimelineSVGAnimator>("TimelineSVGAnimator");
+    TypeRegistry::Register<TimelineTransformHelper>("TimelineTransformHelper");
+    TypeRegistry::Register<TimelineWrapper>("TimelineWrapper");
 }
 
 }  // namespace TB::QL::Core

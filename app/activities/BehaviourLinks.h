@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/AreaLink.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace TB::QL::Core {
@@ -25,6 +27,14 @@ struct BehaviourLinks {
         "lesson", [](engine::GameObject*, const std::string&) { return false; }};
     // Unloads the mascot of a holder (the component is the lesson's mascot holder).
     static inline AreaLink<void(engine::Component* holder)> UnloadLessonAnimal{"lesson", [](engine::Component*) {}};
+
+    // Moves the drag item on that object to the transform's world pose, calling back on arrival;
+    // without a drag item nothing moves and no call comes.
+    static inline AreaLink<void(engine::GameObject* item, engine::Transform* pose, std::function<void()> arrived)>
+        MoveDragItem{"lesson", [](engine::GameObject*, engine::Transform*, std::function<void()>) {}};
+    // The attach activity above `from` hears that the drag item on `item` was dropped.
+    static inline AreaLink<void(engine::GameObject* from, engine::GameObject* item)> DropAttachItem{
+        "lesson", [](engine::GameObject*, engine::GameObject*) {}};
 
     enum class BackgroundChange { NoLoader, Started, UnknownName };
     // "transitionin", "transitionout" (lower-cased by the caller) or a background kind's name,

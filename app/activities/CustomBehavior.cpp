@@ -247,9 +247,14 @@ void CustomBehavior::ExecuteAction(const CustomAction& action) {
                     group->SetSortingOrder(static_cast<int>(number(0, 0.0f)));
             return done();
         case CustomActionType::SvgAnimatorNextFrame:
-            // The flip-book animator has no frame stepping yet: the action only counts as done.
-            if (object && object->GetComponent<SVGAnimator>())
-                engine::Debug::LogWarning("CustomBehavior: SvgAnimatorNextFrame is not supported on " + object->name());
+            if (object)
+                if (auto* animator = object->GetComponent<SVGAnimator>()) {
+                    if (param.empty()) {
+                        animator->GotoNextFrame();
+                    } else {
+                        animator->GotoNextFrame(param);
+                    }
+                }
             return done();
         case CustomActionType::PlaySound: {
             std::shared_ptr<TBCommon::SoundInfo> sound;

@@ -1,15 +1,30 @@
 #include "app/activities/SVGAnimator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "app/activities/SVGFramesClipLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace TB::QL::Core {
 
+using engine::vector::VectorRenderer;
+
+void SVGAnimator::AddClip(std::shared_ptr<const SVGFramesClip> clip) {
+    if (!clip) return;
+    // The clip's own address keeps the path unique while the loader holds it.
+    const std::string path = fmt::format("SVGAnimator/{}/{}", static_cast<const void*>(clip.get()), clip->name);
+    clips.push_back(SVGFramesClipLoader::Register(path, std::move(clip)));
+}
+
 void SVGAnimator::Start() {
+    // Children kept with the object go dark; a clip started before this keeps its frame.
+    for (std::size_t i = 0; i < RenderList.size(); ++i)
+        if (RenderList[i] && !(_isPlaying && static_cast<int>(i) == _lastPosition)) RenderList[i]->SetEnabled(false);
     if (playOnStart) Play(true);
 }
 
@@ -18,8 +33,17 @@ void SVGAnimator::OnDestroy() {
     _isPlaying = false;
 }
 
+VectorRenderer* SVGAnimator::Render() {
+    if (!_render) {
+        auto* found = GetComponent<VectorRenderer>();
+        _render = engine::Ref<VectorRenderer>(found ? found : gameObject()->AddComponent<VectorRenderer>());
+    }
+    return _render.get();
+}
+
 void SVGAnimator::Play(bool reset) {
-    if (!clips.empty()) PlayClip(clips.front().get(), reset);
+    std::shared_ptr<const SVGFramesClip> clip;
+    if (!clips.empty() && GetClipById(0, clip)) PlayClip(clip.get(), reset);
 }
 
 bool SVGAnimator::Play(const std::string& clipName, bool reset) {
@@ -37,7 +61,9 @@ void SVGAnimator::Play(int clipId, bool reset) {
         engine::Debug::LogError("SVGAnimator(" + gameObject()->name() + "): no clip " + std::to_string(clipId));
         return;
     }
-    PlayClip(clips[static_cast<std::size_t>(clipId)].get(), reset);
+    std::shared_ptr<const SVGFramesClip> clip;
+    GetClipById(clipId, clip);
+    PlayClip(clip.get(), reset);
 }
 
 void SVGAnimator::PlayClip(const SVGFramesClip* clip, bool reset) {
@@ -45,20 +71,25 @@ void SVGAnimator::PlayClip(const SVGFramesClip* clip, bool reset) {
         engine::Debug::LogError("SVGAnimator(" + gameObject()->name() + "): this clip to play is null!");
         return;
     }
-    if (clip->Frames.empty() || clip->Duration() <= 0.0f) {
-        // A clip of no time would never reach its end.
-        engine::Debug::LogError("SVGAnimator(" + gameObject()->name() + "): clip " + clip->name + " has no frames");
-        return;
-    }
-    if (reset || clip->name != _currentClipName) {
+    const bool resume = !reset && clip->name == _currentClipName && !currentFrames.empty();
+    if (!resume) {
+        auto frames = clip->FramesWithFPS();
+        if (frames.empty() || clip->Duration() <= 0.0f) {
+            // A clip of no time would never reach its end.
+            engine::Debug::LogError("SVGAnimator(" + gameObject()->name() + "): clip " + clip->name + " has no frames");
+            return;
+        }
+        // The old clip's frame goes before the position restarts, or two frames would show.
+        HideChild(_lastPosition);
         _currentClipName = clip->name;
-        currentFrames = clip->Frames;
+        currentFrames = std::move(frames);
         _duration = clip->Duration();
         _progress = 0.0f;
         _playSpeed = std::abs(_playSpeed);
         _loopType = clip->DefaultLoopType;
         _lastPosition = 0;
     }
+    Render()->SetVectorGraphics(nullptr);
     _isPlaying = true;
     ShowPosition(std::clamp(_lastPosition, 0, static_cast<int>(currentFrames.size()) - 1));
     Raise(PlayEvent::OnAnimationBegin);
@@ -80,13 +111,43 @@ void SVGAnimator::SetTime(float seconds) { SetProgress(_duration > 0.0f ? second
 
 void SVGAnimator::ShowProgress() {
     const int count = static_cast<int>(currentFrames.size());
-    const int position = std::clamp(static_cast<int>(std::floor(_progress * static_cast<float>(count))), 0, count - 1);
+    if (count == 0) return;
+    const int position = SVGFramesClip::PositionAt(_progress, count);
     if (position != _lastPosition) ShowPosition(position);
 }
 
+VectorRenderer* SVGAnimator::ChildAt(int position) {
+    if (position < 0 || position >= static_cast<int>(RenderList.size())) return nullptr;
+    return RenderList[static_cast<std::size_t>(position)].get();
+}
+
+void SVGAnimator::HideChild(int position) {
+    if (auto* child = ChildAt(position)) child->SetEnabled(false);
+}
+
 void SVGAnimator::ShowPosition(int position) {
+    const std::string childName = fmt::format("{0}_clip_{1}", gameObject()->name(), position);
+    const auto makeChild = [&] {
+        auto* object = engine::GameObject::Create(childName);
+        object->SetLayer(gameObject()->layer());
+        object->transform()->SetParent(transform(), false);
+        auto* made = object->AddComponent<VectorRenderer>();
+        made->SetEnabled(false);
+        return engine::Ref<VectorRenderer>(made);
+    };
+    while (static_cast<int>(RenderList.size()) <= position) RenderList.push_back(makeChild());
+    auto& slot = RenderList[static_cast<std::size_t>(position)];
+    if (!slot) slot = makeChild();  // a child destroyed from outside is made again
+    VectorRenderer* main = Render();
+    VectorRenderer* child = slot.get();
+    const auto& frame = currentFrames[static_cast<std::size_t>(position)];
+    if (child->vectorGraphics() != frame) child->SetVectorGraphics(frame);
+    if (child->color() != main->color()) child->SetColor(main->color());
+    if (child->sortingLayerID() != main->sortingLayerID()) child->SetSortingLayerID(main->sortingLayerID());
+    if (child->sortingOrder() != main->sortingOrder()) child->SetSortingOrder(main->sortingOrder());
+    if (_lastPosition != position) HideChild(_lastPosition);
     _lastPosition = position;
-    _shownFrame = currentFrames[static_cast<std::size_t>(position)];
+    child->SetEnabled(main->enabled());
 }
 
 void SVGAnimator::CheckEnd() {
@@ -95,7 +156,8 @@ void SVGAnimator::CheckEnd() {
     switch (_loopType) {
         case LoopType::Once:
             StopCurrentClip();
-            _shownFrame = forward ? currentFrames.back() : currentFrames.front();
+            HideChild(_lastPosition);
+            Render()->SetVectorGraphics(forward ? currentFrames.back() : currentFrames.front());
             Raise(PlayEvent::OnAnimationEnd);
             OnAnimationFinish();
             break;
@@ -127,9 +189,46 @@ void SVGAnimator::Stop() {
 
 void SVGAnimator::StopCurrentClip() {
     _isPlaying = false;
-    if (_lastPosition >= 0 && _lastPosition < static_cast<int>(currentFrames.size())) {
-        _shownFrame = currentFrames[static_cast<std::size_t>(_lastPosition)];
+    HideChild(_lastPosition);
+    if (_lastPosition >= 0 && _lastPosition < static_cast<int>(currentFrames.size()))
+        Render()->SetVectorGraphics(currentFrames[static_cast<std::size_t>(_lastPosition)]);
+}
+
+void SVGAnimator::GotoNextFrame() {
+    if (currentFrames.empty()) return;
+    _progress += 1.0f / static_cast<float>(currentFrames.size());
+    ShowProgress();
+    CheckEnd();
+}
+
+void SVGAnimator::GotoNextFrame(const std::string& clipName) {
+    if (clipName == _currentClipName) {
+        GotoNextFrame();
+        return;
     }
+    std::shared_ptr<const SVGFramesClip> clip;
+    if (!GetClipByName(clipName, clip)) {
+        engine::Debug::LogError("Cant find clip by name: " + clipName);
+        return;
+    }
+    PlayClip(clip.get(), false);
+    Stop();
+}
+
+void SVGAnimator::ResetToDefaultAnimation() {
+    std::shared_ptr<const SVGFramesClip> clip;
+    if (clips.empty() || !GetClipById(0, clip)) return;
+    auto frames = clip->FramesWithFPS();
+    if (frames.empty()) return;
+    HideChild(_lastPosition);
+    currentFrames = std::move(frames);
+    ShowPosition(_playSpeed < 0.0f ? static_cast<int>(currentFrames.size()) - 1 : 0);
+}
+
+VectorAsset SVGAnimator::ShownFrame() const {
+    for (const auto& child : RenderList)
+        if (child && child->enabled()) return child->vectorGraphics();
+    return _render ? _render->vectorGraphics() : nullptr;
 }
 
 void SVGAnimator::Raise(PlayEvent playEvent) {
@@ -146,11 +245,13 @@ void SVGAnimator::RemoveListener(const PlayEventHandler& listener) { _listeners.
 
 bool SVGAnimator::GetClipByName(const std::string& clipName, std::shared_ptr<const SVGFramesClip>& clip) const {
     clip = nullptr;
-    if (clipName.empty()) {
-        if (!clips.empty()) clip = clips.front();
-    } else {
-        const auto found = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c && c->name == clipName; });
-        if (found != clips.end()) clip = *found;
+    if (clipName.empty()) return GetClipById(0, clip);
+    for (const auto& asset : clips) {
+        auto loaded = SVGFramesClipLoader::Load(asset);
+        if (loaded && loaded->name == clipName) {
+            clip = std::move(loaded);
+            break;
+        }
     }
     return clip != nullptr;
 }
@@ -158,7 +259,7 @@ bool SVGAnimator::GetClipByName(const std::string& clipName, std::shared_ptr<con
 bool SVGAnimator::GetClipById(int clipId, std::shared_ptr<const SVGFramesClip>& clip) const {
     clip = nullptr;
     const int index = clipId < 0 ? 0 : clipId;
-    if (index < static_cast<int>(clips.size())) clip = clips[static_cast<std::size_t>(index)];
+    if (index < static_cast<int>(clips.size())) clip = SVGFramesClipLoader::Load(clips[static_cast<std::size_t>(index)]);
     return clip != nullptr;
 }
 

@@ -5,29 +5,41 @@
 #include <vector>
 
 #include "app/activities/SVGFramesClip.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/vector/VectorRenderer.h"
 
 namespace TB::QL::Core {
 
-// Plays flip-book clips on its object, one at a time, advancing with scaled game time. The clip
-// id is the clip's position in `clips`. Listeners hear every start (OnAnimationBegin), every
-// end, loop wrap and ping-pong turn (OnAnimationEnd, then OnAnimationBegin when it goes on), a
-// finishing end (OnAnimationEnd, then PlayFinish) and Stop (PlayInterrupted), with the clip
-// name; they may start another clip from inside the call. Main thread only.
+// Plays flip-book clips on the vector renderer of its object, one at a time, advancing with
+// scaled game time. `clips` names the clip assets (SVGFramesClipLoader); a clip's id is its
+// position there. Each frame position of a clip is drawn by a child renderer of its own
+// ("<name>_clip_<n>", made on demand, kept in RenderList), so changing frames only switches
+// renderers on and off; they follow the main renderer's enabled state, colour and sorting.
+// While a clip plays the main renderer shows nothing; at a stop it takes the frame shown last.
 //
-// In this form the animator keeps the frame to show as state (ShownFrame); drawing it is the
-// vector renderer's work, which is not there yet.
+// Listeners hear every start (OnAnimationBegin), every loop wrap and ping-pong turn
+// (OnAnimationEnd, then OnAnimationBegin), a finishing end (OnAnimationEnd, then PlayFinish)
+// and Stop (PlayInterrupted), with the clip name; they may start another clip from inside the
+// call. A clip must show at least one frame. Main thread only.
 class SVGAnimator : public engine::Behaviour {
 public:
     enum class PlayEvent { OnAnimationBegin = 0, OnAnimationEnd = 1, PlayFinish = 2, PlayInterrupted = 3 };
     using PlayEventHandler = engine::Delegate<void(PlayEvent, const std::string&)>;
     using LoopType = SVGFramesClip::LoopType;
 
-    std::vector<std::shared_ptr<const SVGFramesClip>> clips;
+    std::vector<engine::AssetRef> clips;
     bool playOnStart = false;
-    // The frames of the current clip.
-    std::vector<std::string> currentFrames;
+    // The expanded frames of the current clip.
+    std::vector<VectorAsset> currentFrames;
+    // One child renderer per frame position.
+    std::vector<engine::Ref<engine::vector::VectorRenderer>> RenderList;
+
+    // Registers a clip made in code and appends it to `clips`.
+    void AddClip(std::shared_ptr<const SVGFramesClip> clip);
 
     // The first clip.
     void Play(bool reset);
@@ -51,8 +63,9 @@ public:
     void SetLoopType(LoopType loopType) { _loopType = loopType; }
     // 1 forwards, -1 backwards.
     float PlaySpeed() const { return _playSpeed; }
-    // The drawing on screen, empty before any clip played.
-    const std::string& ShownFrame() const { return _shownFrame; }
+    int LastShownPosition() const { return _lastPosition; }
+    // The drawing on screen: the shown child's while one is on, else the main renderer's.
+    VectorAsset ShownFrame() const;
 
     // An equal handler is added once.
     void AddListener(PlayEventHandler listener);
@@ -63,6 +76,17 @@ public:
     bool GetClipByName(const std::string& clipName, std::shared_ptr<const SVGFramesClip>& clip) const;
     // A negative id gives the first clip.
     bool GetClipById(int clipId, std::shared_ptr<const SVGFramesClip>& clip) const;
+
+    // One frame on (playing or not), then the end check.
+    void GotoNextFrame();
+    // For another clip: shows its first frame, stopped.
+    void GotoNextFrame(const std::string& clipName);
+    // Shows the first clip's first frame (its last while playing backwards); name, progress and
+    // playing flag stay.
+    void ResetToDefaultAnimation();
+
+    // The main renderer: the object's vector renderer, added when it has none.
+    engine::vector::VectorRenderer* Render();
 
 protected:
     void Start() override;
@@ -79,6 +103,8 @@ private:
     void ShowPosition(int position);
     void CheckEnd();
     void StopCurrentClip();
+    void HideChild(int position);
+    engine::vector::VectorRenderer* ChildAt(int position);
 
     std::string _currentClipName;
     float _progress = 0.0f;
@@ -87,8 +113,12 @@ private:
     float _playSpeed = 1.0f;
     float _duration = 0.0f;
     LoopType _loopType = LoopType::Once;
-    std::string _shownFrame;
+    engine::Ref<engine::vector::VectorRenderer> _render;
     engine::Event<PlayEvent, const std::string&> _listeners;
+
+    ENGINE_FIELDS(clips, playOnStart, RenderList)
 };
+
+ENGINE_ENUM_NAMES(SVGAnimator::PlayEvent, OnAnimationBegin, OnAnimationEnd, PlayFinish, PlayInterrupted)
 
 }  // namespace TB::QL::Core

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/activities/InteractBehaviourTrigger.h"
 #include "engine/core/AssetRef.h"
+
+namespace TBCommon {
+class SoundInfo;
+}
 
 namespace TB::QL::Core {
 
@@ -13,10 +18,16 @@ public:
     // Sound records by resource path.
     std::vector<engine::AssetRef> vosToStop;
 
+    // Replaces the list with one loaded record.
+    void SetVO(std::shared_ptr<TBCommon::SoundInfo> sound);
+
 protected:
     void DoMyInteractLogic() override;
 
 private:
+    // Set by SetVO; the records of vosToStop are loaded when it is empty.
+    std::vector<std::shared_ptr<TBCommon::SoundInfo>> _sounds;
+
     ENGINE_DERIVED_FIELDS(InteractBehaviourTrigger, vosToStop)
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -34,6 +35,13 @@ public:
     }
     void TimelineResume() {
         if (CanPlay()) OnResume();
+    }
+
+    // A start parameter that holds "stop" in any case: the idle animations stop on it.
+    static bool AsksToStop(const std::string& eventParam) {
+        std::string lower = eventParam;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower.find("stop") != std::string::npos;
     }
 
     virtual void OnEvaluate(const std::string& /*eventName*/, const std::string& /*eventParam*/, float /*lerp*/) {}

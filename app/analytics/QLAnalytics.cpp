@@ -125,6 +125,22 @@ void QLAnalytics::LogMiniGameEnter(std::string_view gameState, std::string_view 
     LogEvent("MiniGameEnter", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
 }
 
+void QLAnalytics::LogHubEnter(std::string_view gameState, bool firstPhaseDone, bool feedNuboShown, bool welfareCenterShown,
+                              bool referralShown) {
+    const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
+    LogEvent("HubEnter", {{"GameState", std::string(gameState)},
+                          {"FirstPhaseDone", flag(firstPhaseDone)},
+                          {"FeedNuboShown", flag(feedNuboShown)},
+                          {"WelfareCenterShown", flag(welfareCenterShown)},
+                          {"ReferralShown", flag(referralShown)}});
+}
+
+void QLAnalytics::LogHubTapButton(std::string_view buttonName, std::string_view hintState) {
+    LogEvent("HubTapButton", {{"ButtonName", std::string(buttonName)}, {"HintState", std::string(hintState)}});
+}
+
+void QLAnalytics::LogFeedNubo(std::string_view accessPoint) { LogEvent("FeedNubo", {{"From", std::string(accessPoint)}}); }
+
 void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint) {
     LogEvent("StudyCenterEnter", {{"UserType", std::string(userType)},
                                   {"From", std::string(accessPoint)},

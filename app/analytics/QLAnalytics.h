@@ -58,6 +58,13 @@ public:
     static void LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade);
     static void LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint);
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
+    // The main hub: entered (the game state, whether the first phase is done, which of the
+    // feeding, gift-center and referral entries show), a bottom button tapped ("ButtonName",
+    // "HintState"), and the feeding entry taken ("From").
+    static void LogHubEnter(std::string_view gameState, bool firstPhaseDone, bool feedNuboShown, bool welfareCenterShown,
+                            bool referralShown);
+    static void LogHubTapButton(std::string_view buttonName, std::string_view hintState);
+    static void LogFeedNubo(std::string_view accessPoint);
 
     // An activity of a lesson or game started (its 1-based position, kept as the current activity
     // id for later events) or ended; neither sends anything.

@@ -10,6 +10,9 @@ struct MainHubFlags {
     static bool ShouldPlayShowMainHubUIAnimation;
     // A lesson was completed outside the tutorial: the hub shows its after-lesson hint once.
     static bool ShouldShowHintAfterLessonDone;
+    // Raised by the start scene's first entry outside the tutorial and by the end of a feeding:
+    // the hub's next guide check offers its referral popup once.
+    static bool ShouldShowMainHubHint;
 };
 
 }  // namespace TB::QL

@@ -24,8 +24,33 @@ public:
     };
 
     ActionType Type() const { return _type; }
+    // Whether any action is pending.
+    bool HasAction() const { return _type != ActionType::None; }
+    // Whether the pending type is `type` (so true for None when nothing is pending).
     bool HasAction(ActionType type) const { return _type == type; }
     const std::any& Parameter() const { return _parameter; }
+
+    // The pending type; false when there is none.
+    bool GetAction(ActionType& type) const {
+        type = _type;
+        return HasAction();
+    }
+    bool GetAction(ActionType& type, std::any& parameter) const {
+        type = _type;
+        parameter = _parameter;
+        return HasAction();
+    }
+    // The parameter as T: false with T's default when there is none or it is not a T (the setter
+    // decides the type; a reader asking for another one gets nothing rather than a crash).
+    template <class T>
+    bool GetParam(T& value) const {
+        if (const T* stored = std::any_cast<T>(&_parameter)) {
+            value = *stored;
+            return true;
+        }
+        value = T{};
+        return false;
+    }
 
     void SetAction(ActionType type, std::any parameter = {}) {
         _type = type;

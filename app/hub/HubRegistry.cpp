@@ -5,7 +5,9 @@
 
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/core/QLLogger.h"
+#include "app/hub/GradeReadModule.h"
 #include "app/hub/MainHub.h"
+#include "app/hub/OcrUiController.h"
 #include "app/hub/QLReferralManager.h"
 #include "app/shell/ShellLinks.h"
 #include "app/shell/UserGuide/UserGuideConsoleCommands.h"
@@ -21,11 +23,12 @@ std::string AccessPointOf(const std::vector<std::string>& args) { return args.em
 
 void HubRegistry::FillLinks() {
     using Common::ShellLinks;
-    ShellLinks::IsMainHubLive.Fill([] { return MainHub::Instance() != nullptr; });
+    using Hub = MainHub::MainHub;
+    ShellLinks::IsMainHubLive.Fill([] { return Hub::Instance() != nullptr; });
     ShellLinks::JumpToGradeReadModule.Fill([] {
-        MainHub* hub = MainHub::Instance();
+        Hub* hub = Hub::Instance();
         if (!hub) return false;
-        hub->JumpToModule(MainHub::MainHubModuleType::GradeReadModule);
+        hub->JumpToModule<MainHub::GradeReadModule>();
         return true;
     });
     ShellLinks::IsPhotoRecognitionOpen.Fill(&OcrUiController::IsOpen);

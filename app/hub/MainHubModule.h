@@ -29,4 +29,7 @@ protected:
     virtual void DoStopLogic(std::function<void()> finishCallback) = 0;
 };
 
+// The menu's name, as logs and the runner show it ("Main", "CharacterLibrary", …).
+const char* ToString(MainHubMenuType type);
+
 }  // namespace TB::QL::MainHub

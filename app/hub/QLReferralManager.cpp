@@ -12,7 +12,12 @@
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLABTest.h"
+#include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
+#include "app/core/QLPlayerPrefsHelper.h"
+#include "app/data/TimeFormatHelper.h"
+#include "app/shell/Popup/ImagePopupHelper.h"
+#include "app/shell/QLPlatformHelper.h"
 #include "app/shell/UserGuide/AfterShareReferralPopup.h"
 #include "app/shell/UserGuide/ReferralPopup.h"
 #include "app/shell/UserStateHelper.h"
@@ -91,7 +96,7 @@ void QLReferralManager::OpenReferral(const std::string& accessPoint, std::functi
                              : Base::TBWebRequestUtils::AddParametersToUrl(
                                    settings.defaultReferralUrl,
                                    {{"h5_from", h5From},
-                                    {"ReferralPopup", GameManagement::QLABTest::GetGroup(GameManagement::QLABTestKey::Referral)}});
+                                    {"ReferralPopup", GetABTestGroup()}});
     if (!address) {
         QLLogger::Log(ClassName, "No usable referral page address; the page is not opened.", QLLogger::Type::Error);
         if (completion) completion();
@@ -102,6 +107,39 @@ void QLReferralManager::OpenReferral(const std::string& accessPoint, std::functi
     QLLogger::Log(ClassName, "open referral page for " + accessPoint + ".", QLLogger::Type::CachedLog);
     WebViewHelper::Open(*address, false, Base::WebView::WebViewOrientation::Portrait, true, true);
 }
+
+bool QLReferralManager::CanShowReferralButton() {
+    auto& user = GameManager::UserState();
+    if (user.IsOverseaUser() && user.IsOnline()) return false;
+    return GameManager::Platform().IsReferralAllowedPlatform();
+}
+
+bool QLReferralManager::CanShowMainHubPopup() {
+    return !QLPlayerPrefsHelper::HasKey(MainHubPopupKey) && GameManager::Platform().IsReferralAllowedPlatform() &&
+           !DataManagement::RuntimeDataManager::MainHubStartAction.HasAction();
+}
+
+void QLReferralManager::ShowMainHubPopup(std::function<void()> completion) {
+    QLPlayerPrefsHelper::SetString(MainHubPopupKey, DataManagement::TimeFormatHelper::GetString(QLDateTime::Today()));
+    using Common::Popup::ImagePopupHelper;
+    ImagePopupHelper::TryShowImagePopup(ImagePopupId, {},
+                                        [completion = std::move(completion)](ImagePopupHelper::ImagePopupResult result) {
+                                            if (result == ImagePopupHelper::ImagePopupResult::Confirm) {
+                                                OpenReferral(MainHubPopupAccessPoint, completion);
+                                            } else if (completion) {
+                                                completion();
+                                            }
+                                        });
+}
+
+void QLReferralManager::TryResetMainHubPopupMark() {
+    const std::string stored = QLPlayerPrefsHelper::GetString(MainHubPopupKey, DataManagement::TimeFormatHelper::GetString(QLDateTime::Now()));
+    const LocalDateTime marked = DataManagement::TimeFormatHelper::GetDate(stored);
+    if (DataManagement::TimeFormatHelper::CompareDate(marked, QLDateTime::Now()) > MainHubPopupMarkDays)
+        QLPlayerPrefsHelper::DeleteKey(MainHubPopupKey);
+}
+
+std::string QLReferralManager::GetABTestGroup() { return GameManagement::QLABTest::GetGroup(GameManagement::QLABTestKey::Referral); }
 
 void QLReferralManager::ShowReferralPopup(const std::string& accessPoint, std::function<void()> callback) {
     ShowPopup<Core::UserGuide::ReferralPopup>(accessPoint, std::move(callback));

@@ -17,11 +17,16 @@ struct QLReferralSettings {
 };
 ENGINE_JSON_RECORD(QLReferralSettings, defaultReferralUrl)
 
-// The app's entry to the invite-a-friend page. For now only opening the page for an access
-// point; the hub's button and popup rules come with the hub. Main thread only.
+// The app's entry to the invite-a-friend page: opens it for an access point, decides whether the
+// hub shows its referral button, and offers the hub's referral popup at most once until its mark
+// (the preference "ReferralMainHubPopup") is more than 7 days old. Main thread only.
 class QLReferralManager {
 public:
     static constexpr const char* ClassName = "QLReferralManager";
+    static constexpr const char* MainHubPopupKey = "ReferralMainHubPopup";
+    static constexpr const char* MainHubPopupAccessPoint = "MainHubPopup";
+    static constexpr const char* ImagePopupId = "Referral";
+    static constexpr double MainHubPopupMarkDays = 7.0;
 
     // The "h5_from" value the page hears for an access point.
     static std::string H5From(const std::string& accessPoint);
@@ -34,6 +39,17 @@ public:
     // is open, and calls back once it has closed.
     static void ShowReferralPopup(const std::string& accessPoint, std::function<void()> callback);
     static void ShowAfterShareReferralPopup(const std::string& accessPoint, std::function<void()> callback);
+
+    // Not for an overseas user who is online; otherwise as the channel allows.
+    static bool CanShowReferralButton();
+    // No mark, a channel that allows referral and no pending hub start action.
+    static bool CanShowMainHubPopup();
+    // Marks today, shows the picture popup "Referral"; Confirm opens the page, and `completion`
+    // comes when the flow has ended.
+    static void ShowMainHubPopup(std::function<void()> completion);
+    // Deletes the mark once it is more than 7 days old (or does not read as a date).
+    static void TryResetMainHubPopupMark();
+    static std::string GetABTestGroup();
 };
 
 }  // namespace TB::QL

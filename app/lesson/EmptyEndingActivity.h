@@ -10,9 +10,9 @@ namespace TB::QL::Lesson {
 class EmptyEndingActivity : public EndingActivity {
 protected:
     void Initialize() override {}
-    void DoStart() override { DoFinish(); }
+    void DoStart() override { Core::Activity::DoFinish(); }
 
-    ENGINE_DERIVED_FIELDS(Core::Activity)
+    ENGINE_DERIVED_FIELDS(EndingActivity)
 };
 
 }  // namespace TB::QL::Lesson

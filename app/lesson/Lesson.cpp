@@ -126,6 +126,8 @@ void Lesson::BuildScene() {
     // The world the sectors, backgrounds and mascots stand in, behind the scene's screen; taps
     // reach the sectors' receivers through it.
     auto* mainCamera = engine::GameObject::Create(name + "MainCamera")->AddComponent<engine::Camera>();
+    // The scene's main camera: drags and the writing read the finger through it.
+    mainCamera->gameObject()->SetTag("MainCamera");
     mainCamera->SetOrthographic(true);
     mainCamera->SetOrthographicSize(LessonUtils::DefaultCameraSize);
     mainCamera->SetDepth(-1.0f);

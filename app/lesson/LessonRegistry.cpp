@@ -5,6 +5,7 @@
 #include "app/lesson/LessonEndSectorFlag.h"
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
+#include "app/lesson/LessonFrameRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -53,6 +54,7 @@
 #include "app/lesson/activities/CollectRiceWriting.h"
 #include "app/lesson/activities/PhaseCharacterRangeWriter.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/activities/SVGDragHinter.h"
 #include "app/lesson/activities/WordCard.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/lesson/activities/WriteCharacterUtility.h"
@@ -72,6 +74,7 @@ void LessonRegistry::RegisterTypes() {
     }
     // Materials and templates go with each world; registering them again changes nothing.
     WriteCharacterUtility::RegisterBuiltIns();
+    Quillora::Common::SVGDragHinter::RegisterMaterial();
     // A world that has them already keeps them.
     if (TypeRegistry::Find(typeid(TriggerActivity))) return;
     TypeRegistry::Register<TriggerActivity>("TriggerActivity");
@@ -132,6 +135,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
     TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
     TypeRegistry::Register<WordCard>("WordCard");
+    LessonFrameRegistry::RegisterTypes();
 }
 
 namespace {
@@ -153,6 +157,16 @@ void FillBehaviourLinks() {
     });
     BehaviourLinks::UnloadLessonAnimal.Fill([](engine::Component* component) {
         if (auto* holder = dynamic_cast<LessonAnimalHolder*>(component)) holder->UnloadAnimal();
+    });
+    BehaviourLinks::MoveDragItem.Fill([](engine::GameObject* object, engine::Transform* pose, std::function<void()> arrived) {
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        if (item && pose) item->MoveTo(Utils::TransformInfo(pose, engine::Space::World), std::move(arrived));
+    });
+    BehaviourLinks::DropAttachItem.Fill([](engine::GameObject* from, engine::GameObject* object) {
+        auto* activity = from ? from->GetComponentInParent<GeneralAttachActivity>() : nullptr;
+        auto* item = object ? object->GetComponent<LessonDragItem>() : nullptr;
+        // The activity handles its items' drops through their drag event.
+        if (activity && item) item->OnDragEvent.Invoke(item, false);
     });
     BehaviourLinks::ChangeBackground.Fill([](int transitionType, const std::string& name) {
         auto* utils = LessonUtils::Instance();

@@ -8,11 +8,14 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/lesson/EndingActivity.h"
 #include "app/lesson/ISkipSector.h"
 #include "app/lesson/LessonAdvanceSector.h"
+#include "app/lesson/LessonIntro.h"
 #include "app/lesson/LessonSectorBase.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/ResetSceneActivity.h"
+#include "app/lesson/RewardActivity.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/media/SonelVoiceManager.h"
 #include "app/shell/HintHelper.h"
@@ -225,11 +228,15 @@ void SkipCharacterController::ResetCommonAssets(const SectorLastCommonState& sta
 
 // --- the common ending ------------------------------------------------------------------------
 
-// The endings and rewards come with their issue; until then no template is one of them.
-bool SkipCharacterController::IsEndingActivity(const Core::IActivity*) { return false; }
-bool SkipCharacterController::IsRewardActivity(const Core::IActivity*) { return false; }
-// The lesson intro reports itself once intros exist.
-bool SkipCharacterController::IsLessonIntro(const Core::IActivity*) { return false; }
+bool SkipCharacterController::IsEndingActivity(const Core::IActivity* activity) {
+    return dynamic_cast<const EndingActivity*>(activity) != nullptr;
+}
+bool SkipCharacterController::IsRewardActivity(const Core::IActivity* activity) {
+    return dynamic_cast<const RewardActivity*>(activity) != nullptr;
+}
+bool SkipCharacterController::IsLessonIntro(const Core::IActivity* activity) {
+    return dynamic_cast<const LessonIntro*>(activity) != nullptr;
+}
 
 void SkipCharacterController::TryToSaveEndingHolder(LessonSectorBase* sector) {
     auto* skipSector = dynamic_cast<ISkipSector*>(sector);

@@ -1,17 +1,70 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/core/MiniGameType.h"
+#include "app/minigames/MiniGameCtrl.h"
+#include "app/minigames/MiniGameDifficulty.h"
+#include "engine/core/Task.h"
 
 namespace TB::QL {
 
-// The mini-game framework's entry. Until the mini-games come, it only names their kinds and
-// contexts, which live below the learning data that keys scores by them.
+// The mini-game framework's entry: the difficulty assets, a game's difficulty level from the
+// child's progress, the preparation of a run (its rounds and their characters), the accumulated
+// score per game type and the unlocked types. One per process, made on first use and dropped by
+// the static-state reset. Main thread only.
 class MiniGameManager {
 public:
     using MiniGameType = QL::MiniGameType;
     using MiniGameContext = QL::MiniGameContext;
 
+    static constexpr std::array<MiniGameType, 12> GameTypes = {
+        MiniGameType::Caterpillar, MiniGameType::ShootEgg,       MiniGameType::Surfing,   MiniGameType::ClearSea,
+        MiniGameType::IceCream,    MiniGameType::DancingMachine, MiniGameType::MakingBun, MiniGameType::EatingBun,
+        MiniGameType::PrizeClaw,   MiniGameType::HoneyBee,       MiniGameType::Postman,   MiniGameType::BalloonHouse};
+    static constexpr const char* TemplateFolder = "MiniGame/GamePrefabs/MiniGame_";
+
     static const char* ToString(MiniGameType type) { return QL::ToString(type); }
+    static MiniGameManager& Instance();
+    // The type's template address.
+    static std::string TemplateAddress(MiniGameType type) { return TemplateFolder + std::string(ToString(type)); }
+
+    int CurrentMiniGameDifficultyLevel = 0;
+    int LastFinishedMiniGameRank = 0;
+    int LessonReportScore = 0;
+    std::shared_ptr<MiniGameCtrl> CurMiniGameCtrl;
+
+    const MiniGameDifficultyScriptObject& DifficultyConfig();
+    const MiniGameDifficultyScriptObject& CharacterPracticeConfigs();
+    // The type's record in the current context's asset; an empty record when it has none.
+    GameDifficultyConfig GetDiffCfg(MiniGameType type);
+    int GetDifficultyLevel(MiniGameType type);
+    void SetRoundList(MiniGameType type);
+    void StartMiniGameBySelect(MiniGameType type);
+    // Prepares the run the context asks for; Review and Practise prepare nothing.
+    engine::Task<void> StartMiniGame(MiniGameContext context);
+    engine::Task<void> StartCharacterReviewMiniGame();
+    // The stored score; a missing type gets an entry of 0.
+    void GetMiniGameScore(MiniGameType type, int& score);
+    // Adds and clamps to 0 .. MaxMiniGameScore.
+    void AddMiniGameScore(MiniGameType type, int score);
+    static std::vector<MiniGameType> GetUnlockedList();
+    // For every character of the start record, its proficiency now minus then.
+    std::vector<std::pair<int, int>> GetProficiencyChanges() const;
+    const std::vector<std::pair<int, int>>& StartRecord() const { return _characterProficiencyDictionary; }
+
+private:
+    MiniGameManager() = default;
+    void Record(int characterId);
+
+    std::vector<std::pair<int, int>> _characterProficiencyDictionary;
+    std::optional<MiniGameDifficultyScriptObject> _difficultyConfig;
+    std::optional<MiniGameDifficultyScriptObject> _characterPracticeConfigs;
 };
 
 }  // namespace TB::QL

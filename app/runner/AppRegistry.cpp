@@ -66,7 +66,10 @@
 #include "app/shell/UserGuide/UserGuideTemplates.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "app/cards/CardsRegistry.h"
+#include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
 #include "app/hub/HubRegistry.h"
+#include "app/hub/MainHubScene.h"
+#include "app/hub/NuboFeeding/NuboFeeding.h"
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
@@ -91,12 +94,16 @@ void AppRegistry::RegisterScenes() {
     engine::SceneManager::Register(StartScene::StartScene::SceneName, [](engine::Scene) { StartScene::StartScene::BuildScene(); });
     // The loader's way between two scenes.
     engine::SceneManager::Register(Core::Loader::EmptySceneName, [](engine::Scene) {});
-    // The lesson scene has its own controller; until each other scene's comes, a stand-in lets the
-    // app move between them.
+    // The lesson, the main hub and the feeding scene have their own controllers; until each
+    // other scene's comes, a stand-in lets the app move between them.
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
         if (scene == Common::SceneName::Lesson) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+        } else if (scene == Common::SceneName::MainHub) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { MainHub::MainHubScene::Build(); });
+        } else if (scene == Common::SceneName::NuboFeeding) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { NuboFeeding::NuboFeeding::Build(); });
         } else {
             engine::SceneManager::Register(Common::ToString(scene),
                                            [name = Common::ToString(scene)](engine::Scene) { Core::SceneStandIn::Build(name); });
@@ -143,6 +150,7 @@ void AppRegistry::RegisterPrefabs() {
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();
     StudyCenterRegistry::RegisterPrefabs();
+    CharacterLibrary::CharacterLibraryRegistry::RegisterPrefabs();
     engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
     engine::Resources::RegisterPrefab(Core::MusicPlayer::TemplatePath, &Core::MusicPlayer::BuildTemplate);
     SVGCharacter::CharacterRenderUtility::RegisterTemplates();
@@ -275,6 +283,7 @@ void AppRegistry::RegisterStartupHooks() {
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();
+    CharacterLibrary::CharacterLibraryRegistry::RegisterConsoleCommands();
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);

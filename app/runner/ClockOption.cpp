@@ -1,7 +1,7 @@
 #include "app/runner/ClockOption.h"
 
 #include <chrono>
-#include <cstdio>
+#include <string>
 
 #include "app/core/QLDateTime.h"
 #include "engine/core/Time.h"
@@ -9,16 +9,27 @@
 namespace TB::QL {
 
 bool ClockOption::TryParse(const std::string& text, int& secondsOfDay, std::string& error) {
-    int hours = -1;
-    int minutes = -1;
-    int seconds = 0;
-    char extra = 0;
-    const int read = std::sscanf(text.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &extra);
-    if ((read != 2 && read != 3) || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) {
+    // Two or three fields of one or two digits, nothing else: "12:30pm" and "7:5:" are refused.
+    int fields[3] = {0, 0, 0};
+    int count = 0;
+    size_t at = 0;
+    bool wellFormed = !text.empty();
+    while (wellFormed && at <= text.size()) {
+        const size_t end = text.find(':', at);
+        const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (count == 3 || part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string::npos) {
+            wellFormed = false;
+            break;
+        }
+        fields[count++] = std::stoi(part);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    if (!wellFormed || count < 2 || fields[0] > 23 || fields[1] > 59 || fields[2] > 59) {
         error = "'" + text + "' is not a time of day HH:MM or HH:MM:SS";
         return false;
     }
-    secondsOfDay = hours * 3600 + minutes * 60 + seconds;
+    secondsOfDay = fields[0] * 3600 + fields[1] * 60 + fields[2];
     return true;
 }
 

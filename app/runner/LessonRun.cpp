@@ -4,6 +4,7 @@
 #include "app/activities/Activity.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/Lesson.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Format.h"
@@ -37,6 +38,8 @@ void LogLines(const std::string& prefix, const std::string& text) {
 LessonRun::LessonRun(int lessonId) : _lessonId(lessonId) {
     Lesson::Lesson::OnLogLine().Add(
         engine::Delegate<void(std::string)>([](std::string text) { LogLines("quillora: Lesson: ", text); }));
+    Lesson::LessonActivityLog::OnLogLine().Add(
+        engine::Delegate<void(std::string)>([](std::string text) { engine::Debug::Log("quillora: " + text); }));
     Lesson::Lesson::OnLessonEnd().Add(engine::Delegate<void(std::string)>([lessonId](std::string reason) {
         engine::Debug::Log("quillora: lesson " + std::to_string(lessonId) + " ended (" + reason + "); to the hub");
     }));
@@ -48,6 +51,7 @@ LessonRun::LessonRun(int lessonId) : _lessonId(lessonId) {
 
 LessonRun::~LessonRun() {
     Lesson::Lesson::OnLogLine().Clear();
+    Lesson::LessonActivityLog::OnLogLine().Clear();
     Lesson::Lesson::OnLessonEnd().Clear();
 }
 

@@ -25,6 +25,7 @@
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
+#include "app/runner/HubAnnouncer.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ClockOption.h"
@@ -228,7 +229,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     int lesson = 0;
     auto* lessonOption = cli.add_option("--lesson", lesson,
                                         "with --scene Lesson: enter the lesson scene for this catalogue lesson and play its "
-                                        "whole plan, logging the lesson's lines, each activity's start and finish and the end")
+                                        "whole plan, logging the lesson's lines, each activity's start and finish and the end; "
+                                        "with --scene MainHub: log the same of the lesson the child opens from the hub")
                              ->check(WholeNumber(1))
                              ->needs("--scene");
     cli.add_option("--deep-link", deepLink,
@@ -301,8 +303,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     ParsedOptions parsed;
     try {
         cli.parse(argc, argv);
-        if (lessonOption->count() > 0 && scene != Common::ToString(Common::SceneName::Lesson))
-            throw CLI::ValidationError("--lesson", "runs in the lesson scene: give --scene Lesson");
+        if (lessonOption->count() > 0 && scene != Common::ToString(Common::SceneName::Lesson) &&
+            scene != Common::ToString(Common::SceneName::MainHub))
+            throw CLI::ValidationError("--lesson", "runs in the lesson scene: give --scene Lesson (or MainHub, to open it from the hub)");
     } catch (const CLI::ParseError& error) {
         std::ostringstream output, errors;
         parsed.exitCode = cli.exit(error, output, errors);
@@ -457,6 +460,7 @@ int QuilloraRunner::Run(const Options& options) {
         engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
+        const HubAnnouncer hubAnnouncer;
         const LimitsAnnouncer limitsAnnouncer;
         const RemoteContentAnnouncer remoteContentAnnouncer;
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
@@ -471,7 +475,9 @@ int QuilloraRunner::Run(const Options& options) {
         std::unique_ptr<LessonRun> lessonRun;
         if (options.lesson) {
             lessonRun = std::make_unique<LessonRun>(*options.lesson);
-            if (sceneRequest) sceneRequest->SetBeforeLoad([run = lessonRun.get()] { run->Enter(); });
+            // From the hub the child opens the lesson; only a direct entry chooses it.
+            if (sceneRequest && *options.scene == Common::SceneName::Lesson)
+                sceneRequest->SetBeforeLoad([run = lessonRun.get()] { run->Enter(); });
         }
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);

@@ -338,6 +338,8 @@ void GameJumpHelper::OpenWelfareCenter(bool pauseGame, std::function<void()> onC
         QLMessagePopupBase::MessagePopupProxyParam param("网络离线", "此功能需要联网使用，请检查网络。", "确定", "",
                                                          QLMessagePopupBase::CancelButtonType::None);
         Popup::QLPopupManager::ShowPopup<Popup::MessageConfirmNegativePopup>(param, [](bool) {}, 80);
+        // No page will report its closing: the caller goes on (the hub starts its main module).
+        if (onClose) onClose();
         return;
     }
     GameManagement::WelfareCenterData data;
@@ -345,6 +347,7 @@ void GameJumpHelper::OpenWelfareCenter(bool pauseGame, std::function<void()> onC
     GameManager::CustomGameData().Initialize();
     if (!GameManager::CustomGameData().TryGetWelfareCenterData(data) || data.jumpUrl.empty()) {
         QLLogger::Log(ClassName, "No gift-center page is configured.", QLLogger::Type::CachedLog);
+        if (onClose) onClose();
         return;
     }
     if (WelfareCenter().open) {

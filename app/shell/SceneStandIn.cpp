@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "app/shell/Buttons/UIBackButton.h"
-#include "app/shell/Buttons/UIMyCenterButton.h"
-#include "app/shell/Buttons/UIReferralButton.h"
-#include "app/shell/Buttons/UIStudyCenterButton.h"
-#include "app/shell/Buttons/UIWelfareCenter.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/GameJumpHelper.h"
+#include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/SceneSounds.h"
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
 namespace TB::QL::Core {
@@ -25,63 +25,6 @@ using engine::Vector2;
 using engine::ui::UINode;
 
 const Color Ink(0.2f, 0.2f, 0.2f, 1.0f);
-
-// A labelled box where one of the hub's parts will sit.
-void Placeholder(const UINode& parent, const char* name, const char* label, Vector2 at, Vector2 size, const Color& color,
-                 int fontSize) {
-    UINode box = parent.Child(name).Position(at).Size(size);
-    box.AddImage(color);
-    box.Child("Label").Stretch().AddText(label, fontSize)->SetColor(Ink);
-}
-
-// One of the hub's simple buttons, set up and shown: its face is the UI button it taps through.
-template <class T>
-void HubButton(const UINode& parent, const char* name, const char* label, Vector2 at) {
-    UINode root = parent.Child(name).Position(at).Size({240.0f, 100.0f});
-    root.AddImage(Color(1.0f, 1.0f, 1.0f, 1.0f), Common::Popup::QLPopupTemplates::ButtonPicture);
-    root.Add<engine::ui::Button>()->SetTargetGraphic(root.Get<engine::ui::Image>());
-    root.Child("Label").Stretch().AddText(label, 40)->SetColor(Ink);
-    auto* button = root.Add<T>();
-    button->visual = root.gameObject()->transform();
-    button->Setup();
-    button->ToggleVisual(true, false);
-}
-
-// The main hub's screen until the hub's own scene comes: its title and a box for each of its
-// entries, so a screenshot of the hub shows where the start-up arrived.
-UINode BuildHubScreen() {
-    const UINode canvas = UIOverlay::CreateForScene(Common::ToString(Common::SceneName::MainHub)).canvas;
-    canvas.Child("Backdrop").Stretch().AddImage(Color(0.83f, 0.93f, 0.78f, 1.0f));
-    UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 160.0f});
-    bar.AddImage(Color(0.33f, 0.62f, 0.42f, 1.0f));
-    bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({220.0f, 0.0f}).Size({800.0f, 0.0f})
-        .AddText("Quillora 识字 · 主页", 56, engine::ui::TextAnchor::MiddleLeft);
-    // The title bar's buttons are the real ones.
-    HubButton<UIReferralButton>(bar, "ReferralButton", "邀请好友", {-10.0f, 0.0f});
-    HubButton<UIStudyCenterButton>(bar, "StudyCenterButton", "学习中心", {250.0f, 0.0f});
-    HubButton<UIMyCenterButton>(bar, "MyCenterButton", "家长中心", {510.0f, 0.0f});
-    auto* giftCenter = UIWelfareCenter::Create(bar, {770.0f, 0.0f}, {240.0f, 100.0f});
-    giftCenter->Setup();
-    giftCenter->ToggleVisual(true, false);
-    UINode modules = canvas.Child("Modules").Position({0.0f, -60.0f}).Size({1760.0f, 520.0f});
-    struct Module {
-        const char* name;
-        const char* label;
-        Color color;
-    };
-    const Module entries[] = {
-        {"Lessons", "课程", Color(1.0f, 0.84f, 0.45f, 1.0f)},
-        {"CharacterLibrary", "字库", Color(0.62f, 0.82f, 1.0f, 1.0f)},
-        {"MiniGames", "游戏", Color(1.0f, 0.66f, 0.66f, 1.0f)},
-        {"PhotoRecognition", "拍照识字", Color(0.8f, 0.72f, 1.0f, 1.0f)},
-    };
-    float x = -660.0f;
-    for (const Module& module : entries) {
-        Placeholder(modules, module.name, module.label, {x, 0.0f}, {380.0f, 480.0f}, module.color, 80);
-        x += 440.0f;
-    }
-    return canvas;
-}
 
 // Any other scene until its own comes: a backdrop and the scene's name, so the screen says
 // where the child is.
@@ -96,15 +39,29 @@ UINode BuildPlainScreen(const std::string& sceneName) {
     return canvas;
 }
 
+// The lesson selection's one entry until its own screen comes: the child's current lesson.
+void AddLessonEntry(const UINode& canvas) {
+    const int lessonId = DataManagement::RuntimeDataManager::CurrentLessonID();
+    UINode node = canvas.Child("StartLessonButton").Position({0.0f, -60.0f}).Size({640.0f, 200.0f});
+    auto* button = node.AddButton("开始第 " + std::to_string(lessonId) + " 课", 72);
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetColor(Color(1.0f, 0.8f, 0.35f, 1.0f));
+    node.gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->SetColor(Ink);
+    button->onClick().AddListener(engine::Delegate<void()>([lessonId] {
+        if (Loader::IsLoading()) return;
+        Common::GameJumpHelper::JumpToLesson(lessonId, -1, {}, {});
+    }));
+}
+
 }  // namespace
 
 void SceneStandIn::Build(const std::string& sceneName) {
     SceneSounds::Place(sceneName);
-    const bool hub = sceneName == Common::ToString(Common::SceneName::MainHub);
-    const UINode canvas = hub ? BuildHubScreen() : BuildPlainScreen(sceneName);
+    const UINode canvas = BuildPlainScreen(sceneName);
+    if (sceneName == Common::ToString(Common::SceneName::LessonSelect)) AddLessonEntry(canvas);
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
-    // Back from the hub is the start scene; back from anywhere else is the hub.
-    standIn->_backTarget = hub ? Common::SceneName::StartScene : Common::SceneName::MainHub;
+    standIn->_backTarget = Common::SceneName::MainHub;
     standIn->_backButton = UIBackButton::Place(canvas);
 }
 

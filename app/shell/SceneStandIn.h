@@ -12,12 +12,12 @@ namespace TB::QL::Core {
 // releases the loader's cover and is ready for interaction once started, so the app can move
 // between all of its scenes through the loader. Every one shows where the child is and has a way
 // out: its back button, tapped or by the back key (twice, the button's two-tap rule), leads to
-// the main hub, and from the hub to the start scene.
+// the main hub. The lesson selection also offers the child's current lesson.
 class SceneStandIn : public DataManagement::BaseScene {
 public:
     // Builds a scene of that name: one root object of the name, carrying the stand-in, and its
-    // screen: for the main hub a plain screen of the hub with boxes where its parts will go, for
-    // the others a backdrop with the scene's name; each with its back button.
+    // screen: a backdrop with the scene's name and its back button (for the lesson selection
+    // also a button into the current lesson).
     static void Build(const std::string& sceneName);
 
     bool ReadyForInteraction() const override { return _ready; }

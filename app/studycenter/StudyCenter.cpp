@@ -1,5 +1,7 @@
 #include "app/studycenter/StudyCenter.h"
 
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "app/core/MainHubMenuType.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellLinks.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +55,9 @@ void StudyCenter::SetOnScreen(bool onScreen) {
     if (State().onScreen == onScreen) return;
     State().onScreen = onScreen;
     Common::ShellLinks::StudyCenterVisibilityChanged().Invoke(onScreen);
+    // The study-time limit hears the window as a hub menu.
+    Base::EventAggregator::TBBaseEventAggregator::GetEvent<MainHubMenuChangeEvent>().Publish(MainHubMenuType::StudyCenter,
+                                                                                             onScreen);
 }
 
 engine::Event<bool>& StudyCenter::OnVisibilityChanged() { return Common::ShellLinks::StudyCenterVisibilityChanged(); }

@@ -68,6 +68,11 @@ void RingList::OnEnable() {
     if (_itemListInitialized && !_scrollViewInitialized) StartCoroutine(RecordPositions());
 }
 
+void RingList::OnDisable() {
+    engine::ui::UIBehaviour::OnDisable();
+    _recording = false;
+}
+
 engine::Routine RingList::RecordPositions() {
     if (!_itemListInitialized || _scrollViewInitialized || _recording) co_return;
     _recording = true;

@@ -56,6 +56,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A record cut short by the list being hidden starts again when it is shown.
+    void OnDisable() override;
 
 private:
     bool Vertical() const;

@@ -2,6 +2,8 @@
 
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
+#include "ContentFlipBooks.h"
+#include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentReadAloud.h"
@@ -129,9 +131,11 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 // tap and attach steps before its writing; with `reading`, its character read aloud after it).
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
-                       bool kit = false, bool reading = false) {
+                       bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
+                       bool intro = false, bool ending = false, bool star = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
+    if (star) children.push_back(ContentFlipBooks::StarProp());
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
@@ -140,7 +144,13 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
         // Before the writing (or the close): the sector's closing steps are its last ones.
         if (kit)
             children.insert(children.end() - ((writtenId ? 3 : 2) + (reading ? 1 : 0)),
-                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own])});
+                            {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own], *own, pictures)});
+        // The lesson's framing: its intro first, its ending and reward after everything else.
+        if (intro) children.insert(children.begin() + 1, ContentFraming::IntroStep());
+        if (ending) {
+            children.push_back(ContentFraming::EndingStep());
+            children.push_back(ContentFraming::RewardStep());
+        }
     }
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
@@ -148,11 +158,14 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
 
 // The ending the skip controller appends when a skip ends a lesson's last sector (lesson 1's own,
 // and the common one of the others): an ending step and a short close. It marks no character.
-std::string EndingSectorFile(const std::string& name) {
+// The common one takes the skipped sector's ending and reward into its loaders (`framed`); lesson
+// 1's ends at once.
+std::string EndingSectorFile(const std::string& name, bool framed) {
     Json components = Json::array({{{"type", "CanvasGroup"}}, Component("ActivityManager"), Component("LessonSector"),
                                    Component("LessonEndSectorFlag")});
-    Json children = Json::array({Object("Ending", Json::array({Component("EmptyEndingActivity")})),
-                                 Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})}))});
+    Json children = framed ? Json::array({ContentFraming::EndingStep(), ContentFraming::RewardStep()})
+                           : Json::array({Object("Ending", Json::array({Component("EmptyEndingActivity")}))});
+    children.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
 }
@@ -211,7 +224,7 @@ struct Sector {
 }  // namespace
 
 ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::MiniGameUnlockConfigs& miniGames,
-                                     const TB::QL::CharacterDictionary& dictionary) {
+                                     const TB::QL::CharacterDictionary& dictionary, const ContentActivities::PictureNames& pictures) {
     std::map<int, std::string> texts;
     for (const auto& character : dictionary.characters) texts[character.ID] = character.CharacterName;
     const auto charactersOf = [&](const std::vector<int32_t>& ids) {
@@ -227,7 +240,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     ContentPrefabs made;
     made.files[std::string("Resources/") + CardPrefab + ".prefab.json"] = CardFile();
     made.files[std::string("Resources/") + TapPrefab + ".prefab.json"] = TapFile();
+    for (const auto& framing : ContentFraming::Templates()) made.files["Resources/" + framing.path + ".prefab.json"] = framing.text;
     AddWritingEffects(made.files);
+    for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {
@@ -243,8 +258,11 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
                 // the others also tap and drag, and their first sector ends with its character read aloud.
-                const bool more = info.LessonIndex > 1;
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0),
+                const bool more = ContentActivities::HasKit(info.LessonIndex);
+                const bool framed = ContentFraming::Framed(info.LessonIndex);
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
+                                                    pictures, framed && s == 0, framed && s + 1 == characters.size(),
+                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::Comprehensive) {
@@ -275,7 +293,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     }
     for (const char* ending : {"Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-ending", "Lesson/LessonSectors/Lesson/Lesson_CommonEnd"}) {
         const std::string path = ending;
-        sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1)), 1});
+        sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1), path.ends_with("CommonEnd")), 1});
     }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {

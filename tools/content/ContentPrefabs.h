@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentActivities.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/MiniGameUnlockConfigs.h"
@@ -36,8 +37,9 @@ struct ContentPrefabs {
     // Path in the content folder ("Resources/..." or "Remote/...") → bytes.
     std::map<std::string, std::string> files;
 
+    // `pictures`: the pictures the content has, which the kit's steps show (ContentActivities).
     static ContentPrefabs Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::MiniGameUnlockConfigs& miniGames,
-                                const TB::QL::CharacterDictionary& dictionary);
+                                const TB::QL::CharacterDictionary& dictionary, const ContentActivities::PictureNames& pictures = {});
     // Writes the files under `contentRoot`, replacing the generated folders of an earlier run.
     // Throws on a write failure.
     void Write(const std::filesystem::path& contentRoot) const;

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ContentActivities.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/CharacterWritingStroke.h"
 #include "app/data/SVGCharacterData.h"
 #include "engine/file/FileReader.h"
+#include "engine/splines/Spline.h"
 #include "engine/text/Json.h"
 
 namespace QuilloraContent {
@@ -35,6 +38,72 @@ Pixel ToScreen(const TB::QL::SVGCharacter::CharacterPoint& p) {
     return {Width / 2.0f + (p.x - BoxCentreX) * Scale * PixelsPerUnit, Height / 2.0f + (p.y - BoxCentreY) * Scale * PixelsPerUnit};
 }
 
+Pixel WorldToScreen(const engine::Vector3& p) { return {Width / 2.0f + p.x * PixelsPerUnit, Height / 2.0f + p.y * PixelsPerUnit}; }
+
+// The finger's way along a stroke: its centre line's points, or the points of its spline (as the
+// writing builds it: through the centre line with an extended point at each end) from the first
+// centre-line point to the last, a step apart.
+std::vector<Pixel> StrokeWay(const TB::QL::SVGCharacter::StrokeMedians& median, bool alongSpline) {
+    std::vector<Pixel> way;
+    if (!alongSpline) {
+        for (const auto& point : median.Medians) way.push_back(ToScreen(point));
+        return way;
+    }
+    engine::splines::Spline spline;
+    spline.type = engine::splines::Spline::Type::Hermite;
+    spline.points = TB::QL::SVGCharacter::CharacterRenderUtility::MedianSplinePoints(median, Scale);
+    if (spline.points.size() < 4) return way;
+    spline.Rebuild();
+    engine::splines::SplineSample from, to;
+    spline.Project(spline.points[1].position, from);
+    spline.Project(spline.points[spline.points.size() - 2].position, to);
+    for (double percent = from.percent; percent < to.percent;) {
+        way.push_back(WorldToScreen(spline.EvaluatePosition(percent)));
+        const double next = spline.Travel(percent, StepUnits);
+        if (next <= percent) break;
+        percent = next;
+    }
+    way.push_back(WorldToScreen(to.position));
+    return way;
+}
+
+// A place of the kit's rows, from world units.
+Pixel RowPlace(std::size_t place) {
+    return {Width / 2.0f + ContentActivities::PlaceX[place] * PixelsPerUnit, Height / 2.0f + ContentActivities::RowY * PixelsPerUnit};
+}
+
+// A drag of finger 1 from one place to another over a second, held there a moment before the
+// release so that the item has caught up with the finger; returns the time of the release.
+float Drag(std::string& script, float time, Pixel from, Pixel to) {
+    constexpr int Steps = 30;
+    script += fmt::format("{:.3f} down 1 {:.1f} {:.1f}\n", time, from.x, from.y);
+    for (int i = 1; i <= Steps; ++i) {
+        const float f = static_cast<float>(i) / Steps;
+        script += fmt::format("{:.3f} move 1 {:.1f} {:.1f}\n", time + f, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+    }
+    time += 1.5f;
+    script += fmt::format("{:.3f} up 1\n", time);
+    return time;
+}
+
+// The kit's steps of the sector of the character at `own`: the tap row, then the drag row.
+float KitSteps(std::string& script, float time, std::size_t own, const TraceScriptOptions& options) {
+    const Pixel right = RowPlace(ContentActivities::TapPlace(own));
+    if (own == 0) {
+        const Pixel wrong = RowPlace((ContentActivities::TapPlace(own) + 1) % 3);
+        script += fmt::format("# a wrong character, then the right one\n{:.3f} tap {:.1f} {:.1f}\n", time, wrong.x, wrong.y);
+        time += options.wrongWait;
+    }
+    script += fmt::format("{:.3f} tap {:.1f} {:.1f}\n", time, right.x, right.y);
+    time += options.tapToDrag;
+    const Pixel area = RowPlace(ContentActivities::AreaPlace);
+    if (own == 0) {
+        script += "# the distractor onto the character, then the picture\n";
+        time = Drag(script, time, RowPlace(ContentActivities::DistractorPlace), area) + options.wrongWait;
+    }
+    return Drag(script, time, RowPlace(ContentActivities::PicturePlace), area) + options.dragToWrite;
+}
+
 }  // namespace
 
 std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::CharacterDictionary& dictionary,
@@ -45,12 +114,19 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
             lesson = &config.MyLessonInfo;
     if (!lesson) throw std::runtime_error("the catalogue has no lesson " + std::to_string(options.lessonIndex));
 
-    std::string script = fmt::format("# Traces every stroke of lesson {}'s characters along its centre line (tools/content --trace-script).\n"
-                                     "# 1280 x 800; first writing at {:.2f} s, {:.2f} s between characters.\n",
-                                     options.lessonIndex, options.start, options.sectorGap);
+    const bool kit = ContentActivities::HasKit(options.lessonIndex);
+    std::string script = fmt::format("# Traces every stroke of lesson {}'s characters along its {} (tools/content --trace-script).\n"
+                                     "# 1280 x 800; first {} at {:.2f} s, {:.2f} s between characters.\n",
+                                     options.lessonIndex, options.alongSpline ? "spline" : "centre line", kit ? "tap" : "writing",
+                                     options.start, options.sectorGap);
+    if (kit)
+        script += fmt::format("# Each sector taps its character and drags its picture first: {:.2f} s from the tap to the drag, {:.2f} s from\n"
+                              "# the drop to the writing, {:.2f} s after a wrong answer; the first reads aloud for {:.2f} s after its writing.\n",
+                              options.tapToDrag, options.dragToWrite, options.wrongWait, options.readAloud);
     const auto& lengths = TB::QL::SVGCharacter::CharacterWritingStroke::StrokeVOLengthDictionary();
     float time = options.start;
-    for (const int id : lesson->CharacterIDArray) {
+    for (std::size_t own = 0; own < lesson->CharacterIDArray.size(); ++own) {
+        const int id = lesson->CharacterIDArray[own];
         const auto found = std::find_if(dictionary.characters.begin(), dictionary.characters.end(), [id](const auto& c) { return c.ID == id; });
         if (found == dictionary.characters.end()) throw std::runtime_error("the dictionary lacks the character id " + std::to_string(id));
         const auto file = resources / "CharacterSVGData" / ("CharacterSVGData_" + found->VisualAsset + ".json");
@@ -58,14 +134,18 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
         if (!engine::FileReader::Read(file, text, &error)) throw std::runtime_error(error);
         const auto glyph = engine::Json::Parse<TB::QL::SVGCharacter::SVGCharacterData>(text, &error);
         if (!glyph) throw std::runtime_error(file.string() + " is not readable: " + error);
+        if (kit) {
+            script += fmt::format("# {}: its tap and its picture\n", found->CharacterName);
+            time = KitSteps(script, time, own, options);
+        }
         script += fmt::format("# {} ({} strokes)\n", found->CharacterName, glyph->Medians.size());
         for (std::size_t s = 0; s < glyph->Medians.size(); ++s) {
-            const auto& median = glyph->Medians[s].Medians;
-            if (median.empty()) continue;
-            Pixel at = ToScreen(median.front());
+            const auto way = StrokeWay(glyph->Medians[s], options.alongSpline);
+            if (way.empty()) continue;
+            Pixel at = way.front();
             script += fmt::format("{:.3f} down 0 {:.1f} {:.1f}\n", time, at.x, at.y);
-            for (std::size_t k = 1; k < median.size(); ++k) {
-                const Pixel to = ToScreen(median[k]);
+            for (std::size_t k = 1; k < way.size(); ++k) {
+                const Pixel to = way[k];
                 const float length = std::hypot(to.x - at.x, to.y - at.y) / PixelsPerUnit;
                 const int steps = std::max(1, static_cast<int>(std::ceil(length / StepUnits)));
                 for (int i = 1; i <= steps; ++i) {
@@ -82,6 +162,7 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
             const auto vo = lengths.find(name);
             time += std::max(1.0f, vo != lengths.end() ? vo->second : 0.0f) + StrokeStartSeconds;
         }
+        if (kit && own == 0) time += options.readAloud;
         time += options.sectorGap;
     }
     return script;

@@ -59,7 +59,17 @@ int main(int argc, char** argv) {
     traceOption->excludes(prefabsFlag);
     cli.add_option("--trace-lesson", trace.lessonIndex, "the lesson the trace script writes")->needs(traceOption);
     cli.add_option("--trace-start", trace.start, "seconds after the run's start at which the first writing listens")->needs(traceOption);
-    cli.add_option("--trace-sector-gap", trace.sectorGap, "seconds from one character's last stroke to the next character's writing")
+    cli.add_option("--trace-sector-gap", trace.sectorGap, "seconds from one character's last stroke to the next sector's first step")
+        ->needs(traceOption);
+    cli.add_option("--trace-tap-to-drag", trace.tapToDrag, "with the tap and drag steps: seconds from the right tap to the drag step")
+        ->needs(traceOption);
+    cli.add_option("--trace-drag-to-write", trace.dragToWrite, "with the tap and drag steps: seconds from the picture's drop to the writing")
+        ->needs(traceOption);
+    cli.add_option("--trace-wrong-wait", trace.wrongWait, "with the tap and drag steps: seconds from a wrong answer to the next try")
+        ->needs(traceOption);
+    cli.add_flag("--trace-along-spline", trace.alongSpline, "the finger follows each stroke's spline, not its centre line's straight pieces")
+        ->needs(traceOption);
+    cli.add_option("--trace-read-aloud", trace.readAloud, "with the tap and drag steps: seconds the first sector reads aloud after its writing")
         ->needs(traceOption);
     CLI11_PARSE(cli, argc, argv);
 
@@ -71,7 +81,8 @@ int main(int argc, char** argv) {
             const auto prefabs = QuilloraContent::ContentPrefabs::Build(
                 ReadRecord<TB::QL::LessonConfigsContainer>(resources / "Lesson" / "LessonConfigs.json"),
                 ReadRecord<TB::QL::MiniGameUnlockConfigs>(resources / "MiniGame" / "MiniGameConfigs.json"),
-                ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"));
+                ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"),
+                QuilloraContent::ContentActivities::FindPictures((resources / "Pictures").string()));
             prefabs.Write(resources.parent_path());
             std::printf("content: %zu prefab and remote files written to %s\n", prefabs.files.size(),
                         resources.parent_path().c_str());
@@ -112,7 +123,9 @@ int main(int argc, char** argv) {
                                            cedictPackage.empty() ? "(version not given)" : cedictPackage,
                                            strokeData.LicenceFile()};
         QuilloraContent::Write(content, out, notes, !full);
-        if (!full) QuilloraContent::ContentPrefabs::Build(content.catalogue, content.miniGames, content.dictionary).Write(resources.parent_path());
+        if (!full) QuilloraContent::ContentPrefabs::Build(content.catalogue, content.miniGames, content.dictionary,
+                                                          QuilloraContent::ContentActivities::FindPictures((resources / "Pictures").string()))
+                .Write(resources.parent_path());
         std::printf("content: %zu characters, %zu words, %zu glyphs, %zu lessons written to %s\n",
                     content.dictionary.characters.size(), content.dictionary.words.size(), content.glyphs.size(),
                     content.catalogue.lessonConfigs.size(), out.c_str());

@@ -1,6 +1,7 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -12,6 +13,15 @@ engine::Rigidbody2D* TBDrag2D::myRigidbody() {
         _lookedUp = true;
     }
     return _rigidbody.get();
+}
+
+void TBDrag2D::Awake() {
+    TBDrag::Awake();
+    if (!dragOnPlane) return;
+    dragAreaController.dragOnPlane = true;
+    if (HasPlane()) return;
+    InstantiateDragPlane();
+    if (auto* plane = dragAreaController.fallbackPlane.get()) plane->transform()->SetParent(transform()->parent(), true);
 }
 
 void TBDrag2D::SetMode(TBDragModeType type) { SetModeWith(type, TBDragModeType::MoveTransform); }

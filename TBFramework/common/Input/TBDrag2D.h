@@ -10,12 +10,15 @@ class Rigidbody2D;
 
 namespace TBCommon {
 
-// A drag of an object with 2D colliders, whose physics modes drive its Rigidbody2D.
+// A drag of an object with 2D colliders, whose physics modes drive its Rigidbody2D. With
+// dragOnPlane (content) the object follows the finger on a plane through where it wakes, kept
+// beside it under its parent, wherever no drag collider is hit.
 class TBDrag2D : public TBDrag {
 public:
     explicit TBDrag2D(TBDragSettings settings = {}) : TBDrag(std::move(settings)) {}
 
     TBDragAreaController2D dragAreaController;
+    bool dragOnPlane = false;
 
     TBDragAreaController* DragAreaController() override { return &dragAreaController; }
     void SetMode(TBDragModeType type) override;
@@ -28,12 +31,13 @@ public:
 
 protected:
     const char* RigidbodyName() const override { return "rigidbody2D"; }
+    void Awake() override;
 
 private:
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool _lookedUp = false;
 
-    ENGINE_FIELDS()
+    ENGINE_FIELDS(dragOnPlane)
 };
 
 }  // namespace TBCommon

@@ -76,6 +76,7 @@ void GeneralAttachActivity::DoStart() {
 }
 
 void GeneralAttachActivity::EnableHintAtDoStart() {
+    if (currentState != State::Hint) Note("hint state Hint");
     currentState = State::Hint;
     if (playHintVoOnStart) PlayHintVO();
     ResetCounters();
@@ -105,6 +106,8 @@ void GeneralAttachActivity::HandleItemDragEvent(LessonDragItem* item, bool start
         });
     });
     *target = area;
+    Note("drop of " + item->gameObject()->name() + (area ? " on " + area->gameObject()->name() : std::string()) + ": " +
+         std::string(engine::EnumNames::Name(result)));
     switch (result) {
         case AttachResult::Success:
             ReportCharacter(area, true);

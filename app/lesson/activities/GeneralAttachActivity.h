@@ -91,4 +91,6 @@ private:
                           disableInteractWhenBusy, waitAllInteractFinish, playType)
 };
 
+ENGINE_ENUM_NAMES(GeneralAttachActivity::AttachResult, Success, Failed, Full, NoOverlap)
+
 }  // namespace TB::QL::Lesson

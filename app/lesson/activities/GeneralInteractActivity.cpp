@@ -4,7 +4,7 @@
 #include "app/analytics/QLAnalytics.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/LessonUtilsHolder.h"
-#include "app/core/QLLogger.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/EnumNames.h"
@@ -26,7 +26,7 @@ void GeneralInteractActivity::PlaySoundByName(const std::string& name, bool forc
 }
 
 void GeneralInteractActivity::Note(std::string_view what) const {
-    QLLogger::Log("GeneralInteractActivity", gameObject()->name() + " " + std::string(what));
+    LessonActivityLog::Log("GeneralInteractActivity", gameObject()->name() + " " + std::string(what));
 }
 
 void GeneralInteractActivity::Initialize() {
@@ -40,6 +40,7 @@ void GeneralInteractActivity::DoStart() {
 }
 
 void GeneralInteractActivity::EnableHintAtDoStart() {
+    if (currentState != State::Hint) Note("hint state Hint");
     currentState = State::Hint;
     if (playHintVoOnStart) PlayHintVO();
     ResetCounters();
@@ -48,11 +49,13 @@ void GeneralInteractActivity::EnableHintAtDoStart() {
 }
 
 void GeneralInteractActivity::ToggleInteractHint(bool on) {
-    if (hintCountCoroutine.IsRunning()) {
+    const bool wasOn = hintCountCoroutine.IsRunning();
+    if (wasOn) {
         StopCoroutine(hintCountCoroutine);
         ResetCounters();
     }
     hintCountCoroutine = on ? StartCoroutine(HintCounter()) : engine::Coroutine();
+    if (wasOn != on) Note(on ? "interaction hints on" : "interaction hints off");
 }
 
 void GeneralInteractActivity::ResetHintCounter() {
@@ -199,6 +202,7 @@ void GeneralInteractActivity::DoFinish() {
     // skip may both ask.
     if (currentState == State::InActice) return;
     const bool reward = ShouldPlayDefaultReward();
+    Note(reward ? "finishes with its reward" : "finishes");
     currentState = State::InActice;
     ToggleBasicHint(false);
     ToggleInteractHint(false);

@@ -70,6 +70,7 @@ void GeneralTapActivity::OnObjectTap(GeneralTapObject* object) {
     ToggleInteractHint(currentState == State::Hint);
     bool countedCorrect = false;
     if (!object->IsTriggered()) {
+        Note("tap on " + object->gameObject()->name());
         object->ToggleEnable(false);
         object->ToggleHint(false);
         if (showUIHint) object->ToggleUIHint(false);

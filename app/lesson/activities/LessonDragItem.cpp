@@ -247,9 +247,14 @@ void LessonDragItem::ToggleHint(bool on) {
 }
 
 void LessonDragItem::ToggleUIHint(bool on) {
-    // The pulsing highlight needs the renderers' highlight material; the mascot's own pulse
-    // stands in for it where the item carries one.
-    _uiHintOn = on;
+    if (on && !_dragHinter) _dragHinter = gameObject()->AddComponent<Quillora::Common::SVGDragHinter>();
+    if (_dragHinter) {
+        if (on) {
+            _dragHinter->StartHint();
+        } else {
+            _dragHinter->StopHint();
+        }
+    }
     if (auto* mascot = MascotIn(hintVisual.get())) {
         if (on) {
             mascot->StartHint();

@@ -6,6 +6,7 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/activities/FinishListener.h"
 #include "app/activities/InteractBehaviourTrigger.h"
+#include "app/lesson/activities/SVGDragHinter.h"
 #include "app/utils/IRestPose.h"
 #include "app/utils/TransformInfo.h"
 #include "engine/core/Behaviour.h"
@@ -47,6 +48,8 @@ public:
     // The drag component: the first below the item (inactive ones included), kept once found.
     TBCommon::TBDrag2D* drag();
     bool InHint() const { return inHint; }
+    // The pulsing highlight, made by the first UI hint; none before.
+    Quillora::Common::SVGDragHinter* DragHinter() const { return _dragHinter.get(); }
 
     virtual void Setup(DragHandler handler);
     virtual void ForceStopDragging();
@@ -92,7 +95,7 @@ private:
     engine::Ref<engine::Transform> hintVisual;
     engine::Vector3 hintVisualOriginalScale = engine::Vector3::one();
     bool inHint = false;
-    bool _uiHintOn = false;
+    engine::Ref<Quillora::Common::SVGDragHinter> _dragHinter;
 
     ENGINE_FIELDS(scaleUp, sortingGroupOrderOffset, showVisualHint, finishListeners, onDragBehaviour, onCorrectBehaviour,
                   onWrongBehaviour, onReleaseBehavior, onFullBehaviour)

@@ -4,7 +4,7 @@
 
 #include "app/activities/MusicPlayer.h"
 #include "app/activities/SVGAnimator.h"
-#include "app/core/QLLogger.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/ReadCharacterStatistic.h"
 #include "app/media/SonelVoiceManager.h"
@@ -23,7 +23,7 @@ namespace {
 using Limitation = GameManagement::EducationLimitation;
 using Status = SonelVoiceManager::Status;
 
-void Log(const std::string& text) { QLLogger::Log(ReadCharacterLesson::LogHeader, text); }
+void Log(const std::string& text) { LessonActivityLog::Log(ReadCharacterLesson::LogHeader, text); }
 
 bool Initialising(Status status) {
     return status == Status::None || status == Status::RequestingPermission || status == Status::Initializing;

@@ -1,5 +1,7 @@
 #include "app/lesson/activities/WordCard.h"
 
+#include <initializer_list>
+
 #include "app/activities/TapChecker.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +35,14 @@ void WordCard::Init(const Word& value, TapEnable tapEnable) {
     _tapEnable = std::move(tapEnable);
     for (const auto& checker : {wordSoundChecker, wordDescriptionChecker})
         if (checker) checker->OnTap.Clear();
+    for (const auto& toggle : {toggleEnableText, toggleEnableDescription}) {
+        if (!toggle) continue;
+        toggle->Callback.Remove(engine::Bind(this, &WordCard::EnableTaps));
+        toggle->Callback.Add(engine::Bind(this, &WordCard::EnableTaps));
+    }
+    for (Core::FinishListener* behaviour : std::initializer_list<Core::FinishListener*>{
+             playWordVO.get(), playDescriptionVO.get(), stopWordVO.get(), stopDescriptionVO.get(), playClickEffect.get()})
+        if (behaviour) behaviour->DoInitialize();
     if (wordtext) {
         wordtext->SetText(word.WordName);
         wordtext->SetCharacterSize(TextSize(word.WordName));
@@ -51,6 +61,7 @@ engine::Routine WordCard::LoadPicture() {
     }
     picture->transform()->SetLocalPosition(engine::Vector3::zero());
     picture->transform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+    if (_picture) RemoteContentsManager::ReleaseContent(_picture.get());
     _picture = picture;
 }
 
@@ -58,14 +69,25 @@ engine::Routine WordCard::LoadVoices() {
     engine::Ref<WordCard> self(this);
     auto wordSound = co_await word.GetWordSoundAsset();
     if (!self) co_return;
+    // A card set up again lets go of what its earlier set-up loaded.
+    if (_wordSound) RemoteContentsManager::ReleaseContent(_wordSound);
     _wordSound = std::move(wordSound);
+    if (_wordSound) {
+        if (playWordVO) playWordVO->SetVO(_wordSound, false);
+        if (stopWordVO) stopWordVO->SetVO(_wordSound);
+    }
     if (_wordSound && wordSoundChecker)
         wordSoundChecker->OnTap.Add([self](const Core::TapInfo&) {
             if (self) self->StartCoroutine(self->PlayVoice(false));
         });
     auto descriptionSound = co_await word.GetDescriptionSoundAsset();
     if (!self) co_return;
+    if (_descriptionSound) RemoteContentsManager::ReleaseContent(_descriptionSound);
     _descriptionSound = std::move(descriptionSound);
+    if (_descriptionSound) {
+        if (playDescriptionVO) playDescriptionVO->SetVO(_descriptionSound, false);
+        if (stopDescriptionVO) stopDescriptionVO->SetVO(_descriptionSound);
+    }
     if (_descriptionSound && wordDescriptionChecker)
         wordDescriptionChecker->OnTap.Add([self](const Core::TapInfo&) {
             if (self) self->StartCoroutine(self->PlayVoice(true));
@@ -75,10 +97,23 @@ engine::Routine WordCard::LoadVoices() {
 engine::Routine WordCard::PlayVoice(bool description) {
     engine::Ref<WordCard> self(this);
     if (_tapEnable) _tapEnable(false);
-    const float length = co_await (description ? word.PlayDescriptionSound() : word.PlaySound());
+    if (playClickEffect) playClickEffect->StartInteract({});
+    // Named before the await: g++ 12 destroys a conditional's temporary task twice inside co_await.
+    auto voice = description ? word.PlayDescriptionSound() : word.PlaySound();
+    const float length = co_await voice;
     if (!self) co_return;
     co_await engine::WaitForSeconds(length);
-    if (self && _tapEnable) _tapEnable(true);
+    if (!self) co_return;
+    // The event behaviour turns the taps back on through its event; without one, the card does.
+    if (auto* toggle = (description ? toggleEnableDescription : toggleEnableText).get()) {
+        toggle->StartInteract({});
+    } else {
+        EnableTaps();
+    }
+}
+
+void WordCard::EnableTaps() {
+    if (_tapEnable) _tapEnable(true);
 }
 
 void WordCard::OnDestroy() {

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/activities/EngineEventProxyBehaviour.h"
+#include "app/activities/PlayEffectBehaviour.h"
+#include "app/activities/PlayVOBehaviour.h"
+#include "app/activities/StopVOBehaviour.h"
 #include "app/activities/TapChecker.h"
 #include "app/data/Word.h"
 #include "engine/core/Behaviour.h"
@@ -25,8 +29,11 @@ class SoundInfo;
 namespace TB::QL::Lesson {
 
 // A word card of the review page: the word's text and picture, and taps that play its voice and
-// its description. A tap turns the page's taps off through the tap-enable callback and back on
-// once the voice has played. What it loaded is released when the card goes. Main thread only.
+// its description. A tap turns the page's taps off through the tap-enable callback, plays the
+// click effect and the voice, and then the card's text (or description) event behaviour, whose
+// event turns the taps back on (the callback directly when the card has no such behaviour). The
+// voice and stop behaviours take the loaded voices as theirs. What it loaded is released when
+// the card goes. Main thread only.
 class WordCard : public engine::Behaviour {
 public:
     using TapEnable = std::function<void(bool enable)>;
@@ -36,6 +43,13 @@ public:
     engine::Ref<Core::TapChecker> wordSoundChecker;
     engine::Ref<Core::TapChecker> wordDescriptionChecker;
     Word word;
+    engine::Ref<Core::PlayVOBehaviour> playWordVO;
+    engine::Ref<Core::PlayVOBehaviour> playDescriptionVO;
+    engine::Ref<Core::StopVOBehaviour> stopWordVO;
+    engine::Ref<Core::StopVOBehaviour> stopDescriptionVO;
+    engine::Ref<Core::PlayEffectBehaviour> playClickEffect;
+    engine::Ref<Core::EngineEventProxyBehaviour> toggleEnableText;
+    engine::Ref<Core::EngineEventProxyBehaviour> toggleEnableDescription;
 
     // The text's character size: 0.07 for two characters, 0.055 for three, 0.04 otherwise.
     static float TextSize(std::string_view wordName);
@@ -45,7 +59,8 @@ public:
     bool HasWordSound() const { return static_cast<bool>(_wordSound); }
     bool HasDescriptionSound() const { return static_cast<bool>(_descriptionSound); }
 
-    ENGINE_FIELDS(wordVisual, wordtext, wordSoundChecker, wordDescriptionChecker)
+    ENGINE_FIELDS(wordVisual, wordtext, wordSoundChecker, wordDescriptionChecker, playWordVO, playDescriptionVO, stopWordVO,
+                  stopDescriptionVO, playClickEffect, toggleEnableText, toggleEnableDescription)
 
 protected:
     void OnDestroy() override;
@@ -54,6 +69,7 @@ private:
     engine::Routine LoadPicture();
     engine::Routine LoadVoices();
     engine::Routine PlayVoice(bool description);
+    void EnableTaps();
 
     TapEnable _tapEnable;
     engine::Ref<engine::GameObject> _picture;

@@ -37,6 +37,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/ui/Button.h"
+#include "app/core/MainHubFlags.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
@@ -183,6 +184,8 @@ engine::Routine StartScene::StartIntroLogic() {
     Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
     if (FirstTimeFlag()) {
         FirstTimeFlag() = false;
+        // The hub offers its referral popup after the first start-up, not during the tutorial.
+        MainHubFlags::ShouldShowMainHubHint = !DataManagement::RuntimeDataManager::IsInTutorial();
         _currentState = State::PlayIntroAnimation;
     Step("PlayIntroAnimation");
         for (auto* button : {startButton, _firstLoginButton, _skipButton})

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/text/EnumNames.h"
 #include "engine/timeline/Playable.h"
 #include "engine/timeline/TimelineAsset.h"
 
@@ -17,6 +18,8 @@ enum class PlayState { Paused = 0, Playing = 1 };
 enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
 // Which clock moves it: scaled game time, unscaled time, or only SetTime and Evaluate.
 enum class DirectorUpdateMode { GameTime = 1, UnscaledGameTime = 2, Manual = 3 };
+ENGINE_ENUM_NAMES(DirectorWrapMode, Hold, Loop, None)
+ENGINE_ENUM_NAMES(DirectorUpdateMode, GameTime, UnscaledGameTime, Manual)
 
 // Plays a timeline into the objects its tracks are bound to. Play builds the graph (a playable
 // per clip, made from the clip's asset, and a mixer per track) and plays it; every frame, in

@@ -1,6 +1,7 @@
 #include "engine/vector/SvgPicture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/vector/SvgDocument.h"
 #include "engine/vector/VectorRenderer.h"
@@ -8,11 +9,22 @@
 namespace engine::vector {
 
 void SvgPicture::Awake() {
-    if (svg.empty() || GetComponent<VectorRenderer>()) return;
+    if (GetComponent<VectorRenderer>()) return;
+    std::string error;
+    std::string document = svg;
+    if (document.empty() && !picture.empty()) {
+        const auto text = picture.source == AssetRef::Source::Resource ? Resources::LoadText(picture.path, &error) : nullptr;
+        if (!text) {
+            Debug::LogError("SvgPicture: the picture '" + picture.path + "' of '" + gameObject()->name() + "' cannot be read" +
+                            (picture.source == AssetRef::Source::Resource ? (error.empty() ? "" : ": " + error) : ": it is no built-in resource"));
+            return;
+        }
+        document = text->text();
+    }
+    if (document.empty()) return;
     SvgImportSettings settings;
     if (pixelsPerUnit > 0) settings.pixelsPerUnit = pixelsPerUnit;
-    std::string error;
-    auto graphic = SvgDocument::Load(svg, gameObject()->name(), &error, settings);
+    auto graphic = SvgDocument::Load(document, gameObject()->name(), &error, settings);
     if (!graphic) {
         Debug::LogError("SvgPicture: the picture of '" + gameObject()->name() + "' cannot be drawn: " + error);
         return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 
@@ -10,18 +11,21 @@ namespace engine::vector {
 // A vector picture carried in content: `svg` holds an SVG document (the subset SvgDocument
 // reads), drawn at the object by a VectorRenderer it adds when it wakes, `pixelsPerUnit`
 // picture units to a world unit, its view box centred on the object, in drawing order
-// `sortingOrder`. A copy shares the picture already drawn. A document that cannot be read is
-// logged with the object's name, and nothing is drawn. Main thread only.
+// `sortingOrder`. Without `svg`, `picture` names the document as a built-in resource (an .svg
+// file under Resources, "Pictures/Items/Apple"). A copy shares the picture already drawn. A
+// document that cannot be read is logged with the object's name, and nothing is drawn. Main
+// thread only.
 class SvgPicture : public Behaviour {
 public:
     std::string svg;
+    AssetRef picture;
     float pixelsPerUnit = 100.0f;
     int sortingOrder = 0;
 
 protected:
     void Awake() override;
 
-    ENGINE_FIELDS(svg, pixelsPerUnit, sortingOrder)
+    ENGINE_FIELDS(svg, pixelsPerUnit, sortingOrder, picture)
 };
 
 }  // namespace engine::vector

@@ -6,6 +6,7 @@
 
 #include "../../TBFramework/common/SoundTestSupport.h"
 #include "BehaviourProbe.h"
+#include "FlipBookFrames.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/activities/AnimalIdleBehaviour.h"
 #include "app/activities/ChangePlayAnimationStatusBehaviour.h"
@@ -34,11 +35,12 @@ protected:
         auto* animator = object->AddComponent<SVGAnimator>();
         auto walk = std::make_shared<SVGFramesClip>();
         walk->name = "Walk";
-        walk->Frames.assign(24, "frame");
+        walk->Frames = flipbook::Frames(24);
         auto wave = std::make_shared<SVGFramesClip>();
         wave->name = "Wave";
-        wave->Frames.assign(6, "frame");
-        animator->clips = {walk, wave};
+        wave->Frames = flipbook::Frames(6);
+        animator->AddClip(walk);
+        animator->AddClip(wave);
         return animator;
     }
     // Steps until the report comes; answers the seconds it took (or -1 past `limit`).

@@ -7,6 +7,7 @@
 #include "../data/LearningDataFixture.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "app/activities/SVGAnimator.h"
+#include "FlipBookFrames.h"
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/activities/TapChecker.h"
 #include "app/activities/CharacterCard.h"
@@ -65,8 +66,8 @@ protected:
         speaker = engine::GameObject::Create("speaker", scene->transform())->AddComponent<Core::SVGAnimator>();
         auto clip = std::make_shared<Core::SVGFramesClip>();
         clip->name = "talk";
-        clip->Frames = {"A", "B", "C", "D"};
-        speaker->clips.push_back(clip);
+        clip->Frames = Core::flipbook::Frames({"A", "B", "C", "D"});
+        speaker->AddClip(clip);
         card->speaker = speaker;
 
         auto* ui = engine::GameObject::CreateUI("ui card");

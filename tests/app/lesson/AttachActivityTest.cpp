@@ -9,6 +9,9 @@
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
+#include "app/lesson/activities/SVGDragHinter.h"
+#include "engine/graphics/Material.h"
+#include "engine/vector/VectorRenderer.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -162,6 +165,57 @@ TEST_F(AttachActivityTest, ADropOutsideEveryAreaOnlyFliesHomeAndAnInactiveAreaIs
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Count("QL_SFX_DragDrop"), 2) << "home after each drop";
     EXPECT_NEAR(a->drag()->transform()->position().x, -4.0f, 1e-3f);
+}
+
+TEST_F(AttachActivityTest, AnItemsUIHintPulsesItsOwnHighlightCopiesAndStopsPlain) {
+    auto* item = Item("A", {-4, 0, 0});
+    // Two pictures below it, one hidden, the shown one tinted by a material others share.
+    auto shared = std::make_shared<engine::Material>("Tinted");
+    shared->SetColor(engine::Color(1, 0, 0, 1));
+    auto* shown = engine::GameObject::Create("Shown", item->transform())->AddComponent<engine::vector::VectorRenderer>();
+    shown->SetSharedMaterial(shared);
+    auto* hidden = engine::GameObject::Create("Hidden", item->transform());
+    auto* hiddenRenderer = hidden->AddComponent<engine::vector::VectorRenderer>();
+    hidden->SetActive(false);
+    const Character one = Named("one");
+    Area("Area", {0, 6, 0}, {item}, 1, &one);
+    Start();
+    EXPECT_EQ(item->DragHinter(), nullptr) << "made on first use only";
+
+    const auto strength = [](engine::vector::VectorRenderer* r) { return r->sharedMaterial()->GetFloat("_Strength"); };
+    const auto contrast = [](engine::vector::VectorRenderer* r) { return r->sharedMaterial()->GetFloat("_Contrast"); };
+    item->ToggleUIHint(true);
+    auto* hinter = item->DragHinter();
+    ASSERT_NE(hinter, nullptr);
+    EXPECT_EQ(hinter->RendererCount(), 2) << "inactive pictures pulse too";
+    EXPECT_NE(shown->sharedMaterial(), shared) << "a copy of its own";
+    EXPECT_EQ(shared->GetFloat("_Strength"), 0.0f) << "the shared material is left alone";
+    EXPECT_EQ(shown->sharedMaterial()->color(), engine::Color(1, 0, 0, 1)) << "its tint stays";
+
+    // A 0.1 s pause, then 1 s up to strength 0.3 and contrast 1.25, and back the same way.
+    RunFor(0.6f);
+    EXPECT_GT(strength(shown), 0.05f);
+    EXPECT_LT(strength(shown), 0.25f);
+    RunFor(0.55f);
+    EXPECT_NEAR(strength(shown), Quillora::Common::SVGDragHinter::HighlightStrength, 0.02f);
+    EXPECT_NEAR(contrast(hiddenRenderer), Quillora::Common::SVGDragHinter::HighlightContrast, 0.02f);
+    RunFor(0.9f);
+    EXPECT_LT(strength(shown), 0.05f) << "back again, for ever";
+    RunFor(0.7f);
+    EXPECT_GT(strength(shown), 0.05f);
+
+    item->ToggleUIHint(false);
+    EXPECT_EQ(strength(shown), 0.0f);
+    EXPECT_EQ(contrast(shown), 1.0f);
+    RunFor(1.0f);
+    EXPECT_EQ(strength(shown), 0.0f) << "paused";
+    EXPECT_FALSE(hinter->IsHinting());
+
+    item->ToggleUIHint(true);
+    EXPECT_EQ(item->DragHinter(), hinter) << "the same hinter plays again";
+    EXPECT_TRUE(hinter->IsHinting());
+    RunFor(0.6f);
+    EXPECT_GT(strength(shown), 0.05f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/Activity.h"
 #include "app/activities/ActivitySoundManager.h"
+#include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/TapChecker.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonUtils.h"
@@ -30,6 +31,9 @@ protected:
         Base::TBFrameworkRegistry::RegisterTypes();
         Core::ActivitiesRegistry::RegisterTypes();
         LessonRegistry::RegisterTypes();
+        // The kit's cards draw their characters.
+        SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
+        SVGCharacter::CharacterRenderUtility::RegisterTemplates();
         MakeCamera("camera", 0, TBCommon::TBRaycastMode::Raycast2D);
         std::vector<std::shared_ptr<TBCommon::SoundInfo>> list;
         for (const char* name : {"QL_SFX_TapRight", "QL_SFX_TapWrong", "QL_SFX_TapRightBoard", "QL_SFX_TapWrongBoard",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ protected:
         for (const std::string& file : {path, std::string("Lesson/LessonSectors/Common/CharacterCard"),
                                         std::string("Lesson/LessonSectors/Common/TapTarget")})
             WriteResource(file + ".prefab.json", engine::testing::FileText(content + file + ".prefab.json"));
+        // The pictures its cards show.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(content + "Pictures"))
+            if (entry.is_regular_file())
+                WriteResource(std::filesystem::relative(entry.path(), content).generic_string(), engine::testing::FileText(entry.path()));
         auto& started = Base::EventAggregator::TBBaseEventAggregator::GetEvent<Core::ActivityStartEvent>();
         started.Subscribe([this](Core::Activity* a) { starts.push_back(a->gameObject()->name()); });
     }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "../downloads/DownloaderStandIn.h"
+#include "KitFixture.h"
+#include "app/data/CharacterSoundPlayer.h"
+#include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/activities/CollectRiceWriting.h"
 #include "app/lesson/activities/PhaseCharacterRangeWriter.h"
@@ -10,6 +14,7 @@
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/lesson/activities/WriteCharacterUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingGroup.h"
@@ -140,6 +145,86 @@ TEST_F(WriteCharacterFinishTest, ThePhaseRangesAreWrittenIntoEachPhasesTexts) {
     EXPECT_EQ(writer->phase1TextMesh[0]->text(), "第1-230字");
     EXPECT_EQ(writer->phase3TextMesh[0]->text(), "第592-1213字");
     EXPECT_EQ(writer->PhaseText(2), "第231-591字");
+}
+
+// Word voices that load at once, under names the kit's sound hub knows; what is released is
+// written down.
+class WordVoices : public TB::QL::testing::DownloaderStandIn {
+public:
+    using DownloaderStandIn::ReleaseContent;
+    engine::Task<std::shared_ptr<TBCommon::SoundInfo>> LoadSoundInfo(const std::string& address) override {
+        const bool description = address.find("Description") != std::string::npos;
+        return engine::Task<std::shared_ptr<TBCommon::SoundInfo>>::FromResult(
+            TBCommon::testing::Info(description ? "Second_VO" : "Hint_VO", {description ? 2.0f : 1.0f}));
+    }
+    void ReleaseContent(const std::shared_ptr<TBCommon::SoundInfo>& sound) override { released.push_back(sound->name); }
+    std::vector<std::string> released;
+};
+
+class WordCardTest : public testing::KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        engine::Resources::RegisterPrefab(CharacterSoundPlayer::TemplatePath, &CharacterSoundPlayer::BuildTemplate);
+        auto owned = std::make_unique<WordVoices>();
+        voices = owned.get();
+        RemoteContentsManager::SetDownloader(std::move(owned));
+        card = engine::GameObject::Create("Card")->AddComponent<WordCard>();
+        const auto part = [this]<class T>(const char* name) { return engine::GameObject::Create(name, card->transform())->AddComponent<T>(); };
+        const auto button = [this](const char* name) {
+            auto* go = engine::GameObject::Create(name, card->transform());
+            go->AddComponent<TBCommon::TBRaycastReceiver>();
+            return go->AddComponent<Core::TapChecker>();
+        };
+        card->wordSoundChecker = button("WordButton");
+        card->wordDescriptionChecker = button("DescriptionButton");
+        card->playWordVO = part.operator()<Core::PlayVOBehaviour>("PlayWord");
+        card->stopWordVO = part.operator()<Core::StopVOBehaviour>("StopWord");
+        card->playClickEffect = part.operator()<Core::PlayEffectBehaviour>("Click");
+        card->playClickEffect->duration = 5.0f;
+        card->toggleEnableText = part.operator()<Core::EngineEventProxyBehaviour>("TextDone");
+        Word word;
+        word.WordName = "大人";
+        card->Init(word, [this](bool on) { taps.push_back(on); });
+        RunFor(0.1f);
+    }
+
+    WordVoices* voices = nullptr;
+    WordCard* card = nullptr;
+    std::vector<bool> taps;
+};
+
+TEST_F(WordCardTest, ATapPlaysTheWordWithItsClickAndItsTextEventTurnsThePagesTapsBackOn) {
+    ASSERT_TRUE(card->HasWordSound());
+    card->wordSoundChecker->OnTap.Invoke(Core::TapInfo{});
+    RunFor(0.1f);
+    EXPECT_EQ(taps, std::vector<bool>{false});
+    EXPECT_FALSE(card->playClickEffect->IsFinish()) << "the click effect plays";
+    RunFor(0.85f);
+    EXPECT_EQ(taps, std::vector<bool>{false}) << "not before the 1 s voice has played";
+    RunFor(0.2f);
+    EXPECT_EQ(taps, (std::vector<bool>{false, true})) << "the text event turns them on";
+
+    // The description has no event behaviour: the card turns the taps on itself, after 2 s.
+    card->wordDescriptionChecker->OnTap.Invoke(Core::TapInfo{});
+    RunFor(2.2f);
+    EXPECT_EQ(taps, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(WordCardTest, TheVoiceBehavioursTakeTheLoadedVoiceAndTheCardReleasesItsVoicesWhenItGoes) {
+    sounds.clear();
+    card->playWordVO->StartInteract({});
+    EXPECT_EQ(sounds, std::vector<std::string>{"Hint_VO"}) << "the word's voice is the play behaviour's";
+    // Init again (a reused card) does not double the text event's listener.
+    Word word;
+    word.WordName = "大人";
+    card->Init(word, [this](bool on) { taps.push_back(on); });
+    RunFor(0.1f);
+    card->toggleEnableText->StartInteract({});
+    EXPECT_EQ(taps, std::vector<bool>{true});
+    engine::DestroyImmediate(card->gameObject());
+    EXPECT_EQ(voices->released, (std::vector<std::string>{"Hint_VO", "Second_VO", "Hint_VO", "Second_VO"}))
+        << "a second Init releases the voices it replaces; the card releases its own as it goes";
 }
 
 }  // namespace

@@ -74,6 +74,33 @@ protected:
         return argv;
     }
 
+    // A lesson played headless on the stepped clock at 1280 x 800 for `seconds`, with `extra` options:
+    // offline for the data fetch (the first answer plays offline), the mascots from the animal pack
+    // served as the development backend serves it, their download accepted. Its log.
+    std::string RunServedLesson(const std::filesystem::path& data, int lesson, int seconds, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", std::to_string(seconds),
+                                         "--screen", "1280x800", "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson",
+                                         std::to_string(lesson)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string err;
+        RunWithRemoteContent(std::move(args), err);
+        return err;
+    }
+
+    // The child's save holds the lesson learned, its characters among the learned ones and its task done.
+    static void ExpectLessonLearned(const std::filesystem::path& data, int lesson, const std::vector<int>& characters) {
+        const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+        std::vector<int> learned;
+        for (const auto& record : save["CharactersData"]["characterDatas"])
+            if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
+        EXPECT_THAT(learned, ::testing::UnorderedElementsAreArray(characters));
+        int state = 0;
+        for (const auto& record : save["LessonsData"]["lessonDatas"])
+            if (record["ID"].get<int>() == lesson) state = record["state"].get<int>();
+        EXPECT_GE(state, 30) << "lesson " << lesson << " is learned";
+        EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(lesson)) << "the lesson's task is done";
+    }
+
     // A local settings file that points the backend configuration fetch (and, when given, the
     // privacy data) at `fetchUrl` / `privacyUrl`, after any `extra` members ("\"a\":{…},").
     std::string WriteBackendSettings(const std::string& fetchUrl, const std::string& privacyUrl = "",
@@ -85,6 +112,24 @@ protected:
         if (!privacyUrl.empty()) out << R"(,"TBPrivacyPolicyUrls":{"ProductionUrl":")" << privacyUrl << R"("})";
         out << "}";
         return settings.string();
+    }
+
+    // Runs the app with the shipped content and the remote packs served on a loopback server, as
+    // the development backend serves them (`--remote-content` is added); answers stdout + stderr
+    // and keeps stderr in `err`.
+    std::string RunWithRemoteContent(std::vector<std::string> args, std::string& err) {
+        devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+        engine::testing::LoopbackServer http;
+        content.Mount(http.server());
+        http.Start();
+        args.insert(args.begin(), {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--remote-content", http.Url("/content")});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        content.Stop();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return out + err;
     }
 
     std::filesystem::path root;
@@ -162,7 +207,7 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--window", "--headless"}, false, "", "--window excludes --headless"},
         {{"--deep-link-url", "x"}, false, "", "--deep-link-url requires --deep-link"},
         {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
-        {{"--lesson", "1", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson", "1", "--scene", "Book"}, false, "", "give --scene Lesson"},
         {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
@@ -303,14 +348,14 @@ TEST_F(QuilloraRunnerTest, TheMixedSoundOfARunHoldsWhatTheChildsSoundSwitchesLet
         const auto wav = data / "run.wav";
         std::vector<std::string> args{"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
                                       "--stepped-clock", "--seconds", "16", "--audio-out", wav.string(), "--dialog-answer",
-                                      "no", "--ui-click", "StartButton,StudyCenterButton"};
+                                      "no,no", "--ui-click", "StartButton,StudyCenterButton"};
         if (!c.effects) args.insert(args.end(), {"--console", "1:TBGameSettings.Set SFX off"});
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(Run(args), 0);
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
-        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/StudyCenterButton"), std::string::npos) << out;
+        ASSERT_NE(out.find("tapping MainHubCanvas/TitleBar/RightTopButtons/StudyCenterButton"), std::string::npos) << out;
         auto sound = engine::AudioClip::Decode(wav);
         ASSERT_TRUE(sound);
 
@@ -370,22 +415,7 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
 // first run's world.)
 TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
-    // Offline for the data fetch (the first answer plays offline); the mascots come from the animal
-    // pack, served as the development backend serves it, and their download is accepted.
-    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
-    engine::testing::LoopbackServer http;
-    content.Mount(http.server());
-    http.Start();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--stepped-clock",
-                   "--seconds", "100", "--screen", "1280x800", "--remote-content", http.Url("/content"), "--dialog-answer",
-                   "no,yes,yes", "--scene", "Lesson", "--lesson", "1", "--touch-script",
-                   std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"}),
-              0);
-    content.Stop();
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = RunServedLesson(data, 1, 100, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"});
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 1, firstTimeDone is True.");
     ASSERT_NE(at, std::string::npos) << err;
     const std::vector<std::pair<std::string, int>> characters = {{"一", 1}, {"二", 2}, {"三", 3}, {"十", 2}, {"人", 2}};
@@ -407,16 +437,85 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
 
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    std::vector<int> learned;
-    for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (record["proficiency"].get<int>() > 0) learned.push_back(record["characterID"].get<int>());
-    EXPECT_THAT(learned, ::testing::UnorderedElementsAre(1, 2, 3, 4, 5));
-    int lessonOneState = 0;
-    for (const auto& record : save["LessonsData"]["lessonDatas"])
-        if (record["ID"].get<int>() == 1) lessonOneState = record["state"].get<int>();
-    EXPECT_GE(lessonOneState, 30) << "lesson 1 is learned";
-    EXPECT_THAT(save["LessonTaskData"]["FinishedStudyLessonIds"], ::testing::Contains(1)) << "the traced lesson's task is done";
+    ExpectLessonLearned(data, 1, {1, 2, 3, 4, 5});
+}
+
+// Lesson 2 with the touch script the content tool writes for it: each sector's character is
+// tapped among others (the first sector taps a wrong one first) and its picture dragged onto it
+// (the first drops the distractor there first), its strokes are traced and the first sector's
+// character is read aloud from the microphone's WAV file; the log tells each step's hints,
+// answers and finish, and the child's save holds the learned lesson.
+TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheChildsProgressIsSaved) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 2, 175,
+                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                                             std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
+    std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 2");
+    ASSERT_NE(at, std::string::npos) << err;
+    const auto expectInOrder = [&](const std::vector<std::string>& lines, const std::string& what) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << what << ": " << line << "\n" << err;
+        }
+    };
+    const std::string kit = "quillora: GeneralInteractActivity: ";
+    const std::vector<std::string> characters = {"大", "口", "日", "月", "山"};
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        const std::string& c = characters[k];
+        std::vector<std::string> tap = {kit + "TapCharacter hint state Hint", "quillora: activity TapCharacter (GeneralTapActivity) started"};
+        std::vector<std::string> drag = {kit + "DragPicture hint state Hint", "quillora: activity DragPicture (GeneralAttachActivity) started"};
+        if (k == 0) {
+            tap.insert(tap.end(), {kit + "TapCharacter tap on Tap_日", kit + "TapCharacter wrong answer", kit + "TapCharacter interaction hints on"});
+            drag.insert(drag.end(), {kit + "DragPicture drop of Distractor on Area_大: Failed", kit + "DragPicture wrong answer",
+                                     kit + "DragPicture interaction hints on"});
+        }
+        tap.insert(tap.end(), {kit + "TapCharacter tap on Tap_" + c, kit + "TapCharacter right answer",
+                               kit + "TapCharacter finishes with its reward", "quillora: activity TapCharacter (GeneralTapActivity) finished"});
+        drag.insert(drag.end(), {kit + "DragPicture drop of Picture_" + c + " on Area_" + c + ": Success", kit + "DragPicture right answer",
+                                 kit + "DragPicture finishes with its reward", "quillora: activity DragPicture (GeneralAttachActivity) finished"});
+        expectInOrder(tap, c);
+        expectInOrder(drag, c);
+        expectInOrder({"SVGCharacterWriting: character " + c + " written", "quillora: activity Write (WriteCharacterLesson) finished"}, c);
+        if (k == 0)
+            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceManager: final score 100",
+                           "quillora: ReadCharacterLesson: evaluate final score is 100", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
+                          c);
+        expectInOrder({"quillora: Lesson: MarkCharacterLearned: character " + std::to_string(6 + k) + "(unlearned) end."}, c);
+    }
+    expectInOrder({"quillora: Lesson: all characters learned.", "quillora: Lesson: task MainLesson of lesson 2 done.",
+                   "quillora: lesson 2 ended (lesson done); to the hub", "quillora: learning data saved to "},
+                  "the end");
+    EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+
+    ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
+}
+
+// The child's road through the hub: the lesson entry, the lesson selection's button into lesson 1,
+// the lesson traced to its end (the trace script timed from the hub), back through the lesson
+// selection to the hub, and the character library opened from its bottom button.
+TEST_F(QuilloraRunnerTest, FromTheHubAChildPlaysLessonOneComesBackAndOpensTheCharacterLibrary) {
+    std::string err;
+    const std::string all = RunWithRemoteContent(
+        {"--data-dir", (root / "data").string(), "--stepped-clock", "--seconds", "130", "--screen", "1280x800", "--dialog-answer",
+         "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+         "LessonButton,StartLessonButton,LessonSelectCanvas/BackButton,LessonSelectCanvas/BackButton,CharacterLibraryButton",
+         "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/hub-lesson-1-trace.txt", "--ui-dump", "end"},
+        err);
+    std::size_t at = err.find("quillora: hub: Main opened at ");
+    ASSERT_NE(at, std::string::npos) << all;
+    for (const char* line : {"quillora: loader: FadeOutFinish (MainHub -> LessonSelect)", "quillora: loader: FadeOutFinish (LessonSelect -> Lesson)",
+                             "quillora: Lesson: MarkCharacterLearned: character 5(unlearned) end.",
+                             "quillora: lesson 1 ended (lesson done); to the hub", "quillora: loader: FadeOutFinish (LessonSelect -> MainHub)",
+                             "quillora: hub: Main opened at ", "quillora: hub: Main closed at ", "quillora: hub: CharacterLibrary opened at "}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    // The library on screen at the end: the five characters just learnt in plain cells, the next
+    // lesson's still greyed.
+    for (const char* learnt : {"\"CharacterGrid\" Image Button \"一\"", "\"CharacterGrid\" Image Button \"人\""})
+        EXPECT_NE(all.find(learnt), std::string::npos) << learnt << "\n" << all;
+    EXPECT_NE(all.find("\"CharacterGrid\" Image #DBDBDBFF Button \"大\""), std::string::npos) << all;
 }
 
 // Lesson 1 skipped character by character through the skip controller: each skipped character is
@@ -464,6 +563,49 @@ TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysToItsEnd) {
     EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << err;
     EXPECT_NE(err.find("quillora: Lesson: DoLessonFinishLogic: Is first time done."), std::string::npos) << err;
     EXPECT_NE(err.find("quillora: lesson 7 ended (lesson done); to the hub"), std::string::npos) << err;
+}
+
+// A framed lesson (lesson 4, the third of type Lesson) against the content server: its first
+// sector opens with the intro, each sector is skipped, and the last skip's common ending takes in
+// the lesson's ending and balloon reward; the touch script taps the ending's five characters and
+// then the star balloon where it floats, which ends the flight with the task star.
+TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingAndTheBalloonReward) {
+    const auto data = root / "data";
+    devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
+    engine::testing::LoopbackServer http;
+    content.Mount(http.server());
+    http.Start();
+    std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
+                                     "--stepped-clock", "--headless", "--seconds", "62", "--screen", "1280x800",
+                                     "--remote-content", http.Url("/content"), "--dialog-answer", "no,yes,yes", "--scene",
+                                     "Lesson", "--lesson", "4", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-4-frame.txt"};
+    for (const char* at : {"16", "23", "30", "37", "44"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 0);
+    content.Stop();
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t at = 0;
+    for (const char* line : {"quillora: activity LessonIntro(Clone) (LessonIntro) started", "Audio: started 'Tobrik_Hello'",
+                             "Audio: started 'Nubo_Hello'", "quillora: activity LessonIntro(Clone) (LessonIntro) finished",
+                             "quillora: Lesson: DoLessonFinishLogic: Is first time done.",
+                             "quillora: Lesson: set lesson done flag by EndingActivity",
+                             "quillora: activity EndingActivity(Clone) (EndingActivity) started", "Audio: started 'Tobrik_Great'",
+                             "EndingActivity: 5 characters to tap", "EndingActivity: 水 tapped", "EndingActivity: 上 tapped",
+                             "quillora: activity EndingActivity(Clone) (EndingActivity) finished",
+                             "RewardBalloonController: releasing 20 items and the star balloon",
+                             "RewardBalloonController: the flight ends with BigBalloon(Clone)",
+                             "quillora: activity RewardActivity(Clone) (RewardActivity) finished",
+                             "quillora: lesson 4 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("failed to load"), std::string::npos) << err;
 }
 
 TEST_F(QuilloraRunnerTest, ScreenFlagsSetTheDeviceTheAppStartsOn) {
@@ -1208,15 +1350,15 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         {"center from the start scene", "MyCenterButton,FullScreenOverlay/CloseButton,StartButton", "parent",
          {"TBMyCenter: My center opened.", "TBMyCenter: My center closed.", "loader: FadeOutFinish (StartScene -> MainHub)"},
          ""},
-        {"center from the hub", "StartButton,MyCenterButton", "parent",
+        {"center from the hub", "StartButton,MyCenterButton", "no,parent",
          {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened."}, ""},
-        {"center refused", "StartButton,MyCenterButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"center refused", "StartButton,MyCenterButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "My center opened."},
-        {"invite page", "StartButton,ReferralButton", "parent",
+        {"invite page", "StartButton,ReferralButton", "no,parent",
          {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
           "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
-        {"invite page refused", "StartButton,ReferralButton", "child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
+        {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -1225,7 +1367,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         const Output run = RunWithBackend(std::to_string(i), {"--seconds", "30", "--console", "0.5:TBBase.ToggleTestMode",
                                                               "--ui-click", c.clicks, "--dialog-answer", c.answer});
         EXPECT_EQ(run.code, 0);
-        EXPECT_NE(run.out.find(c.answer == "parent" ? "answering the parental gate as a parent"
+        EXPECT_NE(run.out.find(c.answer.ends_with("parent") ? "answering the parental gate as a parent"
                                                     : "answering the parental gate with child"),
                   std::string::npos)
             << run.out;
@@ -1240,7 +1382,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
 // brings the start scene back.
 TEST_F(BackendRunTest, ALogoutFromTheParentsCenterReturnsToTheStartSceneThroughTheLoader) {
     const Output run = RunWithBackend("logout", {"--seconds", "45", "--test-user", "--ui-click", "StartButton,MyCenterButton",
-                                                 "--dialog-answer", "parent,yes", "--console", "30:TBAccount.LogOut"});
+                                                 "--dialog-answer", "no,parent,yes", "--console", "30:TBAccount.LogOut"});
     EXPECT_EQ(run.code, 0);
     ExpectInOrder(run.out, {"answering the parental gate as a parent", "console: TBAccount.LogOut", "answering popup "});
     ExpectInOrder(run.err, {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened.",
@@ -1257,10 +1399,10 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
         std::vector<std::string> out, err;
     };
     const std::vector<Case> cases = {
-        {"login reminder", "UserGuide.ShowLoginReminderPopup", "yes,parent",
+        {"login reminder", "UserGuide.ShowLoginReminderPopup", "no,yes,parent",
          {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=UserGuideRegister", "LoginReminderPopup answered false"}},
-        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "yes,parent",
+        {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "no,yes,parent",
          {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
          {"QLParentsLockClose: AccessPoint=WeChatForLearningReport, LockType=", "Result=Passed",
           "event WeChatBinding: From=BindingReminder_Report"}},
@@ -1278,7 +1420,7 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
     // A gate answer given while a popup shows is not the popup's.
     const Output run = RunWithBackend("reminder-parent", {"--seconds", "20", "--console", "0.5:TBBase.ToggleTestMode", "--console",
                                                           "12:UserGuide.ShowBindWeChatReminderPopup", "--ui-click",
-                                                          "StartButton", "--dialog-answer", "parent"});
+                                                          "StartButton", "--dialog-answer", "no,parent"});
     EXPECT_EQ(run.out.find("answering BindWeChatReminderPopup"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("BindWeChatReminderPopup answered"), std::string::npos) << run.err;
 }

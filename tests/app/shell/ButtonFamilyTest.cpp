@@ -7,6 +7,7 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "app/shell/Buttons/UICCModuleButton.h"
+#include "app/hub/MainHubScene.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
 #include "app/shell/Buttons/UIReferralButton.h"
 #include "app/shell/Buttons/UIStudyCenterButton.h"
@@ -144,15 +145,17 @@ TEST_F(ButtonFamilyTest, TheHubsTitleBarCarriesTheRealButtons) {
     StartFramework(false);
     // A hub started on its own: the game manager's editor-mode start brings the permission
     // module up, and with it the framework's modules.
-    SceneStandIn::Build("MainHub");
+    MainHub::MainHubScene::Build();
     CloseTheFrameworksPopup();
-    auto* bar = engine::GameObject::Find("MainHubCanvas")->transform()->Find("TitleBar");
+    auto* bar = engine::GameObject::Find("MainHubCanvas")->transform()->Find("TitleBar/RightTopButtons");
     ASSERT_NE(bar, nullptr);
     auto shown = [bar](const char* name) -> UISimpleButton* {
         auto* node = bar->Find(name);
         auto* button = node ? node->gameObject()->GetComponent<UISimpleButton>() : nullptr;
         return button && button->Shown() ? button : nullptr;
     };
+    // The main module shows them once it has started.
+    EXPECT_TRUE(RunUntil([&shown] { return shown("MyCenterButton") != nullptr; }, 5.0f));
     EXPECT_NE(dynamic_cast<UIMyCenterButton*>(shown("MyCenterButton")), nullptr);
     EXPECT_NE(dynamic_cast<UIReferralButton*>(shown("ReferralButton")), nullptr);
     auto* study = dynamic_cast<UIStudyCenterButton*>(shown("StudyCenterButton"));

@@ -11,6 +11,7 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "app/data/ContinueStudyUtility.h"
 #include "app/core/BookActionData.h"
+#include "app/hub/GradeReadModule.h"
 #include "app/hub/MainHub.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/IOverlayPopup.h"
@@ -18,6 +19,8 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/ResumeWindowPopup.h"
 #include "app/studycenter/StudyCenter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace TB::QL::testing {
@@ -182,11 +185,14 @@ TEST_F(GameJumpHelperTest, SelectionScenesLoadAndReportTheLessonEntry) {
     EXPECT_EQ(Settle(), "MiniGame");
 }
 
-class RecordingHub : public MainHub {
-public:
-    void JumpToModule(MainHubModuleType module) override { modules.push_back(module); }
-    std::vector<MainHubModuleType> modules;
-};
+// A live hub: its controller with a graded-reading module and nothing else.
+MainHub::MainHub* LiveHub() {
+    auto* root = engine::GameObject::Create("MainHub");
+    auto* module = engine::GameObject::Create("GradeReadModule", root->transform())->AddComponent<MainHub::GradeReadModule>();
+    auto* hub = root->AddComponent<MainHub::MainHub>();
+    hub->_modules = {module};
+    return hub;
+}
 
 TEST_F(GameJumpHelperTest, TheBookMenuIsLeftForTheHubOrOpenedInTheLiveHub) {
     bool exited = false;
@@ -203,14 +209,15 @@ TEST_F(GameJumpHelperTest, TheBookMenuIsLeftForTheHubOrOpenedInTheLiveHub) {
     EXPECT_TRUE(log().Contains("event ReadingEnter: GameState=Normal, From=DeepLinker, CurrentGrade=1"));
     EXPECT_EQ(Settle(), "MainHub");
 
-    RecordingHub hub;
-    MainHub::SetInstance(&hub);
+    RuntimeDataManager::MainHubStartAction.ClearAction();
+    auto* hub = LiveHub();
+    RunFor(1.0f);
+    ASSERT_EQ(MainHub::MainHub::Instance(), hub);
     EXPECT_FALSE(GameJumpHelper::JumpToBookSelect("HubTap", 0.0f, 2, 3, {}));
-    EXPECT_THAT(hub.modules, ElementsAre(MainHub::MainHubModuleType::GradeReadModule));
+    EXPECT_TRUE(hub->IsTargetModuleRunning<MainHub::GradeReadModule>());
     EXPECT_EQ(RuntimeDataManager::SelectedBookGrade, 2);
     EXPECT_EQ(RuntimeDataManager::SelectedBookIndex, 3);
     EXPECT_EQ(Settle(), "");
-    MainHub::SetInstance(nullptr);
 }
 
 TEST_F(GameJumpHelperTest, TheMiniGameMenuIsLeftForTheHubUnlessTheHubIsLive) {
@@ -220,12 +227,12 @@ TEST_F(GameJumpHelperTest, TheMiniGameMenuIsLeftForTheHubUnlessTheHubIsLive) {
     EXPECT_EQ(Settle(), "MainHub");
 
     RuntimeDataManager::MainHubStartAction.ClearAction();
-    RecordingHub hub;
-    MainHub::SetInstance(&hub);
+    LiveHub();
+    RunFor(1.0f);
+    ASSERT_NE(MainHub::MainHub::Instance(), nullptr);
     GameJumpHelper::JumpToMiniGameSelect("TaskJump", 0.0f, {});
     EXPECT_EQ(RuntimeDataManager::MainHubStartAction.Type(), MainHubStartAction::ActionType::None);
     EXPECT_EQ(Settle(), "");
-    MainHub::SetInstance(nullptr);
 }
 
 TEST_F(GameJumpHelperTest, TheLearningReportSwitchesAnOpenStudyCenterToItsReport) {

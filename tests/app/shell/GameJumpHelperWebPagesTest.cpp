@@ -156,13 +156,14 @@ TEST_F(GameJumpHelperWebPagesTest, ADeepLinkClosesTheOpenGiftCenterBeforeItJumps
     EXPECT_TRUE(TB::QL::QLDeepLinker::Handlers().empty());
 }
 
+// Nothing opens, and the caller hears at once that there is nothing to wait for.
 TEST_F(GameJumpHelperWebPagesTest, WithoutAGiftCenterAddressNothingOpens) {
     for (const std::string& record : {std::string("{}"), std::string(R"({"welfareCenter":{"jumpUrl":""}})")}) {
         CustomGameData(record);
         bool closed = false;
         GameJumpHelper::OpenWelfareCenter(false, [&closed] { closed = true; });
         EXPECT_EQ(TBBaseWebView::Overlay(), nullptr) << record;
-        EXPECT_FALSE(closed);
+        EXPECT_TRUE(closed) << record;
     }
 }
 
@@ -238,7 +239,7 @@ TEST_F(GameJumpHelperWebPagesTest, OfflineTheGiftCenterIsANoticeInstead) {
     EXPECT_EQ(notice->_mainMessage->text(), "网络离线");
     EXPECT_EQ(notice->_subMessage->text(), "此功能需要联网使用，请检查网络。");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(closed);
+    EXPECT_TRUE(closed) << "no page will report a closing: the caller goes on at once";
 }
 
 }  // namespace

@@ -188,11 +188,19 @@ TEST_F(LessonTaskTest, TaskVocabularyAndTheReviewQuestion) {
     int lessonId = 0;
     EXPECT_EQ(LearningTaskManager::GetToDoTaskCount(lessonId), 3);
     EXPECT_EQ(lessonId, 3);
+    Tasks().FinishedList(T::Lesson).clear();
+    EXPECT_TRUE(LearningTaskManager::HasUnfinishedTask(LearningTaskType::MainLesson, 1)) << "open";
+    Tasks().FinishedList(T::Lesson).push_back(1);
+    EXPECT_FALSE(LearningTaskManager::HasUnfinishedTask(LearningTaskType::MainLesson, 1)) << "finished";
+    EXPECT_FALSE(LearningTaskManager::HasUnfinishedTask(LearningTaskType::MainLesson, 6)) << "beyond the progress";
+    EXPECT_FALSE(LearningTaskManager::ShouldFeedNubo());
+    DataManagement::RuntimeDataManager::LessonTaskData()->FeedNuboLeftCount = 1;
+    EXPECT_TRUE(LearningTaskManager::ShouldFeedNubo()) << "a finished chain earned a feeding";
     std::vector<std::string> answers;
     LearningTaskManager::Show(3, LearningTaskType::MainLesson, [&](LearningTaskResult result, LearningTaskType type) {
         answers.push_back(std::string(ToString(result)) + " " + ToString(type));
     });
-    EXPECT_THAT(answers, ElementsAre("Continue None"));
+    EXPECT_THAT(answers, ElementsAre("Failed MainLesson")) << "the celebration has no template here: nothing shows";
 }
 
 // The popup stack, the celebration's templates and a camera.

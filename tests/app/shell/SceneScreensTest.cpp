@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/data/SVGCharacterDataLoader.h"
+#include "app/hub/MainHubScene.h"
 #include "app/shell/SceneStandIn.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/UIOverlay.h"
@@ -106,7 +107,7 @@ TEST_F(SceneScreensTest, PopupsOverTheSceneScreensGetTheTaps) {
     for (const std::string scene : {"StartScene", "MainHub"}) {
         SCOPED_TRACE(scene);
         if (scene == "StartScene") BuildStartScreen();
-        else Core::SceneStandIn::Build(scene);
+        else MainHub::MainHubScene::Build();
         const Core::UIOverlay popup = Core::UIOverlay::Create(nullptr, 98.0f);
         auto* card = popup.canvas.Child("Card").Size({400.0f, 300.0f}).AddImage();
         Step();
@@ -118,16 +119,14 @@ TEST_F(SceneScreensTest, PopupsOverTheSceneScreensGetTheTaps) {
     }
 }
 
-TEST_F(SceneScreensTest, TheHubStandInShowsItsTitleAndItsEntries) {
-    // At home, where the gift-center button shows.
-    Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.countryCode = Base::TBBaseCountryCode::CN;
-    Core::SceneStandIn::Build("MainHub");
+TEST_F(SceneScreensTest, TheHubShowsItsTitleAndItsEntries) {
+    MainHub::MainHubScene::Build();
     ASSERT_NE(engine::GameObject::Find("MainHub"), nullptr) << "the scene's controller";
     Step();
     const auto& frame = engine::render::RenderSystem::RenderFrame();
     auto* canvas = engine::GameObject::Find("MainHubCanvas")->transform();
-    for (const char* entry : {"TitleBar/Title", "Modules/Lessons", "Modules/CharacterLibrary", "Modules/MiniGames",
-                              "Modules/PhotoRecognition", "TitleBar/GiftCenterButton"}) {
+    for (const char* entry : {"TitleBar/Title", "Entries/LessonButton", "Entries/PinyinButton", "Entries/PoemButton",
+                              "BottomButtons/CharacterLibraryButton", "BottomButtons/GradeReadButton"}) {
         SCOPED_TRACE(entry);
         auto* box = canvas->Find(entry);
         ASSERT_NE(box, nullptr);

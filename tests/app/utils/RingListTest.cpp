@@ -74,6 +74,18 @@ TEST_F(RingListTest, ASetupBeforeTheLayoutIsAppliedOnceThePositionsAreRecorded) 
     EXPECT_TRUE(list->recycling());
 }
 
+// Hidden while it waits for the layout (an owner hides its list while it rebuilds the data), the
+// list records its positions once it is shown again.
+TEST_F(RingListTest, AListHiddenBeforeItsPositionsAreRecordedRecordsThemWhenShown) {
+    Build(3, 20);
+    list->gameObject()->SetActive(false);
+    RunFor(0.1f);
+    list->gameObject()->SetActive(true);
+    RunFor(0.1f);
+    ASSERT_TRUE(list->positionsRecorded());
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(RingListTest, ViewsCulledOnOneSideComeBackOnTheOtherBoundToTheNextItem) {
     Build(3, 20);
     RunFor(0.1f);

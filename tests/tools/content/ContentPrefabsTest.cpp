@@ -28,7 +28,10 @@
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vector/SvgPicture.h"
 #include "engine/vector/VectorRenderer.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
+#include "app/activities/SVGCharacterCreator.h"
 
 namespace {
 
@@ -167,6 +170,61 @@ TEST_F(ContentPrefabsTest, LaterLessonSectorsTapAndDragBeforeTheirClose) {
     for (auto* object : sector->GetComponentsInChildren<TB::QL::Lesson::GeneralTapObject>(true)) right += object->IsCorrect() ? 1 : 0;
     EXPECT_EQ(right, 1);
     EXPECT_EQ(sector->GetComponentsInChildren<TB::QL::Lesson::LessonDragItem>(true).size(), 2u) << "the picture and a distractor";
+}
+
+// Every tap object and area is a card of its character drawn from its strokes; the picture is the
+// set's own picture of the character where there is one, else a card of the character, and the
+// distractor an item of the set.
+TEST_F(ContentPrefabsTest, TheKitsCardsShowTheirCharactersAndTheDraggedPictures) {
+    catalogue.lessonConfigs[1].Chapter = 1;
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><circle cx="18" cy="18" r="17" fill="#f00"/></svg>)";
+    for (const char* picture : {"Characters/三", "Items/Apple", "Items/Balloon"}) {
+        std::string error;
+        ASSERT_TRUE(engine::AtomicFile::Write(contentPath() / "Resources" / "Pictures" / (std::string(picture) + ".svg"), svg, &error)) << error;
+    }
+    const auto pictures = QuilloraContent::ContentActivities::FindPictures((contentPath() / "Resources" / "Pictures").string());
+    EXPECT_EQ(pictures, (QuilloraContent::ContentActivities::PictureNames{"Characters/三", "Items/Apple", "Items/Balloon"}));
+    ContentPrefabs::Build(catalogue, miniGames, dictionary, pictures).Write(contentPath());
+
+    const auto glyphOf = [](engine::Transform* t) {
+        auto* glyph = t ? t->gameObject()->GetComponentInChildren<TB::QL::SVGCharacter::SVGCharacterCreator>(true) : nullptr;
+        return glyph ? glyph->VisualName() : std::string("none");
+    };
+    // The picture set's picture a card shows, "none" for one it draws itself.
+    const auto pictureOf = [](engine::Transform* t) {
+        if (t)
+            for (auto* p : t->gameObject()->GetComponentsInChildren<engine::vector::SvgPicture>(true))
+                if (!p->picture.empty()) return p->picture.path;
+        return std::string("none");
+    };
+    struct Case {
+        const char* sector;
+        const char* character;
+        const char* picture;     // the dragged picture's resource, or "none" for a card of the character
+        const char* distractor;
+    };
+    for (const Case c : {Case{"Lesson_2-1", "三", "Pictures/Characters/三", "Pictures/Items/Apple"},
+                         Case{"Lesson_2-2", "四", "none", "Pictures/Items/Balloon"}}) {
+        SCOPED_TRACE(c.sector);
+        engine::ContentErrors errors;
+        const auto file = engine::ContentFiles::LoadPrefab(std::string("Lesson/LessonSectors/Lesson/Lesson_2/") + c.sector, &errors);
+        ASSERT_TRUE(file) << errors.ToString();
+        engine::GameObject* sector = file->Build();
+        for (auto* object : sector->GetComponentsInChildren<TB::QL::Lesson::GeneralTapObject>(true)) {
+            ASSERT_NE(object->hintVisual.get(), nullptr) << "the card breathes, jumps and puffs";
+            EXPECT_EQ("Tap_" + glyphOf(object->hintVisual.get()), object->gameObject()->name());
+        }
+        auto* row = sector->transform()->Find("DragPicture/AttachRow");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(glyphOf(row->Find(std::string("Area_") + c.character)), c.character);
+        auto* picture = row->Find(std::string("Picture_") + c.character);
+        EXPECT_EQ(pictureOf(picture), c.picture);
+        if (std::string(c.picture) == "none") EXPECT_EQ(glyphOf(picture), c.character);
+        EXPECT_EQ(pictureOf(row->Find("Distractor")), c.distractor);
+        auto* drag = picture->gameObject()->GetComponent<TBCommon::TBDrag2D>();
+        ASSERT_NE(drag, nullptr);
+        EXPECT_TRUE(drag->dragOnPlane) << "dragged without a table to drag on";
+    }
 }
 
 // The backgrounds' art travels in their files: each builds a background of its type, drawn as a

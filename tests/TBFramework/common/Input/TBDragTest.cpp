@@ -96,6 +96,32 @@ TEST_F(TBDragTest, MovingTheTransformCoversAShareOfTheWayAndNeverPassesTheTarget
     }
 }
 
+// As content makes it: no drag collider, only the switch; the plane goes with the object's row.
+TEST_F(TBDragTest, ADragOnItsPlaneFollowsTheFingerWithoutCollidersAndKeepsThePlaneBesideIt) {
+    auto* row = engine::GameObject::Create("row");
+    auto* go = engine::GameObject::Create("piece", row->transform());
+    go->SetActive(false);
+    go->transform()->SetPosition({-3, -3, 0});
+    go->AddComponent<engine::BoxCollider2D>();
+    go->AddComponent<TBRaycastReceiver>();
+    TBDragSettings settings;
+    settings.moveSpeed = 6.0f;
+    auto* drag = go->AddComponent<TBDrag2D>(settings);
+    drag->dragOnPlane = true;
+    go->SetActive(true);
+    ASSERT_TRUE(drag->PlaneInitialised());
+    EXPECT_EQ(drag->dragAreaController.fallbackPlane->transform()->parent(), row->transform());
+    Step();
+    Down(0, {-3, -3, 0});
+    Step();
+    Move(0, {3, -2, 0});
+    Step();
+    EXPECT_NEAR(drag->transform()->position().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(drag->transform()->position().y, -2.0f, 1e-3f);
+    Up(0);
+    Step();
+}
+
 TEST_F(TBDragTest, TheLatestFingerSteersAndTheOthersWaitTheirTurn) {
     TBDragSettings settings;
     settings.maxTouches = 2;

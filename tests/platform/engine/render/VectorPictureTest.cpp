@@ -2,7 +2,9 @@
 
 #include "RenderTest.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/vector/SvgPicture.h"
 #include "engine/vector/VectorGraphicCache.h"
+#include "engine/vector/VectorRenderer.h"
 #include "engine/vector/VectorImage.h"
 
 namespace engine::render::test {
@@ -56,6 +58,28 @@ TEST_F(RenderTest, APictureThatCannotBeReadIsLoggedWithTheReason) {
     WriteResource("Pictures/Broken.svg", "<svg><path d=\"M0 0 Q\"/></svg>");
     EXPECT_FALSE(vector::VectorGraphicCache::Find("Pictures/Broken"));
     EXPECT_EQ(log().Count("'Pictures/Broken' is not a picture we can draw: path data"), 1);
+}
+
+TEST_F(RenderTest, AnSvgPictureNamesItsDocumentAsAResourceOrLogsWhyItDrawsNothing) {
+    WriteResource("Pictures/Face.svg", Face);
+    const auto make = [](const char* name, AssetRef picture) {
+        auto* go = GameObject::Create(name);
+        go->SetActive(false);
+        auto* svg = go->AddComponent<vector::SvgPicture>();
+        svg->picture = std::move(picture);
+        svg->pixelsPerUnit = 18;
+        svg->sortingOrder = 7;
+        go->SetActive(true);
+        return go->GetComponent<vector::VectorRenderer>();
+    };
+    auto* face = make("Face", AssetRef::Resource("Pictures/Face"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->vectorGraphics()->worldSize(), Vector2(2, 2)) << "36 picture units at 18 a world unit";
+    EXPECT_EQ(face->sortingOrder(), 7);
+    EXPECT_EQ(make("Gone", AssetRef::Resource("Pictures/Nothing")), nullptr);
+    EXPECT_TRUE(log().Contains(LogType::Error, "SvgPicture: the picture 'Pictures/Nothing' of 'Gone' cannot be read"));
+    EXPECT_EQ(make("Far", AssetRef::Address("Pictures/Face")), nullptr);
+    EXPECT_TRUE(log().Contains(LogType::Error, "of 'Far' cannot be read: it is no built-in resource"));
 }
 
 }  // namespace

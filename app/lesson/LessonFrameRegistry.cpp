@@ -1,0 +1,68 @@
+#include "app/lesson/LessonFrameRegistry.h"
+
+#include "app/lesson/BigRewardBalloon.h"
+#include "app/lesson/ChangeBackgroundLerpBehaviour.h"
+#include "app/lesson/ChangeHintVoBehaviour.h"
+#include "app/lesson/CharacterGridItem.h"
+#include "app/lesson/CoverObject.h"
+#include "app/lesson/CutScene.h"
+#include "app/lesson/EndingActivity.h"
+#include "app/lesson/FerrisWheelBehaviour.h"
+#include "app/lesson/FlyToMiddleItem.h"
+#include "app/lesson/FlyUpItem.h"
+#include "app/lesson/GameObjectActiveSwitcher.h"
+#include "app/lesson/IntroCutScene.h"
+#include "app/lesson/IntroLoader.h"
+#include "app/lesson/LessonIntro.h"
+#include "app/lesson/LessonSurfingHelper.h"
+#include "app/lesson/PlayRewardBehaviour.h"
+#include "app/lesson/ProgressUI.h"
+#include "app/lesson/ProgressUIBehavior.h"
+#include "app/lesson/RewardActivity.h"
+#include "app/lesson/RewardBalloon.h"
+#include "app/lesson/RewardBalloonController.h"
+#include "app/lesson/RewardCandy.h"
+#include "app/lesson/RewardFirecraker.h"
+#include "app/lesson/RewardScoreBar.h"
+#include "app/lesson/RiceFall.h"
+#include "app/lesson/TapRaiseSun.h"
+#include "app/lesson/TaskGuideCutScene.h"
+#include "engine/serialization/TypeRegistry.h"
+
+namespace TB::QL::Lesson {
+
+void LessonFrameRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    // Rewards.
+    TypeRegistry::Register<FlyUpItem>("FlyUpItem");
+    TypeRegistry::Register<RewardBalloon>("RewardBalloon");
+    TypeRegistry::Register<BigRewardBalloon>("BigRewardBalloon");
+    TypeRegistry::Register<RewardCandy>("RewardCandy");
+    TypeRegistry::Register<RewardFirecraker>("RewardFirecraker");
+    TypeRegistry::Register<RewardBalloonController>("RewardBalloonController");
+    TypeRegistry::Register<RewardActivity>("RewardActivity");
+    TypeRegistry::Register<PlayRewardBehaviour>("PlayRewardBehaviour");
+    TypeRegistry::Register<RewardScoreBar>("RewardScoreBar");
+    // Intros, cut scenes and endings.
+    TypeRegistry::Register<LessonIntro>("LessonIntro");
+    TypeRegistry::Register<IntroLoader>("IntroLoader");
+    TypeRegistry::Register<IntroCutScene>("IntroCutScene");
+    TypeRegistry::Register<CutScene>("CutScene");
+    TypeRegistry::Register<TaskGuideCutScene>("TaskGuideCutScene");
+    TypeRegistry::Register<EndingActivity>("EndingActivity");
+    TypeRegistry::Register<LessonSurfingHelper>("LessonSurfingHelper");
+    // Scene props.
+    TypeRegistry::Register<CoverObject>("CoverObject");
+    TypeRegistry::Register<FlyToMiddleItem>("FlyToMiddleItem");
+    TypeRegistry::Register<GameObjectActiveSwitcher>("GameObjectActiveSwitcher");
+    TypeRegistry::Register<RiceFall>("RiceFall");
+    TypeRegistry::Register<TapRaiseSun>("TapRaiseSun");
+    TypeRegistry::Register<FerrisWheelBehaviour>("FerrisWheelBehaviour");
+    TypeRegistry::Register<ChangeBackgroundLerpBehaviour>("ChangeBackgroundLerpBehaviour");
+    TypeRegistry::Register<ChangeHintVoBehaviour>("ChangeHintVoBehaviour");
+    TypeRegistry::Register<CharacterGridItem>("CharacterGridItem");
+    TypeRegistry::Register<ProgressUI>("ProgressUI");
+    TypeRegistry::Register<ProgressUIBehavior>("ProgressUIBehavior");
+}
+
+}  // namespace TB::QL::Lesson

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace TB::QL {
+
+// A set of alternative looks of one object, one shown at a time. Main thread only.
+class GameSkin : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> Views;
+    // When set, the skin shows a random view as it wakes.
+    bool refreshOnAwake = true;
+
+    int ViewCount() const { return static_cast<int>(Views.size()); }
+    // Shows view `index` and hides the others; an index out of range shows none. The layer is
+    // the sorting layer of skins that stack; a single-layer skin ignores it.
+    void SetView(int index, int layer = 0);
+    int CurrentIndex() const { return _currentIndex; }
+    engine::GameObject* CurrentView() const;
+
+protected:
+    void Awake() override;
+
+private:
+    int _currentIndex = -1;
+};
+
+}  // namespace TB::QL

@@ -43,6 +43,7 @@ bool IsMain(const MainHubModule* module) { return module && module->ModuleType()
 bool IsGradeRead(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::GradeRead; }
 bool IsLibrary(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::CharacterLibrary; }
 bool IsOcr(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::Ocr; }
+bool IsMiniGame(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::MiniGame; }
 
 void Log(const std::string& text, QLLogger::Type type = QLLogger::Type::Log) { QLLogger::Log(MainHubUtils::ClassName, text, type); }
 
@@ -99,12 +100,7 @@ void MainHub::DecideStartAction() {
     _shouldStartMainModule = !action.HasAction();
     switch (action.Type()) {
         case ActionType::None: break;
-        case ActionType::MiniGameMenu:
-            // This hub has no mini-game menu: the child lands on the main module instead of an
-            // empty hub with no way back.
-            action.ClearAction();
-            _shouldStartMainModule = true;
-            break;
+        case ActionType::MiniGameMenu: JumpToModule(&IsMiniGame); break;
         case ActionType::BookMenu: JumpToModule(&IsGradeRead); break;
         case ActionType::CharacterLibrary: JumpToModule(&IsLibrary); break;
         case ActionType::OCR: JumpToModule(&IsOcr); break;

@@ -6,6 +6,7 @@
 #include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
+#include "ContentMiniGames.h"
 #include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
@@ -347,6 +348,11 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
         addBundle(bundle, files);
+    }
+    // The games shipped with the app, found on disk at their template addresses.
+    for (const auto& game : ContentMiniGames::Templates()) {
+        made.files["Resources/" + game.path + ".prefab.json"] = game.text;
+        builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;

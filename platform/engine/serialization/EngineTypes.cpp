@@ -1,6 +1,7 @@
 #include "engine/serialization/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -22,6 +23,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
+    TypeRegistry::Register<TextMesh>("TextMesh");
     ContentFiles::Install();
 }
 

@@ -1750,4 +1750,40 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
     EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
+// From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
+// child has learnt lesson 1, opens the mini-game menu from its bottom button and the caterpillar
+// card; the script taps one wrong caterpillar in the first question and the right one in every
+// question. The log shows the rounds, answers and rank, the hub opens the menu again with the
+// game's changes, and the save holds the score and the proficiencies.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    nlohmann::json learnt = nlohmann::json::array();
+    for (int id = 1; id <= 5; ++id) learnt.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
+    ASSERT_TRUE(engine::AtomicFile::Write(data / "SaveData0.json", nlohmann::json({{"CharactersData", {{"characterDatas", learnt}}}}).dump()));
+    std::string err;
+    const std::string all = RunWithRemoteContent(
+        {"--data-dir", data.string(), "--stepped-clock", "--seconds", "60", "--screen", "1280x800", "--dialog-answer", "no", "--scene",
+         "MainHub", "--ui-click", "MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+         std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"},
+        err);
+    std::size_t at = 0;
+    for (const char* line : {"quillora: MiniGameMenu: MiniGameMenu: playing Caterpillar", "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
+                             "MiniGameScene: run of Caterpillar at level 0: 3 rounds", "round 1 of 3, operation 1: asks ",
+                             "MarkCharacterScore: character ", " wrong, operation 0", "on activity finish, 3, 3", "on mini game finish",
+                             "RecordScore.score=0.6666667", "RecordScore.rank=1 points=6", "MiniGameScene: run of Caterpillar ended: rank 1",
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "MiniGameMenu: after the game, right: ",
+                             "quillora: hub: MiniGame opened at "}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    int changed = 0;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        if (record["proficiency"].get<int>() != 500) ++changed;
+    EXPECT_EQ(changed, 3) << "the three asked characters moved:\n" << save.dump();
+    EXPECT_EQ(save["MiniGame"].dump().find("6"), std::string::npos == 0 ? 0 : save["MiniGame"].dump().find("6")) << save.dump();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/minigames/MiniGameCtrl.h"
@@ -71,7 +72,7 @@ void MiniGameActivity::RefreshProgressBar() {
 
 void MiniGameActivity::RecordScore() {
     const float score = Scoring();
-    QLLogger::Log("MiniGameActivity", fmt::format("RecordScore.score={}", score));
+    MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.score={}", score));
     const auto context = RuntimeDataManager::CurrentMiniGameContext;
     if (context != MiniGameContext::None && context != MiniGameContext::Normal) return;
     auto& manager = MiniGameManager::Instance();
@@ -82,7 +83,7 @@ void MiniGameActivity::RecordScore() {
     const auto& progress = config.DifficultyProgress;
     const int points = rank == 2 ? progress.ExcellentScore : rank == 1 ? progress.GoodScore : progress.BadScore;
     manager.AddMiniGameScore(type, points);
-    QLLogger::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points={}", rank, points));
+    MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points={}", rank, points));
 }
 
 void MiniGameActivity::DoFinish() {

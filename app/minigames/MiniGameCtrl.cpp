@@ -7,6 +7,7 @@
 
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/data/Character.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/RemoteContentsManager.h"
@@ -59,12 +60,12 @@ void MiniGameCtrl::OnActivityFinish() {
     auto* activity = _curActivity.get();
     if (!activity) return;
     const int rounds = static_cast<int>(RoundList.size());
-    QLLogger::Log(LogTag, fmt::format("on activity finish, {}, {}", activity->CurRoundIndex, rounds));
+    MiniGameLog::Log(LogTag, fmt::format("on activity finish, {}, {}", activity->CurRoundIndex, rounds));
     if (activity->CurRoundIndex < rounds - 1) {
         activity->RestartGame();
         return;
     }
-    QLLogger::Log(LogTag, "on mini game finish");
+    MiniGameLog::Log(LogTag, "on mini game finish");
     if (RuntimeDataManager::CurrentMiniGameContext == MiniGameContext::CharacterReview) CalculateCharacterPracticeScore();
     UploadCharactersData();
     auto callback = std::move(_finishCallback);
@@ -74,7 +75,7 @@ void MiniGameCtrl::OnActivityFinish() {
 
 void MiniGameCtrl::MarkCharacterScore(bool isCorrect, int characterId, int operateIndex) {
     const auto context = RuntimeDataManager::CurrentMiniGameContext;
-    QLLogger::Log(LogTag, fmt::format("MarkCharacterScore: character {} {}, operation {}", characterId, isCorrect ? "right" : "wrong",
+    MiniGameLog::Log(LogTag, fmt::format("MarkCharacterScore: character {} {}, operation {}", characterId, isCorrect ? "right" : "wrong",
                                       operateIndex));
     if (context == MiniGameContext::CharacterReview) {
         _characterPracticeScoreDictionary[characterId] += isCorrect ? 1 : -1;

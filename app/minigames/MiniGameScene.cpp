@@ -8,6 +8,7 @@
 #include "app/activities/MusicPlayer.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/core/SceneName.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/lesson/LessonUtils.h"
@@ -56,7 +57,7 @@ bool PracticeCharacter(int& characterId) {
 
 }  // namespace
 
-void MiniGameScene::Log(const std::string& text) { QLLogger::Log("MiniGameScene", text); }
+void MiniGameScene::Log(const std::string& text) { MiniGameLog::Log("MiniGameScene", text); }
 
 void MiniGameScene::Build() {
     const std::string name = SceneName;

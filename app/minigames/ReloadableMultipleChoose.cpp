@@ -1,6 +1,7 @@
 #include "app/minigames/ReloadableMultipleChoose.h"
 
 #include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/minigames/MiniGameCtrl.h"
 #include "app/utils/MathTools.h"
@@ -37,7 +38,7 @@ void ReloadableMultipleChoose::refreshSceneData() {
         if (choices[i].IsCorrect) correctIndex = static_cast<int>(i);
         ids.push_back(choices[i].Character ? choices[i].Character->ID : -1);
     }
-    QLLogger::Log("MiniGameActivity", "round " + std::to_string(CurRoundIndex + 1) + " of " + std::to_string(GameCtrl->RoundList.size()) +
+    MiniGameLog::Log("MiniGameActivity", "round " + std::to_string(CurRoundIndex + 1) + " of " + std::to_string(GameCtrl->RoundList.size()) +
                                           ", operation " + std::to_string(CurOperateIndex + 1) + ": asks " + asked->CharacterName +
                                           " (" + std::to_string(asked->ID) + "), the answer in slot " + std::to_string(correctIndex + 1) +
                                           " of " + std::to_string(choices.size()));

@@ -1,11 +1,14 @@
 #include "app/minigames/Menu/MiniGameMenu.h"
 
+#include "app/minigames/Menu/MiniGameResultPageController.h"
+
 #include <algorithm>
 #include <any>
 #include <utility>
 
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/core/SceneName.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
@@ -104,30 +107,36 @@ void MiniGameMenu::OnCardClick(size_t index) {
     const Card& card = cards[index];
     QLAnalytics::LogEvent("MiniGameSelect", {{"GameName", ToString(card.type)}, {"Unlocked", card.locked ? "False" : "True"}});
     if (card.locked) {
-        QLLogger::Log(LogTag, std::string("MiniGameMenu: ") + ToString(card.type) + " is locked");
+        MiniGameLog::Log(LogTag, ToString(card.type) + std::string(" is locked"));
         if (card.button) ::TB::QL::Utils::InteractTweener::Shake(card.button->transform());
         return;
     }
-    QLLogger::Log(LogTag, std::string("MiniGameMenu: playing ") + ToString(card.type));
+    MiniGameLog::Log(LogTag, std::string("playing ") + ToString(card.type));
     if (loadGame) loadGame(card.type);
     else PlayInMiniGameScene(card.type);
 }
 
-bool MiniGameMenu::ShowResults() {
+bool MiniGameMenu::ShowResults(engine::Transform* parent) {
     auto& action = RuntimeDataManager::MainHubStartAction;
     if (!action.HasAction(MainHubStartAction::ActionType::MiniGameMenu)) return false;
     const auto* changes = std::any_cast<std::vector<std::pair<int, int>>>(&action.Parameter());
     if (!changes) return false;
     std::string up, down;
+    std::vector<const Character*> right, wrong;
     for (const auto& [id, change] : *changes) {
         const Character* character = nullptr;
         if (change == 0 || !CharacterDictionary::GetCharacter(id, character) || !character) continue;
+        (change > 0 ? right : wrong).push_back(character);
         std::string& list = change > 0 ? up : down;
         list += (list.empty() ? "" : " ") + character->CharacterName + (change > 0 ? "+" : "") + std::to_string(change);
     }
-    QLLogger::Log(LogTag, "MiniGameMenu: after the game, right: " + (up.empty() ? std::string("none") : up) +
+    MiniGameLog::Log(LogTag, "after the game, right: " + (up.empty() ? std::string("none") : up) +
                               "; wrong: " + (down.empty() ? std::string("none") : down));
     action.ClearAction();
+    if (parent && !(right.empty() && wrong.empty())) {
+        Cards::MiniGameResultPageController::Show(parent, right, wrong, [] { MiniGameLog::Log(LogTag, "result page closed"); });
+        MiniGameLog::Log(LogTag, "result page shown");
+    }
     return true;
 }
 

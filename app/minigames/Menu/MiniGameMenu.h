@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::ui {
 class Button;
 class Text;
@@ -49,9 +53,10 @@ public:
     void OnCardClick(size_t index);
     // The prompt of a card `missing` characters short.
     static std::string LockedPrompt(int missing);
-    // After a game: logs the characters that went up and down, and clears the start action that
-    // carried them. False when the action carries no game's changes.
-    static bool ShowResults();
+    // After a game: logs the characters that went up and down, clears the start action that
+    // carried them and shows them on the result page under `parent` (none: only the log). False
+    // when the action carries no game's changes.
+    static bool ShowResults(engine::Transform* parent = nullptr);
 
 private:
     ENGINE_FIELDS(Visual)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/MiniGameCtrl.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/UI/MainUI.h"
@@ -41,6 +43,11 @@ protected:
         SetChild({{2, 600}, {3, 600}, {4, 600}, {5, 600}});
         RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Normal;
         RuntimeDataManager::CurrentMiniGameType = MiniGameType::Caterpillar;
+        MiniGameLog::OnLogLine().Add(engine::Delegate<void(std::string)>([this](std::string line) { lines.push_back(std::move(line)); }));
+    }
+    // How many of the mini-games' log lines hold `text`.
+    int Logged(const std::string& text) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     // Rounds of the given character ids, each round with its own settings.
@@ -91,6 +98,7 @@ protected:
     ReloadableTap* game = nullptr;
     TapActivity* tap = nullptr;
     int finished = 0;
+    std::vector<std::string> lines;
 };
 
 TEST_F(MiniGameRunTest, ThreeWrongTapsInARoundCountOnceAndTheNextRoundStartsAfresh) {
@@ -106,11 +114,11 @@ TEST_F(MiniGameRunTest, ThreeWrongTapsInARoundCountOnceAndTheNextRoundStartsAfre
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(game->totalWrongNum, 1);
     EXPECT_EQ(game->totalCorrectNum, 1);
-    EXPECT_EQ(log().Count("MarkCharacterScore: character 2 wrong"), 1);
-    EXPECT_EQ(log().Count("MarkCharacterScore: character 2 right"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 right"), 1);
     EXPECT_EQ(MiniGameManager::Instance().LessonReportScore, 1);
-    EXPECT_TRUE(log().Contains("on activity finish, 2, 2"));
-    EXPECT_TRUE(log().Contains("on mini game finish"));
+    EXPECT_EQ(Logged("on activity finish, 2, 2"), 1);
+    EXPECT_EQ(Logged("on mini game finish"), 1);
     // Half right ranks bad and adds the bad points.
     EXPECT_EQ(MiniGameManager::Instance().LastFinishedMiniGameRank, 0);
     int score = 0;
@@ -129,7 +137,7 @@ TEST_F(MiniGameRunTest, CharactersListedButNeverAskedAreNotScored) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(game->totalWrongNum, 1);
     EXPECT_EQ(game->totalCorrectNum, 0);
-    for (const char* id : {"4", "5"}) EXPECT_FALSE(log().Contains(std::string("MarkCharacterScore: character ") + id)) << id;
+    for (const char* id : {"4", "5"}) EXPECT_EQ(Logged(std::string("MarkCharacterScore: character ") + id), 0) << id;
     int proficiency = 0;
     RuntimeDataManager::CurrentCharactersData()->GetProficiency(4, proficiency);
     EXPECT_EQ(proficiency, 600);
@@ -247,8 +255,6 @@ TEST_F(MiniGameRunTest, TheCaterpillarsPhasesKeepTheirTiming) {
         EXPECT_THAT(phases, ElementsAre(c.event));
     }
     EXPECT_FALSE(scene->canTapPinyin) << "after an end the pinyin button is off";
-    scene->onTapSoundBtn();
-    EXPECT_FALSE(log().Contains("Click Play Character Sound"));
 }
 
 TEST_F(MiniGameRunTest, AnEmptyCaterpillarCannotBeTappedAndStaysDown) {

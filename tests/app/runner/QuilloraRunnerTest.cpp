@@ -1751,39 +1751,46 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 }
 
 // From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
-// child has learnt lesson 1, opens the mini-game menu from its bottom button and the caterpillar
-// card; the script taps one wrong caterpillar in the first question and the right one in every
-// question. The log shows the rounds, answers and rank, the hub opens the menu again with the
-// game's changes, and the save holds the score and the proficiencies.
+// child learns lesson 1 from the hub (each character skipped), opens the mini-game menu from the
+// hub's bottom button and its caterpillar card; the script taps a wrong caterpillar and then the
+// right one in the first question and the right one in the two others. The log shows the rounds,
+// answers and rank, the hub opens the menu again with the game's changes, and the save holds the
+// game's score and the three asked characters' new proficiencies.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::filesystem::create_directories(data);
-    nlohmann::json learnt = nlohmann::json::array();
-    for (int id = 1; id <= 5; ++id) learnt.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
-    ASSERT_TRUE(engine::AtomicFile::Write(data / "SaveData0.json", nlohmann::json({{"CharactersData", {{"characterDatas", learnt}}}}).dump()));
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
+                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                     "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
     std::string err;
-    const std::string all = RunWithRemoteContent(
-        {"--data-dir", data.string(), "--stepped-clock", "--seconds", "60", "--screen", "1280x800", "--dialog-answer", "no", "--scene",
-         "MainHub", "--ui-click", "MiniGameButton,MiniGame_Caterpillar", "--touch-script",
-         std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"},
-        err);
+    const std::string all = RunWithRemoteContent(std::move(args), err);
     std::size_t at = 0;
-    for (const char* line : {"quillora: MiniGameMenu: MiniGameMenu: playing Caterpillar", "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
-                             "MiniGameScene: run of Caterpillar at level 0: 3 rounds", "round 1 of 3, operation 1: asks ",
-                             "MarkCharacterScore: character ", " wrong, operation 0", "on activity finish, 3, 3", "on mini game finish",
-                             "RecordScore.score=0.6666667", "RecordScore.rank=1 points=6", "MiniGameScene: run of Caterpillar ended: rank 1",
-                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "MiniGameMenu: after the game, right: ",
+    for (const char* line : {"quillora: lesson 1 ended (lesson done); to the hub", "quillora: minigame: MiniGameMenu: playing Caterpillar",
+                             "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
+                             "quillora: minigame: MiniGameScene: run of Caterpillar at level 0: 3 rounds",
+                             "quillora: minigame: MiniGameActivity: round 1 of 3, operation 1: asks ", " wrong, operation 0",
+                             "quillora: minigame: MiniGameActivity: round 3 of 3, operation 1: asks ",
+                             "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
+                             "quillora: minigame: MiniGameActivity: RecordScore.score=0.6666667",
+                             "quillora: minigame: MiniGameActivity: RecordScore.rank=1 points=6",
+                             "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank 1, right answers 2",
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "quillora: minigame: MiniGameMenu: after the game, right: ",
                              "quillora: hub: MiniGame opened at "}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }
     EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    int changed = 0;
+    int moved = 0;
     for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (record["proficiency"].get<int>() != 500) ++changed;
-    EXPECT_EQ(changed, 3) << "the three asked characters moved:\n" << save.dump();
-    EXPECT_EQ(save["MiniGame"].dump().find("6"), std::string::npos == 0 ? 0 : save["MiniGame"].dump().find("6")) << save.dump();
+        if (record["characterID"].get<int>() <= 5 && record["proficiency"].get<int>() != 500) ++moved;
+    EXPECT_EQ(moved, 3) << save["CharactersData"].dump();
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({4})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({6})) << save.dump();
 }
 
 }  // namespace

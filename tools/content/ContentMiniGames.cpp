@@ -117,7 +117,7 @@ std::string CaterpillarTemplate() {
                                                                             {"transform", {{"position", {0, 0.05, 0}}}},
                                                                             {"components", Json::array({{{"type", "TextMesh"},
                                                                                                          {"id", choiceId(i, Text)},
-                                                                                                         {"fields", {{"_color", {0.2, 0.13, 0.08, 1}}, {"_characterSize", 0.09}, {"_fontSize", 12}}}}})}}})}}})}};
+                                                                                                         {"fields", {{"_color", {0.2, 0.13, 0.08, 1}}, {"_characterSize", 0.1}, {"_fontSize", 100}}}}})}}})}}})}};
         Json holder = {{"id", choiceId(i, Holder)}, {"name", "AnimalHolder"}, {"transform", {{"position", {0, CaterpillarChoice::ReloadHeight, 0}}}}};
         choices.push_back({{"name", fmt::format("Caterpillar_{}", i + 1)},
                            {"transform", {{"position", {x, ContentMiniGames::CaterpillarY, 0}}}},
@@ -142,7 +142,7 @@ std::string CaterpillarTemplate() {
                                              {"transform", {{"position", {0, 3.7, 0}}}},
                                              {"components", Json::array({{{"type", "TextMesh"},
                                                                           {"id", PinYin},
-                                                                          {"fields", {{"_color", {0.15, 0.25, 0.45, 1}}, {"_characterSize", 0.1}, {"_fontSize", 10}}}}})}},
+                                                                          {"fields", {{"_color", {0.15, 0.25, 0.45, 1}}, {"_characterSize", 0.1}, {"_fontSize", 80}}}}})}},
                                             worm})}};
     for (auto& choice : choices) scene["children"].push_back(std::move(choice));
     Json tap = {{"name", "TapActivity"}, {"components", Json::array({{{"type", "TapActivity"}, {"id", Tap}, {"fields", {{"TheChooseList", tapIds}}}}})}};

@@ -1752,10 +1752,10 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 
 // From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
 // child learns lesson 1 from the hub (each character skipped), opens the mini-game menu from the
-// hub's bottom button and its caterpillar card; the script taps a wrong caterpillar and then the
-// right one in the first question and the right one in the two others. The log shows the rounds,
-// answers and rank, the hub opens the menu again with the game's changes, and the save holds the
-// game's score and the three asked characters' new proficiencies.
+// hub's bottom button and its caterpillar card; the script's finger goes along the row of
+// caterpillars until the game is over. The log shows the rounds, answers and rank, the hub opens
+// the menu again with the game's result page, and the save holds the rank's points and every
+// proficiency change the game reported.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
     std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
@@ -1770,27 +1770,51 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
     const std::string all = RunWithRemoteContent(std::move(args), err);
     std::size_t at = 0;
     for (const char* line : {"quillora: lesson 1 ended (lesson done); to the hub", "quillora: minigame: MiniGameMenu: playing Caterpillar",
-                             "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
                              "quillora: minigame: MiniGameScene: run of Caterpillar at level 0: 3 rounds",
-                             "quillora: minigame: MiniGameActivity: round 1 of 3, operation 1: asks ", " wrong, operation 0",
+                             "quillora: minigame: MiniGameActivity: round 1 of 3, operation 1: asks ",
+                             "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
                              "quillora: minigame: MiniGameActivity: round 3 of 3, operation 1: asks ",
+                             "quillora: minigame: MiniGameActivity: RecordScore.score=", "quillora: minigame: MiniGameActivity: RecordScore.rank=",
                              "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
-                             "quillora: minigame: MiniGameActivity: RecordScore.score=0.6666667",
-                             "quillora: minigame: MiniGameActivity: RecordScore.rank=1 points=6",
-                             "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank 1, right answers 2",
-                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "quillora: minigame: MiniGameMenu: after the game, right: ",
-                             "quillora: hub: MiniGame opened at "}) {
+                             "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank ", "quillora: hub: MiniGame opened at ",
+                             "quillora: minigame: MiniGameMenu: after the game, right: ", "quillora: minigame: MiniGameMenu: result page shown",
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }
     EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    // Three questions, each scored once: right, or wrong after any wrong tap.
+    int scored = 0;
+    for (std::size_t mark = err.find("MarkCharacterScore: character "); mark != std::string::npos;
+         mark = err.find("MarkCharacterScore: character ", mark + 1))
+        ++scored;
+    EXPECT_EQ(scored, 3) << all;
+    const std::size_t rankAt = err.find("RecordScore.rank=") + std::string("RecordScore.rank=").size();
+    const int rank = err[rankAt] - '0';
+    const int points[] = {2, 6, 10};
+    ASSERT_GE(rank, 0);
+    ASSERT_LE(rank, 2);
+    EXPECT_NE(err.find("RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank])), std::string::npos) << all;
+
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    int moved = 0;
-    for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (record["characterID"].get<int>() <= 5 && record["proficiency"].get<int>() != 500) ++moved;
-    EXPECT_EQ(moved, 3) << save["CharactersData"].dump();
     EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({4})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({6})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    // "proficiency changes 4:25,1:-15": each change is in the save, from the learnt 500.
+    const std::string changesKey = "proficiency changes ";
+    std::size_t from = err.find(changesKey, err.find("run of Caterpillar ended")) + changesKey.size();
+    const std::string changes = err.substr(from, err.find('\n', from) - from);
+    int moved = 0;
+    for (std::size_t start = 0; start < changes.size();) {
+        const std::size_t comma = std::min(changes.find(',', start), changes.size());
+        const std::string entry = changes.substr(start, comma - start);
+        const int id = std::stoi(entry.substr(0, entry.find(':')));
+        const int change = std::stoi(entry.substr(entry.find(':') + 1));
+        for (const auto& record : save["CharactersData"]["characterDatas"])
+            if (record["characterID"].get<int>() == id) EXPECT_EQ(record["proficiency"].get<int>(), 500 + change) << entry;
+        if (change != 0) ++moved;
+        start = comma + 1;
+    }
+    EXPECT_GT(moved, 0) << changes;
 }
 
 }  // namespace

@@ -100,7 +100,16 @@ void MainHub::DecideStartAction() {
     _shouldStartMainModule = !action.HasAction();
     switch (action.Type()) {
         case ActionType::None: break;
-        case ActionType::MiniGameMenu: JumpToModule(&IsMiniGame); break;
+        case ActionType::MiniGameMenu:
+            if (FindModule(&IsMiniGame)) {
+                JumpToModule(&IsMiniGame);
+                break;
+            }
+            // A hub without the mini-game menu: the child lands on the main module instead of an
+            // empty hub with no way back.
+            action.ClearAction();
+            _shouldStartMainModule = true;
+            break;
         case ActionType::BookMenu: JumpToModule(&IsGradeRead); break;
         case ActionType::CharacterLibrary: JumpToModule(&IsLibrary); break;
         case ActionType::OCR: JumpToModule(&IsOcr); break;

@@ -1750,4 +1750,25 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
     EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
+// The running hub's decorations answer a finger: the bird and the crab tapped (test mode on, so
+// the app's own lines show), and the feeding scene fetches Nubo from the remote content.
+TEST_F(QuilloraRunnerTest, TheHubsBirdAndCrabAnswerATapAndTheFeedingSceneFetchesNubo) {
+    std::string err;
+    std::string all = RunWithRemoteContent({"--data-dir", (root / "hub").string(), "--stepped-clock", "--seconds", "16", "--dialog-answer",
+                                            "no", "--console", "0.5:TBBase.ToggleTestMode", "--scene", "MainHub", "--ui-click", "Bird,Crab"},
+                                           err);
+    std::size_t at = 0;
+    for (const char* line : {"quillora: tapping MainHubCanvas/Bird", "QLLog-BirdClickFly: Bird flies off.",
+                             "quillora: tapping MainHubCanvas/Crab", "QLLog-EasterEggCrab: Crab panics and runs along 3 way points."}) {
+        at = all.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    all = RunWithRemoteContent({"--data-dir", (root / "feeding").string(), "--stepped-clock", "--seconds", "20", "--dialog-answer", "yes",
+                                "--console", "0.5:TBBase.ToggleTestMode", "--scene", "NuboFeeding"},
+                               err);
+    at = all.find("QLLog-NuboFeeding: NuboFeeding: Nubo is here");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_NE(all.find("NuboFeeding: back to", at), std::string::npos) << all;
+}
+
 }  // namespace

@@ -97,16 +97,16 @@ void PlaceBird(const UINode& canvas) {
     auto* art = Art(node.gameObject()->transform(), "Art", "Bird_IdleFrames/Bird_Idle_0", {"Bird_Idle", "Bird_Fly"}, 1.25f,
                     MainHubLandscape::FrontSortingOrder);
     art->playOnStart = true;
-    // The flight: a loop up and over the lesson entry and back to the perch.
+    // The flight: out over the lesson entry, up and back to the perch.
     auto* animation = node.Add<engine::Animation>();
     animation->SetPlayAutomatically(false);
     const Vector2 perch = node.gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
     animation->AddClip(std::make_shared<engine::AnimationClip>(
                            "BirdFlight", BirdFlightSeconds,
                            engine::AnimationClip::Sampler([perch](engine::GameObject& bird, float time) {
-                               const float turn = 2.0f * std::numbers::pi_v<float> * std::clamp(time / BirdFlightSeconds, 0.0f, 1.0f);
+                               const float half = std::numbers::pi_v<float> * std::clamp(time / BirdFlightSeconds, 0.0f, 1.0f);
                                if (auto* rect = bird.GetComponent<engine::RectTransform>())
-                                   rect->SetAnchoredPosition(perch + Vector2(420.0f * std::sin(turn), 90.0f * (1.0f - std::cos(turn))));
+                                   rect->SetAnchoredPosition(perch + Vector2(420.0f * std::sin(half), 90.0f * (1.0f - std::cos(2.0f * half))));
                            })),
                        "BirdFlight");
     auto* bird = node.Add<BirdClickFly>();
@@ -133,7 +133,7 @@ void PlaceCrab(const UINode& canvas) {
         Vector2 at;
         EasterEggCrab::MoveType move;
     };
-    constexpr Point Path[] = {{{-560.0f, -460.0f}, EasterEggCrab::MoveType::Run},
+    constexpr Point Path[] = {{{-680.0f, -460.0f}, EasterEggCrab::MoveType::Run},
                               {{-880.0f, -470.0f}, EasterEggCrab::MoveType::Jump},
                               {{-800.0f, -440.0f}, EasterEggCrab::MoveType::Run}};
     int index = 0;

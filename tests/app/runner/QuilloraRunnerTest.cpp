@@ -486,6 +486,9 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
                    "quillora: lesson 2 ended (lesson done); to the hub", "quillora: learning data saved to "},
                   "the end");
     EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+    const bool comforted = err.find("says Tobrik_Nagetive with its mouth") != std::string::npos ||
+                           err.find("says Nubo_Negative with its mouth") != std::string::npos;
+    EXPECT_TRUE(comforted) << "a guide comforts a wrong answer, its mouth moving with the voice\n" << err;
 
     ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
 }

@@ -601,7 +601,7 @@ TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingA
                              "quillora: activity EndingActivity(Clone) (EndingActivity) started", "Audio: started 'Tobrik_Great'",
                              "EndingActivity: 5 characters to tap", "EndingActivity: 水 tapped", "EndingActivity: 上 tapped",
                              "quillora: activity EndingActivity(Clone) (EndingActivity) finished",
-                             "RewardBalloonController: releasing 20 items and the star balloon",
+                             "RewardBalloonController: releasing 20 items and the star balloon", "Audio: started 'BalloonExplode'",
                              "RewardBalloonController: the flight ends with BigBalloon(Clone)",
                              "quillora: activity RewardActivity(Clone) (RewardActivity) finished",
                              "quillora: lesson 4 ended (lesson done); to the hub"}) {

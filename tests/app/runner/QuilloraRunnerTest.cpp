@@ -427,6 +427,9 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         }
         at = err.find("SVGCharacterWriting: character " + visual + " written", at);
         ASSERT_NE(at, std::string::npos) << visual << "\n" << err;
+        // A guide praises the written character, its mouth moving with the voice.
+        const std::size_t praise = err.find("_Positive with its mouth", at);
+        EXPECT_LT(praise, err.find("quillora: activity Write (WriteCharacterLesson) finished", at)) << visual << "\n" << err;
         at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(k + 1) + "(unlearned) end.", at);
         ASSERT_NE(at, std::string::npos) << "character " << k + 1 << "\n" << err;
     }

@@ -140,6 +140,8 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
+        // The activities' way to the lesson's services: rewards, feedback, voices, the camera.
+        components.push_back(Component("LessonUtilsHolder"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId, reading))
             children.push_back(std::move(step));
         // Before the writing (or the close): the sector's closing steps are its last ones.

@@ -427,6 +427,9 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         }
         at = err.find("SVGCharacterWriting: character " + visual + " written", at);
         ASSERT_NE(at, std::string::npos) << visual << "\n" << err;
+        // A guide praises the written character, its mouth moving with the voice.
+        const std::size_t praise = err.find("_Positive with its mouth", at);
+        EXPECT_LT(praise, err.find("quillora: activity Write (WriteCharacterLesson) finished", at)) << visual << "\n" << err;
         at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(k + 1) + "(unlearned) end.", at);
         ASSERT_NE(at, std::string::npos) << "character " << k + 1 << "\n" << err;
     }
@@ -486,6 +489,9 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
                    "quillora: lesson 2 ended (lesson done); to the hub", "quillora: learning data saved to "},
                   "the end");
     EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+    const bool comforted = err.find("says Tobrik_Nagetive with its mouth") != std::string::npos ||
+                           err.find("says Nubo_Negative with its mouth") != std::string::npos;
+    EXPECT_TRUE(comforted) << "a guide comforts a wrong answer, its mouth moving with the voice\n" << err;
 
     ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
 }
@@ -598,7 +604,7 @@ TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingA
                              "quillora: activity EndingActivity(Clone) (EndingActivity) started", "Audio: started 'Tobrik_Great'",
                              "EndingActivity: 5 characters to tap", "EndingActivity: 水 tapped", "EndingActivity: 上 tapped",
                              "quillora: activity EndingActivity(Clone) (EndingActivity) finished",
-                             "RewardBalloonController: releasing 20 items and the star balloon",
+                             "RewardBalloonController: releasing 20 items and the star balloon", "Audio: started 'BalloonExplode'",
                              "RewardBalloonController: the flight ends with BigBalloon(Clone)",
                              "quillora: activity RewardActivity(Clone) (RewardActivity) finished",
                              "quillora: lesson 4 ended (lesson done); to the hub"}) {

@@ -3,6 +3,7 @@
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
 #include "ContentFlipBooks.h"
+#include "ContentHubDecorations.h"
 #include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
@@ -245,6 +246,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const auto& framing : ContentFraming::Templates()) made.files["Resources/" + framing.path + ".prefab.json"] = framing.text;
     AddWritingEffects(made.files);
     for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
+    for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {

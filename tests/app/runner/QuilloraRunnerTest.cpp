@@ -1756,4 +1756,31 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
     EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
+// The running hub's decorations answer a finger: the bird and the crab tapped (test mode on, so
+// the app's own lines show).
+TEST_F(QuilloraRunnerTest, TheHubsBirdAndCrabAnswerATap) {
+    std::string err;
+    std::string all = RunWithRemoteContent({"--data-dir", (root / "hub").string(), "--stepped-clock", "--seconds", "16", "--dialog-answer",
+                                            "no", "--console", "0.5:TBBase.ToggleTestMode", "--scene", "MainHub", "--ui-click", "Bird,Crab"},
+                                           err);
+    // The taps are printed on stdout, the app's lines on stderr.
+    for (const char* line : {"quillora: tapping MainHubCanvas/Bird", "quillora: tapping MainHubCanvas/Crab"})
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+    const std::size_t flew = err.find("QLLog-BirdClickFly: Bird flies off.");
+    ASSERT_NE(flew, std::string::npos) << all;
+    EXPECT_NE(err.find("QLLog-EasterEggCrab: Crab panics and runs along 3 way points.", flew), std::string::npos) << all;
+}
+
+// The feeding scene's Nubo comes from the served mascot pack (offline for the data fetch, as a
+// served lesson plays).
+TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
+    std::string err;
+    const std::string all = RunWithRemoteContent({"--data-dir", (root / "feeding").string(), "--stepped-clock", "--seconds", "20", "--dialog-answer", "no,yes,yes",
+                                "--console", "0.5:TBBase.ToggleTestMode", "--scene", "NuboFeeding"},
+                               err);
+    const std::size_t at = all.find("QLLog-NuboFeeding: NuboFeeding: Nubo is here");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_NE(all.find("NuboFeeding: back to", at), std::string::npos) << all;
+}
+
 }  // namespace

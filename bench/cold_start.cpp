@@ -136,12 +136,20 @@ bool SpawnApp(const std::filesystem::path& binary, std::vector<std::string> args
 
 bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
-// Starts the app with `args` and waits for it; true when it exited 0.
-bool RunApp(const std::filesystem::path& binary, std::vector<std::string> args) {
+// How the process ended, for the error line.
+std::string HowItEnded(int status) {
+    if (status == -1) return "not started";
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    return "status " + std::to_string(status);
+}
+
+// Starts the app with `args` and waits for it; its wait status (-1 when it did not start).
+int RunApp(const std::filesystem::path& binary, std::vector<std::string> args) {
     pid_t pid = 0;
     int status = -1;
     if (SpawnApp(binary, std::move(args), pid)) waitpid(pid, &status, 0);
-    return ExitedCleanly(status);
+    return status;
 }
 
 // Starts the app with `args` and the write end of a pipe as `--frame-mark 1:FD`; `marked` is when
@@ -190,11 +198,11 @@ void RunAppProcesses(benchmark::State& state, Arguments arguments, const char* f
         auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
         auto args = arguments(data->path());
         state.ResumeTiming();
-        const bool ok = RunApp(binary, std::move(args));
+        const int status = RunApp(binary, std::move(args));
         state.PauseTiming();
         data.reset();
-        if (!ok) {
-            state.SkipWithError(failure);
+        if (!ExitedCleanly(status)) {
+            state.SkipWithError((std::string(failure) + " (" + HowItEnded(status) + ")").c_str());
             break;
         }
         state.ResumeTiming();

@@ -52,7 +52,9 @@
 #include "app/activities/SVGAnimatorBase.h"
 #include "app/activities/SVGAnimatorRandom.h"
 #include "app/activities/SVGImageAnimator.h"
+#include "app/activities/SVGAnimatorTester.h"
 #include "app/activities/SVGSwitchTriger.h"
+#include "app/activities/SvgButton.h"
 #include "app/activities/SVGTween.h"
 #include "app/activities/SetParentBehaviour.h"
 #include "app/activities/SetScaleBehaviour.h"
@@ -149,6 +151,8 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<SVGImageAnimator>("SVGImageAnimator");
     TypeRegistry::Register<SVGTween>("SVGTween");
     TypeRegistry::Register<Utils::SVGSwitchTriger>("SVGSwitchTriger");
+    TypeRegistry::Register<Utils::SvgButton>("SvgButton");
+    TypeRegistry::Register<SVGAnimatorTester>("SVGAnimatorTester");
     TypeRegistry::Register<Common::WaveAnimation>("WaveAnimation");
     TypeRegistry::Register<Common::BreathAnimation>("BreathAnimation");
     // Timelines and what their clips drive.

@@ -1,10 +1,14 @@
 #include "app/hub/BirdClickFly.h"
 
 #include "app/activities/TapChecker.h"
+#include "app/core/QLLogger.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 
 namespace TB::QL::MainHub {
+namespace {
+constexpr const char* LogTag = "BirdClickFly";
+}  // namespace
 
 void BirdClickFly::Start() {
     // A tap checker given in the scene is wired there; only the bird's own one is subscribed.
@@ -26,6 +30,7 @@ void BirdClickFly::onTap(const Core::TapInfo& /*tapInfo*/) {
 
 engine::Routine BirdClickFly::Fly() {
     _flying = true;
+    QLLogger::Log(LogTag, gameObject()->name() + " flies off.");
     float length = 0.0f;
     if (flyAnimation) {
         flyAnimation->Play();

@@ -1,9 +1,12 @@
 #include "app/hub/EasterEggCrab.h"
 
 #include "app/activities/TapChecker.h"
+#include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tween/Shortcuts.h"
+
+#include <string>
 
 namespace TB::QL::MainHub {
 
@@ -25,6 +28,7 @@ void EasterEggCrab::HandleTap(const Core::TapInfo& /*tapInfo*/) { Play(); }
 void EasterEggCrab::Play() { StartCoroutine(Run()); }
 
 engine::Routine EasterEggCrab::Run() {
+    QLLogger::Log("EasterEggCrab", gameObject()->name() + " panics and runs along " + std::to_string(WayPointList.size()) + " way points.");
     if (auto* animator = Animator()) animator->Play(PanicClip, true);
     tween::Jump(transform(), transform()->position(), 1.0f, 1, 0.5f).SetTarget(gameObject());
     co_await engine::WaitForSeconds(1.0f);

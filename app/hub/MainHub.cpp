@@ -1,5 +1,7 @@
 #include "app/hub/MainHub.h"
 
+#include "app/hub/QLReferralManager.h"
+
 #include <utility>
 
 #include "TBFramework/TBBase/TBBase.h"
@@ -65,6 +67,8 @@ engine::Routine MainHub::DoInitialize(std::function<void()> callback) {
     if (!CurrentHub()) CurrentHub() = this;
     auto baseInitialize = BaseScene::DoInitialize({});
     co_await baseInitialize;
+    // A new day may free the referral popup, before the guide check decides on offering it.
+    QLReferralManager::CheckNewDay();
     if (!_subscribedToProgress) {
         _subscribedToProgress = true;
         GameManager::OnGameStateUpdate().Add(engine::Bind(this, &MainHub::OnProgressUpdate));

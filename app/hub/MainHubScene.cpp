@@ -8,6 +8,7 @@
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/IconGridLayout.h"
 #include "app/hub/MainHub.h"
+#include "app/hub/MainHubLandscape.h"
 #include "app/hub/MainHubUtils.h"
 #include "app/hub/MainModule.h"
 #include "app/hub/MiniGameModule.h"
@@ -90,22 +91,13 @@ void MainHubScene::Build() {
     Core::SceneSounds::Place(SceneName);
     const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(SceneName);
     const UINode canvas = screen.canvas;
-    // The landscape: sky, hills and a meadow.
-    // The sky takes the taps that miss every button, so they never reach a scene left behind.
-    canvas.Child("Sky").Stretch().AddImage(Color(0.72f, 0.88f, 0.98f, 1.0f));
-    canvas.Child("Hills").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 520.0f})
-        .AddImage(Color(0.6f, 0.82f, 0.5f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture)
-        ->SetRaycastTarget(false);
-    canvas.Child("Meadow").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 300.0f})
-        .AddImage(Color(0.45f, 0.72f, 0.38f, 1.0f))
-        ->SetRaycastTarget(false);
-
     auto* root = engine::GameObject::Create(SceneName);
     auto* hub = root->AddComponent<MainHub>();
     auto* modules = engine::GameObject::Create("Modules", root->transform());
+    auto* mainModule = AddModule<MainModule>(modules, "MainModule");
+    MainHubLandscape::Place(screen.camera, canvas, mainModule);
 
     // The main module: the title bar, the lesson entry and the pinyin and poem entries.
-    auto* mainModule = AddModule<MainModule>(modules, "MainModule");
     UINode bar = canvas.Child("TitleBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 150.0f});
     bar.AddImage(Color(0.2f, 0.5f, 0.32f, 1.0f));
     bar.Child("Title").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Position({200.0f, 0.0f}).Size({700.0f, 0.0f})

@@ -1,9 +1,9 @@
 #include "app/hub/QLReferralManager.h"
 
+#include <optional>
 #include <vector>
 
-#include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
-#include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
+#include "TBFramework/TBReferral2/TBReferral2.h"
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
@@ -48,7 +48,16 @@ const engine::Event<>::Handler& FlowFinishedHandler() {
     return handler;
 }
 
-const engine::StaticStateReset reset("TB::QL::QLReferralManager", [] { Pending().clear(); });
+// The day of the last daily check; none before the first one of the process.
+std::optional<LocalDateTime>& LastDayChecked() {
+    static std::optional<LocalDateTime> day;
+    return day;
+}
+
+const engine::StaticStateReset reset("TB::QL::QLReferralManager", [] {
+    Pending().clear();
+    LastDayChecked().reset();
+});
 
 constexpr const char* PopupSound = "Sub02";
 constexpr int PopupCameraDepth = 80;
@@ -89,23 +98,15 @@ void QLReferralManager::OpenReferral(const std::string& accessPoint, std::functi
             80);
         return;
     }
-    const auto settings = Base::TBBaseSettingsResource::Load<QLReferralSettings>(
-        QLReferralSettings::Resource, QLReferralSettings::LocalSettingsSection, ClassName, "no referral page is known");
-    const auto address = engine::Utf::IsBlank(settings.defaultReferralUrl)
-                             ? std::nullopt
-                             : Base::TBWebRequestUtils::AddParametersToUrl(
-                                   settings.defaultReferralUrl,
-                                   {{"h5_from", h5From},
-                                    {"ReferralPopup", GetABTestGroup()}});
-    if (!address) {
-        QLLogger::Log(ClassName, "No usable referral page address; the page is not opened.", QLLogger::Type::Error);
-        if (completion) completion();
-        return;
-    }
+    // The helper hears the web view from here on, also of a page sent to the outside browser.
+    WebViewHelper::Initialize();
     if (Pending().empty()) WebViewHelper::OnWebPageFlowFinished().Add(FlowFinishedHandler());
     Pending().push_back(std::move(completion));
     QLLogger::Log(ClassName, "open referral page for " + accessPoint + ".", QLLogger::Type::CachedLog);
-    WebViewHelper::Open(*address, false, Base::WebView::WebViewOrientation::Portrait, true, true);
+    const int view = Referral2::TBReferral2::OpenReferralPage(accessPoint, {{"h5_from", h5From}, {"ReferralPopup", GetABTestGroup()}});
+    // No page shows and the browser took none (no address, or a page already up): the flow is
+    // over, and the completions waiting for it come now rather than never.
+    if (view < 0 && !WebViewHelper::IsOpen() && !Pending().empty()) HandleFlowFinished();
 }
 
 bool QLReferralManager::CanShowReferralButton() {
@@ -137,6 +138,15 @@ void QLReferralManager::TryResetMainHubPopupMark() {
     const LocalDateTime marked = DataManagement::TimeFormatHelper::GetDate(stored);
     if (DataManagement::TimeFormatHelper::CompareDate(marked, QLDateTime::Now()) > MainHubPopupMarkDays)
         QLPlayerPrefsHelper::DeleteKey(MainHubPopupKey);
+}
+
+bool QLReferralManager::CheckNewDay() {
+    const LocalDateTime now = QLDateTime::Now();
+    auto& last = LastDayChecked();
+    if (last && DataManagement::TimeFormatHelper::IsSameDay(*last, now)) return false;
+    last = now;
+    TryResetMainHubPopupMark();
+    return true;
 }
 
 std::string QLReferralManager::GetABTestGroup() { return GameManagement::QLABTest::GetGroup(GameManagement::QLABTestKey::Referral); }

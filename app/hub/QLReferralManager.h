@@ -7,16 +7,6 @@
 
 namespace TB::QL {
 
-// The resource "Hub/QLReferralSettings", overlaid by the local settings member
-// "QLReferralSettings": where the invite-a-friend page lives.
-struct QLReferralSettings {
-    static constexpr const char* Resource = "Hub/QLReferralSettings";
-    static constexpr const char* LocalSettingsSection = "QLReferralSettings";
-
-    std::string defaultReferralUrl;
-};
-ENGINE_JSON_RECORD(QLReferralSettings, defaultReferralUrl)
-
 // The app's entry to the invite-a-friend page: opens it for an access point, decides whether the
 // hub shows its referral button, and offers the hub's referral popup at most once until its mark
 // (the preference "ReferralMainHubPopup") is more than 7 days old. Main thread only.
@@ -49,6 +39,9 @@ public:
     static void ShowMainHubPopup(std::function<void()> completion);
     // Deletes the mark once it is more than 7 days old (or does not read as a date).
     static void TryResetMainHubPopupMark();
+    // The daily check: TryResetMainHubPopupMark on the first call of each new day (the hub asks
+    // on every entry, before its guide check may offer the popup). True when it ran.
+    static bool CheckNewDay();
     static std::string GetABTestGroup();
 };
 

@@ -1,5 +1,6 @@
 #include "app/hub/Train.h"
 
+#include "app/core/QLLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
@@ -26,6 +27,7 @@ void Train::HandlePlayEvent(Core::SVGAnimator::PlayEvent playEvent, const std::s
 }
 
 void Train::Play() {
+    QLLogger::Log("Train", "the train leaves.");
     if (eye) eye->gameObject()->SetActive(false);
     if (train) train->Play(StartClip, true);
 }

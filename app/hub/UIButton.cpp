@@ -76,6 +76,10 @@ void UIButton::ToggleButtonFunction(bool on) {
 
 void UIButton::ToggleHint(bool on) {
     if (!_enable) return;
+    ToggleTapHint(on, showingHint, hintID, hintPosition);
+}
+
+void UIButton::ToggleTapHint(bool on, bool& showingHint, int& hintID, const engine::Vector3& hintPosition) {
     if (on && !showingHint) {
         showingHint = true;
         Core::HintHelper::ShowTapHintAt(hintPosition, hintID, HintSortingOrder);
@@ -96,8 +100,11 @@ void UIButton::ShowAppearAnimation(AppearDirection direction, std::function<void
         case AppearDirection::FromLeft: offset = {10.0f, 0.0f, 0.0f}; break;
         case AppearDirection::FromRight: offset = {-10.0f, 0.0f, 0.0f}; break;
     }
+    Appear(buttonVisual->transform(), offset, std::move(completion));
+}
+
+void UIButton::Appear(engine::Transform* visual, const engine::Vector3& offset, std::function<void()> completion) {
     // The offset is in world units, as the camera sees it.
-    engine::Transform* visual = buttonVisual->transform();
     const engine::Vector3 rest = visual->position();
     visual->SetPosition(rest - offset);
     visual->SetLocalScale({1.0f, 0.5f, 1.0f});

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 namespace engine::ui {
 class Button;
@@ -54,6 +55,12 @@ public:
     bool IsVisible() const;
     bool Enabled() const { return _enable; }
     bool ShowingHint() const { return showingHint; }
+
+    // What the hub's buttons share (MainhubUIButton too): the tap hint at a button's place, shown
+    // or stopped once for each change; the appear move from `offset` away (world units) and the
+    // squash, after the appear delay.
+    static void ToggleTapHint(bool on, bool& showingHint, int& hintID, const engine::Vector3& hintPosition);
+    static void Appear(engine::Transform* visual, const engine::Vector3& offset, std::function<void()> completion);
 
 private:
     void OnTapped();

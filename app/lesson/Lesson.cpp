@@ -7,6 +7,7 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/common/SoundPlayer.h"
+#include "app/activities/ActivitySoundManager.h"
 #include "TBFramework/remotecontent/TBRemoteContentManager.h"
 #include "app/activities/ActivityManager.h"
 #include "app/activities/MusicPlayer.h"
@@ -154,15 +155,23 @@ void Lesson::BuildScene() {
 
 namespace {
 constexpr const char* WritingSoundsList = "Sounds/Lists/WritingSounds";
+// The guides' praise and comfort, which the lesson plays by name through the sound hub.
+constexpr const char* GuideVoicesList = "Sounds/Lists/GuideVoices";
 }  // namespace
 
 void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Core::UIBackButton* backButton) {
     uiBackButton = backButton;
     _uiCamera = uiCamera;
-    // The lesson's general sounds: the interface's, and the writing's finish chime and stroke names.
+    // The lesson's general sounds: the interface's, the writing's finish chime and stroke names,
+    // and the guides' voices.
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", transform()),
-                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList}, false);
+                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList, GuideVoicesList}, false);
     generalSoundPlayer = sounds;
+    // The scene's sound hub, first of the scene: what activities play by name goes through it
+    // (and a speaking mascot's mouth hears it); a sector's own hub lends it its player.
+    auto* hub = engine::GameObject::Create("ActivitySoundManager", transform())->AddComponent<Core::ActivitySoundManager>();
+    hub->soundPlayer = sounds;
+    hub->Initialize();
     if (auto* utils = GetComponentInChildren<LessonUtils>(true)) {
         if (!utils->soundPlayer) utils->soundPlayer = sounds;
         if (!utils->mainCamera) utils->mainCamera = mainCamera;

@@ -8,6 +8,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/core/SceneName.h"
 #include "app/lesson/AnimalClothHelper.h"
+#include "app/lesson/LipSyncTrigger.h"
 #include "app/shell/Loader.h"
 #include "app/utils/InteractTweener.h"
 #include "engine/animation/Animator.h"
@@ -44,6 +45,9 @@ const char* SoundListPath(LessonAnimalType type) {
 void LessonAnimal::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    // The crawling Nubo lies under the teaching board: its mouth stays still while the board is up.
+    if (auto* lipSyncTrigger = GetComponentInChildren<LipSyncTrigger>(true))
+        lipSyncTrigger->SetIsDisableByTeachingBoard(type == LessonAnimalType::NuboCrawl);
     animator = GetComponentInChildren<engine::Animator>(true);
     _useGeneralSoundPlayer = Core::Loader::LastLoadedScene() == Common::ToString(Common::SceneName::Lesson);
     _soundPlayer = GetComponentInChildren<TBCommon::SoundPlayer>(true);

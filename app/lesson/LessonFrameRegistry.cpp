@@ -8,6 +8,7 @@
 #include "app/lesson/CutScene.h"
 #include "app/lesson/EndingActivity.h"
 #include "app/lesson/FerrisWheelBehaviour.h"
+#include "app/lesson/LipSyncTrigger.h"
 #include "app/lesson/FlyToMiddleItem.h"
 #include "app/lesson/FlyUpItem.h"
 #include "app/lesson/GameObjectActiveSwitcher.h"
@@ -58,6 +59,7 @@ void LessonFrameRegistry::RegisterTypes() {
     TypeRegistry::Register<RiceFall>("RiceFall");
     TypeRegistry::Register<TapRaiseSun>("TapRaiseSun");
     TypeRegistry::Register<FerrisWheelBehaviour>("FerrisWheelBehaviour");
+    TypeRegistry::Register<LipSyncTrigger>("LipSyncTrigger");
     TypeRegistry::Register<ChangeBackgroundLerpBehaviour>("ChangeBackgroundLerpBehaviour");
     TypeRegistry::Register<ChangeHintVoBehaviour>("ChangeHintVoBehaviour");
     TypeRegistry::Register<CharacterGridItem>("CharacterGridItem");

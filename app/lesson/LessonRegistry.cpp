@@ -27,6 +27,7 @@
 #include "app/lesson/ConnectActivityLoader.h"
 #include "app/lesson/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
+#include "app/lesson/activities/AttachGameHelper.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/GeneralDrawingActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
@@ -108,6 +109,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
     TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
+    TypeRegistry::Register<AttachGameHelper>("AttachGameHelper");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
     // The lesson scene's controller and the sector marker it reads.

@@ -546,6 +546,8 @@ int QuilloraRunner::Run(const Options& options) {
         std::fflush(stdout);
     }
 
+    // A run of a frame or two can end while the transport is still loading curl.
+    engine::WebRequest::StopTransport();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     if (sink) engine::Debug::RemoveSink(sink);

@@ -292,6 +292,22 @@ private:
     int _id = 0;
 };
 
+Json TalkingMouth(Json part, int id) {
+    part["id"] = id;
+    return part;
+}
+
+// The voices of a figure by their names: the two guides' own lines, and the role lines of the
+// others ("QL_VO_Role_Kesh_Aha").
+std::string VoicePattern(LessonAnimalType type) {
+    switch (type) {
+        case LessonAnimalType::Tobrik: return "^Tobrik_";
+        case LessonAnimalType::Nubo:
+        case LessonAnimalType::NuboCrawl: return "^Nubo_";
+        default: return "_Role_" + TB::QL::Lesson::ToString(type) + "_";
+    }
+}
+
 std::string MascotFile(const Look& look) {
     const std::string name = TB::QL::Lesson::ToString(look.type);
     const bool tobrik = look.type == LessonAnimalType::Tobrik;
@@ -300,6 +316,7 @@ std::string MascotFile(const Look& look) {
     const int rootId = tree.Next();
     const int hat = tree.Next(), eyeLeft = tree.Next(), eyeRight = tree.Next(), mouth = tree.Next();
     const int handLeft = tree.Next(), handRight = tree.Next(), footLeft = tree.Next(), footRight = tree.Next();
+    const int talk = tree.Next(), lipSync = tree.Next();
 
     Json head = tree.Part("Head", 0, look.crawls ? 0.1 : rest.headY, HeadPicture(look), 11);
     head["children"] = Json::array({
@@ -307,6 +324,8 @@ std::string MascotFile(const Look& look) {
         tree.Part("EyesShut", 0, 0.1, ShutEyesPicture(), 12, false),
         tree.Part("Mouth", 0, -0.36, MouthPicture(), 12),
         tree.Part("MouthOpen", 0, -0.36, OpenMouthPicture(), 12, false),
+        // Opened by the lip sync with the loudness of the voice, over the animated mouth.
+        TalkingMouth(tree.Part("MouthTalk", 0, -0.36, OpenMouthPicture(), 13, false), talk),
         tree.Object("HatPoint", 0, 0.62, hat),
         tree.Object("LeftEyePoint", -0.3, 0.1, eyeLeft),
         tree.Object("RightEyePoint", 0.3, 0.1, eyeRight),
@@ -359,9 +378,12 @@ std::string MascotFile(const Look& look) {
     // Its sound list is the one of its type, set by the animal when it starts.
     children.push_back({{"name", "SoundPlayer"}, {"components", Json::array({{{"type", "SoundPlayer"}, {"fields", {{"autoInitialize", false}}}}})}});
 
+    // The mouth moves with the voices of this figure that the lesson plays.
+    Json voice = {{"type", "LipSync"}, {"id", lipSync}, {"fields", {{"mouth", talk}}}};
+    Json trigger = {{"type", "LipSyncTrigger"}, {"fields", {{"audioStringPattern", VoicePattern(look.type)}, {"lipSync", lipSync}}}};
     Json root = {{"id", rootId},
                  {"name", name},
-                 {"components", Json::array({animal, {{"type", "Animator"}, {"fields", {{"_controller", ControllerJson(name, tobrik)}}}}})},
+                 {"components", Json::array({animal, {{"type", "Animator"}, {"fields", {{"_controller", ControllerJson(name, tobrik)}}}}, voice, trigger})},
                  {"children", children}};
     // One line: the curves of two dozen clips are long, and nobody edits the file by hand.
     return Json({{"root", root}}).dump() + "\n";

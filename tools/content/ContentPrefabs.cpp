@@ -3,6 +3,7 @@
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
 #include "ContentFlipBooks.h"
+#include "ContentHubDecorations.h"
 #include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
@@ -140,6 +141,8 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
     if (own) {
         components.push_back(Component("ActivityManager"));
         components.push_back(Component("LessonSector"));
+        // The activities' way to the lesson's services: rewards, feedback, voices, the camera.
+        components.push_back(Component("LessonUtilsHolder"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId, reading))
             children.push_back(std::move(step));
         // Before the writing (or the close): the sector's closing steps are its last ones.
@@ -244,6 +247,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const auto& framing : ContentFraming::Templates()) made.files["Resources/" + framing.path + ".prefab.json"] = framing.text;
     AddWritingEffects(made.files);
     for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
+    for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
     for (const auto& lesson : catalogue.lessonConfigs) {

@@ -220,6 +220,11 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0, 0.08, Note("E6"), 0.3, 12);
         AddBell(s, 0.05, 0.22, Note("B6"), 0.3, 10);
     });
+    // A reward balloon bursting: a soft low thump under a short bright snap.
+    effect("BalloonExplode.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.12, 150, 0.45);
+        AddBell(s, 0, 0.05, 2300, 0.3, 70);
+    });
     effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
     });

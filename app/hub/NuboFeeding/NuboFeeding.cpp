@@ -1,5 +1,7 @@
 #include "app/hub/NuboFeeding/NuboFeeding.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "app/activities/ActivityManager.h"
@@ -21,7 +23,9 @@
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/UIOverlay.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
@@ -48,11 +52,20 @@ constexpr Food Foods[] = {{"Bun", "包子", Color(0.98f, 0.93f, 0.8f, 1.0f)},
 }  // namespace
 
 void NuboFeeding::Build() {
-    const UINode canvas = Core::UIOverlay::CreateForScene(SceneName).canvas;
-    canvas.Child("Backdrop").Stretch().AddImage(Color(0.8f, 0.92f, 0.98f, 1.0f))->SetRaycastTarget(false);
+    const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(SceneName);
+    const UINode canvas = screen.canvas;
+    // The backdrop is the camera's colour, so the mascot its camera draws stands in front of it.
+    screen.camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    screen.camera->SetBackgroundColor(Color(0.8f, 0.92f, 0.98f, 1.0f));
+    // Away from the origin, where the app-wide screens' cameras look, only this camera draws Nubo.
+    screen.camera->transform()->SetPosition({-1000.0f, 0.0f, 0.0f});
     UINode nubo = canvas.Child("Nubo").Position({-300.0f, -40.0f}).Size({420.0f, 420.0f});
-    nubo.AddImage(Color(0.55f, 0.78f, 0.95f, 1.0f))->SetRaycastTarget(false);
-    nubo.Child("Name").Stretch().AddText("Nubo", 96)->SetColor(Color(0.1f, 0.2f, 0.35f, 1.0f));
+    // Nubo stands on the bottom of its place, one world unit to a world unit, as in a lesson.
+    auto* holderObject = engine::GameObject::Create("NuboHolder", nubo.gameObject()->transform());
+    holderObject->transform()->SetLocalPosition({0.0f, -160.0f, 0.0f});
+    holderObject->transform()->SetLocalScale(engine::Vector3::one() * MascotScale);
+    auto* holder = holderObject->AddComponent<Lesson::LessonAnimalHolder>();
+    holder->Type = Lesson::LessonAnimalType::Nubo;
     UINode plate = canvas.Child("FoodList").Position({320.0f, -120.0f}).Size({300.0f, 300.0f});
 
     auto* root = engine::GameObject::Create(SceneName);
@@ -82,14 +95,22 @@ void NuboFeeding::Build() {
     reaction->FoodList = skin;
     reaction->ReactionList = queue;
     scene->lessonTaskActivityManager = manager;
+    scene->nuboHolder = holder;
     scene->uiBackButton = Core::UIBackButton::Place(canvas);
 }
 
 engine::Routine NuboFeeding::DoInitialize(std::function<void()> done) {
     co_await BaseScene::DoInitialize({});
     if (nuboHolder) {
-        auto loading = nuboHolder->LoadAnimal(true);
-        co_await loading;
+        // Through the lessons' shared template cache; without Nubo the feeding still plays.
+        try {
+            auto loading = nuboHolder->LoadAnimalAsync(true);
+            co_await loading;
+            QLLogger::Log(LogTag, "NuboFeeding: Nubo is here");
+        } catch (const std::exception& error) {
+            QLLogger::Log(LogTag, std::string("NuboFeeding: Nubo could not be loaded (") + error.what() + "); feeding goes on without Nubo",
+                          QLLogger::Type::Error);
+        }
     }
     if (auto* reaction = gameObject()->GetComponentInChildren<NuboFoodReactionLessonTaskVersion>(true)) {
         reaction->Initialize();

@@ -26,6 +26,9 @@ class NuboFeeding : public DataManagement::BaseScene {
 public:
     static constexpr const char* SceneName = "NuboFeeding";
     static constexpr const char* SectorName = "FeedingNubo";
+    // The mascot's holder sits on the canvas: one and a half lesson sizes (108 canvas units are
+    // one world unit of a lesson's camera).
+    static constexpr float MascotScale = 162.0f;
 
     // Scene data.
     engine::Ref<Core::UIBackButton> uiBackButton;

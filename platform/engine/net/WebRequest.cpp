@@ -451,6 +451,8 @@ void WebRequest::SetDefaultTimeout(int seconds) { DefaultTimeoutSetting() = std:
 
 int WebRequest::defaultTimeout() { return DefaultTimeoutSetting(); }
 
+void WebRequest::StopTransport() { TheTransport().Shutdown(); }
+
 WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
 
 WebRequest::~WebRequest() {

@@ -78,6 +78,11 @@ public:
     // (and a test's short one); a StaticState reset restores DefaultTimeout. Main thread only.
     static void SetDefaultTimeout(int seconds);
     static int defaultTimeout();
+    // Ends the transport thread, waiting for it (and for curl, should it still be loading), and
+    // drops the transfers not yet answered; the next Send starts it again. A process calls it
+    // before it exits: the exit tears the TLS library down, and a thread still setting that
+    // library up would crash in it. Main thread only.
+    static void StopTransport();
 
     ~WebRequest();  // a request still running is cancelled
     WebRequest(const WebRequest&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/serialization/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/LipSync.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -22,6 +23,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<LipSync>("LipSync");
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
     TypeRegistry::Register<TextMesh>("TextMesh");
     ContentFiles::Install();

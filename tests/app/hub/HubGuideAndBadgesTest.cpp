@@ -6,6 +6,7 @@
 
 #include "../shell/NavigationFixture.h"
 #include "app/core/MainHubFlags.h"
+#include "app/core/QLDateTime.h"
 #include "app/core/QLPlayerPrefsHelper.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
@@ -187,6 +188,19 @@ TEST_F(HubGuideTest, TheReferralRulesFollowTheUserTheActionAndTheMarksAge) {
         QLReferralManager::TryResetMainHubPopupMark();
         EXPECT_EQ(QLPlayerPrefsHelper::HasKey(QLReferralManager::MainHubPopupKey), c.kept);
     }
+}
+
+// The hub asks on every entry; the mark's age is looked at on the first ask of each day only.
+TEST_F(HubGuideTest, TheDailyCheckLooksAtTheReferralMarkOncePerDay) {
+    QLPlayerPrefsHelper::SetString(QLReferralManager::MainHubPopupKey, "03/03/2024 13:04:59");
+    EXPECT_TRUE(QLReferralManager::CheckNewDay());
+    EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(QLReferralManager::MainHubPopupKey)) << "more than 7 days old";
+    QLPlayerPrefsHelper::SetString(QLReferralManager::MainHubPopupKey, "not a date");
+    EXPECT_FALSE(QLReferralManager::CheckNewDay()) << "the same day";
+    EXPECT_TRUE(QLPlayerPrefsHelper::HasKey(QLReferralManager::MainHubPopupKey));
+    QLDateTime::AddDayOffset(1);
+    EXPECT_TRUE(QLReferralManager::CheckNewDay());
+    EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(QLReferralManager::MainHubPopupKey)) << "unreadable: deleted on the next day";
 }
 
 class BadgeTest : public NavigationFixture {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "../lesson/MascotContent.h"
 #include "../shell/NavigationFixture.h"
 #include "app/core/MainHubFlags.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageLessonTaskData.h"
 #include "app/hub/NuboFeeding/NuboFeeding.h"
+#include "app/lesson/LessonAnimalHolder.h"
 #include "app/minigames/GameSkin.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/LearningTask/LessonTask.h"
@@ -37,6 +39,32 @@ protected:
     }
     NuboFeeding* scene = nullptr;
 };
+
+// Nubo comes the way a lesson's mascots come: through the shared template cache, one live
+// instance while the scene lasts, the template handed back when it goes.
+TEST_F(NuboFeedingTest, NuboIsLoadedThroughTheSharedMascotCacheAndHandedBackOnLeaving) {
+    auto owned = std::make_unique<testing::MascotContent>();
+    auto* content = owned.get();
+    RemoteContentsManager::SetDownloader(std::move(owned));
+    Enter(SceneName::MainHub);
+    ASSERT_NE(scene->nuboHolder, nullptr);
+    ASSERT_NE(scene->nuboHolder->Animal(), nullptr);
+    EXPECT_EQ(Lesson::LessonAnimalHolder::InstanceCount(Lesson::LessonAnimalType::Nubo), 1);
+    EXPECT_EQ(content->requested, std::vector<std::string>{"Lesson/Animals/Nubo"});
+    EXPECT_TRUE(log().Contains("NuboFeeding: Nubo is here"));
+    RunUntil([] { return Core::Loader::IsLoading(); }, 5.0f);
+    EXPECT_EQ(Settle(), "MainHub");
+    EXPECT_EQ(Lesson::LessonAnimalHolder::InstanceCount(Lesson::LessonAnimalType::Nubo), 0);
+    RemoteContentsManager::SetDownloader(nullptr);
+}
+
+TEST_F(NuboFeedingTest, WithoutNuboTheFeedingStillPlaysToItsEnd) {
+    Enter(SceneName::MainHub);
+    EXPECT_TRUE(log().Contains("NuboFeeding: Nubo could not be loaded"));
+    RunUntil([] { return Core::Loader::IsLoading(); }, 5.0f);
+    EXPECT_EQ(Settle(), "MainHub");
+    EXPECT_EQ(child->LessonTaskData->FeedNuboLeftCount, 1);
+}
 
 TEST_F(NuboFeedingTest, FinishingTheActivitiesUsesUpOneFeedingAndReturnsToTheHub) {
     LearningTask::LessonTask::NuboGiftIndex = 1;

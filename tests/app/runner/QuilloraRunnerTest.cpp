@@ -427,6 +427,9 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         }
         at = err.find("SVGCharacterWriting: character " + visual + " written", at);
         ASSERT_NE(at, std::string::npos) << visual << "\n" << err;
+        // A guide praises the written character, its mouth moving with the voice.
+        const std::size_t praise = err.find("_Positive with its mouth", at);
+        EXPECT_LT(praise, err.find("quillora: activity Write (WriteCharacterLesson) finished", at)) << visual << "\n" << err;
         at = err.find("quillora: Lesson: MarkCharacterLearned: character " + std::to_string(k + 1) + "(unlearned) end.", at);
         ASSERT_NE(at, std::string::npos) << "character " << k + 1 << "\n" << err;
     }
@@ -486,6 +489,9 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
                    "quillora: lesson 2 ended (lesson done); to the hub", "quillora: learning data saved to "},
                   "the end");
     EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+    const bool comforted = err.find("says Tobrik_Nagetive with its mouth") != std::string::npos ||
+                           err.find("says Nubo_Negative with its mouth") != std::string::npos;
+    EXPECT_TRUE(comforted) << "a guide comforts a wrong answer, its mouth moving with the voice\n" << err;
 
     ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
 }
@@ -598,7 +604,7 @@ TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingA
                              "quillora: activity EndingActivity(Clone) (EndingActivity) started", "Audio: started 'Tobrik_Great'",
                              "EndingActivity: 5 characters to tap", "EndingActivity: 水 tapped", "EndingActivity: 上 tapped",
                              "quillora: activity EndingActivity(Clone) (EndingActivity) finished",
-                             "RewardBalloonController: releasing 20 items and the star balloon",
+                             "RewardBalloonController: releasing 20 items and the star balloon", "Audio: started 'BalloonExplode'",
                              "RewardBalloonController: the flight ends with BigBalloon(Clone)",
                              "quillora: activity RewardActivity(Clone) (RewardActivity) finished",
                              "quillora: lesson 4 ended (lesson done); to the hub"}) {
@@ -1815,6 +1821,33 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
         start = comma + 1;
     }
     EXPECT_GT(moved, 0) << changes;
+}
+
+// The running hub's decorations answer a finger: the bird and the crab tapped (test mode on, so
+// the app's own lines show).
+TEST_F(QuilloraRunnerTest, TheHubsBirdAndCrabAnswerATap) {
+    std::string err;
+    std::string all = RunWithRemoteContent({"--data-dir", (root / "hub").string(), "--stepped-clock", "--seconds", "16", "--dialog-answer",
+                                            "no", "--console", "0.5:TBBase.ToggleTestMode", "--scene", "MainHub", "--ui-click", "Bird,Crab"},
+                                           err);
+    // The taps are printed on stdout, the app's lines on stderr.
+    for (const char* line : {"quillora: tapping MainHubCanvas/Bird", "quillora: tapping MainHubCanvas/Crab"})
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+    const std::size_t flew = err.find("QLLog-BirdClickFly: Bird flies off.");
+    ASSERT_NE(flew, std::string::npos) << all;
+    EXPECT_NE(err.find("QLLog-EasterEggCrab: Crab panics and runs along 3 way points.", flew), std::string::npos) << all;
+}
+
+// The feeding scene's Nubo comes from the served mascot pack (offline for the data fetch, as a
+// served lesson plays).
+TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
+    std::string err;
+    const std::string all = RunWithRemoteContent({"--data-dir", (root / "feeding").string(), "--stepped-clock", "--seconds", "20", "--dialog-answer", "no,yes,yes",
+                                "--console", "0.5:TBBase.ToggleTestMode", "--scene", "NuboFeeding"},
+                               err);
+    const std::size_t at = all.find("QLLog-NuboFeeding: NuboFeeding: Nubo is here");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_NE(all.find("NuboFeeding: back to", at), std::string::npos) << all;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/hub/IconGridLayout.h"
 #include "app/hub/MainHub.h"
 #include "app/hub/MainHubLandscape.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Canvas.h"
 #include "app/hub/MainHubUtils.h"
 #include "app/hub/MainModule.h"
 #include "app/hub/MiniGameModule.h"
@@ -150,6 +152,11 @@ void MainHubScene::Build() {
     // Over the hub's screen, under its back button.
     miniGames->menu = MiniGameMenu::Place(canvas);
     hub->backButton = Core::UIBackButton::Place(canvas);
+    // Over the mini-game menu, which has a canvas of its own.
+    auto* backCanvas = hub->backButton->gameObject()->AddComponent<engine::ui::Canvas>();
+    backCanvas->SetOverrideSorting(true);
+    backCanvas->SetSortingOrder(MiniGameMenu::SortingOrder + 1);
+    hub->backButton->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
     library->backButton = hub->backButton;
 }
 

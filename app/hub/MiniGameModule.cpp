@@ -13,7 +13,7 @@ void MiniGameModule::DoStartLogic(std::function<void(bool)> callback) {
             if (callback) callback(false);
             return;
         }
-        MiniGameMenu::ShowResults(self->menu ? self->menu->transform()->parent() : nullptr);
+        MiniGameMenu::ShowResults(self->menu ? self->menu->transform() : nullptr);  // on the menu's canvas
         if (self->menu) self->menu->Show();
         if (callback) callback(true);
     });

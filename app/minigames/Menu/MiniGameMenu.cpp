@@ -1,5 +1,8 @@
 #include "app/minigames/Menu/MiniGameMenu.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+
 #include "app/minigames/Menu/MiniGameResultPageController.h"
 
 #include <algorithm>
@@ -48,6 +51,11 @@ std::string MiniGameMenu::LockedPrompt(int missing) { return LockedPromptStart +
 
 MiniGameMenu* MiniGameMenu::Place(const UINode& canvas) {
     UINode visual = canvas.Child("MiniGameMenu").Stretch();
+    // A canvas of its own above the hub's art, which is drawn in front of the hub's canvas.
+    auto* own = visual.Add<engine::ui::Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(SortingOrder);
+    visual.Add<engine::ui::GraphicRaycaster>();
     visual.AddImage(Color(0.98f, 0.95f, 0.86f, 1.0f));
     visual.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -120.0f}).Size({800.0f, 120.0f}).AddText("小游戏", 84)->SetColor(Ink);
     auto* menu = visual.Add<MiniGameMenu>();
@@ -66,7 +74,10 @@ MiniGameMenu* MiniGameMenu::Place(const UINode& canvas) {
         made.button = card.AddButton(game.ChineseName, 64);
         card.Get<engine::ui::Image>()->SetColor(Open);
         card.gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->SetColor(Ink);
-        made.prompt = card.Child("LockPrompt").Anchors({0.0f, 0.0f}, {1.0f, 0.3f}).AddText("", 34);
+        // On a plate of its own, so it reads whatever the card shows beneath.
+        UINode plate = card.Child("LockPlate").Anchors({0.06f, 0.04f}, {0.94f, 0.32f});
+        plate.AddImage(Color(1.0f, 0.97f, 0.9f, 1.0f))->SetRaycastTarget(false);
+        made.prompt = plate.Child("LockPrompt").Stretch().AddText("", 34);
         made.prompt->SetColor(Color(0.55f, 0.2f, 0.15f, 1.0f));
         made.prompt->SetRaycastTarget(false);
         const size_t index = menu->cards.size();
@@ -97,7 +108,10 @@ void MiniGameMenu::refreshListData() {
     for (auto& card : cards) {
         card.locked = std::find(unlocked.begin(), unlocked.end(), card.type) == unlocked.end();
         const int needed = LessonConfigsContainer::GetMiniGameUnlockCharacterCount(card.type);
-        if (card.prompt) card.prompt->SetText(card.locked ? LockedPrompt(std::max(needed - learned, 1)) : std::string());
+        if (card.prompt) {
+            card.prompt->SetText(card.locked ? LockedPrompt(std::max(needed - learned, 1)) : std::string());
+            card.prompt->transform()->parent()->gameObject()->SetActive(card.locked);
+        }
         if (card.button && card.button->targetGraphic()) card.button->targetGraphic()->SetColor(card.locked ? Shut : Open);
     }
 }

@@ -37,6 +37,9 @@ public:
         bool locked = true;
     };
 
+    // The menu's canvas order: above the hub's canvas and the art in front of it.
+    static constexpr int SortingOrder = 10;
+
     // The hidden menu on `canvas`, a card per entry of the selection list.
     static MiniGameMenu* Place(const engine::ui::UINode& canvas);
 

@@ -151,12 +151,15 @@ void MainHubScene::Build() {
     hub->utils = utils;
     // Over the hub's screen, under its back button.
     miniGames->menu = MiniGameMenu::Place(canvas);
-    hub->backButton = Core::UIBackButton::Place(canvas);
-    // Over the mini-game menu, which has a canvas of its own.
-    auto* backCanvas = hub->backButton->gameObject()->AddComponent<engine::ui::Canvas>();
+    // The back button over the mini-game menu, which has a canvas of its own: on a layer of the
+    // whole screen with a canvas ordered above the menu's.
+    UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
+    auto* backCanvas = backLayer.Add<engine::ui::Canvas>();
     backCanvas->SetOverrideSorting(true);
     backCanvas->SetSortingOrder(MiniGameMenu::SortingOrder + 1);
-    hub->backButton->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+    backLayer.Add<engine::ui::GraphicRaycaster>();
+    hub->backButton = Core::UIBackButton::Place(backLayer);
+
     library->backButton = hub->backButton;
 }
 

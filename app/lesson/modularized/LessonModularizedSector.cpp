@@ -10,6 +10,7 @@
 #include "app/lesson/Lesson.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/TobrikHolder.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/modularized/LessonModularizedFlowController.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/shell/LearningTask/LearningTaskManager.h"
@@ -49,7 +50,16 @@ bool LessonModularizedSector::NeedReview() const {
 
 engine::Routine LessonModularizedSector::DoInstantiate() {
     if (!flowController) throw std::runtime_error("the modularized sector has no flow controller");
-    if (_needReview) co_await Await(review->Load(_lessonId));
+    if (_needReview) {
+        // A review that cannot be loaded is left out (its failure is logged); the lesson goes on.
+        engine::Task<void> loading = review->Load(_lessonId);
+        co_await ::Utils::CoroutineTaskHelper::AsCoroutine(loading);
+        if (loading.IsFaulted()) {
+            review->Clear();
+            _needReview = false;
+            LessonActivityLog::Log("ModularizedReview", "the review is left out");
+        }
+    }
     co_await Await(flowController->InstantiateMainFlow(0));
 }
 

@@ -16,8 +16,8 @@ class LessonModularizedFlowController;
 class ModularizedReview;
 
 // The one sector of a modularized lesson: a review first when one is due, then the flow
-// controller's main flow. A main flow or review that cannot be loaded fails the instantiation,
-// so the lesson ends instead of running an empty board.
+// controller's main flow. A main flow that cannot be loaded fails the instantiation, so the
+// lesson ends instead of running an empty board; a review that cannot be loaded is left out.
 class LessonModularizedSector : public LessonSectorBase {
 public:
     ModularizedReview* review = nullptr;

@@ -73,6 +73,7 @@ engine::Task<void> ModularizedReview::Load(int lessonId) {
     }
     if (holder) ModularizedContentLoader::Release(holder);
     if (failure) {
+        Clear();
         engine::Debug::LogError("ModularizedReview: the review of lesson " + std::to_string(lessonId) + " failed to load: " + What(failure));
         std::rethrow_exception(failure);
     }

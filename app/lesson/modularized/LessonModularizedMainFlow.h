@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/common/SoundPlayer.h"
+#include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/modularized/ModularizedChoosePath.h"
 #include "app/lesson/modularized/ModularizedEnding.h"
 #include "app/lesson/modularized/ModularizedIntro.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"

@@ -16,6 +16,7 @@
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/SingleCharacterModularizedSector.h"
 #include "app/lesson/modularized/TeachingModule.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -28,6 +29,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonModularizedAssetsDataHolder>("LessonModularizedAssetsDataHolder");
     TypeRegistry::Register<LessonModularizedReviewDataHolder>("LessonModularizedReviewDataHolder");
     TypeRegistry::Register<LessonModularizedSector>("LessonModularizedSector");
+    TypeRegistry::Register<SingleCharacterModularizedSector>("SingleCharacterModularizedSector");
     TypeRegistry::Register<LessonModularizedFlowController>("LessonModularizedFlowController");
     TypeRegistry::Register<LessonModularizedMainFlow>("LessonModularizedMainFlow");
     TypeRegistry::Register<LessonModularizedSubFlow>("LessonModularizedSubFlow");

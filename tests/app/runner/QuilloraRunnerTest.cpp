@@ -1751,3 +1751,35 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 }
 
 }  // namespace
+
+namespace {
+
+// The modularized lesson of the sample, headless on the stepped clock with its touch script: the
+// main flow's board shows the lesson's two characters as books; each tapped book runs that
+// character's sub flow behind the loading screen, which marks it learnt, and the board comes back
+// until both are chosen; the board's end ends the lesson, learned with its task.
+TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 29, 60, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    std::size_t at = err.find("quillora: LessonModularizedSector: main flow started");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"一", 1}, {"二", 2}}) {
+        for (const std::string line : {"GeneralInteractActivity: Shelf board ready", "GeneralInteractActivity: Shelf book " + text + " chosen",
+                                       "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
+                                       std::string("quillora: LoadingScreenHelper: loading screen with the QuestTime logo"),
+                                       "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                                       "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
+                                       std::string("quillora: LessonModularizedSector: on sub flow finish")}) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+    }
+    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: Lesson: all characters learned.",
+                             "quillora: lesson 29 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    ExpectLessonLearned(data, 29, {1, 2});
+}
+
+}  // namespace

@@ -78,14 +78,4 @@ private:
     ENGINE_FIELDS(introType, chooseCharacterType, endingType, soundList, excelData, chooseCharacterAssets)
 };
 
-// The configuration asset of a comprehensive modularized lesson.
-class ComprehensiveModularizedConfigs : public LessonModularizedConfigs {
-public:
-    std::vector<Modularized::RadicalModularizedExcelData> RadicalExcelData;
-    std::vector<Modularized::RadicalSubCharacterData> RadicalSubCharacterData;
-
-private:
-    ENGINE_DERIVED_FIELDS(LessonModularizedConfigs, RadicalExcelData, RadicalSubCharacterData)
-};
-
 }  // namespace TB::QL::Lesson::Modularized

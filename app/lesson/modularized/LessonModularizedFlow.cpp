@@ -1,5 +1,9 @@
 #include "app/lesson/modularized/LessonModularizedFlow.h"
 
+#include "app/lesson/LessonTobrik.h"
+#include "app/lesson/LessonUtils.h"
+#include "app/lesson/TobrikHolder.h"
+
 namespace TB::QL::Lesson::Modularized {
 
 engine::Task<void> LessonModularizedFlow::ShowLoadingScreen() { co_return; }
@@ -14,6 +18,13 @@ engine::Task<void> LessonModularizedFlow::LoadActivities() {
 void LessonModularizedFlow::Clear() {
     for (IModularized* module : moduleList)
         if (module) module->Clear();
+}
+
+void LessonModularizedFlow::HideMascots(LessonUtils* utils) {
+    if (!utils) return;
+    for (LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
+        if (auto* mascot = dynamic_cast<TobrikHolder*>(holder))
+            mascot->ChangeAnimalPosition(TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
 }
 
 void LessonModularizedFlow::GetCurrentActivityInfo(std::string& activityId, std::string& activityType, int& characterId) {

@@ -14,6 +14,7 @@
 #include "engine/core/Task.h"
 
 namespace TB::QL::Lesson {
+class LessonUtils;
 class LessonUtilsHolder;
 }
 
@@ -44,6 +45,9 @@ public:
     virtual void TrySkip() = 0;
     virtual void Clear();
     virtual int MyCharacterID() = 0;
+
+    // Both mascots of the lesson to their hidden place at once (each when present).
+    static void HideMascots(LessonUtils* utils);
 
     // "no activity manager" for id and type without one.
     void GetCurrentActivityInfo(std::string& activityId, std::string& activityType, int& characterId);

@@ -28,15 +28,6 @@ namespace {
 
 constexpr const char* LogHeader = "LessonModularizedSector";
 
-std::string What(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 }  // namespace
 
@@ -172,14 +163,14 @@ engine::Routine LessonModularizedFlowController::SubFlowChosenRoutine(std::strin
     co_await ::Utils::CoroutineTaskHelper::AsCoroutine(load);
     if (!_subFlowInstance) co_return;
     if (load.IsFaulted()) {
-        AbandonSubFlow(What(load.Exception()));
+        AbandonSubFlow(engine::Debug::Describe(load.Exception()));
         co_return;
     }
     engine::Task<void> initializing = clone->Initialize(_utilsHolder);
     co_await ::Utils::CoroutineTaskHelper::AsCoroutine(initializing);
     if (!_subFlowInstance) co_return;
     if (initializing.IsFaulted()) {
-        AbandonSubFlow(What(initializing.Exception()));
+        AbandonSubFlow(engine::Debug::Describe(initializing.Exception()));
         co_return;
     }
     TransitionOut();

@@ -15,6 +15,7 @@
 #include "app/lesson/LoadAnimalAsyncHelper.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/activities/ICharacterActivity.h"
+#include "app/lesson/modularized/ComprehensiveModularizedConfigs.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/modularized/ModularizedChoosePath.h"
 #include "app/lesson/modularized/ModularizedContentLoader.h"
@@ -31,22 +32,6 @@ namespace {
 
 constexpr int StandardPoolSize = 5;
 
-void HideMascots(LessonUtils* utils) {
-    if (!utils) return;
-    for (LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
-        if (auto* mascot = dynamic_cast<TobrikHolder*>(holder))
-            mascot->ChangeAnimalPosition(TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
-}
-
-std::string What(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 }  // namespace
 
@@ -104,7 +89,7 @@ engine::Task<void> LessonModularizedMainFlow::LoadConfigs(LessonType type, int l
     }
     if (failure) {
         engine::Debug::LogError("LessonModularizedMainFlow: the configuration of " + std::string(ToString(type)) + " " +
-                                std::to_string(lessonIndex) + " failed to load: " + What(failure));
+                                std::to_string(lessonIndex) + " failed to load: " + engine::Debug::Describe(failure));
         std::rethrow_exception(failure);
     }
 }

@@ -67,9 +67,7 @@ engine::Routine LessonModularizedSector::Initialize() {
     if (LessonUtils* utils = _sectorData.Utils.get()) {
         utils->TobriksInLessonSector.clear();
         utils->NubosInLessonSector.clear();
-        for (LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
-            if (auto* mascot = dynamic_cast<TobrikHolder*>(holder))
-                mascot->ChangeAnimalPosition(TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
+        LessonModularizedFlow::HideMascots(utils);
         if (activitySoundManager) activitySoundManager->Initialize();
         if (utils->GeneralSoundPlayer()) Core::ActivitySoundManager::AddSoundPlayer(utils->GeneralSoundPlayer());
     } else if (activitySoundManager) {

@@ -17,6 +17,7 @@
 #include "app/lesson/activities/LessonTeachingBoard.h"
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
+#include "app/lesson/modularized/LessonModularizedFlow.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
 #include "app/lesson/modularized/ModularizedContentLoader.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
@@ -26,20 +27,6 @@
 #include "engine/diagnostics/Debug.h"
 
 namespace TB::QL::Lesson::Modularized {
-
-namespace {
-
-std::string What(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-}  // namespace
 
 void LessonModularizedSubFlow::FindModules() {
     if (!teaching) teaching = GetComponentInChildren<ModularizedTeaching>(true);
@@ -82,7 +69,7 @@ engine::Task<void> LessonModularizedSubFlow::LoadConfigs(LessonType type, int le
     if (configs) ModularizedContentLoader::Release(configs);
     if (failure) {
         engine::Debug::LogError("LessonModularizedSubFlow: the configuration of character " + std::to_string(characterId) +
-                                " failed to load: " + What(failure));
+                                " failed to load: " + engine::Debug::Describe(failure));
         std::rethrow_exception(failure);
     }
 }
@@ -130,9 +117,7 @@ void LessonModularizedSubFlow::Clear() {
         if (auto* board = utils->TeachingBoard()) board->SimpleHide();
         utils->MoveCamera(engine::Vector3{0, 0, 5}, 0.0f, {}, tween::Ease::InOutQuad);
         if (auto* mask = utils->Mask()) mask->Hide();
-        for (LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
-            if (auto* mascot = dynamic_cast<TobrikHolder*>(holder))
-                mascot->ChangeAnimalPosition(TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
+        LessonModularizedFlow::HideMascots(utils);
     }
     if (_subFlowConfigsCache) ModularizedContentLoader::Release(_subFlowConfigsCache.get());
     _subFlowConfigsCache = {};

@@ -3,6 +3,7 @@
 #include "app/lesson/modularized/ChoosePathActivity.h"
 #include "app/lesson/modularized/ChoosePathObject.h"
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
+#include "app/lesson/modularized/ComprehensiveModularizedConfigs.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/modularized/LessonModularizedFlowController.h"
 #include "app/lesson/modularized/LessonModularizedMainFlow.h"

@@ -25,20 +25,6 @@
 
 namespace TB::QL::Lesson::Modularized {
 
-namespace {
-
-std::string What(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-}  // namespace
-
 using Core::DownloadContents::RemoteContentsManager;
 
 engine::Task<void> ModularizedReview::Load(int lessonId) {
@@ -74,7 +60,7 @@ engine::Task<void> ModularizedReview::Load(int lessonId) {
     if (holder) ModularizedContentLoader::Release(holder);
     if (failure) {
         Clear();
-        engine::Debug::LogError("ModularizedReview: the review of lesson " + std::to_string(lessonId) + " failed to load: " + What(failure));
+        engine::Debug::LogError("ModularizedReview: the review of lesson " + std::to_string(lessonId) + " failed to load: " + engine::Debug::Describe(failure));
         std::rethrow_exception(failure);
     }
     LessonActivityLog::Log("ModularizedReview", "review of " + std::to_string(_configs.size()) + " characters loaded");

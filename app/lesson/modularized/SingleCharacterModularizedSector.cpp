@@ -10,6 +10,7 @@
 #include "app/lesson/LoadAnimalAsyncHelper.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
+#include "app/lesson/modularized/LessonModularizedFlow.h"
 #include "app/lesson/modularized/ModularizedContentLoader.h"
 #include "app/utils/CoroutineTaskHelper.h"
 #include "engine/core/GameObject.h"
@@ -41,9 +42,7 @@ engine::Routine SingleCharacterModularizedSector::Initialize() {
     if (utils) {
         utils->TobriksInLessonSector.clear();
         utils->NubosInLessonSector.clear();
-        for (LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
-            if (auto* mascot = dynamic_cast<TobrikHolder*>(holder))
-                mascot->ChangeAnimalPosition(TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
+        LessonModularizedFlow::HideMascots(utils);
     }
     if (_sectorData.CharacterArray.empty()) throw std::runtime_error("the review sector has no character");
     const int characterId = _sectorData.CharacterArray.front();

@@ -51,6 +51,7 @@ TEST_F(ShowUIBehaviourTest, HidePlacesMirrorAcrossTheNearerEdgeOfTheView) {
 
 TEST_F(ShowUIBehaviourTest, MoveVisualsWaitAboveTheViewAndSlideInOnTheFirstStart) {
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->gameObject()->SetTag("MainCamera");
     camera->SetOrthographicSize(4.0f);
     auto* behaviour = Make(ShowUIBehaviour::Type::Move, {{0, 0, 0}, {1, -1, 0}});
     EXPECT_EQ(behaviour->uiVisuals[0]->localPosition(), (engine::Vector3{0, 8, 0})) << "prepared when made";

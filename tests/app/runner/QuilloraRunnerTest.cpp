@@ -1764,7 +1764,7 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
     std::size_t at = err.find("quillora: LessonModularizedSector: main flow started");
     ASSERT_NE(at, std::string::npos) << err;
     for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"一", 1}, {"二", 2}}) {
-        for (const std::string line : {"GeneralInteractActivity: Shelf board ready", "GeneralInteractActivity: Shelf book " + text + " chosen",
+        for (const std::string& line : std::vector<std::string>{"GeneralInteractActivity: Shelf board ready", "GeneralInteractActivity: Shelf book " + text + " chosen",
                                        "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                                        std::string("quillora: LoadingScreenHelper: loading screen with the QuestTime logo"),
                                        "quillora: LessonModularizedSector: sub flow of " + text + " started",

@@ -30,11 +30,14 @@
 #include "app/lesson/modularized/LessonModularizedSubFlow.h"
 #include "app/lesson/modularized/ModularizedChoosePath.h"
 #include "app/lesson/modularized/ModularizedReview.h"
+#include "app/lesson/modularized/ReviewBase.h"
+#include "app/lesson/modularized/SingleCharacterModularizedSector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/Format.h"
+#include "engine/serialization/TypeRegistry.h"
 #include "engine/text/Json.h"
 
 namespace TB::QL::Lesson::Modularized {
@@ -64,6 +67,16 @@ protected:
     ENGINE_DERIVED_FIELDS(CharacterActivity)
 };
 
+// A review kind that keeps what it was given.
+class KeepingReview : public ReviewBase {
+public:
+    std::map<int, std::string> configs;
+    void SetConfigs(int, const std::map<int, std::string>& value) override { configs = value; }
+    engine::Task<void> Load() override { co_return; }
+    void Clear() override {}
+    ENGINE_FIELDS()
+};
+
 // Serves the modularized lesson's content as the remote-content manager would: the board, the
 // lesson's configuration, one assets record per character and the review; `missing` addresses
 // are not there. Released objects are destroyed.
@@ -76,6 +89,7 @@ public:
     std::vector<LessonModularizedReviewData> reviewRows;
     std::vector<std::string> requested;
     int released = 0;
+    bool withReview = false;
 
     engine::Task<GameObject*> InstantiateContentsAsync(const std::string& address, engine::Transform* parent) override {
         requested.push_back(address);
@@ -100,6 +114,8 @@ private:
             configs->chooseCharacterAssets.resize(rows.size());
             return configs->gameObject();
         }
+        if (address == engine::Format(ModularizedReview::AddressFormat, "Photo") && withReview)
+            return GameObject::Create("ReviewContent")->AddComponent<KeepingReview>()->gameObject();
         if (address == LessonAssetsPathUtil::GetReviewConfigPath(type, 1)) {
             auto* holder = GameObject::Create("Review")->AddComponent<LessonModularizedReviewDataHolder>();
             holder->data = reviewRows;
@@ -139,6 +155,7 @@ protected:
         KitTest::SetUp();
         SubFlowJournal::Characters().clear();
         engine::TypeRegistry::Register<NotingActivity>("NotingActivity");
+        engine::TypeRegistry::Register<KeepingReview>("KeepingReview");
         CharacterDictionary dictionary;
         dictionary.characters = {Character(1, "一", "一", "yi-1", 1, "一", {}, {}), Character(2, "二", "二", "e-4r", 2, "二", {}, {}),
                                  Character(3, "三", "三", "sa-1n", 3, "三", {}, {})};
@@ -301,6 +318,76 @@ TEST_F(ModularizedFlowTest, AReviewWithACharacterTwiceFailsItsLoad) {
     EXPECT_TRUE(load.IsFaulted());
     EXPECT_FALSE(review->Loaded());
     EXPECT_EQ(content->released, 1) << "the review data is released all the same";
+}
+
+// Started directly (direct-run mode) a review is due: it runs first with the configured words,
+// and its end starts the main flow; a review whose content is missing is left out.
+TEST_F(ModularizedFlowTest, ADueReviewRunsBeforeTheMainFlowAndAMissingOneIsLeftOut) {
+    DataManagement::RuntimeDataManager::EditorDirectRunMode = true;
+    auto* reviewObject = GameObject::Create("Review", sector->transform());
+    sector->review = reviewObject->AddComponent<ModularizedReview>();
+    sector->review->activityManager = reviewObject->AddComponent<Core::ActivityManager>();
+    GameObject::Create("Close", reviewObject->transform())->AddComponent<NotingActivity>();
+    content->reviewRows = {{2, "二月"}, {1, "一个"}};
+    content->withReview = true;
+    ASSERT_EQ(Prepare(), std::nullopt);
+    ASSERT_TRUE(sector->ReviewRuns());
+    auto* kept = dynamic_cast<KeepingReview*>(sector->review->ReviewCache());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->configs, (std::map<int, std::string>{{1, "一个"}, {2, "二月"}}));
+    sector->StartSector([] {}, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return controller->CurrentState() == LessonModularizedFlowController::State::InMainFlow; }, 2.0f));
+    EXPECT_FALSE(reviewObject->activeSelf()) << "hidden when it ends";
+    DataManagement::RuntimeDataManager::EditorDirectRunMode = false;
+}
+
+TEST_F(ModularizedFlowTest, AReviewWithoutItsContentIsLeftOutAndTheLessonGoesOn) {
+    DataManagement::RuntimeDataManager::EditorDirectRunMode = true;
+    sector->review = GameObject::Create("Review", sector->transform())->AddComponent<ModularizedReview>();
+    content->reviewRows = {{1, "一个"}};
+    ASSERT_EQ(Prepare(), std::nullopt);
+    EXPECT_FALSE(sector->ReviewRuns());
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "ModularizedReview: the review of lesson 1 failed to load"));
+    sector->StartSector([] {}, nullptr);
+    EXPECT_EQ(controller->CurrentState(), LessonModularizedFlowController::State::InMainFlow);
+    DataManagement::RuntimeDataManager::EditorDirectRunMode = false;
+}
+
+// A one-character review runs that character's sub flow alone, reports no character, and its
+// configuration is released once however often it is cleared.
+TEST_F(ModularizedFlowTest, TheReviewSectorRunsOneSubFlowMarksNothingAndReleasesOnce) {
+    auto* review = GameObject::Create("ReviewSector")->AddComponent<SingleCharacterModularizedSector>();
+    review->_utilsHolder = GameObject::Create("UtilsHolder", review->transform())->AddComponent<LessonUtilsHolder>();
+    auto* flowObject = GameObject::Create("SubFlow", review->transform());
+    review->_subFlow = flowObject->AddComponent<LessonModularizedSubFlow>();
+    review->_subFlow->activityManager = flowObject->AddComponent<Core::ActivityManager>();
+    GameObject::Create("Meet", flowObject->transform())->AddComponent<NotingActivity>();
+    SectorRunData data = Data();
+    data.CharacterArray = {2};
+    review->PreInitialize(data);
+    bool prepared = false;
+    review->StartCoroutine([](SingleCharacterModularizedSector* s, bool* done) -> engine::Routine {
+        co_await s->DoInstantiate();
+        co_await s->Initialize();
+        *done = true;
+    }(review, &prepared));
+    ASSERT_TRUE(RunUntil([&] { return prepared; }, 5.0f));
+    EXPECT_THAT(SubFlowJournal::Characters(), ElementsAre(2));
+    bool finished = false;
+    bool reported = false;
+    review->StartSector([&] { finished = true; }, [&](int, bool) { reported = true; });
+    EXPECT_TRUE(RunUntil([&] { return finished; }, 2.0f));
+    EXPECT_FALSE(reported) << "a review marks no character again";
+    std::string id, type;
+    int character = 0;
+    review->GetCurrentActivityInfo(id, type, character);
+    EXPECT_THAT(id, ::testing::StartsWith("characterReview-2-"));
+
+    const int before = content->released;
+    review->Clear();
+    EXPECT_EQ(content->released, before + 2) << "the character's assets and the lesson's configuration";
+    engine::DestroyImmediate(review->gameObject());
+    EXPECT_EQ(content->released, before + 2) << "nothing left to release";
 }
 
 }  // namespace

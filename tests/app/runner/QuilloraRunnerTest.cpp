@@ -1763,8 +1763,10 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
     const std::string err = RunServedLesson(data, 29, 60, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
     std::size_t at = err.find("quillora: LessonModularizedSector: main flow started");
     ASSERT_NE(at, std::string::npos) << err;
+    at = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", at);
+    ASSERT_NE(at, std::string::npos) << err;
     for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"一", 1}, {"二", 2}}) {
-        for (const std::string& line : std::vector<std::string>{"GeneralInteractActivity: Shelf board ready", "GeneralInteractActivity: Shelf book " + text + " chosen",
+        for (const std::string& line : std::vector<std::string>{"GeneralInteractActivity: Shelf book " + text + " chosen",
                                        "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                                        std::string("quillora: LoadingScreenHelper: loading screen with the QuestTime logo"),
                                        "quillora: LessonModularizedSector: sub flow of " + text + " started",
@@ -1774,8 +1776,8 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
             ASSERT_NE(at, std::string::npos) << line << "\n" << err;
         }
     }
-    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: Lesson: all characters learned.",
-                             "quillora: lesson 29 ended (lesson done); to the hub"}) {
+    EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << "as the second is marked";
+    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }

@@ -6,6 +6,8 @@
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
+#include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -132,12 +134,14 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonTeachingBoardAssets>("LessonTeachingBoardAssets");
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
+    TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
     TypeRegistry::Register<TapCollider>("TapCollider");
     TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
     TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
+    Modularized::ModularizedRegistry::RegisterTypes();
 }
 
 namespace {

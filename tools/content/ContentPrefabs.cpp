@@ -8,6 +8,7 @@
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentMiniGames.h"
+#include "ContentModularized.h"
 #include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
@@ -250,6 +251,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
 
     std::vector<Sector> sectors;
+    std::vector<ContentModularized::File> modularized;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
@@ -270,6 +272,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                                                     info.LessonIndex >= ContentFlipBooks::FirstLesson),
                                    lesson.Chapter});
             }
+        } else if (info.MyLessonType == LessonType::LessonModularized) {
+            // One generic sector and board, and the lesson's configuration assets, built in.
+            for (auto& file : ContentModularized::Build(info.LessonIndex, characters, pictures)) modularized.push_back(std::move(file));
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.
             const bool advanced = info.LessonIndex >= ComprehensiveAdvanceStartIndex;
@@ -299,6 +304,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const char* ending : {"Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-ending", "Lesson/LessonSectors/Lesson/Lesson_CommonEnd"}) {
         const std::string path = ending;
         sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1), path.ends_with("CommonEnd")), 1});
+    }
+    for (const auto& file : modularized) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {

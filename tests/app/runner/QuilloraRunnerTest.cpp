@@ -1851,3 +1851,43 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modularized lesson of the sample, headless on the stepped clock with its touch script: the
+// main flow's board shows the lesson's two characters as books; each tapped book runs that
+// character's sub flow behind the loading screen, which marks it learnt, and the board comes back
+// until both are chosen; the board's end ends the lesson, learned with its task.
+TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 29, 75, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
+    ASSERT_NE(start, std::string::npos) << err;
+    start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
+    ASSERT_NE(start, std::string::npos) << err;
+    // The script taps both books in turn, so which comes first depends on when the board is ready.
+    std::size_t last = start;
+    for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"一", 1}, {"二", 2}}) {
+        std::size_t at = err.find("GeneralInteractActivity: Shelf book " + text + " chosen", start);
+        ASSERT_NE(at, std::string::npos) << text << "\n" << err;
+        for (const std::string& line : std::vector<std::string>{
+                 "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
+                 "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
+                 "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
+                 "quillora: LessonModularizedSector: on sub flow finish"}) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+        last = std::max(last, at);
+    }
+    EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << "as the second is marked";
+    std::size_t at = last;
+    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    ExpectLessonLearned(data, 29, {1, 2});
+}
+
+}  // namespace

@@ -72,6 +72,7 @@ private:
                   _channelMask)
 };
 
+ENGINE_ENUM_NAMES(DrawingType, DrawOver, CutOut, Restore, Stamp, Rainbow, Fill)
+
 }  // namespace TB::Painting
 
-ENGINE_ENUM_NAMES(TB::Painting::DrawingType, DrawOver, CutOut, Restore, Stamp, Rainbow, Fill)

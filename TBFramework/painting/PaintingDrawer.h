@@ -20,7 +20,6 @@ namespace TB::Painting {
 
 class Painting;
 
-
 enum class MultiTextureQuality { Off = 0, Low = 1, High = 2 };
 
 // Base of the drawers: casts a ray, finds the paintings it meets (and, with multi-texture
@@ -78,6 +77,7 @@ private:
     ENGINE_FIELDS(_paintProperties, _multiTextureQuality, _drawOverlapingPaintings, _raycastMask, _initializeOnAwake)
 };
 
+ENGINE_ENUM_NAMES(MultiTextureQuality, Off, Low, High)
+
 }  // namespace TB::Painting
 
-ENGINE_ENUM_NAMES(TB::Painting::MultiTextureQuality, Off, Low, High)

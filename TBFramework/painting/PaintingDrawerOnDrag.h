@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/painting/PaintingDrawer.h"
+#include "engine/core/Transform.h"
 
 namespace TBCommon {
 class TBDrag;

@@ -3,10 +3,8 @@
 #include <map>
 
 #include "TBFramework/painting/PaintingDrawer.h"
+#include "engine/core/Camera.h"
 
-namespace engine {
-class Camera;
-}
 namespace TBCommon {
 class TBTouch;
 }

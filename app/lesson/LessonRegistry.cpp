@@ -108,6 +108,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
     TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
+    TypeRegistry::Register<DrawingItem>("DrawingItem");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
     // The lesson scene's controller and the sector marker it reads.

@@ -25,6 +25,9 @@ DrawingBrushType DrawingArea::Kind() const {
 
 void DrawingArea::Init(bool waitCanvasFinish, std::function<void()> dragWrongCallback,
                        std::function<void(bool)> finishCallback) {
+    // Content that places the canvas on its own object leaves these to be found there.
+    if (!AreaRenderer) AreaRenderer = gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!AreaPainting) AreaPainting = gameObject()->GetComponent<Painting::Painting>();
     m_WaitCanvasFinish = waitCanvasFinish;
     m_FinishCallback = std::move(finishCallback);
     InitializeAll(OnStart);

@@ -20,6 +20,9 @@ void DrawingItem::Init(std::function<void()> dragWrongCallback) {
     if (m_Inited) return;  // a brush several canvases list is set up by the first
     m_Inited = true;
     m_DragWrongCallback = std::move(dragWrongCallback);
+    if (!Drawer) Drawer = gameObject()->GetComponent<Painting::PaintingDrawer>();
+    if (!Properties) Properties = Drawer && Drawer->GetPaintProperties() ? Drawer->GetPaintProperties()
+                                                                          : gameObject()->GetComponent<Painting::PaintProperties>();
     InitializeAll(OnDrag);
     InitializeAll(OnCorrect);
     InitializeAll(OnWrong);

@@ -57,8 +57,9 @@ private:
                   ScaleUpWhenDrag, PlayDragWrongInteract, ResetBrushWhenFinish, DrawOverlap, Drawer, Properties)
 };
 
+ENGINE_ENUM_NAMES(DrawingBrushType, DrawColor, DrawPicture, Erase)
+ENGINE_ENUM_NAMES(DrawingBrushSize, Pixel_16, Pixel_32, Pixel_64, Pixel_128, Pixel_256)
+ENGINE_ENUM_NAMES(DrawingItemType, Drag, Touch)
+
 }  // namespace TB::QL::Lesson
 
-ENGINE_ENUM_NAMES(TB::QL::Lesson::DrawingBrushType, DrawColor, DrawPicture, Erase)
-ENGINE_ENUM_NAMES(TB::QL::Lesson::DrawingBrushSize, Pixel_16, Pixel_32, Pixel_64, Pixel_128, Pixel_256)
-ENGINE_ENUM_NAMES(TB::QL::Lesson::DrawingItemType, Drag, Touch)

@@ -1,5 +1,7 @@
 #include "engine/serialization/EngineTypes.h"
 
+#include "engine/graphics/QuadMesh.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -22,6 +24,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
+    TypeRegistry::Register<QuadMesh>("QuadMesh");
     ContentFiles::Install();
 }
 

@@ -52,13 +52,7 @@ void DrawingArea::Init(bool waitCanvasFinish, std::function<void()> dragWrongCal
         return;
     }
     if (Kind() == DrawingBrushType::DrawPicture) {
-        auto* cut = CreateNewProperties("CutBrush");
-        cut->SetDrawingType(Painting::DrawingType::CutOut);
-        cut->_stampTexture = Picture;
-        cut->SetAlphaBlend(false);
-        cut->SetDrawOnEmpty(true);
-        cut->Initialize();
-        DrawOnceAtCentre(*cut);
+        DrawOnceAtCentre(*PictureBrush("CutBrush", Painting::DrawingType::CutOut));
     }
 }
 
@@ -72,6 +66,17 @@ Painting::PaintProperties* DrawingArea::CreateNewProperties(const std::string& n
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetParent(transform(), false);
     return go->AddComponent<Painting::PaintProperties>();
+}
+
+Painting::PaintProperties* DrawingArea::PictureBrush(const std::string& name, Painting::DrawingType type) {
+    // The picture itself as the stamp, unblended and over empty pixels too.
+    auto* brush = CreateNewProperties(name);
+    brush->SetDrawingType(type);
+    brush->_stampTexture = Picture;
+    brush->SetAlphaBlend(false);
+    brush->SetDrawOnEmpty(true);
+    brush->Initialize();
+    return brush;
 }
 
 void DrawingArea::DrawOnceAtCentre(Painting::PaintProperties& properties) {
@@ -158,13 +163,7 @@ void DrawingArea::ReplacePicture() {
             if (AreaRenderer) AreaRenderer->SetEnabled(false);
             return;
         case DrawingBrushType::DrawPicture: {
-            auto* restore = CreateNewProperties("RestoreBrush");
-            restore->SetDrawingType(Painting::DrawingType::Restore);
-            restore->_stampTexture = Picture;
-            restore->SetAlphaBlend(false);
-            restore->SetDrawOnEmpty(true);
-            restore->Initialize();
-            DrawOnceAtCentre(*restore);
+            DrawOnceAtCentre(*PictureBrush("RestoreBrush", Painting::DrawingType::Restore));
             return;
         }
         case DrawingBrushType::DrawColor: {

@@ -50,6 +50,7 @@ public:
 private:
     DrawingBrushType Kind() const;
     void DrawOnceAtCentre(Painting::PaintProperties& properties);
+    Painting::PaintProperties* PictureBrush(const std::string& name, Painting::DrawingType type);
     void Report();
 
     bool m_WaitCanvasFinish = false;

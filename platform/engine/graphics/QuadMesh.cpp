@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void QuadMesh::Awake() {
+void QuadMesh::Awake() { Build(); }
+
+void QuadMesh::Build() {
     auto mesh = std::make_shared<Mesh>();
     const float w = size.x / 2, h = size.y / 2;
     mesh->vertices = {{-w, -h, 0}, {w, -h, 0}, {w, h, 0}, {-w, h, 0}};

@@ -15,6 +15,9 @@ public:
     Vector2 size{1.0f, 1.0f};
     int sortingOrder = 0;
 
+    // Gives the object the quad of the current size (waking does it once).
+    void Build();
+
 protected:
     void Awake() override;
 

@@ -21,7 +21,9 @@ class MeshColliderTest : public testing::EngineTest {};
 // A 4 × 2 quad turned and moved: a ray through a world point finds the texel under it.
 TEST_F(MeshColliderTest, RaysReportTheTextureCoordinateTheyMeet) {
     auto* go = GameObject::Create("canvas");
-    go->AddComponent<QuadMesh>()->size = {4, 2};
+    auto* quad = go->AddComponent<QuadMesh>();
+    quad->size = {4, 2};
+    quad->Build();
     go->AddComponent<MeshCollider>();
     go->transform()->SetPosition({10, 0, 5});
     RunFor(0.05f);

@@ -135,7 +135,9 @@ void PaintingDrawer::OnPainting(int id, const engine::Transform& rayOrientation,
     const auto involved = GetinvolvedPaintingsDictionary(ray, rayOrientation);
     StopUninvolved(involved, id);
     std::erase_if(_lasttouchedPaintings, [&](const auto& p) { return !p || !Contains(involved, p.get()); });
-    for (const auto& [painting, point] : involved) {
+    for (const auto& entry : involved) {
+        Painting* painting = entry.first;
+        const engine::Vector2 point = entry.second;
         bool mine = PaintingDrawerManager::HasLockedId(id, this);
         if (!mine) {
             if (PaintingDrawerManager::IsLockedId(id)) continue;  // another drawer paints this id

@@ -27,11 +27,11 @@
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
-#include "app/lesson/DrawingArea.h"
+#include "app/lesson/activities/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/activities/AttachGameHelper.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
-#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/activities/GeneralDrawingActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonAnimalHolder.h"
@@ -112,6 +112,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<AttachGameHelper>("AttachGameHelper");
+    TypeRegistry::Register<DrawingItem>("DrawingItem");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
     // The lesson scene's controller and the sector marker it reads.

@@ -9,10 +9,13 @@
 #include "ContentMascots.h"
 #include "ContentMiniGames.h"
 #include "ContentModularized.h"
+#include "ContentPainting.h"
 #include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -135,7 +138,7 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
-                       bool intro = false, bool ending = false, bool star = false) {
+                       bool intro = false, bool ending = false, bool star = false, bool drawing = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -152,6 +155,11 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                             {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own], *own, pictures)});
         // The lesson's framing: its intro first, its ending and reward after everything else.
         if (intro) children.insert(children.begin() + 1, ContentFraming::IntroStep());
+        // The colouring comes right after the sector's first look at the board.
+        if (drawing) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            children.insert(at == children.end() ? at : at + 1, ContentPainting::DrawingStep());
+        }
         if (ending) {
             children.push_back(ContentFraming::EndingStep());
             children.push_back(ContentFraming::RewardStep());
@@ -249,6 +257,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     AddWritingEffects(made.files);
     for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
     for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
+    ContentPainting::AddTextures(made.files);
 
     std::vector<Sector> sectors;
     std::vector<ContentModularized::File> modularized;
@@ -269,7 +278,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const bool framed = ContentFraming::Framed(info.LessonIndex);
                 sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
                                                     pictures, framed && s == 0, framed && s + 1 == characters.size(),
-                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson),
+                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson,
+                                                    ContentPainting::HasDrawing(info.LessonIndex) && s == 0),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::LessonModularized) {

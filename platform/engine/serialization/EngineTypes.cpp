@@ -1,5 +1,7 @@
 #include "engine/serialization/EngineTypes.h"
 
+#include "engine/graphics/QuadMesh.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/LipSync.h"
 #include "engine/graphics/TextMesh.h"
@@ -26,6 +28,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<LipSync>("LipSync");
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
     TypeRegistry::Register<TextMesh>("TextMesh");
+    TypeRegistry::Register<QuadMesh>("QuadMesh");
     ContentFiles::Install();
 }
 

@@ -1891,3 +1891,22 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
 }
 
 }  // namespace
+
+// Lesson 4's first sector opens with colouring: the touch script's finger strokes over the
+// flower until enough of it has the brush colour, and the drawing activity finishes once, with
+// its one reward, before the sector goes on.
+TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFinishesOnce) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 4, 26, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-4-colouring.txt"});
+    std::size_t at = err.find("quillora: activity Colouring (GeneralDrawingActivity) started");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const std::string line : {"quillora: GeneralInteractActivity: Colouring plays its Big reward",
+                                   "quillora: activity Colouring (GeneralDrawingActivity) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    std::size_t rewards = 0;
+    for (std::size_t p = err.find("Colouring plays its Big reward"); p != std::string::npos; p = err.find("Colouring plays its Big reward", p + 1))
+        ++rewards;
+    EXPECT_EQ(rewards, 1u);
+}

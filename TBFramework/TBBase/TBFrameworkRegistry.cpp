@@ -19,6 +19,10 @@
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
+#include "TBFramework/painting/PaintProperties.h"
+#include "TBFramework/painting/Painting.h"
+#include "TBFramework/painting/PaintingDrawerOnDrag.h"
+#include "TBFramework/painting/PaintingDrawerOnTouch.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGenericVisualizer.h"
 #include "engine/core/Resources.h"
@@ -69,6 +73,11 @@ void TBFrameworkRegistry::RegisterTypes() {
     engine::TypeRegistry::Register<TBCommon::SoundPlayer>("SoundPlayer");
     // A content drag takes the default settings; its receiver comes before it in the file.
     engine::TypeRegistry::Register<TBCommon::TBDrag2D>("TBDrag2D");
+    // The painter: canvases, brushes and the drawers that paint them.
+    engine::TypeRegistry::Register<Painting::Painting>("Painting");
+    engine::TypeRegistry::Register<Painting::PaintProperties>("PaintProperties");
+    engine::TypeRegistry::Register<Painting::PaintingDrawerOnTouch>("PaintingDrawerOnTouch");
+    engine::TypeRegistry::Register<Painting::PaintingDrawerOnDrag>("PaintingDrawerOnDrag");
 }
 
 }  // namespace TB::Base

@@ -1,3 +1,5 @@
+#include "app/activities/ShowUIBehaviour.h"
+#include "app/activities/ShowUIGroupBehaviour.h"
 #include "app/activities/ActiveBehaviour.h"
 #include "app/activities/ActiveCondition.h"
 #include "app/activities/ActivitiesRegistry.h"
@@ -131,6 +133,8 @@ void ActivitiesRegistry::RegisterTypes() {
     TypeRegistry::Register<EnableBehaviour>("EnableBehaviour");
     TypeRegistry::Register<EnableMultiBehaviour>("EnableMultiBehaviour");
     TypeRegistry::Register<ActiveBehaviour>("ActiveBehaviour");
+    TypeRegistry::Register<ShowUIBehaviour>("ShowUIBehaviour");
+    TypeRegistry::Register<ShowUIGroupBehaviour>("ShowUIGroupBehaviour");
     TypeRegistry::Register<HideObjectBehavior>("HideObjectBehavior");
     TypeRegistry::Register<RadicalBlinkBehaviour>("RadicalBlinkBehaviour");
     TypeRegistry::Register<ChangeBackgroundBehaviour>("ChangeBackgroundBehaviour");

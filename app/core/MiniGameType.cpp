@@ -20,4 +20,15 @@ const char* ToString(MiniGameType type) {
     return "Unknown";
 }
 
+const char* ToString(MiniGameContext context) {
+    switch (context) {
+        case MiniGameContext::None: return "None";
+        case MiniGameContext::Normal: return "Normal";
+        case MiniGameContext::Review: return "Review";
+        case MiniGameContext::Practise: return "Practise";
+        case MiniGameContext::CharacterReview: return "CharacterReview";
+    }
+    return "None";
+}
+
 }  // namespace TB::QL

@@ -22,5 +22,6 @@ enum class MiniGameType {
 enum class MiniGameContext { None = 0, Normal = 1, Review = 2, Practise = 3, CharacterReview = 4 };
 
 const char* ToString(MiniGameType type);
+const char* ToString(MiniGameContext context);
 
 }  // namespace TB::QL

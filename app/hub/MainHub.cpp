@@ -45,6 +45,7 @@ bool IsMain(const MainHubModule* module) { return module && module->ModuleType()
 bool IsGradeRead(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::GradeRead; }
 bool IsLibrary(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::CharacterLibrary; }
 bool IsOcr(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::Ocr; }
+bool IsMiniGame(const MainHubModule* module) { return module && module->ModuleType() == MainHubMenuType::MiniGame; }
 
 void Log(const std::string& text, QLLogger::Type type = QLLogger::Type::Log) { QLLogger::Log(MainHubUtils::ClassName, text, type); }
 
@@ -104,7 +105,11 @@ void MainHub::DecideStartAction() {
     switch (action.Type()) {
         case ActionType::None: break;
         case ActionType::MiniGameMenu:
-            // This hub has no mini-game menu: the child lands on the main module instead of an
+            if (FindModule(&IsMiniGame)) {
+                JumpToModule(&IsMiniGame);
+                break;
+            }
+            // A hub without the mini-game menu: the child lands on the main module instead of an
             // empty hub with no way back.
             action.ClearAction();
             _shouldStartMainModule = true;

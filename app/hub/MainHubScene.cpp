@@ -9,8 +9,11 @@
 #include "app/hub/IconGridLayout.h"
 #include "app/hub/MainHub.h"
 #include "app/hub/MainHubLandscape.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Canvas.h"
 #include "app/hub/MainHubUtils.h"
 #include "app/hub/MainModule.h"
+#include "app/hub/MiniGameModule.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UICCModuleButton.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
@@ -126,7 +129,8 @@ void MainHubScene::Build() {
     auto* library = AddModule<CharacterLibraryModule>(modules, "CharacterLibraryModule");
     auto* gradeRead = AddModule<GradeReadModule>(modules, "GradeReadModule");
     auto* feedNubo = AddModule<FeedNuboLoader>(modules, "FeedNuboLoader");
-    hub->_modules = {mainModule, library, gradeRead, feedNubo};
+    auto* miniGames = AddModule<MiniGameModule>(modules, "MiniGameModule");
+    hub->_modules = {mainModule, library, gradeRead, feedNubo, miniGames};
 
     auto* utils = root->AddComponent<MainHubUtils>();
     UINode row = canvas.Child("BottomButtons").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({-420.0f, 150.0f}).Size({0.0f, 0.0f});
@@ -136,6 +140,8 @@ void MainHubScene::Build() {
         BottomButton(row, UIButton::Type::GradeRead, "GradeReadButton", "绘本", 300.0f, Color(0.98f, 0.9f, 0.5f, 1.0f), gradeRead->gameObject()));
     utils->uIButtons.push_back(BottomButton(row, UIButton::Type::FeedNubo, "FeedNuboButton", "喂 Nubo", 600.0f,
                                             Color(1.0f, 0.78f, 0.9f, 1.0f), feedNubo->gameObject()));
+    utils->uIButtons.push_back(BottomButton(row, UIButton::Type::MiniGame, "MiniGameButton", "小游戏", 900.0f,
+                                            Color(0.72f, 0.9f, 0.6f, 1.0f), miniGames->gameObject()));
     auto* layout = row.Add<IconGridLayout>();
     for (const auto& button : utils->uIButtons) layout->icons.emplace_back(button->buttonVisual->transform());
     // One button and a gap apart.
@@ -143,7 +149,17 @@ void MainHubScene::Build() {
     utils->bottomIconLayout = layout;
     utils->firstDayTapHintParent = lesson.gameObject()->transform();
     hub->utils = utils;
-    hub->backButton = Core::UIBackButton::Place(canvas);
+    // Over the hub's screen, under its back button.
+    miniGames->menu = MiniGameMenu::Place(canvas);
+    // The back button over the mini-game menu, which has a canvas of its own: on a layer of the
+    // whole screen with a canvas ordered above the menu's.
+    UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
+    auto* backCanvas = backLayer.Add<engine::ui::Canvas>();
+    backCanvas->SetOverrideSorting(true);
+    backCanvas->SetSortingOrder(MiniGameMenu::SortingOrder + 1);
+    backLayer.Add<engine::ui::GraphicRaycaster>();
+    hub->backButton = Core::UIBackButton::Place(backLayer);
+
     library->backButton = hub->backButton;
 }
 

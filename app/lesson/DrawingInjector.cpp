@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/activities/GeneralDrawingActivity.h"
 #include "app/lesson/LessonInjectUtility.h"
 #include "app/utils/MathTools.h"
 #include "engine/core/GameObject.h"

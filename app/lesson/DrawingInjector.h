@@ -4,7 +4,7 @@
 
 #include "app/activities/CharacterCard.h"
 #include "app/activities/SVGCharacterCreator.h"
-#include "app/lesson/DrawingArea.h"
+#include "app/lesson/activities/DrawingArea.h"
 #include "app/lesson/ILessonCharacterInjector.h"
 #include "app/lesson/InjectAsset.h"
 #include "app/lesson/LessonAssetInjector.h"

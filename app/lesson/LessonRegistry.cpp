@@ -6,6 +6,8 @@
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
+#include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -25,11 +27,11 @@
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
-#include "app/lesson/DrawingArea.h"
+#include "app/lesson/activities/DrawingArea.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/activities/AttachGameHelper.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
-#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/activities/GeneralDrawingActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonAnimalHolder.h"
@@ -110,6 +112,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonDragItem>("LessonDragItem");
     TypeRegistry::Register<GeneralAttachActivity>("GeneralAttachActivity");
     TypeRegistry::Register<AttachGameHelper>("AttachGameHelper");
+    TypeRegistry::Register<DrawingItem>("DrawingItem");
     TypeRegistry::Register<DrawingArea>("DrawingArea");
     TypeRegistry::Register<GeneralDrawingActivity>("GeneralDrawingActivity");
     // The lesson scene's controller and the sector marker it reads.
@@ -132,12 +135,14 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonTeachingBoardAssets>("LessonTeachingBoardAssets");
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
+    TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
     TypeRegistry::Register<TapCollider>("TapCollider");
     TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
     TypeRegistry::Register<PhaseCharacterRangeWriter>("PhaseCharacterRangeWriter");
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
+    Modularized::ModularizedRegistry::RegisterTypes();
 }
 
 namespace {

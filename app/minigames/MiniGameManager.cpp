@@ -218,11 +218,16 @@ engine::Task<void> MiniGameManager::StartCharacterReviewMiniGame() {
     StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
 }
 
-std::vector<MiniGameType> MiniGameManager::GetUnlockedList() {
+int MiniGameManager::LearnedCharacterCount() {
     int learned = 0;
     if (const auto* data = RuntimeDataManager::CurrentCharactersData())
         for (const auto& record : data->GetLearnedList())
             if (CharacterDictionary::IsNotRadical(record.characterID)) ++learned;
+    return learned;
+}
+
+std::vector<MiniGameType> MiniGameManager::GetUnlockedList() {
+    const int learned = LearnedCharacterCount();
     std::vector<MiniGameType> unlocked;
     for (MiniGameType type : GameTypes)
         if (LessonConfigsContainer::GetMiniGameUnlockCharacterCount(type) <= learned) unlocked.push_back(type);

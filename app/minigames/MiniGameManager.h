@@ -12,6 +12,10 @@
 #include "app/minigames/MiniGameDifficulty.h"
 #include "engine/core/Task.h"
 
+namespace TB::QL::Lesson {
+class LessonUtilsHolder;
+}
+
 namespace TB::QL {
 
 // The mini-game framework's entry: the difficulty assets, a game's difficulty level from the
@@ -38,6 +42,8 @@ public:
     int LastFinishedMiniGameRank = 0;
     int LessonReportScore = 0;
     std::shared_ptr<MiniGameCtrl> CurMiniGameCtrl;
+    // The mini-game scene's lesson utilities, handed to the game activity at its set-up.
+    Lesson::LessonUtilsHolder* CurLessonUtilHolder = nullptr;
 
     const MiniGameDifficultyScriptObject& DifficultyConfig();
     const MiniGameDifficultyScriptObject& CharacterPracticeConfigs();
@@ -54,6 +60,8 @@ public:
     // Adds and clamps to 0 .. MaxMiniGameScore.
     void AddMiniGameScore(MiniGameType type, int score);
     static std::vector<MiniGameType> GetUnlockedList();
+    // The learnt characters that unlock games: the current child's learnt non-radicals.
+    static int LearnedCharacterCount();
     // For every character of the start record, its proficiency now minus then.
     std::vector<std::pair<int, int>> GetProficiencyChanges() const;
     const std::vector<std::pair<int, int>>& StartRecord() const { return _characterProficiencyDictionary; }

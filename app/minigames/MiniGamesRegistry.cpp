@@ -3,10 +3,14 @@
 #include "app/minigames/AnimalSoundHelper.h"
 #include "app/minigames/AttachPointModel.h"
 #include "app/minigames/ButtonChoice.h"
+#include "app/minigames/Caterpillar/CaterpillarChoice.h"
+#include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
+#include "app/minigames/ReloadableTap.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
+#include "app/minigames/UI/MainUI.h"
 #include "app/minigames/UI/MiniGameProgressBar.h"
 #include "app/minigames/UI/ProgressItem.h"
 #include "app/minigames/WordChoice.h"
@@ -33,6 +37,12 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::TapObject>("TapObject");
     TypeRegistry::Register<Minigame::TapActivity>("TapActivity");
     TypeRegistry::Register<Cards::CharacterPracticeManager>("CharacterPracticeManager");
+    TypeRegistry::Register<Common::MainUI>("MainUI");
+    TypeRegistry::Register<Minigame::BaseSceneControl>("BaseSceneControl");
+    TypeRegistry::Register<Minigame::ReloadableMultipleChoose>("ReloadableMultipleChoose");
+    TypeRegistry::Register<Minigame::ReloadableTap>("ReloadableTap");
+    TypeRegistry::Register<Minigame::CaterpillarSceneCtrl>("CaterpillarSceneCtrl");
+    TypeRegistry::Register<Minigame::CaterpillarChoice>("CaterpillarChoice");
 }
 
 }  // namespace TB::QL

@@ -70,6 +70,7 @@
 #include "app/hub/HubRegistry.h"
 #include "app/hub/MainHubScene.h"
 #include "app/hub/NuboFeeding/NuboFeeding.h"
+#include "app/minigames/MiniGameScene.h"
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
@@ -102,6 +103,8 @@ void AppRegistry::RegisterScenes() {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
         } else if (scene == Common::SceneName::MainHub) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { MainHub::MainHubScene::Build(); });
+        } else if (scene == Common::SceneName::MiniGame) {
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Minigame::MiniGameScene::Build(); });
         } else if (scene == Common::SceneName::NuboFeeding) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { NuboFeeding::NuboFeeding::Build(); });
         } else {

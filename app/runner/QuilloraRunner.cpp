@@ -26,6 +26,7 @@
 #include "app/runner/FrameOutput.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/HubAnnouncer.h"
+#include "app/runner/MiniGameAnnouncer.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
 #include "app/runner/ClockOption.h"
@@ -461,6 +462,7 @@ int QuilloraRunner::Run(const Options& options) {
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);
         const HubAnnouncer hubAnnouncer;
+        const MiniGameAnnouncer miniGameAnnouncer;
         const LimitsAnnouncer limitsAnnouncer;
         const RemoteContentAnnouncer remoteContentAnnouncer;
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);

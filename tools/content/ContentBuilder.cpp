@@ -327,6 +327,13 @@ private:
                 {Task(TaskType::Challenge), Task(TaskType::MainLesson), Task(TaskType::Review)}, chapter, 7);
             mainLessons += 4;
         }
+        // After the chapters, so the ids before it stay: a modularized lesson over the first
+        // lesson's first two characters, in the first chapter, played by a generic sector.
+        const int32_t classicLessons = static_cast<int32_t>(lessons.size());
+        if (!_lessonCharacters.empty() && _lessonCharacters[0].size() >= 2) {
+            add(LessonType::LessonModularized, 1, {_lessonCharacters[0][0], _lessonCharacters[0][1]}, "BGM_Lesson",
+                {Task(TaskType::MainLesson)}, 1, 8);
+        }
         for (const auto& unlock : sequence.unlocks) {
             if (unlock.lesson < 1 || unlock.lesson > static_cast<int>(lessons.size())) {
                 throw std::runtime_error("an unlock names the lesson " + std::to_string(unlock.lesson) +
@@ -347,10 +354,19 @@ private:
         TB::QL::LessonPhaseConfigs phase;
         phase.Phase = TB::QL::LessonPhase::Phase1;
         phase.StartID = 1;
-        phase.LessonCount = static_cast<int32_t>(lessons.size());
+        phase.LessonCount = classicLessons;
         phase.MainLessonStartID = 1;
         phase.MainLessonCount = mainLessons;
         _content.catalogue.phaseConfigs.push_back(phase);
+        if (static_cast<int32_t>(lessons.size()) > classicLessons) {
+            TB::QL::LessonPhaseConfigs modularized;
+            modularized.Phase = TB::QL::LessonPhase::Phase3;
+            modularized.StartID = classicLessons + 1;
+            modularized.LessonCount = static_cast<int32_t>(lessons.size()) - classicLessons;
+            modularized.MainLessonStartID = classicLessons + 1;
+            modularized.MainLessonCount = modularized.LessonCount;
+            _content.catalogue.phaseConfigs.push_back(modularized);
+        }
     }
 
     void BuildMiniGames() {

@@ -7,10 +7,15 @@
 #include "ContentFraming.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
+#include "ContentMiniGames.h"
+#include "ContentModularized.h"
+#include "ContentPainting.h"
 #include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -133,7 +138,7 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
-                       bool intro = false, bool ending = false, bool star = false) {
+                       bool intro = false, bool ending = false, bool star = false, bool drawing = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -150,6 +155,11 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                             {ContentActivities::TapStep(characters, *own), ContentActivities::AttachStep(characters[*own], *own, pictures)});
         // The lesson's framing: its intro first, its ending and reward after everything else.
         if (intro) children.insert(children.begin() + 1, ContentFraming::IntroStep());
+        // The colouring comes right after the sector's first look at the board.
+        if (drawing) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            children.insert(at == children.end() ? at : at + 1, ContentPainting::DrawingStep());
+        }
         if (ending) {
             children.push_back(ContentFraming::EndingStep());
             children.push_back(ContentFraming::RewardStep());
@@ -247,8 +257,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     AddWritingEffects(made.files);
     for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
     for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
+    ContentPainting::AddTextures(made.files);
 
     std::vector<Sector> sectors;
+    std::vector<ContentModularized::File> modularized;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
@@ -266,9 +278,13 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const bool framed = ContentFraming::Framed(info.LessonIndex);
                 sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
                                                     pictures, framed && s == 0, framed && s + 1 == characters.size(),
-                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson),
+                                                    info.LessonIndex >= ContentFlipBooks::FirstLesson,
+                                                    ContentPainting::HasDrawing(info.LessonIndex) && s == 0),
                                    lesson.Chapter});
             }
+        } else if (info.MyLessonType == LessonType::LessonModularized) {
+            // One generic sector and board, and the lesson's configuration assets, built in.
+            for (auto& file : ContentModularized::Build(info.LessonIndex, characters, pictures)) modularized.push_back(std::move(file));
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.
             const bool advanced = info.LessonIndex >= ComprehensiveAdvanceStartIndex;
@@ -298,6 +314,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const char* ending : {"Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-ending", "Lesson/LessonSectors/Lesson/Lesson_CommonEnd"}) {
         const std::string path = ending;
         sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1), path.ends_with("CommonEnd")), 1});
+    }
+    for (const auto& file : modularized) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }
     for (const auto& sector : sectors) {
         if (sector.chapter <= 1) {
@@ -351,6 +371,11 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
         addBundle(bundle, files);
+    }
+    // The games shipped with the app, found on disk at their template addresses.
+    for (const auto& game : ContentMiniGames::Templates()) {
+        made.files["Resources/" + game.path + ".prefab.json"] = game.text;
+        builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;

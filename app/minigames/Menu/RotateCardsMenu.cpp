@@ -56,7 +56,8 @@ void RotateCardsMenu::Card::Place(float x, float y, float z, float scale, int so
     }
     visual->SetPosition({x, originalVerticalPosition + verticalOffset, z});
     visual->SetLocalScale(originalSize * scale);
-    if (sortingGroup) sortingGroup->SetSortingOrder(std::clamp(sortingOrder, 0, 3));
+    // Nearer the centre draws above, for every card of the row.
+    if (sortingGroup) sortingGroup->SetSortingOrder(sortingOrder);
 }
 
 float RotateCardsMenu::Card::GetDistanceFromScreenCenter() const {

@@ -18,13 +18,4 @@ TextMesh::~TextMesh() { std::erase(Texts(), this); }
 
 const std::vector<TextMesh*>& TextMesh::all() { return Texts(); }
 
-Component* TextMesh::CloneInto(GameObject& copy) const {
-    auto* clone = copy.AddComponent<TextMesh>();
-    clone->_text = _text;
-    clone->_color = _color;
-    clone->_characterSize = _characterSize;
-    clone->_fontSize = _fontSize;
-    return clone;
-}
-
 }  // namespace engine

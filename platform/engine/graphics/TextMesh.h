@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -33,13 +34,13 @@ public:
     int fontSize() const { return _fontSize; }
     void SetFontSize(int value) { _fontSize = value; }
 
-    Component* CloneInto(GameObject& copy) const override;
-
 private:
     std::string _text;
     Color _color = Color::white();
     float _characterSize = 1.0f;
     int _fontSize = 0;
+
+    ENGINE_FIELDS(_text, _color, _characterSize, _fontSize)
 };
 
 }  // namespace engine

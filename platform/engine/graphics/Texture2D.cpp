@@ -229,6 +229,38 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
     return out;
 }
 
+std::span<const std::uint8_t> Texture2D::GetRawTextureData() const {
+    static_assert(sizeof(Color32) == 4);
+    return {reinterpret_cast<const std::uint8_t*>(_pixels.data()), _pixels.size() * 4};
+}
+
+bool Texture2D::SetPixelBlock(int x, int y, int width, int height, std::span<const std::uint8_t> bytes) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x > _width - width || y > _height - height ||
+        bytes.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Debug::LogError("Texture2D: SetPixelBlock " + std::to_string(width) + "x" + std::to_string(height) + " at (" +
+                        std::to_string(x) + ", " + std::to_string(y) + ") with " + std::to_string(bytes.size()) +
+                        " bytes does not fit a " + std::to_string(_width) + "x" + std::to_string(_height) + " texture");
+        return false;
+    }
+    if (width == 0 || height == 0) return true;
+    auto* pixels = reinterpret_cast<std::uint8_t*>(_pixels.data());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int r = 0; r < height; ++r)
+        std::memcpy(pixels + (static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4,
+                    bytes.data() + static_cast<size_t>(r) * row, row);
+    const bool copyCurrent = _premultipliedVersion == _version;
+    ++_version;
+    if (copyCurrent) {
+        // Only this block is stale in the renderer's copy: bring it up to date now.
+        for (int r = y; r < y + height; ++r) {
+            const size_t base = static_cast<size_t>(r) * static_cast<size_t>(_width);
+            for (int c = x; c < x + width; ++c) _premultiplied[base + c] = RenderTexture::Premultiply(_pixels[base + c]);
+        }
+        _premultipliedVersion = _version;
+    }
+    return true;
+}
+
 const std::vector<std::uint32_t>& Texture2D::premultiplied() const {
     if (_premultipliedVersion == _version) return _premultiplied;
     _premultiplied.resize(_pixels.size());

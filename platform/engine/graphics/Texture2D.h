@@ -43,6 +43,14 @@ public:
     // Marks the pixels changed (SetPixel and SetPixels32 already do).
     void Apply() { ++_version; }
 
+    // The pixels as raw bytes, R, G, B, A per pixel, row 0 first.
+    std::span<const std::uint8_t> GetRawTextureData() const;
+    // Writes a width × height block of packed RGBA bytes at (x, y) and marks only that block
+    // changed, so the renderer's copy is remade for the block alone: how a painter uploads what
+    // a frame changed. Refused (false, error logged) unless the block lies inside the picture and
+    // `bytes` holds exactly its pixels.
+    bool SetPixelBlock(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+
     // Reads the active render target's pixels in `source` (pixels from its bottom-left) into
     // this texture at (destX, destY); parts outside either are skipped. Without an active
     // target nothing is read and an error is logged.
@@ -74,6 +82,7 @@ private:
     TextureFormat _format = TextureFormat::RGBA32;
     std::vector<Color32> _pixels;
     std::uint64_t _version = 1;
+
     mutable std::uint64_t _premultipliedVersion = 0;
     mutable std::vector<std::uint32_t> _premultiplied;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
+    // Where on the shape's texture the ray met it: answered by mesh colliders over meshes with
+    // texture coordinates, (0, 0) otherwise.
+    Vector2 textureCoord;
 
     explicit operator bool() const { return collider != nullptr; }
     Rigidbody* rigidbody() const;

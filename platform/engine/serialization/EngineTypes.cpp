@@ -1,7 +1,10 @@
 #include "engine/serialization/EngineTypes.h"
 
+#include "engine/graphics/QuadMesh.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/LipSync.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -24,6 +27,8 @@ void EngineTypes::Register() {
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<LipSync>("LipSync");
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
+    TypeRegistry::Register<TextMesh>("TextMesh");
+    TypeRegistry::Register<QuadMesh>("QuadMesh");
     ContentFiles::Install();
 }
 

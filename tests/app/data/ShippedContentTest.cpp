@@ -26,7 +26,10 @@ TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphD
     std::set<int> chapters;
     for (const auto& lesson : catalogue.lessonConfigs) {
         chapters.insert(lesson.Chapter);
-        EXPECT_EQ(lesson.Chapter, (lesson.ID - 1) / 7 + 1) << "chapters of 7, lesson " << lesson.ID;
+        LessonPhase lessonPhase;
+        LessonConfigsContainer::GetLessonPhase(lesson.ID, lessonPhase);
+        // The modularized lesson after them goes with the first chapter.
+        if (lessonPhase == LessonPhase::Phase1) EXPECT_EQ(lesson.Chapter, (lesson.ID - 1) / 7 + 1) << "chapters of 7, lesson " << lesson.ID;
         EXPECT_FALSE(lesson.MyLessonInfo.CharacterIDArray.empty()) << lesson.ID;
         for (int id : lesson.MyLessonInfo.CharacterIDArray) {
             const Character* character = nullptr;
@@ -50,7 +53,10 @@ TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphD
     EXPECT_GE(chapters.size(), 3u);
     LessonPhaseConfigs phase;
     ASSERT_TRUE(LessonConfigsContainer::GetPhaseConfigs(LessonPhase::Phase1, phase));
-    EXPECT_EQ(phase.LessonCount, static_cast<int>(catalogue.lessonConfigs.size()));
+    int phased = 0;
+    for (const auto& each : catalogue.phaseConfigs) phased += each.LessonCount;
+    EXPECT_EQ(phase.StartID, 1);
+    EXPECT_EQ(phased, static_cast<int>(catalogue.lessonConfigs.size())) << "every lesson in one phase";
     EXPECT_EQ(VowelToneEncodeTable::Instance().vowelWithTone.size(), 24u);
     EXPECT_EQ(CharacterDictionary::FindCharacter("一")->ID, 1);
     EXPECT_EQ(CharacterDictionary::FindCharacter("人")->PinyinWithTone(), "rén");

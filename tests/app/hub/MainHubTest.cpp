@@ -88,6 +88,7 @@ protected:
             case MainHubMenuType::CharacterLibrary: return "Library";
             case MainHubMenuType::GradeRead: return "GradeRead";
             case MainHubMenuType::Ocr: return "Ocr";
+            case MainHubMenuType::MiniGame: return "MiniGame";
             default: return "Other";
         }
     }
@@ -114,7 +115,10 @@ TEST_F(MainHubTest, TheStartActionDecidesWhereTheHubOpensAndWhoClearsIt) {
     };
     const std::vector<Case> cases = {
         {"none: the main module", ActionType::None, AllModules, "Main", ActionType::None},
-        {"the mini-game menu is cleared; the main module opens", ActionType::MiniGameMenu, AllModules, "Main", ActionType::None},
+        {"without a mini-game module the menu is cleared; the main module opens", ActionType::MiniGameMenu, AllModules, "Main",
+         ActionType::None},
+        {"the mini-game menu opens its module, which takes the action", ActionType::MiniGameMenu,
+         {MainHubMenuType::Main, MainHubMenuType::MiniGame}, "MiniGame", ActionType::MiniGameMenu},
         {"the book menu opens graded reading and stays", ActionType::BookMenu, AllModules, "GradeRead", ActionType::BookMenu},
         {"the character library opens the library, whose window clears it", ActionType::CharacterLibrary, AllModules,
          "Library", ActionType::CharacterLibrary},

@@ -16,7 +16,7 @@
 #include "app/lesson/activities/ReadCharacterLesson.h"
 #include "app/lesson/DrawingInjector.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
-#include "app/lesson/GeneralDrawingActivity.h"
+#include "app/lesson/activities/GeneralDrawingActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/LessonAssetInjector.h"
 #include "app/lesson/LessonAssetInjectorHelper.h"

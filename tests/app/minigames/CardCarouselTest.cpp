@@ -100,6 +100,24 @@ TEST_F(CardCarouselTest, CardsGrowTowardsTheCentre) {
     }
 }
 
+// With card 2 in the centre (the pointer at 2 x 1.6), each card stands 1.6 intervals a place from
+// it and draws above the cards farther out: every place its own sorting order, 25 − round(1.6 ×
+// places), far ones included.
+TEST_F(CardCarouselTest, EveryCardStandsAndSortsByItsPlace) {
+    menu->SetPointerValue(2 * 1.6f);
+    menu->SetPointerValue(2 * 1.6f);  // the scales follow the positions of the update before
+    for (int i = 0; i < 8; ++i) {
+        const auto& card = menu->Cards[static_cast<size_t>(i)];
+        const int place = std::abs(i - 2);
+        EXPECT_NEAR(card.visual->position().x, (i - 2) * 1.6f * 2.25f, 1e-3f) << i;
+        EXPECT_EQ(card.sortingGroup->sortingOrder(), 25 - static_cast<int>(std::floor(1.6f * static_cast<float>(place) + 0.5f))) << i;
+    }
+    EXPECT_NEAR(menu->Cards[2].visual->localScale().x, 1.7f, 1e-4f);
+    EXPECT_NEAR(menu->Cards[3].visual->localScale().x, 1.7f - 0.7f * 3.6f / 4.5f, 1e-4f);
+    EXPECT_LT(menu->Cards[7].sortingGroup->sortingOrder(), menu->Cards[6].sortingGroup->sortingOrder()) << "far cards keep their order";
+    EXPECT_NEAR(menu->Cards[7].visual->localScale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(CardCarouselTest, ASecondFingerNeitherDragsNorSnaps) {
     TBTouch first(0, engine::TouchPhase::Began, {800, 500}, {0, 0}, 0.016f, false, false);
     TBInput::OnTouchDown.Invoke(&first);

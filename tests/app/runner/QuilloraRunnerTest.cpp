@@ -1756,6 +1756,73 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
     EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
+// From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
+// child learns lesson 1 from the hub (each character skipped), opens the mini-game menu from the
+// hub's bottom button and its caterpillar card; the script's finger goes along the row of
+// caterpillars until the game is over. The log shows the rounds, answers and rank, the hub opens
+// the menu again with the game's result page, and the save holds the rank's points and every
+// proficiency change the game reported.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
+                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                     "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    std::size_t at = 0;
+    for (const char* line : {"quillora: lesson 1 ended (lesson done); to the hub", "quillora: minigame: MiniGameMenu: playing Caterpillar",
+                             "quillora: minigame: MiniGameScene: run of Caterpillar at level 0: 3 rounds",
+                             "quillora: minigame: MiniGameActivity: round 1 of 3, operation 1: asks ",
+                             "quillora: loader: FadeOutFinish (MainHub -> MiniGame)",
+                             "quillora: minigame: MiniGameActivity: round 3 of 3, operation 1: asks ",
+                             "quillora: minigame: MiniGameActivity: RecordScore.score=", "quillora: minigame: MiniGameActivity: RecordScore.rank=",
+                             "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
+                             "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank ", "quillora: hub: MiniGame opened at ",
+                             "quillora: minigame: MiniGameMenu: after the game, right: ", "quillora: minigame: MiniGameMenu: result page shown",
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    // Three questions, each scored once: right, or wrong after any wrong tap.
+    int scored = 0;
+    for (std::size_t mark = err.find("MarkCharacterScore: character "); mark != std::string::npos;
+         mark = err.find("MarkCharacterScore: character ", mark + 1))
+        ++scored;
+    EXPECT_EQ(scored, 3) << all;
+    const std::size_t rankAt = err.find("RecordScore.rank=") + std::string("RecordScore.rank=").size();
+    const int rank = err[rankAt] - '0';
+    const int points[] = {2, 6, 10};
+    ASSERT_GE(rank, 0);
+    ASSERT_LE(rank, 2);
+    EXPECT_NE(err.find("RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank])), std::string::npos) << all;
+
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({4})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    // "proficiency changes 4:25,1:-15": each change is in the save, from the learnt 500.
+    const std::string changesKey = "proficiency changes ";
+    std::size_t from = err.find(changesKey, err.find("run of Caterpillar ended")) + changesKey.size();
+    const std::string changes = err.substr(from, err.find('\n', from) - from);
+    int moved = 0;
+    for (std::size_t start = 0; start < changes.size();) {
+        const std::size_t comma = std::min(changes.find(',', start), changes.size());
+        const std::string entry = changes.substr(start, comma - start);
+        const int id = std::stoi(entry.substr(0, entry.find(':')));
+        const int change = std::stoi(entry.substr(entry.find(':') + 1));
+        for (const auto& record : save["CharactersData"]["characterDatas"])
+            if (record["characterID"].get<int>() == id) EXPECT_EQ(record["proficiency"].get<int>(), 500 + change) << entry;
+        if (change != 0) ++moved;
+        start = comma + 1;
+    }
+    EXPECT_GT(moved, 0) << changes;
+}
+
 // The running hub's decorations answer a finger: the bird and the crab tapped (test mode on, so
 // the app's own lines show).
 TEST_F(QuilloraRunnerTest, TheHubsBirdAndCrabAnswerATap) {
@@ -1784,3 +1851,62 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modularized lesson of the sample, headless on the stepped clock with its touch script: the
+// main flow's board shows the lesson's two characters as books; each tapped book runs that
+// character's sub flow behind the loading screen, which marks it learnt, and the board comes back
+// until both are chosen; the board's end ends the lesson, learned with its task.
+TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 29, 75, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
+    ASSERT_NE(start, std::string::npos) << err;
+    start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
+    ASSERT_NE(start, std::string::npos) << err;
+    // The script taps both books in turn, so which comes first depends on when the board is ready.
+    std::size_t last = start;
+    for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"一", 1}, {"二", 2}}) {
+        std::size_t at = err.find("GeneralInteractActivity: Shelf book " + text + " chosen", start);
+        ASSERT_NE(at, std::string::npos) << text << "\n" << err;
+        for (const std::string& line : std::vector<std::string>{
+                 "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
+                 "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
+                 "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
+                 "quillora: LessonModularizedSector: on sub flow finish"}) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+        last = std::max(last, at);
+    }
+    EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << "as the second is marked";
+    std::size_t at = last;
+    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    ExpectLessonLearned(data, 29, {1, 2});
+}
+
+}  // namespace
+
+// Lesson 4's first sector opens with colouring: the touch script's finger strokes over the
+// flower until enough of it has the brush colour, and the drawing activity finishes once, with
+// its one reward, before the sector goes on.
+TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFinishesOnce) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 4, 26, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-4-colouring.txt"});
+    std::size_t at = err.find("quillora: activity Colouring (GeneralDrawingActivity) started");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const std::string line : {"quillora: GeneralInteractActivity: Colouring plays its Big reward",
+                                   "quillora: activity Colouring (GeneralDrawingActivity) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    std::size_t rewards = 0;
+    for (std::size_t p = err.find("Colouring plays its Big reward"); p != std::string::npos; p = err.find("Colouring plays its Big reward", p + 1))
+        ++rewards;
+    EXPECT_EQ(rewards, 1u);
+}

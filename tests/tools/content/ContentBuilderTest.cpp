@@ -99,7 +99,13 @@ TEST_F(ContentBuilderTest, TheSequenceBecomesCharactersRadicalsWordsAndLessons) 
     for (int id : person->WordIDs) EXPECT_THAT(content.dictionary.words[static_cast<size_t>(id - 1)].WordName, HasSubstr("人"));
 
     const auto& lessons = content.catalogue.lessonConfigs;
-    ASSERT_EQ(lessons.size(), 7u);
+    ASSERT_EQ(lessons.size(), 8u) << "the chapter's seven, then the modularized lesson";
+    EXPECT_EQ(lessons[7].MyLessonInfo.MyLessonType, TB::QL::LessonType::LessonModularized);
+    EXPECT_EQ(lessons[7].MyLessonInfo.CharacterIDArray, (std::vector<int>{1, 2})) << "the first lesson's first two";
+    ASSERT_EQ(content.catalogue.phaseConfigs.size(), 2u);
+    EXPECT_EQ(content.catalogue.phaseConfigs[0].LessonCount, 7) << "the ids before it stay";
+    EXPECT_EQ(content.catalogue.phaseConfigs[1].Phase, TB::QL::LessonPhase::Phase3);
+    EXPECT_EQ(content.catalogue.phaseConfigs[1].StartID, 8);
     EXPECT_EQ(lessons[0].MyLessonInfo.CharacterIDArray, (std::vector<int>{1, 2}));
     EXPECT_EQ(lessons[2].MyLessonInfo.MyLessonType, TB::QL::LessonType::Practice);
     EXPECT_EQ(lessons[5].MyLessonInfo.MyLessonType, TB::QL::LessonType::Challenge);

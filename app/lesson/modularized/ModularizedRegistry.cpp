@@ -1,0 +1,49 @@
+#include "app/lesson/modularized/ModularizedRegistry.h"
+
+#include "app/lesson/modularized/ChoosePathActivity.h"
+#include "app/lesson/modularized/ChoosePathObject.h"
+#include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
+#include "app/lesson/modularized/ComprehensiveModularizedConfigs.h"
+#include "app/lesson/modularized/LessonModularizedConfigs.h"
+#include "app/lesson/modularized/LessonModularizedFlowController.h"
+#include "app/lesson/modularized/LessonModularizedMainFlow.h"
+#include "app/lesson/modularized/LessonModularizedReviewDataHolder.h"
+#include "app/lesson/modularized/LessonModularizedSector.h"
+#include "app/lesson/modularized/LessonModularizedSubFlow.h"
+#include "app/lesson/modularized/LoadingScreenHelper.h"
+#include "app/lesson/modularized/ModularizedChoosePath.h"
+#include "app/lesson/modularized/ModularizedEnding.h"
+#include "app/lesson/modularized/ModularizedIntro.h"
+#include "app/lesson/modularized/ModularizedReadWrite.h"
+#include "app/lesson/modularized/ModularizedReview.h"
+#include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/SingleCharacterModularizedSector.h"
+#include "app/lesson/modularized/TeachingModule.h"
+#include "engine/serialization/TypeRegistry.h"
+
+namespace TB::QL::Lesson::Modularized {
+
+void ModularizedRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<LessonModularizedConfigs>("LessonModularizedConfigs");
+    TypeRegistry::Register<ComprehensiveModularizedConfigs>("ComprehensiveModularizedConfigs");
+    TypeRegistry::Register<LessonModularizedAssetsDataHolder>("LessonModularizedAssetsDataHolder");
+    TypeRegistry::Register<LessonModularizedReviewDataHolder>("LessonModularizedReviewDataHolder");
+    TypeRegistry::Register<LessonModularizedSector>("LessonModularizedSector");
+    TypeRegistry::Register<SingleCharacterModularizedSector>("SingleCharacterModularizedSector");
+    TypeRegistry::Register<LessonModularizedFlowController>("LessonModularizedFlowController");
+    TypeRegistry::Register<LessonModularizedMainFlow>("LessonModularizedMainFlow");
+    TypeRegistry::Register<LessonModularizedSubFlow>("LessonModularizedSubFlow");
+    TypeRegistry::Register<LoadingScreenHelper>("LoadingScreenHelper");
+    TypeRegistry::Register<ModularizedIntro>("ModularizedIntro");
+    TypeRegistry::Register<ModularizedChoosePath>("ModularizedChoosePath");
+    TypeRegistry::Register<ModularizedEnding>("ModularizedEnding");
+    TypeRegistry::Register<ModularizedTeaching>("ModularizedTeaching");
+    TypeRegistry::Register<ModularizedReadWrite>("ModularizedReadWrite");
+    TypeRegistry::Register<ModularizedReview>("ModularizedReview");
+    TypeRegistry::Register<TeachingModule>("TeachingModule");
+    TypeRegistry::Register<ChoosePathActivity>("ChoosePathActivity");
+    TypeRegistry::Register<ChoosePathObject>("ChoosePathObject");
+}
+
+}  // namespace TB::QL::Lesson::Modularized

@@ -1,0 +1,105 @@
+#include "app/minigames/MiniGameActivity.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/lesson/LessonUtilsHolder.h"
+#include "app/minigames/MiniGameCtrl.h"
+#include "app/minigames/MiniGameManager.h"
+#include "app/minigames/UI/MainUI.h"
+#include "engine/core/GameObject.h"
+
+namespace TB::QL::Minigame {
+
+using DataManagement::RuntimeDataManager;
+
+int MiniGameActivity::RankOf(float score) {
+    if (score >= 0.8f) return 2;
+    if (score >= 0.6f) return 1;
+    return 0;
+}
+
+MiniGameRound* MiniGameActivity::curRound() const {
+    if (!GameCtrl || CurRoundIndex < 0 || CurRoundIndex >= static_cast<int>(GameCtrl->RoundList.size())) return nullptr;
+    return &GameCtrl->RoundList[static_cast<size_t>(CurRoundIndex)];
+}
+
+engine::Routine MiniGameActivity::Setup(MiniGameCtrl* gameCtrl, Lesson::LessonUtilsHolder* holder) {
+    GameCtrl = gameCtrl;
+    utilsHolder = holder;
+    co_await engine::NextFrame();
+}
+
+bool MiniGameActivity::IsFinish() const { return !GameCtrl || CurRoundIndex > static_cast<int>(GameCtrl->RoundList.size()) - 1; }
+
+void MiniGameActivity::Initialize() {
+    if (rewardActivity) {
+        rewardActivity->InitializeActivity();
+        rewardActivity->ToggleEnable(false);
+    }
+    if (!activitySoundManager) activitySoundManager = gameObject()->GetComponentInChildren<Core::ActivitySoundManager>(true);
+    if (activitySoundManager) activitySoundManager->Initialize();
+    if (utilsHolder && utilsHolder->Utils())
+        if (auto* player = utilsHolder->Utils()->GeneralSoundPlayer()) Core::ActivitySoundManager::AddSoundPlayer(player);
+}
+
+void MiniGameActivity::RefreshProgressBar() {
+    auto* ui = Common::MainUI::Instance();
+    if (!ui || !GameCtrl) return;
+    float filled = 0.0f;
+    float total = 0.0f;
+    for (size_t i = 0; i < GameCtrl->RoundList.size(); ++i) {
+        auto& config = GameCtrl->RoundList[i].DifficultyCfg;
+        const float share = config.GetRoundProgress();
+        total += share;
+        const int index = static_cast<int>(i);
+        if (index < CurRoundIndex) {
+            filled += share;
+        } else if (index == CurRoundIndex && config.OperateNum > 0) {
+            // Within its own share of a star, so the next round never starts below where this one ended.
+            filled += share * static_cast<float>(CurOperateIndex) / static_cast<float>(config.OperateNum);
+        }
+    }
+    // Shares such as 1/3 add up a hair below a whole star.
+    const float full = std::floor(filled + 1e-4f);
+    const float rest = filled - full;
+    ui->SetProgressBar(static_cast<int>(full), static_cast<int>(std::ceil(total - 1e-4f)), rest < 1e-4f ? 0.0f : rest);
+}
+
+void MiniGameActivity::RecordScore() {
+    const float score = Scoring();
+    MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.score={}", score));
+    const auto context = RuntimeDataManager::CurrentMiniGameContext;
+    if (context != MiniGameContext::None && context != MiniGameContext::Normal) return;
+    auto& manager = MiniGameManager::Instance();
+    const MiniGameType type = GameCtrl ? GameCtrl->GameType : RuntimeDataManager::CurrentMiniGameType;
+    const GameDifficultyConfig config = manager.GetDiffCfg(type);
+    const int rank = RankOf(score);
+    manager.LastFinishedMiniGameRank = rank;
+    const auto& progress = config.DifficultyProgress;
+    const int points = rank == 2 ? progress.ExcellentScore : rank == 1 ? progress.GoodScore : progress.BadScore;
+    manager.AddMiniGameScore(type, points);
+    MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points={}", rank, points));
+}
+
+void MiniGameActivity::DoFinish() {
+    // The run is ranked once, however its last round and a skip both end it.
+    if (_finishing) return;
+    _finishing = true;
+    RecordScore();
+    if (!rewardActivity) {
+        Activity::DoFinish();
+        return;
+    }
+    rewardActivity->ToggleEnable(true);
+    const engine::Ref<MiniGameActivity> self(this);
+    rewardActivity->StartActivity([self](Core::IActivity*) {
+        if (self) self->Activity::DoFinish();
+    });
+}
+
+}  // namespace TB::QL::Minigame

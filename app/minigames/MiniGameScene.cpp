@@ -1,0 +1,225 @@
+#include "app/minigames/MiniGameScene.h"
+
+#include <any>
+#include <cmath>
+#include <vector>
+
+#include "TBFramework/common/Input/TBRaycastCamera.h"
+#include "app/activities/MusicPlayer.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/core/QLLogger.h"
+#include "app/minigames/MiniGameLog.h"
+#include "app/core/SceneName.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/lesson/LessonUtils.h"
+#include "app/minigames/MiniGameActivity.h"
+#include "app/minigames/MiniGameManager.h"
+#include "app/minigames/UI/MainUI.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/LoaderHelper.h"
+#include "app/shell/SceneSounds.h"
+#include "app/shell/UIOverlay.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace TB::QL::Minigame {
+
+using DataManagement::CharacterData;
+using DataManagement::RuntimeDataManager;
+using ActionType = MainHubStartAction::ActionType;
+
+namespace {
+
+std::string ChangesText(const std::vector<std::pair<int, int>>& changes) {
+    std::string text;
+    for (const auto& [id, change] : changes) text += (text.empty() ? "" : ",") + std::to_string(id) + ":" + std::to_string(change);
+    return text;
+}
+
+int CharacterProgress() {
+    const auto* data = RuntimeDataManager::CurrentCharactersData();
+    return data ? data->GetCharacterProgress() : 0;
+}
+
+// The practised character of a single-character practice: the start action's character.
+bool PracticeCharacter(int& characterId) {
+    if (RuntimeDataManager::CurrentMiniGameContext != MiniGameContext::CharacterReview) return false;
+    const auto& action = RuntimeDataManager::MainHubStartAction;
+    if (action.HasAction(ActionType::CharacterLibrary)) {
+        if (const auto* id = std::any_cast<int>(&action.Parameter())) return characterId = *id, true;
+    } else if (action.HasAction(ActionType::QRCodePractice)) {
+        if (const auto* record = std::any_cast<CharacterData>(&action.Parameter())) return characterId = record->characterID, true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MiniGameScene::Log(const std::string& text) { MiniGameLog::Log("MiniGameScene", text); }
+
+void MiniGameScene::Build() {
+    const std::string name = SceneName;
+    Core::SceneSounds::Place(name);
+    // The world the game's template stands in; taps reach its answer objects through it.
+    auto* camera = engine::GameObject::Create(name + "MainCamera")->AddComponent<engine::Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(Lesson::LessonUtils::DefaultCameraSize);
+    camera->SetDepth(-1.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.8f, 0.93f, 0.78f, 1.0f));
+    camera->transform()->SetPosition(engine::Vector3{0.0f, 0.0f, -10.0f});
+    camera->gameObject()->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
+    const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(name);
+
+    auto* root = engine::GameObject::Create(name);
+    auto* utils = root->AddComponent<Lesson::LessonUtils>();
+    utils->mainCamera = camera;
+    auto* holder = root->AddComponent<Lesson::LessonUtilsHolder>();
+    auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", root->transform()),
+                                                 {Core::SceneSounds::UISoundsList, "Sounds/Lists/LessonTaskSounds"}, false);
+    utils->soundPlayer = sounds;
+    engine::GameObject::Create("MainUI", root->transform())->AddComponent<Common::MainUI>();
+    auto* scene = root->AddComponent<MiniGameScene>();
+    scene->_utilHolder = holder;
+    scene->_generalSoundPlayer = sounds;
+    scene->_returnBtn = Core::UIBackButton::Place(screen.canvas);
+}
+
+engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
+    auto base = BaseScene::DoInitialize({});
+    co_await base;
+    _miniGameLessonId = RuntimeDataManager::CurrentLessonID();
+    if (_returnBtn) {
+        _returnBtn->Setup([this] { DoBackLogic(); });
+        _returnBtn->ToggleVisual(false, false);
+    }
+    if (_utilHolder) _utilHolder->SetUtils(gameObject()->GetComponent<Lesson::LessonUtils>());
+
+    auto& manager = MiniGameManager::Instance();
+    const auto context = RuntimeDataManager::CurrentMiniGameContext;
+    auto starting = manager.StartMiniGame(context);
+    while (!starting.IsCompleted()) co_await engine::NextFrame();
+
+    const MiniGameType type = RuntimeDataManager::CurrentMiniGameType;
+    Core::MusicPlayer::PlayMusic(MusicPrefix + std::string(ToString(type)));
+    QLAnalytics::LogEvent("MiniGameStart", {{"GameName", ToString(type)},
+                                            {"Context", ToString(context)},
+                                            {"DifficultyLevel", std::to_string(manager.CurrentMiniGameDifficultyLevel)}});
+    manager.CurLessonUtilHolder = _utilHolder.get();
+    if (auto ctrl = manager.CurMiniGameCtrl) {
+        Log("run of " + std::string(ToString(ctrl->GameType)) + " at level " + std::to_string(manager.CurrentMiniGameDifficultyLevel) +
+            ": " + std::to_string(ctrl->RoundList.size()) + " rounds");
+        auto loading = ctrl->LoadMiniGameView();
+        co_await loading;
+    } else {
+        QLLogger::Log("MiniGameScene", "CurMiniGameSeries == null!", QLLogger::Type::Error);
+    }
+
+    int practised = 0;
+    if (PracticeCharacter(practised)) {
+        if (auto* practice = Cards::CharacterPracticeManager::CreateInstance(transform())) {
+            _characterPractice = practice;
+            auto initializing = practice->Initialize(practised);
+            co_await initializing;
+        }
+    }
+    if (done) done();
+}
+
+void MiniGameScene::DoStart() {
+    if (_returnBtn) _returnBtn->ToggleVisual(true, true);
+    _startTime = engine::Time::realtimeSinceStartup();
+    if (_characterPractice) {
+        auto* ctrl = MiniGameManager::Instance().CurMiniGameCtrl.get();
+        auto* activity = ctrl ? ctrl->CurrentActivity() : nullptr;
+        _characterPractice->DoStart(activity ? activity->transform() : transform(), [this] { StartPlayMiniGame(); });
+    } else {
+        StartPlayMiniGame();
+    }
+    _ready = true;
+}
+
+void MiniGameScene::StartPlayMiniGame() {
+    if (_characterPractice) {
+        engine::Destroy(_characterPractice->gameObject());
+        _characterPractice = nullptr;
+    }
+    auto ctrl = MiniGameManager::Instance().CurMiniGameCtrl;
+    if (!ctrl) {
+        QLLogger::Log("MiniGameScene", "CurMiniGameSeries == null!", QLLogger::Type::Error);
+        return;
+    }
+    ctrl->StartMinigame([this] { DoFinishLogic(); });
+}
+
+void MiniGameScene::DoFinishLogic() {
+    if (_leaving) return;
+    auto& manager = MiniGameManager::Instance();
+    const float elapsed = engine::Time::realtimeSinceStartup() - _startTime;
+    const auto context = RuntimeDataManager::CurrentMiniGameContext;
+    const MiniGameType type = RuntimeDataManager::CurrentMiniGameType;
+    if (context == MiniGameContext::None || context == MiniGameContext::Normal) {
+        const auto changes = manager.GetProficiencyChanges();
+        RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu, changes);
+        QLAnalytics::LogEvent("GameEnd", {{"GameName", ToString(type)},
+                                          {"CharacterProgress", std::to_string(CharacterProgress())},
+                                          {"Changes", ChangesText(changes)}});
+        Log("run of " + std::string(ToString(type)) + " ended: rank " + std::to_string(manager.LastFinishedMiniGameRank) +
+            ", right answers " + std::to_string(manager.LessonReportScore) + ", proficiency changes " + ChangesText(changes));
+    }
+    // A mini-game's end is a save point, as a lesson's is.
+    GameManager::Save();
+    const int duration = static_cast<int>(std::floor(elapsed)) + 1;
+    GameManager::DoMiniGameFinishingLogic(static_cast<int>(context), manager.LessonReportScore, duration, _miniGameLessonId,
+                                          [self = engine::Ref<MiniGameScene>(this)](bool) {
+                                              if (self) self->GoToNextScene();
+                                          });
+}
+
+void MiniGameScene::DoBackLogic() {
+    if (_leaving) return;
+    const auto context = RuntimeDataManager::CurrentMiniGameContext;
+    const MiniGameType type = RuntimeDataManager::CurrentMiniGameType;
+    QLAnalytics::LogEvent("MiniGameInGameTapBack", {{"GameName", ToString(type)}, {"Context", ToString(context)}});
+    if (context == MiniGameContext::Normal) {
+        RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu);
+        QLAnalytics::LogEvent("GameQuit", {{"GameName", ToString(type)}, {"CharacterProgress", std::to_string(CharacterProgress())}});
+    }
+    Log("back to the hub");
+    GoToNextScene();
+}
+
+void MiniGameScene::DoSkipLogic() {
+    BaseScene::DoSkipLogic();
+    DoFinishLogic();
+}
+
+void MiniGameScene::GoToNextScene() {
+    if (_leaving) return;
+    _leaving = true;
+    _releaseOnCover = true;
+    if (_returnBtn) _returnBtn->ToggleVisual(false, true);
+    GameManager::DoMiniGameFinishedLogic(static_cast<int>(RuntimeDataManager::CurrentMiniGameContext));
+    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+}
+
+void MiniGameScene::OnLoaderEvent(Core::LoaderEventType type) {
+    BaseScene::OnLoaderEvent(type);
+    if (type != Core::LoaderEventType::FadeInFinish || !_releaseOnCover) return;
+    _releaseOnCover = false;
+    if (auto ctrl = MiniGameManager::Instance().CurMiniGameCtrl) ctrl->ReleaseMiniGameActivityInstance();
+}
+
+void MiniGameScene::OnDestroy() {
+    BaseScene::OnDestroy();
+    auto& manager = MiniGameManager::Instance();
+    QLAnalytics::LogEvent("MiniGameInGameEnd", {{"GameName", ToString(RuntimeDataManager::CurrentMiniGameType)},
+                                                {"Context", ToString(RuntimeDataManager::CurrentMiniGameContext)},
+                                                {"DifficultyLevel", std::to_string(manager.CurrentMiniGameDifficultyLevel)},
+                                                {"Rank", std::to_string(manager.LastFinishedMiniGameRank)}});
+}
+
+}  // namespace TB::QL::Minigame

@@ -1,0 +1,116 @@
+#include "app/minigames/ReloadableMiniGame.h"
+
+#include <algorithm>
+
+#include "app/lesson/activities/ICharacterActivity.h"
+#include "app/minigames/MiniGameCtrl.h"
+
+namespace TB::QL::Minigame {
+
+IExam* ReloadableMiniGame::Exam() const { return dynamic_cast<IExam*>(gameActivity.get()); }
+
+engine::Routine ReloadableMiniGame::Setup(MiniGameCtrl* gameCtrl, Lesson::LessonUtilsHolder* holder) {
+    auto base = MiniGameActivity::Setup(gameCtrl, holder);
+    co_await base;
+    if (sceneCtrl) {
+        auto instantiating = sceneCtrl->DoInstantiate();
+        co_await instantiating;
+    }
+}
+
+void ReloadableMiniGame::Initialize() {
+    MiniGameActivity::Initialize();
+    refreshSceneData();
+    if (sceneCtrl) {
+        // The holder first: the game's set-up finds the scene's sound player through it.
+        sceneCtrl->utilsHolder = utilsHolder;
+        sceneCtrl->DoInitlize();
+        sceneCtrl->InitGame();
+        sceneCtrl->OnGameStarted = [this] { onGameStarted(); };
+        sceneCtrl->OnGameEnd = [this] { onGameEnd(); };
+        sceneCtrl->OnGameReloaded = [this] { onGameReloaded(); };
+    }
+    if (gameActivity) {
+        gameActivity->InitializeActivity();
+        if (auto* character = dynamic_cast<Lesson::ICharacterActivity*>(gameActivity.get())) character->SetUtils(utilsHolder);
+        if (auto* exam = Exam()) {
+            exam->SetMarkCorrect([this](int id) { markCorrect(id); });
+            exam->SetMarkWrong([this](int id) { markWrong(id); });
+        }
+    }
+    RefreshProgressBar();
+}
+
+void ReloadableMiniGame::DoStart() {
+    if (!sceneCtrl) return;
+    sceneCtrl->PlayIntroVO();
+    sceneCtrl->StartGame();
+}
+
+void ReloadableMiniGame::onGameStarted() {
+    if (CurOperateIndex == 0) examRecordPerRound.clear();
+    // Only a character the child is asked is scored: a listed one never asked is neither right
+    // nor wrong.
+    if (auto* exam = Exam()) {
+        const int asked = exam->ExamCharacterID();
+        const bool known = std::any_of(examRecordPerRound.begin(), examRecordPerRound.end(),
+                                       [asked](const auto& entry) { return entry.first == asked; });
+        if (!known && asked > 0) examRecordPerRound.emplace_back(asked, 0);
+    }
+    if (gameActivity) gameActivity->StartActivity([this](Core::IActivity*) { onGameActivityFinish(); });
+}
+
+void ReloadableMiniGame::markWrong(int characterId) {
+    for (auto& [id, value] : examRecordPerRound) {
+        if (id == characterId) {
+            value = -1;
+            return;
+        }
+    }
+    examRecordPerRound.emplace_back(characterId, -1);
+}
+
+void ReloadableMiniGame::onGameActivityFinish() {
+    if (sceneCtrl) sceneCtrl->EndGame();
+    else onGameEnd();
+}
+
+void ReloadableMiniGame::onGameEnd() {
+    UpdateRoundOperate();
+    RefreshProgressBar();
+    if (IsFinish()) {
+        DoFinish();
+        return;
+    }
+    restartGame();
+}
+
+void ReloadableMiniGame::restartGame() {
+    refreshSceneData();
+    if (sceneCtrl) sceneCtrl->ReloadGame();
+    else onGameReloaded();
+}
+
+void ReloadableMiniGame::onGameReloaded() {
+    if (sceneCtrl) sceneCtrl->StartGame();
+}
+
+void ReloadableMiniGame::UpdateRoundOperate() {
+    ++CurRoundIndex;
+    UploadExamRecord();
+}
+
+void ReloadableMiniGame::UploadExamRecord() {
+    for (const auto& [id, value] : examRecordPerRound) {
+        const bool right = value == 0;
+        if (right) ++totalCorrectNum;
+        else ++totalWrongNum;
+        if (GameCtrl) GameCtrl->MarkCharacterScore(right, id, CurOperateIndex);
+    }
+}
+
+float ReloadableMiniGame::Scoring() {
+    return static_cast<float>(totalCorrectNum) / static_cast<float>(totalCorrectNum + totalWrongNum);
+}
+
+}  // namespace TB::QL::Minigame

@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../hub/LibraryFixture.h"
+#include "app/activities/TapChecker.h"
+#include "app/core/MainHubStartAction.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/minigames/Caterpillar/CaterpillarChoice.h"
+#include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/MiniGameCtrl.h"
+#include "app/minigames/MiniGameLog.h"
+#include "app/minigames/MiniGameManager.h"
+#include "app/minigames/ReloadableTap.h"
+#include "app/minigames/UI/MainUI.h"
+#include "engine/core/GameObject.h"
+
+namespace TB::QL::Minigame {
+namespace {
+
+using DataManagement::RuntimeDataManager;
+using ::testing::ElementsAre;
+
+RoundDifficultyConfig Round(int operations, int roundPerStar = 1) { return {operations, 1, 3, roundPerStar}; }
+
+// A game of four answer objects on a plain scene controller, which raises each phase at once,
+// judged by a tap activity; the run's rounds drill the dictionary's characters by id.
+class MiniGameRunTest : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        MiniGameDifficultyScriptObject asset;
+        asset.MaxMiniGameScore = 100;
+        GameDifficultyConfig caterpillar;
+        caterpillar.GameType = MiniGameType::Caterpillar;
+        caterpillar.DifficultyProgress = {10, 5, 1, {{0, 0}}};
+        caterpillar.LevelList = {{{Round(1)}}};
+        asset.ConfigList = {caterpillar};
+        WriteResource("MiniGame/MiniGameDifficulty.json", engine::Json::ToJson(asset));
+        SetChild({{2, 600}, {3, 600}, {4, 600}, {5, 600}});
+        RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Normal;
+        RuntimeDataManager::CurrentMiniGameType = MiniGameType::Caterpillar;
+        MiniGameLog::OnLogLine().Add(engine::Delegate<void(std::string)>([this](std::string line) { lines.push_back(std::move(line)); }));
+    }
+    // How many of the mini-games' log lines hold `text`.
+    int Logged(const std::string& text) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    // Rounds of the given character ids, each round with its own settings.
+    void MakeRun(const std::vector<std::vector<int>>& rounds, int roundPerStar = 1) {
+        ctrl = std::make_shared<MiniGameCtrl>(MiniGameType::Caterpillar);
+        for (const auto& ids : rounds) {
+            MiniGameRound round;
+            round.DifficultyCfg = Round(static_cast<int>(ids.size()), roundPerStar);
+            for (int id : ids) {
+                const Character* character = nullptr;
+                CharacterDictionary::GetCharacter(id, character);
+                round.CharacterList.push_back(character);
+            }
+            ctrl->RoundList.push_back(std::move(round));
+        }
+        MiniGameManager::Instance().CurMiniGameCtrl = ctrl;
+    }
+
+    ReloadableTap* MakeGame() {
+        auto* root = engine::GameObject::Create("Game");
+        game = root->AddComponent<ReloadableTap>();
+        auto* scene = engine::GameObject::Create("Scene", root->transform())->AddComponent<BaseSceneControl>();
+        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        for (int i = 0; i < 4; ++i) {
+            auto* slot = engine::GameObject::Create("Slot" + std::to_string(i), scene->transform());
+            slot->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(slot->AddComponent<TapObject>());
+            scene->ChoiceList.push_back(slot->AddComponent<ChoiceRenderer>());
+        }
+        game->sceneCtrl = scene;
+        game->gameActivity = judge;
+        tap = judge;
+        return game;
+    }
+
+    // Sets the run's activity up and starts the run.
+    void Play() {
+        auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+        host->StartCoroutine(ctrl->SetupActivity(game));
+        RunFor(0.1f);
+        ctrl->StartMinigame([this] { ++finished; });
+    }
+
+    void TapRight() { tap->CorrectTap->GetComponent<Core::TapChecker>()->OnTouch(); }
+    void TapWrong() { tap->GetWrongObjects().front()->GetComponent<Core::TapChecker>()->OnTouch(); }
+
+    std::shared_ptr<MiniGameCtrl> ctrl;
+    ReloadableTap* game = nullptr;
+    TapActivity* tap = nullptr;
+    int finished = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(MiniGameRunTest, ThreeWrongTapsInARoundCountOnceAndTheNextRoundStartsAfresh) {
+    MakeRun({{2}, {2}});
+    MakeGame();
+    Play();
+    TapWrong();
+    TapWrong();
+    TapWrong();
+    TapRight();
+    EXPECT_EQ(game->CurRoundIndex, 1);
+    TapRight();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(game->totalWrongNum, 1);
+    EXPECT_EQ(game->totalCorrectNum, 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 right"), 1);
+    EXPECT_EQ(MiniGameManager::Instance().LessonReportScore, 1);
+    EXPECT_EQ(Logged("on activity finish, 2, 2"), 1);
+    EXPECT_EQ(Logged("on mini game finish"), 1);
+    // Half right ranks bad and adds the bad points.
+    EXPECT_EQ(MiniGameManager::Instance().LastFinishedMiniGameRank, 0);
+    int score = 0;
+    MiniGameManager::Instance().GetMiniGameScore(MiniGameType::Caterpillar, score);
+    EXPECT_EQ(score, 1);
+}
+
+// A round lists three characters but asks only its first: the other two are neither right nor
+// wrong, so the run's score is what the child answered.
+TEST_F(MiniGameRunTest, CharactersListedButNeverAskedAreNotScored) {
+    MakeRun({{3, 4, 5}});
+    MakeGame();
+    Play();
+    TapWrong();
+    TapRight();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(game->totalWrongNum, 1);
+    EXPECT_EQ(game->totalCorrectNum, 0);
+    for (const char* id : {"4", "5"}) EXPECT_EQ(Logged(std::string("MarkCharacterScore: character ") + id), 0) << id;
+    int proficiency = 0;
+    RuntimeDataManager::CurrentCharactersData()->GetProficiency(4, proficiency);
+    EXPECT_EQ(proficiency, 600);
+}
+
+TEST_F(MiniGameRunTest, TheRunIsRankedByItsShareOfRightAnswers) {
+    struct Case {
+        int right, wrong, rank, points;
+    };
+    for (const Case c : {Case{4, 1, 2, 10}, Case{3, 2, 1, 5}, Case{59, 41, 0, 1}, Case{0, 0, 0, 1}, Case{1, 0, 2, 10}}) {
+        SetChild({{2, 600}});
+        MakeRun({{2}});
+        MakeGame();
+        game->GameCtrl = ctrl.get();
+        game->totalCorrectNum = c.right;
+        game->totalWrongNum = c.wrong;
+        game->RecordScore();
+        int score = 0;
+        MiniGameManager::Instance().GetMiniGameScore(MiniGameType::Caterpillar, score);
+        EXPECT_EQ(MiniGameManager::Instance().LastFinishedMiniGameRank, c.rank) << c.right << "/" << c.wrong;
+        EXPECT_EQ(score, c.points) << c.right << "/" << c.wrong;
+    }
+    // Outside a free game nothing is ranked.
+    RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Review;
+    MiniGameManager::Instance().LastFinishedMiniGameRank = 7;
+    game->RecordScore();
+    EXPECT_EQ(MiniGameManager::Instance().LastFinishedMiniGameRank, 7);
+}
+
+TEST_F(MiniGameRunTest, ACharacterReviewTalliesAnswersIntoProficiencySteps) {
+    RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::CharacterReview;
+    RuntimeDataManager::MainHubStartAction.SetAction(MainHubStartAction::ActionType::CharacterLibrary, 2);
+    MakeRun({{2}});
+    for (bool right : {true, true, false}) ctrl->MarkCharacterScore(right, 2, 0);
+    for (int i = 0; i < 6; ++i) ctrl->MarkCharacterScore(false, 3, 0);
+    ctrl->CalculateCharacterPracticeScore();
+    int two = 0, three = 0;
+    RuntimeDataManager::CurrentCharactersData()->GetProficiency(2, two);
+    RuntimeDataManager::CurrentCharactersData()->GetProficiency(3, three);
+    EXPECT_EQ(two, 625);
+    EXPECT_EQ(three, 500);
+    EXPECT_EQ(RuntimeDataManager::CharacterLibraryPracticeResult, 25);
+    EXPECT_EQ(MiniGameManager::Instance().LessonReportScore, 2) << "the right answers count, the learning data is not marked";
+}
+
+// The bar's filled stars, read back from the stars' shares.
+class StarBarTest : public MiniGameRunTest {
+protected:
+    void SetUp() override {
+        MiniGameRunTest::SetUp();
+        auto* ui = engine::GameObject::Create("MainUI")->AddComponent<Common::MainUI>();
+        auto* column = engine::GameObject::Create("Column")->transform();
+        auto* bar = engine::GameObject::Create("Bar")->AddComponent<MiniGameProgressBar>();
+        auto* item = engine::GameObject::Create("ProgressItem", column)->AddComponent<ProgressItem>();
+        item->mask = engine::GameObject::Create("Mask", item->transform())->transform();
+        item->gameObject()->SetActive(false);
+        bar->itemPrefab = item;
+        ui->TheMiniGameProgressBar = bar;
+        this->bar = bar;
+    }
+    float Filled() const {
+        float sum = 0.0f;
+        for (const auto* item : bar->itemList) sum += item->mask->localScale().y;
+        return sum;
+    }
+    MiniGameProgressBar* bar = nullptr;
+};
+
+TEST_F(StarBarTest, TwoRoundsPerStarFillHalfAStarEachAndNeverMoveBack) {
+    MakeRun({{2, 3}, {2, 3}, {2, 3}, {2, 3}}, 2);
+    MakeGame();
+    game->GameCtrl = ctrl.get();
+    game->CurRoundIndex = 1;
+    game->RefreshProgressBar();
+    ASSERT_EQ(bar->itemList.size(), 2u);
+    EXPECT_FLOAT_EQ(bar->itemList[0]->mask->localScale().y, 0.5f);
+    EXPECT_FLOAT_EQ(bar->itemList[1]->mask->localScale().y, 0.0f);
+    float last = -1.0f;
+    for (int round = 0; round < 4; ++round) {
+        for (int operation = 0; operation < 2; ++operation) {
+            game->CurRoundIndex = round;
+            game->CurOperateIndex = operation;
+            game->RefreshProgressBar();
+            EXPECT_GE(Filled(), last) << round << "," << operation;
+            last = Filled();
+        }
+    }
+    game->CurRoundIndex = 4;
+    game->CurOperateIndex = 0;
+    game->RefreshProgressBar();
+    EXPECT_FLOAT_EQ(Filled(), 2.0f);
+}
+
+// The caterpillars come up a quarter second apart and the question opens a second after the
+// last; a reload and an end report after 2 s and 1.5 s.
+TEST_F(MiniGameRunTest, TheCaterpillarsPhasesKeepTheirTiming) {
+    auto* scene = engine::GameObject::Create("Scene")->AddComponent<CaterpillarSceneCtrl>();
+    for (int i = 0; i < 4; ++i) scene->ChoiceList.push_back(engine::GameObject::Create("C" + std::to_string(i))->AddComponent<CaterpillarChoice>());
+    std::vector<std::string> phases;
+    scene->OnGameStarted = [&] { phases.push_back("started"); };
+    scene->OnGameReloaded = [&] { phases.push_back("reloaded"); };
+    scene->OnGameEnd = [&] { phases.push_back("ended"); };
+    struct Case {
+        std::function<void()> phase;
+        float before, after;
+        const char* event;
+    };
+    for (const Case& c : {Case{[&] { scene->StartGame(); }, 1.95f, 0.1f, "started"}, Case{[&] { scene->EndGame(); }, 1.45f, 0.1f, "ended"},
+                          Case{[&] { scene->ReloadGame(); }, 1.95f, 0.1f, "reloaded"}}) {
+        phases.clear();
+        c.phase();
+        RunFor(c.before);
+        EXPECT_TRUE(phases.empty()) << c.event;
+        RunFor(c.after);
+        EXPECT_THAT(phases, ElementsAre(c.event));
+    }
+    EXPECT_FALSE(scene->canTapPinyin) << "after an end the pinyin button is off";
+}
+
+TEST_F(MiniGameRunTest, AnEmptyCaterpillarCannotBeTappedAndStaysDown) {
+    auto* object = engine::GameObject::Create("C");
+    auto* tapObject = object->AddComponent<TapObject>();
+    auto* choice = object->AddComponent<CaterpillarChoice>();
+    choice->SetData({});
+    EXPECT_FALSE(tapObject->enabled());
+    choice->DoStart();
+    EXPECT_TRUE(choice->isFallback);
+    const Character* two = nullptr;
+    CharacterDictionary::GetCharacter(2, two);
+    choice->SetData({true, two});
+    EXPECT_TRUE(tapObject->enabled());
+    choice->DoStart();
+    EXPECT_FALSE(choice->isFallback);
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace QuilloraContent {
+
+// The modularized lesson of the sample: its one sector (a flow controller over a main flow with
+// the choose-path board and a sub-flow template that flashes and speaks the chosen character
+// behind the loading screen), the board, and the configuration assets (the lesson's rows and
+// board pictures, one assets record per character), each with its addressable key.
+struct ContentModularized {
+    using Json = nlohmann::ordered_json;
+    static constexpr const char* SectorPath = "Lesson/LessonSectors/LessonModularized/General/LessonModularizedSector";
+    static constexpr const char* BoardPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ChoosePath_Default)";
+    // World places of the board's books: the first row's y, and the spacing the board uses.
+    static constexpr float BookY = 0.5f;
+
+    struct File {
+        std::string path;  // the resource path
+        std::string key;   // the addressable key it is found by
+        std::string text;
+    };
+    // `characters`: the lesson's character texts in board order; `pictures` the content's pictures.
+    static std::vector<File> Build(int lessonIndex, const std::vector<std::string>& characters, const std::set<std::string>& pictures);
+};
+
+}  // namespace QuilloraContent

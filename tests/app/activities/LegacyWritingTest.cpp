@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "../../TBFramework/common/SoundTestSupport.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/activities/CharacterWriting.h"
 #include "app/activities/DotFollower.h"
@@ -91,6 +92,7 @@ TEST_F(LegacyWritingTest, TracingNeverGoesBackLetsGoOfAFarFingerAndIsNoticedDone
     EXPECT_FALSE(stroke->_tracing) << "1.6 away from the stroke";
     Move({0.2f, 0, 0});
     EXPECT_DOUBLE_EQ(stroke->ClipEnd(), reached) << "not traced any more";
+    Up();
 
     // A second finger near the tip takes over.
     engine::Input::InjectPointerDown(1, Screen({0, 0, 0}));
@@ -116,11 +118,17 @@ TEST_F(LegacyWritingTest, StrokesRunInOrderTheNextHalfASecondAfterTheLastOnesEnd
     StartAndWait(*writing);
     WritingStroke* second = writing->_strocks[1].get();
     EXPECT_FALSE(second->gameObject()->activeSelf()) << "hidden until its turn";
-    Trace(-2, 2);
-    ASSERT_EQ(writing->_strocks[0]->CurState, WritingStroke::StrokState::Done);
-    const float doneAt = engine::Time::time();
+    Down({-2, 0, 0});
+    float doneAt = 0;
+    for (float x = -1.9f; x < 2.5f && doneAt == 0; x += 0.1f) {
+        Move({x, 0, 0});
+        if (writing->_strocks[0]->CurState == WritingStroke::StrokState::Done) doneAt = engine::Time::time();
+    }
+    Up();
+    ASSERT_GT(doneAt, 0);
     ASSERT_TRUE(RunUntil([&] { return second->CurState == WritingStroke::StrokState::Drawing; }, 2.0f));
-    EXPECT_NEAR(engine::Time::time() - doneAt, 0.2f + 0.5f, 0.05f);
+    // The fill (0.2 s), the pause (0.5 s) and the frame the stroke waits before it listens.
+    EXPECT_NEAR(engine::Time::time() - doneAt, 0.2f + 0.5f + 1.0f / 60.0f, 0.02f);
     EXPECT_EQ(writing->CurrentStroke(), second);
     EXPECT_EQ(finishedCalls, 0);
     Down({-2, -1.5f, 0});
@@ -178,6 +186,9 @@ TEST_F(LegacyWritingTest, TheFirstWritingLoopsItsStarAndHintVoiceUntilItIsDone) 
     writing->hintStarEndTransform = end->transform();
     writing->hintStarSVG = engine::GameObject::Create("Star")->AddComponent<engine::vector::VectorRenderer>();
     writing->hintVO = "Hint_Write";
+    auto* hub = engine::GameObject::Create("Hub")->AddComponent<Core::ActivitySoundManager>();
+    hub->soundPlayer = TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Hint_Write")}});
+    hub->Initialize();
     int voices = 0;
     auto counter = engine::Delegate<void(const std::string&)>([&](const std::string& name) { voices += name == "Hint_Write"; });
     Core::ActivitySoundManager::OnSoundPlay().Add(counter);

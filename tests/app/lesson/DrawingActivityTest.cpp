@@ -14,6 +14,7 @@
 #include "TBFramework/painting/PaintingDrawerOnDrag.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "app/activities/ActivitySoundManager.h"
+#include "../../TBFramework/common/SoundTestSupport.h"
 #include "engine/vector/VectorRenderer.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/TextureCache.h"
@@ -208,6 +209,9 @@ TEST_F(DrawingActivityTest, ADraggedBrushBreathesGrowsAndFliesHomeFromAForbidden
     correct->AreaPainting->_paintingDrawers.push_back(dragDrawer);
     int wrongs = 0;
     activity->OverrideWrongVO = "Wrong_Drag";
+    auto* hub = engine::GameObject::Create("Hub")->AddComponent<Core::ActivitySoundManager>();
+    hub->soundPlayer = TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Wrong_Drag")}});
+    hub->Initialize();
     auto counter = engine::Delegate<void(const std::string&)>([&](const std::string& name) { wrongs += name == "Wrong_Drag"; });
     Core::ActivitySoundManager::OnSoundPlay().Add(counter);
     Begin();

@@ -9,6 +9,7 @@
 #include "app/activities/WritingStroke.h"
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -22,6 +23,7 @@ protected:
         Core::ActivitiesRegistry::RegisterTypes();
         LessonRegistry::RegisterTypes();
         LessonRegistry::FillLinks();
+        if (!engine::TypeRegistry::Find("CharacterWriting")) SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
     }
     void EnterLesson() { engine::GameObject::Create("LessonUtils")->AddComponent<LessonUtils>()->Initialize(); }
 };

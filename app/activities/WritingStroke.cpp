@@ -41,7 +41,7 @@ engine::splines::MeshGenerator* TubeOf(engine::splines::SplineComputer* spline) 
     return spline ? spline->GetComponent<engine::splines::MeshGenerator>() : nullptr;
 }
 
-engine::GameObject* Instantiate(const std::string& path, engine::Transform* parent) {
+engine::GameObject* Instantiate(const std::string& path, engine::Transform* parent, int sorting) {
     if (path.empty() || !parent) return nullptr;
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
     engine::GameObject* made = prefab ? prefab->Instantiate(parent) : nullptr;
@@ -49,6 +49,7 @@ engine::GameObject* Instantiate(const std::string& path, engine::Transform* pare
     made->transform()->SetLocalPosition(engine::Vector3::zero());
     made->transform()->SetLocalRotation(engine::Quaternion::identity());
     for (auto* picture : made->GetComponentsInChildren<WritingIcon>(true)) picture->Build();
+    if (auto* renderer = made->GetComponentInChildren<engine::Renderer>(true)) renderer->SetSortingOrder(sorting);
     return made;
 }
 
@@ -124,8 +125,11 @@ void WritingStroke::InitEffect(CharacterEffectType type) {
     followerRotate = effect->rotateDragIcon;
     if (dragEffect && !effect->dragEffect.empty()) dragEffect->SetParticle(engine::Resources::LoadPrefab(effect->dragEffect));
     if (endEffect && !effect->endEffect.empty()) endEffect->SetParticle(engine::Resources::LoadPrefab(effect->endEffect));
-    Instantiate(effect->endIcon, endIconTran.get());
-    if (engine::GameObject* icon = dragEffect ? Instantiate(effect->dragIcon, dragEffect->transform()) : nullptr) {
+    // The icons are drawn over the tube.
+    auto* tubeRenderer = TheSplineComputer ? TheSplineComputer->GetComponent<engine::MeshRenderer>() : nullptr;
+    const int over = tubeRenderer ? tubeRenderer->sortingOrder() : 0;
+    Instantiate(effect->endIcon, endIconTran.get(), over + 2);
+    if (engine::GameObject* icon = dragEffect ? Instantiate(effect->dragIcon, dragEffect->transform(), over + 3) : nullptr) {
         dragIcon = icon->transform();
         dragIconOriginScale = icon->transform()->localScale();
     }

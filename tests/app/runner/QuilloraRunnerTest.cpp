@@ -1910,3 +1910,20 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
         ++rewards;
     EXPECT_EQ(rewards, 1u);
 }
+
+TEST_F(QuilloraRunnerTest, LessonFivesHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
+    const auto data = root / "data";
+    const std::string err =
+        RunServedLesson(data, 5, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-legacy-writing.txt"});
+    const std::size_t started = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) started");
+    ASSERT_NE(started, std::string::npos) << err;
+    const std::size_t finished = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) finished", started);
+    ASSERT_NE(finished, std::string::npos) << err;
+    // Each of its three strokes plays the stroke-done sound once, in the step.
+    std::size_t sounds = 0;
+    for (std::size_t p = err.find("started 'StrockFinish'", started); p != std::string::npos && p < finished;
+         p = err.find("started 'StrockFinish'", p + 1))
+        ++sounds;
+    EXPECT_EQ(sounds, 3u);
+    EXPECT_NE(err.find("quillora: activity Intro (TriggerActivity) started", finished), std::string::npos) << "the sector goes on";
+}

@@ -10,6 +10,7 @@
 #include "app/activities/WriteStrokeConfigs.h"
 #include "app/activities/WritingEffectLoader.h"
 #include "app/activities/WritingIcon.h"
+#include "app/activities/WritingTouches.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Delegate.h"
@@ -385,23 +386,7 @@ void WritingStroke::SetProgress(float percent) {
         if (path) path->SetClipTo(percent / 100.0f);
 }
 
-void WritingStroke::Subscribe(bool subscribe) {
-    using Handler = engine::Delegate<void(TBCommon::TBTouch*)>;
-    if (subscribe == isListenerRegisted) return;
-    isListenerRegisted = subscribe;
-    const auto down = Handler::FromMethod(this, &WritingStroke::HandleTouchDown);
-    const auto touching = Handler::FromMethod(this, &WritingStroke::HandleTouching);
-    const auto up = Handler::FromMethod(this, &WritingStroke::HandleTouchUp);
-    if (subscribe) {
-        TBCommon::TBInput::OnTouchDown.Add(down);
-        TBCommon::TBInput::OnTouching.Add(touching);
-        TBCommon::TBInput::OnTouchUp.Add(up);
-    } else {
-        TBCommon::TBInput::OnTouchDown.Remove(down);
-        TBCommon::TBInput::OnTouching.Remove(touching);
-        TBCommon::TBInput::OnTouchUp.Remove(up);
-    }
-}
+void WritingStroke::Subscribe(bool subscribe) { SubscribeTouches(this, subscribe, isListenerRegisted); }
 
 void WritingStroke::OnDestroy() { Subscribe(false); }
 

@@ -61,8 +61,9 @@ constexpr const char* WriteStep = R"({"root": {"name": "Sector",
 
 class WriteCharacterLessonStepTest : public WriteCharacterLessonTest {
 protected:
-    WriteCharacterLesson* Load() {
-        WriteResource("Test/Write.prefab.json", WriteStep);
+    // The step of the file `text`, given the character 一 and prepared.
+    WriteCharacterLesson* Load(const char* text = WriteStep) {
+        WriteResource("Test/Write.prefab.json", text);
         engine::ContentErrors errors;
         const auto file = engine::ContentFiles::LoadPrefab("Test/Write", &errors);
         EXPECT_TRUE(file) << errors.ToString();
@@ -152,18 +153,9 @@ constexpr const char* CustomWriteStep = R"({"root": {"name": "Sector",
        "children": [{"name": "Stroke", "components": [{"type": "WritingStroke", "id": 5,
            "fields": {"strokeName": "横", "_pathPoints": [[-2, -2, 0], [2, -2, 0]]}}]}]}]}]}})";
 
-TEST_F(WriteCharacterLessonTest, CustomWritingsReplaceTheVectorOnesAndRunOneAfterTheOther) {
-    WriteResource("Test/CustomWrite.prefab.json", CustomWriteStep);
-    engine::ContentErrors errors;
-    const auto file = engine::ContentFiles::LoadPrefab("Test/CustomWrite", &errors);
-    ASSERT_TRUE(file) << errors.ToString();
-    auto* step = file->Build()->GetComponentInChildren<WriteCharacterLesson>(true);
-    Character one;
-    one.ID = 7;
-    one.VisualAsset = "一";
-    step->SetCharacter(one);
-    step->InitializeActivity();
-    ASSERT_TRUE(RunUntil([&] { return step->IsPrepared(); }, 1.0f));
+TEST_F(WriteCharacterLessonStepTest, CustomWritingsReplaceTheVectorOnesAndRunOneAfterTheOther) {
+    auto* step = Load(CustomWriteStep);
+    ASSERT_NE(step, nullptr);
     EXPECT_TRUE(step->InCustomWriting());
     EXPECT_TRUE(step->CharacterWritings()[0] == nullptr) << "no vector writing is made";
     ASSERT_EQ(step->CustomWritings().size(), 2u);

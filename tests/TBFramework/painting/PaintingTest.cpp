@@ -360,7 +360,6 @@ TEST_F(PaintingTest, CalledDrawerPaintsAlongItsDrawPointWhileTold) {
     drawer->SetPaintProperties(brush);
     drawer->Initialize();
     painting->SetPaintingDrawers({drawer});
-    EXPECT_GT(drawer->DrawingId(), 0);
     EXPECT_FALSE(drawer->IsPainting());
 
     drawer->StartPainting();

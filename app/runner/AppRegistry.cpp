@@ -74,6 +74,7 @@
 #include "app/media/MediaRegistry.h"
 #include "app/minigames/MiniGamesRegistry.h"
 #include "app/shell/ShellRegistry.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -268,7 +269,12 @@ void StartLearningData() {
     if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
         QLLogger::QASwitchEngineLogger(true);
     }
-    LessonConfigsContainer::Instance();
+    // The catalogue is read on first use; reading it once the first frame is drawn keeps its
+    // parse out of the first picture and still reports a broken catalogue early.
+    if (auto* runtime = engine::Runtime::Current())
+        runtime->AfterFirstFrame([] { LessonConfigsContainer::Instance(); });
+    else
+        LessonConfigsContainer::Instance();
     AnnounceGameManager();
     AnnounceLearningData();
 }

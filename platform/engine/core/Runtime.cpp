@@ -411,6 +411,13 @@ const char* ToString(FramePhase phase) {
 }
 
 void Runtime::Step(float deltaSeconds) {
+    if (_holdingFirstFrame && _stepsRun > 0) {
+        _holdingFirstFrame = false;
+        auto held = std::move(_afterFirstFrame);
+        _afterFirstFrame.clear();
+        for (auto& work : held) Guard(work);
+    }
+    ++_stepsRun;
     Time::Advance(deltaSeconds);
     _scheduler->BeginFrame();
     for (int phase = 0; phase < FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
@@ -521,8 +528,17 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, float timeoutSeco
     return predicate();
 }
 
+void Runtime::AfterFirstFrame(std::function<void()> work) {
+    if (_holdingFirstFrame) {
+        _afterFirstFrame.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
 int Runtime::RunLoop(const LoopOptions& loop) {
     using Clock = std::chrono::steady_clock;
+    if (_stepsRun == 0) _holdingFirstFrame = true;
     const bool stepped = loop.clock == LoopClock::Stepped;
     const auto start = Clock::now();
     auto last = start;

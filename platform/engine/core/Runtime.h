@@ -69,6 +69,12 @@ public:
     // The app's loop: frames until a limit, a quit request or `shouldStop`. Answers the number
     // of frames run.
     int RunLoop(const LoopOptions& options);
+    // Main thread: runs `work` once the loop's first frame is drawn, as the second frame begins,
+    // so start-up work that can wait (mapping a network library) does not slow the first
+    // picture; at once when no loop holds a first frame. Dropped with the runtime when no second
+    // frame comes.
+    void AfterFirstFrame(std::function<void()> work);
+    bool holdingFirstFrame() const { return _holdingFirstFrame; }
 
     // Thread-safe: runs the work on the main thread at the start of the next frame (through
     // the runtime's MainThreadRunner, which is MainThreadRunner::Current while it runs). A
@@ -224,6 +230,10 @@ private:
     std::vector<uint32_t> _phaseOrder[FramePhaseCount];  // indexes into _phaseWork, in order added
     bool _phaseOrderDirty[FramePhaseCount] = {};
     double _fixedAccumulator = 0;
+    // Set by RunLoop until its first frame is done; the work AfterFirstFrame kept meanwhile.
+    bool _holdingFirstFrame = false;
+    int _stepsRun = 0;
+    std::vector<std::function<void()>> _afterFirstFrame;
     int _fixedStepsThisFrame = 0;
 
     std::vector<PendingDestroy> _destroys, _destroysProcessing;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/diagnostics/Debug.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/net/CurlLibrary.h"
@@ -274,19 +275,25 @@ public:
             error = _libraryError;
             return false;
         }
-        if (!_thread.joinable()) {
-            _stop = false;
-            _thread = std::thread([this] { Run(); });
-        }
         _incoming.push_back(std::move(transfer));
+        if (!_thread.joinable()) {
+            _startAsked = true;
+            // Mapping curl and its TLS stack holds the process's memory map for milliseconds:
+            // while the loop draws its first frame, that waits for the second. Each send asks
+            // (a start is done once), so a runtime gone before its second frame strands none.
+            if (Runtime* runtime = Runtime::Current(); runtime && runtime->holdingFirstFrame())
+                runtime->AfterFirstFrame([] { TheTransport().Start(); });
+            else
+                StartLocked();
+        }
         WakeUp();
         return true;
     }
 
     void Cancel(const std::shared_ptr<WebTransfer>& transfer) {
         std::lock_guard lock(_mutex);
-        if (!_thread.joinable()) return;
         std::erase(_incoming, transfer);
+        if (!_thread.joinable()) return;
         if (_libraryError.empty()) _cancelled.push_back(transfer);
         WakeUp();
     }
@@ -295,7 +302,11 @@ public:
     void Shutdown() {
         {
             std::lock_guard lock(_mutex);
-            if (!_thread.joinable()) return;
+            _startAsked = false;
+            if (!_thread.joinable()) {
+                _incoming.clear();
+                return;
+            }
             _stop = true;
             WakeUp();
         }
@@ -310,6 +321,18 @@ public:
     }
 
 private:
+    // Main thread, once the first frame is drawn; nothing when a shutdown came in between.
+    void Start() {
+        std::lock_guard lock(_mutex);
+        if (_startAsked && !_thread.joinable()) StartLocked();
+    }
+
+    // With _mutex held.
+    void StartLocked() {
+        _stop = false;
+        _thread = std::thread([this] { Run(); });
+    }
+
     // With _mutex held. Until the thread has its multi handle there is nothing to wake: it looks
     // at the queues and the stop flag once it has made it.
     void WakeUp() {
@@ -402,6 +425,7 @@ private:
     std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _curl, _multi, _libraryError and _thread
     std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled;
     bool _stop = false;
+    bool _startAsked = false;  // a transfer waits for the thread to start
     std::string _libraryError;  // curl cannot be used: the thread has ended
     const CurlLibrary* _curl = nullptr;
     CURLM* _multi = nullptr;

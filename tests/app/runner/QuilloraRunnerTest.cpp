@@ -696,10 +696,10 @@ TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
     for (const auto& name : engine::testing::MappedLibraries()) EXPECT_FALSE(windowOrSound(name)) << name;
 }
 
-// The transfer library is mapped by the first request: a run that sends none (a check of the
-// content) maps no curl, nor the TLS and name libraries it pulls in; the first frame of a run,
-// which asks for the privacy policy, has the transport thread map it (done once the transport
-// has stopped).
+// The transfer library is mapped for the first request, once the first frame is drawn: a run
+// that sends none (a check of the content) maps no curl, nor the TLS and name libraries it pulls
+// in, and neither does a run of one frame, although that frame asks for the privacy policy; a
+// second frame has the transport thread map it (done once the transport has stopped).
 TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
     const auto curlMapped = [] { return engine::testing::IsMapped("libcurl"); };
     ASSERT_FALSE(curlMapped()) << "libcurl is mapped before the run";
@@ -709,12 +709,15 @@ TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
     EXPECT_FALSE(curlMapped());
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
-    EXPECT_EQ(Run({"--content", content, "--data-dir", (root / "data").string(), "--headless", "--frames", "1",
-                   "--log-level", "none", "--settings", WriteBackendSettings(closed, closed)}),
-              0);
+    const auto settings = WriteBackendSettings(closed, closed);
+    for (const char* frames : {"1", "2"}) {
+        EXPECT_EQ(Run({"--content", content, "--data-dir", (root / "data").string(), "--headless", "--frames", frames,
+                       "--log-level", "none", "--settings", settings}),
+                  0);
+        engine::StaticState::ResetAll();
+        EXPECT_EQ(curlMapped(), std::string(frames) == "2") << frames << " frames";
+    }
     ::testing::internal::GetCapturedStdout();
-    engine::StaticState::ResetAll();
-    EXPECT_TRUE(curlMapped());
 }
 
 TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {

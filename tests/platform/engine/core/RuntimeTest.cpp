@@ -230,3 +230,39 @@ TEST_F(RuntimeTest, RealTimeLoopIsNotHeldAfterItsLastFrame) {
 }
 
 }  // namespace
+
+// Work that can wait for the first picture waits for the loop's second frame, in the order it
+// was asked; outside a loop's first frame it runs at once.
+TEST_F(RuntimeTest, WorkAfterTheFirstFrameWaitsForTheSecondFrameOfTheLoop) {
+    std::vector<std::string> ran;
+    runtime().AddPhaseWork(engine::FramePhase::Update, [&] {
+        if (engine::Time::frameCount() != 1) return;
+        runtime().AfterFirstFrame([&] { ran.push_back("first, frame " + std::to_string(engine::Time::frameCount())); });
+        runtime().AfterFirstFrame([&] { ran.push_back("second"); });
+        ran.push_back("drawing frame 1");
+    });
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.maxFrames = 1;
+    EXPECT_EQ(runtime().RunLoop(loop), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"drawing frame 1"}));  // a one-frame run never pays for it
+    EXPECT_TRUE(runtime().holdingFirstFrame());
+    EXPECT_EQ(runtime().RunLoop(loop), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"drawing frame 1", "first, frame 1", "second"}));
+    EXPECT_FALSE(runtime().holdingFirstFrame());
+    runtime().AfterFirstFrame([&] { ran.push_back("at once"); });
+    EXPECT_EQ(ran.back(), "at once");
+}
+
+// A runtime stepped by hand (tests, tools) never holds work back.
+TEST_F(RuntimeTest, WorkAfterTheFirstFrameRunsAtOnceWithoutALoop) {
+    bool ran = false;
+    runtime().Step(0.1f);
+    runtime().AfterFirstFrame([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.maxFrames = 1;
+    runtime().RunLoop(loop);  // a loop after frames already run holds nothing either
+    EXPECT_FALSE(runtime().holdingFirstFrame());
+}

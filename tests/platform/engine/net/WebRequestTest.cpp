@@ -749,4 +749,51 @@ TEST_F(WebRequestTest, DroppingARunningRequestCancelsIt) {
     EXPECT_EQ(next->responseCode(), 201);
 }
 
+// While the app's loop draws its first frame the transport has not started: the request goes
+// out as the second frame begins, and a one-frame run never maps the network library.
+TEST_F(WebRequestTest, ARequestSentInTheLoopsFirstFrameGoesOutWithTheSecond) {
+    std::shared_ptr<WebRequest> request;
+    const auto sender = runtime().AddPhaseWork(engine::FramePhase::Update, [&] {
+        if (request) return;
+        request = WebRequest::Get(Url("/held"));
+        request->Send();
+    });
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.maxFrames = 1;
+    ASSERT_EQ(runtime().RunLoop(loop), 1);
+    ASSERT_TRUE(request);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(gate.arrived(), 0);
+    runtime().RemovePhaseWork(sender);
+    ASSERT_TRUE(StepUntilRealTime([&] { return gate.arrived() == 1; }));
+    gate.Open();
+    ASSERT_TRUE(StepUntilRealTime([&] { return request->isDone(); }));
+    EXPECT_EQ(request->text(), "late");
+}
+
+// A reset while the start waits drops the waiting transfer; the next request still goes out.
+TEST_F(WebRequestTest, AResetBeforeTheSecondFrameDropsTheWaitingRequest) {
+    std::shared_ptr<WebRequest> first;
+    const auto sender = runtime().AddPhaseWork(engine::FramePhase::Update, [&] {
+        if (first) return;
+        first = WebRequest::Get(Url("/held"));
+        first->Send();
+    });
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.maxFrames = 1;
+    ASSERT_EQ(runtime().RunLoop(loop), 1);
+    runtime().RemovePhaseWork(sender);
+    WebRequest::StopTransport();
+    for (int i = 0; i < 3; ++i) Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(gate.arrived(), 0);
+    EXPECT_FALSE(first->isDone());
+    auto next = WebRequest::Get(Url("/hello"));
+    ASSERT_TRUE(SendAndWait(next));
+    EXPECT_EQ(next->responseCode(), 201);
+    first.reset();
+}
+
 }  // namespace

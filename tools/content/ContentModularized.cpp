@@ -85,6 +85,8 @@ Json RadicalStep() {
                        Json::array({Component("ShowUIBehaviour", {{"uiVisuals", {ItemVisual}}}, ItemShow),
                                     Component("RadicalItem", {{"_svgCharacter", ItemGlyph}, {"grid", ItemGrid}, {"showItem", ItemShow}}, ItemTemplate)}),
                        Json::array({visual}));
+    // Templates never wake: a woken drag would hand its copies a plane they cannot use.
+    item["active"] = false;
     Json area = Object("RadicalArea",
                        Json::array({Component("RadicalArea", {{"_svgCharacter", AreaGlyph}}, AreaTemplate)}),
                        Json::array({Object("Glyph", Json::array({Glyph(4.0f, -5, AreaGlyph)})),
@@ -114,6 +116,7 @@ Json MiniReading() {
                        Json::array({Component("BoxCollider2D", {{"_size", {1.6, 1.6}}}), Component("TBRaycastReceiver"), Component("TBDrag2D", {{"dragOnPlane", true}}),
                                     Component("SentenceItem", {{"character", CardCell}, {"pinyin", Pinyin}}, ItemTemplate)}),
                        Json::array({cardCell, pinyin}));
+    card["active"] = false;
     Json areas = Object("Blanks", Json::array(), Json::array({area}), Areas);
     areas["transform"] = {{"position", {0, ContentModularized::SentenceY, 0}}};
     Json items = Object("Cards", Json::array(), Json::array({card}), Items);
@@ -132,7 +135,7 @@ Json MiniReading() {
                                                                    {"itemsParent", Items}, {"sentenceText", Text}, {"background", Background},
                                                                    {"speakerVisual", Speaker}, {"playReward", false}},
                                                  Page)}),
-                       Json::array({Object("Page", Json::array({Square(15.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
+                       Json::array({Object("Page", Json::array({Square(13.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
     page["transform"] = {{"position", {0, 0, 0}}};
     Json cover = Object("Cover", Json::array(), Json::array(), Cover);
     cover["active"] = false;

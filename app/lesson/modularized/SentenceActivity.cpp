@@ -154,8 +154,10 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
     _turnPage = turnPage;
     _sentence = sentence.sentenceText;
     _vo = assets.vo;
-    if (areaReference) areaReference->gameObject()->SetActive(true);
-    if (itemReference) itemReference->gameObject()->SetActive(true);
+    // The templates stay hidden: a template that woke would hand its copies a drag plane
+    // without its plane. Each copy is shown instead.
+    if (areaReference) areaReference->gameObject()->SetActive(false);
+    if (itemReference) itemReference->gameObject()->SetActive(false);
     for (auto* item : _items)
         if (item) engine::Destroy(item->gameObject());
     for (auto* area : _areas)
@@ -169,6 +171,8 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
         for (const auto& text : sentence.sentenceItems) {
             auto* area = engine::Instantiate(areaReference, areasParent ? areasParent : areaReference->transform()->parent());
             auto* item = engine::Instantiate(itemReference, itemsParent ? itemsParent : itemReference->transform()->parent());
+            area->gameObject()->SetActive(true);
+            item->gameObject()->SetActive(true);
             area->gameObject()->SetName("Blank(" + text + ")");
             item->gameObject()->SetName("Card(" + text + ")");
             item->SetText(text, type, scale);
@@ -183,6 +187,7 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
         std::vector<LessonDragItem*> jams;
         for (const auto& text : sentence.sentenceJamItems) {
             auto* item = engine::Instantiate(itemReference, itemsParent ? itemsParent : itemReference->transform()->parent());
+            item->gameObject()->SetActive(true);
             item->gameObject()->SetName("Jam(" + text + ")");
             item->SetText(text, type, scale);
             jams.push_back(item);
@@ -203,8 +208,6 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
     }
     SetupSentenceAndAreaPosition(_sentence);
     SetupItemsPosition();
-    if (areaReference) areaReference->gameObject()->SetActive(false);
-    if (itemReference) itemReference->gameObject()->SetActive(false);
 }
 
 void SentenceActivity::SetupSentenceAndAreaPosition(const std::string& text) {
@@ -225,9 +228,23 @@ void SentenceActivity::SetupSentenceAndAreaPosition(const std::string& text) {
             area->transform()->SetLocalPosition(position);
         }
         if (!joined.empty()) joined += "\n";
-        joined += processed;
+        joined += HideBlanks(processed, line.areas);
     }
     if (sentenceText) sentenceText->SetText(joined);
+}
+
+std::string SentenceActivity::HideBlanks(const std::string& processed, const std::vector<SentenceArea*>& blanks) {
+    // The blank's own cells show its characters once filled; the sentence keeps their room with
+    // ideographic spaces, as wide as a character.
+    std::u16string line = Utf::ToUtf16(processed);
+    for (SentenceArea* area : blanks) {
+        std::u16string padded;
+        for (char16_t c : Utf::ToUtf16(area->GetText())) padded += std::u16string{u' ', c, u' '};
+        const auto at = line.find(padded);
+        if (at == std::u16string::npos) continue;
+        for (std::size_t i = 1; i < padded.size(); i += 3) line[at + i] = u'\u3000';
+    }
+    return Utf::FromUtf16(line);
 }
 
 void SentenceActivity::SetupItemsPosition() {

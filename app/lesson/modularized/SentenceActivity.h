@@ -62,6 +62,8 @@ public:
     // Pads each blank's characters with a space on either side and places the blank over its
     // span; answers the padded line.
     static std::string ProcessLineData(const LineData& line, float cw, float gw, float sw, int lineCount, float spacing);
+    // The padded line as shown: each blank's characters left to the blank's own cells.
+    static std::string HideBlanks(const std::string& processed, const std::vector<SentenceArea*>& blanks);
     static float CardScale(const LessonModularizedSentenceExcelData& sentence);
     // Slot i of m evenly over 7 units, centred.
     static float SlotX(int index, int count);

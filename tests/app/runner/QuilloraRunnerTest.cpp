@@ -1862,7 +1862,7 @@ namespace {
 // lesson, learned with its task.
 TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 29, 140, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    const std::string err = RunServedLesson(data, 29, 90, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
     std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
     ASSERT_NE(start, std::string::npos) << err;
     start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);

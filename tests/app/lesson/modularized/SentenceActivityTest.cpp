@@ -116,3 +116,90 @@ TEST_F(SentenceLayoutTest, WordCardsShrinkPastNineCharactersAndSlotsSpreadOverSe
 
 }  // namespace
 }  // namespace TB::QL::Lesson::Modularized
+
+namespace TB::QL::Lesson::Modularized {
+namespace {
+
+// A page as the content makes it: templates that never woke, a sentence text, blanks over it and
+// the cards below.
+class SentencePageTest : public Lesson::testing::KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        page = engine::GameObject::Create("SentencePage")->AddComponent<SentenceActivity>();
+        page->playReward = false;
+        auto* text = engine::GameObject::Create("Sentence", page->transform());
+        text->transform()->SetPosition({0, 1, 0});
+        page->sentenceText = text->AddComponent<engine::TextMesh>();
+        page->areasParent = engine::GameObject::Create("Blanks", page->transform())->transform();
+        page->areasParent->SetPosition({0, 1, 0});
+        page->itemsParent = engine::GameObject::Create("Cards", page->transform())->transform();
+        page->itemsParent->SetPosition({0, -3, 0});
+
+        auto* blank = engine::GameObject::Create("Blank", page->areasParent);
+        blank->AddComponent<engine::BoxCollider2D>()->SetSize({1.2f, 1.2f});
+        page->areaReference = blank->AddComponent<SentenceArea>();
+        auto* cell = engine::GameObject::Create("Cell", blank->transform());
+        engine::GameObject::Create("Text", cell->transform())->AddComponent<engine::TextMesh>();
+        page->areaReference->visual = cell;
+
+        auto* card = engine::GameObject::Create("Card", page->itemsParent);
+        card->SetActive(false);
+        card->AddComponent<engine::BoxCollider2D>()->SetSize({1.5f, 1.5f});
+        card->AddComponent<TBCommon::TBRaycastReceiver>();
+        card->AddComponent<TBCommon::TBDrag2D>()->dragOnPlane = true;
+        page->itemReference = card->AddComponent<SentenceItem>();
+        auto* glyph = engine::GameObject::Create("Character", card->transform());
+        engine::GameObject::Create("Text", glyph->transform())->AddComponent<engine::TextMesh>();
+        page->itemReference->character = glyph;
+    }
+
+    void DragTo(engine::Vector3 from, engine::Vector3 to) {
+        Down(0, from);
+        Step();
+        Move(0, to);
+        RunFor(0.6f);
+        Up(0);
+        Step();
+    }
+
+    SentenceActivity* page = nullptr;
+};
+
+TEST_F(SentencePageTest, AJamCardOnTheBlankIsWrongAndTheRightOneFillsItAndEndsTheLastPage) {
+    Character one;
+    one.CharacterName = one.VisualAsset = "一";
+    LessonModularizedSentenceExcelData row;
+    row.sentenceText = "我有一本书。";
+    row.sentenceItems = {"一"};
+    row.sentenceJamItems = {"二"};
+    page->SetAssets(one, false, {}, row);
+    page->SetActive(true);
+    page->SetCharacter(one);
+    ASSERT_EQ(page->Items().size(), 2u);
+    ASSERT_EQ(page->SentenceAreas().size(), 1u);
+    EXPECT_EQ(page->sentenceText->text(), "我有 \u3000 本书。") << "the blank keeps its room";
+    EXPECT_LT(page->Items()[0]->transform()->position().x, page->Items()[1]->transform()->position().x) << "cards in row order";
+
+    page->InitializeActivity();
+    page->StartActivity({});
+    RunFor(1.0f);
+    SentenceItem* right = page->Items()[0]->Text() == "一" ? page->Items()[0] : page->Items()[1];
+    SentenceItem* jam = right == page->Items()[0] ? page->Items()[1] : page->Items()[0];
+    SentenceArea* blank = page->SentenceAreas()[0];
+    DragTo(jam->transform()->position(), blank->transform()->position());
+    RunFor(1.0f);
+    EXPECT_EQ(page->WrongCount(), 1);
+    DragTo(right->transform()->position(), blank->transform()->position());
+    RunFor(0.5f);
+    auto* cellText = blank->visualList[0]->GetComponentInChildren<engine::TextMesh>(true);
+    EXPECT_EQ(cellText->text(), "一");
+    EXPECT_GT(cellText->color().a, 0.5f) << "a filled blank shows its character";
+    EXPECT_TRUE(journal.empty());
+    RunFor(4.0f);
+    EXPECT_EQ(journal, std::vector<std::string>{"finish SentencePage"});
+    EXPECT_NEAR(cellText->color().r, 0.86f, 1e-3f) << "red at the end";
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson::Modularized

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/lesson/activities/PagePicture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/text/Utf.h"
-#include "engine/vector/SvgPicture.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -92,15 +92,7 @@ void MiniPage::Init() {
     cards.clear();
     redCardsAppearTime.clear();
     ignoreIndex = SetIgnoreChar(textStr);
-    if (pic && !picAsset.empty()) {
-        for (int i = pic->transform()->childCount() - 1; i >= 0; --i) engine::Destroy(pic->transform()->GetChild(i)->gameObject());
-        auto* picture = engine::GameObject::Create("Picture", pic->transform());
-        picture->SetActive(false);
-        auto* svg = picture->AddComponent<engine::vector::SvgPicture>();
-        svg->picture = picAsset;
-        svg->pixelsPerUnit = 100.0f / 4.0f;
-        picture->SetActive(true);
-    }
+    if (!picAsset.empty()) PagePicture::Show(pic, picAsset, 100.0f / 4.0f, 0);
     const std::string displayed = DisplayText(textStr);
     const std::u16string shown = Utf::ToUtf16(displayed);
     const auto lineBreak = shown.find(u'\n');

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/data/Character.h"
+#include "app/lesson/activities/PagePicture.h"
 #include "app/lesson/modularized/SentenceActivity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/TextMesh.h"
-#include "engine/vector/SvgPicture.h"
 
 namespace TB::QL::Lesson::Modularized {
 
@@ -17,15 +17,7 @@ void ModularizedMiniReading::Setup(const Character& character, const std::vector
                                    const std::vector<LessonModularizedSentenceExcelData>& pageRows, int /*rowPosition*/,
                                    const engine::AssetRef& coverPicture) {
     Clear();
-    if (cover && !coverPicture.empty()) {
-        auto* picture = engine::GameObject::Create("CoverPicture", cover->transform());
-        picture->SetActive(false);
-        auto* svg = picture->AddComponent<engine::vector::SvgPicture>();
-        svg->picture = coverPicture;
-        svg->pixelsPerUnit = 100.0f / 2.0f;
-        svg->sortingOrder = 3;
-        picture->SetActive(true);
-    }
+    PagePicture::Show(cover, coverPicture, 100.0f / 2.0f, 3, "CoverPicture");
     if (bookCharacter) bookCharacter->SetText(character.CharacterName);
     if (!activityReference) return;
     activityReference->gameObject()->SetActive(false);
@@ -56,8 +48,7 @@ void ModularizedMiniReading::Clear() {
     for (auto* page : currentActivities)
         if (page) engine::DestroyImmediate(page->gameObject());
     currentActivities.clear();
-    if (cover)
-        for (int i = cover->transform()->childCount() - 1; i >= 0; --i) engine::Destroy(cover->transform()->GetChild(i)->gameObject());
+    PagePicture::Clear(cover);
 }
 
 }  // namespace TB::QL::Lesson::Modularized

@@ -7,6 +7,7 @@
 #include "app/activities/ActivitySoundManager.h"
 #include "app/data/Character.h"
 #include "app/data/RegularExpressionHelper.h"
+#include "app/lesson/activities/PagePicture.h"
 #include "app/lesson/modularized/SentenceArea.h"
 #include "app/lesson/modularized/SentenceItem.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/vector/SvgPicture.h"
 #include "tween/Shortcuts.h"
 #include "tween/Tweens.h"
 
@@ -196,16 +196,7 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
         SetAreas(blanks);
         SetJamItems(jams);
     }
-    if (background && !assets.background.empty()) {
-        for (int i = background->transform()->childCount() - 1; i >= 0; --i) engine::Destroy(background->transform()->GetChild(i)->gameObject());
-        auto* picture = engine::GameObject::Create("Picture", background->transform());
-        picture->SetActive(false);
-        auto* svg = picture->AddComponent<engine::vector::SvgPicture>();
-        svg->picture = assets.background;
-        svg->pixelsPerUnit = 100.0f / 4.0f;
-        svg->sortingOrder = 2;
-        picture->SetActive(true);
-    }
+    PagePicture::Show(background, assets.background, 100.0f / 4.0f, 2);
     SetupSentenceAndAreaPosition(_sentence);
     SetupItemsPosition();
 }

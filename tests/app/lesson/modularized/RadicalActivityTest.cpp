@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../KitFixture.h"
+#include "DragKitTest.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/data/Character.h"
@@ -22,10 +23,10 @@ namespace {
 using engine::Vector3;
 
 // A character of two elements, one stroke each: a bar high up and a bar low down.
-class RadicalActivityTest : public Lesson::testing::KitTest {
+class RadicalActivityTest : public testing::DragKitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
+        DragKitTest::SetUp();
         const std::string top = R"("M 200 700 L 820 700 L 820 820 L 200 820 Z")";
         const std::string low = R"("M 200 150 L 820 150 L 820 270 L 200 270 Z")";
         const std::string medians = R"([{"Medians":[{"x":212,"y":760},{"x":812,"y":760}]},{"Medians":[{"x":212,"y":210},{"x":812,"y":210}]}])";
@@ -89,15 +90,6 @@ protected:
         return area->transform()->position() + Vector3{offset.x, offset.y, 0};
     }
 
-    void DragTo(Vector3 from, Vector3 to) {
-        Down(0, from);
-        Step();
-        Move(0, to);
-        // Copies drag at the default speed.
-        RunFor(0.6f);
-        Up(0);
-        Step();
-    }
 
     RadicalActivity* activity = nullptr;
 };

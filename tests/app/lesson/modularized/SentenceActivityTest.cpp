@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../KitFixture.h"
+#include "DragKitTest.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/lesson/modularized/SentenceActivity.h"
 #include "app/lesson/modularized/SentenceArea.h"
@@ -122,10 +123,10 @@ namespace {
 
 // A page as the content makes it: templates that never woke, a sentence text, blanks over it and
 // the cards below.
-class SentencePageTest : public Lesson::testing::KitTest {
+class SentencePageTest : public testing::DragKitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
+        DragKitTest::SetUp();
         page = engine::GameObject::Create("SentencePage")->AddComponent<SentenceActivity>();
         page->playReward = false;
         auto* text = engine::GameObject::Create("Sentence", page->transform());
@@ -154,14 +155,6 @@ protected:
         page->itemReference->character = glyph;
     }
 
-    void DragTo(engine::Vector3 from, engine::Vector3 to) {
-        Down(0, from);
-        Step();
-        Move(0, to);
-        RunFor(0.6f);
-        Up(0);
-        Step();
-    }
 
     SentenceActivity* page = nullptr;
 };

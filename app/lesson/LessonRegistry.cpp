@@ -7,6 +7,8 @@
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/activities/MiniPage.h"
+#include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
@@ -136,6 +138,8 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
+    TypeRegistry::Register<MiniPage>("MiniPage");
+    TypeRegistry::Register<MiniReadActivity>("MiniReadActivity");
     TypeRegistry::Register<TapCollider>("TapCollider");
     TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");

@@ -1859,11 +1859,13 @@ namespace {
 
 // The modularized lesson of the sample, headless on the stepped clock with its touch script: the
 // main flow's board shows the lesson's two characters as books; each tapped book runs that
-// character's sub flow behind the loading screen, which marks it learnt, and the board comes back
-// until both are chosen; the board's end ends the lesson, learned with its task.
+// character's sub flow behind the loading screen (its radical step, which has nothing to build for
+// these one-part characters, and its book of sentences, whose blanks the script's drags fill),
+// which marks it learnt, and the board comes back until both are chosen; the board's end ends the
+// lesson, learned with its task.
 TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 29, 75, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    const std::string err = RunServedLesson(data, 29, 90, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
     std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
     ASSERT_NE(start, std::string::npos) << err;
     start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
@@ -1877,6 +1879,25 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
                  "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                  "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
                  "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 "quillora: GeneralInteractActivity: Radical " + text + " has no elements to place"}) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+        // The book of its sentences: each page is filled by the script's drags, the last one
+        // ends with the big reward and marks the character.
+        const std::vector<std::string> sentences = id == 1 ? std::vector<std::string>{"我有一本书。", "一只小鸟飞来了。"}
+                                                           : std::vector<std::string>{"二月里花开了。"};
+        for (std::size_t page = 0; page < sentences.size(); ++page) {
+            const std::string name = "quillora: GeneralInteractActivity: SentencePage(" + std::to_string(page + 1) + ") ";
+            const bool lastPage = page + 1 == sentences.size();
+            for (const std::string& line : std::vector<std::string>{name + "sentence " + sentences[page] + ", 1 to fill, 2 cards",
+                                                                     name + "cards ready", name + "drop of Card(" + text + ") on Blank(" + text + "): Success",
+                                                                     name + (lastPage ? "ends the book with the big reward" : "turns the page")}) {
+                at = err.find(line, at);
+                ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+            }
+        }
+        for (const std::string& line : std::vector<std::string>{
                  "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
                  "quillora: LessonModularizedSector: on sub flow finish"}) {
             at = err.find(line, at);

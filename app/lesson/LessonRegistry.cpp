@@ -8,6 +8,7 @@
 #include "app/lesson/LessonFrameRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
+#include "app/lesson/activities/ActivityFamiliesRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -143,6 +144,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
+    ActivityFamiliesRegistry::RegisterTypes();
 }
 
 namespace {

@@ -15,7 +15,7 @@ enum Ids {
     Bee = 310, BeeItem, Flower, FlowerPetals,
     WritePosition = 320, StrokeFirst, StrokeSecond,
     MatchManager = 330, CardFirst, CardSecond, CardThird, BlankFirst, BlankSecond, PointFirst, PointSecond, Splasher,
-    CandyHolder = 345
+    CandyHolder = 345, SentenceBoard
 };
 
 Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
@@ -64,8 +64,7 @@ Json RotateStep() {
 
 // Two pictures explained one after the other; a tap anywhere answers the one shown.
 Json ExplainStep() {
-    Json board = {{"id", ExplainBoard},
-                  {"name", "TapAnywhere"},
+    Json board = {{"name", "TapAnywhere"},
                   {"transform", At(0, 0, 1)},
                   {"components", Json::array({Typed("BoxCollider2D", {{"_size", {16, 10}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, ExplainBoard)})}};
     const std::string pencil = R"(<path d="M 20 80 L 30 56 L 70 16 L 84 30 L 44 70 Z" fill="#f2a65a" stroke="#7a4a1c" stroke-width="4"/>)";
@@ -149,7 +148,7 @@ Json SentenceStep() {
         children.push_back({{"name", fmt::format("Blank{}", i + 1)},
                             {"transform", At(ContentFamilies::BlankX[i], ContentFamilies::BlankY)},
                             {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 2.0}}}, i == 0 ? BlankFirst : BlankSecond)})},
-                            {"children", Json::array({{{"name", "Gap"}, {"components", Json::array({Svg(blank, 100, 1.8f, 40)})}},
+                            {"children", Json::array({{{"name", "Gap"}, {"components", Json::array({Svg(blank, 100, 1.8f, -4)})}},
                                                       {{"id", point}, {"name", "Point"}, {"transform", At(0, 0, -0.2f)}}})}});
     }
     children.push_back({{"name", "Sentence"}, {"transform", At(0, 3.0f)},
@@ -159,7 +158,7 @@ Json SentenceStep() {
                             {"transform", At(ContentFamilies::CardX[i], ContentFamilies::CardY, -0.3f)},
                             {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Typed("TBRaycastReceiver"),
                                                         Typed("TBDrag2D", {{"dragOnPlane", true}}, cards[i])})},
-                            {"children", Json::array({{{"name", "Face"}, {"components", Json::array({Svg(card, 100, 1.7f, 50)})}},
+                            {"children", Json::array({{{"name", "Face"}, {"components", Json::array({Svg(card, 100, 1.7f, -3)})}},
                                                       Text(words[i], 0.12f)})}});
     }
     Json candies = Json::array();
@@ -173,9 +172,12 @@ Json SentenceStep() {
                                               {"DropAreaList", {BlankFirst, BlankSecond}},
                                               {"AttachToPos", {PointFirst, PointSecond}}},
                          MatchManager);
+    // Shown only while the game runs.
+    Json board = {{"id", SentenceBoard}, {"name", "SentenceBoard"}, {"children", children}};
     return {{"name", "WordsIntoTheSentence"},
-            {"components", Json::array({manager, Typed("WordIntoSentence1", {{"DragManager", MatchManager}, {"Splasher", Splasher}})})},
-            {"children", children}};
+            {"components", Json::array({manager, Typed("WordIntoSentence1", {{"visual", SentenceBoard}, {"DragManager", MatchManager},
+                                                                             {"Splasher", Splasher}})})},
+            {"children", Json::array({board})}};
 }
 
 }  // namespace

@@ -174,26 +174,30 @@ void DragWriteActivity::Initialize() {
     _writingDictionary.clear();
     _prepared = false;
     for (auto& config : writings) config._alive = _alive;
-    _initCoroutine = DelayInvoker::Instance()->StartCoroutine(InitWritings());
+    PrepareNext(0);
 }
 
-engine::Routine DragWriteActivity::InitWritings() {
-    engine::Ref<DragWriteActivity> self(this);
+void DragWriteActivity::PrepareNext(std::size_t index) {
+    if (index >= writings.size()) {
+        _initCoroutine = {};
+        _prepared = true;
+        if (_startWhenPrepared) {
+            _startWhenPrepared = false;
+            TryStartNextWriting();
+        }
+        return;
+    }
+    // One config at a time, each a routine of its own on the shared object, which goes on while
+    // this object is hidden; it holds only the activity's liveness.
+    std::shared_ptr<bool> alive = _alive;
     const bool strokeVoices = writingType != WriteCharacterLesson::WritingType::Special;
-    for (std::size_t i = 0; i < writings.size(); ++i) {
-        co_await writings[i].Setup(transform(), character.VisualAsset, strokeVoices, [self, i](SVGCharacterWriting* writing) {
-            if (!self) return;
-            self->_characterWritings[i] = writing;
-            if (writing) self->_writingDictionary[writing] = static_cast<int>(i);
-        });
-        if (!self) co_return;
-    }
-    _initCoroutine = {};
-    _prepared = true;
-    if (_startWhenPrepared) {
-        _startWhenPrepared = false;
-        TryStartNextWriting();
-    }
+    _initCoroutine = DelayInvoker::Instance()->StartCoroutine(
+        writings[index].Setup(transform(), character.VisualAsset, strokeVoices, [this, alive, index](SVGCharacterWriting* writing) {
+            if (!*alive) return;
+            _characterWritings[index] = writing;
+            if (writing) _writingDictionary[writing] = static_cast<int>(index);
+            PrepareNext(index + 1);
+        }));
 }
 
 void DragWriteActivity::DoStart() {
@@ -227,9 +231,9 @@ DragWriteActivity::CharacterWritingConfigs* DragWriteActivity::LastStarted() {
 void DragWriteActivity::TryStartNextWriting() {
     if (!_running) return;
     if (_currentIndex >= static_cast<int>(writings.size())) {
-        engine::Ref<DragWriteActivity> self(this);
-        DoFinishSpecialLogic([self] {
-            if (self) DelayInvoker::Instance()->StartCoroutine(self->OnWritingFinish());
+        std::shared_ptr<bool> alive = _alive;
+        DoFinishSpecialLogic([this, alive] {
+            if (*alive) DelayInvoker::Instance()->StartCoroutine(OnWritingFinish());
         });
         return;
     }
@@ -243,10 +247,11 @@ void DragWriteActivity::TryStartNextWriting() {
         OnCharacterFinish();
         return;
     }
-    engine::Ref<DragWriteActivity> self(this);
-    writing->DoStart([self](int stroke) { if (self) self->OnStrokeFinishing(stroke); },
-                     [self](int stroke) { if (self) self->OnStrokeFinished(stroke); },
-                     [self] { if (self) self->OnCharacterFinish(); });
+    // The writing keeps these; they hold no reference that could outlive the activity's teardown.
+    std::shared_ptr<bool> alive = _alive;
+    writing->DoStart([this, alive](int stroke) { if (*alive) OnStrokeFinishing(stroke); },
+                     [this, alive](int stroke) { if (*alive) OnStrokeFinished(stroke); },
+                     [this, alive] { if (*alive) OnCharacterFinish(); });
 }
 
 void DragWriteActivity::OnStrokeFinishing(int strokeIndex) {
@@ -278,9 +283,9 @@ void DragWriteActivity::DoFinishSpecialLogic(std::function<void()> continuation)
 }
 
 engine::Routine DragWriteActivity::OnWritingFinish() {
-    engine::Ref<DragWriteActivity> self(this);
+    std::shared_ptr<bool> alive = _alive;
     co_await engine::NextFrame();
-    if (!self || !_running) co_return;
+    if (!*alive || !_running) co_return;
     LessonUtils* utils = utilsHolder ? utilsHolder->Utils() : nullptr;
     if (utils) {
         utils->PlayReward(LessonUtils::RewardFXType::Big, nullptr);
@@ -297,7 +302,7 @@ engine::Routine DragWriteActivity::OnWritingFinish() {
     } else {
         co_await engine::WaitForSeconds(0.2f);
     }
-    if (!self || !_running) co_return;
+    if (!*alive || !_running) co_return;
     if (!writings.empty()) HideWritingAssets();
     DoFinish();
 }

@@ -94,7 +94,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine InitWritings();
+    // Builds the writing of config `index`, then the next.
+    void PrepareNext(std::size_t index);
     void TryStartNextWriting();
     void OnStrokeFinishing(int strokeIndex);
     void OnStrokeFinished(int strokeIndex);

@@ -17,9 +17,6 @@ class DragMatchTest : public testing::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        table = engine::GameObject::Create("table");
-        table->transform()->SetPosition({0, 0, 1});
-        table->AddComponent<engine::BoxCollider2D>()->SetSize({100, 100});
         manager = engine::GameObject::Create("Match")->AddComponent<DragMatchManager>();
         for (int i = 0; i < 3; ++i) Card("Card" + std::to_string(i), {-4.0f + 4.0f * i, -3, 0});
         for (int i = 0; i < 2; ++i) Area("Area" + std::to_string(i), {-3.0f + 6.0f * i, 3, 0});
@@ -30,17 +27,7 @@ protected:
         manager->OnAllDone.Add([this] { heard.push_back("all done"); });
     }
 
-    void Card(const std::string& name, Vector3 at) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetPosition(at);
-        go->AddComponent<engine::BoxCollider2D>();
-        go->AddComponent<TBCommon::TBRaycastReceiver>();
-        TBCommon::TBDragSettings settings;
-        settings.moveSpeed = 100;
-        auto* drag = go->AddComponent<TBCommon::TBDrag2D>(settings);
-        drag->dragAreaController.AddDragCollider(table->GetComponent<engine::BoxCollider2D>());
-        manager->DragList.push_back(drag);
-    }
+    void Card(const std::string& name, Vector3 at) { manager->DragList.push_back(DragOnTable(name, at)); }
 
     void Area(const std::string& name, Vector3 at) {
         auto* go = engine::GameObject::Create(name);
@@ -66,7 +53,6 @@ protected:
 
     Vector3 At(int card) const { return manager->DragList[static_cast<std::size_t>(card)]->transform()->position(); }
 
-    engine::GameObject* table = nullptr;
     DragMatchManager* manager = nullptr;
 };
 

@@ -32,25 +32,12 @@ class HoverActivityTest : public testing::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        table = engine::GameObject::Create("table");
-        table->transform()->SetPosition({0, 0, 1});
-        table->AddComponent<engine::BoxCollider2D>()->SetSize({100, 100});
         activity = engine::GameObject::Create("Hover")->AddComponent<HoverActivity>();
         activity->rewardType = LessonUtils::RewardFXType::Middle;
         activity->HideItemAfterFinish = false;
     }
 
-    HoverItem* Item(const std::string& name, Vector3 at) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetPosition(at);
-        go->AddComponent<engine::BoxCollider2D>();
-        go->AddComponent<TBCommon::TBRaycastReceiver>();
-        TBCommon::TBDragSettings settings;
-        settings.moveSpeed = 100;
-        auto* drag = go->AddComponent<TBCommon::TBDrag2D>(settings);
-        drag->dragAreaController.AddDragCollider(table->GetComponent<engine::BoxCollider2D>());
-        return go->AddComponent<HoverItem>();
-    }
+    HoverItem* Item(const std::string& name, Vector3 at) { return DragOnTable(name, at)->gameObject()->AddComponent<HoverItem>(); }
 
     HoverArea* Area(const std::string& name, Vector3 at, std::vector<HoverItem*> allowed) {
         auto* go = engine::GameObject::Create(name);
@@ -86,7 +73,6 @@ protected:
 
     bool Finished() const { return static_cast<const Core::Activity*>(activity)->State() == Core::Activity::ActivityState::Finished; }
 
-    engine::GameObject* table = nullptr;
     HoverActivity* activity = nullptr;
     std::vector<float> starts;
 };

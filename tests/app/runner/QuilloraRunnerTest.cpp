@@ -1917,7 +1917,7 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
 // sentence before the candies fall; each step finishes once, in that order.
 TEST_F(QuilloraRunnerTest, LessonFivesFirstSectorPlaysTheLaterActivityFamiliesToTheirEnds) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 5, 75,
+    const std::string err = RunServedLesson(data, 5, 56,
                                             {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-families.txt"});
     std::size_t at = 0;
     for (const std::string line : {"quillora: activity TurnTheWheel (GeneralRotateActivity) started",

@@ -10,6 +10,7 @@
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
+#include "app/lesson/activities/ActivityFamiliesRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -147,6 +148,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
+    ActivityFamiliesRegistry::RegisterTypes();
 }
 
 namespace {

@@ -16,7 +16,7 @@ struct ContentLegacyWriting {
     static constexpr Stroke Strokes[] = {{"横", -2.2f, 1.8f, 2.2f, 1.8f}, {"竖", -0.3f, 1.8f, -0.3f, -2.6f}, {"点", 0.3f, 0.5f, 1.1f, -0.3f}};
     static constexpr float TubeWidth = 0.45f;
     // The lesson whose first sector writes it, right after the sector's first look at the board.
-    static bool HasLegacyWriting(int lessonIndex) { return lessonIndex == 4; }
+    static bool HasLegacyWriting(int lessonIndex) { return lessonIndex == 5; }
 
     static Json Step();
 };

@@ -4,6 +4,7 @@
 #include "ContentBackgrounds.h"
 #include "ContentFlipBooks.h"
 #include "ContentHubDecorations.h"
+#include "ContentFamilies.h"
 #include "ContentFraming.h"
 #include "ContentLegacyWriting.h"
 #include "ContentLessonScene.h"
@@ -140,7 +141,7 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
                        bool intro = false, bool ending = false, bool star = false, bool drawing = false,
-                       bool legacyWriting = false) {
+                       bool legacyWriting = false, bool families = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -166,6 +167,12 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
         if (legacyWriting) {
             auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
             children.insert(at == children.end() ? at : at + 1, ContentLegacyWriting::Step());
+        }
+        // The later families right after the board's first look, in their order of play.
+        if (families) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            const Json steps = ContentFamilies::Steps();
+            children.insert(at == children.end() ? at : at + 1, steps.begin(), steps.end());
         }
         if (ending) {
             children.push_back(ContentFraming::EndingStep());
@@ -287,7 +294,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                                                     pictures, framed && s == 0, framed && s + 1 == characters.size(),
                                                     info.LessonIndex >= ContentFlipBooks::FirstLesson,
                                                     ContentPainting::HasDrawing(info.LessonIndex) && s == 0,
-                                                    ContentLegacyWriting::HasLegacyWriting(info.LessonIndex) && s == 0),
+                                                    ContentLegacyWriting::HasLegacyWriting(info.LessonIndex) && s == 0,
+                                                    ContentFamilies::HasFamilies(info.LessonIndex) && s == 0),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::LessonModularized) {

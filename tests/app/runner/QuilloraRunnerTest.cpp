@@ -1935,10 +1935,10 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
     EXPECT_EQ(rewards, 1u);
 }
 
-TEST_F(QuilloraRunnerTest, LessonFivesHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
+TEST_F(QuilloraRunnerTest, LessonSixsHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
     const auto data = root / "data";
     const std::string err =
-        RunServedLesson(data, 5, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-legacy-writing.txt"});
+        RunServedLesson(data, 6, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-legacy-writing.txt"});
     const std::size_t started = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) started");
     ASSERT_NE(started, std::string::npos) << err;
     const std::size_t finished = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) finished", started);
@@ -1950,4 +1950,37 @@ TEST_F(QuilloraRunnerTest, LessonFivesHandMadeCharacterIsTracedStrokeByStrokeToI
         ++sounds;
     EXPECT_EQ(sounds, 3u);
     EXPECT_NE(err.find("quillora: activity Intro (TriggerActivity) started", finished), std::string::npos) << "the sector goes on";
+}
+
+// Lesson 5's first sector plays the later activity families in turn with its touch script: the
+// wheel turned to its end, the explanations tapped through, the bee held over the flower until
+// it is full, 十 written by dragging a dot along each stroke, and the two words dragged into the
+// sentence before the candies fall; each step finishes once, in that order.
+TEST_F(QuilloraRunnerTest, LessonFivesFirstSectorPlaysTheLaterActivityFamiliesToTheirEnds) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 5, 56,
+                                            {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-families.txt"});
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: activity TurnTheWheel (GeneralRotateActivity) started",
+                                   "quillora: GeneralInteractActivity: TurnTheWheel turned Wheel to its end",
+                                   "quillora: activity TurnTheWheel (GeneralRotateActivity) finished",
+                                   "quillora: TapExplainActivity: ExplainPictures explains 2 of 2",
+                                   "quillora: activity ExplainPictures (TapExplainActivity) finished",
+                                   "quillora: GeneralInteractActivity: FeedTheFlower Flower is full",
+                                   "quillora: activity FeedTheFlower (HoverActivity) finished",
+                                   "quillora: DragWriteActivity: DragTheStrokes stroke 1 written",
+                                   "quillora: DragWriteActivity: DragTheStrokes stroke 2 written",
+                                   "quillora: activity DragTheStrokes (DragWriteActivity) finished",
+                                   "quillora: WordIntoSentence1: WordsIntoTheSentence pairs a word",
+                                   "quillora: WordIntoSentence1: WordsIntoTheSentence has every word in place",
+                                   "quillora: activity WordsIntoTheSentence (WordIntoSentence1) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    for (const char* step : {"TurnTheWheel (GeneralRotateActivity) finished", "DragTheStrokes (DragWriteActivity) finished",
+                             "WordsIntoTheSentence (WordIntoSentence1) finished"}) {
+        std::size_t count = 0;
+        for (std::size_t p = err.find(step); p != std::string::npos; p = err.find(step, p + 1)) ++count;
+        EXPECT_EQ(count, 1u) << step;
+    }
 }

@@ -1764,7 +1764,7 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 // proficiency change the game reported.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "100", "--screen", "1280x800",
                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
                                      "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
                                      std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
@@ -1784,7 +1784,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
                              "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
                              "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank ", "quillora: hub: MiniGame opened at ",
                              "quillora: minigame: MiniGameMenu: after the game, right: ", "quillora: minigame: MiniGameMenu: result page shown",
-                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)"}) {
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "quillora: minigame: MiniGameMenu: result page closed"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }

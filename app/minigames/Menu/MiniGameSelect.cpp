@@ -15,9 +15,11 @@
 #include "app/minigames/MiniGameLog.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/shell/DownloadContents/CardsAccessibilityChecker.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/DownloadContents/RemoteContentUI.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/LoaderHelper.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UIBuilder.h"
@@ -52,16 +54,16 @@ MiniGameSelection* MakeCard(engine::Transform* parent, const MiniGameSelectScrip
     selection->PaperSVG = card.AddImage(PaperColor(game.GameType));
     selection->Tapper = card.Add<engine::ui::Button>();
     selection->Tapper->SetTargetGraphic(selection->PaperSVG.get());
-    UINode picture = card.Child("Content").Anchors({0.08f, 0.34f}, {0.92f, 0.94f});
+    UINode picture = card.Child("Content").Anchors({0.08f, 0.34f}, {0.92f, 0.94f}).Size({0.0f, 0.0f});
     selection->ContentSVG = picture.AddImage(Color(1.0f, 0.98f, 0.92f, 1.0f));
     selection->ContentSVG->SetRaycastTarget(false);
     // The game's first character stands in for its picture.
     auto* glyph = picture.Child("Glyph").Stretch().AddText(game.ChineseName.substr(0, std::min<size_t>(3, game.ChineseName.size())), 96);
     glyph->SetColor(Ink);
     glyph->SetRaycastTarget(false);
-    selection->GameNameText = card.Child("GameName").Anchors({0.0f, 0.14f}, {1.0f, 0.34f}).AddText("", 40);
+    selection->GameNameText = card.Child("GameName").Anchors({0.0f, 0.15f}, {1.0f, 0.34f}).Size({0.0f, 0.0f}).AddText("", 40);
     selection->GameNameText->SetRaycastTarget(false);
-    UINode lock = card.Child("UnlockStar").Anchors({0.04f, 0.01f}, {0.96f, 0.15f});
+    UINode lock = card.Child("UnlockStar").Anchors({0.03f, 0.02f}, {0.97f, 0.15f}).Size({0.0f, 0.0f});
     auto* star = lock.Add<UnlockStar>();
     UINode prompt = lock.Child("Prompt").Stretch();
     prompt.AddImage(Color(1.0f, 0.97f, 0.9f, 1.0f))->SetRaycastTarget(false);
@@ -126,9 +128,16 @@ void MiniGameSelect::initList() {
         transforms.push_back(card->transform());
     }
     const engine::Vector3 centre = _gameItemParent->position();
-    cardsMenu = std::make_unique<ScrollCardsMenu>(transforms, engine::Vector2{centre.x, centre.y});
+    // The cards are seen by the camera of the canvas they are on, on its plane.
+    auto* canvas = _gameItemParent->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    cardsMenu = std::make_unique<ScrollCardsMenu>(transforms, engine::Vector2{centre.x, centre.y}, canvas ? canvas->rootCanvas()->worldCamera() : nullptr, centre.z);
     cardsMenu->onTouchingEvent = [self](TBCommon::TBTouch* touch) {
         if (self && touch) self->_dragDistance += std::fabs(touch->deltaPosition.x) + std::fabs(touch->deltaPosition.y);
+    };
+    cardsMenu->onTouchingUpEvent = [self](TBCommon::TBTouch*) {
+        if (!self) return;
+        if (self->_dragDistance > TapSlop) self->_dragReleasedFrame = engine::Time::frameCount();
+        self->_dragDistance = 0.0f;
     };
     cardsMenu->SetCardInterval(CardInterval, CenterScale, ScaleDistance, 0);
 }
@@ -172,8 +181,8 @@ void MiniGameSelect::HandleOnRemoteContentsUpdate() { UpdateDownloadIconState();
 
 void MiniGameSelect::OnClick(MiniGameSelection* card) {
     if (!card || !enableInteracte) return;
-    // A drag across the carousel that ends on a card is no tap.
-    if (_dragDistance > TapSlop) return;
+    // A drag across the carousel that ends on a card is no tap: its click comes with the release.
+    if (_dragDistance > TapSlop || engine::Time::frameCount() - _dragReleasedFrame <= 1) return;
     const MiniGameType type = card->GameData.GameType;
     const bool unlocked = std::find(unlockedList.begin(), unlockedList.end(), type) != unlockedList.end();
     QLAnalytics::LogEvent("MiniGameSelect", {{"GameName", ToString(type)}, {"Unlocked", unlocked ? "True" : "False"}});
@@ -215,6 +224,11 @@ void MiniGameSelect::LoadMiniGame(MiniGameSelection* card) {
             Common::LoaderHelper::LoadScene(Common::SceneName::MiniGame);
         });
     };
+    // A game that ships with the app needs no pack: asking would fetch other games' content first.
+    if (Common::RemotePackageHelper::IsMiniGameInIPA(type)) {
+        answered(true);
+        return;
+    }
     const Cards::CardsAccessibilityChecker checker;
     if (type == MiniGameType::IceCream) checker.Check(Cards::CardsAccessibilityChecker::CheckType::Character, answered, 1);
     else checker.Check(Cards::CardsAccessibilityChecker::CheckType::MiniGame, answered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,7 @@ private:
 
     bool _listening = false;
     float _dragDistance = 0.0f;
+    int _dragReleasedFrame = -10;
 
     ENGINE_FIELDS(Visual, title, _gameItemParent)
 };

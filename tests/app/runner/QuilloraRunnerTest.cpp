@@ -1764,9 +1764,9 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 // proficiency change the game reported.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "100", "--screen", "1280x800",
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "105", "--screen", "1280x800",
                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
-                                     "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+                                     "LessonButton,StartLessonButton,MiniGameButton", "--touch-script",
                                      std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
     for (const char* at : {"25", "32", "39", "46", "53"}) {
         args.push_back("--console");

@@ -4,16 +4,17 @@
 
 namespace TB::QL::MainHub {
 
-engine::Routine MiniGameModule::Setup(std::function<void()> /*onRequireToClose*/) {
-    if (menu) {
-        menu->Setup();
-        // Each card's "new" mark carries the game's badge.
-        if (menu->miniGameSelect)
-            for (auto& card : menu->miniGameSelect->selectionList)
-                if (card && card->badgeView && !card->badgeView->GetComponent<BadgeView>())
-                    card->badgeView->AddComponent<BadgeView>()->BadgeId = card->BadgeId;
-    }
-    co_await engine::NextFrame();
+engine::Routine MiniGameModule::Setup(std::function<void()> /*onRequireToClose*/) { co_await engine::NextFrame(); }
+
+void MiniGameModule::SetupMenu() {
+    if (_menuSetUp || !menu) return;
+    _menuSetUp = true;
+    menu->Setup();
+    // Each card's "new" mark carries the game's badge.
+    if (menu->miniGameSelect)
+        for (auto& card : menu->miniGameSelect->selectionList)
+            if (card && card->badgeView && !card->badgeView->GetComponent<BadgeView>())
+                card->badgeView->AddComponent<BadgeView>()->BadgeId = card->BadgeId;
 }
 
 void MiniGameModule::DoStartLogic(std::function<void(bool)> callback) {
@@ -21,6 +22,8 @@ void MiniGameModule::DoStartLogic(std::function<void(bool)> callback) {
         if (callback) callback(false);
         return;
     }
+    // The menu's cards are made the first time the child opens it.
+    SetupMenu();
     engine::Ref<MiniGameModule> self(this);
     menu->DoStartLogic([self, callback](bool opened) {
         if (callback) callback(opened);

@@ -50,6 +50,7 @@ MiniGameMenu* MiniGameMenu::Place(const UINode& canvas) {
     auto* menu = visual.Add<MiniGameMenu>();
     auto* select = visual.Add<MiniGameSelect>();
     select->Visual = visual.gameObject();
+    select->cardsSortingOrder = CardsSortingOrder;
     LoadContentRecord(LogTag, MiniGameSelectScriptObject::AssetPath, select->SelectionData);
     UINode title = visual.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -130.0f}).Size({800.0f, 120.0f});
     title.AddText("小游戏", 84)->SetColor(Ink);
@@ -187,14 +188,7 @@ void MiniGameMenu::Unblock() {
 
 void MiniGameMenu::LateUpdate() {
     // The carousel sorts its cards by their sorting groups; each card draws on its own canvas.
-    if (!miniGameSelect) return;
-    for (auto& card : miniGameSelect->selectionList) {
-        if (!card) continue;
-        auto* canvas = card->gameObject()->GetComponent<engine::ui::Canvas>();
-        auto* group = card->gameObject()->GetComponent<engine::SortingGroup>();
-        if (canvas && group && canvas->sortingOrder() != CardsSortingOrder + group->sortingOrder())
-            canvas->SetSortingOrder(CardsSortingOrder + group->sortingOrder());
-    }
+    if (miniGameSelect) miniGameSelect->SyncCardOrders();
 }
 
 void MiniGameMenu::OnDestroy() { Unblock(); }

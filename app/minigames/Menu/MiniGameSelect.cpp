@@ -140,6 +140,17 @@ void MiniGameSelect::initList() {
         self->_dragDistance = 0.0f;
     };
     cardsMenu->SetCardInterval(CardInterval, CenterScale, ScaleDistance, 0);
+    SyncCardOrders();
+}
+
+void MiniGameSelect::SyncCardOrders() {
+    for (auto& card : selectionList) {
+        if (!card) continue;
+        auto* canvas = card->gameObject()->GetComponent<engine::ui::Canvas>();
+        auto* group = card->gameObject()->GetComponent<engine::SortingGroup>();
+        const int order = cardsSortingOrder + (group ? group->sortingOrder() : 0);
+        if (canvas && canvas->sortingOrder() != order) canvas->SetSortingOrder(order);
+    }
 }
 
 void MiniGameSelect::HandleOnTouchDown(TBCommon::TBTouch* /*touch*/) { _dragDistance = 0.0f; }

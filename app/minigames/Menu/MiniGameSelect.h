@@ -47,6 +47,8 @@ public:
     bool enableInteracte = false;
     std::vector<MiniGameType> unlockedList;
     std::vector<MiniGameSelectScriptObject::Game> sortedGameList;
+    // The canvas order of the cards' layer: each card draws at it plus its carousel order.
+    int cardsSortingOrder = 0;
     // Where a checked game goes; by default the mini-game scene.
     std::function<void(MiniGameType)> playGame;
 
@@ -62,6 +64,8 @@ public:
     void OnClick(MiniGameSelection* card);
     void HandleOnProgressUpdate(GameStateUpdateReason reason);
     void HandleOnRemoteContentsUpdate();
+    // Each card's canvas follows its carousel order.
+    void SyncCardOrders();
 
 protected:
     void OnDestroy() override;

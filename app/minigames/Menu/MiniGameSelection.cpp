@@ -10,7 +10,7 @@ using engine::Color;
 namespace {
 
 const Color NameInk(0.16f, 0.16f, 0.2f, 1.0f);
-const Color NameGrey(0.5f, 0.5f, 0.5f, 1.0f);
+const Color NameGrey(0.36f, 0.36f, 0.36f, 1.0f);
 
 Color Drained(const Color& c) {
     const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;

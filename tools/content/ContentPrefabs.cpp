@@ -393,6 +393,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         made.files["Resources/" + game.path + ".prefab.json"] = game.text;
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
+    const auto practice = ContentMiniGames::Practice();
+    made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;
         builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});

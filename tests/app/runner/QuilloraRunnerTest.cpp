@@ -1767,9 +1767,9 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 // proficiency change the game reported.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "105", "--screen", "1280x800",
                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
-                                     "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+                                     "LessonButton,StartLessonButton,MiniGameButton", "--touch-script",
                                      std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
     for (const char* at : {"25", "32", "39", "46", "53"}) {
         args.push_back("--console");
@@ -1787,7 +1787,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
                              "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
                              "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank ", "quillora: hub: MiniGame opened at ",
                              "quillora: minigame: MiniGameMenu: after the game, right: ", "quillora: minigame: MiniGameMenu: result page shown",
-                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)"}) {
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "quillora: minigame: MiniGameMenu: result page closed"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }

@@ -1935,10 +1935,10 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
     EXPECT_EQ(rewards, 1u);
 }
 
-TEST_F(QuilloraRunnerTest, LessonSixsHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
+TEST_F(QuilloraRunnerTest, LessonEightsHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
     const auto data = root / "data";
     const std::string err =
-        RunServedLesson(data, 6, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-legacy-writing.txt"});
+        RunServedLesson(data, 8, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-8-legacy-writing.txt"});
     const std::size_t started = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) started");
     ASSERT_NE(started, std::string::npos) << err;
     const std::size_t finished = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) finished", started);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -720,6 +722,34 @@ TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
     ::testing::internal::GetCapturedStdout();
 }
 
+// Runs the app in a child of this process and answers its exit code, with what it wrote to
+// stderr in `err`. The window library and the fifty libraries it maps then never enter this
+// process, whose leak check at exit trips over their dynamic thread storage (the checker's own
+// crash, not a leak); the child leaves with _exit, before any such check.
+int RunInChild(const std::function<int()>& run, std::string& err) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);  // a child that hangs is killed, and the code below says so
+        ::dup2(ends[1], STDERR_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        const int code = run();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    ::close(ends[1]);
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) err.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
@@ -728,10 +758,13 @@ TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
     // No display at all, and no display but SDL's fallback to a window nobody would see.
     for (const char* drivers : {"x11", "x11,offscreen"}) {
         setenv("SDL_VIDEODRIVER", drivers, 1);
-        ::testing::internal::CaptureStderr();
-        const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
-                              "--frames", "1", "--log-level", "none", "--window"});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        std::string err;
+        const int code = RunInChild(
+            [&] {
+                return Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                            "1", "--log-level", "none", "--window"});
+            },
+            err);
         EXPECT_EQ(code, 1) << drivers;
         EXPECT_NE(err.find("--window needs a display"), std::string::npos) << drivers << ": " << err;
     }

@@ -21,6 +21,7 @@
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "TBFramework/painting/PaintProperties.h"
 #include "TBFramework/painting/Painting.h"
+#include "TBFramework/painting/PaintingDrawerOnCall.h"
 #include "TBFramework/painting/PaintingDrawerOnDrag.h"
 #include "TBFramework/painting/PaintingDrawerOnTouch.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
@@ -78,6 +79,7 @@ void TBFrameworkRegistry::RegisterTypes() {
     engine::TypeRegistry::Register<Painting::PaintProperties>("PaintProperties");
     engine::TypeRegistry::Register<Painting::PaintingDrawerOnTouch>("PaintingDrawerOnTouch");
     engine::TypeRegistry::Register<Painting::PaintingDrawerOnDrag>("PaintingDrawerOnDrag");
+    engine::TypeRegistry::Register<Painting::PaintingDrawerOnCall>("PaintingDrawerOnCall");
 }
 
 }  // namespace TB::Base

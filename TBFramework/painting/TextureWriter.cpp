@@ -1,6 +1,7 @@
 #include "TBFramework/painting/TextureWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "TBFramework/painting/PaintingUtils.h"
 
@@ -19,8 +20,13 @@ void TextureWriter::Write(std::vector<PaintingModificationData>& modifications,
         const int width = std::clamp(record.BigX - x, 0, _width - x);
         const int height = std::clamp(record.BigY - y, 0, _height - y);
         if (width > 0 && height > 0) {
-            const auto bytes = Utils::GetSubBytes(textureToApply, x, y, width, height, _width);
-            _writer->Write(_info, bytes, x, y, width, height);
+            const size_t row = static_cast<size_t>(width) * 4;
+            _block.resize(row * static_cast<size_t>(height));
+            for (int r = 0; r < height; ++r)
+                std::memcpy(_block.data() + static_cast<size_t>(r) * row,
+                            textureToApply.data() + (static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4,
+                            row);
+            _writer->Write(_info, _block, x, y, width, height);
         }
         record.Reset();
     }

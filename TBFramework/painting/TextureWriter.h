@@ -54,6 +54,8 @@ private:
     std::unique_ptr<IPlatformTextureWriter> _writer;
     int _width;
     int _height;
+    // One block's bytes, kept between uploads so a frame's upload allocates nothing once grown.
+    std::vector<std::uint8_t> _block;
 };
 
 }  // namespace TB::Painting

@@ -12,6 +12,13 @@
 #include "app/activities/SVGCharacterCreator.h"
 #include "app/activities/SVGCharacterWriting.h"
 #include "app/activities/WritingIcon.h"
+#include "app/activities/CharacterWriting.h"
+#include "app/activities/DotFollower.h"
+#include "app/activities/DotTransit.h"
+#include "app/activities/FirstCharacterWriting.h"
+#include "app/activities/PathTriggers.h"
+#include "app/activities/WriteStrokeConfigs.h"
+#include "app/activities/WritingStroke.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -276,6 +283,13 @@ void CharacterRenderUtility::RegisterContentTypes() {
     engine::TypeRegistry::Register<CharacterWritingStroke>("CharacterWritingStroke");
     engine::TypeRegistry::Register<SVGCharacterWriting>("SVGCharacterWriting");
     engine::TypeRegistry::Register<WritingIcon>("WritingIcon");
+    engine::TypeRegistry::Register<CharacterWriting>("CharacterWriting");
+    engine::TypeRegistry::Register<FirstCharacterWriting>("FirstCharacterWriting");
+    engine::TypeRegistry::Register<WritingStroke>("WritingStroke");
+    engine::TypeRegistry::Register<WriteStrokeConfigs>("WriteStrokeConfigs");
+    engine::TypeRegistry::Register<PathTriggers>("PathTriggers");
+    engine::TypeRegistry::Register<DotTransit>("DotTransit");
+    engine::TypeRegistry::Register<DotFollower>("DotFollower");
 }
 
 }  // namespace TB::QL::SVGCharacter

@@ -9,6 +9,7 @@
 #include "app/activities/WritingEffectLoader.h"
 #include "app/activities/WritingIcon.h"
 #include "app/activities/WritingLinks.h"
+#include "app/activities/WritingTouches.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/Camera.h"
@@ -407,24 +408,7 @@ void CharacterWritingStroke::FinishWriting() {
     });
 }
 
-void CharacterWritingStroke::Subscribe(bool subscribe) {
-    using Handler = engine::Delegate<void(TBCommon::TBTouch*)>;
-    static_assert(sizeof(Handler) > 0);
-    if (subscribe == _subscribed) return;
-    _subscribed = subscribe;
-    const auto down = Handler::FromMethod(this, &CharacterWritingStroke::HandleTouchDown);
-    const auto touching = Handler::FromMethod(this, &CharacterWritingStroke::HandleTouching);
-    const auto up = Handler::FromMethod(this, &CharacterWritingStroke::HandleTouchUp);
-    if (subscribe) {
-        TBCommon::TBInput::OnTouchDown.Add(down);
-        TBCommon::TBInput::OnTouching.Add(touching);
-        TBCommon::TBInput::OnTouchUp.Add(up);
-    } else {
-        TBCommon::TBInput::OnTouchDown.Remove(down);
-        TBCommon::TBInput::OnTouching.Remove(touching);
-        TBCommon::TBInput::OnTouchUp.Remove(up);
-    }
-}
+void CharacterWritingStroke::Subscribe(bool subscribe) { SubscribeTouches(this, subscribe, _subscribed); }
 
 void CharacterWritingStroke::StopWriting() {
     Subscribe(false);

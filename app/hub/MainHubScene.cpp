@@ -156,7 +156,7 @@ void MainHubScene::Build() {
     UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
     auto* backCanvas = backLayer.Add<engine::ui::Canvas>();
     backCanvas->SetOverrideSorting(true);
-    backCanvas->SetSortingOrder(MiniGameMenu::SortingOrder + 1);
+    backCanvas->SetSortingOrder(MiniGameMenu::BackButtonSortingOrder);
     backLayer.Add<engine::ui::GraphicRaycaster>();
     hub->backButton = Core::UIBackButton::Place(backLayer);
 

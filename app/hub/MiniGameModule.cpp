@@ -1,27 +1,40 @@
 #include "app/hub/MiniGameModule.h"
 
-#include "app/minigames/MiniGameAccessibilityChecker.h"
+#include "app/hub/BadgeView.h"
 
 namespace TB::QL::MainHub {
 
 engine::Routine MiniGameModule::Setup(std::function<void()> /*onRequireToClose*/) { co_await engine::NextFrame(); }
 
+void MiniGameModule::SetupMenu() {
+    if (_menuSetUp || !menu) return;
+    _menuSetUp = true;
+    menu->Setup();
+    // Each card's "new" mark carries the game's badge.
+    if (menu->miniGameSelect)
+        for (auto& card : menu->miniGameSelect->selectionList)
+            if (card && card->badgeView && !card->badgeView->GetComponent<BadgeView>())
+                card->badgeView->AddComponent<BadgeView>()->BadgeId = card->BadgeId;
+}
+
 void MiniGameModule::DoStartLogic(std::function<void(bool)> callback) {
+    if (!menu) {
+        if (callback) callback(false);
+        return;
+    }
+    // The menu's cards are made the first time the child opens it.
+    SetupMenu();
     engine::Ref<MiniGameModule> self(this);
-    MiniGameAccessibilityChecker::CheckAccessibility([self, callback](bool granted) {
-        if (!self || !granted) {
-            if (callback) callback(false);
-            return;
-        }
-        MiniGameMenu::ShowResults(self->menu ? self->menu->transform() : nullptr);  // on the menu's canvas
-        if (self->menu) self->menu->Show();
-        if (callback) callback(true);
+    menu->DoStartLogic([self, callback](bool opened) {
+        if (callback) callback(opened);
+        // Back from a game: its result page, then its star page, over the menu.
+        if (opened && self && self->menu) self->menu->ShowResults();
     });
 }
 
 void MiniGameModule::DoStopLogic(std::function<void()> finishCallback) {
-    if (menu) menu->Hide();
-    if (finishCallback) finishCallback();
+    if (menu) menu->DoStopLogic(std::move(finishCallback));
+    else if (finishCallback) finishCallback();
 }
 
 }  // namespace TB::QL::MainHub

@@ -20,6 +20,11 @@ public:
 protected:
     void DoStartLogic(std::function<void(bool)> callback) override;
     void DoStopLogic(std::function<void()> finishCallback) override;
+
+private:
+    void SetupMenu();
+
+    bool _menuSetUp = false;
 };
 
 }  // namespace TB::QL::MainHub

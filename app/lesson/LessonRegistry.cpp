@@ -7,7 +7,10 @@
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/activities/MiniPage.h"
+#include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
+#include "app/lesson/activities/ActivityFamiliesRegistry.h"
 #include "app/activities/ActivityLinks.h"
 #include "app/lesson/LessonAdvanceSector.h"
 #include "app/lesson/LessonSector.h"
@@ -136,6 +139,8 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
+    TypeRegistry::Register<MiniPage>("MiniPage");
+    TypeRegistry::Register<MiniReadActivity>("MiniReadActivity");
     TypeRegistry::Register<TapCollider>("TapCollider");
     TypeRegistry::Register<ReadCharacterLesson>("ReadCharacterLesson");
     TypeRegistry::Register<CollectRiceWriting>("CollectRiceWriting");
@@ -143,6 +148,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
+    ActivityFamiliesRegistry::RegisterTypes();
 }
 
 namespace {

@@ -19,9 +19,14 @@ public:
     bool refreshOnAwake = true;
 
     int ViewCount() const { return static_cast<int>(Views.size()); }
-    // Shows view `index` and hides the others; an index out of range shows none. The layer is
-    // the sorting layer of skins that stack; a single-layer skin ignores it.
-    void SetView(int index, int layer = 0);
+    // Shows view `index` and hides the others: an index past the last wraps round, one below 0
+    // shows none. The layer is the sorting layer of skins that stack; a single-layer skin ignores
+    // it. Answers the view shown.
+    engine::GameObject* SetView(int index, int layer = 0);
+    // A view drawn uniformly at random.
+    engine::GameObject* RandomRefreshView();
+    // The views become the object's children, in order.
+    void getAllChild();
     int CurrentIndex() const { return _currentIndex; }
     engine::GameObject* CurrentView() const;
 

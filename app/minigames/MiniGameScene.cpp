@@ -79,13 +79,15 @@ void MiniGameScene::Build() {
     utils->mainCamera = camera;
     auto* holder = root->AddComponent<Lesson::LessonUtilsHolder>();
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", root->transform()),
-                                                 {Core::SceneSounds::UISoundsList, "Sounds/Lists/LessonTaskSounds"}, false);
+                                                 {Core::SceneSounds::UISoundsList, "Sounds/Lists/LessonTaskSounds", "Sounds/Lists/MiniGameSounds"}, false);
     utils->soundPlayer = sounds;
     engine::GameObject::Create("MainUI", root->transform())->AddComponent<Common::MainUI>();
     auto* scene = root->AddComponent<MiniGameScene>();
     scene->_utilHolder = holder;
     scene->_generalSoundPlayer = sounds;
     scene->_returnBtn = Core::UIBackButton::Place(screen.canvas);
+    // Top right of the game's world, clear of the star bar.
+    scene->skipButton = Lesson::UISkipButton::Build(camera->transform(), engine::Vector3{6.9f, 2.9f, 10.0f});
 }
 
 engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
@@ -96,6 +98,7 @@ engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
         _returnBtn->Setup([this] { DoBackLogic(); });
         _returnBtn->ToggleVisual(false, false);
     }
+    if (skipButton) skipButton->gameObject()->SetActive(false);
     if (_utilHolder) _utilHolder->SetUtils(gameObject()->GetComponent<Lesson::LessonUtils>());
 
     auto& manager = MiniGameManager::Instance();
@@ -153,6 +156,16 @@ void MiniGameScene::StartPlayMiniGame() {
         return;
     }
     ctrl->StartMinigame([this] { DoFinishLogic(); });
+    if (skipButton && RuntimeDataManager::CurrentMiniGameContext == MiniGameContext::Review && RuntimeDataManager::CanSkipLessonReview()) {
+        skipButton->gameObject()->SetActive(true);
+        skipButton->Init();
+        engine::Ref<MiniGameScene> self(this);
+        skipButton->SetupOnTap([self](bool confirmed) {
+            if (self && confirmed) self->DoSkipLogic();
+        });
+        skipButton->SetupText(SkipNotice);
+        skipButton->ToggleVisual(true);
+    }
 }
 
 void MiniGameScene::DoFinishLogic() {

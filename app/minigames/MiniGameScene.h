@@ -6,6 +6,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/shell/BaseScene.h"
 #include "app/lesson/LessonUtilsHolder.h"
+#include "app/lesson/UISkipButton.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "engine/core/Fields.h"
@@ -27,6 +28,9 @@ public:
     engine::Ref<Core::UIBackButton> _returnBtn;
     engine::Ref<TBCommon::SoundPlayer> _generalSoundPlayer;
     engine::Ref<Lesson::LessonUtilsHolder> _utilHolder;
+    // Shown only in a review the child may skip; a confirmed second tap ends the run.
+    engine::Ref<Lesson::UISkipButton> skipButton;
+    static constexpr const char* SkipNotice = "再点一次跳过复习";
 
     bool ReadyForInteraction() const override { return _ready; }
     void SetReadyForInteraction(bool ready) override { _ready = ready; }
@@ -54,7 +58,7 @@ private:
     int _miniGameLessonId = 0;
     engine::Ref<Cards::CharacterPracticeManager> _characterPractice;
 
-    ENGINE_FIELDS(_returnBtn, _generalSoundPlayer, _utilHolder)
+    ENGINE_FIELDS(_returnBtn, _generalSoundPlayer, _utilHolder, skipButton)
 };
 
 }  // namespace TB::QL::Minigame

@@ -2,12 +2,19 @@
 
 #include "app/minigames/AnimalSoundHelper.h"
 #include "app/minigames/AttachPointModel.h"
+#include "app/minigames/BlockGame.h"
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/ReloadableTap.h"
+#include "app/minigames/Surfing/ChangeSkinBehaviour.h"
+#include "app/minigames/Surfing/CopySkinBehaviour.h"
+#include "app/minigames/Surfing/GameContent.h"
+#include "app/minigames/Surfing/GameScene.h"
+#include "app/minigames/Surfing/GameStage.h"
+#include "app/minigames/Surfing/SurfingCourse.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
 #include "app/minigames/UI/MainUI.h"
@@ -43,6 +50,13 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::ReloadableTap>("ReloadableTap");
     TypeRegistry::Register<Minigame::CaterpillarSceneCtrl>("CaterpillarSceneCtrl");
     TypeRegistry::Register<Minigame::CaterpillarChoice>("CaterpillarChoice");
+    TypeRegistry::Register<Minigame::BlockGame>("BlockGame");
+    TypeRegistry::Register<Minigame::Surfing::GameStage>("GameStage");
+    TypeRegistry::Register<Minigame::Surfing::GameScene>("GameScene");
+    TypeRegistry::Register<Minigame::Surfing::GameContent>("GameContent");
+    TypeRegistry::Register<Minigame::Surfing::ChangeSkinBehaviour>("ChangeSkinBehaviour");
+    TypeRegistry::Register<Minigame::Surfing::CopySkinBehaviour>("CopySkinBehaviour");
+    TypeRegistry::Register<Minigame::Surfing::SurfingCourse>("SurfingCourse");
 }
 
 }  // namespace TB::QL

@@ -6,6 +6,7 @@
 
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/MiniGameManager.h"
+#include "app/minigames/Practice/CharacterPracticeManager.h"
 
 namespace QuilloraContent {
 namespace {
@@ -156,6 +157,40 @@ std::string CaterpillarTemplate() {
 }
 
 }  // namespace
+
+// The practice before a single character's game: a breath, the character flashed from its strokes
+// large in the middle and spoken, a breath. The practice gives the show its character.
+std::string PracticeTemplate() {
+    enum Ids { Practice = 1, Manager, Sounds, Holder, Show = 11, Glyph };
+    constexpr double GlyphUnits = 1024.0;
+    const auto component = [](const char* type, Json fields = Json::object(), int id = 0) {
+        Json made = {{"type", type}};
+        if (id > 0) made["id"] = id;
+        if (!fields.empty()) made["fields"] = std::move(fields);
+        return made;
+    };
+    const auto object = [](const char* name, Json components, Json children = Json::array()) {
+        Json made = {{"name", name}, {"components", std::move(components)}};
+        if (!children.empty()) made["children"] = std::move(children);
+        return made;
+    };
+    Json glyph = object("Glyph", Json::array({component("SVGCharacterCreator",
+                                                        {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", 30},
+                                                         {"_customScale", 5.0 / GlyphUnits}, {"_autoDisplay", false}},
+                                                        Glyph)}));
+    Json show = object("ShowCharacter", Json::array({component("ShowCharacterBehaviour", {{"SvgCharacter", Glyph}}, Show)}), Json::array({glyph}));
+    Json steps = Json::array({object("Intro", Json::array({component("TriggerActivity", {{"duration", 0.5}})})),
+                              object("MeetCharacter", Json::array({component("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show})),
+                              object("Close", Json::array({component("TriggerActivity", {{"duration", 0.5}})}))});
+    Json fields = {{"_activityManager", Manager}, {"_utilsHolder", Holder}, {"_soundManager", Sounds}};
+    Json root = object("CharacterPractice",
+                       Json::array({component("ActivityManager", {}, Manager), component("ActivitySoundManager", {}, Sounds),
+                                    component("LessonUtilsHolder", {}, Holder), component("CharacterPracticeManager", fields, Practice)}),
+                       steps);
+    return Json({{"root", root}}).dump(2) + "\n";
+}
+
+ContentMiniGames::File ContentMiniGames::Practice() { return {TB::QL::Cards::CharacterPracticeManager::TemplatePath, PracticeTemplate()}; }
 
 std::vector<ContentMiniGames::File> ContentMiniGames::Templates() {
     return {{TB::QL::MiniGameManager::TemplateAddress(TB::QL::MiniGameType::Caterpillar), CaterpillarTemplate()}};

@@ -18,6 +18,8 @@ struct ContentMiniGames {
         std::string text;
     };
     static std::vector<File> Templates();
+    // The practice before a single character's game, a built-in template.
+    static File Practice();
 };
 
 }  // namespace QuilloraContent

@@ -57,18 +57,106 @@ Json LoadingScreen() {
     return Object("LoadingScreen", Json::array({Component("LoadingScreenHelper", fields, Helper)}), Json::array({cover, badge}));
 }
 
-// The sub-flow template: the chosen character flashed from its strokes and spoken (the main
-// activity), then a short close.
+// A text on a picture: `size` world units per line, drawn in front of the pictures.
+Json Label(const std::string& name, float characterSize, Json color, int id = 0) {
+    return Object(name, Json::array({Component("TextMesh", {{"_color", std::move(color)}, {"_characterSize", characterSize}}, id)}));
+}
+
+// A rounded square of `size` world units.
+Json Square(float size, const char* rim, const char* face, int order) {
+    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                                        R"(<rect x="0" y="0" width="100" height="100" rx="14" fill="{}"/>)"
+                                        R"(<rect x="5" y="5" width="90" height="90" rx="11" fill="{}"/></svg>)",
+                                        rim, face);
+    return Picture(svg, 100.0f / size, order);
+}
+
+// The radical step: a piece per element of the character in a row below, an area per element at
+// its place in the character above (the templates, hidden once the activity is prepared).
+Json RadicalStep() {
+    enum Ids { Activity = 100, ItemTemplate, AreaTemplate, AreaPlace, ItemPlace, ItemGlyph, ItemGrid, ItemShow, ItemDrag, ItemVisual, AreaGlyph };
+    Json grid = Object("Grid", Json::array({Square(2.0f, "#d9c7a7", "#fffaf0", -6)}), Json::array(), ItemGrid);
+    Json glyph = Object("Glyph", Json::array({Glyph(2.0f, -4, ItemGlyph)}));
+    Json drag = Object("Drag", Json::array({Component("BoxCollider2D", {{"_size", {2.0, 2.0}}}), Component("TBRaycastReceiver"),
+                                            Component("TBDrag2D", {{"dragOnPlane", true}}), Component("LessonDragItem", {}, ItemDrag)}),
+                       Json::array({glyph}));
+    Json visual = Object("Visual", Json::array(), Json::array({grid, drag}), ItemVisual);
+    Json item = Object("RadicalItem",
+                       Json::array({Component("ShowUIBehaviour", {{"uiVisuals", {ItemVisual}}}, ItemShow),
+                                    Component("RadicalItem", {{"_svgCharacter", ItemGlyph}, {"grid", ItemGrid}, {"showItem", ItemShow}}, ItemTemplate)}),
+                       Json::array({visual}));
+    // Templates never wake: a woken drag would hand its copies a plane they cannot use.
+    item["active"] = false;
+    Json area = Object("RadicalArea",
+                       Json::array({Component("RadicalArea", {{"_svgCharacter", AreaGlyph}}, AreaTemplate)}),
+                       Json::array({Object("Glyph", Json::array({Glyph(4.0f, -5, AreaGlyph)})),
+                                    Object("Collider", Json::array({Component("BoxCollider2D")}))}));
+    Json areaPlace = Object("AreaPosition", Json::array(), Json::array(), AreaPlace);
+    areaPlace["transform"] = {{"position", {0, 1.6, 0}}};
+    Json itemPlace = Object("ItemPosition", Json::array(), Json::array(), ItemPlace);
+    itemPlace["transform"] = {{"position", {0, -2.8, 0}}};
+    Json fields = {{"itemReference", ItemTemplate}, {"areaReference", AreaTemplate}, {"areaPosition", AreaPlace}, {"itemPosition", ItemPlace},
+                   {"playReward", false}};
+    return Object("Radical", Json::array({Component("RadicalActivity", fields, Activity)}), Json::array({item, area, areaPlace, itemPlace}));
+}
+
+// The mini-reading book: the sentence page template the module clones per sentence, with its
+// blank and card templates.
+Json MiniReading() {
+    enum Ids { Module = 140, Page, AreaTemplate, ItemTemplate, Areas, Items, Text, Background, Speaker, Cell, CardCell, Pinyin, Cover, BookText };
+    Json cell = Object("Cell", Json::array({Square(0.9f, "#c9a66b", "#fff4dc", -5)}),
+                       Json::array({Label("Text", 0.6f, {0, 0, 0, 0})}), Cell);
+    Json area = Object("Blank", Json::array({Component("BoxCollider2D", {{"_size", {1.1, 1.1}}}), Component("SentenceArea", {{"visual", Cell}}, AreaTemplate)}),
+                       Json::array({cell}));
+    Json cardCell = Object("Character", Json::array({Square(1.5f, "#3f7fbf", "#ffffff", -3)}),
+                           Json::array({Label("Text", 0.9f, {0.15, 0.15, 0.15, 1})}), CardCell);
+    Json pinyin = Object("Pinyin", Json::array(), Json::array({Label("Text", 0.6f, {0.15, 0.15, 0.15, 1})}), Pinyin);
+    pinyin["active"] = false;
+    Json card = Object("Card",
+                       Json::array({Component("BoxCollider2D", {{"_size", {1.6, 1.6}}}), Component("TBRaycastReceiver"), Component("TBDrag2D", {{"dragOnPlane", true}}),
+                                    Component("SentenceItem", {{"character", CardCell}, {"pinyin", Pinyin}}, ItemTemplate)}),
+                       Json::array({cardCell, pinyin}));
+    card["active"] = false;
+    Json areas = Object("Blanks", Json::array(), Json::array({area}), Areas);
+    areas["transform"] = {{"position", {0, ContentModularized::SentenceY, 0}}};
+    Json items = Object("Cards", Json::array(), Json::array({card}), Items);
+    items["transform"] = {{"position", {0, ContentModularized::CardY, 0}}};
+    Json text = Label("Sentence", 0.6f, {0.12, 0.1, 0.08, 1}, Text);
+    text["transform"] = {{"position", {0, ContentModularized::SentenceY, 0}}};
+    Json background = Object("Background", Json::array(), Json::array(), Background);
+    background["transform"] = {{"position", {0, 3.3, 0}}};
+    Json speaker = Object("Speaker", Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#f2a65a"/>)"
+                                                          R"(<path d="M 28 40 L 42 40 L 58 26 L 58 74 L 42 60 L 28 60 Z" fill="#ffffff"/></svg>)",
+                                                          100.0f / 1.0f, -4)}),
+                          Json::array(), Speaker);
+    speaker["transform"] = {{"position", {6.6, ContentModularized::SentenceY, 0}}};
+    Json page = Object("SentencePage",
+                       Json::array({Component("SentenceActivity", {{"areaReference", AreaTemplate}, {"itemReference", ItemTemplate}, {"areasParent", Areas},
+                                                                   {"itemsParent", Items}, {"sentenceText", Text}, {"background", Background},
+                                                                   {"speakerVisual", Speaker}, {"playReward", false}},
+                                                 Page)}),
+                       Json::array({Object("Page", Json::array({Square(13.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
+    page["transform"] = {{"position", {0, 0, 0}}};
+    Json cover = Object("Cover", Json::array(), Json::array(), Cover);
+    cover["active"] = false;
+    Json book = Object("Book", Json::array(), Json::array({cover, Label("Character", 1.0f, {0, 0, 0, 1}, BookText)}));
+    book["active"] = false;
+    return Object("MiniReading", Json::array({Component("ModularizedMiniReading", {{"activityReference", Page}, {"cover", Cover}, {"bookCharacter", BookText}}, Module)}),
+                  Json::array({book, page}));
+}
+
+// The sub-flow template: the radical step, the chosen character flashed from its strokes and
+// spoken, the mini-reading book, then a short close.
 Json SubFlow() {
     enum Ids { Flow = 20, Manager, ReadWrite, Show = 31, ShowGlyph };
     Json show = Object("ShowCharacter", Json::array({Component("ShowCharacterBehaviour", {{"SvgCharacter", ShowGlyph}}, Show)}),
                        Json::array({Object("Glyph", Json::array({Glyph(5.6f, 20, ShowGlyph)}))}));
     Json meet = Object("MeetCharacter", Json::array({Component("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
     Json close = Object("Close", Json::array({Component("TriggerActivity", {{"duration", 1.0}})}));
-    Json readWrite = Object("ReadWrite", Json::array({Component("ModularizedReadWrite", {}, ReadWrite)}));
-    Json fields = {{"activityManager", Manager}, {"readWrite", ReadWrite}, {"loadingScreenHelper", 61}};
+    Json readWrite = Object("ReadWrite", Json::array({Component("ModularizedReadWrite", {{"radical", 100}}, ReadWrite)}), Json::array({RadicalStep()}));
+    Json fields = {{"activityManager", Manager}, {"readWrite", ReadWrite}, {"miniReading", 140}, {"loadingScreenHelper", 61}};
     return Object("SubFlow", Json::array({Component("ActivityManager", {}, Manager), Component("LessonModularizedSubFlow", fields, Flow)}),
-                  Json::array({readWrite, meet, close, LoadingScreen()}));
+                  Json::array({meet, readWrite, MiniReading(), close, LoadingScreen()}));
 }
 
 Json MainFlow() {
@@ -122,7 +210,11 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
     Json rows = Json::array();
     Json boardPictures = Json::array();
     for (const auto& character : characters) {
-        rows.push_back({{"characterName", character}, {"warmUpWord", character}, {"hasConnect", false}, {"_sentenceData", Json::array()}});
+        Json sentences = Json::array();
+        for (const auto& sentence : ContentModularized::Sentences(character))
+            sentences.push_back({{"sentencePracticeType", "Character"}, {"sentenceText", sentence.text}, {"sentenceItems", sentence.items},
+                                 {"sentenceJamItems", sentence.jams}});
+        rows.push_back({{"characterName", character}, {"warmUpWord", character}, {"hasConnect", false}, {"_sentenceData", sentences}});
         const std::string own = "Characters/" + character;
         boardPictures.push_back({{"resource", "Pictures/" + (pictures.count(own) ? own : std::string("Items/Book"))}});
     }
@@ -132,7 +224,10 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
 }
 
 std::string AssetsFile(const std::string& name, const std::string& character) {
-    Json fields = {{"data", {{"characterName", character}}}};
+    Json pages = Json::array();
+    for (std::size_t i = 0; i < ContentModularized::Sentences(character).size(); ++i)
+        pages.push_back({{"background", {{"resource", "Pictures/Items/Book"}}}, {"vo", ""}});
+    Json fields = {{"data", {{"characterName", character}, {"sentenceAssetsDataArray", pages}}}};
     return Text({{"root", Object(name, Json::array({Component("LessonModularizedAssetsDataHolder", fields)}))}});
 }
 
@@ -143,6 +238,14 @@ std::string AssetPath(const std::string& key) {
 }
 
 }  // namespace
+
+std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const std::string& character) {
+    // Each sentence's blank is the character, its jam card another; the first character reads
+    // two pages, so its book turns a page.
+    if (character == "一") return {{"我有一本书。", {"一"}, {"二"}}, {"一只小鸟飞来了。", {"一"}, {"八"}}};
+    if (character == "二") return {{"二月里花开了。", {"二"}, {"三"}}};
+    return {{"这是" + character + "。", {character}, {"大"}}};
+}
 
 std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<std::string>& characters,
                                                                 const std::set<std::string>& pictures) {

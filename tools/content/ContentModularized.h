@@ -9,8 +9,8 @@
 namespace QuilloraContent {
 
 // The modularized lesson of the sample: its one sector (a flow controller over a main flow with
-// the choose-path board and a sub-flow template that flashes and speaks the chosen character
-// behind the loading screen), the board, and the configuration assets (the lesson's rows and
+// the choose-path board and a sub-flow template behind the loading screen: the radical step, the
+// chosen character flashed and spoken, and the mini-reading book of its sentences), the board, and the configuration assets (the lesson's rows and
 // board pictures, one assets record per character), each with its addressable key.
 struct ContentModularized {
     using Json = nlohmann::ordered_json;
@@ -18,6 +18,17 @@ struct ContentModularized {
     static constexpr const char* BoardPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ChoosePath_Default)";
     // World places of the board's books: the first row's y, and the spacing the board uses.
     static constexpr float BookY = 0.5f;
+    // World heights of a sentence page's text with its blanks, and of its row of cards.
+    static constexpr float SentenceY = 0.6f;
+    static constexpr float CardY = -2.6f;
+
+    // A page of a character's mini reading.
+    struct Sentence {
+        std::string text;
+        std::vector<std::string> items;
+        std::vector<std::string> jams;
+    };
+    static std::vector<Sentence> Sentences(const std::string& character);
 
     struct File {
         std::string path;  // the resource path

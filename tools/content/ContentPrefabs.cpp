@@ -4,7 +4,9 @@
 #include "ContentBackgrounds.h"
 #include "ContentFlipBooks.h"
 #include "ContentHubDecorations.h"
+#include "ContentFamilies.h"
 #include "ContentFraming.h"
+#include "ContentLegacyWriting.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentMiniGames.h"
@@ -138,7 +140,8 @@ Json SectorActivities(const std::string& character, float cardX, std::optional<i
 std::string SectorFile(const std::string& name, const std::vector<std::string>& characters, std::size_t lit,
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
-                       bool intro = false, bool ending = false, bool star = false, bool drawing = false) {
+                       bool intro = false, bool ending = false, bool star = false, bool drawing = false,
+                       bool legacyWriting = false, bool families = false) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -159,6 +162,17 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
         if (drawing) {
             auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
             children.insert(at == children.end() ? at : at + 1, ContentPainting::DrawingStep());
+        }
+        // The hand-made writing likewise.
+        if (legacyWriting) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            children.insert(at == children.end() ? at : at + 1, ContentLegacyWriting::Step());
+        }
+        // The later families right after the board's first look, in their order of play.
+        if (families) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            const Json steps = ContentFamilies::Steps();
+            children.insert(at == children.end() ? at : at + 1, steps.begin(), steps.end());
         }
         if (ending) {
             children.push_back(ContentFraming::EndingStep());
@@ -279,7 +293,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
                                                     pictures, framed && s == 0, framed && s + 1 == characters.size(),
                                                     info.LessonIndex >= ContentFlipBooks::FirstLesson,
-                                                    ContentPainting::HasDrawing(info.LessonIndex) && s == 0),
+                                                    ContentPainting::HasDrawing(info.LessonIndex) && s == 0,
+                                                    ContentLegacyWriting::HasLegacyWriting(info.LessonIndex) && s == 0,
+                                                    ContentFamilies::HasFamilies(info.LessonIndex) && s == 0),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::LessonModularized) {
@@ -377,6 +393,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         made.files["Resources/" + game.path + ".prefab.json"] = game.text;
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
+    const auto practice = ContentMiniGames::Practice();
+    made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;
         builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});

@@ -290,6 +290,17 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0, 0.3, Note("E6"), 0.3, 9);
         AddBell(s, 0.07, 0.35, Note("B6"), 0.25, 9);
     });
+    // The mini-games: a caterpillar dizzy after a wrong tap, wobbling down.
+    effect("QL_SFX_CartoonDizzy.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.18, 900, 600, 0.2);
+        AddSweep(s, 0.18, 780, 520, 0.18, 0.18);
+        AddSweep(s, 0.3, 660, 300, 0.16, 0.36);
+        AddBell(s, 0.1, 0.25, Note("E6"), 0.08, 14);
+        AddBell(s, 0.3, 0.25, Note("C6"), 0.08, 14);
+    });
+    ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
+                MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
+                          "C3", "G3", 0.26));
     ok &= Write(dir / "QL_SFX_CelebrateMusic.ogg",
                 MusicLoop({"C5", "E5", "G5", "C6", "G5", "E5", "F5", "A5", "C6", "A5", "G5", "-", "E5", "G5", "C6", "-"},
                           "C3", "G3", 0.22));

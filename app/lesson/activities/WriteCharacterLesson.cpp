@@ -142,6 +142,11 @@ bool WriteCharacterLesson::ShouldSkip() const {
     return std::none_of(writings.begin(), writings.end(), [](const auto& config) { return config.AutoPlay(); });
 }
 
+bool WriteCharacterLesson::InCustomWriting() const {
+    if (!_inCustomWriting) _inCustomWriting = !_customWritings.empty();
+    return *_inCustomWriting;
+}
+
 bool WriteCharacterLesson::AllowFollowWrite() const {
     return _educationLimitation == GameManagement::EducationLimitation::Allowed;
 }
@@ -186,6 +191,13 @@ void WriteCharacterLesson::Initialize() {
     }
     _characterWritings.assign(writings.size(), nullptr);
     _writingDictionary.clear();
+    if (InCustomWriting()) {
+        // Hand-made writings need no preparation; each stays hidden until its turn.
+        for (const auto& custom : _customWritings)
+            if (custom) custom->gameObject()->SetActive(false);
+        PrepareNext(writings.size());
+        return;
+    }
     // On the shared object: the preparation hides this step's own object while it builds.
     PrepareNext(0);
 }
@@ -236,7 +248,8 @@ void WriteCharacterLesson::DoStart() {
 
 void WriteCharacterLesson::StartNextWriting() {
     if (!_running) return;
-    if (_currentIndex >= static_cast<int>(writings.size())) {
+    const std::size_t count = InCustomWriting() ? _customWritings.size() : writings.size();
+    if (_currentIndex >= static_cast<int>(count)) {
         engine::Ref<WriteCharacterLesson> self(this);
         DoFinishSpecialLogic([self] {
             if (self && self->gameObject()->activeInHierarchy()) self->StartCoroutine(self->EndingRoutine());
@@ -245,13 +258,25 @@ void WriteCharacterLesson::StartNextWriting() {
         return;
     }
     const auto index = static_cast<std::size_t>(_currentIndex++);
+    engine::Ref<WriteCharacterLesson> self(this);
+    if (InCustomWriting()) {
+        SVGCharacter::CharacterWriting* custom = _customWritings[index].get();
+        if (!custom) {
+            OnCharacterFinish();
+            return;
+        }
+        custom->gameObject()->SetActive(true);
+        custom->DoStart(false, [self] {
+            if (self) self->OnCharacterFinish();
+        });
+        return;
+    }
     writings[index].HandleStartWriting();
     SVGCharacterWriting* writing = index < _characterWritings.size() ? _characterWritings[index].get() : nullptr;
     if (!writing) {
         OnCharacterFinish();
         return;
     }
-    engine::Ref<WriteCharacterLesson> self(this);
     writing->DoStart(nullptr, nullptr, [self] {
         if (self) self->OnCharacterFinish();
     });
@@ -315,6 +340,8 @@ void WriteCharacterLesson::DoToggleEnable(bool enable) {
     if (!disableWritingsWhenDisable) return;
     for (const auto& writing : _characterWritings)
         if (writing) writing->gameObject()->SetActive(enable);
+    for (const auto& custom : _customWritings)
+        if (custom) custom->gameObject()->SetActive(enable);
 }
 
 void WriteCharacterLesson::DoSkip() {

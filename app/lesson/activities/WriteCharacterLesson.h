@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/activities/CharacterEffectType.h"
+#include "app/activities/CharacterWriting.h"
 #include "app/activities/SVGCharacterWriting.h"
 #include "app/lesson/activities/CharacterActivity.h"
 #include "app/shell/QLCustomGameDataManager.h"
@@ -85,6 +86,8 @@ public:
     };
 
     std::vector<CharacterWritingConfigs> writings;
+    // Hand-made writings; when there are any they replace `writings`.
+    std::vector<engine::Ref<SVGCharacter::CharacterWriting>> _customWritings;
     std::string _overrideHintVO;
     std::string _overrideSuccessVO;
     bool disableWritingsWhenDisable = true;
@@ -99,14 +102,15 @@ public:
         return _characterWritings;
     }
     bool Running() const { return _running; }
-    bool InCustomWriting() const { return false; }
+    const std::vector<engine::Ref<SVGCharacter::CharacterWriting>>& CustomWritings() const { return _customWritings; }
+    bool InCustomWriting() const;
     bool IsPrepared() const { return _prepared; }
     GameManagement::EducationLimitation Limitation() const { return _educationLimitation; }
 
     void AddFinishEvent(FinishHandler handler);
     void RemoveFinishEvent(const FinishHandler& handler);
 
-    ENGINE_DERIVED_FIELDS(CharacterActivity, writings, _overrideHintVO, _overrideSuccessVO, disableWritingsWhenDisable,
+    ENGINE_DERIVED_FIELDS(CharacterActivity, writings, _customWritings, _overrideHintVO, _overrideSuccessVO, disableWritingsWhenDisable,
                           writingType)
 
 protected:
@@ -130,6 +134,7 @@ private:
     std::vector<engine::Ref<SVGCharacter::SVGCharacterWriting>> _characterWritings;
     std::map<const SVGCharacter::SVGCharacterWriting*, int> _writingDictionary;
     int _currentIndex = 0;
+    mutable std::optional<bool> _inCustomWriting;
     bool _running = false;
     bool _prepared = false;
     bool _startWhenPrepared = false;

@@ -20,6 +20,7 @@
 #include "app/lesson/modularized/LessonModularizedFlow.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
 #include "app/lesson/modularized/ModularizedContentLoader.h"
+#include "app/lesson/modularized/ModularizedMiniReading.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
 #include "app/utils/CoroutineTaskHelper.h"
@@ -31,6 +32,7 @@ namespace TB::QL::Lesson::Modularized {
 void LessonModularizedSubFlow::FindModules() {
     if (!teaching) teaching = GetComponentInChildren<ModularizedTeaching>(true);
     if (!readWrite) readWrite = GetComponentInChildren<ModularizedReadWrite>(true);
+    if (!miniReading) miniReading = GetComponentInChildren<ModularizedMiniReading>(true);
 }
 
 engine::Task<void> LessonModularizedSubFlow::ShowLoadingScreen() {
@@ -43,7 +45,7 @@ engine::Task<void> LessonModularizedSubFlow::ShowLoadingScreen() {
 engine::Task<void> LessonModularizedSubFlow::LoadConfigs(LessonType type, int lessonIndex, int characterId) {
     FindModules();
     moduleList.clear();
-    moduleList = {teaching, readWrite};
+    moduleList = {teaching, readWrite, miniReading};
     std::exception_ptr failure;
     LessonModularizedConfigs* configs = nullptr;
     try {
@@ -63,6 +65,11 @@ engine::Task<void> LessonModularizedSubFlow::LoadConfigs(LessonType type, int le
         const LessonModularizedExcelData& row = configs->excelData[static_cast<std::size_t>(position)];
         if (teaching) teaching->Setup(assets->data.teachingModule);
         if (readWrite) co_await readWrite->Setup(characterId, row.hasConnect);
+        if (miniReading) {
+            const auto& covers = configs->chooseCharacterAssets;
+            const engine::AssetRef cover = static_cast<std::size_t>(position) < covers.size() ? covers[static_cast<std::size_t>(position)] : engine::AssetRef{};
+            miniReading->Setup(*character, assets->data.sentenceAssetsDataArray, row._sentenceData, position, cover);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

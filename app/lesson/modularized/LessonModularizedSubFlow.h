@@ -2,6 +2,7 @@
 
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
+#include "app/lesson/modularized/ModularizedMiniReading.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
 #include <string>
@@ -14,6 +15,7 @@ namespace TB::QL::Lesson::Modularized {
 
 class LessonModularizedAssetsDataHolder;
 class LoadingScreenHelper;
+class ModularizedMiniReading;
 class ModularizedReadWrite;
 class ModularizedTeaching;
 
@@ -24,6 +26,7 @@ class LessonModularizedSubFlow : public LessonModularizedFlow {
 public:
     ModularizedTeaching* teaching = nullptr;
     ModularizedReadWrite* readWrite = nullptr;
+    ModularizedMiniReading* miniReading = nullptr;
     LoadingScreenHelper* loadingScreenHelper = nullptr;
 
     int CharacterId() const { return _myCharacterId; }
@@ -49,7 +52,7 @@ private:
     int _myCharacterId = 0;
     LessonUtilsHolder* _utilsHolder = nullptr;
 
-    ENGINE_DERIVED_FIELDS(LessonModularizedFlow, teaching, readWrite, loadingScreenHelper)
+    ENGINE_DERIVED_FIELDS(LessonModularizedFlow, teaching, readWrite, miniReading, loadingScreenHelper)
 };
 
 }  // namespace TB::QL::Lesson::Modularized

@@ -1,6 +1,7 @@
 #include "app/lesson/modularized/ModularizedEnding.h"
 
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/lesson/modularized/EndingSeries.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 
@@ -19,6 +20,7 @@ engine::Task<void> ModularizedEnding::Load() {
     engine::GameObject* made = co_await RemoteContentsManager::InstantiateContentsAsync(address, transform());
     if (!made) throw std::runtime_error("the ending " + address + " could not be loaded");
     _endingCache = made;
+    if (auto* series = made->GetComponent<EndingSeries>()) series->Setup(_characterArray);
     gameObject()->SetActive(false);
 }
 

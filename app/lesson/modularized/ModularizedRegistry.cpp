@@ -13,10 +13,21 @@
 #include "app/lesson/modularized/LoadingScreenHelper.h"
 #include "app/lesson/modularized/ModularizedChoosePath.h"
 #include "app/lesson/modularized/ModularizedEnding.h"
+#include "app/lesson/modularized/EndingLoop.h"
+#include "app/lesson/modularized/EndingRead.h"
+#include "app/lesson/modularized/EndingSeries.h"
+#include "app/lesson/modularized/ModularizedEndingActivity.h"
 #include "app/lesson/modularized/ModularizedIntro.h"
+#include "app/lesson/modularized/ModularizedMiniReading.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/RadicalActivity.h"
+#include "app/lesson/modularized/RadicalArea.h"
+#include "app/lesson/modularized/RadicalItem.h"
+#include "app/lesson/modularized/SentenceActivity.h"
+#include "app/lesson/modularized/SentenceArea.h"
+#include "app/lesson/modularized/SentenceItem.h"
 #include "app/lesson/modularized/SingleCharacterModularizedSector.h"
 #include "app/lesson/modularized/TeachingModule.h"
 #include "engine/serialization/TypeRegistry.h"
@@ -44,6 +55,17 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<TeachingModule>("TeachingModule");
     TypeRegistry::Register<ChoosePathActivity>("ChoosePathActivity");
     TypeRegistry::Register<ChoosePathObject>("ChoosePathObject");
+    TypeRegistry::Register<ModularizedMiniReading>("ModularizedMiniReading");
+    TypeRegistry::Register<EndingSeries>("EndingSeries");
+    TypeRegistry::Register<EndingLoop>("EndingLoop");
+    TypeRegistry::Register<EndingRead>("EndingRead");
+    TypeRegistry::Register<ModularizedEndingActivity>("ModularizedEndingActivity");
+    TypeRegistry::Register<SentenceActivity>("SentenceActivity");
+    TypeRegistry::Register<SentenceArea>("SentenceArea");
+    TypeRegistry::Register<SentenceItem>("SentenceItem");
+    TypeRegistry::Register<RadicalActivity>("RadicalActivity");
+    TypeRegistry::Register<RadicalArea>("RadicalArea");
+    TypeRegistry::Register<RadicalItem>("RadicalItem");
 }
 
 }  // namespace TB::QL::Lesson::Modularized

@@ -1,68 +1,74 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include "app/core/IInputBlocker.h"
 #include "app/core/MiniGameType.h"
+#include "app/data/Character.h"
+#include "app/minigames/Menu/MiniGameSelect.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace engine::ui {
-class Button;
-class Text;
 class UINode;
-}  // namespace engine::ui
+}
 
 namespace TB::QL::MainHub {
 
-// The screen from which the child picks a mini-game: a card per listed game, locked with the
-// count of characters still to learn until the child has learnt enough. The lock shown and the
-// decision a tap takes come from one count, so a card that looks open always opens.
-class MiniGameMenu : public engine::Behaviour {
+// The screen from which the child picks a mini-game: the carousel of game cards and, after a
+// game, its result page and then the page of characters that earned a star. While those pages
+// show, the menu blocks taps and swipes of play code.
+class MiniGameMenu : public engine::Behaviour, public Core::IInputBlocker {
 public:
-    static constexpr const char* LockedPromptStart = "再学习 ";
-    static constexpr const char* LockedPromptEnd = " 个字解锁";
-
-    struct Card {
-        MiniGameType type = MiniGameType::Caterpillar;
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* prompt = nullptr;
-        bool locked = true;
-    };
-
-    // The menu's canvas order: above the hub's canvas and the art in front of it.
+    // Canvas orders: the menu above the hub's art, its cards above it (each card's carousel order
+    // added), the result and star pages above the cards and the hub's back button above all.
     static constexpr int SortingOrder = 10;
+    static constexpr int CardsSortingOrder = SortingOrder + 1;
+    static constexpr int PagesSortingOrder = CardsSortingOrder + RotateCardsMenu::CardShowSortingOrder + 1;
+    static constexpr int BackButtonSortingOrder = PagesSortingOrder + 1;
 
-    // The hidden menu on `canvas`, a card per entry of the selection list.
+    engine::Ref<MiniGameSelect> miniGameSelect;
+    // Where the result and star pages are built.
+    engine::Ref<engine::Transform> pagesParent;
+
+    // The hidden menu on `canvas`.
     static MiniGameMenu* Place(const engine::ui::UINode& canvas);
 
-    engine::Ref<engine::GameObject> Visual;
-    std::vector<Card> cards;
-    // What an open card's tap does; by default the game is played in the mini-game scene.
-    std::function<void(MiniGameType)> loadGame;
-
-    void Show();
-    void Hide();
+    // The menu's set-up: hidden, its data and cards ready.
+    void Setup();
+    // Shows the menu (after the accessibility check); `callback` hears whether it opened.
+    void DoStartLogic(std::function<void(bool)> callback);
+    // A card at the centre only goes back (no finish); else the menu hides and finishes.
+    void DoStopLogic(std::function<void()> finish);
+    bool IsInSelectedScene() const;
+    void ExitSelectedScene(std::function<void()> finish);
     bool IsShown() const;
-    // The lock state of every card from the child's learnt characters.
-    void refreshListData();
-    void OnCardClick(size_t index);
-    // The prompt of a card `missing` characters short.
-    static std::string LockedPrompt(int missing);
-    // After a game: logs the characters that went up and down, clears the start action that
-    // carried them and shows them on the result page under `parent` (none: only the log). False
-    // when the action carries no game's changes.
-    static bool ShowResults(engine::Transform* parent = nullptr);
+    // After a game: the result page of its changes, then the star page. False when the start
+    // action carries no game's changes (it is then left for the hub).
+    bool ShowResults();
+
+    static int GetStarByProficiency(int proficiency);
+    // The characters whose star level rose with their change, with the new level, in map order.
+    static std::vector<std::pair<const Character*, int>> StarsEarned(const std::vector<std::pair<int, int>>& changes);
+
+    bool BlockTap() const override { return true; }
+    bool BlockSwap() const override { return true; }
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    ENGINE_FIELDS(Visual)
+    void ShowStars(const std::vector<std::pair<int, int>>& changes);
+    void Unblock();
+
+    bool _blocking = false;
+
+    ENGINE_FIELDS(miniGameSelect, pagesParent)
 };
 
 }  // namespace TB::QL::MainHub

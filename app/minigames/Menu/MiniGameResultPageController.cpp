@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "app/minigames/Menu/PageSteps.h"
 #include "tween/Shortcuts.h"
 
 namespace TB::QL::Cards {
@@ -101,10 +102,7 @@ void MiniGameResultPageController::Setup(const std::vector<const Character*>& ri
     _visual->SetAnchoredPosition({0.0f, PanelOffset});
 }
 
-void MiniGameResultPageController::FadeMask(float alpha, float duration) {
-    engine::ui::Image* mask = _mask.get();
-    _tweeners.push_back(tween::ToAlpha([mask] { return mask->color(); }, [mask](Color c) { mask->SetColor(c); }, alpha, duration));
-}
+void MiniGameResultPageController::FadeMask(float alpha, float duration) { PageSteps::FadeAlpha(_tweeners, _mask.get(), alpha, duration); }
 
 engine::Routine MiniGameResultPageController::Perform() {
     engine::RectTransform* panel = _visual.get();
@@ -129,18 +127,11 @@ engine::Routine MiniGameResultPageController::Perform() {
 }
 
 void MiniGameResultPageController::End() {
-    if (_ended) return;
-    _ended = true;
-    auto callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) callback();
-    if (Instance() == this) Hide();
+    if (PageSteps::EndOnce(_ended, _callback) && Instance() == this) Hide();
 }
 
 void MiniGameResultPageController::OnDestroy() {
-    for (auto& tweener : _tweeners)
-        if (tweener.IsActive()) tweener.Kill();
-    _tweeners.clear();
+    PageSteps::KillAll(_tweeners);
     if (Instance() == this) Instance() = nullptr;
 }
 

@@ -62,7 +62,7 @@ void RotateCardsMenu::Card::Place(float x, float y, float z, float scale, int so
 
 float RotateCardsMenu::Card::GetDistanceFromScreenCenter() const {
     if (!visual) return 0.0f;
-    return std::fabs(ScreenCenterX() - visual->position().x);
+    return std::fabs(_menu->ScreenCenterX() - visual->position().x);
 }
 
 float RotateCardsMenu::Card::CaculateScale(float largestScale, float distance) const {
@@ -77,7 +77,7 @@ void RotateCardsMenu::Card::ToggleVisual(bool on) {
 
 void RotateCardsMenu::Card::SetVerticalOffset(float offset) {
     verticalOffset = offset;
-    if (visual) visual->SetPosition({visual->position().x, originalVerticalPosition + offset, 0.0f});
+    if (visual) visual->SetPosition({visual->position().x, originalVerticalPosition + offset, _menu->Depth()});
 }
 
 void RotateCardsMenu::Card::SetVerticalOffsetWithTween(float target, float delay, std::function<void()> callback) {
@@ -113,12 +113,13 @@ void RotateCardsMenu::Card::KillMoveTween() {
 
 // --- Menu ---
 
-RotateCardsMenu::RotateCardsMenu(const std::vector<engine::Transform*>& cards, engine::Vector2 center) : Center(center) {
+RotateCardsMenu::RotateCardsMenu(const std::vector<engine::Transform*>& cards, engine::Vector2 center, engine::Camera* view, float depth)
+    : Center(center), _viewCamera(view), _depth(depth) {
     Cards.reserve(cards.size());
     for (size_t i = 0; i < cards.size(); ++i) Cards.emplace_back(*this, cards[i], static_cast<int>(i), center.y);
     _totalLength = static_cast<float>(Cards.size()) * Step;
     _wrapOffset = static_cast<float>(Cards.size()) * 0.5f * Step;
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = ViewCamera();
     SetSizeParams(camera ? camera->orthographicSize() : 5.0f, -0.8f);
 }
 
@@ -132,8 +133,10 @@ void RotateCardsMenu::SetSizeParams(float cameraSize, float horizontalFactor) {
     SetPointerValue(Pointer);
 }
 
-float RotateCardsMenu::ScreenCenterX() {
-    const engine::Camera* camera = engine::Camera::main();
+const engine::Camera* RotateCardsMenu::ViewCamera() const { return _viewCamera ? _viewCamera.get() : engine::Camera::main(); }
+
+float RotateCardsMenu::ScreenCenterX() const {
+    const engine::Camera* camera = ViewCamera();
     if (!camera) return 0.0f;
     return camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()) * 0.5f,
                                        static_cast<float>(engine::Screen::height()) * 0.5f, 0.0f})
@@ -325,6 +328,8 @@ void RotateCardsMenu::Listen(bool on) {
     if (on == _isListeningInputEvent) return;
     _isListeningInputEvent = on;
     if (on) {
+        // The touches come from the input's poll, which runs once it exists.
+        TBInput::Instance();
         TBInput::OnTouchDown.Add(down);
         TBInput::OnTouching.Add(touching);
         TBInput::OnTouchUp.Add(up);

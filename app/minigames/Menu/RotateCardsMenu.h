@@ -11,6 +11,10 @@
 #include "tween/Ease.h"
 #include "tween/Tween.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace TBCommon {
 class TBTouch;
 }
@@ -56,7 +60,10 @@ public:
         RotateCardsMenu* _menu = nullptr;
     };
 
-    RotateCardsMenu(const std::vector<engine::Transform*>& cards, engine::Vector2 center);
+    // `view` is the camera the cards are seen by (none: the main camera); they stand at world
+    // depth `depth`, in front of it.
+    RotateCardsMenu(const std::vector<engine::Transform*>& cards, engine::Vector2 center, engine::Camera* view = nullptr,
+                    float depth = 0.0f);
     virtual ~RotateCardsMenu();
     RotateCardsMenu(const RotateCardsMenu&) = delete;
     RotateCardsMenu& operator=(const RotateCardsMenu&) = delete;
@@ -87,8 +94,10 @@ public:
     // Stops listening to touches and kills every tween it started.
     void Clean();
 
-    // The world x of the screen's middle.
-    static float ScreenCenterX();
+    // The world x of the screen's middle, as the cards' camera sees it.
+    float ScreenCenterX() const;
+    const engine::Camera* ViewCamera() const;
+    float Depth() const { return _depth; }
 
 protected:
     virtual void HandleOnTouching(TBCommon::TBTouch* touch);
@@ -106,6 +115,9 @@ protected:
     tween::Tween ReleaseTweener;
 
 private:
+    engine::Ref<engine::Camera> _viewCamera;
+    float _depth = 0.0f;
+
     void HandleOnTouchDown(TBCommon::TBTouch* touch);
     void Listen(bool on);
 };

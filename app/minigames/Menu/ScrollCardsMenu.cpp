@@ -29,7 +29,7 @@ void ScrollCardsMenu::UpdateCardsPosition() {
         _lastPosition = Center.x + offset * cardInterval;
         // Measured where the card stands before this update moves it.
         const float scale = card.CaculateScale(BigSizeScale, changeScaleMaxDistance);
-        card.Place(_lastPosition, Center.y, 0.0f, scale, 25 - static_cast<int>(std::floor(std::fabs(offset) + 0.5f)));
+        card.Place(_lastPosition, Center.y, Depth(), scale, 25 - static_cast<int>(std::floor(std::fabs(offset) + 0.5f)));
     }
 }
 

@@ -245,19 +245,28 @@ bool Texture2D::SetPixelBlock(int x, int y, int width, int height, std::span<con
     if (width == 0 || height == 0) return true;
     auto* pixels = reinterpret_cast<std::uint8_t*>(_pixels.data());
     const size_t row = static_cast<size_t>(width) * 4;
-    for (int r = 0; r < height; ++r)
-        std::memcpy(pixels + (static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4,
-                    bytes.data() + static_cast<size_t>(r) * row, row);
     const bool copyCurrent = _premultipliedVersion == _version;
     ++_version;
-    if (copyCurrent) {
-        // Only this block is stale in the renderer's copy: bring it up to date now.
-        for (int r = y; r < y + height; ++r) {
-            const size_t base = static_cast<size_t>(r) * static_cast<size_t>(_width);
-            for (int c = x; c < x + width; ++c) _premultiplied[base + c] = RenderTexture::Premultiply(_pixels[base + c]);
-        }
-        _premultipliedVersion = _version;
+    if (!copyCurrent) {
+        for (int r = 0; r < height; ++r)
+            std::memcpy(pixels + (static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4,
+                        bytes.data() + static_cast<size_t>(r) * row, row);
+        return true;
     }
+    // The renderer's copy is current: only the pixels this block changes become stale in it, so
+    // they alone are premultiplied again (a painted block is mostly what it was).
+    for (int r = 0; r < height; ++r) {
+        const size_t base = static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+        const std::uint8_t* source = bytes.data() + static_cast<size_t>(r) * row;
+        for (int c = 0; c < width; ++c, source += 4) {
+            Color32& pixel = _pixels[base + static_cast<size_t>(c)];
+            const Color32 next(source[0], source[1], source[2], source[3]);
+            if (next == pixel) continue;
+            pixel = next;
+            _premultiplied[base + static_cast<size_t>(c)] = RenderTexture::Premultiply(next);
+        }
+    }
+    _premultipliedVersion = _version;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "TBFramework/painting/HSBColorModel.h"
 #include "TBFramework/painting/PaintProperties.h"
 #include "TBFramework/painting/PaintingDrawerManager.h"
+#include "TBFramework/painting/PaintingDrawerOnCall.h"
 #include "TBFramework/painting/PaintingDrawerOnTouch.h"
 #include "TBFramework/painting/PaintingUtils.h"
 #include "TBFramework/painting/RainbowColorProvider.h"
@@ -341,6 +342,61 @@ TEST_F(PaintingTest, DrawerWithoutBrushNeverPaints) {
     drawer->Initialize();
     EXPECT_FALSE(drawer->IsEnabled());
     EXPECT_TRUE(log().Contains("No paint-properties assigned to painting drawer : lonely"));
+}
+
+// The draw point's ray (along its forward axis, +z) paints where the point is, frame by frame,
+// until told to stop; a single stamp paints once.
+TEST_F(PaintingTest, CalledDrawerPaintsAlongItsDrawPointWhileTold) {
+    auto texture = Solid(64, 64, {255, 255, 255, 255});
+    Painting* painting = Canvas(texture, 4.0f);
+    auto* drawerObject = engine::GameObject::Create("drawer");
+    auto* brush = drawerObject->AddComponent<PaintProperties>();
+    brush->SetUpStamp(*Solid(4, 4, {255, 255, 255, 255}));
+    brush->SetCustomColor(true, engine::Color(0, 1, 0, 1));
+    auto* point = engine::GameObject::Create("point");
+    point->transform()->SetPosition({-1, 0, -5});
+    auto* drawer = drawerObject->AddComponent<PaintingDrawerOnCall>();
+    drawer->_drawPoint = point->transform();
+    drawer->SetPaintProperties(brush);
+    drawer->Initialize();
+    painting->SetPaintingDrawers({drawer});
+    EXPECT_FALSE(drawer->IsPainting());
+
+    drawer->StartPainting();
+    EXPECT_TRUE(drawer->IsPainting());
+    Step();
+    for (float x : {-0.5f, 0.0f, 0.5f, 1.0f}) {
+        point->transform()->SetPosition({x, 0, -5});
+        Step();
+    }
+    drawer->StopPainting();
+    EXPECT_FALSE(drawer->IsPainting());
+    point->transform()->SetPosition({1, 1, -5});
+    Step();
+    for (int x : {16, 32, 48}) EXPECT_EQ(texture->GetPixel(x, 32), Color32(0, 255, 0, 255)) << x;
+    EXPECT_EQ(texture->GetPixel(48, 48), Color32(255, 255, 255, 255)) << "nothing after the stop";
+    EXPECT_TRUE(PaintingDrawerManager::LockedIds().empty());
+
+    point->transform()->SetPosition({-1, -1, -5});
+    drawer->DrawSingle();
+    Step();
+    point->transform()->SetPosition({1, -1, -5});
+    Step();
+    EXPECT_EQ(texture->GetPixel(16, 16), Color32(0, 255, 0, 255));
+    EXPECT_EQ(texture->GetPixel(48, 16), Color32(255, 255, 255, 255)) << "one stamp only";
+}
+
+// A drawer set to draw on initialisation starts at once.
+TEST_F(PaintingTest, CalledDrawerCanStartWhenInitialized) {
+    auto* drawerObject = engine::GameObject::Create("drawer");
+    auto* brush = drawerObject->AddComponent<PaintProperties>();
+    brush->SetUpStamp(*Solid(4, 4, {255, 255, 255, 255}));
+    auto* drawer = drawerObject->AddComponent<PaintingDrawerOnCall>();
+    drawer->_drawOnInitialized = true;
+    drawer->SetPaintProperties(brush);
+    drawer->Initialize();
+    EXPECT_TRUE(drawer->IsPainting());
+    EXPECT_EQ(drawer->_drawPoint.get(), drawerObject->transform()) << "its own transform by default";
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 #include "KitFixture.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "TBFramework/painting/PaintingDrawerOnTouch.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
+#include "TBFramework/painting/PaintingDrawerOnDrag.h"
+#include "app/utils/TweenerDestroyHelper.h"
+#include "app/activities/ActivitySoundManager.h"
+#include "../../TBFramework/common/SoundTestSupport.h"
+#include "engine/vector/VectorRenderer.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/physics/MeshCollider.h"
@@ -176,6 +182,69 @@ TEST_F(DrawingActivityTest, ThePixelStatisticCountsPixelsThatReachTheirTarget) {
     zero.StartDrawCall();
     zero.FinishDrawCall();
     EXPECT_TRUE(finished);
+}
+
+// A dragged brush over a canvas it may not paint: it breathes while idle, grows when picked up,
+// comes to the front, shakes and flies home at 20 units a second, and the wrong drag is reported.
+TEST_F(DrawingActivityTest, ADraggedBrushBreathesGrowsAndFliesHomeFromAForbiddenCanvas) {
+    auto* correct = AddCanvas(-3, true, 200);
+    auto* forbidden = AddCanvas(3, false, 200);
+    forbidden->AreaPainting->_paintingDrawers.clear();
+    forbidden->DrawingBrushes.clear();
+    auto* stick = engine::GameObject::Create("Stick");
+    stick->transform()->SetParent(activity->transform(), false);
+    stick->transform()->SetPosition({0, -2, -1});
+    auto* properties = stick->AddComponent<Painting::PaintProperties>();
+    properties->_stampTexture = "Test/Brush";
+    auto* dragDrawer = stick->AddComponent<Painting::PaintingDrawerOnDrag>();
+    dragDrawer->_paintProperties = properties;
+    auto* renderer = stick->AddComponent<engine::vector::VectorRenderer>();
+    renderer->SetSortingOrder(10);
+    auto* drag = stick->AddComponent<TBCommon::TBDrag2D>(TBCommon::TBDragSettings{});
+    auto* item = stick->AddComponent<DrawingItem>();
+    item->Drawer = dragDrawer;
+    item->Properties = properties;
+    item->SortingOffset = 5;
+    correct->DrawingBrushes.push_back(item);
+    correct->AreaPainting->_paintingDrawers.push_back(dragDrawer);
+    int wrongs = 0;
+    activity->OverrideWrongVO = "Wrong_Drag";
+    auto* hub = engine::GameObject::Create("Hub")->AddComponent<Core::ActivitySoundManager>();
+    hub->soundPlayer = TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Wrong_Drag")}});
+    hub->Initialize();
+    auto counter = engine::Delegate<void(const std::string&)>([&](const std::string& name) { wrongs += name == "Wrong_Drag"; });
+    Core::ActivitySoundManager::OnSoundPlay().Add(counter);
+    Begin();
+    EXPECT_TRUE(Utils::TweenerDestroyHelper::IsTweening(stick)) << "breathing while idle";
+
+    drag->OnDragStart.Invoke(drag);
+    RunFor(0.15f);
+    EXPECT_NEAR(stick->transform()->localScale().x, 1.1f, 1e-3f);
+    EXPECT_EQ(renderer->sortingOrder(), 15);
+    stick->transform()->SetPosition({3, 0, -1});
+    drag->OnDragging.Invoke(drag);
+    EXPECT_TRUE(item->IsFlying());
+    EXPECT_EQ(wrongs, 1);
+    drag->OnDragging.Invoke(drag);
+    EXPECT_EQ(wrongs, 1) << "one reaction per entry";
+    // The shake (0.3 s), then (distance 3.6) / 20 = 0.18 s home.
+    RunFor(0.55f);
+    EXPECT_FALSE(item->IsFlying());
+    EXPECT_NEAR(stick->transform()->position().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(stick->transform()->position().y, -2.0f, 1e-3f);
+    EXPECT_NEAR(stick->transform()->localScale().x, 1.0f, 0.06f) << "back to its size (breathing again)";
+    EXPECT_EQ(renderer->sortingOrder(), 10);
+    EXPECT_TRUE(Utils::TweenerDestroyHelper::IsTweening(stick));
+
+    // Released elsewhere it flies home too, with no report.
+    drag->OnDragStart.Invoke(drag);
+    stick->transform()->SetPosition({-1, -2, -1});
+    drag->OnDragEnd.Invoke(drag);
+    EXPECT_TRUE(item->IsFlying());
+    RunFor(0.1f);
+    EXPECT_NEAR(stick->transform()->position().x, 0.0f, 1e-3f) << "1 unit in 0.05 s";
+    EXPECT_EQ(wrongs, 1);
+    Core::ActivitySoundManager::OnSoundPlay().Remove(counter);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../TBFramework/common/Input/TouchKit.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
 #include "../../TBFramework/common/SoundTestSupport.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -60,6 +61,29 @@ protected:
         return go;
     }
 
+    // A table under everything that fingers drag objects over (made once).
+    engine::GameObject* Table() {
+        if (!table) {
+            table = engine::GameObject::Create("table");
+            table->transform()->SetPosition({0, 0, 1});
+            table->AddComponent<engine::BoxCollider2D>()->SetSize({100, 100});
+        }
+        return table;
+    }
+
+    // An object at `at` that follows a finger over the table in one frame.
+    TBCommon::TBDrag2D* DragOnTable(const std::string& name, engine::Vector3 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::BoxCollider2D>();
+        go->AddComponent<TBCommon::TBRaycastReceiver>();
+        TBCommon::TBDragSettings settings;
+        settings.moveSpeed = 100;
+        auto* drag = go->AddComponent<TBCommon::TBDrag2D>(settings);
+        drag->dragAreaController.AddDragCollider(Table()->GetComponent<engine::BoxCollider2D>());
+        return drag;
+    }
+
     void Tap(engine::Vector3 at) {
         Down(0, at);
         Step();
@@ -70,6 +94,7 @@ protected:
     int Count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
 
     LessonUtils* utils = nullptr;
+    engine::GameObject* table = nullptr;
     std::vector<std::string> sounds;
     std::vector<std::string> journal;
 };

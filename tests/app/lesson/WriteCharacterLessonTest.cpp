@@ -6,8 +6,10 @@
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/activities/WritingStroke.h"
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -21,6 +23,7 @@ protected:
         Core::ActivitiesRegistry::RegisterTypes();
         LessonRegistry::RegisterTypes();
         LessonRegistry::FillLinks();
+        if (!engine::TypeRegistry::Find("CharacterWriting")) SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
     }
     void EnterLesson() { engine::GameObject::Create("LessonUtils")->AddComponent<LessonUtils>()->Initialize(); }
 };
@@ -58,8 +61,9 @@ constexpr const char* WriteStep = R"({"root": {"name": "Sector",
 
 class WriteCharacterLessonStepTest : public WriteCharacterLessonTest {
 protected:
-    WriteCharacterLesson* Load() {
-        WriteResource("Test/Write.prefab.json", WriteStep);
+    // The step of the file `text`, given the character 一 and prepared.
+    WriteCharacterLesson* Load(const char* text = WriteStep) {
+        WriteResource("Test/Write.prefab.json", text);
         engine::ContentErrors errors;
         const auto file = engine::ContentFiles::LoadPrefab("Test/Write", &errors);
         EXPECT_TRUE(file) << errors.ToString();
@@ -134,6 +138,47 @@ TEST_F(WriteCharacterLessonStepTest, AFinishEventHandlerGetsTheCharacterAndItsRo
     RunFor(0.45f);
     EXPECT_FALSE(done) << "the handler's routine still runs";
     ASSERT_TRUE(RunUntil([&] { return done; }, 0.2f));
+}
+
+// Two hand-made writings of one straight stroke each, as a sector file holds them: they replace
+// the step's vector writings and run one after the other.
+constexpr const char* CustomWriteStep = R"({"root": {"name": "Sector",
+  "children": [{"name": "Write", "components": [{"type": "WriteCharacterLesson", "fields": {
+      "writings": [{"PositionReference": 9}], "_customWritings": [2, 3]}}],
+    "children": [{"id": 9, "name": "Unused"},
+      {"name": "First", "components": [{"type": "CharacterWriting", "id": 2, "fields": {"DecoEffectType": "None", "_strocks": [4]}}],
+       "children": [{"name": "Stroke", "components": [{"type": "WritingStroke", "id": 4,
+           "fields": {"strokeName": "横", "_pathPoints": [[-2, 0, 0], [2, 0, 0]]}}]}]},
+      {"name": "Second", "components": [{"type": "CharacterWriting", "id": 3, "fields": {"DecoEffectType": "None", "_strocks": [5]}}],
+       "children": [{"name": "Stroke", "components": [{"type": "WritingStroke", "id": 5,
+           "fields": {"strokeName": "横", "_pathPoints": [[-2, -2, 0], [2, -2, 0]]}}]}]}]}]}})";
+
+TEST_F(WriteCharacterLessonStepTest, CustomWritingsReplaceTheVectorOnesAndRunOneAfterTheOther) {
+    auto* step = Load(CustomWriteStep);
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->InCustomWriting());
+    EXPECT_TRUE(step->CharacterWritings()[0] == nullptr) << "no vector writing is made";
+    ASSERT_EQ(step->CustomWritings().size(), 2u);
+    auto* first = step->CustomWritings()[0].get();
+    auto* second = step->CustomWritings()[1].get();
+    EXPECT_FALSE(second->gameObject()->activeSelf()) << "hidden until its turn";
+    bool done = false;
+    step->StartActivity([&](Core::IActivity*) { done = true; });
+    Step();
+    ASSERT_EQ(first->CurrentStroke()->CurState, SVGCharacter::WritingStroke::StrokState::Drawing);
+    EXPECT_EQ(first->CurrentStroke()->StrokeVO(), std::string("横"));
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    Down({-2, 0, 0});
+    Drag(-2, 2, 0, 0.1f);
+    Up();
+    ASSERT_TRUE(RunUntil([&] { return first->IsDone(); }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return second->CurrentStroke()->CurState == SVGCharacter::WritingStroke::StrokState::Drawing; }, 1.0f));
+    EXPECT_FALSE(done);
+    Down({-2, -2, 0});
+    Drag(-2, 2, -2, 0.1f);
+    Up();
+    ASSERT_TRUE(RunUntil([&] { return done; }, 3.0f));
+    EXPECT_TRUE(second->IsDone());
 }
 
 }  // namespace

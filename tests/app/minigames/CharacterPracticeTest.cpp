@@ -13,6 +13,11 @@
 #include "engine/graphics/SortingGroup.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FileText.h"
+#include "app/activities/ActivitiesRegistry.h"
+#include "app/activities/CharacterRenderUtility.h"
+#include "app/lesson/LessonRegistry.h"
+#include "app/minigames/MiniGamesRegistry.h"
+#include "engine/serialization/ContentFiles.h"
 
 namespace TB::QL::Cards {
 namespace {
@@ -106,6 +111,36 @@ TEST_F(CharacterPracticeTest, TheGameStartsOnlyAfterTheLastStepAndWithoutTheOrde
     steps[1]->End();
     Step();
     EXPECT_TRUE(gameStarted);
+    Step();
+    EXPECT_EQ(game->GetComponent<engine::SortingGroup>(), nullptr);
+}
+
+// The shipped practice: a breath, the character shown from its strokes and spoken, a breath; the
+// game waits for all of it.
+TEST_F(CharacterPracticeTest, TheShippedPracticeShowsTheCharacterBeforeTheGame) {
+    Core::ActivitiesRegistry::RegisterTypes();
+    SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
+    Lesson::LessonRegistry::RegisterTypes();
+    MiniGamesRegistry::RegisterTypes();
+    engine::ContentFiles::Install();
+    const std::string content = std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/";
+    WriteResource("Practice/CharacterPractice.prefab.json", engine::testing::FileText(content + "Practice/CharacterPractice.prefab.json"));
+    auto* scene = engine::GameObject::Create("MiniGameScene");
+    CharacterPracticeManager* shipped = CharacterPracticeManager::CreateInstance(scene->transform());
+    ASSERT_NE(shipped, nullptr);
+    practice = shipped;
+    Initialize(13);
+    auto* glyph = shipped->transform()->Find("MeetCharacter/ShowCharacter/Glyph");
+    ASSERT_NE(glyph, nullptr);
+    auto* game = engine::GameObject::Create("GameRoot");
+    bool gameStarted = false, glyphShown = false;
+    shipped->DoStart(game->transform(), [&] { gameStarted = true; });
+    for (int frame = 0; frame < 600 && !gameStarted; ++frame) {
+        Step();
+        glyphShown |= glyph->gameObject()->activeInHierarchy();
+    }
+    EXPECT_TRUE(gameStarted);
+    EXPECT_TRUE(glyphShown);
     Step();
     EXPECT_EQ(game->GetComponent<engine::SortingGroup>(), nullptr);
 }

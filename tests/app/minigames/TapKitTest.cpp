@@ -6,6 +6,12 @@
 
 #include "app/activities/TapChecker.h"
 #include "app/minigames/TapActivity.h"
+#include "app/activities/ExchangeDragItemBehaviour.h"
+#include "app/lesson/activities/LessonDragItem.h"
+#include "app/minigames/BlockGame.h"
+#include "engine/core/Random.h"
+#include "engine/vector/VectorRenderer.h"
+#include <set>
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -89,6 +95,44 @@ TEST_F(TapKitTest, ADisabledTapObjectDoesNotReachTheActivity) {
     activity->TheChooseList[1]->SetEnabled(false);
     Tap(1);
     EXPECT_TRUE(journal.empty());
+}
+
+// Each block shows its own picture on its second renderer and lands in a slot of its own, which is
+// its home for exchanges; over many shuffles every slot is taken by the first block at some time.
+TEST_F(TapKitTest, BlocksTakeTheirPicturesAndASlotEachInAShuffledOrder) {
+    {
+        std::set<std::string> firstSlots;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            engine::Random::InitState(seed);
+            auto* root = engine::GameObject::Create("BlockGame");
+            auto* game = root->AddComponent<BlockGame>();
+            for (int i = 0; i < 3; ++i) {
+                auto* slot = engine::GameObject::Create("Slot" + std::to_string(i), root->transform());
+                slot->transform()->SetPosition({static_cast<float>(i) * 2.0f, 0.0f, 0.0f});
+                game->correctPos.emplace_back(slot->transform());
+                auto* block = engine::GameObject::Create("Block" + std::to_string(i), root->transform());
+                block->AddComponent<engine::vector::VectorRenderer>();
+                engine::GameObject::Create("Picture", block->transform())->AddComponent<engine::vector::VectorRenderer>();
+                block->AddComponent<Core::ExchangeDragItemBehaviour>();
+                game->blocks.emplace_back(block->transform());
+                game->images.push_back(engine::vector::VectorGraphic::FromMesh("Picture" + std::to_string(i), {}));
+            }
+            game->InitBlocks();
+            std::set<engine::Transform*> slots;
+            for (size_t i = 0; i < 3; ++i) {
+                engine::Transform* block = game->blocks[i].get();
+                slots.insert(block->parent());
+                EXPECT_EQ(block->gameObject()->GetComponent<Core::ExchangeDragItemBehaviour>()->orgPos.get(), block->parent());
+                EXPECT_FLOAT_EQ(block->position().x, block->parent()->position().x);
+                EXPECT_EQ(block->Find("Picture")->gameObject()->GetComponent<engine::vector::VectorRenderer>()->vectorGraphics(), game->images[i]);
+                EXPECT_EQ(block->gameObject()->GetComponent<engine::vector::VectorRenderer>()->vectorGraphics(), nullptr);
+            }
+            EXPECT_EQ(slots.size(), 3u);
+            firstSlots.insert(game->blocks[0]->parent()->gameObject()->name());
+            engine::Destroy(root);
+        }
+        EXPECT_EQ(firstSlots.size(), 3u);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -720,6 +722,34 @@ TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
     ::testing::internal::GetCapturedStdout();
 }
 
+// Runs the app in a child of this process and answers its exit code, with what it wrote to
+// stderr in `err`. The window library and the fifty libraries it maps then never enter this
+// process, whose leak check at exit trips over their dynamic thread storage (the checker's own
+// crash, not a leak); the child leaves with _exit, before any such check.
+int RunInChild(const std::function<int()>& run, std::string& err) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);  // a child that hangs is killed, and the code below says so
+        ::dup2(ends[1], STDERR_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        const int code = run();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    ::close(ends[1]);
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) err.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
@@ -728,10 +758,13 @@ TEST_F(QuilloraRunnerTest, AWindowWithoutADisplayFailsWithAClearMessage) {
     // No display at all, and no display but SDL's fallback to a window nobody would see.
     for (const char* drivers : {"x11", "x11,offscreen"}) {
         setenv("SDL_VIDEODRIVER", drivers, 1);
-        ::testing::internal::CaptureStderr();
-        const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
-                              "--frames", "1", "--log-level", "none", "--window"});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        std::string err;
+        const int code = RunInChild(
+            [&] {
+                return Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(), "--frames",
+                            "1", "--log-level", "none", "--window"});
+            },
+            err);
         EXPECT_EQ(code, 1) << drivers;
         EXPECT_NE(err.find("--window needs a display"), std::string::npos) << drivers << ": " << err;
     }
@@ -1767,9 +1800,9 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 // proficiency change the game reported.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "95", "--screen", "1280x800",
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "105", "--screen", "1280x800",
                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
-                                     "LessonButton,StartLessonButton,MiniGameButton,MiniGame_Caterpillar", "--touch-script",
+                                     "LessonButton,StartLessonButton,MiniGameButton", "--touch-script",
                                      std::string(QUILLORA_SOURCE_DIR) + "/docs/caterpillar-touches.txt"};
     for (const char* at : {"25", "32", "39", "46", "53"}) {
         args.push_back("--console");
@@ -1787,7 +1820,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
                              "quillora: minigame: MiniGameCtrl: on activity finish, 3, 3", "quillora: minigame: MiniGameCtrl: on mini game finish",
                              "quillora: minigame: MiniGameScene: run of Caterpillar ended: rank ", "quillora: hub: MiniGame opened at ",
                              "quillora: minigame: MiniGameMenu: after the game, right: ", "quillora: minigame: MiniGameMenu: result page shown",
-                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)"}) {
+                             "quillora: loader: FadeOutFinish (MiniGame -> MainHub)", "quillora: minigame: MiniGameMenu: result page closed"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << all;
     }
@@ -1859,11 +1892,13 @@ namespace {
 
 // The modularized lesson of the sample, headless on the stepped clock with its touch script: the
 // main flow's board shows the lesson's two characters as books; each tapped book runs that
-// character's sub flow behind the loading screen, which marks it learnt, and the board comes back
-// until both are chosen; the board's end ends the lesson, learned with its task.
+// character's sub flow behind the loading screen (its radical step, which has nothing to build for
+// these one-part characters, and its book of sentences, whose blanks the script's drags fill),
+// which marks it learnt, and the board comes back until both are chosen; the board's end ends the
+// lesson, learned with its task.
 TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 29, 75, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    const std::string err = RunServedLesson(data, 29, 90, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
     std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
     ASSERT_NE(start, std::string::npos) << err;
     start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
@@ -1877,6 +1912,25 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
                  "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                  "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
                  "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 "quillora: GeneralInteractActivity: Radical " + text + " has no elements to place"}) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+        // The book of its sentences: each page is filled by the script's drags, the last one
+        // ends with the big reward and marks the character.
+        const std::vector<std::string> sentences = id == 1 ? std::vector<std::string>{"我有一本书。", "一只小鸟飞来了。"}
+                                                           : std::vector<std::string>{"二月里花开了。"};
+        for (std::size_t page = 0; page < sentences.size(); ++page) {
+            const std::string name = "quillora: GeneralInteractActivity: SentencePage(" + std::to_string(page + 1) + ") ";
+            const bool lastPage = page + 1 == sentences.size();
+            for (const std::string& line : std::vector<std::string>{name + "sentence " + sentences[page] + ", 1 to fill, 2 cards",
+                                                                     name + "cards ready", name + "drop of Card(" + text + ") on Blank(" + text + "): Success",
+                                                                     name + (lastPage ? "ends the book with the big reward" : "turns the page")}) {
+                at = err.find(line, at);
+                ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+            }
+        }
+        for (const std::string& line : std::vector<std::string>{
                  "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
                  "quillora: LessonModularizedSector: on sub flow finish"}) {
             at = err.find(line, at);
@@ -1912,4 +1966,54 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
     for (std::size_t p = err.find("Colouring plays its Big reward"); p != std::string::npos; p = err.find("Colouring plays its Big reward", p + 1))
         ++rewards;
     EXPECT_EQ(rewards, 1u);
+}
+
+TEST_F(QuilloraRunnerTest, LessonEightsHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
+    const auto data = root / "data";
+    const std::string err =
+        RunServedLesson(data, 8, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-8-legacy-writing.txt"});
+    const std::size_t started = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) started");
+    ASSERT_NE(started, std::string::npos) << err;
+    const std::size_t finished = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) finished", started);
+    ASSERT_NE(finished, std::string::npos) << err;
+    // Each of its three strokes plays the stroke-done sound once, in the step.
+    std::size_t sounds = 0;
+    for (std::size_t p = err.find("started 'StrockFinish'", started); p != std::string::npos && p < finished;
+         p = err.find("started 'StrockFinish'", p + 1))
+        ++sounds;
+    EXPECT_EQ(sounds, 3u);
+    EXPECT_NE(err.find("quillora: activity Intro (TriggerActivity) started", finished), std::string::npos) << "the sector goes on";
+}
+
+// Lesson 5's first sector plays the later activity families in turn with its touch script: the
+// wheel turned to its end, the explanations tapped through, the bee held over the flower until
+// it is full, 十 written by dragging a dot along each stroke, and the two words dragged into the
+// sentence before the candies fall; each step finishes once, in that order.
+TEST_F(QuilloraRunnerTest, LessonFivesFirstSectorPlaysTheLaterActivityFamiliesToTheirEnds) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 5, 56,
+                                            {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-families.txt"});
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: activity TurnTheWheel (GeneralRotateActivity) started",
+                                   "quillora: GeneralInteractActivity: TurnTheWheel turned Wheel to its end",
+                                   "quillora: activity TurnTheWheel (GeneralRotateActivity) finished",
+                                   "quillora: TapExplainActivity: ExplainPictures explains 2 of 2",
+                                   "quillora: activity ExplainPictures (TapExplainActivity) finished",
+                                   "quillora: GeneralInteractActivity: FeedTheFlower Flower is full",
+                                   "quillora: activity FeedTheFlower (HoverActivity) finished",
+                                   "quillora: DragWriteActivity: DragTheStrokes stroke 1 written",
+                                   "quillora: DragWriteActivity: DragTheStrokes stroke 2 written",
+                                   "quillora: activity DragTheStrokes (DragWriteActivity) finished",
+                                   "quillora: WordIntoSentence1: WordsIntoTheSentence pairs a word",
+                                   "quillora: WordIntoSentence1: WordsIntoTheSentence has every word in place",
+                                   "quillora: activity WordsIntoTheSentence (WordIntoSentence1) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    for (const char* step : {"TurnTheWheel (GeneralRotateActivity) finished", "DragTheStrokes (DragWriteActivity) finished",
+                             "WordsIntoTheSentence (WordIntoSentence1) finished"}) {
+        std::size_t count = 0;
+        for (std::size_t p = err.find(step); p != std::string::npos; p = err.find(step, p + 1)) ++count;
+        EXPECT_EQ(count, 1u) << step;
+    }
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tween/Tween.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace TB::QL::Cards::PageSteps {
+
+// The steps the result and star pages share: a mask fading, their tweens killed with them, and an
+// end that calls back once.
+void FadeAlpha(std::vector<tween::Tween>& tweeners, engine::ui::Image* image, float alpha, float duration);
+void KillAll(std::vector<tween::Tween>& tweeners);
+// Calls the callback (once, forgotten after) and answers true the first time; false after.
+bool EndOnce(bool& ended, std::function<void()>& callback);
+
+}  // namespace TB::QL::Cards::PageSteps

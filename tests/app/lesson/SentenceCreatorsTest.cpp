@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KitFixture.h"
+#include "TBFramework/common/Input/TBDrag2D.h"
+#include "app/lesson/activities/GeneralAttachActivity.h"
+#include "app/lesson/activities/SentenceActivityCreator.h"
+#include "app/lesson/activities/SentenceGameCreator.h"
+#include "engine/graphics/TextMesh.h"
+
+namespace TB::QL::Lesson {
+namespace {
+
+using engine::Vector3;
+
+// A sentence game as the content scene holds it: blanks under "AttachGroup" (with the sentence
+// text and a background), cards under "DragGroup", each with one cell holding a text.
+class SentenceCreatorsTest : public testing::KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        auto* root = engine::GameObject::Create("Sector");
+        attach = engine::GameObject::Create("Attach", root->transform())->AddComponent<GeneralAttachActivity>();
+        auto* game = engine::GameObject::Create("Game", root->transform());
+        creator = game->AddComponent<SentenceGameCreator>();
+        auto* attachGroup = engine::GameObject::Create("AttachGroup", game->transform());
+        engine::GameObject::Create("Sentence", attachGroup->transform())->AddComponent<engine::TextMesh>();
+        engine::GameObject::Create("Background", attachGroup->transform());
+        auto* blank = engine::GameObject::Create("Blank", attachGroup->transform());
+        engine::GameObject::Create("cell", blank->transform());
+        attach->areas.push_back(blank->AddComponent<LessonAttachArea>());
+        auto* dragGroup = engine::GameObject::Create("DragGroup", game->transform());
+        engine::GameObject::Create("SentencePhoto", game->transform());
+        auto* card = engine::GameObject::Create("Card", dragGroup->transform());
+        card->AddComponent<engine::BoxCollider2D>();
+        card->AddComponent<TBCommon::TBRaycastReceiver>();
+        card->AddComponent<TBCommon::TBDrag2D>();
+        auto* cell = engine::GameObject::Create("cell", card->transform());
+        engine::GameObject::Create("text", cell->transform())->AddComponent<engine::TextMesh>();
+        card->AddComponent<LessonDragItem>();
+    }
+
+    std::vector<engine::Transform*> Cards() const {
+        std::vector<engine::Transform*> cards;
+        for (auto* item : creator->transform()->Find("DragGroup")->gameObject()->GetComponentsInChildren<LessonDragItem>(true))
+            cards.push_back(item->transform());
+        return cards;
+    }
+
+    GeneralAttachActivity* attach = nullptr;
+    SentenceGameCreator* creator = nullptr;
+};
+
+// The words make one blank and one card each, the jam words cards only; a two-character word
+// gets two cells cardWidth apart around the card's middle, each showing its character, and the
+// attach activity takes the blanks and the jam cards.
+TEST_F(SentenceCreatorsTest, TheGameMakesABlankAndACardPerWordWithOneCellPerCharacter) {
+    creator->wordList = {"小鸟", "说"};
+    creator->jamList = {"大"};
+    ASSERT_TRUE(creator->init());
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->gameObject()->name(), "Game_DragItem_1");
+    EXPECT_EQ(cards[2]->gameObject()->name(), "Game_JamItem_3");
+    ASSERT_EQ(cards[0]->childCount(), 2);
+    EXPECT_NEAR(cards[0]->GetChild(0)->localPosition().x, -0.7f, 1e-5f);
+    EXPECT_NEAR(cards[0]->GetChild(1)->localPosition().x, 0.7f, 1e-5f);
+    EXPECT_EQ(cards[0]->GetChild(1)->GetChild(0)->gameObject()->GetComponent<engine::TextMesh>()->text(), "鸟");
+    EXPECT_EQ(cards[1]->childCount(), 1);
+    EXPECT_NEAR(cards[1]->GetChild(0)->localPosition().x, 0.0f, 1e-5f);
+    ASSERT_EQ(attach->areas.size(), 2u);
+    EXPECT_EQ(attach->areas[0]->transform()->childCount(), 2);
+    EXPECT_EQ(attach->jamItems.size(), 1u);
+    EXPECT_EQ(attach->areas[1]->allowedItems.front()->transform(), cards[1]);
+}
+
+// One word, or none at all: no crash, the template card stays (hidden when unused) and the
+// activity gets as many blanks as words.
+TEST_F(SentenceCreatorsTest, OneOrNoWordsBuildWithoutLosingTheTemplate) {
+    creator->wordList = {"说"};
+    ASSERT_TRUE(creator->init());
+    EXPECT_EQ(Cards().size(), 1u);
+    EXPECT_EQ(attach->areas.size(), 1u);
+    creator->wordList.clear();
+    ASSERT_TRUE(creator->init());
+    ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_FALSE(Cards()[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(attach->areas.empty());
+    creator->wordList = {"小鸟", "说"};
+    ASSERT_TRUE(creator->init()) << "the kept template serves again";
+    EXPECT_EQ(Cards().size(), 2u);
+}
+
+struct LayoutCase {
+    int lines;
+    float backgroundY, backgroundScaleY, dragGroupY;
+};
+
+// The layout of a one- and a two-line sentence.
+TEST_F(SentenceCreatorsTest, TheLayoutOfOneAndTwoLineSentences) {
+    creator->wordList = {"小鸟"};
+    ASSERT_TRUE(creator->init());
+    for (const LayoutCase c : {LayoutCase{1, -0.1f, 0.8621874f, -1.66f}, LayoutCase{2, 0.04f, 1.1125f, -1.59f}}) {
+        SCOPED_TRACE(c.lines);
+        ASSERT_TRUE(creator->getAllCompnent(c.lines));
+        const auto* background = creator->transform()->Find("AttachGroup/Background");
+        EXPECT_NEAR(background->localPosition().y, c.backgroundY, 1e-5f);
+        EXPECT_NEAR(background->localScale().y, c.backgroundScaleY, 1e-5f);
+        EXPECT_NEAR(creator->transform()->Find("DragGroup")->localPosition().y, c.dragGroupY, 1e-5f);
+        EXPECT_NEAR(creator->transform()->Find("SentencePhoto")->localPosition().y, 2.03f, 1e-5f);
+        EXPECT_NEAR(creator->theTextMesh->characterSize(), 0.3f, 1e-6f);
+        const auto* card = Cards()[0];
+        EXPECT_NEAR(card->GetChild(0)->localScale().x, 0.6f, 1e-6f);
+        EXPECT_NEAR(card->GetChild(1)->localPosition().x, 0.7f, 1e-5f);
+    }
+}
+
+// The sentence records' arithmetic: lines split at a backslash-n, blanks under every match of
+// their word, words spaced out of the text, and cards spread from -5 to 5 (one in the middle,
+// none for no card).
+TEST_F(SentenceCreatorsTest, LinesBlanksSpacesAndCardPlacesOfTheSentenceRecords) {
+    SentenceActivityCreator::SentenceInfo info;
+    info.text = "小鸟飞\\n大鸟叫";
+    info.wordList = {"鸟"};
+    SentenceActivityCreator::MeasureLines(info);
+    EXPECT_EQ(info.sentenceLength, 2);
+    EXPECT_EQ(info.line1Length, 3);
+    EXPECT_EQ(info.line2Length, 2);
+    auto* maker = engine::GameObject::Create("Maker")->AddComponent<SentenceActivityCreator>();
+    maker->oneCharOffset = 1.0f;
+    maker->SetAreasPosition(info, 0.20835f, 1.0f);
+    ASSERT_EQ(info.areasPosition.size(), 2u);
+    EXPECT_EQ(info.wordsPosion, (std::vector<int>{1, 5}));
+    EXPECT_NEAR(info.areasPosition[0].x, 1 - 6.5f + 1, 1e-4f);
+    EXPECT_NEAR(info.areasPosition[0].y, 0.45f - 2, 1e-4f);
+    EXPECT_NEAR(info.areasPosition[1].x, (5 - 3) - 6.5f + 1, 1e-4f);
+    EXPECT_NEAR(info.areasPosition[1].y, -0.45f - 2, 1e-4f);
+
+    EXPECT_EQ(SentenceActivityCreator::CreateSpace("我说小鸟好", {"说", "小鸟"}), "我" + std::string(9, ' ') + std::string(18, ' ') + "好");
+    EXPECT_EQ(SentenceActivityCreator::CardPositions(3), (std::vector<float>{-5, 0, 5}));
+    EXPECT_EQ(SentenceActivityCreator::CardPositions(1), (std::vector<float>{0}));
+    EXPECT_TRUE(SentenceActivityCreator::CardPositions(0).empty());
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson

@@ -1,0 +1,187 @@
+#include "ContentFamilies.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace QuilloraContent {
+
+namespace {
+
+using Json = ContentFamilies::Json;
+
+enum Ids {
+    Wheel = 300, WheelVisual, ExplainBoard, ExplainPencil, ExplainFirst, ExplainSecond,
+    Bee = 310, BeeItem, Flower, FlowerPetals,
+    WritePosition = 320, StrokeFirst, StrokeSecond,
+    MatchManager = 330, CardFirst, CardSecond, CardThird, BlankFirst, BlankSecond, PointFirst, PointSecond, Splasher,
+    CandyHolder = 345, SentenceBoard
+};
+
+Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
+
+Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
+    Json component = {{"type", type}};
+    if (id > 0) component["id"] = id;
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    return component;
+}
+
+Json Svg(const std::string& body, float units, float size, int order) {
+    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}">{1}</svg>)", units, body);
+    return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", units / size}, {"sortingOrder", order}});
+}
+
+Json Picture(const std::string& name, const std::string& resource, float size, int order) {
+    return {{"name", name},
+            {"components", Json::array({Typed("SvgPicture", {{"picture", {{"resource", resource}}}, {"pixelsPerUnit", 36.0f / size},
+                                                             {"sortingOrder", order}})})}};
+}
+
+Json Text(const std::string& text, float size, int id = 0) {
+    Json component = Typed("TextMesh", {{"_text", text}, {"_color", {0.25, 0.16, 0.1, 1}}, {"_characterSize", size}, {"_fontSize", 100}}, id);
+    return {{"name", "Text"}, {"transform", At(0, 0, -0.1f)}, {"components", Json::array({component})}};
+}
+
+Json Voice(const char* name) { return {{"resource", std::string("Sounds/Infos/") + name}}; }
+
+// A wheel with a red spoke to turn half a turn clockwise.
+Json RotateStep() {
+    const std::string wheel = R"(<circle cx="50" cy="50" r="46" fill="#ffd27a" stroke="#b5651d" stroke-width="6"/>)"
+                              R"(<circle cx="50" cy="50" r="8" fill="#b5651d"/><rect x="46" y="8" width="8" height="42" rx="4" fill="#e2453c"/>)"
+                              R"(<path d="M 80 18 A 44 44 0 0 1 94 44 L 86 40 M 94 44 L 98 35" fill="none" stroke="#3d8bd9" stroke-width="5"/>)";
+    Json visual = {{"id", WheelVisual}, {"name", "WheelVisual"}, {"components", Json::array({Svg(wheel, 100, 3.2f, 40)})}};
+    Json object = {{"name", "Wheel"},
+                   {"transform", At(ContentFamilies::WheelX, ContentFamilies::WheelY)},
+                   {"components", Json::array({Typed("BoxCollider2D", {{"_size", {4, 4}}}), Typed("TBRaycastReceiver"),
+                                               Typed("GeneralRotateObject", {{"drag", {{"rotateTransform", WheelVisual}, {"clockwiseDegree", 180}}}},
+                                                     Wheel)})},
+                   {"children", Json::array({visual})}};
+    return {{"name", "TurnTheWheel"},
+            {"components", Json::array({Typed("GeneralRotateActivity", {{"rotateObjects", {Wheel}}, {"rewardType", "Middle"}})})},
+            {"children", Json::array({object})}};
+}
+
+// Two pictures explained one after the other; a tap anywhere answers the one shown.
+Json ExplainStep() {
+    Json board = {{"name", "TapAnywhere"},
+                  {"transform", At(0, 0, 1)},
+                  {"components", Json::array({Typed("BoxCollider2D", {{"_size", {16, 10}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, ExplainBoard)})}};
+    const std::string pencil = R"(<path d="M 20 80 L 30 56 L 70 16 L 84 30 L 44 70 Z" fill="#f2a65a" stroke="#7a4a1c" stroke-width="4"/>)";
+    Json pencilObject = {{"id", ExplainPencil}, {"name", "Pencil"}, {"transform", At(5.5f, 2.5f)}, {"components", Json::array({Svg(pencil, 100, 1.5f, 40)})}};
+    Json first = Picture("Apple", "Pictures/Items/Apple", 2.0f, 41);
+    first["id"] = ExplainFirst;
+    first["transform"] = At(-3.0f, 1.5f);
+    Json second = Picture("Star", "Pictures/Items/Star", 2.0f, 41);
+    second["id"] = ExplainSecond;
+    second["transform"] = At(3.0f, 1.5f);
+    Json fields = {{"introVO", Voice("Tobrik_Hello")},
+                   {"interacts", Json::array({{{"visual", ExplainFirst}, {"ExplainVO", Voice("Nubo_Hello")}, {"AnswerVO", Voice("Tobrik_Positive")}},
+                                              {{"visual", ExplainSecond}, {"ExplainVO", Voice("Nubo_Positive")}, {"AnswerVO", Voice("Tobrik_Great")}}})},
+                   {"tapchecker", ExplainBoard},
+                   {"summaryVO", Voice("Nubo_Great")},
+                   {"pencil", ExplainPencil}};
+    return {{"name", "ExplainPictures"},
+            {"components", Json::array({Typed("TapExplainActivity", fields)})},
+            {"children", Json::array({board, pencilObject, {{"name", "Pictures"}, {"children", Json::array({first, second})}}})}};
+}
+
+// A bee held over a flower fills it in a second and a half.
+Json HoverStep() {
+    const std::string bee = R"(<ellipse cx="50" cy="55" rx="30" ry="22" fill="#ffd23f" stroke="#3a2a10" stroke-width="5"/>)"
+                            R"(<rect x="40" y="34" width="8" height="42" fill="#3a2a10"/><rect x="58" y="36" width="8" height="38" fill="#3a2a10"/>)"
+                            R"(<ellipse cx="42" cy="26" rx="14" ry="10" fill="#e8f6ff" stroke="#7fb8d8" stroke-width="3"/>)";
+    const std::string flower = R"(<g fill="#f27db0"><circle cx="50" cy="22" r="18"/><circle cx="78" cy="42" r="18"/><circle cx="68" cy="76" r="18"/>)"
+                               R"(<circle cx="32" cy="76" r="18"/><circle cx="22" cy="42" r="18"/></g><circle cx="50" cy="52" r="15" fill="#ffd23f"/>)";
+    Json beeObject = {{"id", Bee},
+                      {"name", "Bee"},
+                      {"transform", At(ContentFamilies::BeeX, ContentFamilies::BeeY)},
+                      {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 1.6}}}), Typed("TBRaycastReceiver"),
+                                                  Typed("TBDrag2D", {{"dragOnPlane", true}}), Typed("HoverItem", {{"fillSpeed", 0.7}}, BeeItem)})},
+                      {"children", Json::array({{{"name", "BeeVisual"}, {"components", Json::array({Svg(bee, 100, 1.6f, 45)})}}})}};
+    Json petals = {{"id", FlowerPetals}, {"name", "Petals"}, {"components", Json::array({Svg(flower, 100, 3.0f, 40)})}};
+    Json flowerObject = {{"name", "Flower"},
+                         {"transform", At(ContentFamilies::FlowerX, ContentFamilies::FlowerY)},
+                         {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.6, 2.6}}}),
+                                                     Typed("HoverArea", {{"allowedItems", {BeeItem}}, {"areaFinishDisableItems", {BeeItem}},
+                                                                         {"hintVisual", FlowerPetals}},
+                                                           Flower)})},
+                         {"children", Json::array({petals})}};
+    return {{"name", "FeedTheFlower"},
+            {"components", Json::array({Typed("HoverActivity", {{"areas", {Flower}}, {"rewardType", "Middle"}})})},
+            {"children", Json::array({flowerObject, beeObject})}};
+}
+
+// 十 written by dragging a pencil dot along each stroke; each dot starts at its stroke's start.
+Json DragWriteStep() {
+    const std::string dot = R"(<circle cx="50" cy="50" r="44" fill="#3d8bd9" stroke="#ffffff" stroke-width="8"/>)";
+    // The strokes of 十 start at (109, 442) and (456, 811) in glyph units around (512, 388).
+    const auto stroke = [&](const char* name, int id, float gx, float gy) {
+        const float x = ContentFamilies::WriteX + (gx - 512.0f) * ContentFamilies::WriteScale;
+        const float y = ContentFamilies::WriteY + (gy - 388.0f) * ContentFamilies::WriteScale;
+        return Json{{"name", name},
+                    {"transform", At(x, y, -0.5f)},
+                    {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.2, 1.2}}}), Typed("TBRaycastReceiver"),
+                                                Typed("TBDrag2D", {{"dragOnPlane", true}}), Typed("RealtimeDragItem", {{"scaleUp", false}}, id)})},
+                    {"children", Json::array({{{"name", "Dot"}, {"components", Json::array({Svg(dot, 100, 0.8f, 1100)})}}})}};
+    };
+    Json position = {{"id", WritePosition}, {"name", "WritingPosition"}, {"transform", At(ContentFamilies::WriteX, ContentFamilies::WriteY)}};
+    Json config = {{"_dragItems", {StrokeFirst, StrokeSecond}},
+                   {"overrideCharacterID", ContentFamilies::DragWriteCharacterId},
+                   {"PositionReference", WritePosition},
+                   {"_decoEffectType", "None"}};
+    return {{"name", "DragTheStrokes"},
+            {"components", Json::array({Typed("DragWriteActivity", {{"writings", Json::array({config})}, {"writingType", "Special"},
+                                                                    {"_overrideSuccessVO", "Tobrik_Great"}})})},
+            {"children", Json::array({position, stroke("Stroke1", StrokeFirst, 109, 442), stroke("Stroke2", StrokeSecond, 456, 811)})}};
+}
+
+// "上 and 下": the first and third cards go into the two blanks, the middle one is a jam card.
+Json SentenceStep() {
+    const std::string card = R"(<rect x="2" y="2" width="96" height="96" rx="14" fill="#fff8ec" stroke="#f2a65a" stroke-width="6"/>)";
+    const std::string blank = R"(<rect x="4" y="4" width="92" height="92" rx="12" fill="#f4efe6" stroke="#b9a88f" stroke-width="5" stroke-dasharray="10 8"/>)";
+    const char* words[3] = {"上", "大", "下"};
+    const int cards[3] = {CardFirst, CardSecond, CardThird};
+    Json children = Json::array();
+    for (int i = 0; i < 2; ++i) {
+        const int point = i == 0 ? PointFirst : PointSecond;
+        children.push_back({{"name", fmt::format("Blank{}", i + 1)},
+                            {"transform", At(ContentFamilies::BlankX[i], ContentFamilies::BlankY)},
+                            {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 2.0}}}, i == 0 ? BlankFirst : BlankSecond)})},
+                            {"children", Json::array({{{"name", "Gap"}, {"components", Json::array({Svg(blank, 100, 1.8f, -4)})}},
+                                                      {{"id", point}, {"name", "Point"}, {"transform", At(0, 0, -0.2f)}}})}});
+    }
+    children.push_back({{"name", "Sentence"}, {"transform", At(0, 3.0f)},
+                        {"children", Json::array({Text("把字放进句子：一上一下", 0.09f)})}});
+    for (int i = 0; i < 3; ++i) {
+        children.push_back({{"name", fmt::format("Card{}", i + 1)},
+                            {"transform", At(ContentFamilies::CardX[i], ContentFamilies::CardY, -0.3f)},
+                            {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Typed("TBRaycastReceiver"),
+                                                        Typed("TBDrag2D", {{"dragOnPlane", true}}, cards[i])})},
+                            {"children", Json::array({{{"name", "Face"}, {"components", Json::array({Svg(card, 100, 1.7f, -3)})}},
+                                                      Text(words[i], 0.12f)})}});
+    }
+    Json candies = Json::array();
+    for (const char* name : {"Pictures/Items/Star", "Pictures/Items/Gift", "Pictures/Items/Balloon"}) candies.push_back({{"resource", name}});
+    children.push_back({{"name", "Candies"},
+                        {"transform", At(0, 5.5f, -1)},
+                        {"components", Json::array({Typed("CandySplasher", {{"CandyAssetList", candies}, {"ObjectNum", 12}, {"SplashInterval", 0.15},
+                                                                            {"ScaleMinMax", {2.0, 4.0}}, {"MoveTimeMinMax", {1.0, 1.8}}},
+                                                          Splasher)})}});
+    Json manager = Typed("DragMatchManager", {{"DragList", {CardFirst, CardSecond, CardThird}},
+                                              {"DropAreaList", {BlankFirst, BlankSecond}},
+                                              {"AttachToPos", {PointFirst, PointSecond}}},
+                         MatchManager);
+    // Shown only while the game runs.
+    Json board = {{"id", SentenceBoard}, {"name", "SentenceBoard"}, {"children", children}};
+    return {{"name", "WordsIntoTheSentence"},
+            {"components", Json::array({manager, Typed("WordIntoSentence1", {{"visual", SentenceBoard}, {"DragManager", MatchManager},
+                                                                             {"Splasher", Splasher}})})},
+            {"children", Json::array({board})}};
+}
+
+}  // namespace
+
+Json ContentFamilies::Steps() { return Json::array({RotateStep(), ExplainStep(), HoverStep(), DragWriteStep(), SentenceStep()}); }
+
+}  // namespace QuilloraContent

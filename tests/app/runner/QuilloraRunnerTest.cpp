@@ -1798,6 +1798,32 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
 // caterpillars until the game is over. The log shows the rounds, answers and rank, the hub opens
 // the menu again with the game's result page, and the save holds the rank's points and every
 // proficiency change the game reported.
+// The library's practice button on a learnt character's card runs a practice of that character:
+// the mini-game scene plays the practice intro (the character met on the teaching board) before
+// the game starts.
+TEST_F(QuilloraRunnerTest, TheLibrarysPracticeButtonPlaysThePracticeIntroBeforeTheGame) {
+    const auto data = root / "data";
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "75", "--screen", "1280x800",
+                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                     "LessonButton,StartLessonButton,Practice", "--console", "62:CharacterLibrary.Open 1"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    std::size_t at = 0;
+    // The game is one drawn for the practice; the intro comes before it starts, whichever it is.
+    for (const char* line : {"quillora: lesson 1 ended (lesson done); to the hub", "quillora: minigame: MiniGameScene: run of ",
+                             "quillora: loader: FadeOutFinish (MainHub -> MiniGame)", "quillora: activity Intro (TriggerActivity) started",
+                             "quillora: activity MeetCharacter (TriggerBehaviorActivity) finished",
+                             "quillora: activity Close (TriggerActivity) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+}
+
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
     std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "105", "--screen", "1280x800",

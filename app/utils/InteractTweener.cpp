@@ -50,6 +50,18 @@ void InteractTweener::Shake(engine::Transform* target, std::function<void()> cal
     TweenerDestroyHelper::Record(target->gameObject(), shake, std::move(callback));
 }
 
+void InteractTweener::ToggleBreathingHint(engine::Transform* target, bool on, bool& inHint, engine::Vector3& originalScale) {
+    if (on && !inHint) {
+        originalScale = target->localScale();
+        Breathing(target, true, 1.05f, 1.0f);
+        inHint = true;
+    } else if (!on && inHint) {
+        TweenerDestroyHelper::KillTween(target->gameObject(), false);
+        target->SetLocalScale(originalScale);
+        inHint = false;
+    }
+}
+
 void InteractTweener::Breathing(engine::Transform* target, bool keepSize, float sizeFactor, float frequency) {
     if (!target) return;
     KillRecorded(target);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class Transform;
 }
@@ -25,6 +27,10 @@ public:
     // After killing: from its scale (keepSize) or from 1, to that × sizeFactor in 1 ÷ frequency
     // seconds and back, for ever.
     static void Breathing(engine::Transform* target, bool keepSize, float sizeFactor, float frequency);
+    // A hint that breathes (× 1.05, once a second) while it is on: turning it on records the scale
+    // in `originalScale`, turning it off stops the breathing and gives that scale back; asking for
+    // the state `inHint` already holds changes nothing.
+    static void ToggleBreathingHint(engine::Transform* target, bool on, bool& inHint, engine::Vector3& originalScale);
     static void ScaleUp(engine::Transform* target);
     static void ScaleDown(engine::Transform* target);
     static void ScaleToOne(engine::Transform* target);

@@ -114,15 +114,7 @@ void HoverItem::ToggleDrag(bool on) {
 
 void HoverItem::ToggleHint(bool on) {
     if (!hintVisual) return;
-    if (on && !inHint) {
-        hintVisualOriginalScale = hintVisual->localScale();
-        Utils::InteractTweener::Breathing(hintVisual.get(), true, 1.05f, 1.0f);
-        inHint = true;
-    } else if (!on && inHint) {
-        Utils::TweenerDestroyHelper::KillTween(hintVisual->gameObject(), false);
-        hintVisual->SetLocalScale(hintVisualOriginalScale);
-        inHint = false;
-    }
+    Utils::InteractTweener::ToggleBreathingHint(hintVisual.get(), on, inHint, hintVisualOriginalScale);
 }
 
 void HoverItem::ToggleUIHint(bool on) {

@@ -31,6 +31,17 @@ void TweenAnimation::DORestart() {
     _tween.Restart();
 }
 
+int TweenAnimation::DORestartById(engine::GameObject* object, std::string_view id) {
+    if (!object) return 0;
+    int restarted = 0;
+    for (auto* animation : object->GetComponents<TweenAnimation>()) {
+        if (animation->id != id) continue;
+        animation->DORestart();
+        ++restarted;
+    }
+    return restarted;
+}
+
 void TweenAnimation::DORewind() { _tween.Rewind(); }
 
 void TweenAnimation::DOKill() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
@@ -29,6 +32,8 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
+    // A name a group of the object's animations is restarted by (DORestartById).
+    std::string id;
 
     const Tween& tween() const { return _tween; }
     // Makes the tween (killing one made before), paused unless `play`.
@@ -36,6 +41,8 @@ public:
     void DORestart();
     void DORewind();
     void DOKill();
+    // Restarts every animation on the object whose id is `id`; answers how many.
+    static int DORestartById(engine::GameObject* object, std::string_view id);
 
 protected:
     void Start() override;
@@ -44,7 +51,7 @@ protected:
 private:
     Tween _tween;
 
-    ENGINE_FIELDS(animationType, target, endValue, isRelative, duration, delay, easeType, loops, loopType, autoPlay)
+    ENGINE_FIELDS(animationType, target, endValue, isRelative, duration, delay, easeType, loops, loopType, autoPlay, id)
 };
 
 ENGINE_ENUM_NAMES(TweenAnimation::AnimationType, Move, LocalMove, Scale, Rotate, LocalRotate)

@@ -15,7 +15,10 @@ enum Ids {
     Bee = 310, BeeItem, Flower, FlowerPetals,
     WritePosition = 320, StrokeFirst, StrokeSecond,
     MatchManager = 330, CardFirst, CardSecond, CardThird, BlankFirst, BlankSecond, PointFirst, PointSecond, Splasher,
-    CandyHolder = 345, SentenceBoard
+    CandyHolder = 345, SentenceBoard,
+    ReviewBoard = 350, ReviewTweenIn, ReviewTweenOut, ReviewInner,
+    ReviewCard = 360, ReviewDrag = 365, ReviewEnvelope = 370, ReviewUpLip = 375, ReviewDownLip = 380, ReviewTarget = 385,
+    ReviewPlace = 390, ReviewPinyin = 395, ReviewName = 400, ReviewTapper = 405, ReviewDragItem = 410
 };
 
 Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
@@ -180,8 +183,71 @@ Json SentenceStep() {
             {"children", Json::array({board})}};
 }
 
+// The lesson's first three characters on cards that come out of envelopes, are dealt to three
+// places and go onto the targets that show their pinyin; a tap on a target says its character.
+Json ReviewStep() {
+    const std::string card = R"(<rect x="3" y="3" width="94" height="94" rx="14" fill="#fffdf6" stroke="#3d8bd9" stroke-width="6"/>)";
+    const std::string target = R"(<rect x="4" y="4" width="92" height="92" rx="12" fill="#eef6ff" stroke="#7fb8d8" stroke-width="5" stroke-dasharray="10 8"/>)";
+    const std::string body = R"(<rect x="2" y="2" width="96" height="66" rx="6" fill="#f7d9a8" stroke="#b5651d" stroke-width="4"/>)";
+    const std::string downLip = R"(<path d="M 2 2 L 50 48 L 98 2 Z" fill="#f2c27a" stroke="#b5651d" stroke-width="4"/>)";
+    const std::string upLip = R"(<path d="M 2 48 L 50 2 L 98 48 Z" fill="#f2c27a" stroke="#b5651d" stroke-width="4"/>)";
+    Json inner = Json::array();
+    inner.push_back({{"name", "Title"}, {"transform", At(0, ContentFamilies::ReviewTitleY)}, {"children", Json::array({Text("把字卡拖到它的拼音上", 0.08f)})}});
+    Json renderers = Json::array();
+    Json places = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        const float x = ContentFamilies::ReviewX[i];
+        inner.push_back({{"id", ReviewPlace + i}, {"name", fmt::format("Place{}", i + 1)}, {"transform", At(x, ContentFamilies::ReviewPlaceY)}});
+        places.push_back(ReviewPlace + i);
+        inner.push_back({{"name", fmt::format("Target{}", i + 1)},
+                         {"transform", At(x, ContentFamilies::ReviewTargetY)},
+                         {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}, ReviewTarget + i), Typed("TBRaycastReceiver"),
+                                                     Typed("TapChecker", {}, ReviewTapper + i)})},
+                         {"children", Json::array({{{"name", "Box"}, {"components", Json::array({Svg(target, 100, 2.2f, -4)})}},
+                                                   Text("", 0.07f, ReviewPinyin + i)})}});
+        Json lips = Json::array({{{"id", ReviewDownLip + i}, {"name", "DownLip"}, {"transform", At(0, 0.55f, -0.2f)},
+                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, -0.5f)},
+                                                             {"components", Json::array({Svg(downLip, 100, 2.2f, 1)})}}})}},
+                                 {{"id", ReviewUpLip + i}, {"name", "UpLip"}, {"transform", At(0, 0.55f, -0.2f)},
+                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, 0.5f)},
+                                                             {"components", Json::array({Svg(upLip, 100, 2.2f, -3)})}}})}}});
+        Json envelope = {{"name", "Envelope"},
+                         {"transform", At(x, ContentFamilies::ReviewEnvelopeY, -0.1f)},
+                         {"components", Json::array({Typed("DragMatchEnvelope", {{"upLip", ReviewUpLip + i}, {"downLip", ReviewDownLip + i}}, ReviewEnvelope + i)})},
+                         {"children", Json::array({{{"name", "Body"}, {"components", Json::array({Svg(body, 100, 2.2f, -3)})}}, lips[0], lips[1]})}};
+        Json drag = {{"id", ReviewDrag + i},
+                     {"name", "Card"},
+                     {"transform", At(x, ContentFamilies::ReviewEnvelopeY, -0.3f)},
+                     {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Typed("TBRaycastReceiver"),
+                                                 Typed("TBDrag2D", {{"dragOnPlane", true}}, ReviewDragItem + i)})},
+                     {"children", Json::array({{{"name", "Face"}, {"components", Json::array({Svg(card, 100, 1.7f, -2)})}}, Text("", 0.12f, ReviewName + i)})}};
+        Json renderer = Typed("DragMatchDataRenderer", {{"DragCard", ReviewDrag + i}, {"Envelope", ReviewEnvelope + i}, {"PinYinText", ReviewPinyin + i},
+                                                        {"CharacterText", ReviewName + i}, {"PlaySoundBtn", ReviewTapper + i}},
+                              ReviewCard + i);
+        inner.push_back({{"name", fmt::format("ReviewCard{}", i + 1)},
+                         {"components", Json::array({Typed("DragMatchComponent", {{"cardToDrag", ReviewDragItem + i}, {"attachArea", ReviewTarget + i}}), renderer})},
+                         {"children", Json::array({envelope, drag})}});
+        renderers.push_back(ReviewCard + i);
+    }
+    // The board rises in; its inner part sinks away at the end.
+    Json board = {{"id", ReviewBoard},
+                  {"name", "ReviewBoard"},
+                  {"transform", At(0, -12.0f)},
+                  {"components", Json::array({Typed("TweenAnimation", {{"animationType", "LocalMove"}, {"endValue", {0, 0, 0}}, {"duration", 0.6},
+                                                                       {"autoPlay", false}, {"id", "tweenIn"}}, ReviewTweenIn),
+                                              Typed("TweenAnimation", {{"animationType", "LocalMove"}, {"target", ReviewInner}, {"endValue", {0, -12, 0}},
+                                                                       {"duration", 0.6}, {"autoPlay", false}, {"id", "tweenOut"}}, ReviewTweenOut)})},
+                  {"children", Json::array({{{"id", ReviewInner}, {"name", "Inner"}, {"children", inner}}})}};
+    Json ids = Json::array();
+    for (const int id : ContentFamilies::ReviewCharacterIds) ids.push_back(id);
+    return {{"name", "ReviewTheCharacters"},
+            {"components", Json::array({Typed("DragMatchInLessonReview", {{"visual", ReviewBoard}, {"dataRendererList", renderers}, {"_tweenIn", ReviewTweenIn},
+                                                                          {"_tweenOut", ReviewTweenOut}, {"cardPosList", places}, {"characterIds", ids}})})},
+            {"children", Json::array({board})}};
+}
+
 }  // namespace
 
-Json ContentFamilies::Steps() { return Json::array({RotateStep(), ExplainStep(), HoverStep(), DragWriteStep(), SentenceStep()}); }
+Json ContentFamilies::Steps() { return Json::array({RotateStep(), ExplainStep(), HoverStep(), DragWriteStep(), SentenceStep(), ReviewStep()}); }
 
 }  // namespace QuilloraContent

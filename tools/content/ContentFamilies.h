@@ -6,7 +6,8 @@ namespace QuilloraContent {
 
 // The steps of the later activity families in one generated lesson's first sector: a wheel to
 // turn, explanations to tap through, a bee to hold over a flower, a character written by dragging
-// one object per stroke, and words dragged into a sentence that ends in a rain of candies.
+// one object per stroke, words dragged into a sentence that ends in a rain of candies, and the
+// lesson's characters dealt from envelopes and dragged onto their pinyin.
 struct ContentFamilies {
     using Json = nlohmann::ordered_json;
     // Where the steps are, in world units (the lesson camera is 5 units high above the origin).
@@ -18,6 +19,10 @@ struct ContentFamilies {
     static constexpr float CardY = -3.2f, BlankY = 1.2f;
     static constexpr float CardX[3] = {-3.5f, 0.0f, 3.5f};
     static constexpr float BlankX[2] = {-2.2f, 2.2f};
+    // The review game: the characters on its cards (lesson 5's first three), its columns and rows.
+    static constexpr int ReviewCharacterIds[3] = {16, 17, 18};
+    static constexpr float ReviewX[3] = {-4.0f, 0.0f, 4.0f};
+    static constexpr float ReviewTitleY = 3.9f, ReviewTargetY = 1.6f, ReviewPlaceY = -1.4f, ReviewEnvelopeY = -3.6f;
     // The lesson whose first sector has them (catalogue lesson 5).
     static bool HasFamilies(int lessonIndex) { return lessonIndex == 4; }
 

@@ -1,6 +1,11 @@
 #include "app/lesson/activities/ActivityFamiliesRegistry.h"
 
+#include "app/lesson/activities/DragMatchComponent.h"
+#include "app/lesson/activities/DragMatchDataRenderer.h"
+#include "app/lesson/activities/DragMatchEnvelope.h"
+#include "app/lesson/activities/DragMatchInLessonReview.h"
 #include "app/lesson/activities/DragMatchManager.h"
+#include "app/lesson/activities/DragRendererInBeach.h"
 #include "app/lesson/activities/DragWriteActivity.h"
 #include "app/lesson/activities/GeneralRotateActivity.h"
 #include "app/lesson/activities/GeneralRotateObject.h"
@@ -34,6 +39,11 @@ void ActivityFamiliesRegistry::RegisterTypes() {
     TypeRegistry::Register<DragWriteActivity>("DragWriteActivity");
     TypeRegistry::Register<DragMatchManager>("DragMatchManager");
     TypeRegistry::Register<WordIntoSentence1>("WordIntoSentence1");
+    TypeRegistry::Register<DragMatchEnvelope>("DragMatchEnvelope");
+    TypeRegistry::Register<DragMatchComponent>("DragMatchComponent");
+    TypeRegistry::Register<DragMatchDataRenderer>("DragMatchDataRenderer");
+    TypeRegistry::Register<DragRendererInBeach>("DragRendererInBeach");
+    TypeRegistry::Register<DragMatchInLessonReview>("DragMatchInLessonReview");
     TypeRegistry::Register<CandySplasher>("CandySplasher");
     TypeRegistry::Register<SentenceGameCreator>("SentenceGameCreator");
     TypeRegistry::Register<SentenceActivityCreator>("SentenceActivityCreator");

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "TBFramework/common/Input/TBDrag.h"
+#include "TBFramework/common/Input/TBDragAreaController.h"
+#include "TBFramework/common/Math/TBPlane.h"
+#include "app/lesson/LessonSector.h"
 #include "TBFramework/painting/Painting.h"
 #include "TBFramework/painting/PaintingAdditionalMesh.h"
 #include "TBFramework/painting/PaintingDrawerOnDrag.h"
@@ -69,6 +72,11 @@ void DrawingItem::UpdateDragComponent() {
     if (!ItemSortingGroup) ItemSortingGroup = gameObject()->GetComponentInChildren<engine::SortingGroup>(true);
     if (ItemRenderers.empty())
         for (auto* renderer : gameObject()->GetComponentsInChildren<engine::vector::VectorRenderer>(true)) ItemRenderers.push_back(renderer);
+    // A copied brush loses its plane: it drags on the sector's own one.
+    TBCommon::TBDragAreaController* area = ItemDrag ? ItemDrag->DragAreaController() : nullptr;
+    if (area && area->dragOnPlane && !area->fallbackPlane)
+        if (auto* sector = GetComponentInParent<LessonSector>(true))
+            area->fallbackPlane = sector->gameObject()->GetComponentInChildren<TBPlane>(true);
 }
 
 engine::Transform* DrawingItem::Hint() const { return HintItem ? HintItem.get() : const_cast<DrawingItem*>(this)->transform(); }

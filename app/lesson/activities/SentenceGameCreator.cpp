@@ -1,13 +1,16 @@
 #include "app/lesson/activities/SentenceGameCreator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/lesson/LessonSector.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 
 using TB::QL::Lesson::GeneralAttachActivity;
@@ -171,4 +174,59 @@ bool SentenceGameCreator::getAllCompnent(int lines) {
     for (auto* card : cards) place(card->drag() ? card->drag()->transform() : card->transform(), cardWidth);
     for (auto* blank : blanks) place(blank->transform(), gridWidth);
     return true;
+}
+
+float SentenceGameCreator::CalculateLengthOfText(const std::string& text) const {
+    return theTextMesh ? theTextMesh->TextWidth(text) : 0.0f;
+}
+
+void SentenceGameCreator::Init() {
+    suffixLength = static_cast<int>(std::lround(CalculateLengthOfText(suffix)));
+    engine::Debug::Log(engine::Format("suffix length: {0}", suffixLength));
+}
+
+std::string SentenceGameCreator::StripLength(const std::string& text, float maximum) const {
+    const std::vector<char32_t> characters = engine::Utf::CodePoints(text);
+    float width = 0.0f;
+    std::size_t kept = 0;
+    for (; kept < characters.size(); ++kept) {
+        const float advance = theTextMesh ? theTextMesh->Advance(characters[kept]) : 0.0f;
+        if (width + advance > maximum) {
+            engine::Debug::Log(engine::Format("new length: {0} - total length: {1}", width + advance, width));
+            if (width + advance - maximum <= maximum - width) {
+                width += advance;
+                ++kept;
+            }
+            break;
+        }
+        width += advance;
+    }
+    engine::Debug::Log(engine::Format("total length: {0}", width));
+    std::string out;
+    for (std::size_t i = 0; i < kept; ++i) out += engine::Utf::FromCodePoint(characters[i]);
+    return out;
+}
+
+std::string SentenceGameCreator::StripLengthWithSuffix(const std::string& text, float maximum) const {
+    const float width = CalculateLengthOfText(text);
+    engine::Debug::Log(engine::Format("input total length = {0}", width));
+    if (width <= maximum) return text;
+    return StripLength(text, maximum - static_cast<float>(suffixLength)) + suffix;
+}
+
+void SentenceGameCreator::ShowText() {
+    if (!theTextMesh) {
+        engine::Debug::LogError("SentenceGameCreator: " + gameObject()->name() + " has no sentence text to show.");
+        return;
+    }
+    theTextMesh->SetText(StripLengthWithSuffix(sampleText3, ShowTextWidth));
+}
+
+void SentenceGameCreator::create1() {
+    const float width = CalculateLengthOfText(sentence);
+    engine::Debug::Log(engine::Format("width: {0}", width));
+    if (engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 p = camera->ScreenToWorldPoint({width, 0.0f, 10.0f});
+        engine::Debug::Log(engine::Format("disVec: ({0:F2}, {1:F2}, {2:F2})", p.x, p.y, p.z));
+    }
 }

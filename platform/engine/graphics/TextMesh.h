@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     static const std::vector<TextMesh*>& all();
     // World units per font unit.
     float lineHeight() const { return (_fontSize > 0 ? _fontSize : DefaultFontSize) * _characterSize * 0.1f; }
+    // How far the pen moves over `text` on one line, in pixels at the mesh's font size: the sum
+    // of the layout font's advances (ui::FontMetrics::Default(), the real font once the renderer
+    // has made it the layout's).
+    float TextWidth(std::string_view text) const;
+    float Advance(char32_t character) const;
 
     const std::string& text() const { return _text; }
     void SetText(std::string value) { _text = std::move(value); }

@@ -9,6 +9,8 @@
 
 #include "KitFixture.h"
 #include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/LessonSector.h"
+#include "TBFramework/common/Math/TBPlane.h"
 #include "TBFramework/painting/PaintingDrawerOnTouch.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/painting/PaintingDrawerOnDrag.h"
@@ -245,6 +247,36 @@ TEST_F(DrawingActivityTest, ADraggedBrushBreathesGrowsAndFliesHomeFromAForbidden
     EXPECT_NEAR(stick->transform()->position().x, 0.0f, 1e-3f) << "1 unit in 0.05 s";
     EXPECT_EQ(wrongs, 1);
     Core::ActivitySoundManager::OnSoundPlay().Remove(counter);
+}
+
+// Copies of a plane-dragged brush lose their plane: each takes the first drag plane under its
+// sector, an inactive one included, while a brush with a plane keeps it and one dragged over
+// colliders gets none.
+TEST_F(DrawingActivityTest, ADragBrushWithoutAPlaneTakesTheSectorsFirstOne) {
+    auto* sector = engine::GameObject::Create("Sector")->AddComponent<LessonSector>();
+    auto* props = engine::GameObject::Create("Props", sector->transform());
+    props->SetActive(false);
+    auto* first = engine::GameObject::Create("HiddenPlane", props->transform())->AddComponent<TBPlane>();
+    engine::GameObject::Create("ShownPlane", sector->transform())->AddComponent<TBPlane>();
+    activity->transform()->SetParent(sector->transform(), false);
+    auto* own = engine::GameObject::Create("OwnPlane")->AddComponent<TBPlane>();
+
+    struct Case {
+        const char* name;
+        bool onPlane;
+        TBPlane* plane;
+        TBPlane* expected;
+    };
+    for (const Case& c : {Case{"Copied", true, nullptr, first}, Case{"Kept", true, own, own}, Case{"OnColliders", false, nullptr, nullptr}}) {
+        auto* go = engine::GameObject::Create(c.name, activity->transform());
+        auto* drag = go->AddComponent<TBCommon::TBDrag2D>(TBCommon::TBDragSettings{});
+        drag->dragAreaController.dragOnPlane = c.onPlane;
+        drag->dragAreaController.fallbackPlane = c.plane;
+        auto* item = go->AddComponent<DrawingItem>();
+        item->ItemType = DrawingItemType::Drag;
+        item->Init({});
+        EXPECT_EQ(drag->dragAreaController.fallbackPlane.get(), c.expected) << c.name;
+    }
 }
 
 }  // namespace

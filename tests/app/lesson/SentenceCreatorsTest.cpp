@@ -117,6 +117,45 @@ TEST_F(SentenceCreatorsTest, TheLayoutOfOneAndTwoLineSentences) {
     }
 }
 
+// Fitting a text to a width, in the sentence mesh's font (here the headless metrics at size
+// 10: a Chinese character or the suffix's full stops 10 wide, a Latin letter 5). A stripped text
+// keeps the character that crosses the width when it overshoots by no more than it would fall
+// short without it; with the suffix, the suffix's own width is taken off first.
+TEST_F(SentenceCreatorsTest, TextsAreFittedToAWidthByTheirFontsAdvances) {
+    creator->theTextMesh = creator->transform()->Find("AttachGroup/Sentence")->gameObject()->GetComponent<engine::TextMesh>();
+    creator->theTextMesh->SetFontSize(10);
+    creator->Init();
+    EXPECT_EQ(creator->suffixLength, 30);
+    EXPECT_FLOAT_EQ(creator->CalculateLengthOfText("ab小鸟"), 30.0f);
+
+    struct Case {
+        const char* text;
+        float maximum;
+        bool withSuffix;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"ab小鸟", 24, false, "ab小"},                 // overshoot 6 > shortfall 4
+             Case{"ab小鸟", 26, false, "ab小鸟"},               // overshoot 4 <= shortfall 6
+             Case{"ab小鸟", 100, false, "ab小鸟"},
+             Case{"", 10, false, ""},
+             Case{"早上好", 30, true, "早上好"},                // fits exactly
+             Case{"小鸟在树上唱歌", 60, true, "小鸟在。。。"},  // stripped to 60 - 30
+             Case{"小鸟在树上唱歌", 20, true, "。。。"},        // narrower than the suffix
+             Case{"", 0, true, ""},
+         }) {
+        SCOPED_TRACE(std::string(c.text) + " to " + std::to_string(c.maximum));
+        EXPECT_EQ(c.withSuffix ? creator->StripLengthWithSuffix(c.text, c.maximum) : creator->StripLength(c.text, c.maximum), c.expected);
+    }
+
+    // At the sentence's own font size 89: the sample keeps what fits 460 beside the suffix.
+    creator->theTextMesh->SetFontSize(89);
+    creator->Init();
+    creator->sampleText3 = "小鸟在树上唱歌";
+    creator->ShowText();
+    EXPECT_EQ(creator->theTextMesh->text(), "小鸟。。。") << "460 - 267 leaves 193: two characters and a bit";
+}
+
 // The sentence records' arithmetic: lines split at a backslash-n, blanks under every match of
 // their word, words spaced out of the text, and cards spread from -5 to 5 (one in the middle,
 // none for no card).

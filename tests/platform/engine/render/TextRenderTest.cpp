@@ -3,6 +3,7 @@
 #include "RenderTest.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,21 @@ TEST_F(TextRenderTest, RealMetricsLayChineseOneEmAndLatinNarrower) {
     EXPECT_FLOAT_EQ(metrics.Advance(U'汉', 20.0f, ui::FontStyle::Normal), 20.0f);
     EXPECT_LT(metrics.Advance(U'i', 20.0f, ui::FontStyle::Normal), metrics.Advance(U'W', 20.0f, ui::FontStyle::Normal));
     EXPECT_NEAR(metrics.LineHeight(20.0f), 20.0f, 0.01f);
+}
+
+// A text mesh measures in the font it is drawn with, at its own font size (0 standing for 13).
+TEST_F(TextRenderTest, ATextMeshMeasuresWithTheRealFontsAdvancesAtItsFontSize) {
+    auto* mesh = GameObject::Create("Label")->AddComponent<TextMesh>();
+    Font* font = FontLibrary::ForName("");
+    for (const int size : {0, 89}) {
+        mesh->SetFontSize(size);
+        const float px = static_cast<float>(size > 0 ? size : TextMesh::DefaultFontSize);
+        const float expected = font->Advance(U'i', px, ui::FontStyle::Normal) + font->Advance(U'W', px, ui::FontStyle::Normal) +
+                               font->Advance(U'字', px, ui::FontStyle::Normal);
+        EXPECT_FLOAT_EQ(mesh->TextWidth("iW字"), expected) << size;
+        EXPECT_LT(mesh->Advance(U'i'), mesh->Advance(U'W')) << "proportional, not fixed";
+    }
+    EXPECT_EQ(mesh->TextWidth(""), 0.0f);
 }
 
 // The bold face is opened when bold text is first measured or drawn, once, and then serves bold

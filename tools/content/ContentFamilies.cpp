@@ -188,7 +188,7 @@ Json SentenceStep() {
 Json ReviewStep() {
     const std::string card = R"(<rect x="3" y="3" width="94" height="94" rx="14" fill="#fffdf6" stroke="#3d8bd9" stroke-width="6"/>)";
     const std::string target = R"(<rect x="4" y="4" width="92" height="92" rx="12" fill="#eef6ff" stroke="#7fb8d8" stroke-width="5" stroke-dasharray="10 8"/>)";
-    const std::string body = R"(<rect x="2" y="2" width="96" height="66" rx="6" fill="#f7d9a8" stroke="#b5651d" stroke-width="4"/>)";
+    const std::string body = R"(<rect x="2" y="17" width="96" height="66" rx="6" fill="#f7d9a8" stroke="#b5651d" stroke-width="4"/>)";
     const std::string downLip = R"(<path d="M 2 2 L 50 48 L 98 2 Z" fill="#f2c27a" stroke="#b5651d" stroke-width="4"/>)";
     const std::string upLip = R"(<path d="M 2 48 L 50 2 L 98 48 Z" fill="#f2c27a" stroke="#b5651d" stroke-width="4"/>)";
     Json inner = Json::array();
@@ -196,28 +196,28 @@ Json ReviewStep() {
     Json renderers = Json::array();
     Json places = Json::array();
     for (int i = 0; i < 3; ++i) {
-        const float x = ContentFamilies::ReviewX[i];
+        const float x = ContentFamilies::ReviewPlaceX[i];
         inner.push_back({{"id", ReviewPlace + i}, {"name", fmt::format("Place{}", i + 1)}, {"transform", At(x, ContentFamilies::ReviewPlaceY)}});
         places.push_back(ReviewPlace + i);
         inner.push_back({{"name", fmt::format("Target{}", i + 1)},
-                         {"transform", At(x, ContentFamilies::ReviewTargetY)},
-                         {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}, ReviewTarget + i), Typed("TBRaycastReceiver"),
+                         {"transform", At(ContentFamilies::ReviewTargetX[i], ContentFamilies::ReviewTargetY)},
+                         {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 2.0}}}, ReviewTarget + i), Typed("TBRaycastReceiver"),
                                                      Typed("TapChecker", {}, ReviewTapper + i)})},
-                         {"children", Json::array({{{"name", "Box"}, {"components", Json::array({Svg(target, 100, 2.2f, -4)})}},
-                                                   Text("", 0.07f, ReviewPinyin + i)})}});
-        Json lips = Json::array({{{"id", ReviewDownLip + i}, {"name", "DownLip"}, {"transform", At(0, 0.55f, -0.2f)},
-                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, -0.5f)},
+                         {"children", Json::array({{{"name", "Box"}, {"components", Json::array({Svg(target, 100, 2.0f, -4)})}},
+                                                   Text("", 0.06f, ReviewPinyin + i)})}});
+        Json lips = Json::array({{{"id", ReviewDownLip + i}, {"name", "DownLip"}, {"transform", At(0, 0.73f, -0.2f)},
+                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, -1.056f)},
                                                              {"components", Json::array({Svg(downLip, 100, 2.2f, 1)})}}})}},
-                                 {{"id", ReviewUpLip + i}, {"name", "UpLip"}, {"transform", At(0, 0.55f, -0.2f)},
-                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, 0.5f)},
+                                 {{"id", ReviewUpLip + i}, {"name", "UpLip"}, {"transform", At(0, 0.73f, -0.2f)},
+                                  {"children", Json::array({{{"name", "Flap"}, {"transform", At(0, -0.044f)},
                                                              {"components", Json::array({Svg(upLip, 100, 2.2f, -3)})}}})}}});
         Json envelope = {{"name", "Envelope"},
-                         {"transform", At(x, ContentFamilies::ReviewEnvelopeY, -0.1f)},
+                         {"transform", At(x, ContentFamilies::ReviewPlaceY, -0.1f)},
                          {"components", Json::array({Typed("DragMatchEnvelope", {{"upLip", ReviewUpLip + i}, {"downLip", ReviewDownLip + i}}, ReviewEnvelope + i)})},
                          {"children", Json::array({{{"name", "Body"}, {"components", Json::array({Svg(body, 100, 2.2f, -3)})}}, lips[0], lips[1]})}};
         Json drag = {{"id", ReviewDrag + i},
                      {"name", "Card"},
-                     {"transform", At(x, ContentFamilies::ReviewEnvelopeY, -0.3f)},
+                     {"transform", At(x, ContentFamilies::ReviewPlaceY, -0.3f)},
                      {"components", Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Typed("TBRaycastReceiver"),
                                                  Typed("TBDrag2D", {{"dragOnPlane", true}}, ReviewDragItem + i)})},
                      {"children", Json::array({{{"name", "Face"}, {"components", Json::array({Svg(card, 100, 1.7f, -2)})}}, Text("", 0.12f, ReviewName + i)})}};

@@ -19,10 +19,12 @@ struct ContentFamilies {
     static constexpr float CardY = -3.2f, BlankY = 1.2f;
     static constexpr float CardX[3] = {-3.5f, 0.0f, 3.5f};
     static constexpr float BlankX[2] = {-2.2f, 2.2f};
-    // The review game: the characters on its cards (lesson 5's first three), its columns and rows.
+    // The review game: the characters on its cards (lesson 5's first three), where its targets and
+    // its dealing places stand (clear of the wheel and the flower the earlier steps leave).
     static constexpr int ReviewCharacterIds[3] = {16, 17, 18};
-    static constexpr float ReviewX[3] = {-4.0f, 0.0f, 4.0f};
-    static constexpr float ReviewTitleY = 3.9f, ReviewTargetY = 1.6f, ReviewPlaceY = -1.4f, ReviewEnvelopeY = -3.6f;
+    static constexpr float ReviewTargetX[3] = {-4.8f, -2.2f, 0.4f};
+    static constexpr float ReviewPlaceX[3] = {-3.6f, 0.0f, 3.6f};
+    static constexpr float ReviewTitleY = 4.35f, ReviewTargetY = 2.75f, ReviewPlaceY = -3.4f;
     // The lesson whose first sector has them (catalogue lesson 5).
     static bool HasFamilies(int lessonIndex) { return lessonIndex == 4; }
 

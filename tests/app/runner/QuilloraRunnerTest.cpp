@@ -2043,3 +2043,30 @@ TEST_F(QuilloraRunnerTest, LessonFivesFirstSectorPlaysTheLaterActivityFamiliesTo
         EXPECT_EQ(count, 1u) << step;
     }
 }
+
+// The same run, longer, plays the review game that closes the families: three cards dealt from
+// their envelopes, the script's drags from every place to every target (so wrong drops fly back
+// whatever the deal), each card matched once, the Big reward and the end, then the sector goes on.
+TEST_F(QuilloraRunnerTest, LessonFivesReviewGameDealsTheCardsAndEndsWhenEveryCardIsMatched) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 5, 72,
+                                            {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-5-families.txt"});
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t p = err.find(text); p != std::string::npos; p = err.find(text, p + 1)) ++n;
+        return n;
+    };
+    std::size_t at = err.find("quillora: activity ReviewTheCharacters (DragMatchInLessonReview) started");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const std::string line : {"ReviewTheCharacters deals", "is not on its target and flies back", "ReviewTheCharacters matches",
+                                   "ReviewTheCharacters has every card matched", "ReviewTheCharacters plays its Big reward",
+                                   "quillora: activity ReviewTheCharacters (DragMatchInLessonReview) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(count("ReviewTheCharacters deals"), 3u);
+    EXPECT_GE(count("is not on its target and flies back"), 2u) << "two places at least meet a wrong target first";
+    for (const char* line : {"matches 下", "matches 小", "matches 中", "plays its Big reward", "(DragMatchInLessonReview) finished"})
+        EXPECT_EQ(count(line), 1u) << line;
+    EXPECT_NE(err.find("quillora: activity ", err.find("(DragMatchInLessonReview) finished") + 1), std::string::npos) << "the sector goes on";
+}

@@ -1,5 +1,6 @@
 #include "app/lesson/activities/DragMatchComponent.h"
 
+#include "app/lesson/activities/DragMatchManager.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/utils/InteractTweener.h"
 #include "engine/core/Camera.h"
@@ -100,7 +101,7 @@ void DragMatchComponent::TweenCard(engine::Vector2 position, const engine::Vecto
     KillTween();
     engine::Transform* card = Card();
     const engine::Vector3 from = card->position();
-    const float time = (engine::Vector2(from.x, from.y) - position).magnitude() / 30.0f + 0.2f;
+    const float time = DragMatchManager::FlightTime((engine::Vector2(from.x, from.y) - position).magnitude());
     flyTweener = tween::Move(card, {position.x, position.y, 0.0f}, time).SetDelay(delay);
     if (callback) flyTweener.OnComplete(std::move(callback));
     rotateTween = tween::LocalRotate(card, rotation, 0.2f).SetDelay(delay);

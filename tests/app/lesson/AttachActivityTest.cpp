@@ -58,16 +58,6 @@ protected:
         return area;
     }
 
-    void DragTo(Vector3 from, Vector3 to) {
-        Down(0, from);
-        Step();
-        Move(0, to);
-        Step();
-        Step();
-        Up(0);
-        Step();
-    }
-
     void Start() {
         activity->InitializeActivity();
         activity->StartActivity({});

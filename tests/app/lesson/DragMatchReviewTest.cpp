@@ -64,16 +64,6 @@ protected:
         RunFor(2.7f);
     }
 
-    void DragTo(Vector3 from, Vector3 to) {
-        Down(0, from);
-        Step();
-        Move(0, to);
-        Step();
-        Step();
-        Up(0);
-        Step();
-    }
-
     Vector3 At(int card) const { return review->DragComponents()[static_cast<std::size_t>(card)]->cardToDrag->transform()->position(); }
     Vector3 Target(int card) const { return review->DragComponents()[static_cast<std::size_t>(card)]->attachArea->transform()->position(); }
     int Lines(const std::string& text) const {

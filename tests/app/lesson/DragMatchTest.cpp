@@ -40,14 +40,9 @@ protected:
         manager->AttachToPos.push_back(attach->transform());
     }
 
+    // A drag, then time for the flight.
     void DragTo(Vector3 from, Vector3 to) {
-        Down(0, from);
-        Step();
-        Move(0, to);
-        Step();
-        Step();
-        Up(0);
-        Step();
+        KitTest::DragTo(from, to);
         RunFor(1.0f);
     }
 

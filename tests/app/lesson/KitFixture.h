@@ -84,6 +84,17 @@ protected:
         return drag;
     }
 
+    // A finger that picks up what is at `from`, moves to `to` in a frame and lets go.
+    void DragTo(engine::Vector3 from, engine::Vector3 to) {
+        Down(0, from);
+        Step();
+        Move(0, to);
+        Step();
+        Step();
+        Up(0);
+        Step();
+    }
+
     void Tap(engine::Vector3 at) {
         Down(0, at);
         Step();

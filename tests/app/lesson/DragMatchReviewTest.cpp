@@ -122,8 +122,9 @@ TEST_F(DragMatchReviewTest, CardsAreDealtReturnToTheirPlaceAndTheLastMatchEndsTh
     EXPECT_FALSE(review->gameObject()->activeSelf());
 }
 
-// Cards beyond the characters are left out with their targets; a game left with no card ends
-// after its entry instead of waiting for matches that cannot come.
+// Cards beyond the characters are left out with their targets (none is shown without a
+// character); a game left with no card ends after its entry instead of waiting for matches
+// that cannot come.
 TEST_F(DragMatchReviewTest, CardsWithoutACharacterAreLeftOut) {
     characters.pop_back();
     review->SetInitData(nullptr, characters, holder);
@@ -140,6 +141,10 @@ TEST_F(DragMatchReviewTest, AGameWithoutCardsEndsAfterItsEntry) {
     RunFor(1.0f);
     EXPECT_TRUE(ended);
     EXPECT_EQ(Lines("has no card to match"), 1);
+    // Its object is inactive now, where no routine runs: an exit asked for then goes on at once.
+    bool out = false;
+    review->BackgroundAnimateOut([&] { out = true; });
+    EXPECT_TRUE(out);
 }
 
 }  // namespace

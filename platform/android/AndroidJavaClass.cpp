@@ -15,13 +15,35 @@ AndroidValue AndroidJavaClass::CallStaticValue(const std::string& method, const 
     return Resolve(_className)->CallStatic(method, args);
 }
 
-std::shared_ptr<AndroidNativeClass> AndroidJavaClass::Resolve(const std::string& className) {
+namespace {
+
+// The stand-in, or null with the reason.
+std::shared_ptr<AndroidNativeClass> Lookup(const std::string& className, std::string& why) {
     if (engine::Application::platform() != engine::RuntimePlatform::Android) {
-        throw AndroidJavaException("AndroidJavaClass is only available on Android");
+        why = "AndroidJavaClass is only available on Android";
+        return nullptr;
     }
     auto nativeClass = AndroidNativeRegistry::Find(className);
-    if (!nativeClass) throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
+    if (!nativeClass) why = "java.lang.ClassNotFoundException: " + className;
     return nativeClass;
+}
+
+}  // namespace
+
+std::shared_ptr<AndroidNativeClass> AndroidJavaClass::Resolve(const std::string& className) {
+    std::string why;
+    auto nativeClass = Lookup(className, why);
+    if (!nativeClass) throw AndroidJavaException(why);
+    return nativeClass;
+}
+
+std::optional<AndroidJavaClass> AndroidJavaClass::Find(const std::string& className, std::string* why) {
+    std::string reason;
+    if (!Lookup(className, reason)) {
+        if (why != nullptr) *why = std::move(reason);
+        return std::nullopt;
+    }
+    return AndroidJavaClass(className, Resolved{});
 }
 
 }  // namespace android

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,15 @@ public:
     // The stand-in of `className`; throws as the constructor does. Shared with AndroidJavaObject.
     static std::shared_ptr<AndroidNativeClass> Resolve(const std::string& className);
 
+    // The class where the constructor would succeed; otherwise nothing, with the constructor's
+    // message in `why`. For callers that only ask whether the class is there: off Android every
+    // start would otherwise pay for a thrown exception.
+    static std::optional<AndroidJavaClass> Find(const std::string& className, std::string* why = nullptr);
+
 private:
+    struct Resolved {};
+    AndroidJavaClass(std::string className, Resolved) : _className(std::move(className)) {}
+
     std::string _className;
 };
 

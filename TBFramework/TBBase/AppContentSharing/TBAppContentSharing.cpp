@@ -67,12 +67,14 @@ void TBAppContentSharing::StaticInitialize() {
 }
 
 void TBAppContentSharing::_Initialize() {
-    try {
-        NativeClass() = std::make_unique<android::AndroidJavaClass>(NativeClassName);
-    } catch (const std::exception& exception) {
+    std::string why;
+    auto found = android::AndroidJavaClass::Find(NativeClassName, &why);
+    if (!found) {
         NativeClass().reset();
-        TBLogger::Log(ClassName, std::string("Content sharing with other apps is not available: ") + exception.what());
+        TBLogger::Log(ClassName, "Content sharing with other apps is not available: " + why);
+        return;
     }
+    NativeClass() = std::make_unique<android::AndroidJavaClass>(std::move(*found));
 }
 
 void TBAppContentSharing::CheckTriggerInternal() {

@@ -64,18 +64,6 @@ std::optional<engine::JsonDocument> LoadLocalSettings() {
     return settings;
 }
 
-// Objects merge key by key, recursively; any other value replaces the one underneath.
-void MergeInto(engine::JsonDocument& target, const engine::JsonDocument& overlay) {
-    for (auto member = overlay.begin(); member != overlay.end(); ++member) {
-        auto& slot = target[member.key()];
-        if (slot.is_object() && member.value().is_object()) {
-            MergeInto(slot, member.value());
-        } else {
-            slot = member.value();
-        }
-    }
-}
-
 void LogMalformedResource(const std::string& reason) {
     TBLogger::LogError(TBBaseData::LogTag, std::string("The resource ") + TBBaseData::BaseRuntimeDataResource +
                                                " could not be read: " + reason +
@@ -114,21 +102,12 @@ TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
     }
     _jsonDataString = resource->text();
 
-    engine::JsonDocument document;
-    std::string reason;
-    if (!engine::Json::TryParseDocument(_jsonDataString, document, &reason)) {
-        LogMalformedResource(reason);
-        return _coreData;
-    }
-    if (!document.is_object()) {
-        LogMalformedResource("JSON top level must be an object");
-        return _coreData;
-    }
-    if (auto settings = LoadLocalSettings()) MergeInto(document, *settings);
-
+    // The resource reads straight into the record; the local settings are read over it, so their
+    // sections merge key by key and anything else they name replaces the resource's value.
     TBBaseRuntimeCoreData parsed;
+    std::string reason;
     std::vector<std::string> mistyped;
-    if (!engine::Json::FromJson(engine::Json::Dump(document), parsed, &reason, &mistyped)) {
+    if (!engine::Json::FromJson(_jsonDataString, parsed, &reason, &mistyped)) {
         LogMalformedResource(reason);
         return _coreData;
     }
@@ -137,6 +116,13 @@ TBBaseRuntimeCoreData TBBaseData::GetRuntimeCoreData() {
     for (const auto& field : mistyped) {
         TBLogger::LogWarning(LogTag, "The section \"" + field +
                                          "\" of the runtime core data is not a JSON object; its defaults are used.");
+    }
+    if (auto settings = LoadLocalSettings()) {
+        std::vector<std::string> mistypedInSettings;
+        engine::Json::FromJson(engine::Json::Dump(*settings), parsed, nullptr, &mistypedInSettings);
+        for (const auto& field : mistypedInSettings) {
+            TBLogger::LogWarning(LogTag, "The section \"" + field + "\" of the local settings is not a JSON object; ignored.");
+        }
     }
     _coreData = std::move(parsed);
 

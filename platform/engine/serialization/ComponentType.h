@@ -48,7 +48,7 @@ public:
     Component* Add(GameObject& object) const { return _add(object); }
 
     int fieldCount() const { return static_cast<int>(_fields.size()); }
-    const std::string& fieldName(int index) const { return _fields[static_cast<std::size_t>(index)].name; }
+    std::string_view fieldName(int index) const { return _fields[static_cast<std::size_t>(index)].name; }
     // The field's index, or -1.
     int FindField(std::string_view name) const;
     // "correctCount, _characterId": for messages that say what a type has.
@@ -75,13 +75,15 @@ public:
         return false;
     }
 
-    void AddField(std::string name, std::unique_ptr<detail::FieldSlot> slot) {
-        _fields.push_back({std::move(name), std::move(slot)});
+    // `name` is kept as it is, not copied: the field macros pass literals.
+    void AddField(std::string_view name, std::unique_ptr<detail::FieldSlot> slot) {
+        _fields.push_back({name, std::move(slot)});
     }
+    void ReserveFields(std::size_t count) { _fields.reserve(count); }
 
 private:
     struct Field {
-        std::string name;
+        std::string_view name;
         std::unique_ptr<detail::FieldSlot> slot;
     };
 

@@ -1,7 +1,8 @@
 #include "engine/serialization/TypeRegistry.h"
 
-#include <map>
+#include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
@@ -10,10 +11,19 @@
 namespace engine {
 namespace {
 
+// Hashed: a start registers every type of the app, and ordering type_index compares mangled names.
 struct Registry {
     std::vector<std::unique_ptr<ComponentType>> types;
-    std::map<std::string, const ComponentType*, std::less<>> byName;
-    std::map<std::type_index, const ComponentType*> byType;
+    // Keys view the names the types own.
+    std::unordered_map<std::string_view, const ComponentType*> byName;
+    std::unordered_map<std::type_index, const ComponentType*> byType;
+
+    // About as many as the app registers, so a start never rehashes.
+    Registry() {
+        types.reserve(1024);
+        byName.reserve(1024);
+        byType.reserve(1024);
+    }
 };
 
 Registry& State() {
@@ -26,18 +36,19 @@ Registry& State() {
 
 void TypeRegistry::Add(std::unique_ptr<ComponentType> type) {
     auto& state = State();
-    if (state.byName.count(type->name())) {
+    const auto [byName, nameIsNew] = state.byName.try_emplace(std::string_view(type->name()), type.get());
+    if (!nameIsNew) {
         Debug::LogError("TypeRegistry: the name '" + type->name() + "' is registered already; " +
                         TypeName(type->type()) + " keeps none.");
         return;
     }
-    if (auto it = state.byType.find(type->type()); it != state.byType.end()) {
-        Debug::LogError("TypeRegistry: " + TypeName(type->type()) + " is registered already, as '" + it->second->name() +
-                        "'; '" + type->name() + "' is refused.");
+    const auto [byType, typeIsNew] = state.byType.try_emplace(type->type(), type.get());
+    if (!typeIsNew) {
+        state.byName.erase(byName);
+        Debug::LogError("TypeRegistry: " + TypeName(type->type()) + " is registered already, as '" +
+                        byType->second->name() + "'; '" + type->name() + "' is refused.");
         return;
     }
-    state.byName.emplace(type->name(), type.get());
-    state.byType.emplace(type->type(), type.get());
     state.types.push_back(std::move(type));
 }
 

@@ -60,6 +60,14 @@ private:
     U C::*_member;
 };
 
+struct FieldCounter {
+    std::size_t count = 0;
+    template <class C, class U>
+    void operator()(const char*, U C::*) {
+        ++count;
+    }
+};
+
 template <class T>
 struct SlotCollector {
     ComponentType& type;
@@ -81,6 +89,9 @@ void TypeRegistry::Register(std::string name) {
         std::move(name), typeid(T), std::is_base_of_v<Behaviour, T>,
         [](GameObject& object) -> Component* { return object.AddComponent<T>(); },
         [] { throw static_cast<T*>(nullptr); });
+    detail::FieldCounter counter;
+    FieldAccess::VisitFields<T>(counter);
+    type->ReserveFields(counter.count);
     detail::SlotCollector<T> collector{*type};
     FieldAccess::VisitFields<T>(collector);
     Add(std::move(type));

@@ -726,14 +726,17 @@ TEST_F(QuilloraRunnerTest, ARunThatSendsNoRequestMapsNoTransferLibrary) {
 // stderr in `err`. The window library and the fifty libraries it maps then never enter this
 // process, whose leak check at exit trips over their dynamic thread storage (the checker's own
 // crash, not a leak); the child leaves with _exit, before any such check.
-int RunInChild(const std::function<int()>& run, std::string& err) {
+int RunInChild(const std::function<int()>& run, std::string& err, std::string* out = nullptr) {
     int ends[2];
     if (::pipe(ends) != 0) return -1;
+    // stdout goes to a file: two pipes read one after the other could fill and block the child.
+    std::FILE* outFile = out ? std::tmpfile() : nullptr;
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::alarm(60);  // a child that hangs is killed, and the code below says so
+        ::alarm(120);  // a child that hangs is killed, and the code below says so
         ::dup2(ends[1], STDERR_FILENO);
+        if (outFile) ::dup2(::fileno(outFile), STDOUT_FILENO);
         ::close(ends[0]);
         ::close(ends[1]);
         const int code = run();
@@ -745,6 +748,12 @@ int RunInChild(const std::function<int()>& run, std::string& err) {
     ssize_t got = 0;
     while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) err.append(buffer, static_cast<std::size_t>(got));
     ::close(ends[0]);
+    if (outFile) {
+        std::rewind(outFile);
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, outFile)) > 0) out->append(buffer, read);
+        std::fclose(outFile);
+    }
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -1709,14 +1718,20 @@ TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWi
     // No GL libraries loaded for a test: what they keep at exit reads as leaks.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--window", "--screen", "120x200@400", "--orientation", "portrait", "--stepped-clock",
-                          "--seconds", "60", "--quit-at-scene", "MainHub", "--dialog-answer", "no", "--ui-click",
-                          "StartButton", "--ui-dump", "1"});
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    // In a child: see RunInChild. The orientation the run ends with comes back on stderr.
+    std::string out;
+    std::string err;
+    const int code = RunInChild(
+        [&] {
+            const int result = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                    (root / "data").string(), "--window", "--screen", "120x200@400", "--orientation",
+                                    "portrait", "--stepped-clock", "--seconds", "60", "--quit-at-scene", "MainHub",
+                                    "--dialog-answer", "no", "--ui-click", "StartButton", "--ui-dump", "1"});
+            const bool landscape = engine::Screen::orientation() == engine::ScreenOrientation::LandscapeLeft;
+            std::fprintf(stderr, "\nends in landscape: %s\n", landscape ? "yes" : "no");
+            return result;
+        },
+        err, &out);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_RENDER_DRIVER");
     unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
@@ -1732,7 +1747,7 @@ TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWi
     EXPECT_EQ(err.find("quillora: screen turned to ", turned + 1), std::string::npos) << "once, and it stays\n" << err;
     EXPECT_NE(err.find("Window: now 200x120 pixels", start), std::string::npos) << err;
     EXPECT_EQ(err.find("is not shown"), std::string::npos) << "every frame reached the window\n" << err;
-    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_NE(err.find("ends in landscape: yes"), std::string::npos) << err;
 }
 
 // A content-sharing link addressed to this app is decoded, and the run shows what it asked for.

@@ -102,6 +102,24 @@ TEST_F(AndroidJavaClassTest, UnknownClassesAndMethodsThrowJavaErrors) {
         << "a class removed after the object was made is gone for its calls too";
 }
 
+// Find answers what the constructor would, without throwing.
+TEST_F(AndroidJavaClassTest, FindGivesTheClassOrTheConstructorsMessage) {
+    std::string why;
+    const auto found = AndroidJavaClass::Find(EchoClass, &why);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(why.empty());
+    found->CallStatic("echo");
+    EXPECT_EQ(echo->staticCalls, 1);
+
+    EXPECT_FALSE(AndroidJavaClass::Find("com.tobrik.Missing", &why));
+    EXPECT_EQ(why, "java.lang.ClassNotFoundException: com.tobrik.Missing");
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    EXPECT_FALSE(AndroidJavaClass::Find(EchoClass, &why));
+    EXPECT_EQ(why, "AndroidJavaClass is only available on Android");
+    EXPECT_FALSE(AndroidJavaClass::Find(EchoClass)) << "the reason is optional";
+}
+
 TEST_F(AndroidJavaClassTest, ArgumentsArriveAsJavaValuesInOrder) {
     const std::string text = "汉字";
     const std::vector<std::string> list{"a", "b"};

@@ -183,6 +183,21 @@ TEST_F(TBBaseDataTest, LocalSettingsOverlayTheResourceWithoutBeingLogged) {
     EXPECT_FALSE(log().Contains("overlay-secret-7731")) << log().Dump();
 }
 
+// A local section of the wrong kind cannot be merged: the resource's section stands.
+TEST_F(TBBaseDataTest, ALocalSectionOfTheWrongKindIsIgnoredWithAWarning) {
+    WriteRuntimeData(R"({"xiaomiInformationData":{"appKey":"from-resource"},"huaweiInformationData":{"enabled":true}})");
+    TBBaseData::SetLocalSettingsPath(WriteLocalSettings(R"({"xiaomiInformationData":"oops","huaweiInformationData":{"huaweiAppID":"h"}})"));
+
+    const auto data = Read();
+
+    EXPECT_EQ(data.xiaomiInformationData.appKey, "from-resource");
+    EXPECT_TRUE(data.huaweiInformationData.enabled);
+    EXPECT_EQ(data.huaweiInformationData.huaweiAppID, "h");
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "\"xiaomiInformationData\" of the local settings is not a JSON object; ignored."), 1)
+        << log().Dump();
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(TBBaseDataTest, LocalSettingsPathComesFromTheEnvironmentUnlessSetExplicitly) {
     WriteRuntimeData(R"({"xiaomiInformationData":{"appID":"from-resource"}})");
     const std::string fromEnvironment = (dataPath() / "env-settings.json").string();

@@ -145,6 +145,27 @@ std::string Write(const GameObject& root) {
     return text;
 }
 
+class Other : public engine::Component {
+public:
+    ENGINE_FIELDS()
+};
+
+// Two layers claiming one name or one type: the first registration stands, and a type refused
+// for its name leaves no trace under its own.
+TEST_F(PrefabFileTest, ANameOrTypeRegisteredTwiceIsRefusedAndTheFirstStands) {
+    engine::TypeRegistry::Register<Other>("Plain");
+    engine::TypeRegistry::Register<Plain>("Simple");
+    EXPECT_EQ(log().Count(engine::LogType::Error, "the name 'Plain' is registered already"), 1) << log().Dump();
+    EXPECT_EQ(log().Count(engine::LogType::Error, "is registered already, as 'Plain'; 'Simple' is refused"), 1) << log().Dump();
+    EXPECT_EQ(engine::TypeRegistry::Find("Plain")->type(), typeid(Plain));
+    EXPECT_EQ(engine::TypeRegistry::Find("Simple"), nullptr);
+    EXPECT_EQ(engine::TypeRegistry::Find(typeid(Other)), nullptr);
+    EXPECT_EQ(engine::TypeRegistry::Find("Everything")->fieldName(0), "flag");
+
+    engine::TypeRegistry::Register<Other>("Other");
+    EXPECT_EQ(engine::TypeRegistry::Find(typeid(Other))->name(), "Other");
+}
+
 TEST_F(PrefabFileTest, EveryKindOfFieldGoesThroughAFileAndBackUnchanged) {
     GameObject* original = BuildEverything();
     ExpectEverything(original);

@@ -3,6 +3,7 @@
 #include "app/lesson/ReviewTapObject.h"
 #include "app/lesson/challenge/ChallengeActivity.h"
 #include "app/lesson/challenge/ChallengeEndingSection.h"
+#include "app/lesson/challenge/ChallengePinyinPrompt.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
 #include "app/lesson/challenge/ChallengeSector.h"
 #include "app/lesson/challenge/ChooseQuestionBoard.h"
@@ -26,6 +27,7 @@ void ChallengeRegistry::RegisterTypes() {
     TypeRegistry::Register<ChallengeRoundStatusDisplay>("ChallengeRoundStatusDisplay");
     TypeRegistry::Register<ChallengeResultBoard>("ChallengeResultBoard");
     TypeRegistry::Register<ChallengeEndingSection>("ChallengeEndingSection");
+    TypeRegistry::Register<ChallengePinyinPrompt>("ChallengePinyinPrompt");
 }
 
 }  // namespace TB::QL::Lesson::Challenge

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "app/lesson/challenge/ChallengeActivity.h"
 #include "app/lesson/challenge/ChallengeEndingSection.h"
+#include "app/lesson/challenge/ChooseQuestionBoard.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TextMesh.h"
@@ -77,6 +81,53 @@ TEST_F(ChallengeScoringTest, TheDigitsShowTensAndSingle) {
         display->DisplayScore(score);
         EXPECT_EQ(tens->text() + single->text(), shown) << score;
     }
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson::Challenge
+
+namespace TB::QL::Lesson::Challenge {
+namespace {
+
+TEST_F(ChallengeScoringTest, FiveDistinctTypesAreRolledWithAtMostOneSentenceAndNeverTheTwoUnusedOnes) {
+    std::set<int> seenLeftOut;
+    for (int run = 0; run < 300; ++run) {
+        const auto types = ChooseQuestionBoard::RandomQuestionType();
+        ASSERT_EQ(types.size(), 5u);
+        std::set<ChallengeQuestionType> distinct(types.begin(), types.end());
+        EXPECT_EQ(distinct.size(), 5u);
+        EXPECT_FALSE(distinct.count(ChallengeQuestionType::CombineCharacter));
+        EXPECT_FALSE(distinct.count(ChallengeQuestionType::FillWord));
+        const bool byPinyin = distinct.count(ChallengeQuestionType::FillSentenceByPinyin) > 0;
+        const bool byCharacter = distinct.count(ChallengeQuestionType::FillSentenceByCharacter) > 0;
+        EXPECT_FALSE(byPinyin && byCharacter);
+        // Which of the six groups (the sentence types one group) is left out.
+        for (int value : {0, 1, 2, 3, 4})
+            if (!distinct.count(static_cast<ChallengeQuestionType>(value))) seenLeftOut.insert(value);
+        if (!byPinyin && !byCharacter) seenLeftOut.insert(7);
+    }
+    EXPECT_EQ(seenLeftOut, (std::set<int>{0, 1, 2, 3, 4, 7})) << "any group may be the one left out";
+}
+
+TEST_F(ChallengeScoringTest, ReviewCardsLieInLinesOfFiveAroundTheMiddleAnchor) {
+    struct Case {
+        int characters, k, i;
+        float x, y;
+    };
+    // Middle anchor at x 0, y 1; two units between lines.
+    const std::vector<Case> cases = {
+        {10, 1, 0, -4.0f, -0.0f}, {10, 2, 4, 4.0f, -2.0f},                       // two lines: half a spacing either side of -1
+        {11, 3, 0, -4.0f, -3.0f}, {15, 1, 2, 0.0f, 1.0f}, {15, 2, 2, 0.0f, -1.0f},  // three lines: one spacing apart
+    };
+    for (const Case& c : cases) {
+        const int lines = ReviewTimeMainPage::TotalLines(c.characters);
+        const engine::Vector3 at = ReviewTimeMainPage::CardPosition(0.0f, 1.0f, 2.0f, c.k, c.i, lines, 2.0f, 0.5f);
+        EXPECT_FLOAT_EQ(at.x, c.x) << c.characters << " line " << c.k << " card " << c.i;
+        EXPECT_FLOAT_EQ(at.y, c.y) << c.characters << " line " << c.k << " card " << c.i;
+        EXPECT_FLOAT_EQ(at.z, 0.5f);
+    }
+    EXPECT_EQ(ReviewTimeMainPage::TotalLines(4), 2);
+    EXPECT_EQ(ReviewTimeMainPage::TotalLines(11), 3);
 }
 
 }  // namespace

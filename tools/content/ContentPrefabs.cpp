@@ -338,7 +338,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }
     // Every challenge plays the one built-in sector and its question templates.
-    for (const auto& file : ContentChallenge::Build()) {
+    const bool challenges = std::any_of(catalogue.lessonConfigs.begin(), catalogue.lessonConfigs.end(), [](const auto& lesson) {
+        return lesson.MyLessonInfo.MyLessonType == LessonType::Challenge;
+    });
+    for (const auto& file : challenges ? ContentChallenge::Build() : std::vector<ContentChallenge::File>{}) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }

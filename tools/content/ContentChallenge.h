@@ -25,7 +25,7 @@ public:
     static constexpr float SlotX[5] = {-5.2f, -2.6f, 0.0f, 2.6f, 5.2f};
     static constexpr float AnswerY = -1.6f;
     static constexpr float AnswerX[3] = {-3.2f, 0.0f, 3.2f};
-    static constexpr float ExitX = 2.2f, ReplayX = -2.2f, ButtonsY = -3.3f;
+    static constexpr float ExitX = 2.4f, ReplayX = -2.4f, ButtonsY = -3.3f;
 
     static std::vector<File> Build();
 };

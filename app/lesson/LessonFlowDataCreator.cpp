@@ -95,6 +95,8 @@ std::vector<SectorLoadData> LessonFlowDataCreator::GetNormalLessonSectorData(
     const auto& characters = info.CharacterIDArray;
     std::vector<SectorLoadData> entries;
     if (type == LessonType::Comprehensive) return GetComprehensiveLoadData(info.LessonIndex);
+    // A challenge is one sector over all of its characters.
+    if (type == LessonType::Challenge) return {Entry(LessonAssetsPathUtil::GetLessonSectorPath(type), characters)};
     if (type == LessonType::Practice) {
         const int ending = GetPracticeEndSectorIndex(info.LessonIndex);
         for (int n = 1; n <= ending; ++n) entries.push_back(GetPracticeLoadData(info, n));

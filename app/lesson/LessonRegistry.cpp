@@ -6,6 +6,7 @@
 #include "app/lesson/EmptyEndingActivity.h"
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
+#include "app/lesson/challenge/ChallengeRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
@@ -149,6 +150,7 @@ void LessonRegistry::RegisterTypes() {
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
     ActivityFamiliesRegistry::RegisterTypes();
+    Challenge::ChallengeRegistry::RegisterTypes();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ContentPrefabs.h"
 
+#include "ContentChallenge.h"
+
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
 #include "ContentFlipBooks.h"
@@ -332,6 +334,14 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1), path.ends_with("CommonEnd")), 1});
     }
     for (const auto& file : modularized) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
+    }
+    // Every challenge plays the one built-in sector and its question templates.
+    const bool challenges = std::any_of(catalogue.lessonConfigs.begin(), catalogue.lessonConfigs.end(), [](const auto& lesson) {
+        return lesson.MyLessonInfo.MyLessonType == LessonType::Challenge;
+    });
+    for (const auto& file : challenges ? ContentChallenge::Build() : std::vector<ContentChallenge::File>{}) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }

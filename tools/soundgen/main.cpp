@@ -290,6 +290,39 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0, 0.3, Note("E6"), 0.3, 9);
         AddBell(s, 0.07, 0.35, Note("B6"), 0.25, 9);
     });
+    // The challenge lessons: the slots' roll, unlock, pick and tick, the stars filling, the
+    // endings' cheer and consolation, and the review cards turning.
+    effect("SFX_CL_Challenge_Rolling.wav", [](std::vector<float>& s) { AddBell(s, 0, 0.05, Note("A5"), 0.2, 60); });
+    effect("SFX_CL_Challenge_Roll_Done.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.1, 180, 0.35);
+        AddBell(s, 0.02, 0.3, Note("E6"), 0.25, 10);
+    });
+    effect("SFX_CL_Challenge_Unlock.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.06, 0.3, {"C6", "G6"}, 0.25, 8); });
+    effect("SFX_CL_Challenge_Pick.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.2, 500, 1200, 0.25);
+        AddBell(s, 0.15, 0.25, Note("C7"), 0.2, 12);
+    });
+    effect("SFX_CL_Challenge_Done.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.08, 0.4, {"E6", "G6", "C7"}, 0.25, 7); });
+    effect("SFX_CL_Scoring_Filling.wav", [](std::vector<float>& s) { AddSweep(s, 1.8, 300, 900, 0.15); });
+    effect("SFX_CL_Scoring_Full.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.5, Note("G6"), 0.3, 6);
+        AddBell(s, 0.05, 0.5, Note("D7"), 0.2, 6);
+    });
+    effect("SFX_CL_Scoring_Fareworks.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 4; ++i) {
+            AddThump(s, 0.25 * i, 0.15, 120, 0.35);
+            AddSweep(s, 0.3, 1600, 600, 0.12, 0.25 * i + 0.05);
+        }
+    });
+    effect("SFX_CL_Scoring_Cheer.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.1, 0.5, {"C6", "E6", "G6", "C7", "G6", "C7"}, 0.22, 5);
+    });
+    effect("SFX_CL_Scoring_Fail.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.4, Note("G5"), 0.25, 5);
+        AddBell(s, 0.3, 0.6, Note("D5"), 0.25, 4);
+    });
+    effect("SFX_CL_Review_CardFlipping.wav", [](std::vector<float>& s) { AddSweep(s, 0.12, 900, 400, 0.2); });
+    effect("QL_SFX_CardTurnOver.wav", [](std::vector<float>& s) { AddSweep(s, 0.1, 700, 1300, 0.18); });
     // The mini-games: a caterpillar dizzy after a wrong tap, wobbling down.
     effect("QL_SFX_CartoonDizzy.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.18, 900, 600, 0.2);
@@ -310,6 +343,16 @@ int Effects(const std::filesystem::path& dir) {
     ok &= Write(dir / "QL_BGM_PoetryMap.ogg",
                 MusicLoop({"A4", "-", "C5", "D5", "E5", "-", "D5", "C5", "A4", "G4", "A4", "-", "C5", "-", "A4", "-"},
                           "A2", "E3", 0.5));
+    // The challenge lessons' three tunes: the review, the question board and the scoring.
+    ok &= Write(dir / "BGM_CL_Review.ogg",
+                MusicLoop({"E5", "G5", "A5", "G5", "E5", "D5", "C5", "-", "D5", "E5", "G5", "E5", "D5", "C5", "D5", "-"},
+                          "C3", "G3", 0.4));
+    ok &= Write(dir / "BGM_CL_Challenge.ogg",
+                MusicLoop({"C5", "E5", "G5", "E5", "A5", "G5", "E5", "C5", "D5", "F5", "A5", "F5", "G5", "-", "G5", "-"},
+                          "C3", "G3", 0.24));
+    ok &= Write(dir / "BGM_CL_Scoring.ogg",
+                MusicLoop({"G5", "C6", "B5", "C6", "E6", "D6", "C6", "-", "A5", "C6", "G5", "E5", "F5", "G5", "C6", "-"},
+                          "C3", "G3", 0.3));
     return ok ? 0 : 1;
 }
 

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -2084,4 +2085,69 @@ TEST_F(QuilloraRunnerTest, LessonFivesReviewGameDealsTheCardsAndEndsWhenEveryCar
     for (const char* line : {"matches 下", "matches 小", "matches 中", "plays its Big reward", "(DragMatchInLessonReview) finished"})
         EXPECT_EQ(count(line), 1u) << line;
     EXPECT_NE(err.find("quillora: activity ", err.find("(DragMatchInLessonReview) finished") + 1), std::string::npos) << "the sector goes on";
+}
+
+// The chapter-1 challenge (lesson 6) played to its end with its touch script, for a child who has
+// learnt its twenty characters: review time's cards, the five rolled questions (a sentence
+// question finds no sentences in the sample lessons and is left out with its log line), the
+// points, the ending and the exit to the hub. The save file then holds the challenge's best score
+// and grasp records; the characters answered have moved off their 500, the others have not.
+TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSavesGraspAndProficiency) {
+    const auto data = root / "data";
+    // A new child's save file with the lesson's characters learnt.
+    auto save = nlohmann::json::parse(
+        engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
+    auto& records = save["CharactersData"]["characterDatas"];
+    records = nlohmann::json::array();
+    for (int id = 1; id <= 20; ++id)
+        records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "SaveData0.json") << save.dump();
+
+    const std::string err =
+        RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
+                                         "--quit-at-scene", "MainHub"});
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: ReviewTimeActivity: 15 cards on 3 lines", "quillora: ChooseQuestionBoard: rolled ",
+                                   "quillora: ChallengeQuestionController: 5 questions ready",
+                                   "quillora: activity ReviewTime (ReviewTimeActivity) started",
+                                   "quillora: ReviewTimeActivity: the cards show their grasp", "quillora: ReviewTimeActivity: start",
+                                   "quillora: activity Challenge (ChallengeActivity) started",
+                                   "quillora: ChooseQuestionBoard: slot 1 (", "quillora: ChooseQuestionBoard: slot 1 entered",
+                                   "quillora: ChooseQuestionBoard: slot 2 entered", "quillora: ChooseQuestionBoard: slot 3 entered",
+                                   "quillora: ChooseQuestionBoard: slot 4 entered", "quillora: ChooseQuestionBoard: slot 5 entered",
+                                   "quillora: ChooseQuestionBoard: slot 5 earned", "quillora: activity Challenge (ChallengeActivity) finished",
+                                   "quillora: Lesson: set lesson done flag by ChallengeEndingSection",
+                                   "quillora: ChallengeEndingSection: score ", "quillora: ChallengeEndingSection: replay or exit",
+                                   "quillora: ChallengeEndingSection: exit", "quillora: lesson 6 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_NE(err.find("quillora: ChallengeActivity: character "), std::string::npos);
+    EXPECT_NE(err.find("quillora: ChallengeScoreHandler: round passed"), std::string::npos);
+
+    save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    const nlohmann::json* challenge = nullptr;
+    for (const auto& record : save["LessonsData"]["challengeData"])
+        if (record["LessonId"].get<int>() == 6) challenge = &record;
+    ASSERT_NE(challenge, nullptr) << save.dump();
+    // Every round is answered right at last; at most one question (a sentence one) is left out.
+    EXPECT_THAT((*challenge)["Score"].get<int>(), ::testing::AnyOf(12, 15));
+    const auto ids = (*challenge)["CharacterList"].get<std::vector<int>>();
+    const auto statuses = (*challenge)["CharacterStatusList"].get<std::vector<int>>();
+    ASSERT_EQ(ids.size(), 20u);
+    ASSERT_EQ(statuses.size(), ids.size());
+    std::map<int, int> proficiency;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        proficiency[record["characterID"].get<int>()] = record["proficiency"].get<int>();
+    int grasped = 0;
+    int moved = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (statuses[i] == 1) ++grasped;
+        if (proficiency[ids[i]] != 500) ++moved;
+        // A character never asked keeps both its record and its proficiency.
+        if (statuses[i] == 0) EXPECT_EQ(proficiency[ids[i]], 500) << "character " << ids[i];
+    }
+    EXPECT_GE(grasped, 3);
+    EXPECT_GE(moved, 3) << "answers move proficiency by their bands";
 }

@@ -1,0 +1,33 @@
+#include "app/lesson/challenge/ChallengeRegistry.h"
+
+#include "app/lesson/ReviewTapObject.h"
+#include "app/lesson/challenge/ChallengeActivity.h"
+#include "app/lesson/challenge/ChallengeEndingSection.h"
+#include "app/lesson/challenge/ChallengePinyinPrompt.h"
+#include "app/lesson/challenge/ChallengeScoreHandler.h"
+#include "app/lesson/challenge/ChallengeSector.h"
+#include "app/lesson/challenge/ChooseQuestionBoard.h"
+#include "engine/serialization/TypeRegistry.h"
+
+namespace TB::QL::Lesson::Challenge {
+
+void ChallengeRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<ChallengeSector>("ChallengeSector");
+    TypeRegistry::Register<ChallengeActivity>("ChallengeActivity");
+    TypeRegistry::Register<ReviewTimeActivity>("ReviewTimeActivity");
+    TypeRegistry::Register<ReviewTimeMainPage>("ReviewTimeMainPage");
+    TypeRegistry::Register<ReviewTapObject>("ReviewTapObject");
+    TypeRegistry::Register<ChallengePage>("ChallengePage");
+    TypeRegistry::Register<ChooseQuestionBoard>("ChooseQuestionBoard");
+    TypeRegistry::Register<ChooseQuestionPage>("ChooseQuestionPage");
+    TypeRegistry::Register<QuestionSlot>("QuestionSlot");
+    TypeRegistry::Register<ChallengeScoreHandler>("ChallengeScoreHandler");
+    TypeRegistry::Register<ChallengeScoreDisplay>("ChallengeScoreDisplay");
+    TypeRegistry::Register<ChallengeRoundStatusDisplay>("ChallengeRoundStatusDisplay");
+    TypeRegistry::Register<ChallengeResultBoard>("ChallengeResultBoard");
+    TypeRegistry::Register<ChallengeEndingSection>("ChallengeEndingSection");
+    TypeRegistry::Register<ChallengePinyinPrompt>("ChallengePinyinPrompt");
+}
+
+}  // namespace TB::QL::Lesson::Challenge

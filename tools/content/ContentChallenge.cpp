@@ -1,0 +1,286 @@
+#include "ContentChallenge.h"
+
+#include <fmt/format.h>
+
+#include "app/downloads/LessonAssetsPathUtil.h"
+#include "app/lesson/challenge/ChallengeQuestionController.h"
+
+namespace QuilloraContent {
+
+namespace {
+
+using Json = ContentChallenge::Json;
+using TB::QL::LessonAssetsPathUtil;
+
+Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
+
+Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
+    Json component = {{"type", type}};
+    if (id > 0) component["id"] = id;
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    return component;
+}
+
+Json Node(const std::string& name, Json transform, Json components = Json::array(), Json children = Json::array(), int id = 0) {
+    Json object = {{"name", name}};
+    if (id > 0) object["id"] = id;
+    if (!transform.is_null()) object["transform"] = std::move(transform);
+    if (!components.empty()) object["components"] = std::move(components);
+    if (!children.empty()) object["children"] = std::move(children);
+    return object;
+}
+
+// A rounded panel `w` x `h` world units, 100 units to the world unit.
+Json Panel(float w, float h, const char* fill, const char* rim, int order, float radius = 0.3f) {
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}"><rect x="4" y="4" width="{2}" height="{3}" rx="{4}" fill="{5}" stroke="{6}" stroke-width="8"/></svg>)",
+        w * 100, h * 100, w * 100 - 8, h * 100 - 8, radius * 100, fill, rim);
+    return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", 100.0f}, {"sortingOrder", order}});
+}
+
+Json Svg(const std::string& body, float units, float size, int order) {
+    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}">{1}</svg>)", units, body);
+    return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", units / size}, {"sortingOrder", order}});
+}
+
+Json Text(const std::string& name, const std::string& text, float size, Json colour, Json transform, int id = 0) {
+    return Node(name, std::move(transform),
+                Json::array({Typed("TextMesh", {{"_text", text}, {"_color", std::move(colour)}, {"_characterSize", size}, {"_fontSize", 100}}, id)}));
+}
+
+Json Brown() { return {0.33, 0.2, 0.1, 1}; }
+Json White() { return {1, 1, 1, 1}; }
+
+Json Touchable(float w, float h) { return Json::array({Typed("BoxCollider2D", {{"_size", {w, h}}}), Typed("TBRaycastReceiver")}); }
+
+std::string Star(const char* fill) {
+    return fmt::format(R"(<path d="M 50 6 L 62 38 L 96 38 L 68 58 L 78 92 L 50 72 L 22 92 L 32 58 L 4 38 L 38 38 Z" fill="{0}" stroke="#b7791f" stroke-width="4"/>)", fill);
+}
+
+// The picture of each question type on a slot, indexed by the type's value.
+struct TypePicture {
+    const char* label;
+    const char* colour;
+};
+constexpr TypePicture TypePictures[] = {{"拼音", "#ffb347"}, {"选字", "#7cc4e8"}, {"部首", "#9ad27a"}, {"部件", "#f29bc4"}, {"连词", "#c9a3f2"},
+                                        {"组字", "#d9d9d9"}, {"填词", "#d9d9d9"}, {"拼音句", "#f2d36b"}, {"汉字句", "#f2a65a"}};
+
+// Review time: the cards' template, three lines' anchors and the start button.
+enum ReviewIds { Review = 10, ReviewPage, CardsParent, CardTemplate, CardGlyph, Middle, Bottom, StartButton, ReviewAnim };
+// The board: its page of slots, the challenge page and the score.
+enum BoardIds { Challenge = 30, Board, Page, QuestionArea, ChallengePageId, BoardDeco, BoardComponent, PageComponent };
+enum SlotIds { SlotFirst = 40, SlotButtonFirst = 50 };
+enum ScoreIds { Score = 60, ScoreDigits, RoundMarks, ScoreBoard, RoundBoard, TensText, SingleText };
+enum EndIds { Ending = 80, ResultBoard, ResultBG, Crown, NewRecord, StarFirst, Buttons = 90, Replay, Exit, Light, Flag };
+
+Json ReviewStep() {
+    Json tick = Node("Tick", At(0.55f, -0.55f, -0.2f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)", 100, 0.7f, 62)}));
+    Json cross = Node("Cross", At(0.55f, -0.55f, -0.2f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#e2453c"/><path d="M 30 30 L 70 70 M 70 30 L 30 70" stroke="#fff" stroke-width="12"/>)", 100, 0.7f, 62)}));
+    Json glyph = Node("Glyph", At(0, 0, -0.1f),
+                      Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", 61},
+                                                                 {"_customScale", 1.3f / 1024.0f}},
+                                         CardGlyph)}));
+    Json card = Node("ReviewCard", At(0, 0), Json::array({Panel(1.8f, 1.8f, "#fff8ec", "#f2a65a", 60), Typed("ReviewTapObject", {{"SVGCharacter", CardGlyph}})}),
+                     Json::array({glyph, tick, cross}), CardTemplate);
+    card["active"] = false;
+    Json start = Node("StartButton", At(0, ContentChallenge::StartButtonY, -0.5f),
+                      [] {
+                          Json c = Touchable(3.6f, 1.2f);
+                          c.push_back(Typed("TapChecker", {}, StartButton));
+                          c.push_back(Panel(3.6f, 1.2f, "#57c45a", "#2f8a3a", -5, 0.6f));
+                          return c;
+                      }(),
+                      Json::array({Text("Label", "开始挑战", 0.055f, White(), At(0, 0, -0.1f))}));
+    Json page = Node("ReviewMainPage", At(0, 0),
+                     Json::array({Typed("ReviewTimeMainPage", {{"characterGroup", CardsParent}, {"characterInstance", CardTemplate}, {"offSet", 2.2},
+                                                               {"buttonGotoSelectQuestion", StartButton}, {"middleCenter", Middle}, {"BottomCenter", Bottom}},
+                                        ReviewPage)}),
+                     Json::array({Text("Title", "复习时间：看看你记住了哪些字", 0.06f, Brown(), At(0, 4.3f)),
+                                  Node("Cards", At(0, 0), Json::array(), Json::array({card}), CardsParent),
+                                  Node("MiddleCenter", At(0, -0.6f), Json::array(), Json::array(), Middle),
+                                  Node("BottomCenter", At(0, -2.8f), Json::array(), Json::array(), Bottom), start}));
+    Json anim = Text("ReviewAnim", "复习时间", 0.12f, Brown(), At(0, 0.5f), 0);
+    anim["id"] = ReviewAnim;
+    return Node("ReviewTime", At(0, 0),
+                Json::array({Typed("ReviewTimeActivity", {{"mainPage", ReviewPage}, {"reviewAnim", ReviewAnim}, {"challengeActivity", Challenge}}, Review)}),
+                Json::array({anim, page}));
+}
+
+Json Slot(int i) {
+    Json pictures = Json::array();
+    for (const auto& picture : TypePictures)
+        pictures.push_back(Node(picture.label, At(0, 0, -0.1f), Json::array({Panel(2.0f, 2.0f, picture.colour, "#ffffff", -6, 0.4f)}),
+                                Json::array({Text("Label", picture.label, 0.055f, Brown(), At(0, 0, -0.1f))})));
+    Json unknown = Node("Unknown", At(0, 0, -0.1f), Json::array({Panel(2.0f, 2.0f, "#e8e1d5", "#ffffff", -6, 0.4f)}),
+                        Json::array({Text("Label", "?", 0.16f, Brown(), At(0, 0, -0.1f))}));
+    (void)unknown;
+    Json lock = Node("Lock", At(0, 0, -0.3f), Json::array({Svg(R"(<rect x="22" y="46" width="56" height="44" rx="8" fill="#8a7f72"/><path d="M 34 46 L 34 32 A 16 16 0 0 1 66 32 L 66 46" fill="none" stroke="#8a7f72" stroke-width="10"/>)", 100, 0.9f, -4)}));
+    Json success = Node("Success", At(0, 0, -0.3f), Json::array({Panel(2.1f, 2.1f, "#ffffff00", "#57c45a", -5, 0.4f)}));
+    Json tick = Node("Tick", At(0.75f, 0.75f, -0.4f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)", 100, 0.8f, -3)}));
+    Json tip = Node("ClickTip", At(0, -1.45f, -0.3f), Json::array(), Json::array({Text("Label", "点我", 0.045f, Brown(), At(0, 0))}));
+    Json components = Touchable(2.0f, 2.0f);
+    components.push_back(Typed("TapChecker", {}, SlotButtonFirst + i));
+    components.push_back(Typed("QuestionSlot", {{"jumpInButton", SlotButtonFirst + i}, {"hideBoards", {Board}}}));
+    return Node(fmt::format("Slot{}", i + 1), At(ContentChallenge::SlotX[i], ContentChallenge::SlotY), components,
+                Json::array({Node("QuestionBG", At(0, 0), Json::array(), pictures), lock, success, tick, tip}), SlotFirst + i);
+}
+
+Json BoardStep() {
+    Json slots = Json::array();
+    for (int i = 0; i < 5; ++i) slots.push_back(Slot(i));
+    Json page = Node("ChooseQuestionPage", At(0, 0), Json::array({Typed("ChooseQuestionPage", {{"randomSpeed", 0.12}, {"delay", 0.5}}, PageComponent)}),
+                     Json::array({Text("Title", "五道挑战题，一题一题来！", 0.06f, Brown(), At(0, 2.6f))}), Page);
+    page["children"].insert(page["children"].end(), slots.begin(), slots.end());
+    Json deco = Text("ChallengeTitle", "挑战开始！", 0.12f, Brown(), At(0, 0.5f));
+    deco["id"] = BoardDeco;
+    Json board = Node("QuestionBoard", At(0, 0), Json::array({Typed("ChooseQuestionBoard", {{"chooseQuestionPage", PageComponent}, {"challengePage", ChallengePageId}, {"fadeAnimation", BoardDeco}}, BoardComponent)}),
+                      Json::array({deco, page}), Board);
+    Json questions = Node("ChallengePage", At(0, 0), Json::array({Typed("ChallengePage", {}, ChallengePageId)}), Json::array(), QuestionArea);
+    return Node("Challenge", At(0, 0), Json::array({Typed("ChallengeActivity", {{"chooseQuestionBoard", BoardComponent}}, Challenge)}),
+                Json::array({board, questions}));
+}
+
+Json ScoreStep() {
+    Json digits = Node("Digits", At(0, 0), Json::array({Typed("ChallengeScoreDisplay", {}, ScoreDigits)}),
+                       Json::array({Text("Tens", "0", 0.07f, Brown(), At(-0.3f, -0.1f, -0.1f)), Text("Single", "0", 0.07f, Brown(), At(0.3f, -0.1f, -0.1f))}));
+    Json scoreBoard = Node("ScoreBoard", At(5.8f, 3.9f), Json::array({Panel(2.6f, 1.6f, "#fff8ec", "#f2a65a", -5, 0.5f)}),
+                           Json::array({Text("Label", "得分", 0.035f, Brown(), At(0, 0.45f, -0.1f)), digits}), ScoreBoard);
+    Json marks = Json::array();
+    for (int n = 0; n < 3; ++n) {
+        const std::string slot = n == 0 ? "RoundSlot" : fmt::format("RoundSlot ({})", n);
+        const std::string star = Star("#ffd23f");
+        marks.push_back(Node(slot, At(-1.0f + n * 1.0f, 0, -0.1f), Json::array({Svg(Star("#eee6d8"), 100, 0.8f, -3)}),
+                             Json::array({Node("Success", At(0, 0, -0.1f), Json::array({Svg(star, 100, 0.8f, -2)})),
+                                          Node("Fail", At(0, 0, -0.1f), Json::array({Svg(R"(<path d="M 25 25 L 75 75 M 75 25 L 25 75" stroke="#e2453c" stroke-width="14"/>)", 100, 0.6f, -2)}))})));
+    }
+    Json roundBoard = Node("RoundBoard", At(-5.6f, 4.0f), Json::array({Panel(3.4f, 1.2f, "#fff8ec", "#7cc4e8", -5, 0.5f)}),
+                           Json::array({Node("Rounds", At(0, 0), Json::array({Typed("ChallengeRoundStatusDisplay", {}, RoundMarks)}), marks)}), RoundBoard);
+    return Node("Score", At(0, 0, -1),
+                Json::array({Typed("ChallengeScoreHandler", {{"displayBoard", ScoreDigits}, {"roundDisplay", RoundMarks}, {"scoreBoard", ScoreBoard}, {"roundBoard", RoundBoard}}, Score)}),
+                Json::array({scoreBoard, roundBoard}));
+}
+
+Json EndingStep() {
+    Json stars = Json::array();
+    Json starIds = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        const float x = (i - 1) * 2.4f;
+        const float y = i == 1 ? 1.4f : 1.0f;
+        // The star's empty shape stays; the filled one grows from its bottom.
+        Json filled = Node("Fill", At(0, 0, -0.1f), Json::array({Svg(Star("#ffd23f"), 100, 2.0f, -3)}), Json::array(), StarFirst + i);
+        stars.push_back(Node(fmt::format("Star{}", i + 1), At(x, y, -0.1f), Json::array({Svg(Star("#eee6d8"), 100, 2.0f, -4)}),
+                             Json::array({filled})));
+        starIds.push_back(StarFirst + i);
+    }
+    Json crown = Node("Crown", At(0, 0.41f, 1),
+                      Json::array({Svg(R"(<path d="M 10 80 L 16 30 L 36 54 L 50 18 L 64 54 L 84 30 L 90 80 Z" fill="#ffc93d" stroke="#b7791f" stroke-width="5"/>)", 100, 1.6f, -5)}),
+                      Json::array(), Crown);
+    Json record = Text("NewRecord", "新纪录！", 0.06f, {0.9, 0.27, 0.24, 1}, At(3.8f, 2.8f, -0.2f));
+    record["id"] = NewRecord;
+    const auto button = [](const char* name, const char* label, float x, int id, const char* fill, const char* rim) {
+        Json c = Touchable(3.4f, 1.2f);
+        c.push_back(Typed("TapChecker", {}, id));
+        c.push_back(Panel(3.4f, 1.2f, fill, rim, -2, 0.6f));
+        return Node(name, At(x, 0, -0.3f), c, Json::array({Text("Label", label, 0.055f, White(), At(0, 0, -0.1f))}));
+    };
+    Json buttons = Node("Buttons", At(0, ContentChallenge::ButtonsY, -0.3f), Json::array(),
+                        Json::array({button("Replay", "再挑战一次", ContentChallenge::ReplayX, Replay, "#7cc4e8", "#3d8bd9"),
+                                     button("Exit", "回到首页", ContentChallenge::ExitX, Exit, "#f2a65a", "#b5651d")}),
+                        Buttons);
+    Json light = Node("Light", At(0, 1.0f, 0.5f), Json::array({Svg(R"(<circle cx="50" cy="50" r="48" fill="#fff3b0" fill-opacity="0.7"/>)", 100, 7.0f, -7)}), Json::array(), Light);
+    Json crownHolder = Node("CrownHolder", At(0, 1.2f), Json::array(), Json::array({crown}));
+    Json bg = Node("ResultBG", At(0, -12.0f, -2), Json::array({Panel(11.0f, 8.6f, "#fff8ec", "#f2a65a", -8, 0.6f)}),
+                   Json::array({Text("Title", "挑战结果", 0.075f, Brown(), At(0, 3.5f, -0.1f)), light, crownHolder, record, buttons}), ResultBG);
+    for (auto& star : stars) bg["children"].push_back(star);
+    Json board = Node("ResultBoard", At(0, 0, -2),
+                      Json::array({Typed("ChallengeResultBoard", {{"crown", Crown}, {"newRecord", NewRecord}, {"stars", starIds}, {"resultBG", ResultBG},
+                                                                  {"buttonBackToReviewTime", Replay}, {"buttonBackToMainHub", Exit}, {"buttons", Buttons},
+                                                                  {"light", Light}, {"resultBGOriginPositionY", -12.0}, {"resultBGDisplayPositionY", -0.3},
+                                                                  {"buttonsCenterX", 0.0}, {"buttonsRightX", 0.0}},
+                                         ResultBoard)}),
+                      Json::array({bg}));
+    return Node("Ending", At(0, 0),
+                Json::array({Typed("ChallengeEndingSection", {{"scoreHandler", Score}, {"_resultBoard", ResultBoard}, {"playEndingVO", Json::array({"Nubo_Hello", "Tobrik_Positive", "Nubo_Positive", "Tobrik_Great", "Nubo_Great"})}}, Ending)}),
+                Json::array({board}));
+}
+
+std::string SectorFile() {
+    Json backdrop = Node("Backdrop", At(0, 0, 5), Json::array({Svg(
+        R"(<rect width="160" height="100" fill="#e9f6e4"/><circle cx="20" cy="12" r="30" fill="#d6efcf"/><circle cx="146" cy="92" r="26" fill="#d6efcf"/>)", 160, 16.0f, -50)}));
+    backdrop["components"][0]["fields"]["pixelsPerUnit"] = 10.0;
+    Json manager = Node("ChallengeActivities", At(0, 0), Json::array({Typed("ActivityManager")}), Json::array({ReviewStep(), BoardStep()}));
+    Json root = {{"name", "Challenge"},
+                 {"components", Json::array({Typed("ChallengeSector", {{"end", Ending}, {"scoreHandler", Score}}), Typed("LessonUtilsHolder")})},
+                 {"children", Json::array({backdrop, manager, ScoreStep(), EndingStep()})}};
+    return Json({{"root", root}}).dump(2) + "\n";
+}
+
+// One round: a pinyin card above three character cards; the right one is the pinyin's.
+Json Round(int round, const std::string& prompt, const char* colour) {
+    const int base = 100 + round * 20;
+    Json items = Json::array();
+    Json records = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        const int object = base + 1 + i * 4, tap = object + 1, glyph = object + 2;
+        Json components = Touchable(2.2f, 2.2f);
+        components.push_back(Typed("TapChecker"));
+        components.push_back(Typed("GeneralTapObject", {{"hintVisual", object}}, tap));
+        components.push_back(Panel(2.2f, 2.2f, "#fff8ec", colour, 50, 0.4f));
+        Json glyphObject = Node("Glyph", At(0, 0, -0.1f),
+                                Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", 51},
+                                                                           {"_customScale", 1.7f / 1024.0f}},
+                                                   glyph)}));
+        items.push_back(Node(fmt::format("Answer{}", i + 1), At(ContentChallenge::AnswerX[i], ContentChallenge::AnswerY), components,
+                             Json::array({glyphObject}), object));
+        records.push_back({{"tapObject", tap}, {"visual", object}, {"AnswerCharacter", glyph}});
+    }
+    const int card = base + 15, pinyin = base + 16, row = base + 17;
+    Json pinyinText = Text("Pinyin", "", 0.09f, Brown(), At(0, 0, -0.1f), pinyin);
+    pinyinText["components"].push_back(Typed("ChallengePinyinPrompt", {}, card));
+    Json question = Node("Question", At(0, 2.0f), Json::array({Panel(3.0f, 1.6f, "#ffffff", colour, -5, 0.5f)}), Json::array({pinyinText}));
+    Json rowObject = Node("Row", At(0, 0), Json::array(), Json::array({Text("Prompt", prompt, 0.055f, Brown(), At(0, 3.9f)), question}), row);
+    rowObject["children"].insert(rowObject["children"].end(), items.begin(), items.end());
+    Json ids = Json::array();
+    for (int i = 0; i < 3; ++i) ids.push_back(base + 2 + i * 4);
+    return Node(fmt::format("Round{}", round + 1), At(0, 0),
+                Json::array({Typed("GeneralTapActivity", {{"tapObjects", ids}, {"objectsToActive", {row}}, {"rewardType", "Middle"}}),
+                             Typed("TapInjector", {{"tapItems", records}, {"CorrectCount", 1}, {"OptionPerGroup", 1}})}),
+                Json::array({rowObject}));
+}
+
+std::string QuestionFile(const std::string& name, const std::string& prompt, const char* colour) {
+    Json rounds = Json::array();
+    for (int r = 0; r < 3; ++r) rounds.push_back(Round(r, prompt, colour));
+    Json root = {{"name", name},
+                 {"components", Json::array({Typed("ActivityManager"), Typed("SoundPlayer", {{"autoInitialize", false}})})},
+                 {"children", rounds}};
+    return Json({{"root", root}}).dump(2) + "\n";
+}
+
+}  // namespace
+
+std::vector<ContentChallenge::File> ContentChallenge::Build() {
+    using TB::QL::Lesson::Challenge::ChallengeQuestionController;
+    std::vector<File> files;
+    const std::string sector = LessonAssetsPathUtil::GetLessonSectorPath(TB::QL::LessonType::Challenge);
+    files.push_back({sector, LessonAssetsPathUtil::AddressableRoot + sector + ".prefab", SectorFile()});
+    struct Question {
+        const char* name;
+        const char* prompt;
+        const char* colour;
+    };
+    const Question questions[] = {{"Challenge_FireFly", "萤火虫提着拼音灯：点出这个读音的字", "#ffb347"},
+                                  {"ChallengeScratchCards", "刮刮卡：哪张卡片是这个读音？", "#7cc4e8"},
+                                  {"ChallengeMatchRadicals", "部首配对：找出读这个音的字", "#9ad27a"},
+                                  {"ChallengeBubble", "泡泡里藏着字：点破读这个音的泡泡", "#f29bc4"},
+                                  {"ChallengeConnectWords", "连一连：找出读这个音的字", "#c9a3f2"},
+                                  {"ChallengeCharacterSentence", "句子里缺了一个字：点出它", "#f2a65a"},
+                                  {"ChallengePinyinSentence", "看拼音，补句子：点出它", "#f2d36b"}};
+    for (const auto& question : questions) {
+        const std::string path = std::string(ChallengeQuestionController::TemplateFolder).substr(std::string(LessonAssetsPathUtil::AddressableRoot).size()) + question.name;
+        files.push_back({path, LessonAssetsPathUtil::AddressableRoot + path + ".prefab", QuestionFile(question.name, question.prompt, question.colour)});
+    }
+    return files;
+}
+
+}  // namespace QuilloraContent

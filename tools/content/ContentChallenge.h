@@ -1,0 +1,33 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace QuilloraContent {
+
+// The challenge lessons' content: the one sector every challenge plays (review time, the
+// question board, the ending) and the question templates the board's question types load,
+// each three rounds of "hear the pinyin, tap its character" on the tap kit.
+class ContentChallenge {
+public:
+    using Json = nlohmann::ordered_json;
+    struct File {
+        std::string path;  // the resource path
+        std::string key;   // the addressable key it is found by
+        std::string text;
+    };
+
+    // Screen places (1280 x 800, pixels from the bottom-left) a touch script taps.
+    static constexpr float StartButtonY = -3.6f;
+    static constexpr float SlotY = 0.3f;
+    static constexpr float SlotX[5] = {-5.2f, -2.6f, 0.0f, 2.6f, 5.2f};
+    static constexpr float AnswerY = -1.6f;
+    static constexpr float AnswerX[3] = {-3.2f, 0.0f, 3.2f};
+    static constexpr float ExitX = 2.4f, ReplayX = -2.4f, ButtonsY = -3.3f;
+
+    static std::vector<File> Build();
+};
+
+}  // namespace QuilloraContent

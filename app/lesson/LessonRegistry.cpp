@@ -7,6 +7,7 @@
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/LessonFrameRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/practice/PracticeRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
@@ -148,6 +149,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
+    PracticeRegistry::RegisterTypes();
     ActivityFamiliesRegistry::RegisterTypes();
 }
 

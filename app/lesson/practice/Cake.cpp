@@ -8,6 +8,7 @@
 #include "app/lesson/practice/JamActivity.h"
 #include "app/lesson/practice/JamArea.h"
 #include "app/lesson/practice/JamPipingCollision.h"
+#include "app/lesson/practice/PracticePictures.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -88,7 +89,7 @@ void Cake::BecomeFull() {
     const auto index = static_cast<std::size_t>(jamColor);
     if (index < colorCakeAssets.size()) {
         const engine::AssetRef& face = colorCakeAssets[index];
-        if (auto* renderer = cakeFacadeRender.get()) renderer->SetVectorGraphics(engine::vector::VectorGraphicCache::Find(face.path));
+        ShowPicture(cakeFacadeRender.get(), face);
         if (auto* area = GetComponent<JamArea>()) area->ColorizeCake(face);
     }
     if (OnFillFull) OnFillFull();

@@ -8,7 +8,7 @@
 #include "app/lesson/practice/JamPipingCollision.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/AssetRef.h"
-#include "engine/vector/VectorRenderer.h"
+#include "engine/vector/SvgPicture.h"
 
 namespace TB::QL::Lesson::Practise {
 
@@ -26,7 +26,7 @@ public:
 
     // Faces by jam colour.
     std::vector<engine::AssetRef> colorCakeAssets;
-    engine::Ref<engine::vector::VectorRenderer> cakeFacadeRender;
+    engine::Ref<engine::vector::SvgPicture> cakeFacadeRender;
     engine::Ref<Utils::EffectPlayer> effectPlayer;
     delegateFillFullHanlder OnFillFull;
     bool isFilling = false;

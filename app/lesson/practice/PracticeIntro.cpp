@@ -10,6 +10,7 @@
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/practice/PracticePictures.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -42,6 +43,9 @@ void PracticeIntro::SetAlpha(engine::vector::VectorRenderer& renderer, float alp
 
 float PracticeIntro::GetAlpha(const engine::vector::VectorRenderer& renderer) { return renderer.color().a; }
 
+engine::vector::VectorRenderer* PracticeIntro::Mask() const { return Practise::RendererOf(whiteMask.get()); }
+engine::vector::VectorRenderer* PracticeIntro::Cover() const { return Practise::RendererOf(backgroundCover.get()); }
+
 LessonAnimalHolder* PracticeIntro::Tobrik() const {
     if (tobrikHolder) return tobrikHolder.get();
     auto* utils = LessonUtils::Instance();
@@ -58,7 +62,7 @@ void PracticeIntro::Initialize() {
     CharacterActivity::Initialize();
     if (auto* t = firstTransitionAnimation.get()) t->DoInitialize();
     if (auto* t = secondTransitionAnimation.get()) t->DoInitialize();
-    for (auto* renderer : {whiteMask.get(), backgroundCover.get()}) {
+    for (auto* renderer : {Mask(), Cover()}) {
         if (!renderer) continue;
         SetAlpha(*renderer, 1.0f);
         ShowRenderer(renderer, true);
@@ -154,18 +158,20 @@ engine::Routine PracticeIntro::WaitForTrigger(Core::InteractBehaviourTrigger* tr
     // Shared: the trigger may report after this routine has gone with its object.
     auto done = std::make_shared<bool>(false);
     trigger->StartInteract([done](Core::FinishListener*) { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    // Named before co_await: g++ 12 destroys a by-value capture inside the expression twice.
+    auto finished = engine::WaitUntil([done] { return *done; });
+    co_await finished;
 }
 
 engine::Routine PracticeIntro::FirstTransition() {
     Show(firstTransition, true);
-    co_await ToggleRenderWithTransition(whiteMask.get(), false);
+    co_await ToggleRenderWithTransition(Mask(), false);
     co_await WaitForTrigger(firstTransitionAnimation.get());
     Show(intro, true);
-    co_await ToggleRenderWithTransition(whiteMask.get(), true);
-    ShowRenderer(whiteMask.get(), false);
+    co_await ToggleRenderWithTransition(Mask(), true);
+    ShowRenderer(Mask(), false);
     Show(firstTransition, false);
-    co_await ToggleRenderWithTransition(backgroundCover.get(), false);
+    co_await ToggleRenderWithTransition(Cover(), false);
 }
 
 engine::Routine PracticeIntro::PlayVO(const std::string& mascot, LessonAnimalHolder* holder, const std::string& animation,
@@ -198,13 +204,13 @@ engine::Routine PracticeIntro::Intro() {
 }
 
 engine::Routine PracticeIntro::SecondTransition() {
-    co_await ToggleRenderWithTransition(backgroundCover.get(), true);
+    co_await ToggleRenderWithTransition(Cover(), true);
     Show(intro, false);
-    ShowRenderer(whiteMask.get(), true);
+    ShowRenderer(Mask(), true);
     Show(secondTransition, true);
-    co_await ToggleRenderWithTransition(whiteMask.get(), false);
+    co_await ToggleRenderWithTransition(Mask(), false);
     co_await WaitForTrigger(secondTransitionAnimation.get());
-    co_await ToggleRenderWithTransition(whiteMask.get(), true);
+    co_await ToggleRenderWithTransition(Mask(), true);
     Show(secondTransition, false);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/vector/SvgPicture.h"
 #include "engine/vector/VectorRenderer.h"
 
 namespace TB::QL::Lesson {
@@ -28,8 +29,8 @@ public:
     static constexpr float ChangeAlphaSpeed = 10.0f;
     static constexpr int PhotoCount = 5;
 
-    engine::Ref<engine::vector::VectorRenderer> whiteMask;
-    engine::Ref<engine::vector::VectorRenderer> backgroundCover;
+    engine::Ref<engine::vector::SvgPicture> whiteMask;
+    engine::Ref<engine::vector::SvgPicture> backgroundCover;
     engine::Ref<engine::GameObject> firstTransition;
     engine::Ref<engine::GameObject> intro;
     engine::Ref<engine::GameObject> secondTransition;
@@ -67,6 +68,8 @@ private:
     engine::Routine WaitForTrigger(Core::InteractBehaviourTrigger* trigger);
     engine::Routine SetCharactersAndPhotos();
     void ReleasePhotos();
+    engine::vector::VectorRenderer* Mask() const;
+    engine::vector::VectorRenderer* Cover() const;
     LessonAnimalHolder* Tobrik() const;
     LessonAnimalHolder* Nubo() const;
 

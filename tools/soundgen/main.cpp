@@ -236,6 +236,18 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0.04, 0.2, Note("G6"), 0.3, 10);
         AddBell(s, 0.14, 0.35, Note("C7"), 0.3, 8);
     });
+    // Picking a decoration up (a short rising pop), putting it on a cake (a soft falling pop) and
+    // the pieces of a game sliding in (a quick airy sweep).
+    effect("QL_SFX_PickUpDecoration.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.08, 500, 900, 0.25);
+    });
+    effect("QL_SFX_PutDownDecoration.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.08, 900, 450, 0.25);
+        AddThump(s, 0.06, 0.08, 200, 0.25);
+    });
+    effect("QL_SFX_SlideItem.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.25, 300, 700, 0.15);
+    });
     effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
     });

@@ -1,6 +1,11 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 
 #include "app/lesson/practice/Cake.h"
+#include "app/lesson/practice/DecoratedCake.h"
+#include "app/lesson/practice/DecoratingActivity.h"
+#include "app/lesson/practice/Decoration.h"
+#include "app/lesson/practice/DecorationShape.h"
+#include "app/lesson/practice/JamLoader.h"
 #include "app/lesson/practice/FoodMaterial.h"
 #include "app/lesson/practice/JamActivity.h"
 #include "app/lesson/practice/JamArea.h"
@@ -24,6 +29,11 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::JamPipingCollision>("JamPipingCollision");
     TypeRegistry::Register<Practise::JamArea>("JamArea");
     TypeRegistry::Register<Practise::JamActivity>("JamActivity");
+    TypeRegistry::Register<Practise::JamLoader>("JamLoader");
+    TypeRegistry::Register<Practise::DecoratedCake>("DecoratedCake");
+    TypeRegistry::Register<Practise::DecorationShape>("DecorationShape");
+    TypeRegistry::Register<Practise::Decoration>("Decoration");
+    TypeRegistry::Register<Practise::DecoratingActivity>("DecoratingActivity");
 }
 
 }  // namespace TB::QL::Lesson

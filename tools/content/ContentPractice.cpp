@@ -311,9 +311,10 @@ std::string DecoratingFile(const std::string& name, int lessonIndex, int round) 
 std::string EndingFile(const std::string& name) {
     enum Ids { TextFirst = 10 };
     Json texts = Json::array(), ids = Json::array();
-    for (int i = 0; i < 5; ++i) {
-        Json text = Object(fmt::format("Character{}", i + 1), Json::array({Label("", 0.14f, {0.35, 0.2, 0.1, 1}, TextFirst + i)}));
-        text["transform"] = At(-5.0f + 2.5f * static_cast<float>(i), 0.5f, -0.2f);
+    // Two rows of five: a practice's ten characters (a smaller group repeats from the first).
+    for (int i = 0; i < 10; ++i) {
+        Json text = Object(fmt::format("Character{}", i + 1), Json::array({Label("", 0.12f, {0.35, 0.2, 0.1, 1}, TextFirst + i)}));
+        text["transform"] = At(-4.4f + 2.2f * static_cast<float>(i % 5), i < 5 ? 1.4f : -0.4f, -0.2f);
         texts.push_back(text);
         ids.push_back(TextFirst + i);
     }

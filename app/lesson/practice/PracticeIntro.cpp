@@ -175,7 +175,7 @@ engine::Routine PracticeIntro::FirstTransition() {
 }
 
 engine::Routine PracticeIntro::PlayVO(const std::string& mascot, LessonAnimalHolder* holder, const std::string& animation,
-                                      const engine::AssetRef& voice) {
+                                      engine::AssetRef voice) {
     if (holder) holder->PlayAnimalAnimation(animation);
     float wait = 0.0f;
     if (auto sound = voice.empty() ? nullptr : TBCommon::SoundInfo::Load(voice.path)) {
@@ -190,17 +190,20 @@ engine::Routine PracticeIntro::Intro() {
     const bool firstTime = !QLPlayerPrefsHelper::HasKey(FirstTimePlayKey);
     LessonActivityLog::Log(Header, firstTime ? "first intro" : "later intro");
     if (firstTime) {
-        const auto voice = [this](std::size_t i) { return i < _firstTimeVOs.size() ? _firstTimeVOs[i] : engine::AssetRef{}; };
-        co_await PlayVO("Tobrik", Tobrik(), "Talk", voice(0));
-        co_await PlayVO("Nubo", Nubo(), "Thinking3", voice(1));
-        co_await PlayVO("Tobrik", Tobrik(), "Talk", voice(2));
-        co_await PlayVO("Nubo", Nubo(), "Happy2", voice(3));
+        std::vector<engine::AssetRef> voices = _firstTimeVOs;
+        voices.resize(4);
+        co_await PlayVO("Tobrik", Tobrik(), "Talk", voices[0]);
+        co_await PlayVO("Nubo", Nubo(), "Thinking3", voices[1]);
+        co_await PlayVO("Tobrik", Tobrik(), "Talk", voices[2]);
+        co_await PlayVO("Nubo", Nubo(), "Happy2", voices[3]);
         co_return;
     }
-    const engine::AssetRef* tobrik = RandomOf(_normalTobrikVOs);
-    const engine::AssetRef* nubo = RandomOf(_normalNuboVOs);
-    co_await PlayVO("Tobrik", Tobrik(), "Talk", tobrik ? *tobrik : engine::AssetRef{});
-    co_await PlayVO("Nubo", Nubo(), "Happy2", nubo ? *nubo : engine::AssetRef{});
+    // Chosen before co_await: g++ 12 mishandles a conditional's temporaries inside the expression.
+    engine::AssetRef tobrik, nubo;
+    if (const auto* pick = RandomOf(_normalTobrikVOs)) tobrik = *pick;
+    if (const auto* pick = RandomOf(_normalNuboVOs)) nubo = *pick;
+    co_await PlayVO("Tobrik", Tobrik(), "Talk", tobrik);
+    co_await PlayVO("Nubo", Nubo(), "Happy2", nubo);
 }
 
 engine::Routine PracticeIntro::SecondTransition() {

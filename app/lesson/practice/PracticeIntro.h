@@ -62,7 +62,7 @@ private:
     engine::Routine Intro();
     engine::Routine SecondTransition();
     engine::Routine PlayVO(const std::string& mascot, LessonAnimalHolder* holder, const std::string& animation,
-                           const engine::AssetRef& voice);
+                           engine::AssetRef voice);
     engine::Routine ToggleRenderWithTransition(engine::vector::VectorRenderer* renderer, bool on);
     engine::Routine ChangeRenderAlpha(engine::vector::VectorRenderer* renderer, float target);
     engine::Routine WaitForTrigger(Core::InteractBehaviourTrigger* trigger);

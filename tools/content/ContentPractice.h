@@ -25,7 +25,7 @@ struct ContentPractice {
     struct ScriptOptions {
         float jamStart = 28.5f;
         float decoratingStart = 69.0f;
-        float decoratingEnd = 108.0f;
+        float decoratingEnd = 112.0f;
     };
     static std::string TouchScript(const ScriptOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack

@@ -2061,7 +2061,7 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
         save["LessonsData"]["lessonDatas"] = {{{"ID", 1}, {"state", 40}, {"LessonFinishTime", 0}}, {{"ID", 2}, {"state", 40}, {"LessonFinishTime", 0}}};
         std::ofstream(data / "SaveData0.json") << save.dump();
     }
-    const std::string err = RunServedLesson(data, 3, 105, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-1-touches.txt"});
+    const std::string err = RunServedLesson(data, 3, 125, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-1-touches.txt"});
     std::size_t at = 0;
     const auto expectInOrder = [&](const std::vector<std::string>& lines) {
         for (const auto& line : lines) {

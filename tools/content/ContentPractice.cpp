@@ -22,6 +22,9 @@ constexpr const char* JamNames[] = {"Default", "Green", "Blue", "Yellow", "Red",
 // The five pipings' jams.
 constexpr int PipingJams[] = {4, 1, 3, 2, 5};
 constexpr float GlyphShare = 1.0f / 1024.0f;
+constexpr const char* PracticeSounds[] = {"QL_SFX_PourFrosting", "QL_SFX_CompleteFillMold", "QL_SFX_PickUpDecoration", "QL_SFX_PutDownDecoration",
+                                          "QL_SFX_SlideItem", "Tobrik_PracticeIntro1", "Nubo_PracticeIntro2", "Tobrik_PracticeIntro3",
+                                          "Nubo_PracticeIntro4", "Tobrik_PracticeAgain", "Nubo_PracticeAgain", "Tobrik_PracticeEnding", "Nubo_Bye"};
 
 std::string Text(const Json& json) { return json.dump(2) + "\n"; }
 
@@ -137,8 +140,8 @@ std::string IntroFile() {
                    {"photoParents", photoIds},
                    {"_firstTimeVOs", Json::array({voice("Tobrik_PracticeIntro1"), voice("Nubo_PracticeIntro2"), voice("Tobrik_PracticeIntro3"),
                                                    voice("Nubo_PracticeIntro4")})},
-                   {"_normalTobrikVOs", Json::array({voice("Tobrik_Hello")})},
-                   {"_normalNuboVOs", Json::array({voice("Nubo_Hello")})}};
+                   {"_normalTobrikVOs", Json::array({voice("Tobrik_PracticeAgain")})},
+                   {"_normalNuboVOs", Json::array({voice("Nubo_PracticeAgain")})}};
     Json welcome = Object("FirstTimeWelcome", Json::array({Label("第一次练习！", 0.12f, {0.9, 0.4, 0.1, 1})}), {}, FirstTime);
     welcome["transform"] = At(0, 3.6f, -0.3f);
     Json activity = Object("Intro", Json::array({Typed("PracticeIntro", fields)}), Json::array({mask, cover, first, board, second}));
@@ -352,12 +355,15 @@ std::vector<ContentPractice::File> ContentPractice::Assets() {
     std::vector<File> files;
     for (int c = 0; c < 6; ++c) files.push_back({"Resources/" + FacePath(c) + ".svg", CakeSvg(JamColours[c], c != 0)});
     for (int t = 0; t < 6; ++t) files.push_back({"Resources/" + DecorationPath(t) + ".svg", DecorationSvg(t)});
-    Json list = {{"standardAudioSource", {{"name", "PracticeSoundSource"}}},
-                 {"poolSize", -1},
-                 {"sounds", {"Sounds/Infos/QL_SFX_PourFrosting", "Sounds/Infos/QL_SFX_CompleteFillMold", "Sounds/Infos/Tobrik_PracticeIntro1",
-                             "Sounds/Infos/Nubo_PracticeIntro2", "Sounds/Infos/Tobrik_PracticeIntro3", "Sounds/Infos/Nubo_PracticeIntro4",
-                             "Sounds/Infos/Tobrik_PracticeEnding", "Sounds/Infos/Nubo_Bye", "Sounds/Infos/Tobrik_Hello", "Sounds/Infos/Nubo_Hello",
-                             "Sounds/Infos/Tobrik_Great", "Sounds/Infos/QL_SFX_PickUpDecoration", "Sounds/Infos/QL_SFX_PutDownDecoration", "Sounds/Infos/QL_SFX_SlideItem"}}};
+    // The practice's own sounds (clips by tools/soundgen/make-sounds), each with its record, and the
+    // list the practice sectors lend the lesson's sound hub, which also holds a mascot's praise.
+    Json sounds = Json::array();
+    for (const char* name : PracticeSounds) {
+        files.push_back({fmt::format("Resources/Sounds/Infos/{}.json", name), Json({{"audioClips", {std::string("Sounds/Clips/") + name}}}).dump() + "\n"});
+        sounds.push_back(std::string("Sounds/Infos/") + name);
+    }
+    sounds.push_back("Sounds/Infos/Tobrik_Great");
+    Json list = {{"standardAudioSource", {{"name", "PracticeSoundSource"}}}, {"poolSize", -1}, {"sounds", sounds}};
     files.push_back({std::string("Resources/") + SoundList + ".json", list.dump() + "\n"});
     return files;
 }

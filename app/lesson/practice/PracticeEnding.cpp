@@ -1,11 +1,10 @@
 #include "app/lesson/practice/PracticeEnding.h"
 
-#include "TBFramework/common/SoundInfo.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/lesson/Lesson.h"
-#include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/practice/PracticeVoices.h"
 #include "engine/core/Random.h"
 
 namespace TB::QL::Lesson {
@@ -20,17 +19,8 @@ const Character* PracticeEnding::GetCharacter(std::size_t index) const {
     return &characterGroup[index % characterGroup.size()];
 }
 
-LessonAnimalHolder* PracticeEnding::Tobrik() const {
-    if (tobrikHolder) return tobrikHolder.get();
-    auto* utils = LessonUtils::Instance();
-    return utils ? utils->TobrikHolder() : nullptr;
-}
-
-LessonAnimalHolder* PracticeEnding::Nubo() const {
-    if (nuboHolder) return nuboHolder.get();
-    auto* utils = LessonUtils::Instance();
-    return utils ? utils->NuboHolder() : nullptr;
-}
+LessonAnimalHolder* PracticeEnding::Tobrik() const { return Practise::TobrikOf(tobrikHolder.get()); }
+LessonAnimalHolder* PracticeEnding::Nubo() const { return Practise::NuboOf(nuboHolder.get()); }
 
 void PracticeEnding::Initialize() {
     EndFlagActivity::Initialize();
@@ -48,14 +38,8 @@ void PracticeEnding::DoStart() {
 
 engine::Routine PracticeEnding::PlayRandomVoice(const std::vector<engine::AssetRef>& voices) {
     if (voices.empty()) co_return;
-    const auto& pick = voices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(voices.size())))];
-    float wait = 0.0f;
-    if (auto sound = pick.empty() ? nullptr : TBCommon::SoundInfo::Load(pick.path)) {
-        if (auto clip = sound->GetAudioClip()) wait = clip->length();
-        Core::ActivitySoundManager::PlaySound(sound->name);
-        LessonActivityLog::Log(Header, "says " + sound->name);
-    }
-    co_await engine::WaitForSeconds(wait);
+    engine::AssetRef pick = voices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(voices.size())))];
+    co_await Practise::SayAndWait(Header, "", std::move(pick));
 }
 
 engine::Routine PracticeEnding::EndingFlow() {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/activities/ActivitySoundManager.h"
 #include "app/core/QLPlayerPrefsHelper.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/Word.h"
 #include "app/downloads/RemoteContentsManager.h"
-#include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/practice/PracticePictures.h"
+#include "app/lesson/practice/PracticeVoices.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -46,17 +45,8 @@ float PracticeIntro::GetAlpha(const engine::vector::VectorRenderer& renderer) { 
 engine::vector::VectorRenderer* PracticeIntro::Mask() const { return Practise::RendererOf(whiteMask.get()); }
 engine::vector::VectorRenderer* PracticeIntro::Cover() const { return Practise::RendererOf(backgroundCover.get()); }
 
-LessonAnimalHolder* PracticeIntro::Tobrik() const {
-    if (tobrikHolder) return tobrikHolder.get();
-    auto* utils = LessonUtils::Instance();
-    return utils ? utils->TobrikHolder() : nullptr;
-}
-
-LessonAnimalHolder* PracticeIntro::Nubo() const {
-    if (nuboHolder) return nuboHolder.get();
-    auto* utils = LessonUtils::Instance();
-    return utils ? utils->NuboHolder() : nullptr;
-}
+LessonAnimalHolder* PracticeIntro::Tobrik() const { return Practise::TobrikOf(tobrikHolder.get()); }
+LessonAnimalHolder* PracticeIntro::Nubo() const { return Practise::NuboOf(nuboHolder.get()); }
 
 void PracticeIntro::Initialize() {
     CharacterActivity::Initialize();
@@ -177,13 +167,7 @@ engine::Routine PracticeIntro::FirstTransition() {
 engine::Routine PracticeIntro::PlayVO(const std::string& mascot, LessonAnimalHolder* holder, const std::string& animation,
                                       engine::AssetRef voice) {
     if (holder) holder->PlayAnimalAnimation(animation);
-    float wait = 0.0f;
-    if (auto sound = voice.empty() ? nullptr : TBCommon::SoundInfo::Load(voice.path)) {
-        if (auto clip = sound->GetAudioClip()) wait = clip->length();
-        Core::ActivitySoundManager::PlaySound(sound->name);
-        LessonActivityLog::Log(Header, mascot + " " + animation + ", " + sound->name);
-    }
-    co_await engine::WaitForSeconds(wait);
+    co_await Practise::SayAndWait(Header, mascot + " " + animation, std::move(voice));
 }
 
 engine::Routine PracticeIntro::Intro() {

@@ -8,6 +8,7 @@
 #include "app/lesson/LessonFrameRegistry.h"
 #include "app/lesson/challenge/ChallengeRegistry.h"
 #include "app/lesson/modularized/ModularizedRegistry.h"
+#include "app/lesson/practice/PracticeRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
@@ -149,6 +150,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<WordCard>("WordCard");
     LessonFrameRegistry::RegisterTypes();
     Modularized::ModularizedRegistry::RegisterTypes();
+    PracticeRegistry::RegisterTypes();
     ActivityFamiliesRegistry::RegisterTypes();
     Challenge::ChallengeRegistry::RegisterTypes();
 }

@@ -14,6 +14,7 @@
 #include "ContentMiniGames.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
+#include "ContentPractice.h"
 #include "ContentReadAloud.h"
 #include "ContentWordVoices.h"
 
@@ -303,6 +304,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         } else if (info.MyLessonType == LessonType::LessonModularized) {
             // One generic sector and board, and the lesson's configuration assets, built in.
             for (auto& file : ContentModularized::Build(info.LessonIndex, characters, pictures)) modularized.push_back(std::move(file));
+        } else if (info.MyLessonType == LessonType::Practice) {
+            // Its games and ending; the intro is shared by every practice.
+            for (auto& file : ContentPractice::Sectors(info.LessonIndex)) sectors.push_back({file.path, std::move(file.text), lesson.Chapter});
         } else if (info.MyLessonType == LessonType::Comprehensive) {
             // Up to the advanced ones, one sector per character; from them on, two over all of them.
             const bool advanced = info.LessonIndex >= ComprehensiveAdvanceStartIndex;
@@ -332,6 +336,17 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const char* ending : {"Lesson/LessonSectors/Lesson/Lesson_1/Lesson_1-ending", "Lesson/LessonSectors/Lesson/Lesson_CommonEnd"}) {
         const std::string path = ending;
         sectors.push_back({path, EndingSectorFile(path.substr(path.rfind('/') + 1), path.ends_with("CommonEnd")), 1});
+    }
+    {
+        auto intro = ContentPractice::Intro();
+        sectors.push_back({intro.path, std::move(intro.text), 1});
+        for (auto& file : ContentPractice::Assets()) made.files[file.path] = std::move(file.text);
+        std::vector<std::string> words;
+        for (const auto& word : dictionary.words) words.push_back(word.WordName);
+        for (auto& card : ContentPractice::WordCards(words)) {
+            made.files["Resources/" + card.path + ".prefab.json"] = std::move(card.text);
+            builtIn.entries.push_back({AddressRoot + card.path + ".prefab", engine::ContentKind::Prefab, "", card.path, {}});
+        }
     }
     for (const auto& file : modularized) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
@@ -426,7 +441,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
 
 void ContentPrefabs::Write(const std::filesystem::path& contentRoot) const {
     std::error_code error;
-    for (const char* folder : {"Resources/Lesson/LessonSectors", "Resources/CharacterAssets/WritingEffect", "Remote"}) std::filesystem::remove_all(contentRoot / folder, error);
+    for (const char* folder : {"Resources/Lesson/LessonSectors", "Resources/CharacterAssets/WritingEffect", "Resources/CharacterAssets/WordVisualAssets", "Remote"}) std::filesystem::remove_all(contentRoot / folder, error);
     for (const auto& entry : std::filesystem::directory_iterator(contentRoot / "Resources/MiniGame", error)) {
         if (entry.is_directory()) std::filesystem::remove_all(entry.path(), error);
     }

@@ -8,6 +8,7 @@
 
 #include "ContentBuilder.h"
 #include "ContentPictures.h"
+#include "ContentPractice.h"
 #include "ContentPrefabs.h"
 #include "ContentSources.h"
 #include "ContentTraceScript.h"
@@ -71,6 +72,15 @@ int main(int argc, char** argv) {
         ->needs(traceOption);
     cli.add_option("--trace-read-aloud", trace.readAloud, "with the tap and drag steps: seconds the first sector reads aloud after its writing")
         ->needs(traceOption);
+    std::string practiceScript;
+    QuilloraContent::ContentPractice::ScriptOptions practice;
+    auto* practiceOption = cli.add_option("--practice-script", practiceScript, "only the touch script that plays practice 1 (docs/practice-1-touches.txt)");
+    practiceOption->excludes(prefabsFlag)->excludes(traceOption);
+    cli.add_option("--practice-jam-start", practice.jamStart, "seconds after the run's start at which the jam game's pipings are in place")
+        ->needs(practiceOption);
+    cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the run's start at which the decorating drags begin")
+        ->needs(practiceOption);
+    cli.add_option("--practice-decorating-end", practice.decoratingEnd, "seconds after the run's start at which they end")->needs(practiceOption);
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -94,6 +104,11 @@ int main(int argc, char** argv) {
                 ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources, trace);
             if (!engine::AtomicFile::Write(traceScript, made, &error)) throw std::runtime_error(error);
             std::printf("content: trace script of lesson %d written to %s\n", trace.lessonIndex, traceScript.c_str());
+            return 0;
+        }
+        if (!practiceScript.empty()) {
+            if (!engine::AtomicFile::Write(practiceScript, QuilloraContent::ContentPractice::TouchScript(practice), &error)) throw std::runtime_error(error);
+            std::printf("content: practice touch script written to %s\n", practiceScript.c_str());
             return 0;
         }
         if (!pictures.empty()) {

@@ -225,6 +225,29 @@ int Effects(const std::filesystem::path& dir) {
         AddThump(s, 0, 0.12, 150, 0.45);
         AddBell(s, 0, 0.05, 2300, 0.3, 70);
     });
+    // The practice games: jam pouring from a piping bag (a soft falling sweep, twice), and a mould
+    // or cake filled to the top (a bright two-note chime over a thump).
+    effect("QL_SFX_PourFrosting.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.35, 520, 260, 0.18);
+        AddSweep(s, 0.35, 480, 240, 0.14);
+    });
+    effect("QL_SFX_CompleteFillMold.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.1, 180, 0.3);
+        AddBell(s, 0.04, 0.2, Note("G6"), 0.3, 10);
+        AddBell(s, 0.14, 0.35, Note("C7"), 0.3, 8);
+    });
+    // Picking a decoration up (a short rising pop), putting it on a cake (a soft falling pop) and
+    // the pieces of a game sliding in (a quick airy sweep).
+    effect("QL_SFX_PickUpDecoration.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.08, 500, 900, 0.25);
+    });
+    effect("QL_SFX_PutDownDecoration.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.08, 900, 450, 0.25);
+        AddThump(s, 0.06, 0.08, 200, 0.25);
+    });
+    effect("QL_SFX_SlideItem.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.25, 300, 700, 0.15);
+    });
     effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
     });

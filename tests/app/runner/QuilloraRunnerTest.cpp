@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -2150,4 +2151,67 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
     }
     EXPECT_GE(grasped, 3);
     EXPECT_GE(moved, 3) << "answers move proficiency by their bands";
+}
+
+// Practice 1 (catalogue lesson 3) for a child who has learnt lessons 1 and 2, with the touch script
+// the content tool writes for it: the first-time intro, the jam game (each piping carried along the
+// cakes), the five decorating rounds on the jam game's cakes and the ending. The log shows each
+// game's lines, every cake and round gives its character exactly one mark, and the save holds the
+// proficiency those marks make from 500.
+TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEndingAndSavesTheMarks) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", 3}};
+        for (int id = 1; id <= 10; ++id)
+            save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
+        save["LessonsData"]["lessonDatas"] = {{{"ID", 1}, {"state", 40}, {"LessonFinishTime", 0}}, {{"ID", 2}, {"state", 40}, {"LessonFinishTime", 0}}};
+        std::ofstream(data / "SaveData0.json") << save.dump();
+    }
+    const std::string err = RunServedLesson(data, 3, 125, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-1-touches.txt"});
+    std::size_t at = 0;
+    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+    };
+    const std::string q = "quillora: ";
+    expectInOrder({q + "Lesson: SetupLessonParameters, setup lesson 3", q + "activity Intro (PracticeIntro) started", q + "PracticeIntro: first intro",
+                   q + "PracticeIntro: Tobrik Talk, Tobrik_PracticeIntro1", q + "PracticeIntro: Nubo Happy2, Nubo_PracticeIntro4",
+                   q + "activity Intro (PracticeIntro) finished", q + "activity JamGame (JamActivity) started", q + "JamActivity: the pipings are in place"});
+    const std::size_t jamFrom = at;
+    expectInOrder({q + "JamActivity: every cake is full", q + "activity JamGame (JamActivity) finished"});
+    const std::string jam = err.substr(jamFrom, at - jamFrom);
+    for (const char* c : {"一", "二", "三", "十", "人"}) EXPECT_NE(jam.find(q + "Cake: the cake of " + c + " is full"), std::string::npos) << c;
+    const char* rounds[] = {"大", "二", "日", "十", "山"};
+    for (int r = 0; r < 5; ++r) {
+        const std::string c = rounds[r];
+        expectInOrder({q + "DecoratingActivity: round " + std::to_string(r + 1) + ": decorate the cake of " + c,
+                       q + "Decoration: the decoration of " + c + " is on the cake", q + "DecoratingActivity: the cake is decorated; the other decorations go",
+                       q + "activity DecoratingGame (DecoratingActivity) finished"});
+    }
+    expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "PracticeEnding: reads 一", q + "PracticeEnding: says Tobrik_PracticeEnding",
+                   q + "activity Ending (PracticeEnding) finished", q + "lesson 3 ended (lesson done); to the hub", q + "learning data saved to "});
+
+    // The marks the run logged, applied as the learning data applies them, are what the save holds.
+    std::map<int, int> expected, marks;
+    for (int id = 1; id <= 10; ++id) expected[id] = 500;
+    const std::string mark = "CharactersData: mark character ";
+    for (std::size_t p = err.find(mark); p != std::string::npos; p = err.find(mark, p + 1)) {
+        std::size_t end = 0;
+        const int id = std::stoi(err.substr(p + mark.size()), &end);
+        const bool right = err.compare(p + mark.size() + end, 9, " correct.") == 0;
+        int& value = expected[id];
+        const int band = value <= 300 ? 0 : value <= 500 ? 1 : value <= 699 ? 2 : 3;
+        value = std::clamp(value + (right ? std::array{100, 75, 50, 25}[band] : -std::array{25, 50, 75, 100}[band]), 100, 900);
+        ++marks[id];
+    }
+    // One mark per cake of the jam game (一 二 三 十 人 are 1 to 5) and one per decorating round.
+    EXPECT_EQ(marks, (std::map<int, int>{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {8, 1}, {10, 1}}));
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    std::map<int, int> saved;
+    for (const auto& record : save["CharactersData"]["characterDatas"]) saved[record["characterID"].get<int>()] = record["proficiency"].get<int>();
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }

@@ -1,0 +1,42 @@
+#include "app/lesson/practice/PracticeMarks.h"
+
+#include "app/analytics/QLAnalytics.h"
+#include "app/data/CharactersData.h"
+#include "app/data/RuntimeDataManager.h"
+
+namespace TB::QL::Lesson::Practise {
+
+void MarkRight(int characterId) {
+    if (auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData()) characters->MarkCorrect(characterId);
+    QLAnalytics::ActivityMarkRight();
+}
+
+void MarkWrong(int characterId) {
+    if (auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData()) characters->MarkWrong(characterId);
+    QLAnalytics::ActivityMarkWrong();
+}
+
+void WrongMarkTable::Enter(const std::vector<Character>& group) {
+    for (const auto& character : group) _entries[character.ID] = false;
+}
+
+bool WrongMarkTable::Mark(int characterId) {
+    auto it = _entries.find(characterId);
+    if (it == _entries.end() || it->second) return false;
+    it->second = true;
+    return true;
+}
+
+void WrongMarkTable::GiveCompletionMark(int characterId) const {
+    auto it = _entries.find(characterId);
+    if (it == _entries.end()) return;
+    if (it->second) MarkWrong(characterId);
+    else MarkRight(characterId);
+}
+
+bool WrongMarkTable::IsMarked(int characterId) const {
+    auto it = _entries.find(characterId);
+    return it != _entries.end() && it->second;
+}
+
+}  // namespace TB::QL::Lesson::Practise

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "app/data/Character.h"
+#include "engine/core/Random.h"
+
+namespace TB::QL::Lesson::Practise {
+
+// The learner's proficiency marks a practice piece gives: a right or wrong mark of the active
+// child's character, each followed by its analytics hook. Main thread only.
+void MarkRight(int characterId);
+void MarkWrong(int characterId);
+
+// A game's table of characters already marked wrong: filled with false for the game's group when
+// it initialises, cleared when it finishes. A target marks its character here, and when it is
+// full gives the mark the table says. Main thread only.
+class WrongMarkTable {
+public:
+    void Enter(const std::vector<Character>& group);
+    // Sets the character's entry when it exists and is still false; answers whether it did.
+    bool Mark(int characterId);
+    // Wrong when the entry is true, right when false, nothing without an entry.
+    void GiveCompletionMark(int characterId) const;
+    bool Has(int characterId) const { return _entries.count(characterId) > 0; }
+    bool IsMarked(int characterId) const;
+    void Clear() { _entries.clear(); }
+    bool Empty() const { return _entries.empty(); }
+
+private:
+    std::map<int, bool> _entries;
+};
+
+// The practice games' in-place shuffle: from the last position down, each position swapped with
+// a uniformly chosen one at or before it. Through the app's seedable random source.
+template <typename T>
+void Shuffle(std::vector<T>& list) {
+    for (int k = static_cast<int>(list.size()) - 1; k > 0; --k) {
+        const int j = engine::Random::Range(0, k + 1);
+        std::swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(k)]);
+    }
+}
+
+}  // namespace TB::QL::Lesson::Practise

@@ -1,0 +1,39 @@
+#include "app/lesson/practice/PracticeRegistry.h"
+
+#include "app/lesson/practice/Cake.h"
+#include "app/lesson/practice/DecoratedCake.h"
+#include "app/lesson/practice/DecoratingActivity.h"
+#include "app/lesson/practice/Decoration.h"
+#include "app/lesson/practice/DecorationShape.h"
+#include "app/lesson/practice/JamLoader.h"
+#include "app/lesson/practice/FoodMaterial.h"
+#include "app/lesson/practice/JamActivity.h"
+#include "app/lesson/practice/JamArea.h"
+#include "app/lesson/practice/JamPiping.h"
+#include "app/lesson/practice/JamPipingCollision.h"
+#include "app/lesson/practice/PracticeEnding.h"
+#include "app/lesson/practice/PracticeIntro.h"
+#include "app/lesson/practice/PracticeSector.h"
+#include "engine/serialization/TypeRegistry.h"
+
+namespace TB::QL::Lesson {
+
+void PracticeRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<PracticeSector>("PracticeSector");
+    TypeRegistry::Register<PracticeIntro>("PracticeIntro");
+    TypeRegistry::Register<PracticeEnding>("PracticeEnding");
+    TypeRegistry::Register<Practise::FoodMaterial>("FoodMaterial");
+    TypeRegistry::Register<Practise::Cake>("Cake");
+    TypeRegistry::Register<Practise::JamPiping>("JamPiping");
+    TypeRegistry::Register<Practise::JamPipingCollision>("JamPipingCollision");
+    TypeRegistry::Register<Practise::JamArea>("JamArea");
+    TypeRegistry::Register<Practise::JamActivity>("JamActivity");
+    TypeRegistry::Register<Practise::JamLoader>("JamLoader");
+    TypeRegistry::Register<Practise::DecoratedCake>("DecoratedCake");
+    TypeRegistry::Register<Practise::DecorationShape>("DecorationShape");
+    TypeRegistry::Register<Practise::Decoration>("Decoration");
+    TypeRegistry::Register<Practise::DecoratingActivity>("DecoratingActivity");
+}
+
+}  // namespace TB::QL::Lesson

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../KitFixture.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/CharactersData.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/data/StorageData.h"
+#include "app/lesson/activities/LessonActivityLog.h"
+#include "engine/testing/FileText.h"
+#include "engine/text/Json.h"
+
+namespace TB::QL::Lesson::testing {
+
+// The kit's lesson scene with a dictionary of five characters (ids 1 to 5) and a child who has
+// learnt them all at proficiency 500, so that right and wrong marks show in the proficiency.
+class PracticeTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        WriteResource("CharacterAssets/VowelToneEncodeTable.json",
+                      engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/CharacterAssets/VowelToneEncodeTable.json"));
+        CharacterDictionary dictionary;
+        const char* names[] = {"一", "二", "三", "十", "人"};
+        const char* pinyins[] = {"yi-1", "e-4r", "sa-1n", "shi-2", "re-2n"};
+        for (int id = 1; id <= 5; ++id)
+            dictionary.characters.emplace_back(id, names[id - 1], names[id - 1], pinyins[id - 1], 2, names[id - 1], std::vector<int>{},
+                                               std::vector<int>{});
+        WriteResource("CharacterAssets/CharacterDictionary.json", engine::Json::ToJson(dictionary));
+        auto data = std::make_shared<DataManagement::StorageData>();
+        data->Character = std::make_shared<DataManagement::CharactersData>();
+        for (int id = 1; id <= 5; ++id) data->Character->characterDatas.push_back({id, 500, false, 0});
+        DataManagement::RuntimeDataManager::StorageData = data;
+        LessonActivityLog::OnLogLine().Add([this](const std::string& line) { lines.push_back(line); });
+    }
+
+    int Lines(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    bool HasLine(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+    static int Proficiency(int id) {
+        int value = 0;
+        DataManagement::RuntimeDataManager::CurrentCharactersData()->GetProficiency(id, value);
+        return value;
+    }
+
+    static std::vector<Character> Group(std::vector<int> ids) {
+        std::vector<Character> group;
+        for (int id : ids) {
+            const Character* c = nullptr;
+            CharacterDictionary::GetCharacter(id, c);
+            group.push_back(c ? *c : Character{});
+        }
+        return group;
+    }
+
+    std::vector<std::string> lines;  // the activities' log lines
+    static constexpr int Right = 575;  // 500 after a right mark
+    static constexpr int Wrong = 450;  // 500 after a wrong mark
+};
+
+}  // namespace TB::QL::Lesson::testing

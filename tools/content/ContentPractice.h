@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace QuilloraContent {
+
+// The practice lessons: the shared intro, each practice's games and ending as sector templates,
+// the pictures of cakes and pipings and the practice sound list.
+struct ContentPractice {
+    struct File {
+        std::string path;  // the resource path, without the file suffix for templates
+        std::string text;
+    };
+    // The shared intro sector.
+    static File Intro();
+    // The game and ending sectors of the practice of that index, over its distinct characters.
+    static std::vector<File> Sectors(int lessonIndex);
+    // Pictures (full file paths under Resources/) and the sound list with its entries.
+    static std::vector<File> Assets();
+
+    // A touch script that plays practice 1 at 1280 x 800 (see its header for the plan): from
+    // `jamStart` each piping in turn is held over every cake; from `decoratingStart` to
+    // `decoratingEnd` the three decorations are dragged onto the cake in turn, again and again.
+    struct ScriptOptions {
+        float jamStart = 28.5f;
+        float decoratingStart = 69.0f;
+        float decoratingEnd = 112.0f;
+    };
+    static std::string TouchScript(const ScriptOptions& options);
+    // A card for each word of the dictionary, under the word-picture address of the built-in pack
+    // ("CharacterAssets/WordVisualAssets/Lesson Pack In ipa/Words_" + word): the word's text.
+    static std::vector<File> WordCards(const std::vector<std::string>& words);
+    static constexpr const char* WordCardFolder = "CharacterAssets/WordVisualAssets/Lesson Pack In ipa/";
+
+    // World places of the jam game, for the touch script: pipings on y = PipingY, cakes on
+    // y = CakeY, both at x = (i - 2) * Spacing; a piping's nozzle stands NozzleDrop below it.
+    static constexpr float PipingY = 2.4f;
+    static constexpr float CakeY = -2.2f;
+    static constexpr float Spacing = 2.5f;
+    static constexpr float NozzleDrop = 1.3f;
+    // The decorating rounds: the cake at (0, DecoratedCakeY), three decorations on y = DecorationY at
+    // x = (i - 1) * DecorationSpacing.
+    static constexpr float DecoratedCakeY = -1.6f;
+    static constexpr float DecorationY = 2.3f;
+    static constexpr float DecorationSpacing = 3.5f;
+};
+
+}  // namespace QuilloraContent

@@ -27,6 +27,7 @@
 #include "app/lesson/modularized/PhotoReview.h"
 #include "app/lesson/modularized/PhotoReviewPhoto.h"
 #include "app/lesson/modularized/RadicalActivity.h"
+#include "app/lesson/modularized/ShowPhotoBehaviour.h"
 #include "app/lesson/modularized/RadicalArea.h"
 #include "app/lesson/modularized/RadicalItem.h"
 #include "app/lesson/modularized/SentenceActivity.h"
@@ -71,6 +72,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<PhotoAttachActivity>("PhotoAttachActivity");
     TypeRegistry::Register<PhotoReviewPhoto>("PhotoReviewPhoto");
     TypeRegistry::Register<PhotoFinishActivity>("PhotoFinishActivity");
+    TypeRegistry::Register<ShowPhotoBehaviour>("ShowPhotoBehaviour");
     TypeRegistry::Register<RadicalActivity>("RadicalActivity");
     TypeRegistry::Register<RadicalArea>("RadicalArea");
     TypeRegistry::Register<RadicalItem>("RadicalItem");

@@ -277,3 +277,31 @@ TEST_F(PhotoReviewTest, APageOutsideAReviewStartsOnItsOwn) {
 
 }  // namespace
 }  // namespace TB::QL::Lesson::Modularized
+
+#include "app/lesson/modularized/ShowPhotoBehaviour.h"
+
+namespace TB::QL::Lesson::Modularized {
+namespace {
+
+class ShowPhotoTest : public Lesson::testing::KitTest {};
+
+TEST_F(ShowPhotoTest, EachStartShowsTheNextPhotoAloneWrappingRound) {
+    Core::ActivitySoundManager::AddSoundPlayer(TBCommon::testing::MakePlayer({{TBCommon::testing::Info("QL_SFX_Puff", {0.2f})}}, "Puffs"));
+    auto* go = engine::GameObject::Create("Photos");
+    auto* show = go->AddComponent<ShowPhotoBehaviour>();
+    for (int i = 0; i < 3; ++i)
+        show->photoRenderList.push_back(
+            engine::GameObject::Create("Photo" + std::to_string(i), go->transform())->AddComponent<engine::vector::VectorRenderer>());
+    show->DoInitialize();
+    int reports = 0;
+    for (int expected : {1, 2, 0}) {
+        show->StartInteract([&reports](Core::FinishListener*) { ++reports; });
+        EXPECT_EQ(show->CurrentIndex(), expected);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(show->photoRenderList[static_cast<std::size_t>(i)]->gameObject()->activeSelf(), i == expected);
+    }
+    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(Count("QL_SFX_Puff"), 3);
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson::Modularized

@@ -11,6 +11,7 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/lesson/activities/ActivityFamiliesRegistry.h"
 #include "app/activities/ActivityLinks.h"
@@ -141,6 +142,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<TeachingBoardActivity>("TeachingBoardActivity");
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
+    TypeRegistry::Register<LightUpSentenceBehaviour>("LightUpSentenceBehaviour");
     TypeRegistry::Register<MiniPage>("MiniPage");
     TypeRegistry::Register<MiniReadActivity>("MiniReadActivity");
     TypeRegistry::Register<TapCollider>("TapCollider");

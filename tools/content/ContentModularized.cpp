@@ -103,7 +103,7 @@ Json RadicalStep() {
 // The mini-reading book: the sentence page template the module clones per sentence, with its
 // blank and card templates.
 Json MiniReading() {
-    enum Ids { Module = 140, Page, AreaTemplate, ItemTemplate, Areas, Items, Text, Background, Speaker, Cell, CardCell, Pinyin, Cover, BookText };
+    enum Ids { Module = 140, Page, AreaTemplate, ItemTemplate, Areas, Items, Text, Background, Speaker, Cell, CardCell, Pinyin, Cover, BookText, LightUp, SpeakerTap };
     Json cell = Object("Cell", Json::array({Square(0.9f, "#c9a66b", "#fff4dc", -5)}),
                        Json::array({Label("Text", 0.6f, {0, 0, 0, 0})}), Cell);
     Json area = Object("Blank", Json::array({Component("BoxCollider2D", {{"_size", {1.1, 1.1}}}), Component("SentenceArea", {{"visual", Cell}}, AreaTemplate)}),
@@ -127,14 +127,17 @@ Json MiniReading() {
     background["transform"] = {{"position", {0, 3.3, 0}}};
     Json speaker = Object("Speaker", Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#f2a65a"/>)"
                                                           R"(<path d="M 28 40 L 42 40 L 58 26 L 58 74 L 42 60 L 28 60 Z" fill="#ffffff"/></svg>)",
-                                                          100.0f / 1.0f, -4)}),
+                                                          100.0f / 1.0f, -4),
+                                                  Component("BoxCollider2D", {{"_size", {1.0, 1.0}}}), Component("TBRaycastReceiver"),
+                                                  Component("TapChecker", {}, SpeakerTap)}),
                           Json::array(), Speaker);
     speaker["transform"] = {{"position", {6.6, ContentModularized::SentenceY, 0}}};
     Json page = Object("SentencePage",
                        Json::array({Component("SentenceActivity", {{"areaReference", AreaTemplate}, {"itemReference", ItemTemplate}, {"areasParent", Areas},
                                                                    {"itemsParent", Items}, {"sentenceText", Text}, {"background", Background},
-                                                                   {"speakerVisual", Speaker}, {"playReward", false}},
-                                                 Page)}),
+                                                                   {"speakerVisual", Speaker}, {"lightUpSentenceBehaviour", LightUp}, {"playReward", false}},
+                                                 Page),
+                                    Component("LightUpSentenceBehaviour", {{"sentenceTexeMesh", Text}, {"speaker", SpeakerTap}}, LightUp)}),
                        Json::array({Object("Page", Json::array({Square(13.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
     page["transform"] = {{"position", {0, 0, 0}}};
     Json cover = Object("Cover", Json::array(), Json::array(), Cover);

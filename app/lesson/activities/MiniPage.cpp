@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/PagePicture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -116,6 +117,10 @@ void MiniPage::Init() {
     }
     if (redCardPref && cards.empty()) redCardPref->SetActive(false);
     if (text) text->SetText(CreateSpace(displayed, cardChar, ignoreIndex));
+    if (playVO) {
+        playVO->SetVO(soundClip);
+        playVO->GetCharInitMessage();
+    }
     const auto slot = static_cast<std::size_t>(LightCardSlot(pageNum));
     if (pageLightCard && slot < lightCardInitPos.size()) pageLightCard->SetLocalPosition(lightCardInitPos[slot]);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
@@ -30,6 +31,8 @@ public:
     // The object the picture is drawn under.
     engine::GameObject* pic = nullptr;
     engine::TextMesh* text = nullptr;
+    // Reads the page's sentence and lights it up.
+    LightUpSentenceBehaviour* playVO = nullptr;
     engine::Transform* pageVisual = nullptr;
     engine::Transform* pageLightCard = nullptr;
     engine::Transform* visualLightCard = nullptr;
@@ -75,7 +78,7 @@ public:
 private:
     std::string _characterVisualName;
 
-    ENGINE_FIELDS(lightCardInitPos, pic, text, pageVisual, pageLightCard, visualLightCard, sentence, redCardPref, twoCardsOffset,
+    ENGINE_FIELDS(lightCardInitPos, pic, text, playVO, pageVisual, pageLightCard, visualLightCard, sentence, redCardPref, twoCardsOffset,
                   twoCardsMutiple)
 };
 

@@ -7,6 +7,7 @@
 #include "app/activities/TapChecker.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/shell/HintHelper.h"
 #include "app/utils/DelayInvoker.h"
@@ -53,6 +54,8 @@ engine::Routine MiniReadActivity::Prepare() {
         for (auto* card : page->cards) card->SetActive(false);
         if (page->pageVisual) page->pageVisual->SetLocalPosition(pageEndPos * -1.0f);
     }
+    for (MiniPage* page : pages)
+        if (page->playVO) page->playVO->DoInitialize();
     _prepared = true;
 }
 
@@ -99,15 +102,23 @@ void MiniReadActivity::NextPage() {
 engine::Routine MiniReadActivity::PageLogic() {
     MiniPage* page = pages[static_cast<std::size_t>(currentPage)];
     LessonActivityLog::Log("MiniReadActivity", gameObject()->name() + " page " + std::to_string(currentPage + 1) + ": " + page->textStr);
+    // The cards light up with the reading: the page's own timing when it reads itself.
+    const float interval = page->playVO ? page->playVO->CharacterInterval() : characterInterval;
     for (std::size_t i = 0; i < page->cards.size(); ++i) {
         engine::GameObject* card = page->cards[i];
         const float t = i < page->redCardsAppearTime.size() ? page->redCardsAppearTime[i] : 0.0f;
-        DelayInvoker::Invoke(this, MiniPage::RedCardDelay(t, characterInterval), [card = engine::Ref<engine::GameObject>(card)] {
+        DelayInvoker::Invoke(this, MiniPage::RedCardDelay(t, interval), [card = engine::Ref<engine::GameObject>(card)] {
             if (card) card->SetActive(true);
         });
     }
     co_await engine::WaitForSeconds(voDelayTime);
-    if (!page->soundClip.empty()) {
+    if (page->playVO) {
+        auto read = std::make_shared<bool>(false);
+        page->playVO->StartInteract([read](Core::FinishListener*) { *read = true; });
+        // A reader destroyed mid-sentence reports nothing: go on without it.
+        engine::Ref<LightUpSentenceBehaviour> reader(page->playVO);
+        while (!*read && reader) co_await engine::NextFrame();
+    } else if (!page->soundClip.empty()) {
         Core::ActivitySoundManager::PlaySound(page->soundClip);
         std::shared_ptr<engine::AudioClip> clip;
         if (Core::ActivitySoundManager::GetAudioClip(page->soundClip, clip) && clip) co_await engine::WaitForSeconds(clip->length());

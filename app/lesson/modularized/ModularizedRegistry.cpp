@@ -22,7 +22,12 @@
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/PhotoAttachActivity.h"
+#include "app/lesson/modularized/PhotoFinishActivity.h"
+#include "app/lesson/modularized/PhotoReview.h"
+#include "app/lesson/modularized/PhotoReviewPhoto.h"
 #include "app/lesson/modularized/RadicalActivity.h"
+#include "app/lesson/modularized/ShowPhotoBehaviour.h"
 #include "app/lesson/modularized/RadicalArea.h"
 #include "app/lesson/modularized/RadicalItem.h"
 #include "app/lesson/modularized/SentenceActivity.h"
@@ -63,6 +68,11 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<SentenceActivity>("SentenceActivity");
     TypeRegistry::Register<SentenceArea>("SentenceArea");
     TypeRegistry::Register<SentenceItem>("SentenceItem");
+    TypeRegistry::Register<PhotoReview>("PhotoReview");
+    TypeRegistry::Register<PhotoAttachActivity>("PhotoAttachActivity");
+    TypeRegistry::Register<PhotoReviewPhoto>("PhotoReviewPhoto");
+    TypeRegistry::Register<PhotoFinishActivity>("PhotoFinishActivity");
+    TypeRegistry::Register<ShowPhotoBehaviour>("ShowPhotoBehaviour");
     TypeRegistry::Register<RadicalActivity>("RadicalActivity");
     TypeRegistry::Register<RadicalArea>("RadicalArea");
     TypeRegistry::Register<RadicalItem>("RadicalItem");

@@ -7,6 +7,7 @@
 #include "app/activities/ActivitySoundManager.h"
 #include "app/data/Character.h"
 #include "app/data/RegularExpressionHelper.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/PagePicture.h"
 #include "app/lesson/modularized/SentenceArea.h"
 #include "app/lesson/modularized/SentenceItem.h"
@@ -154,6 +155,7 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
     _turnPage = turnPage;
     _sentence = sentence.sentenceText;
     _vo = assets.vo;
+    if (lightUpSentenceBehaviour) lightUpSentenceBehaviour->SetVO(_vo);
     // The templates stay hidden: a template that woke would hand its copies a drag plane
     // without its plane. Each copy is shown instead.
     if (areaReference) areaReference->gameObject()->SetActive(false);
@@ -222,6 +224,7 @@ void SentenceActivity::SetupSentenceAndAreaPosition(const std::string& text) {
         joined += HideBlanks(processed, line.areas);
     }
     if (sentenceText) sentenceText->SetText(joined);
+    if (lightUpSentenceBehaviour) lightUpSentenceBehaviour->ResetOriginalText();
 }
 
 std::string SentenceActivity::HideBlanks(const std::string& processed, const std::vector<SentenceArea*>& blanks) {
@@ -278,7 +281,14 @@ void SentenceActivity::DoStart() {
 
 engine::Routine SentenceActivity::StartFlow() {
     // The sentence is read first; the cards come when it ends.
-    if (!_vo.empty()) {
+    if (lightUpSentenceBehaviour) {
+        auto read = std::make_shared<bool>(false);
+        lightUpSentenceBehaviour->DoInitialize();
+        lightUpSentenceBehaviour->StartInteract([read](Core::FinishListener*) { *read = true; });
+        // A reader destroyed mid-sentence reports nothing: go on without it.
+        engine::Ref<LightUpSentenceBehaviour> reader(lightUpSentenceBehaviour);
+        while (!*read && reader) co_await engine::NextFrame();
+    } else if (!_vo.empty()) {
         _reading = true;
         Core::ActivitySoundManager::PlaySound(_vo);
         std::shared_ptr<engine::AudioClip> clip;
@@ -288,6 +298,10 @@ engine::Routine SentenceActivity::StartFlow() {
     auto shown = std::make_shared<std::size_t>(0);
     for (std::size_t i = 0; i < _items.size(); ++i) _items[i]->Show(0.3f, static_cast<float>(i) * 0.1f, [shown] { ++*shown; });
     while (*shown < _items.size()) co_await engine::NextFrame();
+    if (lightUpSentenceBehaviour && !_speakerSubscribed) {
+        _speakerSubscribed = true;
+        lightUpSentenceBehaviour->OnSpeakerTap.Add(engine::Bind(this, &SentenceActivity::OnSpeakerTap));
+    }
     ToggleSpeaker(true);
     DoToggleEnable(true);
     GeneralAttachActivity::DoStart();
@@ -300,9 +314,13 @@ void SentenceActivity::ToggleSpeaker(bool on) {
     tween::Scale(speakerVisual, on ? 1.0f : 0.0f, 0.25f).SetEase(on ? tween::Ease::OutBounce : tween::Ease::InQuad);
 }
 
+void SentenceActivity::OnSpeakerTap() { StopHintVO(); }
+
 void SentenceActivity::PlayHintVO() {
     // The sentence's own reading is never talked over.
-    if (!_reading) GeneralAttachActivity::PlayHintVO();
+    if (_reading) return;
+    if (lightUpSentenceBehaviour && lightUpSentenceBehaviour->IsPlaying()) return;
+    GeneralAttachActivity::PlayHintVO();
 }
 
 void SentenceActivity::DoFinish() {
@@ -314,6 +332,7 @@ void SentenceActivity::DoFinish() {
     _ending = true;
     ToggleSpeaker(false);
     DoToggleEnable(false);
+    if (lightUpSentenceBehaviour) lightUpSentenceBehaviour->Stop();
     StartCoroutine(EndActivityFlow(0.8f, _turnPage));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/lesson/activities/GeneralAttachActivity.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/modularized/SentenceArea.h"
@@ -42,6 +43,8 @@ public:
     // The object the page picture is drawn under.
     engine::GameObject* background = nullptr;
     engine::Transform* speakerVisual = nullptr;
+    // Reads the sentence and lights it up; its speaker replays it.
+    LightUpSentenceBehaviour* lightUpSentenceBehaviour = nullptr;
 
     void SetAssets(const Character& character, bool turnPage, const LessonModularizedSentenceAssetsData& assets,
                    const LessonModularizedSentenceExcelData& sentence);
@@ -84,19 +87,21 @@ private:
     void SetupItemsPosition();
     engine::Routine StartFlow();
     void ToggleSpeaker(bool on);
+    void OnSpeakerTap();
 
     SentencePracticeType type = SentencePracticeType::Character;
     bool _isActive = false;
     bool _turnPage = false;
     bool _ending = false;
     bool _reading = false;
+    bool _speakerSubscribed = false;
     std::vector<SentenceItem*> _items;
     std::vector<SentenceArea*> _areas;
     std::string _sentence;
     std::string _vo;
 
     ENGINE_DERIVED_FIELDS(GeneralAttachActivity, areaReference, itemReference, areasParent, itemsParent, sentenceText, background,
-                          speakerVisual)
+                          speakerVisual, lightUpSentenceBehaviour)
 };
 
 }  // namespace TB::QL::Lesson::Modularized

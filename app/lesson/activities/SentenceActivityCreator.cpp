@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/activities/CustomBehavior.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "engine/core/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/core/GameObject.h"
@@ -158,6 +159,7 @@ void SentenceActivityCreator::GenerateSentences() {
 }
 
 void SentenceActivityCreator::SetSentenceInfo(engine::GameObject* game, std::size_t k) {
+    for (auto* lightUp : game->GetComponentsInChildren<LightUpSentenceBehaviour>(true)) lightUp->SetVO(sentencesInfo[k].vo);
     SetAttachItem(k);
     if (engine::Transform* text = game->transform()->Find("DisplayPart/AttachGame/AttachGroup/Sentence"))
         AdjustTextMesh(text->gameObject()->GetComponent<engine::TextMesh>(), k);

@@ -27,7 +27,8 @@ public:
     struct SentenceInfo {
         std::string text;
         engine::AssetRef sentencePicture;
-        engine::AssetRef vo;
+        // The sentence's voice: the name of its sound entry, as the light-up plays it.
+        std::string vo;
         std::vector<std::string> wordList;
         std::vector<std::string> jamList;
         std::vector<int> ignoreIndex;

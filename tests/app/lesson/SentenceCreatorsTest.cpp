@@ -7,6 +7,7 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/activities/SentenceActivityCreator.h"
+#include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/SentenceGameCreator.h"
 #include "engine/graphics/TextMesh.h"
 
@@ -181,6 +182,32 @@ TEST_F(SentenceCreatorsTest, LinesBlanksSpacesAndCardPlacesOfTheSentenceRecords)
     EXPECT_EQ(SentenceActivityCreator::CardPositions(3), (std::vector<float>{-5, 0, 5}));
     EXPECT_EQ(SentenceActivityCreator::CardPositions(1), (std::vector<float>{0}));
     EXPECT_TRUE(SentenceActivityCreator::CardPositions(0).empty());
+}
+
+// Each sentence's voice goes to every light-up under its own game, inactive ones included: the
+// template reads the first record's, each copy its own.
+TEST_F(SentenceCreatorsTest, EachGamesLightUpTakesItsSentencesVoice) {
+    auto* maker = engine::GameObject::Create("Maker")->AddComponent<SentenceActivityCreator>();
+    auto* games = engine::GameObject::Create("Games", maker->transform());
+    auto* game = engine::GameObject::Create("Game", games->transform());
+    auto* logic = engine::GameObject::Create("LogicPart", game->transform());
+    engine::GameObject::Create("Creator", logic->transform())->AddComponent<SentenceGameCreator>();
+    auto* reader = engine::GameObject::Create("Reader", game->transform());
+    reader->AddComponent<LightUpSentenceBehaviour>();
+    reader->SetActive(false);
+    for (const char* voice : {"Voice_First", "Voice_Second"}) {
+        SentenceActivityCreator::SentenceInfo info;
+        info.text = "我有书";
+        info.vo = voice;
+        maker->sentencesInfo.push_back(info);
+    }
+
+    maker->GenerateSentences();
+
+    const auto readers = games->GetComponentsInChildren<LightUpSentenceBehaviour>(true);
+    ASSERT_EQ(readers.size(), 2u);
+    EXPECT_EQ(readers[0]->VO(), "Voice_First");
+    EXPECT_EQ(readers[1]->VO(), "Voice_Second");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ContentActivities.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -21,15 +22,6 @@ constexpr int AreaOrder = 30, ItemOrder = 40;
 constexpr float GlyphShare = 0.8f / 1024.0f;
 // The picture set's view box is 36 units wide.
 constexpr float PictureUnits = 36.0f;
-
-Json At(float x, float y) { return {{"position", {x, y, 0}}}; }
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
 
 // A place a finger taps or drags: a box the size of a card, and its receiver.
 Json Touchable(float size) { return Json::array({Typed("BoxCollider2D", {{"_size", {size, size}}}), Typed("TBRaycastReceiver")}); }

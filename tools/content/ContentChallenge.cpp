@@ -1,4 +1,5 @@
 #include "ContentChallenge.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -11,15 +12,6 @@ namespace {
 
 using Json = ContentChallenge::Json;
 using TB::QL::LessonAssetsPathUtil;
-
-Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
 
 Json Node(const std::string& name, Json transform, Json components = Json::array(), Json children = Json::array(), int id = 0) {
     Json object = {{"name", name}};

@@ -1,4 +1,5 @@
 #include "ContentFamilies.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -20,15 +21,6 @@ enum Ids {
     ReviewCard = 360, ReviewDrag = 365, ReviewEnvelope = 370, ReviewUpLip = 375, ReviewDownLip = 380, ReviewTarget = 385,
     ReviewPlace = 390, ReviewPinyin = 395, ReviewName = 400, ReviewTapper = 405, ReviewDragItem = 410
 };
-
-Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
 
 Json Svg(const std::string& body, float units, float size, int order) {
     const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}">{1}</svg>)", units, body);

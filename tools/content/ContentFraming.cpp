@@ -1,4 +1,5 @@
 #include "ContentFraming.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -12,15 +13,6 @@ using Json = ContentFraming::Json;
 // the mascots (from 10), which act in front of them.
 constexpr int PixelsPerUnit = 100;
 constexpr int PictureOrder = -60;
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
-
-Json At(float x, float y) { return {{"position", {x, y, 0}}}; }
 
 Json Picture(const std::string& svg, int order) {
     return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", PixelsPerUnit}, {"sortingOrder", order}});

@@ -1,4 +1,5 @@
 #include "ContentModularized.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -17,27 +18,13 @@ constexpr float GlyphUnits = 1024.0f;
 
 std::string Text(const Json& json) { return json.dump(2) + "\n"; }
 
-Json Component(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
-
-Json Object(const std::string& name, Json components, Json children = Json::array(), int id = 0) {
-    Json object = {{"name", name}, {"components", std::move(components)}};
-    if (id > 0) object["id"] = id;
-    if (!children.empty()) object["children"] = std::move(children);
-    return object;
-}
-
 Json Picture(const std::string& svg, float pixelsPerUnit, int order) {
-    return Component("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", pixelsPerUnit}, {"sortingOrder", order}});
+    return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", pixelsPerUnit}, {"sortingOrder", order}});
 }
 
 // A glyph drawn from its strokes, `size` world units wide; the flows give it its character.
 Json Glyph(float size, int order, int id) {
-    return Component("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", order},
+    return Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", order},
                                              {"_customScale", size / GlyphUnits}, {"_autoDisplay", false}},
                      id);
 }
@@ -54,12 +41,12 @@ Json LoadingScreen() {
     Json badge = Object("QuestTimeLogo", Json::array({Picture(logo, 100.0f / 3.0f, 901)}), Json::array(), Logo);
     badge["active"] = false;
     Json fields = {{"whiteCover", Cover}, {"logos", Json::array({{{"type", "QuestTime"}, {"logo", Logo}}})}};
-    return Object("LoadingScreen", Json::array({Component("LoadingScreenHelper", fields, Helper)}), Json::array({cover, badge}));
+    return Object("LoadingScreen", Json::array({Typed("LoadingScreenHelper", fields, Helper)}), Json::array({cover, badge}));
 }
 
 // A text on a picture: `size` world units per line, drawn in front of the pictures.
 Json Label(const std::string& name, float characterSize, Json color, int id = 0) {
-    return Object(name, Json::array({Component("TextMesh", {{"_color", std::move(color)}, {"_characterSize", characterSize}}, id)}));
+    return Object(name, Json::array({Typed("TextMesh", {{"_color", std::move(color)}, {"_characterSize", characterSize}}, id)}));
 }
 
 // A rounded square of `size` world units.
@@ -77,27 +64,27 @@ Json RadicalStep() {
     enum Ids { Activity = 100, ItemTemplate, AreaTemplate, AreaPlace, ItemPlace, ItemGlyph, ItemGrid, ItemShow, ItemDrag, ItemVisual, AreaGlyph };
     Json grid = Object("Grid", Json::array({Square(2.0f, "#d9c7a7", "#fffaf0", -6)}), Json::array(), ItemGrid);
     Json glyph = Object("Glyph", Json::array({Glyph(2.0f, -4, ItemGlyph)}));
-    Json drag = Object("Drag", Json::array({Component("BoxCollider2D", {{"_size", {2.0, 2.0}}}), Component("TBRaycastReceiver"),
-                                            Component("TBDrag2D", {{"dragOnPlane", true}}), Component("LessonDragItem", {}, ItemDrag)}),
+    Json drag = Object("Drag", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 2.0}}}), Typed("TBRaycastReceiver"),
+                                            Typed("TBDrag2D", {{"dragOnPlane", true}}), Typed("LessonDragItem", {}, ItemDrag)}),
                        Json::array({glyph}));
     Json visual = Object("Visual", Json::array(), Json::array({grid, drag}), ItemVisual);
     Json item = Object("RadicalItem",
-                       Json::array({Component("ShowUIBehaviour", {{"uiVisuals", {ItemVisual}}}, ItemShow),
-                                    Component("RadicalItem", {{"_svgCharacter", ItemGlyph}, {"grid", ItemGrid}, {"showItem", ItemShow}}, ItemTemplate)}),
+                       Json::array({Typed("ShowUIBehaviour", {{"uiVisuals", {ItemVisual}}}, ItemShow),
+                                    Typed("RadicalItem", {{"_svgCharacter", ItemGlyph}, {"grid", ItemGrid}, {"showItem", ItemShow}}, ItemTemplate)}),
                        Json::array({visual}));
     // Templates never wake: a woken drag would hand its copies a plane they cannot use.
     item["active"] = false;
     Json area = Object("RadicalArea",
-                       Json::array({Component("RadicalArea", {{"_svgCharacter", AreaGlyph}}, AreaTemplate)}),
+                       Json::array({Typed("RadicalArea", {{"_svgCharacter", AreaGlyph}}, AreaTemplate)}),
                        Json::array({Object("Glyph", Json::array({Glyph(4.0f, -5, AreaGlyph)})),
-                                    Object("Collider", Json::array({Component("BoxCollider2D")}))}));
+                                    Object("Collider", Json::array({Typed("BoxCollider2D")}))}));
     Json areaPlace = Object("AreaPosition", Json::array(), Json::array(), AreaPlace);
     areaPlace["transform"] = {{"position", {0, 1.6, 0}}};
     Json itemPlace = Object("ItemPosition", Json::array(), Json::array(), ItemPlace);
     itemPlace["transform"] = {{"position", {0, -2.8, 0}}};
     Json fields = {{"itemReference", ItemTemplate}, {"areaReference", AreaTemplate}, {"areaPosition", AreaPlace}, {"itemPosition", ItemPlace},
                    {"playReward", false}};
-    return Object("Radical", Json::array({Component("RadicalActivity", fields, Activity)}), Json::array({item, area, areaPlace, itemPlace}));
+    return Object("Radical", Json::array({Typed("RadicalActivity", fields, Activity)}), Json::array({item, area, areaPlace, itemPlace}));
 }
 
 // The mini-reading book: the sentence page template the module clones per sentence, with its
@@ -106,15 +93,15 @@ Json MiniReading() {
     enum Ids { Module = 140, Page, AreaTemplate, ItemTemplate, Areas, Items, Text, Background, Speaker, Cell, CardCell, Pinyin, Cover, BookText, LightUp, SpeakerTap };
     Json cell = Object("Cell", Json::array({Square(0.9f, "#c9a66b", "#fff4dc", -5)}),
                        Json::array({Label("Text", 0.6f, {0, 0, 0, 0})}), Cell);
-    Json area = Object("Blank", Json::array({Component("BoxCollider2D", {{"_size", {1.1, 1.1}}}), Component("SentenceArea", {{"visual", Cell}}, AreaTemplate)}),
+    Json area = Object("Blank", Json::array({Typed("BoxCollider2D", {{"_size", {1.1, 1.1}}}), Typed("SentenceArea", {{"visual", Cell}}, AreaTemplate)}),
                        Json::array({cell}));
     Json cardCell = Object("Character", Json::array({Square(1.5f, "#3f7fbf", "#ffffff", -3)}),
                            Json::array({Label("Text", 0.9f, {0.15, 0.15, 0.15, 1})}), CardCell);
     Json pinyin = Object("Pinyin", Json::array(), Json::array({Label("Text", 0.6f, {0.15, 0.15, 0.15, 1})}), Pinyin);
     pinyin["active"] = false;
     Json card = Object("Card",
-                       Json::array({Component("BoxCollider2D", {{"_size", {1.6, 1.6}}}), Component("TBRaycastReceiver"), Component("TBDrag2D", {{"dragOnPlane", true}}),
-                                    Component("SentenceItem", {{"character", CardCell}, {"pinyin", Pinyin}}, ItemTemplate)}),
+                       Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                    Typed("SentenceItem", {{"character", CardCell}, {"pinyin", Pinyin}}, ItemTemplate)}),
                        Json::array({cardCell, pinyin}));
     card["active"] = false;
     Json areas = Object("Blanks", Json::array(), Json::array({area}), Areas);
@@ -128,23 +115,23 @@ Json MiniReading() {
     Json speaker = Object("Speaker", Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><circle cx="50" cy="50" r="46" fill="#f2a65a"/>)"
                                                           R"(<path d="M 28 40 L 42 40 L 58 26 L 58 74 L 42 60 L 28 60 Z" fill="#ffffff"/></svg>)",
                                                           100.0f / 1.0f, -4),
-                                                  Component("BoxCollider2D", {{"_size", {1.0, 1.0}}}), Component("TBRaycastReceiver"),
-                                                  Component("TapChecker", {}, SpeakerTap)}),
+                                                  Typed("BoxCollider2D", {{"_size", {1.0, 1.0}}}), Typed("TBRaycastReceiver"),
+                                                  Typed("TapChecker", {}, SpeakerTap)}),
                           Json::array(), Speaker);
     speaker["transform"] = {{"position", {6.6, ContentModularized::SentenceY, 0}}};
     Json page = Object("SentencePage",
-                       Json::array({Component("SentenceActivity", {{"areaReference", AreaTemplate}, {"itemReference", ItemTemplate}, {"areasParent", Areas},
+                       Json::array({Typed("SentenceActivity", {{"areaReference", AreaTemplate}, {"itemReference", ItemTemplate}, {"areasParent", Areas},
                                                                    {"itemsParent", Items}, {"sentenceText", Text}, {"background", Background},
                                                                    {"speakerVisual", Speaker}, {"lightUpSentenceBehaviour", LightUp}, {"playReward", false}},
                                                  Page),
-                                    Component("LightUpSentenceBehaviour", {{"sentenceTexeMesh", Text}, {"speaker", SpeakerTap}}, LightUp)}),
+                                    Typed("LightUpSentenceBehaviour", {{"sentenceTexeMesh", Text}, {"speaker", SpeakerTap}}, LightUp)}),
                        Json::array({Object("Page", Json::array({Square(13.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
     page["transform"] = {{"position", {0, 0, 0}}};
     Json cover = Object("Cover", Json::array(), Json::array(), Cover);
     cover["active"] = false;
     Json book = Object("Book", Json::array(), Json::array({cover, Label("Character", 1.0f, {0, 0, 0, 1}, BookText)}));
     book["active"] = false;
-    return Object("MiniReading", Json::array({Component("ModularizedMiniReading", {{"activityReference", Page}, {"cover", Cover}, {"bookCharacter", BookText}}, Module)}),
+    return Object("MiniReading", Json::array({Typed("ModularizedMiniReading", {{"activityReference", Page}, {"cover", Cover}, {"bookCharacter", BookText}}, Module)}),
                   Json::array({book, page}));
 }
 
@@ -152,32 +139,32 @@ Json MiniReading() {
 // spoken, the mini-reading book, then a short close.
 Json SubFlow() {
     enum Ids { Flow = 20, Manager, ReadWrite, Show = 31, ShowGlyph };
-    Json show = Object("ShowCharacter", Json::array({Component("ShowCharacterBehaviour", {{"SvgCharacter", ShowGlyph}}, Show)}),
+    Json show = Object("ShowCharacter", Json::array({Typed("ShowCharacterBehaviour", {{"SvgCharacter", ShowGlyph}}, Show)}),
                        Json::array({Object("Glyph", Json::array({Glyph(5.6f, 20, ShowGlyph)}))}));
-    Json meet = Object("MeetCharacter", Json::array({Component("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
-    Json close = Object("Close", Json::array({Component("TriggerActivity", {{"duration", 1.0}})}));
-    Json readWrite = Object("ReadWrite", Json::array({Component("ModularizedReadWrite", {{"radical", 100}}, ReadWrite)}), Json::array({RadicalStep()}));
+    Json meet = Object("MeetCharacter", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
+    Json close = Object("Close", Json::array({Typed("TriggerActivity", {{"duration", 1.0}})}));
+    Json readWrite = Object("ReadWrite", Json::array({Typed("ModularizedReadWrite", {{"radical", 100}}, ReadWrite)}), Json::array({RadicalStep()}));
     Json fields = {{"activityManager", Manager}, {"readWrite", ReadWrite}, {"miniReading", 140}, {"loadingScreenHelper", 61}};
-    return Object("SubFlow", Json::array({Component("ActivityManager", {}, Manager), Component("LessonModularizedSubFlow", fields, Flow)}),
+    return Object("SubFlow", Json::array({Typed("ActivityManager", {}, Manager), Typed("LessonModularizedSubFlow", fields, Flow)}),
                   Json::array({meet, readWrite, MiniReading(), close, LoadingScreen()}));
 }
 
 Json MainFlow() {
     enum Ids { Flow = 10, Manager, Intro, Board, Ending };
     Json fields = {{"activityManager", Manager}, {"intro", Intro}, {"choosePath", Board}, {"ending", Ending}};
-    return Object("MainFlow", Json::array({Component("ActivityManager", {}, Manager), Component("LessonModularizedMainFlow", fields, Flow)}),
-                  Json::array({Object("Intro", Json::array({Component("ModularizedIntro", {}, Intro)})),
-                               Object("ChoosePath", Json::array({Component("ModularizedChoosePath", {}, Board)})),
-                               Object("Ending", Json::array({Component("ModularizedEnding", {}, Ending)}))}));
+    return Object("MainFlow", Json::array({Typed("ActivityManager", {}, Manager), Typed("LessonModularizedMainFlow", fields, Flow)}),
+                  Json::array({Object("Intro", Json::array({Typed("ModularizedIntro", {}, Intro)})),
+                               Object("ChoosePath", Json::array({Typed("ModularizedChoosePath", {}, Board)})),
+                               Object("Ending", Json::array({Typed("ModularizedEnding", {}, Ending)}))}));
 }
 
 std::string SectorFile() {
     enum Ids { Controller = 2, Sounds, Holder };
-    Json controller = Object("FlowController", Json::array({Component("LessonModularizedFlowController", {{"mainFlow", 10}, {"subFlow", 20}}, Controller)}),
-                             Json::array({Object("UtilsHolder", Json::array({Component("LessonUtilsHolder", {}, Holder)})), MainFlow(), SubFlow()}));
+    Json controller = Object("FlowController", Json::array({Typed("LessonModularizedFlowController", {{"mainFlow", 10}, {"subFlow", 20}}, Controller)}),
+                             Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})), MainFlow(), SubFlow()}));
     Json fields = {{"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
     Json root = Object("LessonModularizedSector",
-                       Json::array({Component("ActivitySoundManager", {}, Sounds), Component("LessonModularizedSector", fields)}),
+                       Json::array({Typed("ActivitySoundManager", {}, Sounds), Typed("LessonModularizedSector", fields)}),
                        Json::array({controller}));
     return Text({{"root", root}});
 }
@@ -200,11 +187,11 @@ std::string BoardFile() {
                          Visual);
     Json bookFields = {{"hintVisual", Visual}, {"characterDisplay", BookGlyph}, {"visual", Visual}, {"signature", Signature}};
     Json book = Object("Book",
-                       Json::array({Component("BoxCollider2D", {{"_size", {2.6, 3.4}}}), Component("TBRaycastReceiver"), Component("TapChecker"),
-                                    Component("ChoosePathObject", bookFields, Book)}),
+                       Json::array({Typed("BoxCollider2D", {{"_size", {2.6, 3.4}}}), Typed("TBRaycastReceiver"), Typed("TapChecker"),
+                                    Typed("ChoosePathObject", bookFields, Book)}),
                        Json::array({visual}));
     book["transform"] = {{"position", {0, ContentModularized::BookY, 0}}};
-    Json shelf = Object("Shelf", Json::array({Component("ChoosePathActivity", {{"tapObjectReference", Book}, {"_minObjectCount", 2}, {"playReward", false}})}),
+    Json shelf = Object("Shelf", Json::array({Typed("ChoosePathActivity", {{"tapObjectReference", Book}, {"_minObjectCount", 2}, {"playReward", false}})}),
                         Json::array({book}));
     return Text({{"root", Object("ChoosePath_Default", Json::array(), Json::array({shelf}))}});
 }
@@ -223,7 +210,7 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
     }
     Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "None"}, {"soundList", Json::array()},
                    {"excelData", rows}, {"chooseCharacterAssets", boardPictures}};
-    return Text({{"root", Object(name, Json::array({Component("LessonModularizedConfigs", fields)}))}});
+    return Text({{"root", Object(name, Json::array({Typed("LessonModularizedConfigs", fields)}))}});
 }
 
 std::string AssetsFile(const std::string& name, const std::string& character) {
@@ -231,7 +218,7 @@ std::string AssetsFile(const std::string& name, const std::string& character) {
     for (std::size_t i = 0; i < ContentModularized::Sentences(character).size(); ++i)
         pages.push_back({{"background", {{"resource", "Pictures/Items/Book"}}}, {"vo", ""}});
     Json fields = {{"data", {{"characterName", character}, {"sentenceAssetsDataArray", pages}}}};
-    return Text({{"root", Object(name, Json::array({Component("LessonModularizedAssetsDataHolder", fields)}))}});
+    return Text({{"root", Object(name, Json::array({Typed("LessonModularizedAssetsDataHolder", fields)}))}});
 }
 
 // The resource path of a configuration asset's address: the address without its root and ".asset".

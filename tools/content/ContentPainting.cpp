@@ -1,4 +1,5 @@
 #include "ContentPainting.h"
+#include "ContentJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ namespace {
 using Json = ContentPainting::Json;
 
 enum Ids { Brush = 200, Drawer = 201, Item = 202, Canvas = 203 };
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
 
 std::string Png(const engine::Texture2D& texture) {
     const auto bytes = texture.EncodeToPNG();

@@ -1,4 +1,5 @@
 #include "ContentPractice.h"
+#include "ContentJson.h"
 
 #include <fmt/format.h>
 
@@ -27,22 +28,6 @@ constexpr const char* PracticeSounds[] = {"QL_SFX_PourFrosting", "QL_SFX_Complet
                                           "Nubo_PracticeIntro4", "Tobrik_PracticeAgain", "Nubo_PracticeAgain", "Tobrik_PracticeEnding", "Nubo_Bye"};
 
 std::string Text(const Json& json) { return json.dump(2) + "\n"; }
-
-Json Typed(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
-
-Json Object(const std::string& name, Json components, Json children = Json::array(), int id = 0) {
-    Json object = {{"name", name}, {"components", std::move(components)}};
-    if (id > 0) object["id"] = id;
-    if (!children.empty()) object["children"] = std::move(children);
-    return object;
-}
-
-Json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
 
 Json Svg(const std::string& body, float width, float height, float worldWidth, int order) {
     const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", width, height, body);

@@ -1,4 +1,5 @@
 #include "ContentPrefabs.h"
+#include "ContentJson.h"
 
 #include "ContentChallenge.h"
 
@@ -85,26 +86,13 @@ Json CardRow(const std::vector<std::string>& characters, std::size_t lit, std::o
     return {{"name", "Board"}, {"rectTransform", Stretched()}, {"children", cards}};
 }
 
-Json Component(const char* type, Json fields = Json::object(), int id = 0) {
-    Json component = {{"type", type}};
-    if (id > 0) component["id"] = id;
-    if (!fields.empty()) component["fields"] = std::move(fields);
-    return component;
-}
-
-Json Object(const std::string& name, Json components, Json children = Json::array()) {
-    Json object = {{"name", name}, {"components", std::move(components)}};
-    if (!children.empty()) object["children"] = std::move(children);
-    return object;
-}
-
 // The character traced stroke by stroke, large in the middle of the screen: the glyph's box is
 // 1024 units at the default scale of 0.0055, so about 5.6 of the lesson camera's 10 world units
 // of height. The writing is made under its position object, which stays hidden until its turn.
 Json WriteStep(int characterId, int positionId) {
     Json position = {{"id", positionId}, {"name", "WritingPosition"}, {"transform", {{"position", {0, 0, 0}}}}};
     Json writing = {{"overrideCharacterID", characterId}, {"PositionReference", positionId}};
-    return Object("Write", Json::array({Component("WriteCharacterLesson", {{"writings", Json::array({writing})}, {"writingType", "First"}})}),
+    return Object("Write", Json::array({Typed("WriteCharacterLesson", {{"writings", Json::array({writing})}, {"writingType", "First"}})}),
                   Json::array({position}));
 }
 
@@ -116,24 +104,24 @@ Json WriteStep(int characterId, int positionId) {
 Json SectorActivities(const std::string& character, float cardX, std::optional<int> writtenId, bool reading) {
     enum Ids { TapEntry = 11, Answer, Show, Say, Glow, WritingPosition };
     const Json tapTarget = Object("Tap_" + character,
-                                  Json::array({Component("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Component("TBRaycastReceiver"),
-                                               Component("TapChecker"), Component("TapInteract", {{"finishListeners", {Answer}}}, TapEntry)}),
-                                  Json::array({Object("Answer", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Answer)}))}));
+                                  Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 1.8}}}), Typed("TBRaycastReceiver"),
+                                               Typed("TapChecker"), Typed("TapInteract", {{"finishListeners", {Answer}}}, TapEntry)}),
+                                  Json::array({Object("Answer", Json::array({Typed("InteractBehaviourTrigger", {{"playType", "Once"}}, Answer)}))}));
     Json tap = Object("TapCard",
-                      Json::array({Component("TriggerActivity", {{"duration", 3.0}, {"OnStartCallbackList", {TapEntry}}}),
-                                   Component("TapInteractList", {{"TapInteracts", {TapEntry}}})}),
+                      Json::array({Typed("TriggerActivity", {{"duration", 3.0}, {"OnStartCallbackList", {TapEntry}}}),
+                                   Typed("TapInteractList", {{"TapInteracts", {TapEntry}}})}),
                       Json::array({tapTarget}));
     tap["children"][0]["transform"] = {{"position", {cardX / 100, 0, 0}}};
     const Json review = Object(
-        "Review", Json::array({Component("TriggerBehaviorActivity", {{"Trigger", Show}})}),
-        Json::array({Object("Show", Json::array({Component("InteractBehaviourTrigger", {{"finishListeners", {Say, Glow}}}, Show)})),
-                     Object("Say", Json::array({Component("InteractBehaviourTrigger", {}, Say)})),
-                     Object("Glow", Json::array({Component("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
-    Json steps = Json::array({Object("Intro", Json::array({Component("TriggerActivity", {{"duration", 1.0}})})), tap, review});
+        "Review", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", Show}})}),
+        Json::array({Object("Show", Json::array({Typed("InteractBehaviourTrigger", {{"finishListeners", {Say, Glow}}}, Show)})),
+                     Object("Say", Json::array({Typed("InteractBehaviourTrigger", {}, Say)})),
+                     Object("Glow", Json::array({Typed("InteractBehaviourTrigger", {{"playType", "Once"}}, Glow)}))}));
+    Json steps = Json::array({Object("Intro", Json::array({Typed("TriggerActivity", {{"duration", 1.0}})})), tap, review});
     if (writtenId) steps.push_back(WriteStep(*writtenId, WritingPosition));
     if (reading) steps.push_back(ContentReadAloud::Step());
-    steps.push_back(Object("HideSkip", Json::array({Component("HideSkipCharacterActivity")})));
-    steps.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
+    steps.push_back(Object("HideSkip", Json::array({Typed("HideSkipCharacterActivity")})));
+    steps.push_back(Object("End", Json::array({Typed("TriggerActivity", {{"duration", 0.5}})})));
     return steps;
 }
 
@@ -149,10 +137,10 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
     if (own) {
-        components.push_back(Component("ActivityManager"));
-        components.push_back(Component("LessonSector"));
+        components.push_back(Typed("ActivityManager"));
+        components.push_back(Typed("LessonSector"));
         // The activities' way to the lesson's services: rewards, feedback, voices, the camera.
-        components.push_back(Component("LessonUtilsHolder"));
+        components.push_back(Typed("LessonUtilsHolder"));
         for (auto& step : SectorActivities(characters[*own], CardX(*own, characters.size()), writtenId, reading))
             children.push_back(std::move(step));
         // Before the writing (or the close): the sector's closing steps are its last ones.
@@ -191,11 +179,11 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
 // The common one takes the skipped sector's ending and reward into its loaders (`framed`); lesson
 // 1's ends at once.
 std::string EndingSectorFile(const std::string& name, bool framed) {
-    Json components = Json::array({{{"type", "CanvasGroup"}}, Component("ActivityManager"), Component("LessonSector"),
-                                   Component("LessonEndSectorFlag")});
+    Json components = Json::array({{{"type", "CanvasGroup"}}, Typed("ActivityManager"), Typed("LessonSector"),
+                                   Typed("LessonEndSectorFlag")});
     Json children = framed ? Json::array({ContentFraming::EndingStep(), ContentFraming::RewardStep()})
-                           : Json::array({Object("Ending", Json::array({Component("EmptyEndingActivity")}))});
-    children.push_back(Object("End", Json::array({Component("TriggerActivity", {{"duration", 0.5}})})));
+                           : Json::array({Object("Ending", Json::array({Typed("EmptyEndingActivity")}))});
+    children.push_back(Object("End", Json::array({Typed("TriggerActivity", {{"duration", 0.5}})})));
     Json root = {{"name", name}, {"rectTransform", Stretched()}, {"components", components}, {"children", children}};
     return Text({{"root", root}});
 }
@@ -230,7 +218,7 @@ void AddWritingEffects(std::map<std::string, std::string>& files) {
         Json effect = {{"description", std::string("General decoration in ") + set.colour}};
         for (const char* kind : {"Drag", "End", "Notice"}) {
             const std::string path = std::string(EffectFolder) + "Icons/" + set.name + "_" + kind;
-            Json icon = Object(std::string(kind) + "Icon", Json::array({Component("WritingIcon", {{"picture", IconSvg(kind, set.colour)}, {"pixelsPerUnit", 200}})}));
+            Json icon = Object(std::string(kind) + "Icon", Json::array({Typed("WritingIcon", {{"picture", IconSvg(kind, set.colour)}, {"pixelsPerUnit", 200}})}));
             files["Resources/" + path + ".prefab.json"] = Text({{"root", icon}});
             effect[std::string(kind == std::string("Drag") ? "dragIcon" : kind == std::string("End") ? "endIcon" : "noticeIcon")] = path;
         }

@@ -14,6 +14,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -518,32 +519,38 @@ void SceneRenderer::DrawTextMesh(const TextMesh& text, const View& view) {
     const std::uint32_t color = look.Solid(text.color());
     if (color == 0) return;
     const float size = static_cast<float>(pixelSize);
-    // Lines as code points, centred on the object, the block centred too.
-    const std::string& value = text.text();
-    std::vector<std::u32string>& lines = _lines;
+    // Lines of characters with their rich-text colours and styles, centred on the object, the
+    // block centred too.
+    const Color32 plain(text.color());
+    std::vector<std::vector<ui::RichCharacter>>& lines = _lines;
     lines.assign(1, {});
-    for (const char32_t c : Utf::CodePoints(value)) {
-        if (c == U'\n') lines.emplace_back();
-        else lines.back() += c;
+    for (const ui::RichCharacter& c : ui::TextGenerator::ReadRichText(text.text(), text.color(), size, ui::FontStyle::Normal)) {
+        if (c.character == U'\n') lines.emplace_back();
+        else lines.back().push_back(c);
     }
+    auto colorOf = [&](const ui::RichCharacter& c) {
+        const bool same = c.color.r == plain.r && c.color.g == plain.g && c.color.b == plain.b && c.color.a == plain.a;
+        return same ? color : look.Solid(c.color, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    };
     const float ascent = font->Ascent(size), descent = font->Descent(size);
     const float blockHeight = size * static_cast<float>(lines.size());
     ++_drawn;
     for (size_t row = 0; row < lines.size(); ++row) {
         float width = 0;
-        for (const char32_t c : lines[row]) width += font->Advance(c, size, ui::FontStyle::Normal);
+        for (const ui::RichCharacter& c : lines[row]) width += font->Advance(c.character, size, c.style);
         float pen = std::round(ox - width * 0.5f);
         const float top = oy + blockHeight * 0.5f - size * static_cast<float>(row);
         const float baseline = std::round(top - (size - (ascent + descent)) * 0.5f - ascent);
-        for (const char32_t c : lines[row]) {
-            const GlyphBitmap& bitmap = font->Glyph(c, pixelSize, ui::FontStyle::Normal);
-            if (bitmap.coverage) {
+        for (const ui::RichCharacter& c : lines[row]) {
+            const GlyphBitmap& bitmap = font->Glyph(c.character, pixelSize, c.style);
+            const std::uint32_t drawn = colorOf(c);
+            if (bitmap.coverage && drawn != 0) {
                 const ImageSource glyph{nullptr, bitmap.coverage, bitmap.width, bitmap.height, bitmap.stride};
                 const float x0 = pen + static_cast<float>(bitmap.left), y0 = baseline + static_cast<float>(bitmap.bottom);
                 _raster.DrawImage(glyph, x0, y0, x0 + static_cast<float>(bitmap.width), y0 + static_cast<float>(bitmap.height), 0.0f, 0.0f,
-                                  1.0f, 1.0f, color);
+                                  1.0f, 1.0f, drawn);
             }
-            pen += font->Advance(c, size, ui::FontStyle::Normal);
+            pen += font->Advance(c.character, size, c.style);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace engine {
 class Camera;
@@ -126,7 +127,7 @@ private:
     std::vector<int> _indices;
     std::vector<int> _run;
     std::vector<Particle> _particles;
-    std::vector<std::u32string> _lines;
+    std::vector<std::vector<ui::RichCharacter>> _lines;
     int _drawn = 0;
     int _sequence = 0;
     std::vector<DrawnText> _drawnTexts;

@@ -315,6 +315,20 @@ const char* ToString(TextAnchor anchor) {
     return i >= 0 && i < 9 ? names[i] : "Unknown";
 }
 
+std::vector<RichCharacter> TextGenerator::ReadRichText(std::string_view text, Color color, float fontSize, FontStyle style) {
+    TextGenerationSettings settings;
+    settings.color = color;
+    settings.fontStyle = style;
+    settings.richText = true;
+    Parsed parsed;
+    Parse(Utf::CodePoints(text), settings, fontSize, FontMetrics::Default(), parsed);
+    std::vector<RichCharacter> characters;
+    characters.reserve(parsed.items.size());
+    for (const Item& item : parsed.items)
+        if (!item.quad) characters.push_back({item.character, item.color, item.size, item.style});
+    return characters;
+}
+
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
     _verts.clear();
     _lines.clear();

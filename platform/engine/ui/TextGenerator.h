@@ -68,8 +68,21 @@ struct UIGlyphInfo {
 // before closing punctuation), or inside a word too long for a line. Truncation keeps only
 // the lines that fit the rect's height; best fit takes the largest size in its range at which
 // the text fits.
+// One character of a rich text as the generator reads it: the tags read and left out.
+struct RichCharacter {
+    char32_t character = 0;
+    Color32 color;
+    float fontSize = 0.0f;
+    FontStyle style = FontStyle::Normal;
+};
+
 class TextGenerator {
 public:
+    // The characters of `text` with the colour, size and style its tags give each (the tags as
+    // Populate reads them; a quad tag is left out), starting from the given ones. For texts drawn
+    // outside the UI, such as text meshes.
+    static std::vector<RichCharacter> ReadRichText(std::string_view text, Color color, float fontSize, FontStyle style);
+
     // Lays the text out; false when nothing could be (no room, or empty text).
     bool Populate(std::string_view text, const TextGenerationSettings& settings);
 

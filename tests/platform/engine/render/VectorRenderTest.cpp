@@ -219,5 +219,36 @@ TEST_F(RenderTest, SceneTextsDrawCentredOnTheirObject) {
     EXPECT_EQ(after, 0);
 }
 
+// Colour tags colour what they enclose and draw nothing themselves; other characters keep the
+// text's colour.
+TEST_F(RenderTest, SceneTextsReadTheirColourTags) {
+    FontLibrary::UseForLayout();
+    if (!FontLibrary::Default()) GTEST_SKIP() << "no default font (fonts-noto-cjk)";
+    PixelCamera("Camera", 0, CameraClearFlags::SolidColor)->SetBackgroundColor(Color::black());
+    auto* go = GameObject::Create("Label");
+    go->transform()->SetPosition(Vector3(32, 24, 0));
+    auto* text = go->AddComponent<TextMesh>();
+    text->SetText("<color=#FF0000>口</color><b>口</b>");
+    text->SetFontSize(20);
+    text->SetCharacterSize(10.0f);
+    text->SetColor(Color::white());
+    RenderTexture& frame = Frame();
+    int red = 0, white = 0, other = 0, far = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const Color32 p = frame.GetPixel(x, y);
+            if (p.r < 128 && p.g < 128) continue;
+            if (std::abs(x - 32) > 24) ++far;  // two glyphs, no tag text beside them
+            if (p.g < 60 && p.b < 60) red += x < 32 ? 1 : 1000;
+            else if (p.g > 200 && p.b > 200) white += x >= 32 ? 1 : 1000;
+            else ++other;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_LT(red, 1000) << "the red glyph is the first";
+    EXPECT_GT(white, 20);
+    EXPECT_LT(white, 1000) << "the second keeps the text's white";
+    EXPECT_EQ(far, 0);
+}
+
 }  // namespace
 }  // namespace engine::render::test

@@ -77,8 +77,8 @@ TEST_F(MotionBehavioursTest, MoveTakesItsDurationAndReportsOnce) {
         if (c.position) {
             EXPECT_NEAR((mover->position() - target->position()).magnitude(), 0.0f, 1e-3f) << c.what << ": arrives exactly";
         }
-        if (c.scale) EXPECT_NEAR(mover->localScale().x, 2.0f, 1e-4f) << c.what;
-        if (c.rotation) EXPECT_NEAR(mover->eulerAngles().z, 90.0f, 1e-2f) << c.what;
+        if (c.scale) { EXPECT_NEAR(mover->localScale().x, 2.0f, 1e-4f) << c.what; }
+        if (c.rotation) { EXPECT_NEAR(mover->eulerAngles().z, 90.0f, 1e-2f) << c.what; }
     }
 }
 

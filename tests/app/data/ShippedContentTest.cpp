@@ -29,7 +29,7 @@ TEST_F(ShippedContentTest, EveryLessonTeachesCharactersOfTheDictionaryWithGlyphD
         LessonPhase lessonPhase;
         LessonConfigsContainer::GetLessonPhase(lesson.ID, lessonPhase);
         // The modularized lesson after them goes with the first chapter.
-        if (lessonPhase == LessonPhase::Phase1) EXPECT_EQ(lesson.Chapter, (lesson.ID - 1) / 7 + 1) << "chapters of 7, lesson " << lesson.ID;
+        if (lessonPhase == LessonPhase::Phase1) { EXPECT_EQ(lesson.Chapter, (lesson.ID - 1) / 7 + 1) << "chapters of 7, lesson " << lesson.ID; }
         EXPECT_FALSE(lesson.MyLessonInfo.CharacterIDArray.empty()) << lesson.ID;
         for (int id : lesson.MyLessonInfo.CharacterIDArray) {
             const Character* character = nullptr;

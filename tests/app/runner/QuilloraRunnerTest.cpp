@@ -1895,7 +1895,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheCaterpillarGamePlaysToItsEndAndIsSc
         const int id = std::stoi(entry.substr(0, entry.find(':')));
         const int change = std::stoi(entry.substr(entry.find(':') + 1));
         for (const auto& record : save["CharactersData"]["characterDatas"])
-            if (record["characterID"].get<int>() == id) EXPECT_EQ(record["proficiency"].get<int>(), 500 + change) << entry;
+            if (record["characterID"].get<int>() == id) { EXPECT_EQ(record["proficiency"].get<int>(), 500 + change) << entry; }
         if (change != 0) ++moved;
         start = comma + 1;
     }
@@ -2147,7 +2147,7 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
         if (statuses[i] == 1) ++grasped;
         if (proficiency[ids[i]] != 500) ++moved;
         // A character never asked keeps both its record and its proficiency.
-        if (statuses[i] == 0) EXPECT_EQ(proficiency[ids[i]], 500) << "character " << ids[i];
+        if (statuses[i] == 0) { EXPECT_EQ(proficiency[ids[i]], 500) << "character " << ids[i]; }
     }
     EXPECT_GE(grasped, 3);
     EXPECT_GE(moved, 3) << "answers move proficiency by their bands";

@@ -221,7 +221,7 @@ TEST_F(ContentPrefabsTest, TheKitsCardsShowTheirCharactersAndTheDraggedPictures)
         EXPECT_EQ(glyphOf(row->Find(std::string("Area_") + c.character)), c.character);
         auto* picture = row->Find(std::string("Picture_") + c.character);
         EXPECT_EQ(pictureOf(picture), c.picture);
-        if (std::string(c.picture) == "none") EXPECT_EQ(glyphOf(picture), c.character);
+        if (std::string(c.picture) == "none") { EXPECT_EQ(glyphOf(picture), c.character); }
         EXPECT_EQ(pictureOf(row->Find("Distractor")), c.distractor);
         auto* drag = picture->gameObject()->GetComponent<TBCommon::TBDrag2D>();
         ASSERT_NE(drag, nullptr);

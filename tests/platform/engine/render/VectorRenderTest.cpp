@@ -189,17 +189,23 @@ TEST_F(RenderTest, ParticleSystemsDrawTheirLiveParticlesWhereTheClockPutsThem) {
     EXPECT_EQ(Hex(Frame().GetPixel(32, static_cast<int>(particles[0].position.y))), Hex(Black));
 }
 
-TEST_F(RenderTest, SceneTextsDrawCentredOnTheirObject) {
-    FontLibrary::UseForLayout();
-    if (!FontLibrary::Default()) GTEST_SKIP() << "no default font (fonts-noto-cjk)";
-    PixelCamera("Camera", 0, CameraClearFlags::SolidColor)->SetBackgroundColor(Color::black());
+// A white scene text in the middle of the camera's black frame, lines 20 pixels high.
+TextMesh* SceneLabel(Camera* camera, const std::string& value) {
+    camera->SetBackgroundColor(Color::black());
     auto* go = GameObject::Create("Label");
     go->transform()->SetPosition(Vector3(32, 24, 0));
     auto* text = go->AddComponent<TextMesh>();
-    text->SetText("口");
+    text->SetText(value);
     text->SetFontSize(20);  // two world units a line at character size 1: 20 × 1 / 10
     text->SetCharacterSize(10.0f);
     text->SetColor(Color::white());
+    return text;
+}
+
+TEST_F(RenderTest, SceneTextsDrawCentredOnTheirObject) {
+    FontLibrary::UseForLayout();
+    if (!FontLibrary::Default()) GTEST_SKIP() << "no default font (fonts-noto-cjk)";
+    GameObject* go = SceneLabel(PixelCamera("Camera", 0, CameraClearFlags::SolidColor), "口")->gameObject();
     RenderTexture& frame = Frame();
     // The glyph's ink lies about the object, none of it far away.
     int lit = 0, far = 0;
@@ -224,14 +230,7 @@ TEST_F(RenderTest, SceneTextsDrawCentredOnTheirObject) {
 TEST_F(RenderTest, SceneTextsReadTheirColourTags) {
     FontLibrary::UseForLayout();
     if (!FontLibrary::Default()) GTEST_SKIP() << "no default font (fonts-noto-cjk)";
-    PixelCamera("Camera", 0, CameraClearFlags::SolidColor)->SetBackgroundColor(Color::black());
-    auto* go = GameObject::Create("Label");
-    go->transform()->SetPosition(Vector3(32, 24, 0));
-    auto* text = go->AddComponent<TextMesh>();
-    text->SetText("<color=#FF0000>口</color><b>口</b>");
-    text->SetFontSize(20);
-    text->SetCharacterSize(10.0f);
-    text->SetColor(Color::white());
+    SceneLabel(PixelCamera("Camera", 0, CameraClearFlags::SolidColor), "<color=#FF0000>口</color><b>口</b>");
     RenderTexture& frame = Frame();
     int red = 0, white = 0, other = 0, far = 0;
     for (int y = 0; y < Height; ++y)

@@ -289,6 +289,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "seconds every web request may take in all unless it sets its own deadline (downloads to a file "
                    "keep theirs), for trying the app against a slow or trickling server")
         ->check(WholeNumber(1));
+    std::uint32_t seed = 0;
+    cli.add_option("--seed", seed,
+                   "seed the app's random numbers with this whole number, so a run given the same inputs deals, "
+                   "shuffles and rolls the same (without it they are seeded from the clock)");
     bool testUser = false;
     cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
@@ -376,6 +380,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         options.clockSecondsOfDay = secondsOfDay;
     }
     if (cli.count("--request-timeout") > 0) options.requestTimeout = requestTimeout;
+    if (cli.count("--seed") > 0) options.seed = seed;
     options.testUser = testUser;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
@@ -448,7 +453,8 @@ int QuilloraRunner::Run(const Options& options) {
     if (!options.settings.empty()) Base::TBBaseData::SetLocalSettingsPath(options.settings);
     engine::Application::SetPlatform(options.platform);
     engine::WebRequest::SetDefaultTimeout(options.requestTimeout.value_or(engine::WebRequest::DefaultTimeout));
-    engine::Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(
+        options.seed.value_or(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
     int exitCode = 0;
     {

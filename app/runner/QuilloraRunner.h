@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ public:
         std::string quitAtScene;
         std::optional<int> clockSecondsOfDay;
         std::optional<int> requestTimeout;     // seconds; none: the web requests' default
+        std::optional<std::uint32_t> seed;     // --seed: the random numbers' seed; none: from the clock
         bool testUser = false;
         std::string remoteContent;             // the content server's address; empty: none
         bool validateContent = false;          // check the content folder and exit

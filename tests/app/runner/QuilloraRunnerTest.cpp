@@ -36,6 +36,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
@@ -169,7 +170,8 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
                                "--frames", "7", "--log-level", "none", "--platform", "android", "--screen",
                                "1080x1920@400", "--orientation", "portrait", "--scene", "MainHub", "--screenshot",
                                "12:a.png", "--screenshot", "end:b.png", "--clock", "12:30", "--stepped-clock",
-                               "--headless", "--dialog-answer", "yes,no", "--ui-dump", "3,end", "--request-timeout", "5"});
+                               "--headless", "--dialog-answer", "yes,no", "--ui-dump", "3,end", "--request-timeout", "5",
+                               "--seed", "42"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const TB::QL::QuilloraRunner::Options& options = *parsed.options;
     EXPECT_EQ(options.contentPath, root / "content");
@@ -192,6 +194,8 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
     EXPECT_EQ(options.dialogAnswers, (std::vector<std::string>{"yes", "no"}));
     EXPECT_EQ(options.uiDumps, (std::vector<std::string>{"3", "end"}));
     EXPECT_EQ(options.requestTimeout, 5);
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_FALSE(Parse({}).options->seed) << "seeded from the clock";
     EXPECT_FALSE(std::filesystem::exists(root / "data"));
 }
 
@@ -213,6 +217,8 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
         {{"--lesson", "1", "--scene", "Book"}, false, "", "give --scene Lesson"},
         {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
+        {{"--seed", "-1"}, false, "", "--seed"},
+        {{"--seed", "many"}, false, "", "--seed"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
     for (const Case& c : cases) {
@@ -224,6 +230,25 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
     }
     EXPECT_EQ(Parse({"--content", missing}).error,
               "quillora: the content folder '" + missing + "' is unreadable or has no Resources folder\n");
+}
+
+// A seed makes the random numbers of a run repeat; without one two runs differ.
+TEST_F(QuilloraRunnerTest, ASeedMakesARunsRandomNumbersRepeat) {
+    auto nextAfterRun = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
+                                         "--frames", "2", "--log-level", "none"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(args), 0);
+        ::testing::internal::GetCapturedStdout();
+        const int next = engine::Random::Range(0, 1 << 30);
+        engine::StaticState::ResetAll();
+        return next;
+    };
+    const int first = nextAfterRun({"--seed", "7"});
+    EXPECT_EQ(nextAfterRun({"--seed", "7"}), first);
+    EXPECT_NE(nextAfterRun({"--seed", "8"}), first);
+    EXPECT_NE(nextAfterRun({}), nextAfterRun({})) << "from the clock";
 }
 
 // Running takes the record alone.

@@ -195,7 +195,9 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
     EXPECT_EQ(options.uiDumps, (std::vector<std::string>{"3", "end"}));
     EXPECT_EQ(options.requestTimeout, 5);
     EXPECT_EQ(options.seed, 42u);
-    EXPECT_FALSE(Parse({}).options->seed) << "seeded from the clock";
+    const auto unseeded = Parse({"--content", (root / "content").string()});
+    ASSERT_TRUE(unseeded.options) << unseeded.error;
+    EXPECT_FALSE(unseeded.options->seed) << "seeded from the clock";
     EXPECT_FALSE(std::filesystem::exists(root / "data"));
 }
 

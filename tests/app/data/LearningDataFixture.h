@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ protected:
 
     static Character Make(int id, const std::string& name, const std::string& pinyin, int strokes = 3) {
         return Character(id, name, name, pinyin, strokes, name, {}, {});
+    }
+
+    // The dictionary's character of `id` (null when it has none), and a list of them.
+    static const Character* C(int id) {
+        const Character* character = nullptr;
+        CharacterDictionary::GetCharacter(id, character);
+        return character;
+    }
+    static std::vector<const Character*> Cs(std::initializer_list<int> ids) {
+        std::vector<const Character*> list;
+        for (int id : ids) list.push_back(C(id));
+        return list;
     }
 
     void WriteDictionary(const std::vector<Character>& characters, const std::vector<std::pair<int, std::string>>& words = {}) {

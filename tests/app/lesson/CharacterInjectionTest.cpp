@@ -76,16 +76,6 @@ protected:
                          Make(15, "火", "huo-3"), Make(16, "木", "mu-4")});
     }
 
-    static const Character* C(int id) {
-        const Character* character = nullptr;
-        CharacterDictionary::GetCharacter(id, character);
-        return character;
-    }
-    static Characters Cs(std::initializer_list<int> ids) {
-        Characters list;
-        for (int id : ids) list.push_back(C(id));
-        return list;
-    }
     static RecordingSetup* NewSetup(engine::Transform* parent) {
         return GameObject::Create("Setup", parent)->AddComponent<RecordingSetup>();
     }

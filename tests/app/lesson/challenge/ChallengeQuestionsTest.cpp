@@ -26,16 +26,6 @@ protected:
         e.Radical = g.Radical = "氵";
         WriteDictionary({a, b, c, d, e, g});
     }
-    static const Character* C(int id) {
-        const Character* character = nullptr;
-        CharacterDictionary::GetCharacter(id, character);
-        return character;
-    }
-    static Characters Cs(std::initializer_list<int> ids) {
-        Characters list;
-        for (int id : ids) list.push_back(C(id));
-        return list;
-    }
     static std::vector<int> Ids(const Characters& list) {
         std::vector<int> ids;
         for (const auto* c : list) ids.push_back(c->ID);

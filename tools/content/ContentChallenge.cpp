@@ -145,7 +145,8 @@ Json ScoreStep() {
                              Json::array({Node("Success", At(0, 0, -0.1f), Json::array({Svg(star, 100, 0.8f, -2)})),
                                           Node("Fail", At(0, 0, -0.1f), Json::array({Svg(R"(<path d="M 25 25 L 75 75 M 75 25 L 25 75" stroke="#e2453c" stroke-width="14"/>)", 100, 0.6f, -2)}))})));
     }
-    Json roundBoard = Node("RoundBoard", At(-5.6f, 4.0f), Json::array({Panel(3.4f, 1.2f, "#fff8ec", "#7cc4e8", -5, 0.5f)}),
+    // Below the back button, top left.
+    Json roundBoard = Node("RoundBoard", At(-5.6f, 2.9f), Json::array({Panel(3.4f, 1.2f, "#fff8ec", "#7cc4e8", -5, 0.5f)}),
                            Json::array({Node("Rounds", At(0, 0), Json::array({Typed("ChallengeRoundStatusDisplay", {}, RoundMarks)}), marks)}), RoundBoard);
     return Node("Score", At(0, 0, -1),
                 Json::array({Typed("ChallengeScoreHandler", {{"displayBoard", ScoreDigits}, {"roundDisplay", RoundMarks}, {"scoreBoard", ScoreBoard}, {"roundBoard", RoundBoard}}, Score)}),
@@ -197,13 +198,11 @@ Json EndingStep() {
 }
 
 std::string SectorFile() {
-    Json backdrop = Node("Backdrop", At(0, 0, 5), Json::array({Svg(
-        R"(<rect width="160" height="100" fill="#e9f6e4"/><circle cx="20" cy="12" r="30" fill="#d6efcf"/><circle cx="146" cy="92" r="26" fill="#d6efcf"/>)", 160, 16.0f, -50)}));
-    backdrop["components"][0]["fields"]["pixelsPerUnit"] = 10.0;
     Json manager = Node("ChallengeActivities", At(0, 0), Json::array({Typed("ActivityManager")}), Json::array({ReviewStep(), BoardStep()}));
     Json root = {{"name", "Challenge"},
                  {"components", Json::array({Typed("ChallengeSector", {{"end", Ending}, {"scoreHandler", Score}}), Typed("LessonUtilsHolder")})},
-                 {"children", Json::array({backdrop, manager, ScoreStep(), EndingStep()})}};
+                 // No backdrop of its own: a full-screen picture would cover the lesson's back button.
+                 {"children", Json::array({manager, ScoreStep(), EndingStep()})}};
     return Json({{"root", root}}).dump(2) + "\n";
 }
 

@@ -1,6 +1,6 @@
 #include "app/lesson/ConnectActivityLoader.h"
 
-#include "app/lesson/ConnectCardsActivity.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "engine/core/GameObject.h"
 
 namespace TB::QL::Lesson {
@@ -18,12 +18,12 @@ void ConnectActivityLoader::LoadActivity() {
     if (!connect) return;
     connect->EndActivityBeforeBackgroundOut = endActivityBeforeBackgroundOut;
     connect->HideImmediatly = immediatlyHide;
-    connect->isActivityAllowed = _isAllowed;
+    connect->SetEnableActivity(_isAllowed);
 }
 
 void ConnectActivityLoader::SetEnableActivity(bool hasConnect) {
     _isAllowed = hasConnect;
-    if (auto* connect = LoadedActivity()) connect->isActivityAllowed = hasConnect;
+    if (auto* connect = LoadedActivity()) connect->SetEnableActivity(hasConnect);
 }
 
 }  // namespace TB::QL::Lesson

@@ -9,7 +9,7 @@
 #include "app/activities/InteractBehaviourTrigger.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/RegularExpressionHelper.h"
-#include "app/lesson/ConnectCardsActivity.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/ILessonSetup.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolder.h"

@@ -17,6 +17,7 @@
 #include "app/lesson/activities/RealtimeDragItem.h"
 #include "app/lesson/activities/SentenceActivityCreator.h"
 #include "app/lesson/activities/SentenceGameCreator.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/activities/TapExplainActivity.h"
 #include "app/lesson/activities/WordIntoSentence1.h"
 #include "app/lesson/practice/CandySplasher.h"
@@ -30,6 +31,10 @@ void ActivityFamiliesRegistry::RegisterTypes() {
     TypeRegistry::Register<GeneralRotateObject>("GeneralRotateObject");
     TypeRegistry::Register<GeneralRotateActivity>("GeneralRotateActivity");
     TypeRegistry::Register<TapExplainActivity>("TapExplainActivity");
+    TypeRegistry::Register<ConnectWordsCard>("ConnectWordsCard");
+    TypeRegistry::Register<ConnectWordsEnvelope>("ConnectWordsEnvelope");
+    TypeRegistry::Register<ConnectWordsScissors>("ConnectWordsScissors");
+    TypeRegistry::Register<ConnectCardsActivity>("ConnectCardsActivity");
     TypeRegistry::Register<HoverItem>("HoverItem");
     TypeRegistry::Register<HoverArea>("HoverArea");
     TypeRegistry::Register<HoverActivity>("HoverActivity");

@@ -11,7 +11,7 @@
 #include "app/lesson/AttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
-#include "app/lesson/ConnectCardsActivity.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
 #include "app/lesson/DrawingInjector.h"
@@ -350,7 +350,7 @@ TEST_F(CharacterInjectionTest, LoadersHandTheirSettingsToTheActivityTheyLoad) {
     EXPECT_EQ(connect->LoadedActivity(), loaded);
     EXPECT_EQ(connect->transform()->childCount(), 1);
     connect->SetEnableActivity(false);
-    EXPECT_FALSE(loaded->isActivityAllowed);
+    EXPECT_FALSE(loaded->IsActivityAllowed());
 
     auto* read = GameObject::Create("ReadLoader")->AddComponent<ReadActivityLoader>();
     read->holder.activityPrefab = engine::AssetRef::Resource("Lesson/Activities/Read");

@@ -13,7 +13,7 @@
 #include "app/data/ContinueStudyUtility.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
-#include "app/lesson/ConnectCardsActivity.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/activities/GeneralTapObject.h"
 #include "app/lesson/ILessonSetup.h"

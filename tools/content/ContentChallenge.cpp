@@ -248,6 +248,57 @@ std::string QuestionFile(const std::string& name, const std::string& prompt, con
     return Json({{"root", root}}).dump(2) + "\n";
 }
 
+// One round of connect words: a word card whose word half is cut off onto the row below; the
+// child drags it back onto its card.
+Json ConnectRound(int round) {
+    const int base = 400 + round * 20;
+    const int activity = base, board = base + 1, card = base + 2, slot = base + 3, graphic = base + 4, half = base + 5,
+              drag = base + 6, text = base + 7, envelope = base + 8;
+    Json halfComponents = Touchable(2.2f, 1.2f);
+    halfComponents.push_back(Typed("TBDrag2D", {{"dragOnPlane", true}}, drag));
+    halfComponents.push_back(Typed("LessonDragItem", {}, half));
+    halfComponents.push_back(Panel(2.2f, 1.2f, "#ffffff", "#c9a3f2", -4, 0.3f));
+    Json halfObject = Node("WordHalf", At(1.2f, 0, -0.2f), halfComponents,
+                           Json::array({Text("Word", "", 0.09f, Brown(), At(0, 0, -0.1f), text)}));
+    Json cardObject = Node("Card", At(0, 0),
+                           Json::array({Typed("BoxCollider2D", {{"_size", {4.8f, 1.6f}}}),
+                                        Panel(4.8f, 1.6f, "#fff8ec", "#c9a3f2", -6, 0.4f),
+                                        Typed("ChallengeConnectWordCard", {{"allowedItems", {half}}, {"attachPoint", slot}, {"cardGraphic", graphic},
+                                                                           {"wordTextMesh", text}, {"cardToDrag", drag}},
+                                              card)}),
+                           Json::array({Node("Graphic", At(-1.2f, 0, -0.1f), Json::array(), Json::array(), graphic),
+                                        Node("Slot", At(1.2f, 0, -0.2f), Json::array(), Json::array(), slot), halfObject}));
+    Json envelopeObject = Node("Envelope", At(0, ContentChallenge::ConnectRowY), Json::array({Typed("ConnectWordsEnvelope", {}, envelope)}));
+    Json boardObject = Node("Board", At(0, 0), Json::array(),
+                            Json::array({Text("Prompt", "连一连：把词语拖回它的卡片", 0.055f, Brown(), At(0, 3.9f)), cardObject, envelopeObject}),
+                            board);
+    Json fields = {{"wordNum", 1},
+                   {"visual", board},
+                   {"selfSoundPlayer", 1},
+                   {"envelops", {envelope}},
+                   {"areas", {card}},
+                   {"cardLocalTopAnchor", ContentChallenge::ConnectTop},
+                   {"cardLocalBottomAnchor", ContentChallenge::ConnectBottom},
+                   {"envelopeLocalLeftAnchor", -ContentChallenge::ConnectRowHalfWidth},
+                   {"envelopeLocalRightAnchor", ContentChallenge::ConnectRowHalfWidth},
+                   {"cardLocalScales", {1.0, 1.0}},
+                   {"envelopLocalScales", {1.0, 1.0}},
+                   {"rewardType", "Middle"},
+                   {"EndActivityBeforeBackgroundOut", true},
+                   {"HideImmediatly", true}};
+    return Node(fmt::format("Round{}", round + 1), At(0, 0), Json::array({Typed("ChallengeConnectWordsActivity", fields, activity)}),
+                Json::array({boardObject}));
+}
+
+std::string ConnectQuestionFile() {
+    Json rounds = Json::array();
+    for (int r = 0; r < 3; ++r) rounds.push_back(ConnectRound(r));
+    Json root = {{"name", "ChallengeConnectWords"},
+                 {"components", Json::array({Typed("ActivityManager"), Typed("SoundPlayer", {{"autoInitialize", false}}, 1)})},
+                 {"children", rounds}};
+    return Json({{"root", root}}).dump(2) + "\n";
+}
+
 }  // namespace
 
 std::vector<ContentChallenge::File> ContentChallenge::Build() {
@@ -269,7 +320,9 @@ std::vector<ContentChallenge::File> ContentChallenge::Build() {
                                   {"ChallengePinyinSentence", "看拼音，补句子：点出它", "#f2d36b"}};
     for (const auto& question : questions) {
         const std::string path = std::string(ChallengeQuestionController::TemplateFolder).substr(std::string(LessonAssetsPathUtil::AddressableRoot).size()) + question.name;
-        files.push_back({path, LessonAssetsPathUtil::AddressableRoot + path + ".prefab", QuestionFile(question.name, question.prompt, question.colour)});
+        const bool connect = std::string(question.name) == "ChallengeConnectWords";
+        files.push_back({path, LessonAssetsPathUtil::AddressableRoot + path + ".prefab",
+                         connect ? ConnectQuestionFile() : QuestionFile(question.name, question.prompt, question.colour)});
     }
     return files;
 }

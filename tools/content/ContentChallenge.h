@@ -9,7 +9,8 @@ namespace QuilloraContent {
 
 // The challenge lessons' content: the one sector every challenge plays (review time, the
 // question board, the ending) and the question templates the board's question types load,
-// each three rounds of "hear the pinyin, tap its character" on the tap kit.
+// each three rounds: connect words drags word halves back onto their cards, the others are
+// "hear the pinyin, tap its character" on the tap kit.
 class ContentChallenge {
 public:
     using Json = nlohmann::ordered_json;
@@ -26,6 +27,8 @@ public:
     static constexpr float AnswerY = -1.6f;
     static constexpr float AnswerX[3] = {-3.2f, 0.0f, 3.2f};
     static constexpr float ExitX = 2.4f, ReplayX = -2.4f, ButtonsY = -3.3f;
+    // Connect words: the card column between these heights, the word halves on a row below.
+    static constexpr float ConnectTop = 2.6f, ConnectBottom = -0.4f, ConnectRowY = -3.0f, ConnectRowHalfWidth = 4.0f;
 
     static std::vector<File> Build();
 };

@@ -30,10 +30,6 @@ float ScaleAt(const std::vector<float>& scales, int n, bool last) {
     return last ? scales.back() : scales[static_cast<std::size_t>(n - 1)];
 }
 
-float FirstClipLength(const std::shared_ptr<TBCommon::SoundInfo>& info) {
-    if (!info || info->audioClips.empty() || !info->audioClips.front()) return -1.0f;
-    return info->audioClips.front()->length();
-}
 }  // namespace
 
 ConnectCardsActivity::Layout ConnectCardsActivity::LayoutFor(int n, float top, float bottom, float left, float right,
@@ -126,8 +122,6 @@ void ConnectCardsActivity::Initialize() {
 
 engine::Routine ConnectCardsActivity::LoadVoices(int n) {
     engine::Ref<ConnectCardsActivity> self(this);
-    std::vector<std::shared_ptr<TBCommon::SoundInfo>> held;
-    int descriptions = 0;
     const auto words = character.WordIDs;
     const std::string name = character.CharacterName;
     for (int i = 0; i < static_cast<int>(words.size()) && self && i < cardCount; ++i) {
@@ -145,26 +139,15 @@ engine::Routine ConnectCardsActivity::LoadVoices(int n) {
         auto description = copy.GetDescriptionSoundAsset();
         co_await ::Utils::CoroutineTaskHelper::AsCoroutine(description);
         if (!self) co_return;
-        if (auto info = description.IsFaulted() ? nullptr : description.Result()) {
-            wordDescriptionSoundDictionary[card] = info;
-            held.push_back(info);
-            ++descriptions;
-        }
+        if (!description.IsFaulted()) voices.Add(card, description.Result(), true);
         auto voice = copy.GetWordSoundAsset();
         co_await ::Utils::CoroutineTaskHelper::AsCoroutine(voice);
         if (!self) co_return;
-        if (auto info = voice.IsFaulted() ? nullptr : voice.Result()) {
-            wordSoundDictionary[card] = info;
-            held.push_back(info);
-        }
+        if (!voice.IsFaulted()) voices.Add(card, voice.Result(), false);
     }
     if (!self) co_return;
-    playDescription = descriptions == n;
-    if (TBCommon::SoundPlayer* player = Player(); player && !player->SoundLists().empty() && player->SoundLists().front()) {
-        auto* list = player->SoundLists().front();
-        list->sounds.insert(list->sounds.begin(), held.begin(), held.end());
-        list->Initialize(5);
-    }
+    voices.playDescription = static_cast<int>(voices.Count(true)) == n;
+    voices.AddToPlayer(Player(), 5);
     initFinished = true;
 }
 
@@ -207,7 +190,7 @@ engine::Routine ConnectCardsActivity::StartFlow() {
         *arrived = true;
     }
     while (!(*arrived && initFinished)) co_await engine::NextFrame();
-    if (playDescription) {
+    if (voices.playDescription) {
         PlaySoundByName("QL_SFX_Slide", false);
         engine::Ref<ConnectCardsActivity> self(this);
         tween::Move(board, home, 0.3f).SetEase(tween::Ease::InOutQuad).OnComplete([self] {
@@ -334,7 +317,7 @@ engine::Routine ConnectCardsActivity::CutFlow(float delay) {
     DoToggleEnable(true);
     ResetAllItemsOriginalPosition();
     GeneralAttachActivity::EnableHintAtDoStart();
-    LessonActivityLog::Log(Header, std::to_string(cardCount) + " word halves to match");
+    LessonActivityLog::Log(Header, "word halves to match: " + std::to_string(cardCount));
 }
 
 engine::Routine ConnectCardsActivity::HintCounter() {
@@ -354,21 +337,7 @@ float ConnectCardsActivity::PlayCardDescriptionVO(ConnectWordsCard* card) { retu
 float ConnectCardsActivity::PlayVoice(ConnectWordsCard* card, bool description) {
     StopHintVO();
     ResetHintCounter();
-    if (description && !playDescription) return 0.0f;
-    auto& dictionary = description ? wordDescriptionSoundDictionary : wordSoundDictionary;
-    const auto found = dictionary.find(card);
-    TBCommon::SoundPlayer* player = Player();
-    if (found == dictionary.end() || !found->second || !player || player->IsSoundPlaying(found->second->name)) return 1.0f;
-    int& handle = description ? currentWordDescriptionSoundID : currentWordVOSoundID;
-    if (handle >= 0) player->Stop(handle);
-    handle = player->Play(found->second->name);
-    const float length = FirstClipLength(found->second);
-    if (length < 0.0f) {
-        if (description)
-            QLLogger::Log(Header, "word description vo of " + found->second->name + " is missing.", QLLogger::Type::Error);
-        return 1.0f;
-    }
-    return length;
+    return voices.Play(Player(), card, description);
 }
 
 GeneralAttachActivity::AttachResult ConnectCardsActivity::TryToAttach(LessonDragItem* item, LessonAttachArea*& area,
@@ -457,13 +426,7 @@ void ConnectCardsActivity::SendBoardAway(std::function<void()> callback) {
     });
 }
 
-void ConnectCardsActivity::ReleaseVoices() {
-    for (auto* dictionary : {&wordSoundDictionary, &wordDescriptionSoundDictionary}) {
-        for (auto& [card, info] : *dictionary)
-            if (info) Core::DownloadContents::RemoteContentsManager::ReleaseContent(info);
-        dictionary->clear();
-    }
-}
+void ConnectCardsActivity::ReleaseVoices() { voices.Release(); }
 
 void ConnectCardsActivity::OnDestroy() {
     ReleaseVoices();

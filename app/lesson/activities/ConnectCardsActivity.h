@@ -8,6 +8,7 @@
 #include "app/lesson/activities/ConnectWordsCard.h"
 #include "app/lesson/activities/ConnectWordsEnvelope.h"
 #include "app/lesson/activities/ConnectWordsScissors.h"
+#include "app/lesson/activities/ConnectWordsVoices.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -64,7 +65,7 @@ public:
     bool HasWords() const { return _hasWords; }
     bool InitFinished() const { return initFinished; }
     void ToggleVisual(bool on);
-    bool PlayDescription() const { return playDescription; }
+    bool PlayDescription() const { return voices.playDescription; }
     const std::vector<engine::Ref<ConnectWordsEnvelope>>& Envelops() const { return envelops; }
     const std::vector<ConnectWordsCard*>& Cards() const { return cards; }
     int CardCount() const { return cardCount; }
@@ -103,18 +104,14 @@ private:
 
     bool _isActivityAllowed = true;
     bool _hasWords = true;
-    bool playDescription = false;
     bool initFinished = false;
     bool finishing = false;
     int cardCount = 0;
     int currentTapCount = 0;
-    int currentWordVOSoundID = -1;
-    int currentWordDescriptionSoundID = -1;
     int rewardsPlayed = 0;
     engine::Vector3 connectPosition, connectOffset, cardLocalScale{1, 1, 1}, envelopeLocalScale{1, 1, 1};
     std::vector<ConnectWordsCard*> cards;
-    std::map<ConnectWordsCard*, std::shared_ptr<TBCommon::SoundInfo>> wordSoundDictionary;
-    std::map<ConnectWordsCard*, std::shared_ptr<TBCommon::SoundInfo>> wordDescriptionSoundDictionary;
+    ConnectWordsVoices voices;
 
     ENGINE_DERIVED_FIELDS(GeneralAttachActivity, hidePosition, showPosition, visual, envelops, scissors, cardLocalTopAnchor,
                           cardLocalBottomAnchor, envelopeLocalLeftAnchor, envelopeLocalRightAnchor, cardLocalScales,

@@ -2,6 +2,8 @@
 
 #include "app/lesson/ReviewTapObject.h"
 #include "app/lesson/challenge/ChallengeActivity.h"
+#include "app/lesson/challenge/ChallengeConnectWordCard.h"
+#include "app/lesson/challenge/ChallengeConnectWordsActivity.h"
 #include "app/lesson/challenge/ChallengeEndingSection.h"
 #include "app/lesson/challenge/ChallengePinyinPrompt.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
@@ -14,6 +16,8 @@ namespace TB::QL::Lesson::Challenge {
 void ChallengeRegistry::RegisterTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<ChallengeSector>("ChallengeSector");
+    TypeRegistry::Register<ChallengeConnectWordCard>("ChallengeConnectWordCard");
+    TypeRegistry::Register<ChallengeConnectWordsActivity>("ChallengeConnectWordsActivity");
     TypeRegistry::Register<ChallengeActivity>("ChallengeActivity");
     TypeRegistry::Register<ReviewTimeActivity>("ReviewTimeActivity");
     TypeRegistry::Register<ReviewTimeMainPage>("ReviewTimeMainPage");

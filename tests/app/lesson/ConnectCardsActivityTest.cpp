@@ -96,7 +96,7 @@ TEST_F(ConnectCardsActivityTest, HalvesMatchOnlyTheirOwnCardsAndTheRewardPlaysOn
     Start();
     ASSERT_EQ(activity->CardCount(), 2);
     EXPECT_FALSE(activity->PlayDescription()) << "no description voice: no envelopes";
-    EXPECT_NE(std::find(log.begin(), log.end(), "ConnectCardsActivity: 2 word halves to match"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "ConnectCardsActivity: word halves to match: 2"), log.end());
     // The column: two cards 0.7 of the anchors' height apart, every half waiting away from its card.
     EXPECT_NEAR(CardAt(0).y - CardAt(1).y, 0.7f * 4.7f, 1e-3f);
     EXPECT_GT((HalfOf(0) - CardAt(0)).magnitude(), 1.0f);

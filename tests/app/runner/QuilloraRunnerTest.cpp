@@ -2134,14 +2134,21 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
 
     const std::string err =
         RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
-                                         "--quit-at-scene", "MainHub"});
+                                         "--quit-at-scene", "MainHub", "--seed", "4"});
     std::size_t at = 0;
     for (const std::string line : {"quillora: ReviewTimeActivity: 15 cards on 3 lines", "quillora: ChooseQuestionBoard: rolled ",
                                    "quillora: ChallengeQuestionController: 5 questions ready",
                                    "quillora: activity ReviewTime (ReviewTimeActivity) started",
                                    "quillora: ReviewTimeActivity: the cards show their grasp", "quillora: ReviewTimeActivity: start",
                                    "quillora: activity Challenge (ChallengeActivity) started",
-                                   "quillora: ChooseQuestionBoard: slot 1 (", "quillora: ChooseQuestionBoard: slot 1 entered",
+                                   "quillora: ChooseQuestionBoard: slot 1 (ConnectWord) unlocked", "quillora: ChooseQuestionBoard: slot 1 entered",
+                                   // Seed 4 rolls connect words first: three rounds of one word half dragged back.
+                                   "quillora: ChallengeQuestionController: question 1 ChallengeConnectWords(Clone) starts",
+                                   "quillora: ChallengeConnectWordsActivity: word halves to match: 1",
+                                   "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
+                                   "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
+                                   "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
+                                   "quillora: ChooseQuestionBoard: slot 1 earned 3 points",
                                    "quillora: ChooseQuestionBoard: slot 2 entered", "quillora: ChooseQuestionBoard: slot 3 entered",
                                    "quillora: ChooseQuestionBoard: slot 4 entered", "quillora: ChooseQuestionBoard: slot 5 entered",
                                    "quillora: ChooseQuestionBoard: slot 5 earned", "quillora: activity Challenge (ChallengeActivity) finished",

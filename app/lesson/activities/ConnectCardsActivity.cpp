@@ -11,6 +11,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/activities/ConnectWordsBoard.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/utils/CoroutineTaskHelper.h"
 #include "app/utils/DelayInvoker.h"
@@ -88,25 +89,14 @@ void ConnectCardsActivity::Initialize() {
         QLLogger::Log(Header, "the board has no card or envelope template", QLLogger::Type::Error);
         return;
     }
-    std::vector<LessonAttachArea*> made{first};
-    envelops.resize(1);
-    for (int i = 1; i < n; ++i) {
-        made.push_back(engine::Instantiate(first, first->transform()->parent()));
-        envelops.push_back(engine::Instantiate(envelope, envelope->transform()->parent()));
-    }
-    SetAreas(made);
     const Layout layout = LayoutFor(n, cardLocalTopAnchor, cardLocalBottomAnchor, envelopeLocalLeftAnchor, envelopeLocalRightAnchor,
                                     cardLocalScales, envelopLocalScales);
+    const auto made = ConnectWordsBoard::Build(first, envelops, n, layout);
+    SetAreas(made);
     connectPosition = layout.connectPosition;
     connectOffset = layout.connectOffset;
     cardLocalScale = {layout.cardScale, layout.cardScale, layout.cardScale};
     envelopeLocalScale = {layout.envelopeScale, layout.envelopeScale, layout.envelopeScale};
-    const float y = envelope->transform()->localPosition().y;
-    for (int i = 0; i < n; ++i) {
-        envelops[static_cast<std::size_t>(i)]->transform()->SetLocalPosition({layout.envelopeX[static_cast<std::size_t>(i)], y, 0});
-        envelops[static_cast<std::size_t>(i)]->transform()->SetLocalScale(envelopeLocalScale);
-        made[static_cast<std::size_t>(i)]->transform()->SetLocalScale(cardLocalScale);
-    }
     GeneralAttachActivity::Initialize();
     cards.clear();
     for (auto* area : made)
@@ -287,14 +277,9 @@ engine::Routine ConnectCardsActivity::CutFlow(float delay) {
         scissors->ToggleAnimation(true);
         tween::LocalMove(scissors->transform(), connectPosition - connectOffset * (count + 1.0f), 0.2f * (count + 1.0f));
     }
-    engine::Vector3 meet = envelops.front()->transform()->position();
-    engine::Quaternion turn = envelops.front()->transform()->rotation();
-    if (envelops.size() > 1) {
-        const auto* a = envelops[(envelops.size() - 1) / 2]->transform();
-        const auto* b = envelops[envelops.size() / 2]->transform();
-        meet = (a->position() + b->position()) * 0.5f;
-        turn = engine::Quaternion::Slerp(a->rotation(), b->rotation(), 0.5f);
-    }
+    engine::Vector3 meet;
+    engine::Quaternion turn;
+    ConnectWordsBoard::MeetingPoint(envelops, meet, turn);
     for (int i = cardCount - 1; i >= 0; --i) {
         co_await engine::WaitForSeconds(0.2f);
         cards[static_cast<std::size_t>(i)]->Break(meet, turn);
@@ -306,10 +291,7 @@ engine::Routine ConnectCardsActivity::CutFlow(float delay) {
         tween::Kill(scissors->transform());
         scissors->transform()->SetLocalPosition(hidePosition);
     }
-    std::vector<engine::Transform*> places;
-    for (auto& envelope : envelops) places.push_back(envelope->transform());
-    TBCommon::RandomList<engine::Transform*> picks(places);
-    for (int i = cardCount - 1; i >= 0; --i) cards[static_cast<std::size_t>(i)]->FlyToStayPosition(picks.GetAny());
+    ConnectWordsBoard::ScatterHalves(cards, envelops, false);
     if (utilsHolder) utilsHolder->PlaySound("Tobrik_Pair", transform(), false);
     hintVO = "Tobrik_Pair";
     co_await engine::WaitForSeconds(1.0f);
@@ -404,26 +386,13 @@ void ConnectCardsActivity::GeneralFinish() {
 void ConnectCardsActivity::SendBoardAway(std::function<void()> callback) {
     LessonUtils* utils = Utils();
     engine::Ref<LessonTeachingBoard> teaching = utils ? utils->TeachingBoard() : nullptr;
-    engine::Ref<engine::GameObject> object(gameObject());
-    if (HideImmediatly) {
-        if (callback) callback();
-        DelayInvoker::Invoke(nullptr, [teaching, object] {
-            if (teaching) teaching->Hide({});
-            if (object) object->SetActive(false);
-        }, 0.4f);
-        return;
-    }
-    engine::Transform* board = visual ? visual->transform() : transform();
-    tween::LocalMoveY(board, -11.0f, 0.3f).OnComplete([teaching, object, callback = std::move(callback)] {
-        if (object) object->SetActive(false);
-        if (teaching) {
-            teaching->Hide([callback] {
-                if (callback) callback();
-            });
-        } else if (callback) {
-            callback();
-        }
-    });
+    ConnectWordsBoard::HideTeachingBoard hide;
+    if (teaching)
+        hide = [teaching](std::function<void()> done) {
+            if (teaching) teaching->Hide(std::move(done));
+        };
+    ConnectWordsBoard::SendAway(visual ? visual->transform() : transform(), gameObject(), std::move(hide), HideImmediatly,
+                                std::move(callback));
 }
 
 void ConnectCardsActivity::ReleaseVoices() { voices.Release(); }

@@ -1,11 +1,11 @@
 #include "app/lesson/challenge/ChallengeConnectWordsActivity.h"
 
-#include "TBFramework/common/RandomList.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/lesson/LessonInjectUtility.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/ConnectCardsActivity.h"
+#include "app/lesson/activities/ConnectWordsBoard.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/utils/CoroutineTaskHelper.h"
 #include "app/utils/DelayInvoker.h"
@@ -40,24 +40,13 @@ void ChallengeConnectWordsActivity::Initialize() {
         _initFinished = true;
         return;
     }
-    std::vector<LessonAttachArea*> made{first};
-    envelops.resize(1);
-    for (int i = 1; i < n; ++i) {
-        made.push_back(engine::Instantiate(first, first->transform()->parent()));
-        envelops.push_back(engine::Instantiate(envelope, envelope->transform()->parent()));
-    }
-    SetAreas(made);
     const auto layout = ConnectCardsActivity::LayoutFor(n, cardLocalTopAnchor, cardLocalBottomAnchor, envelopeLocalLeftAnchor,
                                                         envelopeLocalRightAnchor, cardLocalScales, envelopLocalScales);
+    const auto made = ConnectWordsBoard::Build(first, envelops, n, layout);
+    SetAreas(made);
     connectPosition = layout.connectPosition;
     connectOffset = layout.connectOffset;
     cardLocalScale = {layout.cardScale, layout.cardScale, layout.cardScale};
-    const float y = envelope->transform()->localPosition().y;
-    for (int i = 0; i < n; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        envelops[at]->transform()->SetLocalPosition({layout.envelopeX[at], y, 0});
-        made[at]->transform()->SetLocalScale(cardLocalScale);
-    }
     GeneralAttachActivity::Initialize();
     cards.clear();
     for (auto* area : made)
@@ -142,22 +131,11 @@ engine::Routine ChallengeConnectWordsActivity::StartFlow() {
         card->transform()->SetLocalPosition(connectPosition + connectOffset * static_cast<float>(i));
         card->transform()->SetLocalScale(cardLocalScale);
     }
-    engine::Vector3 meet = envelops.front()->transform()->position();
-    engine::Quaternion turn = envelops.front()->transform()->rotation();
-    if (envelops.size() > 1) {
-        const auto* a = envelops[(envelops.size() - 1) / 2]->transform();
-        const auto* b = envelops[envelops.size() / 2]->transform();
-        meet = (a->position() + b->position()) * 0.5f;
-        turn = engine::Quaternion::Slerp(a->rotation(), b->rotation(), 0.5f);
-    }
+    engine::Vector3 meet;
+    engine::Quaternion turn;
+    ConnectWordsBoard::MeetingPoint(envelops, meet, turn);
     for (int i = cardCount - 1; i >= 0; --i) cards[static_cast<std::size_t>(i)]->Break(meet, turn);
-    std::vector<engine::Transform*> places;
-    for (auto& envelope : envelops) places.push_back(envelope->transform());
-    TBCommon::RandomList<engine::Transform*> picks(places);
-    for (int i = cardCount - 1; i >= 0; --i) {
-        cards[static_cast<std::size_t>(i)]->ShowHorn();
-        cards[static_cast<std::size_t>(i)]->FlyToStayPosition(picks.GetAny());
-    }
+    ConnectWordsBoard::ScatterHalves(cards, envelops, true);
     if (utilsHolder) utilsHolder->PlaySound("Tobrik_Pair", transform(), false);
     co_await engine::WaitForSeconds(1.0f);
     DoToggleEnable(true);
@@ -231,30 +209,13 @@ void ChallengeConnectWordsActivity::EndQuestion() {
 void ChallengeConnectWordsActivity::BackgroundAnimateOut(std::function<void()> callback) {
     LessonUtils* utils = Utils();
     engine::Ref<LessonTeachingBoard> teaching = HideTeachingBoard && utils ? utils->TeachingBoard() : nullptr;
-    engine::Ref<engine::GameObject> object(gameObject());
-    if (HideImmediatly) {
-        if (teaching) {
-            DelayInvoker::Invoke(nullptr, [teaching, object] {
-                if (teaching) teaching->HideBoard({});
-                if (object) object->SetActive(false);
-            }, 0.4f);
-        } else {
-            gameObject()->SetActive(false);
-        }
-        if (callback) callback();
-        return;
-    }
-    engine::Transform* board = visual ? visual->transform() : transform();
-    tween::LocalMoveY(board, -11.0f, 0.3f).OnComplete([teaching, object, callback = std::move(callback)] {
-        if (object) object->SetActive(false);
-        if (teaching) {
-            teaching->HideBoard([callback] {
-                if (callback) callback();
-            });
-        } else if (callback) {
-            callback();
-        }
-    });
+    ConnectWordsBoard::HideTeachingBoard hide;
+    if (teaching)
+        hide = [teaching](std::function<void()> done) {
+            if (teaching) teaching->HideBoard(std::move(done));
+        };
+    ConnectWordsBoard::SendAway(visual ? visual->transform() : transform(), gameObject(), std::move(hide), HideImmediatly,
+                                std::move(callback));
 }
 
 void ChallengeConnectWordsActivity::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "app/lesson/challenge/ChallengePinyinPrompt.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
 #include "app/lesson/challenge/ChallengeSector.h"
+#include "app/lesson/challenge/ChallengeSentenceActivity.h"
 #include "app/lesson/challenge/ChooseQuestionBoard.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -18,6 +19,7 @@ void ChallengeRegistry::RegisterTypes() {
     TypeRegistry::Register<ChallengeSector>("ChallengeSector");
     TypeRegistry::Register<ChallengeConnectWordCard>("ChallengeConnectWordCard");
     TypeRegistry::Register<ChallengeConnectWordsActivity>("ChallengeConnectWordsActivity");
+    TypeRegistry::Register<ChallengeSentenceActivity>("ChallengeSentenceActivity");
     TypeRegistry::Register<ChallengeActivity>("ChallengeActivity");
     TypeRegistry::Register<ReviewTimeActivity>("ReviewTimeActivity");
     TypeRegistry::Register<ReviewTimeMainPage>("ReviewTimeMainPage");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnectBoardFixture.h"
 #include "KitFixture.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/data/Character.h"
@@ -33,18 +34,7 @@ protected:
             [this](bool solved) { answers.push_back(solved ? "solved" : "failed"); });
         auto* board = engine::GameObject::Create("Board", root->transform());
         activity->visual = board;
-        auto* cardObject = engine::GameObject::Create("Card", board->transform());
-        cardObject->AddComponent<engine::BoxCollider2D>()->SetSize({3, 2});
-        auto* card = cardObject->AddComponent<ConnectWordsCard>();
-        card->attachPoint = cardObject->transform();
-        auto* half = DragOnTable("Half", {0, 0, 0});
-        half->transform()->SetParent(cardObject->transform(), false);
-        card->cardToDrag = half;
-        card->SetAllowItems({half->gameObject()->AddComponent<LessonDragItem>()}, 1);
-        activity->areas.push_back(card);
-        auto* envelopeObject = engine::GameObject::Create("Envelope", board->transform());
-        envelopeObject->transform()->SetLocalPosition({0, -3.5f, 0});
-        activity->envelops.push_back(envelopeObject->AddComponent<ConnectWordsEnvelope>());
+        activity->areas.push_back(testing::AddConnectTemplates<ConnectWordsCard>(board, DragOnTable("Half", {0, 0, 0}), activity->envelops));
     }
 
     void Words(std::vector<int32_t> ids, const std::vector<std::pair<int, std::string>>& words) {

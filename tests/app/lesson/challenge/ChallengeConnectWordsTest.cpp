@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../ConnectBoardFixture.h"
 #include "../KitFixture.h"
 #include "app/data/Character.h"
 #include "app/data/CharacterDictionary.h"
@@ -43,18 +44,8 @@ protected:
                                        [this](bool solved) { answers.push_back(solved ? "solved" : "failed"); });
         auto* board = engine::GameObject::Create("Board", root->transform());
         activity->visual = board;
-        auto* cardObject = engine::GameObject::Create("Card", board->transform());
-        cardObject->AddComponent<engine::BoxCollider2D>()->SetSize({3, 2});
-        auto* card = cardObject->AddComponent<ChallengeConnectWordCard>();
-        card->attachPoint = cardObject->transform();
-        auto* half = DragOnTable("Half", {0, 0, 0});
-        half->transform()->SetParent(cardObject->transform(), false);
-        card->cardToDrag = half;
-        card->SetAllowItems({half->gameObject()->AddComponent<LessonDragItem>()}, 1);
-        activity->areas.push_back(card);
-        auto* envelope = engine::GameObject::Create("Envelope", board->transform());
-        envelope->transform()->SetLocalPosition({0, -3.5f, 0});
-        activity->envelops.push_back(envelope->AddComponent<ConnectWordsEnvelope>());
+        activity->areas.push_back(
+            testing::AddConnectTemplates<ChallengeConnectWordCard>(board, DragOnTable("Half", {0, 0, 0}), activity->envelops));
     }
 
     void Play(std::vector<int> ids) {

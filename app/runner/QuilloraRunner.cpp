@@ -267,6 +267,12 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
+    bool touchesByMouse = false;
+    cli.add_flag("--touches-by-mouse", touchesByMouse,
+                 "play the --touch-script through the window as its mouse (left button) and Escape key, one finger "
+                 "at a time")
+        ->needs(windowFlag)
+        ->needs(cli.get_option("--touch-script"));
     bool steppedClock = false;
     cli.add_flag("--stepped-clock", steppedClock,
                  "run frames back to back, the clock advancing 1/60 s a frame, instead of in real time "
@@ -359,6 +365,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
+    options.touchesByMouse = touchesByMouse;
     options.microphoneFile = microphoneFile;
     for (const auto& text : screenshots) {
         std::string error;
@@ -507,6 +514,12 @@ int QuilloraRunner::Run(const Options& options) {
             std::fprintf(stderr, "quillora: --frame-mark: %s\n", outputError.c_str());
             exitCode = 1;
         } else {
+            std::unique_ptr<engine::render::WindowMouse> mouse;
+            if (touches && options.touchesByMouse && output.window()) {
+                mouse = std::make_unique<engine::render::WindowMouse>(*output.window());
+                touches->SetOutput(mouse.get());
+                std::printf("quillora: the touch script plays as the window's mouse\n");
+            }
             if (!options.deepLink.empty()) DeepLinkOption::Leave(runtime, options.deepLink, options.deepLinkUrl);
             std::printf("quillora: %s %s starting (content %s, data %s)\n", engine::Application::productName().c_str(),
                         engine::Application::version().c_str(), contentPath.c_str(), dataPath.c_str());
@@ -540,6 +553,7 @@ int QuilloraRunner::Run(const Options& options) {
             QLLogger::SaveCachedLog();
             exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
             std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
+            if (touches) touches->SetOutput(nullptr);
         }
         if (audioFile) {
             engine::AudioMixer::Instance().RemoveOutput(audioFile);

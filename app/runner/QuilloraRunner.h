@@ -41,6 +41,7 @@ public:
         std::string deepLink;
         std::string deepLinkUrl;
         std::string touchScriptPath;
+        bool touchesByMouse = false;           // --touches-by-mouse: the script plays as the window's mouse
         std::string microphoneFile;            // --microphone: a WAV the microphone hears
         std::vector<FrameOutput::Shot> screenshots;
         std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD

@@ -14,7 +14,30 @@ Vector2 At(const TouchScript::Coordinate& x, const TouchScript::Coordinate& y) {
     return {x.Resolve(static_cast<float>(Screen::width())), y.Resolve(static_cast<float>(Screen::height()))};
 }
 
+// The fingers as Input's own.
+class InputOutput final : public TouchOutput {
+public:
+    void Down(int finger, Vector2 at) override { Input::InjectPointerDown(finger, at); }
+    void Move(int finger, Vector2 at) override { Input::InjectPointerMove(finger, at); }
+    void Up(int finger, std::optional<Vector2> at) override {
+        if (at) {
+            Input::InjectPointerUp(finger, *at);
+        } else {
+            Input::InjectPointerUp(finger);
+        }
+    }
+    void Cancel(int finger) override { Input::InjectPointerCancel(finger); }
+    void Back() override { Input::InjectBackKey(); }
+};
+
+TouchOutput& Fallback() {
+    static InputOutput output;
+    return output;
+}
+
 }  // namespace
+
+void TouchScriptPlayer::SetOutput(TouchOutput* output) { _output = output; }
 
 TouchScriptPlayer::TouchScriptPlayer(TouchScript script) : _script(std::move(script)) {
     _source = Input::AddSource([this] { Poll(); });
@@ -36,12 +59,13 @@ int TouchScriptPlayer::TakeFinger() {
 }
 
 bool TouchScriptPlayer::Advance(const Active& active, double now) const {
+    TouchOutput& out = _output ? *_output : Fallback();
     const double elapsed = now - active.start;
     if (elapsed <= 0.0 && active.duration > 0.0f) return false;  // the frame it went down
     const float t = active.duration > 0.0f ? static_cast<float>(std::min(elapsed / active.duration, 1.0)) : 1.0f;
-    if (active.drag) Input::InjectPointerMove(active.finger, Vector2::LerpUnclamped(active.from, active.to, t));
+    if (active.drag) out.Move(active.finger, Vector2::LerpUnclamped(active.from, active.to, t));
     if (t < 1.0f) return false;
-    Input::InjectPointerUp(active.finger);  // a lift in the frame it went down waits a frame
+    out.Up(active.finger, std::nullopt);  // a lift in the frame it went down waits a frame
     return true;
 }
 
@@ -52,29 +76,24 @@ void TouchScriptPlayer::Poll() {
         _started = true;
         _startTime = now;
     }
+    TouchOutput& out = _output ? *_output : Fallback();
     const auto& events = _script.events();
     // In script order: a later line waits for an earlier one that is not yet due.
     while (_next < events.size() && Due(events[_next], now, frame)) {
         const TouchScript::Event& e = events[_next++];
         ++_played;
         switch (e.kind) {
-            case TouchScript::Kind::Down: Input::InjectPointerDown(e.finger, At(e.x, e.y)); break;
-            case TouchScript::Kind::Move: Input::InjectPointerMove(e.finger, At(e.x, e.y)); break;
-            case TouchScript::Kind::Up:
-                if (e.hasPosition) {
-                    Input::InjectPointerUp(e.finger, At(e.x, e.y));
-                } else {
-                    Input::InjectPointerUp(e.finger);
-                }
-                break;
-            case TouchScript::Kind::Cancel: Input::InjectPointerCancel(e.finger); break;
-            case TouchScript::Kind::Back: Input::InjectBackKey(); break;
+            case TouchScript::Kind::Down: out.Down(e.finger, At(e.x, e.y)); break;
+            case TouchScript::Kind::Move: out.Move(e.finger, At(e.x, e.y)); break;
+            case TouchScript::Kind::Up: out.Up(e.finger, e.hasPosition ? std::optional(At(e.x, e.y)) : std::nullopt); break;
+            case TouchScript::Kind::Cancel: out.Cancel(e.finger); break;
+            case TouchScript::Kind::Back: out.Back(); break;
             case TouchScript::Kind::Tap:
             case TouchScript::Kind::Drag: {
                 const Active active{TakeFinger(), now, e.duration, At(e.x, e.y),
                                     e.kind == TouchScript::Kind::Drag ? At(e.x2, e.y2) : At(e.x, e.y),
                                     e.kind == TouchScript::Kind::Drag};
-                Input::InjectPointerDown(active.finger, active.from);
+                out.Down(active.finger, active.from);
                 _active.push_back(active);
                 break;
             }

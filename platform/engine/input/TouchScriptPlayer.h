@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -9,6 +10,18 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+// Where a played script's fingers go. Positions are screen pixels from the bottom-left corner.
+class TouchOutput {
+public:
+    virtual ~TouchOutput() = default;
+    virtual void Down(int finger, Vector2 at) = 0;
+    virtual void Move(int finger, Vector2 at) = 0;
+    // Without a position the finger lifts where it is.
+    virtual void Up(int finger, std::optional<Vector2> at) = 0;
+    virtual void Cancel(int finger) = 0;
+    virtual void Back() = 0;
+};
 
 // Plays a touch script into Input as a source: at the start of every input phase it injects what
 // fell due since the last frame (times count from the player's first frame, in unscaled time;
@@ -19,6 +32,10 @@ public:
     ~TouchScriptPlayer();
     TouchScriptPlayer(const TouchScriptPlayer&) = delete;
     TouchScriptPlayer& operator=(const TouchScriptPlayer&) = delete;
+
+    // Sends the fingers to `output` from now on instead of into Input (null: Input again). The
+    // output must outlive the player or be taken back before it goes.
+    void SetOutput(TouchOutput* output);
 
     // Every event was played and every tap and drag has lifted.
     bool finished() const;
@@ -51,6 +68,7 @@ private:
     int _nextFinger = TouchScript::MaxFinger + 1;
     std::priority_queue<int, std::vector<int>, std::greater<int>> _letGo;
     uint32_t _source = 0;
+    TouchOutput* _output = nullptr;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ bool Load(SdlLibrary& f, std::string& e) {
               library.Bind(f.RenderCopy, "SDL_RenderCopy", e) &&
               library.Bind(f.RenderPresent, "SDL_RenderPresent", e) &&
               library.Bind(f.PollEvent, "SDL_PollEvent", e) &&
+              library.Bind(f.PushEvent, "SDL_PushEvent", e) &&
+              library.Bind(f.RenderLogicalToWindow, "SDL_RenderLogicalToWindow", e) &&
               library.Bind(f.GetNumAudioDevices, "SDL_GetNumAudioDevices", e) &&
               library.Bind(f.GetAudioDeviceName, "SDL_GetAudioDeviceName", e) &&
               library.Bind(f.OpenAudioDevice, "SDL_OpenAudioDevice", e) &&

@@ -35,6 +35,8 @@ struct SdlLibrary {
     decltype(&::SDL_RenderCopy) RenderCopy = nullptr;
     decltype(&::SDL_RenderPresent) RenderPresent = nullptr;
     decltype(&::SDL_PollEvent) PollEvent = nullptr;
+    decltype(&::SDL_PushEvent) PushEvent = nullptr;
+    decltype(&::SDL_RenderLogicalToWindow) RenderLogicalToWindow = nullptr;
     // Audio capture, for the microphone.
     decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
     decltype(&::SDL_GetAudioDeviceName) GetAudioDeviceName = nullptr;

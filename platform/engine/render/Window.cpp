@@ -18,6 +18,9 @@ namespace engine::render {
 namespace {
 
 constexpr int MousePointer = 0;
+// A user event of ours: the system took the held mouse button away (a scripted cancel), in the
+// queue's order with the clicks before it.
+constexpr Sint32 MouseTakenAway = 1;
 
 // Touch fingers after the mouse's pointer; SDL's finger ids are large and arbitrary.
 int PointerOf(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000u); }
@@ -52,6 +55,12 @@ struct Window::Impl {
     }
     // A frame pixel (from the bottom-left) from a window point in frame pixels from the top.
     Vector2 FromWindow(float x, float y) const { return {x + 0.5f, static_cast<float>(height) - y - 0.5f}; }
+    // The window point, in the window's own pixels as the desktop reports it, of a frame pixel.
+    SDL_Point ToWindow(Vector2 at) const {
+        SDL_Point point{0, 0};
+        sdl->RenderLogicalToWindow(renderer, at.x - 0.5f, static_cast<float>(height) - at.y - 0.5f, &point.x, &point.y);
+        return point;
+    }
     // Makes the frame texture (and the logical size pointer positions are read in) width x height;
     // false, with the reason, when SDL cannot.
     bool SetFrameSize(int frameWidth, int frameHeight, std::string& error) {
@@ -182,6 +191,12 @@ void Window::Poll(Runtime& runtime) {
                 else Input::InjectPointerUp(pointer, at);
                 break;
             }
+            case SDL_USEREVENT:
+                if (event.user.code == MouseTakenAway && _mouseDown) {
+                    Input::InjectPointerCancel(MousePointer);
+                    _mouseDown = false;
+                }
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::InjectKeyDown(KeyCode::Escape);
                 break;
@@ -223,6 +238,76 @@ void Window::Present(const RenderTexture& frame) {
     _impl->sdl->RenderClear(_impl->renderer);
     _impl->sdl->RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
     _impl->sdl->RenderPresent(_impl->renderer);
+}
+
+void WindowMouse::Push(unsigned type, Vector2 at) {
+    const Window::Impl& impl = *_window._impl;
+    const SDL_Point point = impl.ToWindow(at);
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = _window.id();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = point.x;
+        event.motion.y = point.y;
+    } else {
+        event.button.windowID = _window.id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = point.x;
+        event.button.y = point.y;
+    }
+    impl.sdl->PushEvent(&event);
+}
+
+void WindowMouse::Down(int finger, Vector2 at) {
+    if (_holder) {
+        ++_leftOut;
+        Debug::LogWarning("TouchScript: finger " + std::to_string(finger) + " went down while finger " +
+                          std::to_string(*_holder) + " holds the mouse button; a mouse has one, so it is left out");
+        return;
+    }
+    _holder = finger;
+    _at = at;
+    Push(SDL_MOUSEBUTTONDOWN, at);
+}
+
+void WindowMouse::Move(int finger, Vector2 at) {
+    if (_holder != finger) return;
+    _at = at;
+    Push(SDL_MOUSEMOTION, at);
+}
+
+void WindowMouse::Up(int finger, std::optional<Vector2> at) {
+    if (_holder != finger) return;
+    if (at) Move(finger, *at);
+    Push(SDL_MOUSEBUTTONUP, _at);
+    _holder.reset();
+}
+
+void WindowMouse::Cancel(int finger) {
+    if (_holder != finger) return;
+    const Window::Impl& impl = *_window._impl;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.windowID = _window.id();
+    event.user.code = MouseTakenAway;
+    impl.sdl->PushEvent(&event);
+    _holder.reset();
+}
+
+void WindowMouse::Back() {
+    const Window::Impl& impl = *_window._impl;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = _window.id();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        impl.sdl->PushEvent(&event);
+    }
 }
 
 }  // namespace engine::render

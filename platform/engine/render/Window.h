@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/input/TouchScriptPlayer.h"
 
 namespace engine {
 class RenderTexture;
@@ -38,12 +41,38 @@ public:
     int frameHeight() const;
 
 private:
+    friend class WindowMouse;
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> _impl;
     bool _closeRequested = false;
     bool _mouseDown = false;
     bool _minimised = false;
+};
+
+// Plays touches into a window as a person at the desktop would make them: the left mouse button
+// goes down, moves and lifts, and the back key is Escape, all through the window's own event
+// queue, so a scripted run takes the path a child's clicks take. A mouse has one button: a finger
+// that goes down while another holds it is left out, with a warning. The window must outlive it.
+class WindowMouse final : public TouchOutput {
+public:
+    explicit WindowMouse(Window& window) : _window(window) {}
+
+    void Down(int finger, Vector2 at) override;
+    void Move(int finger, Vector2 at) override;
+    void Up(int finger, std::optional<Vector2> at) override;
+    void Cancel(int finger) override;
+    void Back() override;
+    // Fingers left out so far.
+    int leftOut() const { return _leftOut; }
+
+private:
+    void Push(unsigned type, Vector2 at);
+
+    Window& _window;
+    std::optional<int> _holder;  // the finger that holds the button
+    Vector2 _at;
+    int _leftOut = 0;
 };
 
 }  // namespace engine::render

@@ -1742,11 +1742,23 @@ TEST_F(QuilloraRunnerTest, EachRunOnAFreshDataFolderStartsAsAFirstRun) {
 
 // A phone held upright: the start module's intro shows in portrait, the start scene turns the
 // app to landscape (its scenes are landscape), and the window turns with the screen.
+// Windows under SDL's offscreen driver while it lives: no display needed, and no GL libraries
+// loaded for a test (what they keep at exit reads as leaks).
+struct OffscreenWindows {
+    OffscreenWindows() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+    ~OffscreenWindows() {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+};
+
 TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWithTheStartScene) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // No GL libraries loaded for a test: what they keep at exit reads as leaks.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    const OffscreenWindows offscreen;
     // In a child: see RunInChild. The orientation the run ends with comes back on stderr.
     std::string out;
     std::string err;
@@ -1761,9 +1773,6 @@ TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWi
             return result;
         },
         err, &out);
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_RENDER_DRIVER");
-    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     if (code == 1 && err.find("--window needs a display") != std::string::npos)
         GTEST_SKIP() << "SDL's offscreen driver is not available: " << err;
     EXPECT_EQ(code, 0) << err;
@@ -1777,6 +1786,44 @@ TEST_F(QuilloraRunnerTest, APortraitStartShowsTheIntroUprightAndTheWindowTurnsWi
     EXPECT_NE(err.find("Window: now 200x120 pixels", start), std::string::npos) << err;
     EXPECT_EQ(err.find("is not shown"), std::string::npos) << "every frame reached the window\n" << err;
     EXPECT_NE(err.find("ends in landscape: yes"), std::string::npos) << err;
+}
+
+// A touch script played as the window's mouse goes through the window's own events: the start
+// scene's button is clicked by the mouse, and the run goes on into the hub. The flag needs both a
+// window and a script.
+TEST_F(QuilloraRunnerTest, ATouchScriptPlayedAsTheMouseClicksTheStartButtonInTheWindow) {
+    const std::string script = std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-back-key.txt";
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(Run({"--touches-by-mouse", "--touch-script", script, "--frames", "1"}), 0);
+    EXPECT_NE(Run({"--window", "--touches-by-mouse", "--frames", "1"}), 0);
+    const std::string refused = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(refused.find("--touches-by-mouse requires --window"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("--touches-by-mouse requires --touch-script"), std::string::npos) << refused;
+
+    // At 640 x 400 the start button stands around (320, 112), the login button left of x 312; it
+    // shows a few seconds in, so the mouse clicks there every half second.
+    {
+        std::ofstream taps(root / "taps.txt");
+        for (int half = 6; half <= 38; ++half) taps << half * 0.5 << " tap 340 112\n";
+    }
+    const OffscreenWindows offscreen;
+    std::string out;
+    std::string err;
+    const int code = RunInChild(
+        [&] {
+            return Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                        "--window", "--screen", "640x400", "--seconds", "20", "--quit-at-scene", "MainHub",
+                        "--dialog-answer", "no", "--touch-script", (root / "taps.txt").string(), "--touches-by-mouse"});
+        },
+        err, &out);
+    if (code == 1 && err.find("--window needs a display") != std::string::npos)
+        GTEST_SKIP() << "SDL's offscreen driver is not available: " << err;
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(out.find("quillora: the touch script plays as the window's mouse"), std::string::npos) << out;
+    const auto button = err.find("quillora: start scene: StartButton");
+    ASSERT_NE(button, std::string::npos) << err;
+    EXPECT_NE(err.find("(StartScene -> MainHub)", button), std::string::npos) << "the click led on into the hub\n" << err;
+    EXPECT_EQ(err.find("was never reached"), std::string::npos) << err;
 }
 
 // A content-sharing link addressed to this app is decoded, and the run shows what it asked for.

@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchScript.h"
+#include "engine/input/TouchScriptPlayer.h"
 #include "engine/ui/Button.h"
 
 namespace engine::render::test {
@@ -136,6 +138,59 @@ TEST_F(WindowTest, FocusAndMinimisingReachTheAppAsFocusAndPause) {
     Frame();
     EXPECT_TRUE(Application::isFocused());
     EXPECT_FALSE(Application::isPaused());
+}
+
+// A touch script played as the window's mouse goes through the window's own queue: taps click,
+// drags carry the held button along, a second finger while one holds the button is left out,
+// a cancel lets go without a click, and the back key is Escape.
+TEST_F(WindowTest, AScriptPlayedAsTheMouseClicksDragsAndPressesEscapeThroughTheWindow) {
+    auto canvas = Canvas();
+    // The button's rect: x 10..30, y 30..40 from the bottom.
+    ui::Button* button = Place(canvas, "OK", 10, 30, 20, 10).AddButton("OK");
+    int clicks = 0;
+    button->onClick().AddListener([&clicks] { ++clicks; });
+    TouchScript script;
+    std::string error;
+    // Seconds from the player's first frame; a frame is 1/60 s.
+    ASSERT_TRUE(TouchScript::TryParse("0.05 tap 20 35\n"
+                                      "0.3 tap 20 35 0.3\n"  // holds the button until 0.6 s…
+                                      "0.4 tap 20 35\n"      // …so this one is left out
+                                      "1.0 down 5 20 35\n"
+                                      "1.2 cancel 5\n"       // taken away: no click
+                                      "1.5 drag 5 5 60 5 0.5\n"
+                                      "2.5 back\n",
+                                      script, error))
+        << error;
+    TouchScriptPlayer player(std::move(script));
+    WindowMouse mouse(*window);
+    player.SetOutput(&mouse);
+
+    Frame(10);
+    EXPECT_EQ(clicks, 1) << "the first tap";
+    Frame(40);
+    EXPECT_EQ(clicks, 2) << "the held tap, and not the one left out";
+    EXPECT_EQ(mouse.leftOut(), 1);
+    EXPECT_TRUE(log().Contains(LogType::Warning, "holds the mouse button"));
+    Frame(16);
+    EXPECT_TRUE(Input::GetMouseButton(0)) << "the finger that went down holds the button";
+    Frame(10);
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "the cancel let it go";
+    EXPECT_EQ(clicks, 2) << "a cancelled press clicks nothing";
+    Frame(29);
+    ASSERT_TRUE(Input::GetMouseButton(0)) << "half-way along the drag";
+    const float halfWay = Input::mousePosition().x;
+    EXPECT_GT(halfWay, 15.0f);
+    EXPECT_LT(halfWay, 50.0f);
+    Frame(25);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_NEAR(Input::mousePosition().x, 60.0f, 1.0f) << "it lifted at the drag's end";
+    int escapes = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frame();
+        if (Input::GetKeyDown(KeyCode::Escape)) ++escapes;
+    }
+    EXPECT_EQ(escapes, 1);
+    EXPECT_TRUE(player.finished());
 }
 
 // The display dims as the system says unless the app keeps it lit; the window follows each

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/data/Character.h"
@@ -12,6 +13,8 @@ namespace TB::QL::Lesson::Practise {
 // child's character, each followed by its analytics hook. Main thread only.
 void MarkRight(int characterId);
 void MarkWrong(int characterId);
+// The character's text for the log, or its id when the dictionary does not know it.
+std::string CharacterName(int characterId);
 
 // A game's table of characters already marked wrong: filled with false for the game's group when
 // it initialises, cleared when it finishes. A target marks its character here, and when it is
@@ -25,6 +28,8 @@ public:
     void GiveCompletionMark(int characterId) const;
     bool Has(int characterId) const { return _entries.count(characterId) > 0; }
     bool IsMarked(int characterId) const;
+    // For the log: ", marked wrong", ", marked right" or nothing, as GiveCompletionMark decides.
+    std::string Verdict(int characterId) const;
     void Clear() { _entries.clear(); }
     bool Empty() const { return _entries.empty(); }
 

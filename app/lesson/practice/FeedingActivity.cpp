@@ -59,10 +59,10 @@ void FeedingActivity::Initialize() {
     }
 }
 
-// A guest still hungry whose cake is there: one without a character, or whose cake is gone,
+// A guest still hungry whose cake is there: one left without a character, or without its cake,
 // would keep the round waiting for ever.
 bool FeedingActivity::Waiting() const {
-    return std::any_of(guests.begin(), guests.end(), [this](const auto& g) { return g && !g->isFull && g->OnFillFull && GetCorrectCake(*g); });
+    return std::any_of(guests.begin(), guests.end(), [this](const auto& g) { return g && !g->isFull && g->charID > 0 && GetCorrectCake(*g); });
 }
 
 void FeedingActivity::DoStart() {

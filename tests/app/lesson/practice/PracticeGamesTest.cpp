@@ -67,32 +67,6 @@ protected:
         return piping;
     }
 
-    // A finger carries the piping along its own height to above `nozzle`, lowers it until its
-    // nozzle stands there (so it touches no other cake on the way), holds it for `seconds`, lifts it
-    // and lets go.
-    void HoldOver(JamPiping* piping, engine::Vector3 nozzle, float seconds) {
-        const engine::Vector3 from = piping->transform()->position();
-        const engine::Vector3 above(nozzle.x, from.y, from.z), over = nozzle + engine::Vector3(0, 1, 0);
-        Down(0, from);
-        Step();
-        for (const auto& [a, b] : {std::pair{from, above}, std::pair{above, over}})
-            for (int i = 1; i <= 10; ++i) {
-                Move(0, a + (b - a) * (static_cast<float>(i) / 10));
-                Step();
-            }
-        RunFor(seconds);
-        for (int i = 1; i <= 10; ++i) {
-            Move(0, over + (above - over) * (static_cast<float>(i) / 10));
-            Step();
-        }
-        Up(0);
-        RunFor(0.4f);
-    }
-
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) Step();
-    }
-
     std::vector<int> full;
 };
 

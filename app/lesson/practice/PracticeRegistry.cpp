@@ -3,7 +3,10 @@
 #include "app/lesson/practice/Bakeware.h"
 #include "app/lesson/practice/Cake.h"
 #include "app/lesson/practice/DecorationLoader.h"
+#include "app/lesson/practice/DragBakewareActivity.h"
 #include "app/lesson/practice/DragDecoratedCakeActivity.h"
+#include "app/lesson/practice/DragFoodMaterialActivity.h"
+#include "app/lesson/practice/Emptyware.h"
 #include "app/lesson/practice/FeedingActivity.h"
 #include "app/lesson/practice/FeedingCake.h"
 #include "app/lesson/practice/Guest.h"
@@ -50,6 +53,9 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::DecorationLoader>("DecorationLoader");
     TypeRegistry::Register<Practise::FeedingActivity>("FeedingActivity");
     TypeRegistry::Register<Practise::DragDecoratedCakeActivity>("DragDecoratedCakeActivity");
+    TypeRegistry::Register<Practise::Emptyware>("Emptyware");
+    TypeRegistry::Register<Practise::DragBakewareActivity>("DragBakewareActivity");
+    TypeRegistry::Register<Practise::DragFoodMaterialActivity>("DragFoodMaterialActivity");
 }
 
 }  // namespace TB::QL::Lesson

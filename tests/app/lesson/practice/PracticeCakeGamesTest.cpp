@@ -6,6 +6,9 @@
 #include "app/lesson/practice/DecorationInstanceAsset.h"
 #include "app/lesson/practice/DecorationLoader.h"
 #include "app/lesson/practice/DecorationShape.h"
+#include "app/lesson/practice/DragBakewareActivity.h"
+#include "app/lesson/practice/DragFoodMaterialActivity.h"
+#include "app/lesson/practice/Emptyware.h"
 #include "app/lesson/practice/FeedingActivity.h"
 #include "app/lesson/practice/FeedingCake.h"
 #include "app/lesson/practice/Guest.h"
@@ -333,6 +336,144 @@ TEST_F(FeedingActivityTest, OnTheLastRoundTheGuestsStayWhenTheGameIsSwitchedOff)
     FeedingActivity* other = MakeGame(0, 2, 2, false);
     other->ToggleEnable(false);
     for (auto* guest : other->Guests()) EXPECT_FALSE(guest->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace TB::QL::Lesson::testing
+
+namespace TB::QL::Lesson::testing {
+namespace {
+
+using namespace Practise;
+
+// The oven game with three bakeware (their drag items on their own objects) and three slots,
+// slot i taking bakeware i only.
+class DragBakewareTest : public PracticeTest {
+protected:
+    void SetUp() override {
+        PracticeTest::SetUp();
+        game = engine::GameObject::Create("BakewareGame")->AddComponent<DragBakewareActivity>();
+        game->emptywaresRoot = engine::GameObject::Create("Slots");
+        game->bakeingRoot = engine::GameObject::Create("Baking");
+        for (int i = 0; i < 3; ++i) {
+            auto* drag = DragOnTable("Bakeware_" + std::to_string(i + 1), {-4.0f + 4.0f * static_cast<float>(i), -3, 0});
+            auto* item = drag->gameObject()->AddComponent<LessonDragItem>();
+            game->bakewares.emplace_back(drag->gameObject()->AddComponent<Bakeware>());
+            auto* slot = engine::GameObject::Create("Slot_" + std::to_string(i + 1), game->emptywaresRoot->transform());
+            slot->transform()->SetPosition({-4.0f + 4.0f * static_cast<float>(i), 3, 0});
+            slot->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+            auto* area = slot->AddComponent<LessonAttachArea>();
+            area->SetAllowItems({item}, 1);
+            area->attachPoint = slot->transform();
+            game->areas.emplace_back(area);
+            game->emptywares.emplace_back(engine::GameObject::Create("Marker", slot->transform())->AddComponent<Emptyware>());
+        }
+        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
+        game->InitializeActivity();
+        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        Step();
+    }
+
+    engine::Vector3 SlotOf(int id) const {
+        for (auto* marker : game->Emptywares())
+            if (marker->charID == id) return marker->transform()->position();
+        return {};
+    }
+    Bakeware* BakewareOf(int id) const {
+        for (const auto& b : game->bakewares)
+            if (b->charID == id) return b.get();
+        return nullptr;
+    }
+
+    DragBakewareActivity* game = nullptr;
+    bool finished = false;
+};
+
+TEST_F(DragBakewareTest, AWrongSlotCountsOnceForItsCharacterWhoThenGetsNoRightMarkAndTheOvenClosesAtTheEnd) {
+    std::vector<int> bakeware, slots;
+    for (const auto& b : game->bakewares) bakeware.push_back(b->charID);
+    for (auto* marker : game->Emptywares()) slots.push_back(marker->charID);
+    EXPECT_THAT(bakeware, ElementsAre(1, 2, 3));
+    EXPECT_THAT(slots, ElementsAre(1, 2, 3));
+    const engine::Vector3 home = BakewareOf(1)->transform()->position();
+    for (int twice = 0; twice < 2; ++twice) {
+        Carry(BakewareOf(1), SlotOf(2));
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(Proficiency(2), Wrong) << "one wrong mark, for the slot's character";
+    EXPECT_EQ(Proficiency(1), 500);
+    EXPECT_EQ(BakewareOf(1)->transform()->position(), home) << "it flew back";
+    for (int id : {2, 1, 3}) {
+        Carry(BakewareOf(id), SlotOf(id));
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(Proficiency(2), Wrong) << "no right mark after the wrong one";
+    EXPECT_EQ(Proficiency(1), Right);
+    EXPECT_EQ(Proficiency(3), Right);
+    RunFor(4.0f);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(DragBakewareActivity::dicCharMarkWrong.Empty());
+    EXPECT_FALSE(game->emptywaresRoot->activeSelf());
+    EXPECT_TRUE(game->bakeingRoot->activeSelf());
+}
+
+// The food game: four food materials, the bubble's character the third of the group; only the
+// bowl takes the piece of that character.
+class DragFoodMaterialTest : public PracticeTest {
+protected:
+    DragFoodMaterialActivity* MakeGame() {
+        auto* game = engine::GameObject::Create("FoodGame")->AddComponent<DragFoodMaterialActivity>();
+        game->characterGroupIndex = 2;
+        std::vector<LessonDragItem*> items;
+        for (int i = 0; i < 4; ++i) {
+            auto* drag = DragOnTable("Food_" + std::to_string(i + 1), {-6.0f + 4.0f * static_cast<float>(i), -3, 0});
+            items.push_back(drag->gameObject()->AddComponent<LessonDragItem>());
+            game->foodMaterials.emplace_back(drag->gameObject()->AddComponent<FoodMaterial>());
+        }
+        auto* bowl = engine::GameObject::Create("Bowl");
+        bowl->transform()->SetPosition({0, 3, 0});
+        bowl->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+        auto* area = bowl->AddComponent<LessonAttachArea>();
+        area->SetAllowItems({items[0]}, 1);
+        area->attachPoint = bowl->transform();
+        game->areas.emplace_back(area);
+        game->SetJamItems({items[1], items[2], items[3]});
+        game->puffJamItem = false;
+        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
+        game->InitializeActivity();
+        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        RunFor(1.0f);  // the pieces slide in
+        return game;
+    }
+    bool finished = false;
+};
+
+TEST_F(DragFoodMaterialTest, TheBubblesCharacterIsAlwaysDealtAndOnlyItIsMarkedOnce) {
+    DragFoodMaterialActivity* game = MakeGame();
+    std::vector<int> dealt;
+    for (const auto& food : game->foodMaterials) dealt.push_back(food->charID);
+    EXPECT_THAT(dealt, ElementsAre(3, 1, 2, 4)) << "the right piece first, then the first other characters in order";
+    EXPECT_EQ(game->CorrectCharacter().ID, 3);
+    for (int k : {1, 2}) {
+        Carry(game->foodMaterials[static_cast<std::size_t>(k)].get(), {0, 3, 0});
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(Proficiency(3), Wrong) << "one wrong mark, for the bubble's character";
+    EXPECT_EQ(Proficiency(1), 500);
+    EXPECT_EQ(Proficiency(2), 500);
+    Carry(game->foodMaterials[0].get(), {0, 3, 0});
+    RunFor(4.0f);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Proficiency(3), Wrong) << "no right mark after the wrong one";
+    for (const auto& food : game->foodMaterials) EXPECT_FALSE(food->gameObject()->activeSelf());
+}
+
+TEST_F(DragFoodMaterialTest, TheRightPieceFirstGivesOneRightMark) {
+    DragFoodMaterialActivity* game = MakeGame();
+    Carry(game->foodMaterials[0].get(), {0, 3, 0});
+    RunFor(4.0f);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Proficiency(3), Right);
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ struct ContentPractice {
     static constexpr float DecoratedCakeY = -1.6f;
     static constexpr float DecorationY = 2.3f;
     static constexpr float DecorationSpacing = 3.5f;
+    // The later practices' cake chain: food materials on y = FoodY at FoodX(i) and the bowl; the
+    // oven slots on y = SlotY over the moulds (on CakeY, spaced as the cakes); three guests on
+    // y = GuestY at GuestX(i), their cakes under them on FoodY.
+    static constexpr float FoodY = -2.6f;
+    static constexpr float FoodX(int i) { return -4.5f + 3.0f * static_cast<float>(i); }
+    static constexpr float BowlX = 2.5f;
+    static constexpr float BowlY = 1.4f;
+    static constexpr float SlotY = 1.6f;
+    static constexpr float GuestY = 1.4f;
+    static constexpr float GuestX(int i) { return -4.0f + 4.0f * static_cast<float>(i); }
 };
 
 }  // namespace QuilloraContent

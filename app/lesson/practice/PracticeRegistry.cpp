@@ -46,6 +46,7 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::Decoration>("Decoration");
     TypeRegistry::Register<Practise::DecoratingActivity>("DecoratingActivity");
     TypeRegistry::Register<Practise::Bakeware>("Bakeware");
+    TypeRegistry::Register<Practise::Piping>("Piping");
     TypeRegistry::Register<Practise::PipingCollision>("PipingCollision");
     TypeRegistry::Register<Practise::PipingActivity>("PipingActivity");
     TypeRegistry::Register<Practise::Guest>("Guest");

@@ -304,8 +304,8 @@ std::string GameSector(const std::string& name, Json game) {
     return Text({{"root", root}});
 }
 
-Json Glyph(int id, float share, int order, float y) {
-    Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", order},
+Json Glyph(int id, float share, int order, float y, Json colour = {0.35, 0.24, 0.17, 1}) {
+    Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_characterColor", colour}, {"_sortingOrder", order},
                                                                             {"_customScale", share * GlyphShare}},
                                                     id)}));
     glyph["transform"] = At(0, y, -0.1f);
@@ -406,7 +406,7 @@ std::string BakewareFile(const std::string& name) {
         const float x = (static_cast<float>(i) - 2.0f) * ContentPractice::Spacing;
         Json marker = Object("Marker", Json::array({Typed("Emptyware", {{"TargetCharacter", GlyphFirst + i}}, MarkerFirst + i)}),
                              Json::array({Object("Hole", Json::array({Svg(R"(<rect x="6" y="6" width="188" height="188" rx="24" fill="#4a3426" stroke="#f2a65a" stroke-width="8"/>)", 200, 200, 2.2f, -20)})),
-                                          Glyph(GlyphFirst + i, 0.9f, -18, 0)}));
+                                          Glyph(GlyphFirst + i, 0.9f, -18, 0, {1.0, 0.91, 0.78, 1})}));
         Json slot = Object(fmt::format("Slot_{}", i + 1),
                            Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}),
                                         Typed("LessonAttachArea", {{"allowedItems", {ItemFirst + i}}, {"attachPoint", AreaFirst + i}}, AreaFirst + 100 + i)}),
@@ -638,6 +638,60 @@ struct Finger {
     void Up() { text += fmt::format("{:.3f} up 1 {:.1f} {:.1f}\n", t, x, y); }
 };
 
+
+// Each piping in turn is carried along the row at the targets' height, held `hold` seconds over
+// every target, lifted and let go.
+void SweepPipings(Finger& finger, float start, float hold) {
+    using P = ContentPractice;
+    const float top = Screen::Y(P::PipingY);
+    const float nozzleAtCake = Screen::Y(P::CakeY + P::NozzleDrop);
+    float at = start;
+    for (int p = 0; p < 5; ++p) {
+        const float home = Screen::X((static_cast<float>(p) - 2.0f) * P::Spacing);
+        finger.text += fmt::format("# piping {}\n", p + 1);
+        finger.Down(at, home, top);
+        // Along the top to the first target's column, so no target is touched on the way.
+        finger.MoveTo(Screen::X(-2.0f * P::Spacing), top, 0.3f);
+        finger.MoveTo(finger.x, nozzleAtCake, 0.2f);
+        finger.Hold(hold);
+        for (int c = 1; c < 5; ++c) {
+            finger.MoveTo(Screen::X((static_cast<float>(c) - 2.0f) * P::Spacing), nozzleAtCake, 0.15f);
+            finger.Hold(hold);
+        }
+        // Lifted clear of the targets before it is let go and flies home.
+        finger.MoveTo(finger.x, top, 0.2f);
+        finger.Up();
+        at = finger.t + 0.35f;
+    }
+}
+
+// The three decorations dragged onto the cake in turn, one every 1.3 s, from `start` to `end`.
+void Decorate(Finger& finger, float start, float end) {
+    using P = ContentPractice;
+    for (int k = 0; start + 1.3f * static_cast<float>(k) < end; ++k) {
+        finger.Down(start + 1.3f * static_cast<float>(k), Screen::X((static_cast<float>(k % 3) - 1.0f) * P::DecorationSpacing), Screen::Y(P::DecorationY));
+        finger.MoveTo(Screen::X(0), Screen::Y(P::DecoratedCakeY), 0.4f);
+        finger.Hold(0.2f);
+        finger.Up();
+    }
+}
+
+// Every piece from `from` dragged to every place of `to` in turn, `pause` seconds apart; a piece
+// that has gone leaves nothing to pick up.
+float DragEach(Finger& finger, float start, const std::vector<std::pair<float, float>>& from, const std::vector<std::pair<float, float>>& to, float pause) {
+    float at = std::max(start, finger.t + pause);
+    for (const auto& [fx, fy] : from)
+        for (const auto& [tx, ty] : to) {
+            finger.Down(at, Screen::X(fx), Screen::Y(fy));
+            // Slowly enough, and held, for the piece to catch up with the finger before it is let go.
+            finger.MoveTo(Screen::X(tx), Screen::Y(ty), 0.5f);
+            finger.Hold(0.3f);
+            finger.Up();
+            at = finger.t + pause;
+        }
+    return at;
+}
+
 }  // namespace
 
 std::string ContentPractice::TouchScript(const ScriptOptions& options) {
@@ -655,34 +709,45 @@ std::string ContentPractice::TouchScript(const ScriptOptions& options) {
         "# a drag while no decoration stands there changes nothing. The ending needs no finger.\n",
         options.jamStart, Screen::Y(PipingY), Screen::Y(CakeY), NozzleDrop, CakeHold, options.decoratingStart, options.decoratingEnd,
         Screen::Y(DecorationY), Screen::Y(DecoratedCakeY));
-    const float top = Screen::Y(PipingY);
-    const float nozzleAtCake = Screen::Y(CakeY + NozzleDrop);
-    float at = options.jamStart;
-    for (int p = 0; p < 5; ++p) {
-        const float home = Screen::X((static_cast<float>(p) - 2.0f) * Spacing);
-        finger.text += fmt::format("# piping {}\n", p + 1);
-        finger.Down(at, home, top);
-        // Along the top to the first cake's column, so no cake is touched on the way.
-        finger.MoveTo(Screen::X(-2.0f * Spacing), top, 0.3f);
-        finger.MoveTo(finger.x, nozzleAtCake, 0.2f);
-        finger.Hold(CakeHold);
-        for (int c = 1; c < 5; ++c) {
-            finger.MoveTo(Screen::X((static_cast<float>(c) - 2.0f) * Spacing), nozzleAtCake, 0.15f);
-            finger.Hold(CakeHold);
-        }
-        // Lifted clear of the cakes before it is let go and flies home.
-        finger.MoveTo(finger.x, top, 0.2f);
-        finger.Up();
-        at = finger.t + 0.35f;
-    }
+    SweepPipings(finger, options.jamStart, CakeHold);
     finger.text += "# the decorating rounds\n";
-    for (int k = 0; options.decoratingStart + 1.3f * static_cast<float>(k) < options.decoratingEnd; ++k) {
-        finger.Down(options.decoratingStart + 1.3f * static_cast<float>(k), Screen::X((static_cast<float>(k % 3) - 1.0f) * DecorationSpacing),
-                    Screen::Y(DecorationY));
-        finger.MoveTo(Screen::X(0), Screen::Y(DecoratedCakeY), 0.4f);
-        finger.Hold(0.2f);
-        finger.Up();
+    Decorate(finger, options.decoratingStart, options.decoratingEnd);
+    return finger.text;
+}
+
+std::string ContentPractice::ChainScript(const ChainOptions& o) {
+    Finger finger;
+    finger.text = fmt::format(
+        "# Plays practice 2 (catalogue lesson 10) at 1280 x 800 with --seed 7, pixels from the bottom-left corner\n"
+        "# (tools/content --practice-chain-script). The intro needs no finger. The food game (from {0:.1f} s): each of\n"
+        "# the four food materials in turn is dragged into the bowl. The oven (from {1:.1f} s): each mould in turn is\n"
+        "# dragged to each of the five slots. The batter (from {2:.1f} s) and the jam (from {3:.1f} s): each piping in\n"
+        "# turn is held over every mould or cake. The decorating rounds (from {4:.1f} s to {5:.1f} s): the three\n"
+        "# decorations onto the cake in turn. The guests (from {6:.1f} s): each cake in turn to each guest. The\n"
+        "# ending needs no finger. A piece that has gone or is home again leaves nothing wrong to pick up.\n",
+        o.food, o.bakeware, o.piping, o.jam, o.decoratingStart, o.decoratingEnd, o.feeding);
+    std::vector<std::pair<float, float>> foods, moulds, slots, cakes, guests;
+    for (int i = 0; i < 4; ++i) foods.emplace_back(FoodX(i), FoodY);
+    for (int i = 0; i < 5; ++i) {
+        moulds.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, CakeY);
+        slots.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, SlotY);
     }
+    for (int i = 0; i < 3; ++i) {
+        cakes.emplace_back(GuestX(i), FoodY);
+        guests.emplace_back(GuestX(i), GuestY);
+    }
+    finger.text += "# the food game\n";
+    DragEach(finger, o.food, foods, {{BowlX, BowlY}}, 0.5f);
+    finger.text += "# the oven\n";
+    DragEach(finger, o.bakeware, moulds, slots, 0.6f);
+    finger.text += "# the batter\n";
+    SweepPipings(finger, o.piping, 1.0f);
+    finger.text += "# the jam\n";
+    SweepPipings(finger, o.jam, 1.25f);
+    finger.text += "# the decorating rounds\n";
+    Decorate(finger, o.decoratingStart, o.decoratingEnd);
+    finger.text += "# the guests\n";
+    DragEach(finger, o.feeding, cakes, guests, 0.9f);
     return finger.text;
 }
 

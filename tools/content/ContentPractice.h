@@ -28,6 +28,18 @@ struct ContentPractice {
         float decoratingEnd = 112.0f;
     };
     static std::string TouchScript(const ScriptOptions& options);
+    // A touch script that plays practice 2's cake chain at 1280 x 800 with --seed 7 (see its
+    // header): each game's drags from its start time on.
+    struct ChainOptions {
+        float food = 27.5f;
+        float bakeware = 35.5f;
+        float piping = 74.5f;
+        float jam = 110.5f;
+        float decoratingStart = 153.0f;
+        float decoratingEnd = 170.0f;
+        float feeding = 174.0f;
+    };
+    static std::string ChainScript(const ChainOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack
     // ("CharacterAssets/WordVisualAssets/Lesson Pack In ipa/Words_" + word): the word's text.
     static std::vector<File> WordCards(const std::vector<std::string>& words);

@@ -19,11 +19,7 @@ constexpr const char* Header = "DragBakewareActivity";
 const engine::StaticStateReset reset("DragBakewareActivity", [] { DragBakewareActivity::dicCharMarkWrong.Clear(); });
 }  // namespace
 
-std::vector<Emptyware*> DragBakewareActivity::Emptywares() const {
-    std::vector<Emptyware*> list;
-    for (const auto& e : emptywares) list.push_back(e.get());
-    return list;
-}
+std::vector<Emptyware*> DragBakewareActivity::Emptywares() const { return Present(emptywares); }
 
 void DragBakewareActivity::SetEmptywares(const std::vector<Emptyware*>& list) { emptywares.assign(list.begin(), list.end()); }
 

@@ -17,12 +17,7 @@ namespace {
 constexpr const char* Header = "FeedingActivity";
 }  // namespace
 
-std::vector<Guest*> FeedingActivity::Guests() const {
-    std::vector<Guest*> list;
-    for (const auto& guest : guests)
-        if (guest) list.push_back(guest.get());
-    return list;
-}
+std::vector<Guest*> FeedingActivity::Guests() const { return Present(guests); }
 
 FeedingCake* FeedingActivity::GetCorrectCake(const Guest& guest) const {
     for (const auto& cake : cakes)

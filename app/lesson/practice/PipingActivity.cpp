@@ -16,12 +16,7 @@ constexpr const char* Header = "PipingActivity";
 const engine::StaticStateReset reset("PipingActivity", [] { PipingActivity::dicCharMarkWrong.Clear(); });
 }  // namespace
 
-std::vector<Bakeware*> PipingActivity::Bakewares() const {
-    std::vector<Bakeware*> list;
-    for (const auto& bakeware : bakewares)
-        if (bakeware) list.push_back(bakeware.get());
-    return list;
-}
+std::vector<Bakeware*> PipingActivity::Bakewares() const { return Present(bakewares); }
 
 Piping* PipingActivity::GetPiping(const Bakeware& bakeware) const {
     for (const auto& piping : pipings)

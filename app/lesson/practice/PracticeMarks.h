@@ -6,6 +6,7 @@
 
 #include "app/data/Character.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 
 namespace TB::QL::Lesson::Practise {
 
@@ -45,6 +46,15 @@ void Shuffle(std::vector<T>& list) {
         const int j = engine::Random::Range(0, k + 1);
         std::swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(k)]);
     }
+}
+
+// The pieces or targets of a game's list that are still there.
+template <typename T>
+std::vector<T*> Present(const std::vector<engine::Ref<T>>& list) {
+    std::vector<T*> present;
+    for (const auto& ref : list)
+        if (ref) present.push_back(ref.get());
+    return present;
 }
 
 }  // namespace TB::QL::Lesson::Practise

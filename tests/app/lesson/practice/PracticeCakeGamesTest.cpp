@@ -127,21 +127,14 @@ protected:
         target->transform()->SetPosition({0, 1.5f, 0});
         game->pipingOutsidePoint = outside->transform();
         game->pipingTargetPoint = target->transform();
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
-        return game;
+        return Begin(game);
     }
-    bool finished = false;
 };
 
 TEST_F(PipingActivityTest, PipingsDropToTheirPlaceEveryBakewareFillsFromItsOwnAndTheGameEndsASecondAfterTheLast) {
     PipingActivity* game = MakeGame(5, 5);
-    std::vector<int> bakewares, pipings;
-    for (auto* b : game->Bakewares()) bakewares.push_back(b->charID);
-    for (const auto& p : game->pipings) pipings.push_back(p->charID);
-    EXPECT_THAT(bakewares, UnorderedElementsAre(1, 2, 3, 4, 5));
-    EXPECT_THAT(pipings, UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->Bakewares()), UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->pipings), UnorderedElementsAre(1, 2, 3, 4, 5));
     EXPECT_FLOAT_EQ(game->pipings[4]->transform()->position().y, 8) << "the last piping has not started yet";
     RunFor(1.6f);
     EXPECT_TRUE(game->CanInteract());
@@ -287,12 +280,8 @@ protected:
         game->isLastRound = lastRound;
         for (int i = 0; i < cakeCount; ++i) game->cakes.emplace_back(MakeCake(0, -6.0f + 3.0f * static_cast<float>(i)));
         for (int i = 0; i < guestCount; ++i) game->guests.emplace_back(MakeGuest(0, -6.0f + 3.0f * static_cast<float>(i)));
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
-        return game;
+        return Begin(game);
     }
-    bool finished = false;
 };
 
 TEST_F(FeedingActivityTest, ARoundDealsItsRangeAndARangePastTheGroupIsAnErrorThatDealsNothing) {
@@ -311,11 +300,8 @@ TEST_F(FeedingActivityTest, ARoundDealsItsRangeAndARangePastTheGroupIsAnErrorTha
 
     finished = false;
     FeedingActivity* game = MakeGame(3, 2, 2);
-    std::vector<int> cakes, guests;
-    for (const auto& cake : game->cakes) cakes.push_back(cake->charID);
-    for (auto* guest : game->Guests()) guests.push_back(guest->charID);
-    EXPECT_THAT(cakes, UnorderedElementsAre(4, 5));
-    EXPECT_THAT(guests, UnorderedElementsAre(4, 5));
+    EXPECT_THAT(Ids(game->cakes), UnorderedElementsAre(4, 5));
+    EXPECT_THAT(Ids(game->Guests()), UnorderedElementsAre(4, 5));
     RunFor(1.5f);
     EXPECT_TRUE(game->CanInteract());
     for (auto* guest : game->Guests()) Carry(game->GetCorrectCake(*guest), guest->transform()->position());
@@ -368,9 +354,7 @@ protected:
             game->areas.emplace_back(area);
             game->emptywares.emplace_back(engine::GameObject::Create("Marker", slot->transform())->AddComponent<Emptyware>());
         }
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        Begin(game);
         Step();
     }
 
@@ -386,15 +370,11 @@ protected:
     }
 
     DragBakewareActivity* game = nullptr;
-    bool finished = false;
 };
 
 TEST_F(DragBakewareTest, AWrongSlotCountsOnceForItsCharacterWhoThenGetsNoRightMarkAndTheOvenClosesAtTheEnd) {
-    std::vector<int> bakeware, slots;
-    for (const auto& b : game->bakewares) bakeware.push_back(b->charID);
-    for (auto* marker : game->Emptywares()) slots.push_back(marker->charID);
-    EXPECT_THAT(bakeware, ElementsAre(1, 2, 3));
-    EXPECT_THAT(slots, ElementsAre(1, 2, 3));
+    EXPECT_THAT(Ids(game->bakewares), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Ids(game->Emptywares()), ElementsAre(1, 2, 3));
     const engine::Vector3 home = BakewareOf(1)->transform()->position();
     for (int twice = 0; twice < 2; ++twice) {
         Carry(BakewareOf(1), SlotOf(2));
@@ -439,20 +419,15 @@ protected:
         game->areas.emplace_back(area);
         game->SetJamItems({items[1], items[2], items[3]});
         game->puffJamItem = false;
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        Begin(game);
         RunFor(1.0f);  // the pieces slide in
         return game;
     }
-    bool finished = false;
 };
 
 TEST_F(DragFoodMaterialTest, TheBubblesCharacterIsAlwaysDealtAndOnlyItIsMarkedOnce) {
     DragFoodMaterialActivity* game = MakeGame();
-    std::vector<int> dealt;
-    for (const auto& food : game->foodMaterials) dealt.push_back(food->charID);
-    EXPECT_THAT(dealt, ElementsAre(3, 1, 2, 4)) << "the right piece first, then the first other characters in order";
+    EXPECT_THAT(Ids(game->foodMaterials), ElementsAre(3, 1, 2, 4)) << "the right piece first, then the first other characters in order";
     EXPECT_EQ(game->CorrectCharacter().ID, 3);
     for (int k : {1, 2}) {
         Carry(game->foodMaterials[static_cast<std::size_t>(k)].get(), {0, 3, 0});

@@ -97,6 +97,25 @@ protected:
         for (float t = 0; t < seconds; t += 1.0f / 60) Step();
     }
 
+    // Gives the game the group of characters 1 to 5 (or `group`), initialises and starts it;
+    // `finished` tells when it ends.
+    template <typename Game>
+    Game* Begin(Game* game, const std::vector<int>& group = {1, 2, 3, 4, 5}) {
+        game->SetCharacterGroup(Group(group));
+        game->InitializeActivity();
+        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        return game;
+    }
+
+    // The character ids of pieces or targets, in their order.
+    template <typename List>
+    static std::vector<int> Ids(const List& list) {
+        std::vector<int> ids;
+        for (const auto& piece : list) ids.push_back(piece->charID);
+        return ids;
+    }
+
+    bool finished = false;
     std::vector<std::string> lines;  // the activities' log lines
     static constexpr int Right = 575;  // 500 after a right mark
     static constexpr int Wrong = 450;  // 500 after a wrong mark

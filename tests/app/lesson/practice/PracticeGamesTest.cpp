@@ -155,21 +155,14 @@ protected:
         auto* game = go->AddComponent<JamActivity>();
         for (int i = 0; i < cakeCount; ++i) game->cakes.emplace_back(MakeCake(0, -6.0f + 3.0f * static_cast<float>(i)));
         for (int i = 0; i < pipingCount; ++i) game->pipings.emplace_back(MakePiping(0, -6.0f + 3.0f * static_cast<float>(i)));
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
-        return game;
+        return Begin(game);
     }
-    bool finished = false;
 };
 
 TEST_F(JamActivityTest, PipingsGetTheGroupInAShuffledOrderCakesInGroupOrderAndTheGameEndsASecondAfterTheLast) {
     JamActivity* game = MakeGame(5, 5);
-    std::vector<int> cakes, pipings;
-    for (auto* cake : game->Cakes()) cakes.push_back(cake->charID);
-    for (const auto& piping : game->pipings) pipings.push_back(piping->charID);
-    EXPECT_THAT(cakes, ElementsAre(1, 2, 3, 4, 5));
-    EXPECT_THAT(pipings, UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->Cakes()), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->pipings), UnorderedElementsAre(1, 2, 3, 4, 5));
     RunFor(1.6f);
     EXPECT_TRUE(game->CanInteract());
     for (auto* cake : game->Cakes()) {

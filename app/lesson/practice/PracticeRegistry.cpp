@@ -1,5 +1,7 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 
+#include "app/lesson/practice/ActionBehaviour.h"
+#include "app/lesson/practice/AttachDragItemBehaviour.h"
 #include "app/lesson/practice/Bakeware.h"
 #include "app/lesson/practice/Cake.h"
 #include "app/lesson/practice/DecorationLoader.h"
@@ -57,6 +59,8 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::Emptyware>("Emptyware");
     TypeRegistry::Register<Practise::DragBakewareActivity>("DragBakewareActivity");
     TypeRegistry::Register<Practise::DragFoodMaterialActivity>("DragFoodMaterialActivity");
+    TypeRegistry::Register<Core::Interact::Behaviour::ActionBehaviour>("ActionBehaviour");
+    TypeRegistry::Register<AttachDragItemBehaviour>("AttachDragItemBehaviour");
 }
 
 }  // namespace TB::QL::Lesson

@@ -10,7 +10,9 @@ namespace {
 using Core::FinishListener;
 using Core::Interact::Behaviour::ActionBehaviour;
 
-TEST(ActionBehaviourTest, ItFinishesAndStartsItsChainOnlyWhenItsActionCallsTheContinuation) {
+class ActionBehaviourTest : public KitTest {};
+
+TEST_F(ActionBehaviourTest, ItFinishesAndStartsItsChainOnlyWhenItsActionCallsTheContinuation) {
     auto* step = engine::GameObject::Create("Step")->AddComponent<ActionBehaviour>();
     auto* next = engine::GameObject::Create("Next")->AddComponent<ActionBehaviour>();
     bool nextStarted = false;

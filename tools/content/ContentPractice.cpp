@@ -23,7 +23,7 @@ constexpr const char* JamNames[] = {"Default", "Green", "Blue", "Yellow", "Red",
 // The five pipings' jams.
 constexpr int PipingJams[] = {4, 1, 3, 2, 5};
 constexpr float GlyphShare = 1.0f / 1024.0f;
-constexpr const char* PracticeSounds[] = {"QL_SFX_PourFrosting", "QL_SFX_CompleteFillMold", "QL_SFX_PickUpDecoration", "QL_SFX_PutDownDecoration",
+constexpr const char* PracticeSounds[] = {"QL_SFX_Eatthings", "QL_SFX_OvenDoorClose", "QL_SFX_PourFrosting", "QL_SFX_CompleteFillMold", "QL_SFX_PickUpDecoration", "QL_SFX_PutDownDecoration",
                                           "QL_SFX_SlideItem", "Tobrik_PracticeIntro1", "Nubo_PracticeIntro2", "Tobrik_PracticeIntro3",
                                           "Nubo_PracticeIntro4", "Tobrik_PracticeAgain", "Nubo_PracticeAgain", "Tobrik_PracticeEnding", "Nubo_Bye"};
 
@@ -296,6 +296,234 @@ std::string DecoratingFile(const std::string& name, int lessonIndex, int round) 
     return Text({{"root", root}});
 }
 
+// The sector root of one practice game.
+std::string GameSector(const std::string& name, Json game) {
+    Json root = Object(name, Json::array({Typed("ActivityManager"), Typed("PracticeSector", {{"playerPrefsKey", "TB.QL.Lesson.Practice." + name + ".NotFirstTime"}}),
+                                          Typed("LessonUtilsHolder"), Typed("LessonEndSectorFlag")}),
+                       Json::array({std::move(game)}));
+    return Text({{"root", root}});
+}
+
+Json Glyph(int id, float share, int order, float y, Json colour = {0.35, 0.24, 0.17, 1}) {
+    Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_characterColor", colour}, {"_sortingOrder", order},
+                                                                            {"_customScale", share * GlyphShare}},
+                                                    id)}));
+    glyph["transform"] = At(0, y, -0.1f);
+    return glyph;
+}
+
+Json Table(float height) {
+    Json table = Object("Table", Json::array({Svg(fmt::format(R"(<rect y="0" width="1600" height="{0}" fill="#e0b184"/><rect y="0" width="1600" height="16" fill="#c48a5a"/>)", height * 100),
+                                                  1600, height * 100, 16, -40)}));
+    table["transform"] = At(0, -5.0f + height / 2, 1);
+    return table;
+}
+
+// A baking mould, 200 x 140 units: a fluted tin, and its batter.
+constexpr const char* MouldSvg = R"(<path d="M 10 30 L 190 30 L 170 136 L 30 136 Z" fill="#c9d3da" stroke="#6d7b85" stroke-width="6"/>)"
+                                 R"(<path d="M 50 36 L 58 130 M 100 36 L 100 130 M 150 36 L 142 130" stroke="#9aa8b2" stroke-width="5"/>)";
+constexpr const char* BatterSvg = R"(<path d="M 16 40 Q 100 0 184 40 L 178 70 L 22 70 Z" fill="#ffe3a3" stroke="#e0b45a" stroke-width="4"/>)";
+// The four food materials: an egg, a bag of flour, a carton of milk, a pat of butter.
+constexpr const char* FoodSvgs[] = {
+    R"(<ellipse cx="100" cy="108" rx="62" ry="80" fill="#fff6e6" stroke="#c9a77c" stroke-width="6"/>)",
+    R"(<path d="M 40 40 L 160 40 L 176 186 L 24 186 Z" fill="#f4efe6" stroke="#9c8a72" stroke-width="6"/><rect x="60" y="100" width="80" height="40" rx="8" fill="#7cc4e8"/>)",
+    R"(<path d="M 50 60 L 100 20 L 150 60 L 150 186 L 50 186 Z" fill="#ffffff" stroke="#5aa7e8" stroke-width="6"/><rect x="60" y="110" width="80" height="50" fill="#5aa7e8"/>)",
+    R"(<rect x="30" y="90" width="140" height="80" rx="12" fill="#ffe27a" stroke="#d6a93a" stroke-width="6"/>)"};
+
+Json Facade(const char* svg, int index) {
+    Json facade = Object(fmt::format("Look{}", index + 1), Json::array({Svg(svg, 200, 200, 1.8f, -12)}));
+    facade["transform"] = At(0, 0.2f, 0);
+    return facade;
+}
+
+// The food game: the mascot's bubble shows a character; four food materials with their pinyin
+// slide in, and only the one of the bubble's character goes into the bowl.
+std::string FoodFile(const std::string& name) {
+    enum Ids { Activity = 2, Area, Bowl, Outside, BubbleObject, BubbleGlyph, Row, ItemFirst = 10, FoodFirst = 20, PinyinFirst = 30 };
+    Json bowl = Object("Bowl", Json::array({Typed("BoxCollider2D", {{"_size", {3.2, 2.4}}}), Typed("LessonAttachArea", {{"allowedItems", {ItemFirst}}, {"attachPoint", Bowl}}, Area)}),
+                       Json::array({Object("Picture", Json::array({Svg(R"(<path d="M 10 40 L 290 40 Q 280 190 150 196 Q 20 190 10 40 Z" fill="#ff9f7a" stroke="#b5583a" stroke-width="8"/>)", 300, 200, 3.2f, -14)}))}),
+                       Bowl);
+    bowl["transform"] = At(ContentPractice::BowlX, ContentPractice::BowlY);
+    Json foods = Json::array(), jams = Json::array();
+    for (int i = 0; i < 4; ++i) {
+        Json looks = Json::array(), lookIds = Json::array();
+        for (int f = 0; f < 4; ++f) {
+            Json look = Facade(FoodSvgs[f], f);
+            look["id"] = 100 + 10 * i + f;
+            looks.push_back(look);
+            lookIds.push_back(100 + 10 * i + f);
+        }
+        Json pinyin = Object("Pinyin", Json::array({Label("", 0.07f, {0.3, 0.18, 0.1, 1}, PinyinFirst + i)}));
+        pinyin["transform"] = At(0, -1.05f, -0.2f);
+        looks.push_back(pinyin);
+        Json food = Object(fmt::format("Food_{}", i + 1),
+                           Json::array({Typed("BoxCollider2D", {{"_size", {1.8, 2.0}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                        Typed("LessonDragItem", {}, ItemFirst + i),
+                                        Typed("FoodMaterial", {{"facades", lookIds}, {"textProPinyin", PinyinFirst + i}}, FoodFirst + i)}),
+                           looks);
+        food["transform"] = At(ContentPractice::FoodX(i), ContentPractice::FoodY, -0.5f);
+        foods.push_back(food);
+        if (i > 0) jams.push_back(ItemFirst + i);
+    }
+    Json bubble = Object("Bubble", Json::array({Svg(R"(<path d="M 20 10 L 180 10 Q 196 10 196 26 L 196 154 Q 196 170 180 170 L 60 170 L 30 196 L 40 170 L 20 170 Q 4 170 4 154 L 4 26 Q 4 10 20 10 Z" fill="#ffffff" stroke="#5b4636" stroke-width="5"/>)",
+                                                    200, 200, 2.4f, -12)}),
+                         Json::array({Glyph(BubbleGlyph, 1.2f, -11, 0.2f)}), BubbleObject);
+    bubble["transform"] = At(-5.2f, 1.6f, -0.3f);
+    Json outside = {{"id", Outside}, {"name", "FoodOutsidePos"}, {"transform", At(0, -8.0f)}};
+    Json row = Object("Row", Json::array(), Json::array({Table(3.2f), bowl}), Row);
+    row["children"].insert(row["children"].end(), foods.begin(), foods.end());
+    Json fields = {{"rewardType", "Middle"}, {"areas", {Area}}, {"jamItems", jams}, {"puffJamItem", false}, {"objectsToEnableWhenActive", {Row}},
+                   {"foodMaterials", {FoodFirst, FoodFirst + 1, FoodFirst + 2, FoodFirst + 3}}, {"characterGroupIndex", 0},
+                   {"targetBubble", BubbleObject}, {"_targetCharacter", BubbleGlyph}, {"foodOutsidePos", Outside}, {"bubbleDelayTime", 0.3}};
+    return GameSector(name, Object("FoodGame", Json::array({Typed("DragFoodMaterialActivity", fields, Activity)}), Json::array({row, bubble, outside})));
+}
+
+// A mould of the bakeware games: the tin, its batter (hidden below the rim until it rises) and
+// the pinyin under it.
+Json Mould(const std::string& name, int pinyinId, Json extra, Json components, bool batter, int fillingId = 0) {
+    Json children = Json::array({Object("Tin", Json::array({Svg(MouldSvg, 200, 140, 2.0f, -14)}))});
+    if (batter) {
+        Json filling = Object("Batter", Json::array({Svg(BatterSvg, 200, 80, 1.8f, -15)}), {}, fillingId);
+        filling["transform"] = At(0, -0.45f, 0);
+        children.push_back(filling);
+    }
+    Json pinyin = Object("Pinyin", Json::array({Label("", 0.07f, {0.3, 0.18, 0.1, 1}, pinyinId)}));
+    pinyin["transform"] = At(0, -1.0f, -0.2f);
+    children.push_back(pinyin);
+    for (auto& child : extra) children.push_back(child);
+    return Object(name, std::move(components), children);
+}
+
+// The oven game: five moulds with their pinyin go into the oven slots showing their characters;
+// the slots stand in a shuffled order.
+std::string BakewareFile(const std::string& name) {
+    enum Ids { Activity = 2, Slots, Baking, Door, ItemFirst = 10, BakewareFirst = 20, PinyinFirst = 30, AreaFirst = 40, MarkerFirst = 50, GlyphFirst = 60 };
+    Json slots = Json::array(), moulds = Json::array(), areaIds = Json::array(), markerIds = Json::array(), bakewareIds = Json::array();
+    Json oven = Object("Oven", Json::array({Svg(R"(<rect x="10" y="10" width="1380" height="330" rx="30" fill="#8a6a55" stroke="#5b4636" stroke-width="10"/>)", 1400, 350, 14, -30)}));
+    oven["transform"] = At(0, ContentPractice::SlotY, 0.5f);
+    slots.push_back(oven);
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * ContentPractice::Spacing;
+        Json marker = Object("Marker", Json::array({Typed("Emptyware", {{"TargetCharacter", GlyphFirst + i}}, MarkerFirst + i)}),
+                             Json::array({Object("Hole", Json::array({Svg(R"(<rect x="6" y="6" width="188" height="188" rx="24" fill="#4a3426" stroke="#f2a65a" stroke-width="8"/>)", 200, 200, 2.2f, -20)})),
+                                          Glyph(GlyphFirst + i, 0.9f, -18, 0, {1.0, 0.91, 0.78, 1})}));
+        Json slot = Object(fmt::format("Slot_{}", i + 1),
+                           Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}),
+                                        Typed("LessonAttachArea", {{"allowedItems", {ItemFirst + i}}, {"attachPoint", AreaFirst + i}}, AreaFirst + 100 + i)}),
+                           Json::array({marker}), AreaFirst + i);
+        slot["transform"] = At(x, ContentPractice::SlotY);
+        slots.push_back(slot);
+        areaIds.push_back(AreaFirst + 100 + i);
+        markerIds.push_back(MarkerFirst + i);
+        Json mould = Mould(fmt::format("Bakeware_{}", i + 1), PinyinFirst + i, Json::array(),
+                           Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                        Typed("LessonDragItem", {}, ItemFirst + i), Typed("Bakeware", {{"textProPinyin", PinyinFirst + i}}, BakewareFirst + i)}),
+                           true);
+        mould["transform"] = At(x, ContentPractice::CakeY, -0.5f);
+        moulds.push_back(mould);
+        bakewareIds.push_back(BakewareFirst + i);
+    }
+    Json door = Object("Door", Json::array({Svg(R"(<rect x="10" y="10" width="1380" height="330" rx="30" fill="#6d5140" stroke="#5b4636" stroke-width="10"/><rect x="200" y="120" width="1000" height="110" rx="40" fill="#ffb46b" fill-opacity="0.7"/><rect x="600" y="30" width="200" height="40" rx="16" fill="#d9d9d9"/>)",
+                                                1400, 350, 14, -10)}), {}, Door);
+    Json baking = Object("Baking", Json::array(), Json::array({door}), Baking);
+    baking["transform"] = At(0, ContentPractice::SlotY, -0.6f);
+    baking["active"] = false;
+    Json slotRoot = Object("Slots", Json::array(), slots, Slots);
+    Json pieces = Object("Pieces", Json::array(), moulds);
+    Json fields = {{"rewardType", "Middle"}, {"areas", areaIds}, {"bakewares", bakewareIds}, {"emptywares", markerIds}, {"bakeDoor", Door},
+                   {"emptywaresRoot", Slots}, {"bakeingRoot", Baking}};
+    return GameSector(name, Object("BakewareGame", Json::array({Typed("DragBakewareActivity", fields, Activity)}), Json::array({Table(3.2f), slotRoot, baking, pieces})));
+}
+
+// The piping game: five batter pipings with their characters over five moulds with their pinyin;
+// a mould fills from the piping of its character.
+std::string PipingFile(const std::string& name) {
+    enum Ids { Activity = 2, Outside, Target, BakewareFirst = 10, PinyinFirst = 20, PipingFirst = 30, GlyphFirst = 40, FillingFirst = 50, OverflowFirst = 60 };
+    Json pieces = Json::array(), bakewareIds = Json::array(), pipingIds = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * ContentPractice::Spacing;
+        Json overflow = Object("Overflow", Json::array({Svg(R"(<path d="M 10 60 Q 100 -10 190 60 Q 170 80 150 64 Q 130 86 100 66 Q 70 86 50 64 Q 30 80 10 60 Z" fill="#ffe3a3" stroke="#e0b45a" stroke-width="4"/>)", 200, 90, 2.0f, -13)}), {},
+                               OverflowFirst + i);
+        overflow["transform"] = At(0, 0.35f, 0);
+        overflow["active"] = false;
+        Json mould = Mould(fmt::format("Bakeware_{}", i + 1), PinyinFirst + i, Json::array({overflow}),
+                           Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 1.8}}}),
+                                        Typed("Bakeware", {{"textProPinyin", PinyinFirst + i}, {"fillingObj", FillingFirst + i}, {"overflowObj", OverflowFirst + i},
+                                                           {"emptyPos", {0, -0.45, 0}}, {"fullPos", {0, 0.1, 0}}},
+                                              BakewareFirst + i)}),
+                           true, FillingFirst + i);
+        mould["transform"] = At(x, ContentPractice::CakeY);
+        pieces.push_back(mould);
+        bakewareIds.push_back(BakewareFirst + i);
+        Json bag = Object("Bag", Json::array({Svg(PipingSvg("#ffe3a3"), 160, 240, 1.6f, -8)}));
+        Json nozzle = Object("Nozzle", Json::array({Typed("PipingCollision")}));
+        nozzle["transform"] = At(0, -ContentPractice::NozzleDrop);
+        Json piping = Object(fmt::format("Piping_{}", i + 1),
+                             Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                          Typed("Piping", {{"targetCharacter", GlyphFirst + i}}, PipingFirst + i)}),
+                             Json::array({bag, Glyph(GlyphFirst + i, 0.8f, -6, 0.42f), nozzle}));
+        piping["transform"] = At(x, ContentPractice::PipingY, -0.5f);
+        pieces.push_back(piping);
+        pipingIds.push_back(PipingFirst + i);
+    }
+    Json outside = {{"id", Outside}, {"name", "PipingOutsidePoint"}, {"transform", At(0, 7.5f)}};
+    Json target = {{"id", Target}, {"name", "PipingTargetPoint"}, {"transform", At(0, ContentPractice::PipingY)}};
+    Json fields = {{"bakewares", bakewareIds}, {"pipings", pipingIds}, {"pipingOutsidePoint", Outside}, {"pipingTargetPoint", Target}};
+    return GameSector(name, Object("PipingGame", Json::array({Typed("PipingActivity", fields, Activity)}),
+                                   Json::array({Table(3.2f), outside, target, Object("Pieces", Json::array(), pieces)})));
+}
+
+// The feeding game, the chain's last round: the first three cakes come back with the jam and
+// decorations they got, and each of three guests showing a character eats the cake of its pinyin.
+std::string FeedingFile(const std::string& name, int lessonIndex) {
+    enum Ids { Activity = 2, Outside, GuestFirst = 10, GuestGlyphFirst = 20, CakeFirst = 30, DragFirst = 40, FaceFirst = 50, PinyinFirst = 60,
+               TemplateFirst = 70, RootFirst = 80, ShapeFirst = 90, MouthFirst = 100 };
+    const char* furs[] = {"#f7b267", "#9ad1d4", "#c3a6e8"};
+    Json pieces = Json::array(), guestIds = Json::array(), cakeIds = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        const float x = ContentPractice::GuestX(i);
+        Json body = Object("Body", Json::array({Svg(fmt::format(R"(<ellipse cx="110" cy="150" rx="90" ry="80" fill="{0}" stroke="#5b4636" stroke-width="6"/>)"
+                                                                R"(<circle cx="110" cy="70" r="62" fill="{0}" stroke="#5b4636" stroke-width="6"/>)"
+                                                                R"(<circle cx="88" cy="60" r="8" fill="#3b2a20"/><circle cx="132" cy="60" r="8" fill="#3b2a20"/>)"
+                                                                R"(<path d="M 90 92 Q 110 108 130 92" stroke="#3b2a20" stroke-width="6" fill="none"/>)"
+                                                                R"(<rect x="50" y="150" width="120" height="70" rx="16" fill="#ffffff" stroke="#5b4636" stroke-width="4"/>)",
+                                                                furs[i]),
+                                                    220, 240, 2.4f, -20)}));
+        Json mouth = {{"id", MouthFirst + i}, {"name", "Mouth"}, {"transform", At(0, 0.55f)}};
+        Json guest = Object(fmt::format("Guest_{}", i + 1),
+                            Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.6}}}),
+                                         Typed("Guest", {{"mouth", MouthFirst + i}, {"targetCharacter", GuestGlyphFirst + i}}, GuestFirst + i)}),
+                            Json::array({body, mouth, Glyph(GuestGlyphFirst + i, 0.6f, -18, -0.65f)}));
+        guest["transform"] = At(x, ContentPractice::GuestY);
+        pieces.push_back(guest);
+        guestIds.push_back(GuestFirst + i);
+
+        Json templ = Object("DecorationTemplate", Json::array({Typed("SvgPicture", {{"pixelsPerUnit", 100.0f / 0.5f}, {"sortingOrder", -9}}, ShapeFirst + i),
+                                                               Typed("DecorationShape", {{"decorationShapes", DecorationPictures()}, {"decorationRender", ShapeFirst + i}})}));
+        templ["id"] = TemplateFirst + i;
+        templ["active"] = false;
+        Json loaders = Object("Loaders", Json::array({Typed("JamLoader", {{"jamInstancesAsset", fmt::format("Practice_{}/JamCake_{}", lessonIndex, i + 1)}}),
+                                                      Typed("DecorationLoader", {{"decorationInstancesAsset", fmt::format("Practice_{}/DecoratedCake_{}", lessonIndex, i + 1)},
+                                                                                 {"decorationShapePrefab", TemplateFirst + i}, {"decorationsRoot", RootFirst + i}})}));
+        Json face = Object("Face", Json::array({PictureOf(FacePath(0), 100, -12, FaceFirst + i)}));
+        Json root = {{"id", RootFirst + i}, {"name", "Decorations"}, {"transform", At(0, 0.1f, -0.05f)}};
+        Json draggable = Object("Cake", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}})}),
+                                Json::array({face, loaders, templ, root}), DragFirst + i);
+        Json pinyin = Object("Pinyin", Json::array({Label("", 0.07f, {0.3, 0.18, 0.1, 1}, PinyinFirst + i)}));
+        pinyin["transform"] = At(0, -1.0f, -0.2f);
+        Json cake = Object(fmt::format("FeedingCake_{}", i + 1),
+                           Json::array({Typed("FeedingCake", {{"draggableCake", DragFirst + i}, {"cakeFacadeRender", FaceFirst + i}, {"textChar", PinyinFirst + i}}, CakeFirst + i)}),
+                           Json::array({draggable, pinyin}));
+        cake["transform"] = At(x, ContentPractice::FoodY, -0.5f);
+        pieces.push_back(cake);
+        cakeIds.push_back(CakeFirst + i);
+    }
+    Json outside = {{"id", Outside}, {"name", "CakeOutsidePoint"}, {"transform", At(0, -8.0f)}};
+    Json fields = {{"guests", guestIds}, {"cakes", cakeIds}, {"pipingOutsidePoint", Outside}, {"CharGroupIndexFrom", 0}, {"isLastRound", true}};
+    return GameSector(name, Object("FeedingGame", Json::array({Typed("FeedingActivity", fields, Activity)}),
+                                   Json::array({Table(3.2f), outside, Object("Pieces", Json::array(), pieces)})));
+}
+
 std::string EndingFile(const std::string& name) {
     enum Ids { TextFirst = 10 };
     Json texts = Json::array(), ids = Json::array();
@@ -328,9 +556,24 @@ std::vector<ContentPractice::File> ContentPractice::Sectors(int lessonIndex) {
     std::vector<File> files;
     for (int game = 1; game <= games; ++game) {
         const std::string name = fmt::format("{}-{}", practice, game);
-        // The jam game first (and last, for a seventh game); the decorating rounds between.
-        const bool decorating = game >= 2 && game <= 6;
-        files.push_back({folder + name, decorating ? DecoratingFile(name, lessonIndex, game - 1) : JamFile(name, lessonIndex)});
+        if (lessonIndex == 1) {
+            // The jam game, then the five decorating rounds.
+            files.push_back({folder + name, game == 1 ? JamFile(name, lessonIndex) : DecoratingFile(name, lessonIndex, game - 1)});
+            continue;
+        }
+        // The whole cake chain: the food, the oven, the batter, the jam, two decorating rounds
+        // and the guests.
+        std::string text;
+        switch (game) {
+            case 1: text = FoodFile(name); break;
+            case 2: text = BakewareFile(name); break;
+            case 3: text = PipingFile(name); break;
+            case 4: text = JamFile(name, lessonIndex); break;
+            case 5:
+            case 6: text = DecoratingFile(name, lessonIndex, game - 4); break;
+            default: text = FeedingFile(name, lessonIndex); break;
+        }
+        files.push_back({folder + name, std::move(text)});
     }
     files.push_back({folder + "Practice_Ending", EndingFile("Practice_Ending")});
     return files;
@@ -395,6 +638,60 @@ struct Finger {
     void Up() { text += fmt::format("{:.3f} up 1 {:.1f} {:.1f}\n", t, x, y); }
 };
 
+
+// Each piping in turn is carried along the row at the targets' height, held `hold` seconds over
+// every target, lifted and let go.
+void SweepPipings(Finger& finger, float start, float hold) {
+    using P = ContentPractice;
+    const float top = Screen::Y(P::PipingY);
+    const float nozzleAtCake = Screen::Y(P::CakeY + P::NozzleDrop);
+    float at = start;
+    for (int p = 0; p < 5; ++p) {
+        const float home = Screen::X((static_cast<float>(p) - 2.0f) * P::Spacing);
+        finger.text += fmt::format("# piping {}\n", p + 1);
+        finger.Down(at, home, top);
+        // Along the top to the first target's column, so no target is touched on the way.
+        finger.MoveTo(Screen::X(-2.0f * P::Spacing), top, 0.3f);
+        finger.MoveTo(finger.x, nozzleAtCake, 0.2f);
+        finger.Hold(hold);
+        for (int c = 1; c < 5; ++c) {
+            finger.MoveTo(Screen::X((static_cast<float>(c) - 2.0f) * P::Spacing), nozzleAtCake, 0.15f);
+            finger.Hold(hold);
+        }
+        // Lifted clear of the targets before it is let go and flies home.
+        finger.MoveTo(finger.x, top, 0.2f);
+        finger.Up();
+        at = finger.t + 0.35f;
+    }
+}
+
+// The three decorations dragged onto the cake in turn, one every 1.3 s, from `start` to `end`.
+void Decorate(Finger& finger, float start, float end) {
+    using P = ContentPractice;
+    for (int k = 0; start + 1.3f * static_cast<float>(k) < end; ++k) {
+        finger.Down(start + 1.3f * static_cast<float>(k), Screen::X((static_cast<float>(k % 3) - 1.0f) * P::DecorationSpacing), Screen::Y(P::DecorationY));
+        finger.MoveTo(Screen::X(0), Screen::Y(P::DecoratedCakeY), 0.4f);
+        finger.Hold(0.2f);
+        finger.Up();
+    }
+}
+
+// Every piece from `from` dragged to every place of `to` in turn, `pause` seconds apart; a piece
+// that has gone leaves nothing to pick up.
+float DragEach(Finger& finger, float start, const std::vector<std::pair<float, float>>& from, const std::vector<std::pair<float, float>>& to, float pause) {
+    float at = std::max(start, finger.t + pause);
+    for (const auto& [fx, fy] : from)
+        for (const auto& [tx, ty] : to) {
+            finger.Down(at, Screen::X(fx), Screen::Y(fy));
+            // Slowly enough, and held, for the piece to catch up with the finger before it is let go.
+            finger.MoveTo(Screen::X(tx), Screen::Y(ty), 0.5f);
+            finger.Hold(0.3f);
+            finger.Up();
+            at = finger.t + pause;
+        }
+    return at;
+}
+
 }  // namespace
 
 std::string ContentPractice::TouchScript(const ScriptOptions& options) {
@@ -412,34 +709,45 @@ std::string ContentPractice::TouchScript(const ScriptOptions& options) {
         "# a drag while no decoration stands there changes nothing. The ending needs no finger.\n",
         options.jamStart, Screen::Y(PipingY), Screen::Y(CakeY), NozzleDrop, CakeHold, options.decoratingStart, options.decoratingEnd,
         Screen::Y(DecorationY), Screen::Y(DecoratedCakeY));
-    const float top = Screen::Y(PipingY);
-    const float nozzleAtCake = Screen::Y(CakeY + NozzleDrop);
-    float at = options.jamStart;
-    for (int p = 0; p < 5; ++p) {
-        const float home = Screen::X((static_cast<float>(p) - 2.0f) * Spacing);
-        finger.text += fmt::format("# piping {}\n", p + 1);
-        finger.Down(at, home, top);
-        // Along the top to the first cake's column, so no cake is touched on the way.
-        finger.MoveTo(Screen::X(-2.0f * Spacing), top, 0.3f);
-        finger.MoveTo(finger.x, nozzleAtCake, 0.2f);
-        finger.Hold(CakeHold);
-        for (int c = 1; c < 5; ++c) {
-            finger.MoveTo(Screen::X((static_cast<float>(c) - 2.0f) * Spacing), nozzleAtCake, 0.15f);
-            finger.Hold(CakeHold);
-        }
-        // Lifted clear of the cakes before it is let go and flies home.
-        finger.MoveTo(finger.x, top, 0.2f);
-        finger.Up();
-        at = finger.t + 0.35f;
-    }
+    SweepPipings(finger, options.jamStart, CakeHold);
     finger.text += "# the decorating rounds\n";
-    for (int k = 0; options.decoratingStart + 1.3f * static_cast<float>(k) < options.decoratingEnd; ++k) {
-        finger.Down(options.decoratingStart + 1.3f * static_cast<float>(k), Screen::X((static_cast<float>(k % 3) - 1.0f) * DecorationSpacing),
-                    Screen::Y(DecorationY));
-        finger.MoveTo(Screen::X(0), Screen::Y(DecoratedCakeY), 0.4f);
-        finger.Hold(0.2f);
-        finger.Up();
+    Decorate(finger, options.decoratingStart, options.decoratingEnd);
+    return finger.text;
+}
+
+std::string ContentPractice::ChainScript(const ChainOptions& o) {
+    Finger finger;
+    finger.text = fmt::format(
+        "# Plays practice 2 (catalogue lesson 10) at 1280 x 800 with --seed 7, pixels from the bottom-left corner\n"
+        "# (tools/content --practice-chain-script). The intro needs no finger. The food game (from {0:.1f} s): each of\n"
+        "# the four food materials in turn is dragged into the bowl. The oven (from {1:.1f} s): each mould in turn is\n"
+        "# dragged to each of the five slots. The batter (from {2:.1f} s) and the jam (from {3:.1f} s): each piping in\n"
+        "# turn is held over every mould or cake. The decorating rounds (from {4:.1f} s to {5:.1f} s): the three\n"
+        "# decorations onto the cake in turn. The guests (from {6:.1f} s): each cake in turn to each guest. The\n"
+        "# ending needs no finger. A piece that has gone or is home again leaves nothing wrong to pick up.\n",
+        o.food, o.bakeware, o.piping, o.jam, o.decoratingStart, o.decoratingEnd, o.feeding);
+    std::vector<std::pair<float, float>> foods, moulds, slots, cakes, guests;
+    for (int i = 0; i < 4; ++i) foods.emplace_back(FoodX(i), FoodY);
+    for (int i = 0; i < 5; ++i) {
+        moulds.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, CakeY);
+        slots.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, SlotY);
     }
+    for (int i = 0; i < 3; ++i) {
+        cakes.emplace_back(GuestX(i), FoodY);
+        guests.emplace_back(GuestX(i), GuestY);
+    }
+    finger.text += "# the food game\n";
+    DragEach(finger, o.food, foods, {{BowlX, BowlY}}, 0.5f);
+    finger.text += "# the oven\n";
+    DragEach(finger, o.bakeware, moulds, slots, 0.6f);
+    finger.text += "# the batter\n";
+    SweepPipings(finger, o.piping, 1.0f);
+    finger.text += "# the jam\n";
+    SweepPipings(finger, o.jam, 1.25f);
+    finger.text += "# the decorating rounds\n";
+    Decorate(finger, o.decoratingStart, o.decoratingEnd);
+    finger.text += "# the guests\n";
+    DragEach(finger, o.feeding, cakes, guests, 0.9f);
     return finger.text;
 }
 

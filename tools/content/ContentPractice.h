@@ -28,6 +28,18 @@ struct ContentPractice {
         float decoratingEnd = 112.0f;
     };
     static std::string TouchScript(const ScriptOptions& options);
+    // A touch script that plays practice 2's cake chain at 1280 x 800 with --seed 7 (see its
+    // header): each game's drags from its start time on.
+    struct ChainOptions {
+        float food = 27.5f;
+        float bakeware = 35.5f;
+        float piping = 74.5f;
+        float jam = 110.5f;
+        float decoratingStart = 153.0f;
+        float decoratingEnd = 170.0f;
+        float feeding = 174.0f;
+    };
+    static std::string ChainScript(const ChainOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack
     // ("CharacterAssets/WordVisualAssets/Lesson Pack In ipa/Words_" + word): the word's text.
     static std::vector<File> WordCards(const std::vector<std::string>& words);
@@ -44,6 +56,16 @@ struct ContentPractice {
     static constexpr float DecoratedCakeY = -1.6f;
     static constexpr float DecorationY = 2.3f;
     static constexpr float DecorationSpacing = 3.5f;
+    // The later practices' cake chain: food materials on y = FoodY at FoodX(i) and the bowl; the
+    // oven slots on y = SlotY over the moulds (on CakeY, spaced as the cakes); three guests on
+    // y = GuestY at GuestX(i), their cakes under them on FoodY.
+    static constexpr float FoodY = -2.6f;
+    static constexpr float FoodX(int i) { return -4.5f + 3.0f * static_cast<float>(i); }
+    static constexpr float BowlX = 2.5f;
+    static constexpr float BowlY = 1.4f;
+    static constexpr float SlotY = 1.6f;
+    static constexpr float GuestY = 1.4f;
+    static constexpr float GuestX(int i) { return -4.0f + 4.0f * static_cast<float>(i); }
 };
 
 }  // namespace QuilloraContent

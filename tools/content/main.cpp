@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
     QuilloraContent::ContentPractice::ScriptOptions practice;
     auto* practiceOption = cli.add_option("--practice-script", practiceScript, "only the touch script that plays practice 1 (docs/practice-1-touches.txt)");
     practiceOption->excludes(prefabsFlag)->excludes(traceOption);
+    std::string chainScript;
+    QuilloraContent::ContentPractice::ChainOptions chain;
+    auto* chainOption = cli.add_option("--practice-chain-script", chainScript,
+                                       "only the touch script that plays practice 2's cake chain with --seed 7 (docs/practice-2-touches.txt)");
+    chainOption->excludes(prefabsFlag)->excludes(traceOption)->excludes(practiceOption);
     cli.add_option("--practice-jam-start", practice.jamStart, "seconds after the run's start at which the jam game's pipings are in place")
         ->needs(practiceOption);
     cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the run's start at which the decorating drags begin")
@@ -104,6 +109,11 @@ int main(int argc, char** argv) {
                 ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources, trace);
             if (!engine::AtomicFile::Write(traceScript, made, &error)) throw std::runtime_error(error);
             std::printf("content: trace script of lesson %d written to %s\n", trace.lessonIndex, traceScript.c_str());
+            return 0;
+        }
+        if (!chainScript.empty()) {
+            if (!engine::AtomicFile::Write(chainScript, QuilloraContent::ContentPractice::ChainScript(chain), &error)) throw std::runtime_error(error);
+            std::printf("content: practice chain touch script written to %s\n", chainScript.c_str());
             return 0;
         }
         if (!practiceScript.empty()) {

@@ -248,6 +248,14 @@ int Effects(const std::filesystem::path& dir) {
     effect("QL_SFX_SlideItem.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.25, 300, 700, 0.15);
     });
+    // A guest eating (three quick low munches) and the oven door shutting (a thump and a click).
+    effect("QL_SFX_Eatthings.wav", [](std::vector<float>& s) {
+        for (int n = 0; n < 3; ++n) AddThump(s, 0.12 * n, 0.07, 140 + 20 * n, 0.3);
+    });
+    effect("QL_SFX_OvenDoorClose.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.14, 110, 0.45);
+        AddBell(s, 0.05, 0.06, 1400, 0.2, 60);
+    });
     effect("QL_SFX_PopupOpen.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.14, 420, 980, 0.3);
     });

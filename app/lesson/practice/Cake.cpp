@@ -8,6 +8,7 @@
 #include "app/lesson/practice/JamActivity.h"
 #include "app/lesson/practice/JamArea.h"
 #include "app/lesson/practice/JamPipingCollision.h"
+#include "app/lesson/practice/PracticeContacts.h"
 #include "app/lesson/practice/PracticePictures.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/GameObject.h"
@@ -48,43 +49,24 @@ void Cake::Update() {
 void Cake::TrackNozzles() {
     const auto* area = GetComponent<JamArea>();
     const engine::Collider2D* zone = area && area->areaCollider ? area->areaCollider.get() : GetComponent<engine::Collider2D>();
-    if (!zone) return;
-    std::vector<engine::Ref<JamPipingCollision>> now;
-    for (JamPipingCollision* nozzle : JamPipingCollision::Active()) {
-        const engine::Vector3 at = nozzle->transform()->position();
-        if (zone->OverlapPoint({at.x, at.y})) now.emplace_back(nozzle);
-    }
-    const auto has = [](const std::vector<engine::Ref<JamPipingCollision>>& list, const JamPipingCollision* nozzle) {
-        return std::any_of(list.begin(), list.end(), [nozzle](const auto& ref) { return ref.get() == nozzle; });
-    };
-    for (const auto& ref : _contacts) {
-        JamPipingCollision* nozzle = ref.get();
-        if (!nozzle || has(now, nozzle)) continue;
-        if (const auto* piping = dynamic_cast<const JamPiping*>(nozzle->OwnPiping())) OnPipingExit(*piping);
-        nozzle->OnZoneExit();
-    }
-    for (const auto& ref : now) {
-        JamPipingCollision* nozzle = ref.get();
-        if (has(_contacts, nozzle)) {
-            nozzle->OnZoneStay(*this);
-            continue;
-        }
-        if (const auto* piping = dynamic_cast<const JamPiping*>(nozzle->OwnPiping())) OnPipingEnter(*piping);
-        nozzle->OnZoneEnter(*this);
-    }
-    _contacts = std::move(now);
+    TrackContacts(
+        zone, JamPipingCollision::Active(), _contacts,
+        [this](JamPipingCollision& nozzle) {
+            if (const auto* piping = dynamic_cast<const JamPiping*>(nozzle.OwnPiping())) OnPipingEnter(*piping);
+            nozzle.OnZoneEnter(*this);
+        },
+        [this](JamPipingCollision& nozzle) { nozzle.OnZoneStay(*this); },
+        [this](JamPipingCollision& nozzle) {
+            if (const auto* piping = dynamic_cast<const JamPiping*>(nozzle.OwnPiping())) OnPipingExit(*piping);
+            nozzle.OnZoneExit();
+        });
 }
 
 void Cake::BecomeFull() {
     isFull = true;
     if (auto* effect = effectPlayer.get()) effect->Play();
     Core::ActivitySoundManager::PlaySound(FullSound);
-    const Character* character = nullptr;
-    const std::string name = CharacterDictionary::GetCharacter(charID, character) && character ? character->CharacterName : std::to_string(charID);
-    LessonActivityLog::Log("Cake", "the cake of " + name + " is full" +
-                                       (!JamActivity::dicCharMarkWrong.Has(charID) ? ""
-                                        : JamActivity::dicCharMarkWrong.IsMarked(charID) ? ", marked wrong"
-                                                                                         : ", marked right"));
+    LessonActivityLog::Log("Cake", "the cake of " + CharacterName(charID) + " is full" + JamActivity::dicCharMarkWrong.Verdict(charID));
     JamActivity::dicCharMarkWrong.GiveCompletionMark(charID);
     const auto index = static_cast<std::size_t>(jamColor);
     if (index < colorCakeAssets.size()) {

@@ -27,12 +27,7 @@ void DecoratingActivity::OnDestroy() {
     if (auto* checker = targetCharTapChecker.get()) checker->OnTap.Remove(engine::Bind(this, &DecoratingActivity::PlayTargetCharSound));
 }
 
-std::vector<DecoratedCake*> DecoratingActivity::DecoratedCakes() const {
-    std::vector<DecoratedCake*> list;
-    for (const auto& cake : decoratedCakes)
-        if (cake) list.push_back(cake.get());
-    return list;
-}
+std::vector<DecoratedCake*> DecoratingActivity::DecoratedCakes() const { return Present(decoratedCakes); }
 
 Decoration* DecoratingActivity::GetCorrectDecoration(const DecoratedCake& cake) const {
     for (const auto& decoration : decorations)

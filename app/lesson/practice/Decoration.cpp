@@ -15,10 +15,6 @@ namespace TB::QL::Lesson::Practise {
 namespace {
 constexpr float MoveBackSeconds = 0.3f;
 
-std::string NameOf(int id) {
-    const Character* character = nullptr;
-    return CharacterDictionary::GetCharacter(id, character) && character ? character->CharacterName : std::to_string(id);
-}
 }  // namespace
 
 void Decoration::Init(int type) {
@@ -79,11 +75,11 @@ void Decoration::OnDragEnd(TBCommon::TBDrag* drag) {
         Core::ActivitySoundManager::PlaySound(PutDownSound);
         cake->AddDecoration(_info.type);
         moved->gameObject()->SetActive(false);
-        LessonActivityLog::Log("Decoration", "the decoration of " + NameOf(charID) + " is on the cake");
+        LessonActivityLog::Log("Decoration", "the decoration of " + CharacterName(charID) + " is on the cake");
         if (!cake->isMarkedWrong) MarkRight(cake->charID);
         return;
     }
-    LessonActivityLog::Log("Decoration", "the decoration of " + NameOf(charID) + " does not go on the cake of " + NameOf(cake->charID));
+    LessonActivityLog::Log("Decoration", "the decoration of " + CharacterName(charID) + " does not go on the cake of " + CharacterName(cake->charID));
     if (!cake->isMarkedWrong) {
         MarkWrong(cake->charID);
         cake->isMarkedWrong = true;

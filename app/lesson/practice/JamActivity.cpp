@@ -25,12 +25,7 @@ constexpr float FinishDelay = 1.0f;
 const engine::StaticStateReset reset("JamActivity", [] { JamActivity::dicCharMarkWrong.Clear(); });
 }  // namespace
 
-std::vector<Cake*> JamActivity::Cakes() const {
-    std::vector<Cake*> list;
-    for (const auto& cake : cakes)
-        if (cake) list.push_back(cake.get());
-    return list;
-}
+std::vector<Cake*> JamActivity::Cakes() const { return Present(cakes); }
 
 Piping* JamActivity::GetPiping(const Cake& cake) const {
     for (const auto& piping : pipings)

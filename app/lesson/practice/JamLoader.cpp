@@ -1,6 +1,7 @@
 #include "app/lesson/practice/JamLoader.h"
 
 #include "app/lesson/practice/DecoratedCake.h"
+#include "app/lesson/practice/FeedingCake.h"
 #include "app/lesson/practice/JamInstanceAsset.h"
 
 namespace TB::QL::Lesson::Practise {
@@ -11,6 +12,7 @@ void JamLoader::LoadJam() {
     // A slot whose cake was never filled keeps the plain face.
     if (face.empty()) return;
     if (auto* cake = GetComponentInParent<DecoratedCake>()) cake->SetCakeColor(face);
+    if (auto* cake = GetComponentInParent<FeedingCake>()) cake->SetCakeColor(face);
 }
 
 }  // namespace TB::QL::Lesson::Practise

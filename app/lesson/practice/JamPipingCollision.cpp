@@ -5,6 +5,7 @@
 #include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/practice/Cake.h"
 #include "app/lesson/practice/Piping.h"
+#include "app/lesson/practice/PracticeContacts.h"
 #include "app/utils/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -21,11 +22,11 @@ const std::vector<JamPipingCollision*>& JamPipingCollision::Active() { return ac
 void JamPipingCollision::Awake() { _effect = GetComponentInChildren<Utils::EffectPlayer>(true); }
 
 void JamPipingCollision::OnEnable() {
-    if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
+    AddActive(active, this);
 }
 
 void JamPipingCollision::OnDisable() {
-    active.erase(std::remove(active.begin(), active.end(), this), active.end());
+    RemoveActive(active, this);
     if (isFilling) StopPouring();
 }
 

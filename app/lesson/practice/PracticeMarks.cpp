@@ -1,6 +1,7 @@
 #include "app/lesson/practice/PracticeMarks.h"
 
 #include "app/analytics/QLAnalytics.h"
+#include "app/data/CharacterDictionary.h"
 #include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
 
@@ -14,6 +15,16 @@ void MarkRight(int characterId) {
 void MarkWrong(int characterId) {
     if (auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData()) characters->MarkWrong(characterId);
     QLAnalytics::ActivityMarkWrong();
+}
+
+std::string CharacterName(int characterId) {
+    const Character* character = nullptr;
+    return CharacterDictionary::GetCharacter(characterId, character) && character ? character->CharacterName : std::to_string(characterId);
+}
+
+std::string WrongMarkTable::Verdict(int characterId) const {
+    if (!Has(characterId)) return "";
+    return IsMarked(characterId) ? ", marked wrong" : ", marked right";
 }
 
 void WrongMarkTable::Enter(const std::vector<Character>& group) {

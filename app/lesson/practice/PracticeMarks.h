@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/data/Character.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 
 namespace TB::QL::Lesson::Practise {
 
@@ -12,6 +14,8 @@ namespace TB::QL::Lesson::Practise {
 // child's character, each followed by its analytics hook. Main thread only.
 void MarkRight(int characterId);
 void MarkWrong(int characterId);
+// The character's text for the log, or its id when the dictionary does not know it.
+std::string CharacterName(int characterId);
 
 // A game's table of characters already marked wrong: filled with false for the game's group when
 // it initialises, cleared when it finishes. A target marks its character here, and when it is
@@ -25,6 +29,8 @@ public:
     void GiveCompletionMark(int characterId) const;
     bool Has(int characterId) const { return _entries.count(characterId) > 0; }
     bool IsMarked(int characterId) const;
+    // For the log: ", marked wrong", ", marked right" or nothing, as GiveCompletionMark decides.
+    std::string Verdict(int characterId) const;
     void Clear() { _entries.clear(); }
     bool Empty() const { return _entries.empty(); }
 
@@ -40,6 +46,15 @@ void Shuffle(std::vector<T>& list) {
         const int j = engine::Random::Range(0, k + 1);
         std::swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(k)]);
     }
+}
+
+// The pieces or targets of a game's list that are still there.
+template <typename T>
+std::vector<T*> Present(const std::vector<engine::Ref<T>>& list) {
+    std::vector<T*> present;
+    for (const auto& ref : list)
+        if (ref) present.push_back(ref.get());
+    return present;
 }
 
 }  // namespace TB::QL::Lesson::Practise

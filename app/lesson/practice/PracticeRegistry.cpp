@@ -1,6 +1,19 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 
+#include "app/lesson/practice/ActionBehaviour.h"
+#include "app/lesson/practice/AttachDragItemBehaviour.h"
+#include "app/lesson/practice/Bakeware.h"
 #include "app/lesson/practice/Cake.h"
+#include "app/lesson/practice/DecorationLoader.h"
+#include "app/lesson/practice/DragBakewareActivity.h"
+#include "app/lesson/practice/DragDecoratedCakeActivity.h"
+#include "app/lesson/practice/DragFoodMaterialActivity.h"
+#include "app/lesson/practice/Emptyware.h"
+#include "app/lesson/practice/FeedingActivity.h"
+#include "app/lesson/practice/FeedingCake.h"
+#include "app/lesson/practice/Guest.h"
+#include "app/lesson/practice/PipingActivity.h"
+#include "app/lesson/practice/PipingCollision.h"
 #include "app/lesson/practice/DecoratedCake.h"
 #include "app/lesson/practice/DecoratingActivity.h"
 #include "app/lesson/practice/Decoration.h"
@@ -34,6 +47,20 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::DecorationShape>("DecorationShape");
     TypeRegistry::Register<Practise::Decoration>("Decoration");
     TypeRegistry::Register<Practise::DecoratingActivity>("DecoratingActivity");
+    TypeRegistry::Register<Practise::Bakeware>("Bakeware");
+    TypeRegistry::Register<Practise::Piping>("Piping");
+    TypeRegistry::Register<Practise::PipingCollision>("PipingCollision");
+    TypeRegistry::Register<Practise::PipingActivity>("PipingActivity");
+    TypeRegistry::Register<Practise::Guest>("Guest");
+    TypeRegistry::Register<Practise::FeedingCake>("FeedingCake");
+    TypeRegistry::Register<Practise::DecorationLoader>("DecorationLoader");
+    TypeRegistry::Register<Practise::FeedingActivity>("FeedingActivity");
+    TypeRegistry::Register<Practise::DragDecoratedCakeActivity>("DragDecoratedCakeActivity");
+    TypeRegistry::Register<Practise::Emptyware>("Emptyware");
+    TypeRegistry::Register<Practise::DragBakewareActivity>("DragBakewareActivity");
+    TypeRegistry::Register<Practise::DragFoodMaterialActivity>("DragFoodMaterialActivity");
+    TypeRegistry::Register<Core::Interact::Behaviour::ActionBehaviour>("ActionBehaviour");
+    TypeRegistry::Register<AttachDragItemBehaviour>("AttachDragItemBehaviour");
 }
 
 }  // namespace TB::QL::Lesson

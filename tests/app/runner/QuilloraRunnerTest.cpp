@@ -2234,6 +2234,29 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
     EXPECT_GE(moved, 3) << "answers move proficiency by their bands";
 }
 
+// The marks a practice run logged ("CharactersData: mark character N correct." or "wrong."),
+// applied from proficiency 500 as the learning data applies them, are what the save of
+// characters 1 to `count` holds; answers how many marks each character got.
+static std::map<int, int> SavedMarks(const std::string& err, const std::filesystem::path& data, int count) {
+    std::map<int, int> expected, marks;
+    for (int id = 1; id <= count; ++id) expected[id] = 500;
+    const std::string mark = "CharactersData: mark character ";
+    for (std::size_t p = err.find(mark); p != std::string::npos; p = err.find(mark, p + 1)) {
+        std::size_t end = 0;
+        const int id = std::stoi(err.substr(p + mark.size()), &end);
+        const bool right = err.compare(p + mark.size() + end, 9, " correct.") == 0;
+        int& value = expected[id];
+        const int band = value <= 300 ? 0 : value <= 500 ? 1 : value <= 699 ? 2 : 3;
+        value = std::clamp(value + (right ? std::array{100, 75, 50, 25}[band] : -std::array{25, 50, 75, 100}[band]), 100, 900);
+        ++marks[id];
+    }
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    std::map<int, int> saved;
+    for (const auto& record : save["CharactersData"]["characterDatas"]) saved[record["characterID"].get<int>()] = record["proficiency"].get<int>();
+    EXPECT_EQ(saved, expected);
+    return marks;
+}
+
 // Practice 1 (catalogue lesson 3) for a child who has learnt lessons 1 and 2, with the touch script
 // the content tool writes for it: the first-time intro, the jam game (each piping carried along the
 // cakes), the five decorating rounds on the jam game's cakes and the ending. The log shows each
@@ -2275,24 +2298,63 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
     expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "PracticeEnding: reads 一", q + "PracticeEnding: says Tobrik_PracticeEnding",
                    q + "activity Ending (PracticeEnding) finished", q + "lesson 3 ended (lesson done); to the hub", q + "learning data saved to "});
 
-    // The marks the run logged, applied as the learning data applies them, are what the save holds.
-    std::map<int, int> expected, marks;
-    for (int id = 1; id <= 10; ++id) expected[id] = 500;
-    const std::string mark = "CharactersData: mark character ";
-    for (std::size_t p = err.find(mark); p != std::string::npos; p = err.find(mark, p + 1)) {
-        std::size_t end = 0;
-        const int id = std::stoi(err.substr(p + mark.size()), &end);
-        const bool right = err.compare(p + mark.size() + end, 9, " correct.") == 0;
-        int& value = expected[id];
-        const int band = value <= 300 ? 0 : value <= 500 ? 1 : value <= 699 ? 2 : 3;
-        value = std::clamp(value + (right ? std::array{100, 75, 50, 25}[band] : -std::array{25, 50, 75, 100}[band]), 100, 900);
-        ++marks[id];
-    }
     // One mark per cake of the jam game (一 二 三 十 人 are 1 to 5) and one per decorating round.
-    EXPECT_EQ(marks, (std::map<int, int>{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {8, 1}, {10, 1}}));
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    std::map<int, int> saved;
-    for (const auto& record : save["CharactersData"]["characterDatas"]) saved[record["characterID"].get<int>()] = record["proficiency"].get<int>();
-    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(SavedMarks(err, data, 10), (std::map<int, int>{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {8, 1}, {10, 1}}));
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos);
+}
+
+// Practice 2 (catalogue lesson 10) plays the whole cake chain with the content tool's chain script
+// and a fixed seed: the food game, the oven, the batter pipings, the jam, two decorating rounds and
+// the guests, who eat the cakes with the jam and decorations the child gave them. Each game logs
+// its lines, every target's character is marked, and the save holds what the marks make.
+TEST_F(QuilloraRunnerTest, PracticeTwoPlaysTheWholeCakeChainAndSavesTheMarks) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", 10}};
+        for (int id = 1; id <= 30; ++id)
+            save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
+        for (int lesson = 1; lesson <= 9; ++lesson) save["LessonsData"]["lessonDatas"].push_back({{"ID", lesson}, {"state", 40}, {"LessonFinishTime", 0}});
+        std::ofstream(data / "SaveData0.json") << save.dump();
+    }
+    const std::string err =
+        RunServedLesson(data, 10, 215, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-2-touches.txt"});
+    std::size_t at = 0;
+    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+    };
+    const auto count = [&](const std::string& line, std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t p = err.find(line, from); p != std::string::npos && p < to; p = err.find(line, p + 1)) ++n;
+        return n;
+    };
+    const std::string q = "quillora: ";
+    expectInOrder({q + "Lesson: SetupLessonParameters, setup lesson 10", q + "activity Intro (PracticeIntro) finished",
+                   q + "activity FoodGame (DragFoodMaterialActivity) started", q + "DragFoodMaterialActivity: the food of ",
+                   q + "activity FoodGame (DragFoodMaterialActivity) finished", q + "activity BakewareGame (DragBakewareActivity) started"});
+    std::size_t from = at;
+    expectInOrder({q + "DragBakewareActivity: the oven door closes", q + "activity BakewareGame (DragBakewareActivity) finished"});
+    EXPECT_EQ(count("is in its slot", from, at), 5);
+    expectInOrder({q + "activity PipingGame (PipingActivity) started", q + "PipingActivity: the pipings are in place"});
+    from = at;
+    expectInOrder({q + "PipingActivity: every bakeware is full", q + "activity PipingGame (PipingActivity) finished"});
+    EXPECT_EQ(count(q + "Bakeware: the bakeware of ", from, at), 5) << "each full once";
+    expectInOrder({q + "activity JamGame (JamActivity) started", q + "JamActivity: every cake is full", q + "activity JamGame (JamActivity) finished"});
+    for (int round = 1; round <= 2; ++round)
+        expectInOrder({q + "DecoratingActivity: round " + std::to_string(round) + ": decorate the cake of ",
+                       q + "DecoratingActivity: the cake is decorated; the other decorations go", q + "activity DecoratingGame (DecoratingActivity) finished"});
+    expectInOrder({q + "activity FeedingGame (FeedingActivity) started", q + "FeedingActivity: the cakes are on the table"});
+    from = at;
+    expectInOrder({q + "FeedingActivity: every guest is fed", q + "activity FeedingGame (FeedingActivity) finished"});
+    EXPECT_EQ(count(q + "Guest: the guest of ", from, at), 3) << "each guest eats once";
+    expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "activity Ending (PracticeEnding) finished",
+                   q + "lesson 10 ended (lesson done); to the hub", q + "learning data saved to "});
+
+    const std::map<int, int> marks = SavedMarks(err, data, 30);
+    for (int id = 21; id <= 30; ++id) EXPECT_GT(marks.count(id) ? marks.at(id) : 0, 0) << "character " << id << " is marked";
+    for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 21 && id <= 30) << "only the practice's characters: " << id;
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }

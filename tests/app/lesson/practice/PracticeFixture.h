@@ -58,6 +58,64 @@ protected:
         return group;
     }
 
+    // A finger carries the piece along its own height to above `nozzle`, lowers it until its
+    // nozzle (a unit under it) stands there, so it touches nothing else on the way, holds it for
+    // `seconds`, lifts it and lets go.
+    void HoldOver(engine::Component* piece, engine::Vector3 nozzle, float seconds) {
+        const engine::Vector3 from = piece->transform()->position();
+        const engine::Vector3 above(nozzle.x, from.y, from.z), over = nozzle + engine::Vector3(0, 1, 0);
+        Down(0, from);
+        Step();
+        for (const auto& [a, b] : {std::pair{from, above}, std::pair{above, over}})
+            for (int i = 1; i <= 10; ++i) {
+                Move(0, a + (b - a) * (static_cast<float>(i) / 10));
+                Step();
+            }
+        RunFor(seconds);
+        for (int i = 1; i <= 10; ++i) {
+            Move(0, over + (above - over) * (static_cast<float>(i) / 10));
+            Step();
+        }
+        Up(0);
+        RunFor(0.4f);
+    }
+
+    // A finger picks the piece up, carries it to `to` over ten frames and lets go.
+    void Carry(engine::Component* piece, engine::Vector3 to) {
+        const engine::Vector3 from = piece->transform()->position();
+        Down(0, from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            Move(0, from + (to - from) * (static_cast<float>(i) / 10));
+            Step();
+        }
+        Up(0);
+        Step();
+    }
+
+    void RunFor(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) Step();
+    }
+
+    // Gives the game the group of characters 1 to 5 (or `group`), initialises and starts it;
+    // `finished` tells when it ends.
+    template <typename Game>
+    Game* Begin(Game* game, const std::vector<int>& group = {1, 2, 3, 4, 5}) {
+        game->SetCharacterGroup(Group(group));
+        game->InitializeActivity();
+        game->StartActivity([this](Core::IActivity*) { finished = true; });
+        return game;
+    }
+
+    // The character ids of pieces or targets, in their order.
+    template <typename List>
+    static std::vector<int> Ids(const List& list) {
+        std::vector<int> ids;
+        for (const auto& piece : list) ids.push_back(piece->charID);
+        return ids;
+    }
+
+    bool finished = false;
     std::vector<std::string> lines;  // the activities' log lines
     static constexpr int Right = 575;  // 500 after a right mark
     static constexpr int Wrong = 450;  // 500 after a wrong mark

@@ -67,32 +67,6 @@ protected:
         return piping;
     }
 
-    // A finger carries the piping along its own height to above `nozzle`, lowers it until its
-    // nozzle stands there (so it touches no other cake on the way), holds it for `seconds`, lifts it
-    // and lets go.
-    void HoldOver(JamPiping* piping, engine::Vector3 nozzle, float seconds) {
-        const engine::Vector3 from = piping->transform()->position();
-        const engine::Vector3 above(nozzle.x, from.y, from.z), over = nozzle + engine::Vector3(0, 1, 0);
-        Down(0, from);
-        Step();
-        for (const auto& [a, b] : {std::pair{from, above}, std::pair{above, over}})
-            for (int i = 1; i <= 10; ++i) {
-                Move(0, a + (b - a) * (static_cast<float>(i) / 10));
-                Step();
-            }
-        RunFor(seconds);
-        for (int i = 1; i <= 10; ++i) {
-            Move(0, over + (above - over) * (static_cast<float>(i) / 10));
-            Step();
-        }
-        Up(0);
-        RunFor(0.4f);
-    }
-
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) Step();
-    }
-
     std::vector<int> full;
 };
 
@@ -181,21 +155,14 @@ protected:
         auto* game = go->AddComponent<JamActivity>();
         for (int i = 0; i < cakeCount; ++i) game->cakes.emplace_back(MakeCake(0, -6.0f + 3.0f * static_cast<float>(i)));
         for (int i = 0; i < pipingCount; ++i) game->pipings.emplace_back(MakePiping(0, -6.0f + 3.0f * static_cast<float>(i)));
-        game->SetCharacterGroup(Group({1, 2, 3, 4, 5}));
-        game->InitializeActivity();
-        game->StartActivity([this](Core::IActivity*) { finished = true; });
-        return game;
+        return Begin(game);
     }
-    bool finished = false;
 };
 
 TEST_F(JamActivityTest, PipingsGetTheGroupInAShuffledOrderCakesInGroupOrderAndTheGameEndsASecondAfterTheLast) {
     JamActivity* game = MakeGame(5, 5);
-    std::vector<int> cakes, pipings;
-    for (auto* cake : game->Cakes()) cakes.push_back(cake->charID);
-    for (const auto& piping : game->pipings) pipings.push_back(piping->charID);
-    EXPECT_THAT(cakes, ElementsAre(1, 2, 3, 4, 5));
-    EXPECT_THAT(pipings, UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->Cakes()), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Ids(game->pipings), UnorderedElementsAre(1, 2, 3, 4, 5));
     RunFor(1.6f);
     EXPECT_TRUE(game->CanInteract());
     for (auto* cake : game->Cakes()) {

@@ -107,7 +107,7 @@ Json Slot(int i) {
                         Json::array({Text("Label", "?", 0.16f, Brown(), At(0, 0, -0.1f))}));
     (void)unknown;
     Json lock = Node("Lock", At(0, 0, -0.3f), Json::array({Svg(R"(<rect x="22" y="46" width="56" height="44" rx="8" fill="#8a7f72"/><path d="M 34 46 L 34 32 A 16 16 0 0 1 66 32 L 66 46" fill="none" stroke="#8a7f72" stroke-width="10"/>)", 100, 0.9f, -4)}));
-    Json success = Node("Success", At(0, 0, -0.3f), Json::array({Panel(2.1f, 2.1f, "#ffffff00", "#57c45a", -5, 0.4f)}));
+    Json success = Node("Success", At(0, 0, -0.3f), Json::array({Panel(2.1f, 2.1f, "none", "#57c45a", -5, 0.4f)}));
     Json tick = Node("Tick", At(0.75f, 0.75f, -0.4f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)", 100, 0.8f, -3)}));
     Json tip = Node("ClickTip", At(0, -1.45f, -0.3f), Json::array(), Json::array({Text("Label", "点我", 0.045f, Brown(), At(0, 0))}));
     Json components = Touchable(2.0f, 2.0f);

@@ -1,7 +1,10 @@
 #include "ContentModularized.h"
 #include "ContentJson.h"
+#include "ContentPractice.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/core/LessonType.h"
 #include "app/downloads/LessonAssetsPathUtil.h"
@@ -159,13 +162,15 @@ Json MainFlow() {
 }
 
 std::string SectorFile() {
-    enum Ids { Controller = 2, Sounds, Holder };
+    enum Ids { Controller = 2, Sounds, Holder, Review = 6, ReviewManager };
     Json controller = Object("FlowController", Json::array({Typed("LessonModularizedFlowController", {{"mainFlow", 10}, {"subFlow", 20}}, Controller)}),
                              Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})), MainFlow(), SubFlow()}));
-    Json fields = {{"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
+    // The review before the lesson: its content is loaded under it, its manager runs the pages.
+    Json review = Object("Review", Json::array({Typed("ActivityManager", {}, ReviewManager), Typed("ModularizedReview", {{"activityManager", ReviewManager}}, Review)}));
+    Json fields = {{"review", Review}, {"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
     Json root = Object("LessonModularizedSector",
                        Json::array({Typed("ActivitySoundManager", {}, Sounds), Typed("LessonModularizedSector", fields)}),
-                       Json::array({controller}));
+                       Json::array({review, controller}));
     return Text({{"root", root}});
 }
 
@@ -221,13 +226,101 @@ std::string AssetsFile(const std::string& name, const std::string& character) {
     return Text({{"root", Object(name, Json::array({Typed("LessonModularizedAssetsDataHolder", fields)}))}});
 }
 
+// The photo review before the lesson: one page per reviewed character (the template is the first),
+// each with its word's photo on the left, the slot on the right and the character's card below that
+// slides in and is dragged into the slot; then a board gathers the photos.
+std::string ReviewFile() {
+    enum Ids { Review = 2, Page, Photo, PhotoParent, Area, Piece, CharacterText, WordText, Board, Hide, Show, Out, TwoDelay, ThreeDelay, FiveDelay,
+               SlotObject, PointFirst = 40 };
+    Json photo = Object("Photo", Json::array({Typed("PhotoReviewPhoto", {}, Photo), Square(4.4f, "#7cc4e8", "#ffffff", -30)}),
+                        Json::array({Object("PhotoParent", Json::array(), Json::array(), PhotoParent)}));
+    photo["transform"] = At(-3.2f, 0.9f);
+    photo["children"][0]["transform"] = {{"position", {0, 0, 0}}, {"scale", {2, 2, 1}}};
+    Json area = Object("Slot", Json::array({Typed("BoxCollider2D", {{"_size", {2.8, 2.8}}}),
+                                            Typed("LessonAttachArea", {{"allowedItems", {Piece}}, {"attachPoint", SlotObject}}, Area),
+                                            Square(2.8f, "#c9a66b", "#fff4dc", -30)}),
+                       Json::array(), SlotObject);
+    area["transform"] = At(3.2f, 0.9f);
+    Json word = Label("Word", 0.8f, {0.12, 0.1, 0.08, 1}, WordText);
+    word["transform"] = At(3.2f, -1.3f);
+    Json pieceText = Label("Character", 1.4f, {0.15, 0.15, 0.15, 1}, CharacterText);
+    pieceText["transform"] = At(0, 0, -0.1f);
+    Json piece = Object("Piece",
+                        Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                     Typed("LessonDragItem", {}, Piece), Square(2.4f, "#3f7fbf", "#ffffff", -20)}),
+                        Json::array({pieceText}));
+    piece["transform"] = At(0, -2.9f);
+    Json page = Object("PhotoPage",
+                       Json::array({Typed("PhotoAttachActivity", {{"visual", Photo}, {"characterGrid", CharacterText}, {"wordGrid", WordText},
+                                                                  {"photoParent", PhotoParent}, {"areas", {Area}}, {"playReward", false}},
+                                          Page)}),
+                       Json::array({Object("Paper", Json::array({Square(11.0f, "#e8d5b0", "#fdf6e7", -40)})), photo, area, word, piece}));
+    Json pages = Object("Pages", Json::array(), Json::array({page}));
+    // The board's layouts: photo places for two, three and five, each hidden until it is chosen.
+    int point = PointFirst;
+    auto layout = [&point](const char* name, int delay, std::vector<std::pair<float, float>> places) {
+        Json children = Json::array({Object("Paper", Json::array({Square(11.0f, "#e8d5b0", "#fdf6e7", -40)}))});
+        Json points = Json::array();
+        for (const auto& [x, y] : places) {
+            Json at = Object("Point", Json::array(), Json::array(), point);
+            at["transform"] = At(x, y);
+            children.push_back(at);
+            points.push_back(point++);
+        }
+        Json object = Object(name, Json::array({Typed("DelayBehaviour", {{"delay", 2.5}}, delay)}), children);
+        object["active"] = false;
+        return std::pair<Json, Json>{object, {{"triggerBehaviour", delay}, {"attachPoints", points}}};
+    };
+    auto [two, twoLogic] = layout("TwoPhotos", TwoDelay, {{-3.0f, 0.3f}, {3.0f, 0.3f}});
+    auto [three, threeLogic] = layout("ThreePhotos", ThreeDelay, {{-4.2f, 0.3f}, {0, 0.3f}, {4.2f, 0.3f}});
+    auto [five, fiveLogic] = layout("FivePhotos", FiveDelay, {{-4.2f, 1.8f}, {0, 1.8f}, {4.2f, 1.8f}, {-2.1f, -2.4f}, {2.1f, -2.4f}});
+    Json board = Object("PhotoBoard", Json::array({Typed("PhotoFinishActivity", {{"Trigger", TwoDelay}, {"twoPhotos", twoLogic}, {"threePhotos", threeLogic}, {"fivePhotos", fiveLogic}}, Board)}),
+                        Json::array({two, three, five}));
+    auto place = [](const char* name, int id, float x) {
+        Json object = Object(name, Json::array(), Json::array(), id);
+        object["transform"] = At(x, 0);
+        return object;
+    };
+    Json fields = {{"activityReference", Page}, {"finishActivity", Board}, {"hidePosition", Hide}, {"showPosition", Show}, {"outPosition", Out}};
+    return Text({{"root", Object("ModularizedReview(Photo)", Json::array({Typed("PhotoReview", fields, Review)}),
+                                 Json::array({pages, board, place("HidePosition", Hide, 20), place("ShowPosition", Show, 0), place("OutPosition", Out, -20)}))}});
+}
+
+// The review configuration: each reviewed character with the word its photo shows.
+std::string ReviewConfigFile(const std::string& name, const std::vector<int>& ids, const std::vector<std::string>& characters) {
+    Json rows = Json::array();
+    for (std::size_t i = 0; i < characters.size() && i < ids.size(); ++i)
+        rows.push_back({{"characterId", ids[i]}, {"word", ContentModularized::ReviewWord(characters[i])}});
+    return Text({{"root", Object(name, Json::array({Typed("LessonModularizedReviewDataHolder", {{"data", rows}})}))}});
+}
+
 // The resource path of a configuration asset's address: the address without its root and ".asset".
-std::string AssetPath(const std::string& key) {
+std::string AssetPath(const std::string& key, const std::string& extension = ".asset") {
     std::string path = key.substr(std::string(AddressRoot).size());
-    return path.substr(0, path.size() - std::string(".asset").size());
+    return path.substr(0, path.size() - extension.size());
 }
 
 }  // namespace
+
+std::string ContentModularized::ReviewWord(const std::string& character) {
+    // Words whose photos the sample has.
+    if (character == "一") return "一家子";
+    if (character == "二") return "二十";
+    return character;
+}
+
+std::vector<ContentModularized::Voice> ContentModularized::ReviewVoices(const std::vector<std::string>& characters) {
+    // The lesson is of the first chapter but not in the package, so it asks in the chapter's pack.
+    const std::string directory = LessonAssetsPathUtil::GetWordVODirectory(1, false) + "/";
+    std::vector<Voice> voices;
+    for (const auto& character : characters) {
+        const std::string word = ReviewWord(character);
+        voices.push_back({directory + "QL_VO_" + word + ".asset", "CharacterAssets/WordVOAssets/QL_VO_" + word, ""});
+        const std::string description = "QL_VO_WordDescription_" + word;
+        voices.push_back({directory + description + ".asset", "CharacterAssets/WordVOAssets/" + description, "{\"audioClips\": []}\n"});
+    }
+    return voices;
+}
 
 std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const std::string& character) {
     // Each sentence's blank is the character, its jam card another; the first character reads
@@ -237,7 +330,7 @@ std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const st
     return {{"这是" + character + "。", {character}, {"大"}}};
 }
 
-std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<std::string>& characters,
+std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
                                                                 const std::set<std::string>& pictures) {
     std::vector<File> files;
     files.push_back({SectorPath, AddressRoot + std::string(SectorPath) + ".prefab", SectorFile()});
@@ -245,6 +338,25 @@ std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex,
     const std::string configsKey = LessonAssetsPathUtil::GetLessonConfigPath(LessonType::LessonModularized, lessonIndex);
     const std::string configsPath = AssetPath(configsKey);
     files.push_back({configsPath, configsKey, ConfigsFile(configsPath.substr(configsPath.rfind('/') + 1), characters, pictures)});
+    // The review is asked for without an extension; the content manager adds it.
+    files.push_back({ReviewPath, AddressRoot + std::string(ReviewPath) + ".prefab", ReviewFile()});
+    const std::string reviewKey = LessonAssetsPathUtil::GetReviewConfigPath(LessonType::LessonModularized, lessonIndex);
+    const std::string reviewPath = AssetPath(reviewKey);
+    files.push_back({reviewPath, reviewKey, ReviewConfigFile(reviewPath.substr(reviewPath.rfind('/') + 1), ids, characters)});
+    // The photos of the reviewed words, built in with the lesson (of the first chapter, not in the package).
+    for (const auto& character : characters) {
+        const std::string word = ReviewWord(character);
+        auto card = ContentPractice::WordCards({word}).front();
+        // A word of more than two characters is written smaller, to stay on its card.
+        Json photo = Json::parse(card.text);
+        const auto length = static_cast<float>(std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        for (auto& part : photo["root"]["children"])
+            for (auto& component : part["components"])
+                if (component["type"] == "TextMesh" && length > 2) component["fields"]["_characterSize"] = component["fields"]["_characterSize"].get<float>() * 2 / length;
+        const std::string name = card.path.substr(card.path.rfind('/') + 1);
+        const std::string key = LessonAssetsPathUtil::GetWordVisualDirectory(1, false) + "/" + name + ".prefab";
+        files.push_back({AssetPath(key, ".prefab"), key, Text(photo)});
+    }
     for (const auto& character : characters) {
         const std::string key = LessonAssetsPathUtil::GetCharacterConfigPath(LessonType::LessonModularized, lessonIndex, character);
         const std::string path = AssetPath(key);

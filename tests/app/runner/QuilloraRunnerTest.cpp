@@ -1960,8 +1960,9 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
 
 namespace {
 
-// The modularized lesson of the sample, headless on the stepped clock with its touch script: the
-// main flow's board shows the lesson's two characters as books; each tapped book runs that
+// The modularized lesson of the sample, headless on the stepped clock with its touch script: its
+// photo review comes first (a page per reviewed character with its word's photo, the piece dragged
+// into its slot, then the board of the photos), then the main flow's board shows the lesson's two characters as books; each tapped book runs that
 // character's sub flow behind the loading screen (its radical step, which has nothing to build for
 // these one-part characters, and its book of sentences, whose blanks the script's drags fill),
 // which marks it learnt, and the board comes back until both are chosen; the board's end ends the
@@ -1969,8 +1970,21 @@ namespace {
 TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
     const auto data = root / "data";
     const std::string err = RunServedLesson(data, 29, 90, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
-    std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
-    ASSERT_NE(start, std::string::npos) << err;
+    std::size_t start = 0;
+    for (const std::string& line : std::vector<std::string>{
+             "quillora: ModularizedReview: review of 2 characters loaded", "quillora: ModularizedReview: review started",
+             "quillora: PhotoReview: page 1 of 2 comes in", "quillora: GeneralInteractActivity: PhotoPage photo of 一 ready",
+             "quillora: GeneralInteractActivity: PhotoPage drop of Piece on Slot: Success",
+             "quillora: GeneralInteractActivity: PhotoPage read 一 in 一家子", "quillora: PhotoReview: page 2 of 2 comes in",
+             "quillora: GeneralInteractActivity: PhotoPage(2) photo of 二 ready",
+             "quillora: GeneralInteractActivity: PhotoPage(2) drop of Piece on Slot: Success",
+             "quillora: GeneralInteractActivity: PhotoPage(2) read 二 in 二十", "quillora: PhotoFinishActivity: 2 photos on the board of 2",
+             "quillora: activity PhotoBoard (PhotoFinishActivity) finished", "quillora: ModularizedReview: review finished",
+             "quillora: LessonModularizedSector: main flow started"}) {
+        start = err.find(line, start);
+        ASSERT_NE(start, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("Addressables: unknown key"), std::string::npos) << "every photo and voice of the review is in the content";
     start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
     ASSERT_NE(start, std::string::npos) << err;
     // The script taps both books in turn, so which comes first depends on when the board is ready.

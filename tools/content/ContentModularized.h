@@ -16,6 +16,11 @@ struct ContentModularized {
     using Json = nlohmann::ordered_json;
     static constexpr const char* SectorPath = "Lesson/LessonSectors/LessonModularized/General/LessonModularizedSector";
     static constexpr const char* BoardPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ChoosePath_Default)";
+    static constexpr const char* EndingPath = "Lesson/LessonSectors/LessonModularized/General/EndingSeries_Default";
+    // World places of the warm-up's answers and of the ending's boxes.
+    static constexpr float AnswerX[3] = {-4.0f, 0.0f, 4.0f};
+    static constexpr float AnswerY = -0.5f;
+    static constexpr float EndingBoxX[3] = {-3.6f, 3.6f, 0.0f};
     // The photo review's content.
     static constexpr const char* ReviewPath = "Lesson/LessonSectors/LessonModularized/General/ModularizedReview(Photo)";
     // World places of the board's books: the first row's y, and the spacing the board uses.
@@ -31,6 +36,13 @@ struct ContentModularized {
         std::vector<std::string> jams;
     };
     static std::vector<Sentence> Sentences(const std::string& character);
+    // A character's warm-up: its word, the picture that answers it and two that do not.
+    struct WarmUpData {
+        std::string word;
+        std::string right;
+        std::vector<std::string> wrong;
+    };
+    static WarmUpData WarmUp(const std::string& character);
     // The word a reviewed character's photo shows.
     static std::string ReviewWord(const std::string& character);
 

@@ -1,14 +1,15 @@
 #include "app/lesson/modularized/InteractionShowWordBehaviour.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "app/activities/ActivitySoundManager.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/modularized/PhotoAttachActivity.h"
-#include "app/lesson/modularized/SentenceActivity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/FontMetrics.h"
 #include "tween/Shortcuts.h"
 #include "tween/Tweens.h"
 
@@ -24,10 +25,18 @@ int CharacterIndex(const std::string& word, const std::string& key) {
     return static_cast<int>(Utf::CodePoints(std::string_view(word).substr(0, at)).size());
 }
 
+// A character's width in the panel's own units: the panel may still be scaled away from an
+// earlier word.
+float CharacterWidth(const engine::TextMesh* mesh) {
+    if (!mesh) return 0.0f;
+    const float size = mesh->lineHeight();
+    return engine::ui::FontMetrics::Default().Advance(U'正', size, engine::ui::FontStyle::Normal) * std::abs(mesh->transform()->localScale().x);
+}
+
 }  // namespace
 
 void InteractionShowWordBehaviour::SetWord(const std::string& key, const std::string& word, const std::string& voName) {
-    const float width = SentenceActivity::GetWidthByText(text, "正");
+    const float width = CharacterWidth(text);
     const auto length = static_cast<float>(Utf::CodePoints(word).size());
     if (grid) {
         auto at = grid->localPosition();

@@ -22,6 +22,7 @@
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/BoxJumpIntro.h"
 #include "app/lesson/modularized/InteractionActivity.h"
 #include "app/lesson/modularized/InteractionObject.h"
 #include "app/lesson/modularized/InteractionShowWordBehaviour.h"
@@ -74,6 +75,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<SentenceItem>("SentenceItem");
     TypeRegistry::Register<PhotoReview>("PhotoReview");
     TypeRegistry::Register<ModularizedInteraction>("ModularizedInteraction");
+    TypeRegistry::Register<BoxJumpIntro>("BoxJumpIntro");
     TypeRegistry::Register<InteractionActivity>("InteractionActivity");
     TypeRegistry::Register<InteractionObject>("InteractionObject");
     TypeRegistry::Register<InteractionShowWordBehaviour>("InteractionShowWordBehaviour");

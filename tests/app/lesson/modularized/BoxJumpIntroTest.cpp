@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "../KitFixture.h"
-#include "app/data/CharacterDictionary.h"
 #include "app/lesson/modularized/BoxJumpIntro.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TextMesh.h"
-#include "engine/text/Json.h"
 #include "engine/vector/SvgPicture.h"
 
 namespace TB::QL::Lesson::Modularized {
@@ -22,9 +20,7 @@ class BoxJumpIntroTest : public Lesson::testing::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        CharacterDictionary dictionary;
-        dictionary.characters = {Character(1, "一", "一", "yi-1", 1, "一", {}, {}), Character(2, "二", "二", "e-4r", 2, "二", {}, {})};
-        WriteResource("CharacterAssets/CharacterDictionary.json", engine::Json::ToJson(dictionary));
+        WriteFirstCharacters(2);
         intro = GameObject::Create("Intro_Default")->AddComponent<BoxJumpIntro>();
         auto* boxes = GameObject::Create("Boxes", intro->transform());
         auto* box = GameObject::Create("Box", boxes->transform());

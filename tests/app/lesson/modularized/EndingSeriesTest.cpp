@@ -6,14 +6,12 @@
 #include "../KitFixture.h"
 #include "app/activities/ActiveBehaviour.h"
 #include "app/activities/DelayBehaviour.h"
-#include "app/data/CharacterDictionary.h"
 #include "app/lesson/modularized/EndingLoop.h"
 #include "app/lesson/modularized/EndingRead.h"
 #include "app/lesson/modularized/EndingSeries.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/testing/LogCapture.h"
-#include "engine/text/Json.h"
 
 namespace TB::QL::Lesson::Modularized {
 namespace {
@@ -27,10 +25,7 @@ class EndingSeriesTest : public Lesson::testing::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        CharacterDictionary dictionary;
-        dictionary.characters = {Character(1, "一", "一", "yi-1", 1, "一", {}, {}), Character(2, "二", "二", "e-4r", 2, "二", {}, {}),
-                                 Character(3, "三", "三", "sa-1n", 3, "三", {}, {})};
-        WriteResource("CharacterAssets/CharacterDictionary.json", engine::Json::ToJson(dictionary));
+        WriteFirstCharacters(3);
 
         auto* root = GameObject::Create("EndingSeries_Default");
         series = root->AddComponent<EndingSeries>();

@@ -1,7 +1,10 @@
 #include "ContentModularized.h"
 #include "ContentJson.h"
+#include "ContentPractice.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/core/LessonType.h"
 #include "app/downloads/LessonAssetsPathUtil.h"
@@ -135,6 +138,57 @@ Json MiniReading() {
                   Json::array({book, page}));
 }
 
+// The warm-up: the question, then three answer pictures come in one after another; the right one
+// (dealt to a random slot) is answered, and the lesson word pops in above with its character in red.
+Json Interaction() {
+    enum Ids { Module = 160, Question, Activity, QuestionVO, AnswerVO, ShowUI, ShowWord, QuestionPicture, AnswerPicture, Panel, PanelBack,
+               WordText, Frame, ObjectFirst = 180 };
+    Json objects = Json::array();
+    Json objectIds = Json::array();
+    Json answerIds = Json::array();
+    for (int k = 0; k < 3; ++k) {
+        const int object = ObjectFirst + 4 * k, visual = object + 1, item = object + 2, answerObject = object + 3;
+        Json card = Object("Visual", Json::array({Square(3.0f, "#7cc4e8", "#ffffff", 4)}),
+                           Json::array({Object("Item", Json::array(), Json::array(), item)}), visual);
+        Json answer = Object("Answer" + std::to_string(k + 1),
+                             Json::array({Typed("BoxCollider2D", {{"_size", {3.0, 3.0}}}), Typed("TBRaycastReceiver"), Typed("TapChecker"),
+                                          Typed("InteractionObject", {{"item", item}, {"hintVisual", visual}, {"onCorrectBehaviour", AnswerVO}}, object)}),
+                             Json::array({card}), answerObject);
+        answer["transform"] = At(ContentModularized::AnswerX[k], ContentModularized::AnswerY);
+        objects.push_back(answer);
+        objectIds.push_back(object);
+        answerIds.push_back(answerObject);
+    }
+    Json frame = Object("Frame", Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect x="5" y="5" width="90" height="90" rx="10" fill="none" stroke="#e0553d" stroke-width="8"/></svg>)",
+                                                      100.0f / 0.95f, 12)}),
+                        Json::array(), Frame);
+    Json back = Object("Back", Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect x="0" y="0" width="100" height="100" rx="30" fill="#fff8ec" stroke="#c9a66b" stroke-width="6"/></svg>)",
+                                                    100.0f, 10)}),
+                       Json::array(), PanelBack);
+    back["transform"] = {{"position", {0, 0, 0}}, {"scale", {1, 1.1, 1}}};
+    Json word = Label("Word", 0.7f, {0.12, 0.1, 0.08, 1}, WordText);
+    word["transform"] = At(0, 0, -0.1f);
+    Json panel = Object("WordPanel", Json::array(), Json::array({back, frame, word}), Panel);
+    panel["transform"] = At(0, 3.0f);
+    panel["active"] = false;
+    Json question = Object("QuestionPicture", Json::array(), Json::array(), QuestionPicture);
+    question["transform"] = At(-5.2f, 3.0f);
+    Json answerPicture = Object("AnswerPicture", Json::array(), Json::array(), AnswerPicture);
+    answerPicture["transform"] = At(5.2f, 3.0f);
+    Json chain = Object("Chain", Json::array({Typed("PlayVOBehaviour", {{"finishListeners", {ShowUI}}}, QuestionVO),
+                                              // The module prepares it (hidden) itself; a second preparation would take the hidden size as its own.
+                                              Typed("ShowUIBehaviour", {{"uiVisuals", answerIds}, {"hideOnAwake", false}}, ShowUI),
+                                              Typed("PlayVOBehaviour", {{"finishListeners", {ShowWord}}}, AnswerVO),
+                                              Typed("InteractionShowWordBehaviour", {{"visual", Panel}, {"text", WordText}, {"grid", Frame}, {"background", PanelBack}}, ShowWord)}));
+    Json asking = Object("Question", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", QuestionVO}}, Question)}));
+    Json warmUp = Object("WarmUp", Json::array({Typed("InteractionActivity", {{"tapObjects", objectIds}, {"playReward", false}, {"playHintVoOnStart", false}}, Activity)}),
+                         objects);
+    Json fields = {{"backgroundQuestion", QuestionPicture}, {"backgroundAnswer", AnswerPicture}, {"activity", Activity}, {"questionVO", QuestionVO},
+                   {"answerVO", AnswerVO}, {"showWord", ShowWord}, {"tapObjects", objectIds}, {"showUiBehaviour", ShowUI}};
+    return Object("Interaction", Json::array({Typed("ModularizedInteraction", fields, Module)}),
+                  Json::array({asking, warmUp, chain, question, answerPicture, panel}));
+}
+
 // The sub-flow template: the radical step, the chosen character flashed from its strokes and
 // spoken, the mini-reading book, then a short close.
 Json SubFlow() {
@@ -144,28 +198,33 @@ Json SubFlow() {
     Json meet = Object("MeetCharacter", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
     Json close = Object("Close", Json::array({Typed("TriggerActivity", {{"duration", 1.0}})}));
     Json readWrite = Object("ReadWrite", Json::array({Typed("ModularizedReadWrite", {{"radical", 100}}, ReadWrite)}), Json::array({RadicalStep()}));
-    Json fields = {{"activityManager", Manager}, {"readWrite", ReadWrite}, {"miniReading", 140}, {"loadingScreenHelper", 61}};
+    Json fields = {{"activityManager", Manager}, {"interaction", 160}, {"readWrite", ReadWrite}, {"miniReading", 140}, {"loadingScreenHelper", 61}};
     return Object("SubFlow", Json::array({Typed("ActivityManager", {}, Manager), Typed("LessonModularizedSubFlow", fields, Flow)}),
-                  Json::array({meet, readWrite, MiniReading(), close, LoadingScreen()}));
+                  Json::array({Interaction(), meet, readWrite, MiniReading(), close, LoadingScreen()}));
 }
 
 Json MainFlow() {
-    enum Ids { Flow = 10, Manager, Intro, Board, Ending };
+    enum Ids { Flow = 10, Manager, Intro, Board, Ending, EndingObject = 15, ShowEnding };
     Json fields = {{"activityManager", Manager}, {"intro", Intro}, {"choosePath", Board}, {"ending", Ending}};
+    // The ending module hides its series once loaded; the step before it shows it when the board is done.
+    Json showEnding = Object("ShowEnding", Json::array({Typed("ActiveBehaviour", {{"visuals", {EndingObject}}, {"activeType", "Active"}}, ShowEnding),
+                                                        Typed("TriggerBehaviorActivity", {{"Trigger", ShowEnding}})}));
     return Object("MainFlow", Json::array({Typed("ActivityManager", {}, Manager), Typed("LessonModularizedMainFlow", fields, Flow)}),
                   Json::array({Object("Intro", Json::array({Typed("ModularizedIntro", {}, Intro)})),
-                               Object("ChoosePath", Json::array({Typed("ModularizedChoosePath", {}, Board)})),
-                               Object("Ending", Json::array({Typed("ModularizedEnding", {}, Ending)}))}));
+                               Object("ChoosePath", Json::array({Typed("ModularizedChoosePath", {}, Board)})), showEnding,
+                               Object("Ending", Json::array({Typed("ModularizedEnding", {}, Ending)}), Json::array(), EndingObject)}));
 }
 
 std::string SectorFile() {
-    enum Ids { Controller = 2, Sounds, Holder };
+    enum Ids { Controller = 2, Sounds, Holder, Review = 6, ReviewManager };
     Json controller = Object("FlowController", Json::array({Typed("LessonModularizedFlowController", {{"mainFlow", 10}, {"subFlow", 20}}, Controller)}),
                              Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})), MainFlow(), SubFlow()}));
-    Json fields = {{"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
+    // The review before the lesson: its content is loaded under it, its manager runs the pages.
+    Json review = Object("Review", Json::array({Typed("ActivityManager", {}, ReviewManager), Typed("ModularizedReview", {{"activityManager", ReviewManager}}, Review)}));
+    Json fields = {{"review", Review}, {"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
     Json root = Object("LessonModularizedSector",
                        Json::array({Typed("ActivitySoundManager", {}, Sounds), Typed("LessonModularizedSector", fields)}),
-                       Json::array({controller}));
+                       Json::array({review, controller}));
     return Text({{"root", root}});
 }
 
@@ -196,6 +255,44 @@ std::string BoardFile() {
     return Text({{"root", Object("ChoosePath_Default", Json::array(), Json::array({shelf}))}});
 }
 
+// The ending: a box per character (its place, look and sparkle by its index), shown one second
+// apart with the character flashed from its strokes; then each is read aloud once, and the lesson
+// is marked done.
+std::string EndingFile() {
+    enum Ids { Series = 2, Boxes, ReadCharacters, Loop, Positions, Box, Looks, Animations, Name, Read, Delay, Flash, FlashGlyph, Done };
+    const char* colours[][2] = {{"#3f7fbf", "#e9f3ff"}, {"#e0883d", "#fff1e3"}, {"#5cb85c", "#ecf9ec"}};
+    Json positions = Json::array(), looks = Json::array(), sparkles = Json::array();
+    for (int k = 0; k < 3; ++k) {
+        Json at = Object("Position" + std::to_string(k + 1), Json::array());
+        at["transform"] = At(ContentModularized::EndingBoxX[k], 0.6f);
+        positions.push_back(at);
+        looks.push_back(Object("Look" + std::to_string(k + 1), Json::array({Square(3.2f, colours[k][0], colours[k][1], 2)})));
+        Json sparkle = Object("Sparkle" + std::to_string(k + 1),
+                              Json::array({Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><path d="M 50 0 L 60 40 L 100 50 L 60 60 L 50 100 L 40 60 L 0 50 L 40 40 Z" fill="#ffc93d"/></svg>)",
+                                                   100.0f / 0.8f, 6)}));
+        sparkle["transform"] = At(1.5f - 0.6f * static_cast<float>(k), 1.9f);
+        sparkles.push_back(sparkle);
+    }
+    Json text = Label("Character", 0.8f, {0.12, 0.1, 0.08, 1}, Name);
+    text["transform"] = At(0, -2.3f);
+    Json flash = Object("Flash", Json::array({Typed("ShowCharacterBehaviour", {{"SvgCharacter", FlashGlyph}}, Flash)}),
+                        Json::array({Object("Glyph", Json::array({Glyph(2.6f, 8, FlashGlyph)}))}));
+    Json box = Object("Box", Json::array(),
+                      Json::array({Object("Looks", Json::array(), looks, Looks), Object("Animations", Json::array(), sparkles, Animations), text, flash}), Box);
+    Json loopFields = {{"boxPositions", Positions}, {"box", Box}, {"boxVisuals", Looks}, {"animations", Animations}, {"characterMesh", Name},
+                       {"read", Read}, {"readCharacterBehaviour", Delay}, {"readCharacter", Flash}};
+    Json loop = Object("Loop", Json::array({Typed("EndingLoop", loopFields, Loop)}),
+                       Json::array({Object("Positions", Json::array(), positions, Positions), box,
+                                    Object("Read", Json::array({Typed("EndingRead", {}, Read)})),
+                                    Object("Delay", Json::array({Typed("DelayBehaviour", {{"finishListeners", {Flash}}}, Delay)}))}));
+    Json root = Object("EndingSeries_Default", Json::array({Typed("EndingSeries", {{"loopReference", Loop}, {"readCharacters", ReadCharacters}}, Series)}),
+                       Json::array({Object("Boxes", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", ReadCharacters}}, Boxes)})),
+                                    Object("ReadCharacters", Json::array({Typed("DelayBehaviour", {{"delay", 0.5}}, ReadCharacters)})),
+                                    Object("Loops", Json::array(), Json::array({loop})),
+                                    Object("Done", Json::array({Typed("ModularizedEndingActivity", {}, Done)}))}));
+    return Text({{"root", root}});
+}
+
 std::string ConfigsFile(const std::string& name, const std::vector<std::string>& characters, const std::set<std::string>& pictures) {
     Json rows = Json::array();
     Json boardPictures = Json::array();
@@ -204,11 +301,12 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
         for (const auto& sentence : ContentModularized::Sentences(character))
             sentences.push_back({{"sentencePracticeType", "Character"}, {"sentenceText", sentence.text}, {"sentenceItems", sentence.items},
                                  {"sentenceJamItems", sentence.jams}});
-        rows.push_back({{"characterName", character}, {"warmUpWord", character}, {"hasConnect", false}, {"_sentenceData", sentences}});
+        rows.push_back({{"characterName", character}, {"warmUpWord", ContentModularized::WarmUp(character).word}, {"hasConnect", false},
+                        {"_sentenceData", sentences}});
         const std::string own = "Characters/" + character;
         boardPictures.push_back({{"resource", "Pictures/" + (pictures.count(own) ? own : std::string("Items/Book"))}});
     }
-    Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "None"}, {"soundList", Json::array()},
+    Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "Default"}, {"soundList", Json::array()},
                    {"excelData", rows}, {"chooseCharacterAssets", boardPictures}};
     return Text({{"root", Object(name, Json::array({Typed("LessonModularizedConfigs", fields)}))}});
 }
@@ -217,17 +315,117 @@ std::string AssetsFile(const std::string& name, const std::string& character) {
     Json pages = Json::array();
     for (std::size_t i = 0; i < ContentModularized::Sentences(character).size(); ++i)
         pages.push_back({{"background", {{"resource", "Pictures/Items/Book"}}}, {"vo", ""}});
-    Json fields = {{"data", {{"characterName", character}, {"sentenceAssetsDataArray", pages}}}};
+    // The warm-up's pictures; its voices are still to be spoken, so each entry is empty.
+    const auto warmUp = ContentModularized::WarmUp(character);
+    const auto picture = [](const std::string& name) { return Json{{"resource", "Pictures/" + name}}; };
+    Json interaction = {{"preTeachingRight", picture(warmUp.right)}, {"preTeachingWrong1", picture(warmUp.wrong[0])},
+                        {"preTeachingWrong2", picture(warmUp.wrong[1])}, {"vos", Json::array({"", "", "", "", "", ""})}};
+    Json fields = {{"data", {{"characterName", character}, {"interactionData", interaction}, {"sentenceAssetsDataArray", pages}}}};
     return Text({{"root", Object(name, Json::array({Typed("LessonModularizedAssetsDataHolder", fields)}))}});
 }
 
+// The photo review before the lesson: one page per reviewed character (the template is the first),
+// each with its word's photo on the left, the slot on the right and the character's card below that
+// slides in and is dragged into the slot; then a board gathers the photos.
+std::string ReviewFile() {
+    enum Ids { Review = 2, Page, Photo, PhotoParent, Area, Piece, CharacterText, WordText, Board, Hide, Show, Out, TwoDelay, ThreeDelay, FiveDelay,
+               SlotObject, PointFirst = 40 };
+    Json photo = Object("Photo", Json::array({Typed("PhotoReviewPhoto", {}, Photo), Square(4.4f, "#7cc4e8", "#ffffff", -30)}),
+                        Json::array({Object("PhotoParent", Json::array(), Json::array(), PhotoParent)}));
+    photo["transform"] = At(-3.2f, 0.9f);
+    photo["children"][0]["transform"] = {{"position", {0, 0, 0}}, {"scale", {2, 2, 1}}};
+    Json area = Object("Slot", Json::array({Typed("BoxCollider2D", {{"_size", {2.8, 2.8}}}),
+                                            Typed("LessonAttachArea", {{"allowedItems", {Piece}}, {"attachPoint", SlotObject}}, Area),
+                                            Square(2.8f, "#c9a66b", "#fff4dc", -30)}),
+                       Json::array(), SlotObject);
+    area["transform"] = At(3.2f, 0.9f);
+    Json word = Label("Word", 0.8f, {0.12, 0.1, 0.08, 1}, WordText);
+    word["transform"] = At(3.2f, -1.3f);
+    Json pieceText = Label("Character", 1.4f, {0.15, 0.15, 0.15, 1}, CharacterText);
+    pieceText["transform"] = At(0, 0, -0.1f);
+    Json piece = Object("Piece",
+                        Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                     Typed("LessonDragItem", {}, Piece), Square(2.4f, "#3f7fbf", "#ffffff", -20)}),
+                        Json::array({pieceText}));
+    piece["transform"] = At(0, -2.9f);
+    Json page = Object("PhotoPage",
+                       Json::array({Typed("PhotoAttachActivity", {{"visual", Photo}, {"characterGrid", CharacterText}, {"wordGrid", WordText},
+                                                                  {"photoParent", PhotoParent}, {"areas", {Area}}, {"playReward", false}},
+                                          Page)}),
+                       Json::array({Object("Paper", Json::array({Square(11.0f, "#e8d5b0", "#fdf6e7", -40)})), photo, area, word, piece}));
+    Json pages = Object("Pages", Json::array(), Json::array({page}));
+    // The board's layouts: photo places for two, three and five, each hidden until it is chosen.
+    int point = PointFirst;
+    auto layout = [&point](const char* name, int delay, std::vector<std::pair<float, float>> places) {
+        Json children = Json::array({Object("Paper", Json::array({Square(11.0f, "#e8d5b0", "#fdf6e7", -40)}))});
+        Json points = Json::array();
+        for (const auto& [x, y] : places) {
+            Json at = Object("Point", Json::array(), Json::array(), point);
+            at["transform"] = At(x, y);
+            children.push_back(at);
+            points.push_back(point++);
+        }
+        Json object = Object(name, Json::array({Typed("DelayBehaviour", {{"delay", 2.5}}, delay)}), children);
+        object["active"] = false;
+        return std::pair<Json, Json>{object, {{"triggerBehaviour", delay}, {"attachPoints", points}}};
+    };
+    auto [two, twoLogic] = layout("TwoPhotos", TwoDelay, {{-3.0f, 0.3f}, {3.0f, 0.3f}});
+    auto [three, threeLogic] = layout("ThreePhotos", ThreeDelay, {{-4.2f, 0.3f}, {0, 0.3f}, {4.2f, 0.3f}});
+    auto [five, fiveLogic] = layout("FivePhotos", FiveDelay, {{-4.2f, 1.8f}, {0, 1.8f}, {4.2f, 1.8f}, {-2.1f, -2.4f}, {2.1f, -2.4f}});
+    Json board = Object("PhotoBoard", Json::array({Typed("PhotoFinishActivity", {{"Trigger", TwoDelay}, {"twoPhotos", twoLogic}, {"threePhotos", threeLogic}, {"fivePhotos", fiveLogic}}, Board)}),
+                        Json::array({two, three, five}));
+    auto place = [](const char* name, int id, float x) {
+        Json object = Object(name, Json::array(), Json::array(), id);
+        object["transform"] = At(x, 0);
+        return object;
+    };
+    Json fields = {{"activityReference", Page}, {"finishActivity", Board}, {"hidePosition", Hide}, {"showPosition", Show}, {"outPosition", Out}};
+    return Text({{"root", Object("ModularizedReview(Photo)", Json::array({Typed("PhotoReview", fields, Review)}),
+                                 Json::array({pages, board, place("HidePosition", Hide, 20), place("ShowPosition", Show, 0), place("OutPosition", Out, -20)}))}});
+}
+
+// The review configuration: each reviewed character with the word its photo shows.
+std::string ReviewConfigFile(const std::string& name, const std::vector<int>& ids, const std::vector<std::string>& characters) {
+    Json rows = Json::array();
+    for (std::size_t i = 0; i < characters.size() && i < ids.size(); ++i)
+        rows.push_back({{"characterId", ids[i]}, {"word", ContentModularized::ReviewWord(characters[i])}});
+    return Text({{"root", Object(name, Json::array({Typed("LessonModularizedReviewDataHolder", {{"data", rows}})}))}});
+}
+
 // The resource path of a configuration asset's address: the address without its root and ".asset".
-std::string AssetPath(const std::string& key) {
+std::string AssetPath(const std::string& key, const std::string& extension = ".asset") {
     std::string path = key.substr(std::string(AddressRoot).size());
-    return path.substr(0, path.size() - std::string(".asset").size());
+    return path.substr(0, path.size() - extension.size());
 }
 
 }  // namespace
+
+ContentModularized::WarmUpData ContentModularized::WarmUp(const std::string& character) {
+    // The word the character's sentences read, and the picture that answers it.
+    if (character == "二") return {"二月", "Decorations/Blossom", {"Items/Car", "Items/Pencil"}};
+    if (character == "一") return {"一本书", "Items/Book", {"Items/Apple", "Items/Balloon"}};
+    return {character, "Items/Star", {"Items/Car", "Items/Pencil"}};
+}
+
+std::string ContentModularized::ReviewWord(const std::string& character) {
+    // Words whose photos the sample has.
+    if (character == "一") return "一家子";
+    if (character == "二") return "二十";
+    return character;
+}
+
+std::vector<ContentModularized::Voice> ContentModularized::ReviewVoices(const std::vector<std::string>& characters) {
+    // The lesson is of the first chapter but not in the package, so it asks in the chapter's pack.
+    const std::string directory = LessonAssetsPathUtil::GetWordVODirectory(1, false) + "/";
+    std::vector<Voice> voices;
+    for (const auto& character : characters) {
+        const std::string word = ReviewWord(character);
+        voices.push_back({directory + "QL_VO_" + word + ".asset", "CharacterAssets/WordVOAssets/QL_VO_" + word, ""});
+        const std::string description = "QL_VO_WordDescription_" + word;
+        voices.push_back({directory + description + ".asset", "CharacterAssets/WordVOAssets/" + description, "{\"audioClips\": []}\n"});
+    }
+    return voices;
+}
 
 std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const std::string& character) {
     // Each sentence's blank is the character, its jam card another; the first character reads
@@ -237,14 +435,34 @@ std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const st
     return {{"这是" + character + "。", {character}, {"大"}}};
 }
 
-std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<std::string>& characters,
+std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
                                                                 const std::set<std::string>& pictures) {
     std::vector<File> files;
     files.push_back({SectorPath, AddressRoot + std::string(SectorPath) + ".prefab", SectorFile()});
     files.push_back({BoardPath, AddressRoot + std::string(BoardPath) + ".prefab", BoardFile()});
+    files.push_back({EndingPath, AddressRoot + std::string(EndingPath) + ".prefab", EndingFile()});
     const std::string configsKey = LessonAssetsPathUtil::GetLessonConfigPath(LessonType::LessonModularized, lessonIndex);
     const std::string configsPath = AssetPath(configsKey);
     files.push_back({configsPath, configsKey, ConfigsFile(configsPath.substr(configsPath.rfind('/') + 1), characters, pictures)});
+    // The review is asked for without an extension; the content manager adds it.
+    files.push_back({ReviewPath, AddressRoot + std::string(ReviewPath) + ".prefab", ReviewFile()});
+    const std::string reviewKey = LessonAssetsPathUtil::GetReviewConfigPath(LessonType::LessonModularized, lessonIndex);
+    const std::string reviewPath = AssetPath(reviewKey);
+    files.push_back({reviewPath, reviewKey, ReviewConfigFile(reviewPath.substr(reviewPath.rfind('/') + 1), ids, characters)});
+    // The photos of the reviewed words, built in with the lesson (of the first chapter, not in the package).
+    for (const auto& character : characters) {
+        const std::string word = ReviewWord(character);
+        auto card = ContentPractice::WordCards({word}).front();
+        // A word of more than two characters is written smaller, to stay on its card.
+        Json photo = Json::parse(card.text);
+        const auto length = static_cast<float>(std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        for (auto& part : photo["root"]["children"])
+            for (auto& component : part["components"])
+                if (component["type"] == "TextMesh" && length > 2) component["fields"]["_characterSize"] = component["fields"]["_characterSize"].get<float>() * 2 / length;
+        const std::string name = card.path.substr(card.path.rfind('/') + 1);
+        const std::string key = LessonAssetsPathUtil::GetWordVisualDirectory(1, false) + "/" + name + ".prefab";
+        files.push_back({AssetPath(key, ".prefab"), key, Text(photo)});
+    }
     for (const auto& character : characters) {
         const std::string key = LessonAssetsPathUtil::GetCharacterConfigPath(LessonType::LessonModularized, lessonIndex, character);
         const std::string path = AssetPath(key);

@@ -16,6 +16,13 @@ struct ContentModularized {
     using Json = nlohmann::ordered_json;
     static constexpr const char* SectorPath = "Lesson/LessonSectors/LessonModularized/General/LessonModularizedSector";
     static constexpr const char* BoardPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ChoosePath_Default)";
+    static constexpr const char* EndingPath = "Lesson/LessonSectors/LessonModularized/General/EndingSeries_Default";
+    // World places of the warm-up's answers and of the ending's boxes.
+    static constexpr float AnswerX[3] = {-4.0f, 0.0f, 4.0f};
+    static constexpr float AnswerY = -0.5f;
+    static constexpr float EndingBoxX[3] = {-3.6f, 3.6f, 0.0f};
+    // The photo review's content.
+    static constexpr const char* ReviewPath = "Lesson/LessonSectors/LessonModularized/General/ModularizedReview(Photo)";
     // World places of the board's books: the first row's y, and the spacing the board uses.
     static constexpr float BookY = 0.5f;
     // World heights of a sentence page's text with its blanks, and of its row of cards.
@@ -29,14 +36,33 @@ struct ContentModularized {
         std::vector<std::string> jams;
     };
     static std::vector<Sentence> Sentences(const std::string& character);
+    // A character's warm-up: its word, the picture that answers it and two that do not.
+    struct WarmUpData {
+        std::string word;
+        std::string right;
+        std::vector<std::string> wrong;
+    };
+    static WarmUpData WarmUp(const std::string& character);
+    // The word a reviewed character's photo shows.
+    static std::string ReviewWord(const std::string& character);
 
     struct File {
         std::string path;  // the resource path
         std::string key;   // the addressable key it is found by
         std::string text;
     };
-    // `characters`: the lesson's character texts in board order; `pictures` the content's pictures.
-    static std::vector<File> Build(int lessonIndex, const std::vector<std::string>& characters, const std::set<std::string>& pictures);
+    // A voice record of a reviewed word, built in under the address the lesson asks for it by.
+    struct Voice {
+        std::string key;
+        std::string record;  // a resource path
+        std::string text;    // the record; empty when an existing record is named
+    };
+    // The word voices (the shipped records) and descriptions (none yet: silent records) of the review.
+    static std::vector<Voice> ReviewVoices(const std::vector<std::string>& characters);
+
+    // `ids` and `characters`: the lesson's characters in board order; `pictures` the content's pictures.
+    static std::vector<File> Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
+                                   const std::set<std::string>& pictures);
 };
 
 }  // namespace QuilloraContent

@@ -266,6 +266,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
 
     std::vector<Sector> sectors;
     std::vector<ContentModularized::File> modularized;
+    std::vector<ContentModularized::Voice> reviewVoices;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
@@ -291,7 +292,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             }
         } else if (info.MyLessonType == LessonType::LessonModularized) {
             // One generic sector and board, and the lesson's configuration assets, built in.
-            for (auto& file : ContentModularized::Build(info.LessonIndex, characters, pictures)) modularized.push_back(std::move(file));
+            for (auto& file : ContentModularized::Build(info.LessonIndex, {info.CharacterIDArray.begin(), info.CharacterIDArray.end()}, characters, pictures)) modularized.push_back(std::move(file));
+            for (auto& voice : ContentModularized::ReviewVoices(characters)) reviewVoices.push_back(std::move(voice));
         } else if (info.MyLessonType == LessonType::Practice) {
             // Its games and ending; the intro is shared by every practice.
             for (auto& file : ContentPractice::Sectors(info.LessonIndex)) sectors.push_back({file.path, std::move(file.text), lesson.Chapter});
@@ -410,6 +412,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;
+        builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});
+    }
+    for (const auto& voice : reviewVoices) {
+        if (!voice.text.empty()) made.files["Resources/" + voice.record + ".json"] = voice.text;
         builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});
     }
     made.files["Remote/catalog.json"] = engine::ContentCatalog::Write(record);

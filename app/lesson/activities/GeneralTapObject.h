@@ -57,6 +57,11 @@ public:
 
 protected:
     virtual float breathHintScaleFactor() const { return 1.1f; }
+    // Forgets earlier taps, for an object dealt again.
+    void ResetTaps() {
+        _isTriggered = false;
+        currentCount = 0;
+    }
     virtual void DoEachTapBehaviour() {}
     void DoMyInteractLogic() override;
     void OnDestroy() override;

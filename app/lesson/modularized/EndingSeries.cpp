@@ -1,7 +1,10 @@
 #include "app/lesson/modularized/EndingSeries.h"
 
+#include <string>
+
 #include "app/activities/DelayBehaviour.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/modularized/EndingLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -28,6 +31,9 @@ void EndingSeries::Setup(const std::vector<int>& characters) {
             engine::Debug::LogError("EndingSeries: no character " + std::to_string(characters[i]));
         }
         if (auto* start = loop->GetReadCharacterBehaviour(static_cast<float>(i))) chain.emplace_back(start);
+        LessonActivityLog::Log("EndingSeries", "loop " + std::to_string(i + 1) + " of " + std::to_string(_loops.size()) + " for " +
+                                                   (character ? character->CharacterName : std::to_string(characters[i])) + ", " +
+                                                   std::to_string(i) + " s after the start");
     }
     if (readCharacters) readCharacters->finishListeners = std::move(chain);
 }

@@ -79,9 +79,13 @@ engine::Routine LessonModularizedSector::Initialize() {
 void LessonModularizedSector::StartSector(FinishCallback finished, CharacterFinishCallback characterFinished) {
     engine::Ref<LessonModularizedSector> self(this);
     auto startMainFlow = [self, finished = std::move(finished), characterFinished = std::move(characterFinished)]() mutable {
-        if (self && self->flowController) self->flowController->StartMainFlow(std::move(finished), std::move(characterFinished));
+        if (!self || !self->flowController) return;
+        if (auto* main = self->flowController->mainFlow) main->Toggle(true);
+        self->flowController->StartMainFlow(std::move(finished), std::move(characterFinished));
     };
     if (_needReview) {
+        // The board waits out of sight while the review has the screen.
+        if (auto* main = flowController->mainFlow) main->Toggle(false);
         review->StartReview(std::move(startMainFlow));
     } else {
         startMainFlow();

@@ -30,6 +30,7 @@
 namespace TB::QL::Lesson::Modularized {
 
 void LessonModularizedSubFlow::FindModules() {
+    if (!interaction) interaction = GetComponentInChildren<ModularizedInteraction>(true);
     if (!teaching) teaching = GetComponentInChildren<ModularizedTeaching>(true);
     if (!readWrite) readWrite = GetComponentInChildren<ModularizedReadWrite>(true);
     if (!miniReading) miniReading = GetComponentInChildren<ModularizedMiniReading>(true);
@@ -45,7 +46,7 @@ engine::Task<void> LessonModularizedSubFlow::ShowLoadingScreen() {
 engine::Task<void> LessonModularizedSubFlow::LoadConfigs(LessonType type, int lessonIndex, int characterId) {
     FindModules();
     moduleList.clear();
-    moduleList = {teaching, readWrite, miniReading};
+    moduleList = {interaction, teaching, readWrite, miniReading};
     std::exception_ptr failure;
     LessonModularizedConfigs* configs = nullptr;
     try {
@@ -63,6 +64,7 @@ engine::Task<void> LessonModularizedSubFlow::LoadConfigs(LessonType type, int le
             if (configs->excelData[i].characterName == text) position = static_cast<int>(i);
         if (position < 0) throw std::runtime_error("the configuration has no row of " + text);
         const LessonModularizedExcelData& row = configs->excelData[static_cast<std::size_t>(position)];
+        if (interaction) interaction->Setup(text, row.warmUpWord, assets->data.interactionData);
         if (teaching) teaching->Setup(assets->data.teachingModule);
         if (readWrite) co_await readWrite->Setup(characterId, row.hasConnect);
         if (miniReading) {

@@ -2,6 +2,7 @@
 
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
+#include "app/lesson/modularized/ModularizedInteraction.h"
 #include "app/lesson/modularized/ModularizedMiniReading.h"
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
@@ -15,6 +16,7 @@ namespace TB::QL::Lesson::Modularized {
 
 class LessonModularizedAssetsDataHolder;
 class LoadingScreenHelper;
+class ModularizedInteraction;
 class ModularizedMiniReading;
 class ModularizedReadWrite;
 class ModularizedTeaching;
@@ -24,6 +26,7 @@ class ModularizedTeaching;
 // activities report the character learnt when the main one ends.
 class LessonModularizedSubFlow : public LessonModularizedFlow {
 public:
+    ModularizedInteraction* interaction = nullptr;
     ModularizedTeaching* teaching = nullptr;
     ModularizedReadWrite* readWrite = nullptr;
     ModularizedMiniReading* miniReading = nullptr;
@@ -52,7 +55,7 @@ private:
     int _myCharacterId = 0;
     LessonUtilsHolder* _utilsHolder = nullptr;
 
-    ENGINE_DERIVED_FIELDS(LessonModularizedFlow, teaching, readWrite, miniReading, loadingScreenHelper)
+    ENGINE_DERIVED_FIELDS(LessonModularizedFlow, interaction, teaching, readWrite, miniReading, loadingScreenHelper)
 };
 
 }  // namespace TB::QL::Lesson::Modularized

@@ -22,6 +22,11 @@
 #include "app/lesson/modularized/ModularizedReadWrite.h"
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/BoxJumpIntro.h"
+#include "app/lesson/modularized/InteractionActivity.h"
+#include "app/lesson/modularized/InteractionObject.h"
+#include "app/lesson/modularized/InteractionShowWordBehaviour.h"
+#include "app/lesson/modularized/ModularizedInteraction.h"
 #include "app/lesson/modularized/PhotoAttachActivity.h"
 #include "app/lesson/modularized/PhotoFinishActivity.h"
 #include "app/lesson/modularized/PhotoReview.h"
@@ -69,6 +74,11 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<SentenceArea>("SentenceArea");
     TypeRegistry::Register<SentenceItem>("SentenceItem");
     TypeRegistry::Register<PhotoReview>("PhotoReview");
+    TypeRegistry::Register<ModularizedInteraction>("ModularizedInteraction");
+    TypeRegistry::Register<BoxJumpIntro>("BoxJumpIntro");
+    TypeRegistry::Register<InteractionActivity>("InteractionActivity");
+    TypeRegistry::Register<InteractionObject>("InteractionObject");
+    TypeRegistry::Register<InteractionShowWordBehaviour>("InteractionShowWordBehaviour");
     TypeRegistry::Register<PhotoAttachActivity>("PhotoAttachActivity");
     TypeRegistry::Register<PhotoReviewPhoto>("PhotoReviewPhoto");
     TypeRegistry::Register<PhotoFinishActivity>("PhotoFinishActivity");

@@ -12,6 +12,7 @@ PhotoFinishActivity::PhotosLogic& PhotoFinishActivity::LayoutFor(std::size_t cou
 }
 
 void PhotoFinishActivity::DoStart() {
+    OnBoardStart.Invoke(this);
     SetPhotosToPhotosLogic(_photos);
     TriggerBehaviorActivity::DoStart();
 }

@@ -5,6 +5,7 @@
 #include "app/activities/DelayBehaviour.h"
 #include "app/lesson/TriggerBehaviorActivity.h"
 #include "app/lesson/modularized/PhotoReviewPhoto.h"
+#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Json.h"
@@ -20,6 +21,9 @@ public:
         Core::DelayBehaviour* triggerBehaviour = nullptr;
         std::vector<engine::Transform*> attachPoints;
     };
+
+    // Raised as the board starts, before the photos gather.
+    engine::Event<PhotoFinishActivity*> OnBoardStart;
 
     PhotosLogic twoPhotos;
     PhotosLogic threePhotos;

@@ -45,7 +45,15 @@ void PhotoReview::SetConfigs(int chapter, const std::map<int, std::string>& conf
         page->AddReadyToStartHandler(engine::Bind(this, &PhotoReview::HandleActivityReadyToStart));
         if (hidePosition) page->transform()->SetPosition(hidePosition->position());
     }
-    if (finishActivity) finishActivity->SetPhotos(std::move(photos));
+    if (!finishActivity) return;
+    finishActivity->SetPhotos(std::move(photos));
+    if (_boardHandled) return;
+    _boardHandled = true;
+    // The board is the step after the last page: that page leaves as the board comes.
+    engine::Ref<PhotoReview> self(this);
+    finishActivity->OnBoardStart.Add([self](PhotoFinishActivity*) {
+        if (self) self->MoveToActivity(static_cast<int>(self->_activities.size()), {});
+    });
 }
 
 engine::Task<void> PhotoReview::Load() {

@@ -55,6 +55,7 @@ private:
     std::vector<int> _charactersList;
     std::vector<std::string> _wordsList;
     int _chapter = 0;
+    bool _boardHandled = false;
 
     ENGINE_FIELDS(activityReference, finishActivity, hidePosition, showPosition, outPosition, tobrikFirstTimeVO, startVO)
 };

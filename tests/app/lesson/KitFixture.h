@@ -14,11 +14,13 @@
 #include "app/activities/ActivitySoundManager.h"
 #include "app/activities/CharacterRenderUtility.h"
 #include "app/activities/TapChecker.h"
+#include "app/data/CharacterDictionary.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/Json.h"
 
 namespace TB::QL::Lesson::testing {
 
@@ -100,6 +102,15 @@ protected:
         Step();
         Up(0);
         Step();
+    }
+
+    // A dictionary of the first `count` of 一, 二 and 三 (ids 1 to 3).
+    void WriteFirstCharacters(std::size_t count) {
+        const std::vector<Character> all = {Character(1, "一", "一", "yi-1", 1, "一", {}, {}), Character(2, "二", "二", "e-4r", 2, "二", {}, {}),
+                                            Character(3, "三", "三", "sa-1n", 3, "三", {}, {})};
+        CharacterDictionary dictionary;
+        dictionary.characters.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
+        WriteResource("CharacterAssets/CharacterDictionary.json", engine::Json::ToJson(dictionary));
     }
 
     int Count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }

@@ -2007,17 +2007,32 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
 
 namespace {
 
-// The modularized lesson of the sample, headless on the stepped clock with its touch script: the
-// main flow's board shows the lesson's two characters as books; each tapped book runs that
-// character's sub flow behind the loading screen (its radical step, which has nothing to build for
-// these one-part characters, and its book of sentences, whose blanks the script's drags fill),
-// which marks it learnt, and the board comes back until both are chosen; the board's end ends the
-// lesson, learned with its task.
-TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAndEndsWithItsBoard) {
+// The modularized lesson of the sample, headless on the stepped clock with its touch script: its
+// photo review comes first (a page per reviewed character with its word's photo, the piece dragged
+// into its slot, then the board of the photos), then the main flow's board shows the lesson's two characters as books; each tapped book runs that
+// character's sub flow behind the loading screen (its warm-up, answered by the script's taps, its
+// radical step, which has nothing to build for these one-part characters, and its book of
+// sentences, whose blanks the script's drags fill), which marks it learnt, and the board comes back
+// until both are chosen; then the ending reads each character aloud and ends the lesson, learned
+// with its task.
+TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSubFlowAndEndsWithItsReading) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 29, 90, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
-    std::size_t start = err.find("quillora: LessonModularizedSector: main flow started");
-    ASSERT_NE(start, std::string::npos) << err;
+    const std::string err = RunServedLesson(data, 29, 150, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    std::size_t start = 0;
+    for (const std::string& line : std::vector<std::string>{
+             "quillora: ModularizedReview: review of 2 characters loaded", "quillora: ModularizedReview: review started",
+             "quillora: PhotoReview: page 1 of 2 comes in", "quillora: GeneralInteractActivity: PhotoPage photo of 一 ready",
+             "quillora: GeneralInteractActivity: PhotoPage drop of Piece on Slot: Success",
+             "quillora: GeneralInteractActivity: PhotoPage read 一 in 一家子", "quillora: PhotoReview: page 2 of 2 comes in",
+             "quillora: GeneralInteractActivity: PhotoPage(2) photo of 二 ready",
+             "quillora: GeneralInteractActivity: PhotoPage(2) drop of Piece on Slot: Success",
+             "quillora: GeneralInteractActivity: PhotoPage(2) read 二 in 二十", "quillora: PhotoFinishActivity: 2 photos on the board of 2",
+             "quillora: activity PhotoBoard (PhotoFinishActivity) finished", "quillora: ModularizedReview: review finished",
+             "quillora: LessonModularizedSector: main flow started"}) {
+        start = err.find(line, start);
+        ASSERT_NE(start, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.substr(0, start).find("Addressables: unknown key"), std::string::npos) << "every photo and voice of the review is in the content";
     start = err.find("GeneralInteractActivity: Shelf board ready, 2 books to choose", start);
     ASSERT_NE(start, std::string::npos) << err;
     // The script taps both books in turn, so which comes first depends on when the board is ready.
@@ -2028,7 +2043,13 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
         for (const std::string& line : std::vector<std::string>{
                  "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                  "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
+                 "quillora: ModularizedInteraction: warm-up of " + std::string(id == 1 ? "一本书" : "二月") + ", the right answer in slot",
                  "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 // The warm-up: the script taps the answers from the left until the right one.
+                 "quillora: GeneralInteractActivity: WarmUp right answer",
+                 "quillora: InteractionShowWordBehaviour: the word " + std::string(id == 1 ? "一本书" : "二月") + " pops in",
+                 "quillora: GeneralInteractActivity: WarmUp plays the big reward", "quillora: GeneralInteractActivity: WarmUp bursts",
+                 "quillora: activity WarmUp (InteractionActivity) finished",
                  "quillora: GeneralInteractActivity: Radical " + text + " has no elements to place"}) {
             at = err.find(line, at);
             ASSERT_NE(at, std::string::npos) << line << "\n" << err;
@@ -2056,8 +2077,15 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonRunsEachChosenCharactersSubFlowAn
         last = std::max(last, at);
     }
     EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << "as the second is marked";
+    // The ending after the board: a box per character one second apart, then each read aloud once
+    // (the headless microphone's tone times out, so each ends in its pass-anyway try), then done.
+    for (const char* line : {"quillora: EndingSeries: loop 1 of 2 for 一, 0 s after the start", "quillora: EndingSeries: loop 2 of 2 for 二, 1 s after the start"})
+        EXPECT_NE(err.find(line), std::string::npos) << line;
     std::size_t at = last;
-    for (const char* line : {"quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
+    for (const char* line : {"quillora: activity ShowEnding (TriggerBehaviorActivity) finished", "quillora: activity Boxes (TriggerBehaviorActivity) finished",
+                             "SonelVoiceManager: evaluating \"一\"", "quillora: activity Read (EndingRead) finished", "SonelVoiceManager: evaluating \"二\"",
+                             "quillora: activity Read (EndingRead) finished", "quillora: Lesson: set lesson done flag by ModularizedEndingActivity",
+                             "quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }

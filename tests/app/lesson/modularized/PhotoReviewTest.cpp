@@ -266,6 +266,8 @@ TEST_F(PhotoReviewTest, TheClosingBoardGathersThePhotosOnTheLayoutForTheirNumber
     EXPECT_FALSE(finish->Core::Activity::State() == Core::Activity::ActivityState::Finished);
     RunFor(0.6f);
     EXPECT_TRUE(finish->Core::Activity::State() == Core::Activity::ActivityState::Finished) << "the layout's delay ends the board";
+    RunFor(0.5f);
+    EXPECT_EQ(Page(2)->transform()->position(), (Vector3{-20, 0, 0})) << "the last page leaves as the board comes, not left over it";
 }
 
 TEST_F(PhotoReviewTest, APageOutsideAReviewStartsOnItsOwn) {

@@ -6,6 +6,8 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/IceCream/IcecreamChoice.h"
+#include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/ReloadableTap.h"
@@ -17,6 +19,7 @@
 #include "app/minigames/Surfing/SurfingCourse.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
+#include "app/minigames/TransformList.h"
 #include "app/minigames/UI/MainUI.h"
 #include "app/minigames/UI/MiniGameProgressBar.h"
 #include "app/minigames/UI/ProgressItem.h"
@@ -57,6 +60,11 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Surfing::ChangeSkinBehaviour>("ChangeSkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::CopySkinBehaviour>("CopySkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::SurfingCourse>("SurfingCourse");
+    TypeRegistry::Register<Minigame::TransformList>("TransformList");
+    TypeRegistry::Register<Minigame::TransformManager>("TransformManager");
+    TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");
+    TypeRegistry::Register<Minigame::IcecreamChoice>("IcecreamChoice");
+    TypeRegistry::Register<Minigame::IcecreamSceneCtrl>("IcecreamSceneCtrl");
 }
 
 }  // namespace TB::QL

@@ -78,7 +78,12 @@ engine::Routine IcecreamSceneCtrl::VerifyRoles() {
         asks.emplace_back(type, Common::RemotePackageHelper::CanUseAnimal(Lesson::ToString(type)));
     }
     for (auto& [type, ask] : asks) {
-        const bool usable = co_await ask;
+        bool usable = false;
+        try {
+            usable = co_await ask;
+        } catch (const std::exception& error) {
+            Say(std::string("whether a mascot may be used is not known: ") + error.what());
+        }
         co_await engine::WaitForSeconds(0.025f);
         if (usable) continue;
         const auto found = std::find_if(roleList.begin(), roleList.end(),
@@ -145,8 +150,12 @@ engine::Routine IcecreamSceneCtrl::NewCustomer() {
     Say("customer " + std::to_string(curRoleIndex + 1) + (role && role->Holder ? " (" + Lesson::ToString(role->Holder->AnimalType()) + ")" : std::string()) +
         " orders " + std::to_string(CurrentOrderSize()) + (CurrentOrderSize() == 1 ? " scoop" : " scoops"));
     if (role && role->Holder) {
-        auto loading = role->Holder->LoadAnimal(true);
-        co_await loading;
+        try {
+            co_await role->Holder->LoadAnimal(true);
+        } catch (const std::exception& error) {
+            // The customer comes without its figure; the cones are filled all the same.
+            Say(std::string("a customer's mascot did not load: ") + error.what());
+        }
         role->Holder->transform()->SetPosition(startPosition);
     }
     if (MiddleLayer)

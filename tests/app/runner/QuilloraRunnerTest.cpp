@@ -2242,3 +2242,51 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
     EXPECT_EQ(saved, expected);
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }
+
+// The ice-cream game from the hub's menu, seeded so its questions stand where the touch script
+// taps: a child with enough characters learnt for the game (and lesson 1 played first, which leaves
+// the hub's tutorial) serves two customers: a right scoop, a question with wrong taps first, a
+// right one, and the run is ranked and scored into the save.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream save(data / "SaveData0.json");
+        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+        for (int id = 11; id <= 33; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+        save << "]}}";
+    }
+    std::vector<std::string> args = {"--data-dir", data.string(), "--seed", "7", "--stepped-clock", "--seconds", "100", "--screen", "1280x800",
+                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                     "LessonButton,StartLessonButton,MiniGameButton", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/icecream-touches.txt"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = 0;
+    for (const std::string line : {m + "MiniGameMenu: playing IceCream", m + "MiniGameScene: run of IceCream at level 0: 3 rounds",
+                                   m + "IcecreamSceneCtrl: the mascot Vandel may not be used; it stays away",
+                                   m + "IcecreamSceneCtrl: customer 1 (", m + "IcecreamSceneCtrl: scoop 1 of 1 on the cone",
+                                   m + "IcecreamSceneCtrl: topping: ", m + "IcecreamSceneCtrl: customer 1 served",
+                                   m + "MiniGameCtrl: MarkCharacterScore: character 30 right", m + "IcecreamSceneCtrl: customer 2 (",
+                                   m + "IcecreamSceneCtrl: scoop 1 of 2 on the cone", m + "MiniGameCtrl: MarkCharacterScore: character 2 wrong",
+                                   m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone", m + "IcecreamSceneCtrl: customer 2 served",
+                                   m + "MiniGameCtrl: MarkCharacterScore: character 33 right", m + "MiniGameActivity: RecordScore.rank=1 points=6",
+                                   m + "MiniGameScene: run of IceCream ended: rank 1, right answers 2", m + "MiniGameMenu: result page shown"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({13})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({6})) << save.dump();
+    // From 500: +75 for each right answer, -50 for the wrong one.
+    std::map<int, int> saved;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        if (const int id = record["characterID"].get<int>(); id == 2 || id == 30 || id == 33) saved[id] = record["proficiency"].get<int>();
+    EXPECT_EQ(saved, (std::map<int, int>{{2, 450}, {30, 575}, {33, 575}}));
+}

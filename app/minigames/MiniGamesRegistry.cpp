@@ -10,6 +10,8 @@
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
+#include "app/minigames/PrizeClaw/PrizeClawChoice.h"
+#include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
 #include "app/minigames/Surfing/CopySkinBehaviour.h"
@@ -65,6 +67,9 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");
     TypeRegistry::Register<Minigame::IcecreamChoice>("IcecreamChoice");
     TypeRegistry::Register<Minigame::IcecreamSceneCtrl>("IcecreamSceneCtrl");
+    TypeRegistry::Register<Minigame::Claw>("Claw");
+    TypeRegistry::Register<Minigame::PrizeClawChoice>("PrizeClawChoice");
+    TypeRegistry::Register<Minigame::PrizeClawSceneCtrl>("PrizeClawSceneCtrl");
 }
 
 }  // namespace TB::QL

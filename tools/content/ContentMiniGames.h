@@ -42,10 +42,17 @@ struct ContentMiniGames {
     static File Practice();
 };
 
-// The ice-cream game's template: mascot customers at a counter, a cone, four offered scoops.
+// The ice-cream game's template (built in: mascot customers at a counter, a cone, four offered
+// scoops) and the prize-claw game's (in the downloadable games' pack: a claw machine with a toy
+// pile, bulbs round it and four answer buttons), with the pictures they switch between.
 struct ContentMiniGamesII {
     static constexpr int ScoopCount = 4;
+    static constexpr int ButtonCount = 4;
     static ContentMiniGames::File IceCream();
+    // The games of the downloadable pack that have a template, by template address.
+    static std::vector<ContentMiniGames::File> Bundled();
+    // Pictures the games load by resource name: path under the content folder, SVG text.
+    static std::vector<ContentMiniGames::File> Pictures();
 };
 
 }  // namespace QuilloraContent

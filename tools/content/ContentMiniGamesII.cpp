@@ -4,6 +4,7 @@
 #include "ContentMiniGames.h"
 #include "app/core/MiniGameType.h"
 #include "app/minigames/MiniGameManager.h"
+#include "app/shell/DownloadContents/RemotePackageHelper.h"
 
 namespace QuilloraContent {
 namespace {
@@ -197,10 +198,171 @@ std::string IceCreamTemplate() {
     return Json({{"root", root}}).dump(1) + "\n";
 }
 
+
+// The prize-claw machine's drawings.
+std::string BulbSvg(const char* fill, const char* glow) {
+    return Svg(44, 44, Disc(22, 22, 21, glow) + Disc(22, 22, 14, fill));
+}
+const char* const BulbPaths[] = {"Pictures/MiniGame/BulbOff", "Pictures/MiniGame/BulbOn", "Pictures/MiniGame/BulbError"};
+std::string MachineSvg() {
+    return Svg(700, 760, "<rect x=\"0\" y=\"0\" width=\"700\" height=\"760\" rx=\"50\" fill=\"#e5536f\"/>"
+                         "<rect x=\"20\" y=\"20\" width=\"660\" height=\"720\" rx=\"36\" fill=\"#f27a90\"/>"
+                         "<rect x=\"90\" y=\"24\" width=\"520\" height=\"110\" rx=\"24\" fill=\"#2e3a59\"/>"
+                         "<rect x=\"80\" y=\"160\" width=\"540\" height=\"330\" rx=\"20\" fill=\"#d9f3ff\"/>"
+                         "<rect x=\"80\" y=\"420\" width=\"540\" height=\"70\" fill=\"#bde3f2\"/>"
+                         "<rect x=\"70\" y=\"520\" width=\"560\" height=\"200\" rx=\"26\" fill=\"#ffd166\"/>"
+                         "<rect x=\"95\" y=\"540\" width=\"90\" height=\"110\" rx=\"14\" fill=\"#3b2f2f\"/>");
+}
+std::string ButtonSvg() { return Svg(110, 110, Disc(55, 58, 52, "#c7354f") + Disc(55, 52, 46, "#fff6e0")); }
+std::string RingSvg() { return Svg(130, 130, "<circle cx=\"65\" cy=\"65\" r=\"58\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"10\"/>"); }
+std::string CableSvg() { return Svg(12, 600, "<rect x=\"0\" y=\"0\" width=\"12\" height=\"600\" fill=\"#7a7a7a\"/>"); }
+std::string ClawHeadSvg() { return Svg(90, 50, "<rect x=\"0\" y=\"0\" width=\"90\" height=\"50\" rx=\"14\" fill=\"#8d99ae\"/>"); }
+std::string HookSvg() { return Svg(30, 90, "<path d=\"M10 0 L22 0 L26 70 L6 88 L2 80 L14 66 Z\" fill=\"#5c677d\"/>"); }
+std::string PigSvg() {
+    return Svg(140, 140, Disc(70, 74, 62, "#f7a1b5") + Disc(36, 24, 18, "#f58ea6") + Disc(104, 24, 18, "#f58ea6") +
+                             Disc(48, 62, 8, "#3b2f2f") + Disc(92, 62, 8, "#3b2f2f") +
+                             "<ellipse cx=\"70\" cy=\"94\" rx=\"26\" ry=\"18\" fill=\"#f27a96\"/>" + Disc(60, 94, 5, "#a8445c") + Disc(80, 94, 5, "#a8445c"));
+}
+std::string FrogSvg() {
+    return Svg(140, 140, Disc(70, 80, 60, "#7ac74f") + Disc(40, 30, 24, "#7ac74f") + Disc(100, 30, 24, "#7ac74f") + Disc(40, 30, 13, "#ffffff") +
+                             Disc(100, 30, 13, "#ffffff") + Disc(40, 32, 6, "#2b2b2b") + Disc(100, 32, 6, "#2b2b2b") +
+                             "<path d=\"M40 96 Q70 120 100 96\" stroke=\"#2f6b1f\" stroke-width=\"6\" fill=\"none\"/>");
+}
+
+Json Bulb(const std::string& name, float x, float y, int id) {
+    Json paths = Json::array();
+    for (const char* path : BulbPaths) paths.push_back({{"resource", path}});
+    Json bulb = Object(name, Json::array({Typed("SvgPicture", {{"picture", {{"resource", BulbPaths[0]}}}, {"sortingOrder", -12}}),
+                                          Typed("SVGSwitchTriger", {{"svgAssetList", paths}}, id)}));
+    bulb["transform"] = At(x, y);
+    return bulb;
+}
+
+std::string PrizeClawTemplate() {
+    enum Ids { Game = 1, Scene, Tap, Display, Toys, ClawId, ClawLeft, ClawRight, Rest, Hole, Out, EndList, Splasher, WalkTarget };
+    enum { BulbBase = 40, CentreBase = 60, RoleBase = 70, ToyBase = 100, ButtonBase = 200 };
+    const int count = ContentMiniGamesII::ButtonCount;
+
+    Json bulbs = Json::array(), bulbIds = Json::array(), centre = Json::array(), centreIds = Json::array();
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 6; ++i) {
+            const int id = BulbBase + side * 6 + i;
+            bulbs.push_back(Bulb(fmt::format("Bulb_{}", side * 6 + i + 1), side == 0 ? -3.25f : 3.25f, -0.3f + 0.56f * static_cast<float>(i), id));
+            bulbIds.push_back(id);
+        }
+    for (int i = 0; i < 3; ++i) {
+        centre.push_back(Bulb(fmt::format("CentreBulb_{}", i + 1), -0.4f + 1.2f * static_cast<float>(i), -1.2f, CentreBase + i));
+        centreIds.push_back(CentreBase + i);
+    }
+
+    // Six toys on the pile at the bottom of the glass, pigs and frogs in turn.
+    Json toys = Json::array();
+    const float toyX[] = {-1.3f, -0.2f, 0.9f, 2.0f, -0.75f, 1.45f};
+    const float toyY[] = {-0.25f, -0.3f, -0.25f, -0.3f, 0.35f, 0.35f};
+    for (int i = 0; i < 6; ++i) {
+        const bool frog = i % 2 == 1;
+        Json toy = Object(fmt::format("Toy{}_{}", i + 1, frog ? "Frog" : "Pig"), Json::array(),
+                          Json::array({Picture("Figure", 0, 0, frog ? FrogSvg() : PigSvg(), 0)}), ToyBase + i);
+        toy["transform"] = {{"position", {toyX[i], toyY[i], 0}}, {"scale", {0.72, 0.72, 1}}};
+        toys.push_back(std::move(toy));
+    }
+
+    Json left = Object("LeftClaw", Json::array(), Json::array({Picture("Hook", -0.05, -0.4, HookSvg(), -4)}), ClawLeft);
+    left["transform"] = {{"position", {-0.25, 0.55, 0}}, {"rotation", {0, 0, -20}}};
+    Json right = Object("RightClaw", Json::array(), Json::array({[] { Json p = Picture("Hook", 0.05, -0.4, HookSvg(), -4); p["transform"]["scale"] = {-1, 1, 1}; return p; }()}), ClawRight);
+    right["transform"] = {{"position", {0.25, 0.55, 0}}, {"rotation", {0, 0, 20}}};
+    Json claw = Object("Claw",
+                       Json::array({Typed("Claw", {{"LeftClaw", ClawLeft}, {"RightClaw", ClawRight}, {"LeftLooseRotate", {0, 0, -20}}, {"RightLooseRotate", {0, 0, 20}},
+                                                   {"LeftTightRotate", {0, 0, 12}}, {"RightTightRotate", {0, 0, -12}}},
+                                           ClawId)}),
+                       Json::array({Picture("Cable", 0, 3.8, CableSvg(), -5), Picture("Head", 0, 0.75, ClawHeadSvg(), -4), left, right}));
+    claw["transform"] = At(1.0f, 1.4f);
+
+    // The fetching mascots walk in from the left to the toy and out again.
+    Json roles = Json::array();
+    Json fetchers = Json::array();
+    int r = 0;
+    for (const char* animal : {"Nubo", "Kesh", "Tobrik"}) {
+        const int base = RoleBase + r * 5;
+        Json hand = Empty("Hand", 0.9f, 0.3f, base + 1);
+        hand["transform"]["scale"] = {0.4, 0.4, 1};
+        Json holder = Object(std::string(animal) + "Holder", Json::array({Typed("LessonAnimalHolder", {{"Type", animal}}, base)}), Json::array({hand}), base + 4);
+        const auto walk = [&](const char* name, int target, int id) {
+            return Typed("MoveBehaviour", {{"description", name}, {"controlledTransform", base + 4}, {"targetPosition", target}, {"duration", 1.0},
+                                           {"applyRotation", false}, {"applyScale", false}}, id);
+        };
+        Json fetcher = Object(fmt::format("Fetcher_{}", animal), Json::array({walk("WalkIn", WalkTarget, base + 2), walk("WalkOut", base + 3 + 1000, base + 3)}),
+                              Json::array({holder, Empty("Away", 0, 0, base + 3 + 1000)}));
+        fetcher["transform"] = At(-10.5f, -2.8f);
+        fetchers.push_back(std::move(fetcher));
+        roles.push_back({{"Holder", base}, {"WalkIn", base + 2}, {"WalkOut", base + 3}, {"Hand", base + 1}});
+        ++r;
+    }
+
+    Json buttons = Json::array(), choiceIds = Json::array(), tapIds = Json::array();
+    enum Part { ChoiceSelf, TapSelf, Label, Ring, Fx };
+    for (int i = 0; i < count; ++i) {
+        const auto id = [i](int part) { return ButtonBase + i * 10 + part; };
+        choiceIds.push_back(id(ChoiceSelf));
+        tapIds.push_back(id(TapSelf));
+        Json ring = Picture("Ring", 0, 0, RingSvg(), -6);
+        ring["id"] = id(Ring);
+        Json fx = Inactive(Picture("FX_Succ", 0, 0, SparkleSvg(), -8));
+        fx["id"] = id(Fx);
+        Json button = Object(fmt::format("Button_{}", i + 1),
+                             Json::array({Typed("BoxCollider2D", {{"_size", {1.2, 1.2}}}), Typed("TBRaycastReceiver"), Typed("TapChecker"), Typed("TapObject", {}, id(TapSelf)),
+                                          Typed("PrizeClawChoice", {{"svgCharacterTextMesh", id(Label)}, {"whiteCircleSVG", id(Ring)}, {"FX_Succ", id(Fx)}}, id(ChoiceSelf))}),
+                             Json::array({fx, Picture("Face", 0, 0, ButtonSvg(), -7), ring, Object("Character", Json::array({Text(id(Label), 60)}))}));
+        button["transform"] = At(-1.15f + 1.3f * static_cast<float>(i), -2.45f);
+        buttons.push_back(std::move(button));
+    }
+    Json endList = Object("ToyEndPositions", Json::array({Typed("TransformList", {{"TheList", {EndList + 1000, EndList + 1001, EndList + 1002}}}, EndList)}),
+                          Json::array({Empty("End1", -0.6f, 0, EndList + 1000), Empty("End2", -1.2f, 0, EndList + 1001), Empty("End3", -1.8f, 0, EndList + 1002)}));
+    endList["transform"] = At(-4.3f, -3.4f);
+    Json candies = Json::array();
+    for (const char* name : {"Pictures/Items/Star", "Pictures/Items/Gift", "Pictures/Items/Balloon"}) candies.push_back({{"resource", name}});
+    Json splash = Object("Candies", Json::array({Typed("CandySplasher", {{"CandyAssetList", candies}, {"ObjectNum", 10}, {"SplashInterval", 0.1},
+                                                                         {"ScaleMinMax", {1.5, 3.0}}, {"MoveTimeMinMax", {0.8, 1.4}}}, Splasher)}));
+    splash["transform"] = At(0, 5.5f, -1);
+    Json display = Object("Display", Json::array({Typed("TextMesh", {{"_color", {1, 1, 1, 0}}, {"_characterSize", 0.1}, {"_fontSize", 70}}, Display)}));
+    display["transform"] = At(0, 2.9f);
+
+    Json fields = {{"ChoiceList", choiceIds},   {"gameActivty", Tap},         {"pinyinText", Display},   {"toyTran", Toys},
+                   {"catcherClaw", ClawId},     {"catcherOriginPos", Rest},   {"bubbleList", bulbIds}, {"centerBubbleList", centreIds},
+                   {"toyHole", Hole},           {"toyOutPos", Out},           {"toyEndPosList", EndList}, {"splasher", Splasher}, {"roleList", roles}};
+    Json children = Json::array({Picture("Wall", 0, 0.9, WallSvg(), -40), Picture("Floor", 0, -3.3, FloorSvg(), -40), Picture("Machine", 0, -0.3, MachineSvg(), -14),
+                                 display, Object("Toys", Json::array(), toys, Toys), claw, Empty("ClawRest", 1.0f, 1.4f, Rest), Empty("ToyHole", -2.25f, -0.9f, Hole),
+                                 Empty("ToyOut", -4.3f, -3.4f, Out), endList, splash, Empty("FetchSpot", -6.8f, -2.8f, WalkTarget)});
+    for (auto& bulb : bulbs) children.push_back(std::move(bulb));
+    for (auto& bulb : centre) children.push_back(std::move(bulb));
+    for (auto& button : buttons) children.push_back(std::move(button));
+    for (auto& fetcher : fetchers) children.push_back(std::move(fetcher));
+    Json tap = Object("TapActivity", Json::array({Typed("TapActivity", {{"TheChooseList", tapIds}, {"pauseGameWhenPlayFail", true}}, Tap)}));
+    Json scene = Object("PrizeClawScene", Json::array({Typed("PrizeClawSceneCtrl", fields, Scene)}), children);
+    Json root = Object("MiniGame_PrizeClaw",
+                       Json::array({Typed("ReloadableTap", {{"sceneCtrl", Scene}, {"gameActivity", Tap}, {"maxChoiceNum", count}, {"useConfigWrongAnswerNum", true}}, Game)}),
+                       Json::array({scene, tap}));
+    return Json({{"root", root}}).dump(1) + "\n";
+}
 }  // namespace
 
 ContentMiniGames::File ContentMiniGamesII::IceCream() {
     return {TB::QL::MiniGameManager::TemplateAddress(TB::QL::MiniGameType::IceCream), IceCreamTemplate()};
+}
+
+}  // namespace QuilloraContent
+
+namespace QuilloraContent {
+
+std::vector<ContentMiniGames::File> ContentMiniGamesII::Bundled() {
+    return {{TB::QL::Common::RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::PrizeClaw), PrizeClawTemplate()}};
+}
+
+std::vector<ContentMiniGames::File> ContentMiniGamesII::Pictures() {
+    const std::string bulbs[] = {BulbSvg("#9e8f7a", "#6d6255"), BulbSvg("#fff59d", "#ffd54f"), BulbSvg("#ff5252", "#c62828")};
+    std::vector<ContentMiniGames::File> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back({std::string("Resources/") + BulbPaths[i] + ".svg", bulbs[i] + "\n"});
+    return pictures;
 }
 
 }  // namespace QuilloraContent

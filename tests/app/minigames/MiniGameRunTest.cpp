@@ -12,6 +12,7 @@
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
+#include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/MiniGameCtrl.h"
 #include "app/minigames/MiniGameLog.h"
 #include "app/minigames/MiniGameManager.h"
@@ -422,6 +423,110 @@ TEST_F(IceCreamGameTest, AnEmptyScoopCannotBeTappedAndShrinksAwayAtTheNextReload
     scoop->DoReload();
     RunFor(0.7f);
     EXPECT_EQ(scoop->RotateNode->localScale(), engine::Vector3::one());
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame
+
+namespace TB::QL::Minigame {
+namespace {
+
+// The prize-claw game on four buttons and a pile of three toys, judged by its tap activity; the
+// fetching mascots' figures do not load in the tests.
+class PrizeClawGameTest : public MiniGameRunTest {
+protected:
+    void MakePrizeClaw() {
+        auto* root = engine::GameObject::Create("Game");
+        game = root->AddComponent<ReloadableTap>();
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        claw = sceneObject->AddComponent<PrizeClawSceneCtrl>();
+        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        judge->pauseGameWhenPlayFail = true;
+        for (int i = 0; i < 4; ++i) {
+            auto* slot = engine::GameObject::Create("Button" + std::to_string(i), sceneObject->transform());
+            slot->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(slot->AddComponent<TapObject>());
+            claw->ChoiceList.push_back(slot->AddComponent<PrizeClawChoice>());
+        }
+        claw->gameActivty = judge;
+        claw->toyTran = engine::GameObject::Create("Toys", sceneObject->transform())->transform();
+        for (const char* name : {"Toy1_Pig", "Toy2_Frog", "Toy3_Pig"}) engine::GameObject::Create(name, claw->toyTran.get());
+        claw->catcherClaw = engine::GameObject::Create("Claw", sceneObject->transform())->AddComponent<Claw>();
+        claw->catcherOriginPos = engine::GameObject::Create("Rest", sceneObject->transform())->transform();
+        for (int i = 0; i < 6; ++i)
+            claw->bubbleList.push_back(engine::GameObject::Create("Bulb" + std::to_string(i), sceneObject->transform())->AddComponent<Utils::SVGSwitchTriger>());
+        for (const auto& bulb : claw->bubbleList) bulb->svgAssetList = {engine::AssetRef::Resource("Off"), engine::AssetRef::Resource("On"), engine::AssetRef::Resource("Error")};
+        for (const auto type : {Lesson::LessonAnimalType::Nubo, Lesson::LessonAnimalType::Kesh}) {
+            IcecreamSceneCtrl::Role role;
+            role.Holder = engine::GameObject::Create("Holder", sceneObject->transform())->AddComponent<Lesson::LessonAnimalHolder>();
+            role.Holder->Type = type;
+            role.Hand = engine::GameObject::Create("Hand", role.Holder->transform())->transform();
+            claw->roleList.push_back(role);
+        }
+        game->sceneCtrl = claw;
+        game->gameActivity = judge;
+        tap = judge;
+    }
+    void WaitForButtons() {
+        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
+        ASSERT_TRUE(tap->Interactable()) << "the buttons never opened";
+    }
+    int Pile() const { return static_cast<int>(claw->toyList.size()); }
+
+    PrizeClawSceneCtrl* claw = nullptr;
+};
+
+// A wrong button never wins a toy: the grabbed one falls back onto the pile and the buttons wait
+// for the claw. A right one wins its toy for good; the fetched toy is gone from the scene.
+TEST_F(PrizeClawGameTest, ARightButtonWinsAToyForGoodAndAWrongOneDropsIt) {
+    MakeRun({{2}, {3}, {4}});
+    MakePrizeClaw();
+    Play();
+    WaitForButtons();
+    EXPECT_EQ(Pile(), 3);
+    TapWrong();
+    EXPECT_FALSE(tap->Interactable()) << "the buttons wait for the failed try";
+    EXPECT_EQ(Pile(), 3);
+    WaitForButtons();
+    EXPECT_EQ(Pile(), 3) << "the grabbed toy fell back";
+    EXPECT_EQ(Logged("which falls back"), 1);
+    TapRight();
+    RunFor(0.1f);
+    EXPECT_EQ(Pile(), 2);
+    for (int round = 1; round < 3; ++round) {
+        WaitForButtons();
+        TapRight();
+    }
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Pile(), 0);
+    EXPECT_EQ(claw->toyTran->childCount(), 0) << "every won toy was fetched and is gone";
+    EXPECT_EQ(Logged("the claw wins "), 3);
+    EXPECT_EQ(claw->roleIndex, 3) << "one fetch per win; the shuffled order repeats after the last mascot";
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged(" right, operation"), 2);
+    EXPECT_FALSE(claw->isFirstRound);
+}
+
+// With a half period of 1 s the odd and the even bulbs swap every second; a frame that lands
+// exactly on 1 s or 2 s keeps what was lit.
+TEST_F(PrizeClawGameTest, TheIdleBulbsSwapHalvesEveryHalfPeriod) {
+    MakePrizeClaw();
+    const auto lit = [this] {
+        std::string pattern;
+        for (const auto& bulb : claw->bubbleList) pattern += std::to_string(bulb->CurrentIndex());
+        return pattern;
+    };
+    struct Step {
+        float dt;
+        const char* pattern;
+    };
+    for (const Step& step : {Step{0.5f, "010101"}, Step{0.5f, "010101"}, Step{0.25f, "101010"}, Step{0.75f, "101010"}, Step{0.25f, "010101"}}) {
+        claw->AdvanceSlowLight(step.dt);
+        EXPECT_EQ(lit(), step.pattern) << "at " << claw->slowLightTimer;
+    }
+    EXPECT_STREQ(PrizeClawSceneCtrl::ToySound("Toy2_Frog"), "QL_SFX_FrogCroak");
+    EXPECT_STREQ(PrizeClawSceneCtrl::ToySound("Frog_Pig"), "QL_SFX_PiggyOink");
 }
 
 }  // namespace

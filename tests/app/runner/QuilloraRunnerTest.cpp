@@ -2290,3 +2290,60 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScore
         if (const int id = record["characterID"].get<int>(); id == 2 || id == 30 || id == 33) saved[id] = record["proficiency"].get<int>();
     EXPECT_EQ(saved, (std::map<int, int>{{2, 450}, {30, 575}, {33, 575}}));
 }
+
+// The prize-claw game from the hub's menu, its pack fetched during the lesson. Its template loads
+// from the pack in its own time, so the deal differs from run to run and the touch script goes
+// along the buttons: each question ends with a won toy, each wrong button before it drops one,
+// and what the run scores is what its right and wrong questions give.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream save(data / "SaveData0.json");
+        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+        for (int id = 11; id <= 50; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+        save << "]}}";
+    }
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "150", "--screen", "1280x800",
+                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                     "LessonButton,StartLessonButton,MiniGameButton", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_PrizeClaw",
+                                     "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/prizeclaw-touches.txt"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing PrizeClaw", 0);
+    EXPECT_EQ(all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
+    at = after(m + "MiniGameScene: run of PrizeClaw at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    // Each question: any wrong buttons drop their toys, the right one wins a toy that a mascot
+    // fetches, and the question is scored wrong exactly when a toy fell back.
+    int right = 0;
+    for (int question = 1; question <= 3; ++question) {
+        const std::size_t asked = after(m + "MiniGameActivity: round " + std::to_string(question) + " of 3", at);
+        const std::size_t won = after(m + "PrizeClawSceneCtrl: the claw wins ", asked);
+        ASSERT_NE(won, std::string::npos);
+        const bool dropped = err.substr(asked, won - asked).find("which falls back") != std::string::npos;
+        after(m + "PrizeClawSceneCtrl: the toy goes to ", won);
+        at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", won);
+        ASSERT_NE(at, std::string::npos);
+        const std::string mark = err.substr(at, err.find('\n', at) - at);
+        EXPECT_EQ(mark.find(" wrong, ") != std::string::npos, dropped) << mark;
+        if (!dropped) ++right;
+    }
+    const int rank = right == 3 ? 2 : right == 2 ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
+    after(m + "MiniGameMenu: result page shown", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({18})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}

@@ -94,6 +94,11 @@ protected:
     }
 
     void TapRight() { tap->CorrectTap->GetComponent<Core::TapChecker>()->OnTouch(); }
+    // Runs until the question's answers may be tapped.
+    void WaitUntilTappable() {
+        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
+        ASSERT_TRUE(tap->Interactable()) << "no question opened";
+    }
     void TapWrong() { tap->GetWrongObjects().front()->GetComponent<Core::TapChecker>()->OnTouch(); }
 
     std::shared_ptr<MiniGameCtrl> ctrl;
@@ -333,11 +338,6 @@ protected:
         game->gameActivity = judge;
         tap = judge;
     }
-    // Runs until the asked scoop may be tapped.
-    void WaitForQuestion() {
-        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
-        ASSERT_TRUE(tap->Interactable()) << "no question opened";
-    }
     // The scoop counts of the orders as the customers came, in the log's order.
     std::vector<int> Orders() const {
         std::vector<int> orders;
@@ -371,7 +371,7 @@ TEST_F(IceCreamGameTest, EachRightScoopFillsTheOrderAndTheCustomersComeInTurn) {
         MakeIceCream(c.customers);
         Play();
         for (int round = 0; round < 6; ++round) {
-            WaitForQuestion();
+            WaitUntilTappable();
             if (round == 1) {
                 // A wrong scoop leaves the cone as it is; the child may tap again.
                 TapWrong();
@@ -467,10 +467,6 @@ protected:
         game->gameActivity = judge;
         tap = judge;
     }
-    void WaitForButtons() {
-        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
-        ASSERT_TRUE(tap->Interactable()) << "the buttons never opened";
-    }
     int Pile() const { return static_cast<int>(claw->toyList.size()); }
 
     PrizeClawSceneCtrl* claw = nullptr;
@@ -482,19 +478,19 @@ TEST_F(PrizeClawGameTest, ARightButtonWinsAToyForGoodAndAWrongOneDropsIt) {
     MakeRun({{2}, {3}, {4}});
     MakePrizeClaw();
     Play();
-    WaitForButtons();
+    WaitUntilTappable();
     EXPECT_EQ(Pile(), 3);
     TapWrong();
     EXPECT_FALSE(tap->Interactable()) << "the buttons wait for the failed try";
     EXPECT_EQ(Pile(), 3);
-    WaitForButtons();
+    WaitUntilTappable();
     EXPECT_EQ(Pile(), 3) << "the grabbed toy fell back";
     EXPECT_EQ(Logged("which falls back"), 1);
     TapRight();
     RunFor(0.1f);
     EXPECT_EQ(Pile(), 2);
     for (int round = 1; round < 3; ++round) {
-        WaitForButtons();
+        WaitUntilTappable();
         TapRight();
     }
     RunFor(12.0f);

@@ -2243,27 +2243,34 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }
 
+// The arguments of a run that plays lesson 1 (each character skipped), opens the hub's mini-game
+// menu and plays the touch script from docs/, on a child whose save holds the characters from 11
+// to lastLearnt at 500, learnt.
+static std::vector<std::string> MenuGameRun(const std::filesystem::path& data, int lastLearnt, const std::string& touches,
+                                            std::vector<std::string> extra) {
+    std::filesystem::create_directories(data);
+    std::ofstream save(data / "SaveData0.json");
+    save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+    for (int id = 11; id <= lastLearnt; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+    save << "]}}";
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--screen", "1280x800", "--dialog-answer", "no,yes,yes",
+                                     "--scene", "MainHub", "--lesson", "1", "--ui-click", "LessonButton,StartLessonButton,MiniGameButton",
+                                     "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touches};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
 // The ice-cream game from the hub's menu, seeded so its questions stand where the touch script
 // taps: a child with enough characters learnt for the game (and lesson 1 played first, which leaves
 // the hub's tutorial) serves two customers: a right scoop, a question with wrong taps first, a
 // right one, and the run is ranked and scored into the save.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::filesystem::create_directories(data);
-    {
-        std::ofstream save(data / "SaveData0.json");
-        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
-        for (int id = 11; id <= 33; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
-        save << "]}}";
-    }
-    std::vector<std::string> args = {"--data-dir", data.string(), "--seed", "7", "--stepped-clock", "--seconds", "100", "--screen", "1280x800",
-                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
-                                     "LessonButton,StartLessonButton,MiniGameButton", "--touch-script",
-                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/icecream-touches.txt"};
-    for (const char* at : {"25", "32", "39", "46", "53"}) {
-        args.push_back("--console");
-        args.push_back(std::string(at) + ":Lesson.Skip force");
-    }
+    auto args = MenuGameRun(data, 33, "icecream-touches.txt", {"--seed", "7", "--seconds", "100"});
     std::string err;
     const std::string all = RunWithRemoteContent(std::move(args), err);
     const std::string m = "quillora: minigame: ";
@@ -2297,21 +2304,8 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScore
 // and what the run scores is what its right and wrong questions give.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    std::filesystem::create_directories(data);
-    {
-        std::ofstream save(data / "SaveData0.json");
-        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
-        for (int id = 11; id <= 50; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
-        save << "]}}";
-    }
-    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "150", "--screen", "1280x800",
-                                     "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
-                                     "LessonButton,StartLessonButton,MiniGameButton", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_PrizeClaw",
-                                     "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/prizeclaw-touches.txt"};
-    for (const char* at : {"25", "32", "39", "46", "53"}) {
-        args.push_back("--console");
-        args.push_back(std::string(at) + ":Lesson.Skip force");
-    }
+    auto args = MenuGameRun(data, 50, "prizeclaw-touches.txt",
+                            {"--seconds", "150", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_PrizeClaw"});
     std::string err;
     const std::string all = RunWithRemoteContent(std::move(args), err);
     const std::string m = "quillora: minigame: ";

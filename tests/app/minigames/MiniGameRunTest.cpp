@@ -504,6 +504,23 @@ TEST_F(PrizeClawGameTest, ARightButtonWinsAToyForGoodAndAWrongOneDropsIt) {
     EXPECT_FALSE(claw->isFirstRound);
 }
 
+// More questions than toys: once the pile is empty a right button still ends its question, the
+// claw staying at rest, and the run finishes.
+TEST_F(PrizeClawGameTest, AnEmptyPileNeverHoldsTheRunUp) {
+    MakeRun({{2}, {3}, {4}, {5}});
+    MakePrizeClaw();
+    Play();
+    for (int round = 0; round < 4; ++round) {
+        WaitUntilTappable();
+        TapRight();
+    }
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Logged("the claw wins "), 3);
+    EXPECT_EQ(Logged("no toy left on the pile"), 1);
+    EXPECT_EQ(game->totalCorrectNum, 4);
+}
+
 // With a half period of 1 s the odd and the even bulbs swap every second; a frame that lands
 // exactly on 1 s or 2 s keeps what was lit.
 TEST_F(PrizeClawGameTest, TheIdleBulbsSwapHalvesEveryHalfPeriod) {

@@ -6,8 +6,12 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/IceCream/IcecreamChoice.h"
+#include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
+#include "app/minigames/PrizeClaw/PrizeClawChoice.h"
+#include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
 #include "app/minigames/Surfing/CopySkinBehaviour.h"
@@ -17,6 +21,7 @@
 #include "app/minigames/Surfing/SurfingCourse.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
+#include "app/minigames/TransformList.h"
 #include "app/minigames/UI/MainUI.h"
 #include "app/minigames/UI/MiniGameProgressBar.h"
 #include "app/minigames/UI/ProgressItem.h"
@@ -57,6 +62,14 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Surfing::ChangeSkinBehaviour>("ChangeSkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::CopySkinBehaviour>("CopySkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::SurfingCourse>("SurfingCourse");
+    TypeRegistry::Register<Minigame::TransformList>("TransformList");
+    TypeRegistry::Register<Minigame::TransformManager>("TransformManager");
+    TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");
+    TypeRegistry::Register<Minigame::IcecreamChoice>("IcecreamChoice");
+    TypeRegistry::Register<Minigame::IcecreamSceneCtrl>("IcecreamSceneCtrl");
+    TypeRegistry::Register<Minigame::Claw>("Claw");
+    TypeRegistry::Register<Minigame::PrizeClawChoice>("PrizeClawChoice");
+    TypeRegistry::Register<Minigame::PrizeClawSceneCtrl>("PrizeClawSceneCtrl");
 }
 
 }  // namespace TB::QL

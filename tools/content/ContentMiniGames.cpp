@@ -13,20 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int PixelsPerUnit = 100;
-
-std::string Svg(int width, int height, const std::string& shapes) {
-    return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\">{}</svg>", width, height, shapes);
-}
-std::string Disc(double cx, double cy, double r, const std::string& fill) {
-    return fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", cx, cy, r, fill);
-}
-
-Json Picture(const std::string& name, double x, double y, const std::string& svg, int order) {
-    return {{"name", name},
-            {"transform", {{"position", {x, y, 0}}}},
-            {"components", Json::array({{{"type", "SvgPicture"}, {"fields", {{"svg", svg}, {"pixelsPerUnit", PixelsPerUnit}, {"sortingOrder", order}}}}})}};
-}
+using MiniGameArt::Disc;
+using MiniGameArt::Picture;
+using MiniGameArt::Svg;
 
 // A caterpillar of four green segments and a round head with feelers, 2.4 units wide, standing
 // on its tail; the hand point sits above its head, where it holds up the billboard.
@@ -193,7 +182,7 @@ std::string PracticeTemplate() {
 ContentMiniGames::File ContentMiniGames::Practice() { return {TB::QL::Cards::CharacterPracticeManager::TemplatePath, PracticeTemplate()}; }
 
 std::vector<ContentMiniGames::File> ContentMiniGames::Templates() {
-    return {{TB::QL::MiniGameManager::TemplateAddress(TB::QL::MiniGameType::Caterpillar), CaterpillarTemplate()}};
+    return {{TB::QL::MiniGameManager::TemplateAddress(TB::QL::MiniGameType::Caterpillar), CaterpillarTemplate()}, ContentMiniGamesII::IceCream()};
 }
 
 }  // namespace QuilloraContent

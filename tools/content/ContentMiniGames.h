@@ -3,7 +3,27 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 namespace QuilloraContent {
+
+// The games' drawings: small SVG pictures at a hundred picture units to a world unit.
+namespace MiniGameArt {
+constexpr int PixelsPerUnit = 100;
+inline std::string Svg(int width, int height, const std::string& shapes) {
+    return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\">{}</svg>", width, height, shapes);
+}
+inline std::string Disc(double cx, double cy, double r, const std::string& fill) {
+    return fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", cx, cy, r, fill);
+}
+inline nlohmann::ordered_json Picture(const std::string& name, double x, double y, const std::string& svg, int order) {
+    return {{"name", name},
+            {"transform", {{"position", {x, y, 0}}}},
+            {"components", nlohmann::ordered_json::array({{{"type", "SvgPicture"}, {"fields", {{"svg", svg}, {"pixelsPerUnit", PixelsPerUnit}, {"sortingOrder", order}}}}})}};
+}
+}  // namespace MiniGameArt
 
 // The game templates shipped with the app, each at its type's template address: for now the
 // caterpillar game, a row of four caterpillars holding billboards under the asked pinyin.
@@ -20,6 +40,19 @@ struct ContentMiniGames {
     static std::vector<File> Templates();
     // The practice before a single character's game, a built-in template.
     static File Practice();
+};
+
+// The ice-cream game's template (built in: mascot customers at a counter, a cone, four offered
+// scoops) and the prize-claw game's (in the downloadable games' pack: a claw machine with a toy
+// pile, bulbs round it and four answer buttons), with the pictures they switch between.
+struct ContentMiniGamesII {
+    static constexpr int ScoopCount = 4;
+    static constexpr int ButtonCount = 4;
+    static ContentMiniGames::File IceCream();
+    // The games of the downloadable pack that have a template, by template address.
+    static std::vector<ContentMiniGames::File> Bundled();
+    // Pictures the games load by resource name: path under the content folder, SVG text.
+    static std::vector<ContentMiniGames::File> Pictures();
 };
 
 }  // namespace QuilloraContent

@@ -398,7 +398,11 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         std::vector<engine::ContentBundle::File> files;
         for (const auto& address : addresses) {
             const std::string file = address + ".prefab.json";
-            files.push_back({file, SectorFile(address.substr(address.rfind('/') + 1), {}, 0)});
+            std::string text = SectorFile(address.substr(address.rfind('/') + 1), {}, 0);
+            // A game with a template of its own ships it in the pack.
+            for (const auto& game : ContentMiniGamesII::Bundled())
+                if (game.path == address) text = game.text;
+            files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
         addBundle(bundle, files);
@@ -408,6 +412,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         made.files["Resources/" + game.path + ".prefab.json"] = game.text;
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
+    for (const auto& picture : ContentMiniGamesII::Pictures()) made.files[picture.path] = picture.text;
     const auto practice = ContentMiniGames::Practice();
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {

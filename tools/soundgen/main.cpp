@@ -362,6 +362,43 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0.1, 0.25, Note("E6"), 0.08, 14);
         AddBell(s, 0.3, 0.25, Note("C6"), 0.08, 14);
     });
+    // The ice-cream game: a tap on the right and the wrong scoop, a scoop landing on the cone and
+    // the topping flying on.
+    effect("QL_SFX_TapRight.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.07, 0.25, {"E6", "G6", "C7"}, 0.2, 6); });
+    effect("QL_SFX_TapWrong.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.2, Note("C5"), 0.22, 6);
+        AddBell(s, 0.12, 0.3, Note("A4"), 0.22, 5);
+    });
+    effect("QL_SFX_IcecreamDrop.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.12, 140, 0.4);
+        AddSweep(s, 0.1, 500, 250, 0.15, 0.02);
+    });
+    effect("QL_SFX_CartoonFly.wav", [](std::vector<float>& s) { AddSweep(s, 0.35, 400, 1500, 0.18); });
+    // The prize-claw game: the machine's bulbs lighting up, its buttons, the gripper, the toys'
+    // voices and the puff of a toy handed over.
+    effect("QL_SFX_ColorLight_outside.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.2, 0.3, {"C6", "E6", "G6", "C7", "E7", "G7"}, 0.16, 6); });
+    effect("QL_SFX_ColorLight_Inside.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.2, 0.4, {"G6", "C7", "E7"}, 0.18, 5); });
+    effect("QL_SFX_DMClickButton_correct.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.06, 300, 0.3);
+        AddBell(s, 0.04, 0.25, Note("A6"), 0.2, 8);
+    });
+    effect("QL_SFX_DMClickButton_Error.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.06, 300, 0.3);
+        AddBuzz(s, 0.04, 0.3, 110, 0.12);
+    });
+    effect("QL_SFX_GripperCatch.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.25, 300, 120, 0.2);
+        AddThump(s, 0.25, 0.08, 180, 0.35);
+    });
+    effect("QL_SFX_FrogCroak.wav", [](std::vector<float>& s) {
+        AddBuzz(s, 0, 0.12, 160, 0.2);
+        AddBuzz(s, 0.16, 0.16, 140, 0.2);
+    });
+    effect("QL_SFX_PiggyOink.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.12, 420, 620, 0.2);
+        AddSweep(s, 0.14, 440, 300, 0.2, 0.14);
+    });
+    effect("QL_SFX_Puff.wav", [](std::vector<float>& s) { AddSweep(s, 0.2, 1200, 300, 0.12); });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

@@ -11,6 +11,8 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/IceCream/IcecreamSceneCtrl.h"
+#include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/MiniGameCtrl.h"
 #include "app/minigames/MiniGameLog.h"
 #include "app/minigames/MiniGameManager.h"
@@ -92,6 +94,11 @@ protected:
     }
 
     void TapRight() { tap->CorrectTap->GetComponent<Core::TapChecker>()->OnTouch(); }
+    // Runs until the question's answers may be tapped.
+    void WaitUntilTappable() {
+        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
+        ASSERT_TRUE(tap->Interactable()) << "no question opened";
+    }
     void TapWrong() { tap->GetWrongObjects().front()->GetComponent<Core::TapChecker>()->OnTouch(); }
 
     std::shared_ptr<MiniGameCtrl> ctrl;
@@ -271,6 +278,268 @@ TEST_F(MiniGameRunTest, AnEmptyCaterpillarCannotBeTappedAndStaysDown) {
     EXPECT_TRUE(tapObject->enabled());
     choice->DoStart();
     EXPECT_FALSE(choice->isFallback);
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame
+
+namespace TB::QL::Minigame {
+namespace {
+
+// The ice-cream game on four scoops, judged by the tap activity on the scene's own object; the
+// customers' figures do not load in the tests, so they come without them.
+class IceCreamGameTest : public MiniGameRunTest {
+protected:
+    void MakeIceCream(const std::vector<Lesson::LessonAnimalType>& customers) {
+        auto* root = engine::GameObject::Create("Game");
+        game = root->AddComponent<ReloadableTap>();
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        icecream = sceneObject->AddComponent<IcecreamSceneCtrl>();
+        auto* judge = sceneObject->AddComponent<TapActivity>();
+        for (int i = 0; i < 4; ++i) {
+            auto* slot = engine::GameObject::Create("Scoop" + std::to_string(i), sceneObject->transform());
+            slot->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(slot->AddComponent<TapObject>());
+            auto* scoop = slot->AddComponent<IcecreamChoice>();
+            scoop->RotateNode = engine::GameObject::Create("RotateNode", slot->transform())->transform();
+            scoop->IcecreamBall = engine::GameObject::Create("Ball", scoop->RotateNode.get())->AddComponent<IcecreamBall>();
+            icecream->ChoiceList.push_back(scoop);
+        }
+        auto* layouts = engine::GameObject::Create("Layouts", sceneObject->transform())->AddComponent<TransformManager>();
+        for (int n = 1; n <= 3; ++n) {
+            auto* list = engine::GameObject::Create("Layout" + std::to_string(n), layouts->transform())->AddComponent<TransformList>();
+            for (int k = 0; k < n; ++k) engine::GameObject::Create("Slot" + std::to_string(k), list->transform());
+        }
+        layouts->initData();
+        icecream->ballPosManager = layouts;
+        auto* cone = engine::GameObject::Create("Cone", sceneObject->transform());
+        engine::GameObject::Create("BallPosition", cone->transform());
+        cone->SetActive(false);
+        icecream->conePrefabList = {cone};
+        icecream->IcecreamShowPos = engine::GameObject::Create("ShowPos", sceneObject->transform())->transform();
+        icecream->BackLayer = engine::GameObject::Create("Back", sceneObject->transform())->transform();
+        icecream->MiddleLayer = engine::GameObject::Create("Middle", sceneObject->transform())->transform();
+        auto* counter = engine::GameObject::Create("Counter", sceneObject->transform())->transform();
+        for (const auto type : customers) {
+            auto* roleObject = engine::GameObject::Create("Role", sceneObject->transform());
+            IcecreamSceneCtrl::Role role;
+            role.Holder = engine::GameObject::Create("Holder", roleObject->transform())->AddComponent<Lesson::LessonAnimalHolder>();
+            role.Holder->Type = type;
+            role.Hand = engine::GameObject::Create("Hand", role.Holder->transform())->transform();
+            for (auto* walk : {&role.WalkIn, &role.WalkOut}) {
+                *walk = roleObject->AddComponent<Core::MoveBehaviour>();
+                (*walk)->controlledTransform = role.Holder->transform();
+                (*walk)->targetPosition = counter;
+                (*walk)->duration = 0.2f;
+            }
+            icecream->roleList.push_back(role);
+        }
+        game->sceneCtrl = icecream;
+        game->gameActivity = judge;
+        tap = judge;
+    }
+    // The scoop counts of the orders as the customers came, in the log's order.
+    std::vector<int> Orders() const {
+        std::vector<int> orders;
+        for (const auto& line : lines)
+            if (const auto at = line.find(" orders "); at != std::string::npos) orders.push_back(std::stoi(line.substr(at + 8)));
+        return orders;
+    }
+
+    IcecreamSceneCtrl* icecream = nullptr;
+};
+
+TEST_F(IceCreamGameTest, TheRunsRoundsSplitIntoAscendingOrdersOfOneToThreeScoops) {
+    const std::vector<std::vector<int>> expected = {{1}, {1, 1}, {1, 2}, {1, 1, 2}, {1, 2, 2}, {1, 2, 3}, {1, 1, 2, 3}, {1, 2, 2, 3}, {1, 2, 3, 3}};
+    for (int rounds = 1; rounds <= 9; ++rounds) EXPECT_EQ(IcecreamSceneCtrl::OrderSizes(rounds), expected[static_cast<size_t>(rounds - 1)]) << rounds;
+}
+
+// Six rounds give the orders 1, 2 and 3. With three usable customers each comes once; when one
+// customer's mascot may not be used, the customer index wraps after the second and the third order
+// goes to the first customer again, with one scoop.
+TEST_F(IceCreamGameTest, EachRightScoopFillsTheOrderAndTheCustomersComeInTurn) {
+    using Lesson::LessonAnimalType;
+    struct Case {
+        std::vector<LessonAnimalType> customers;
+        std::vector<int> orders;
+    };
+    for (const Case& c : {Case{{LessonAnimalType::Nubo, LessonAnimalType::Kesh, LessonAnimalType::Tobrik}, {1, 2, 3}},
+                          Case{{LessonAnimalType::Nubo, LessonAnimalType::Vandel, LessonAnimalType::Kesh}, {1, 2, 1, 2}}}) {
+        lines.clear();
+        finished = 0;
+        MakeRun({{2}, {3}, {4}, {5}, {2}, {3}});
+        MakeIceCream(c.customers);
+        Play();
+        for (int round = 0; round < 6; ++round) {
+            WaitUntilTappable();
+            if (round == 1) {
+                // A wrong scoop leaves the cone as it is; the child may tap again.
+                TapWrong();
+                RunFor(0.5f);
+                EXPECT_EQ(icecream->curBallIndex, 0);
+                EXPECT_TRUE(tap->Interactable());
+            }
+            TapRight();
+            if (round == 1) {
+                RunFor(1.0f);
+                ASSERT_NE(icecream->curBallTranList.get(), nullptr);
+                EXPECT_EQ(icecream->curBallTranList->Count(), 2) << "the second customer's cone has two slots";
+                EXPECT_EQ(icecream->curBallTranList->At(0)->childCount(), 1) << "the right scoop landed in the first slot";
+                EXPECT_EQ(icecream->curBallIndex, 1);
+            }
+        }
+        RunFor(8.0f);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(Orders(), c.orders);
+        EXPECT_EQ(Logged("may not be used"), c.orders.size() == 4 ? 1 : 0);
+        EXPECT_EQ(Logged("MarkCharacterScore: character 3 wrong"), 1) << "the round with the wrong tap";
+        EXPECT_EQ(Logged(" right, operation"), 5);
+        EXPECT_EQ(game->totalCorrectNum, 5);
+        EXPECT_EQ(game->totalWrongNum, 1);
+    }
+}
+
+TEST_F(IceCreamGameTest, AnEmptyScoopCannotBeTappedAndShrinksAwayAtTheNextReload) {
+    auto* object = engine::GameObject::Create("Scoop");
+    auto* tapObject = object->AddComponent<TapObject>();
+    auto* scoop = object->AddComponent<IcecreamChoice>();
+    scoop->RotateNode = engine::GameObject::Create("RotateNode", object->transform())->transform();
+    const Character* two = nullptr;
+    CharacterDictionary::GetCharacter(2, two);
+    scoop->SetData({true, two});
+    scoop->DoInit();
+    EXPECT_TRUE(tapObject->enabled());
+    EXPECT_EQ(scoop->RotateNode->localScale(), engine::Vector3::one());
+    scoop->SetData({});
+    EXPECT_FALSE(tapObject->enabled());
+    scoop->DoReload();
+    RunFor(0.7f);
+    EXPECT_EQ(scoop->RotateNode->localScale(), (engine::Vector3{0.0f, 0.0f, 1.0f}));
+    // Flat, an empty scoop stays away; a character brings it back.
+    scoop->DoReload();
+    RunFor(0.7f);
+    EXPECT_EQ(scoop->RotateNode->localScale().x, 0.0f);
+    scoop->SetData({true, two});
+    scoop->DoReload();
+    RunFor(0.7f);
+    EXPECT_EQ(scoop->RotateNode->localScale(), engine::Vector3::one());
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame
+
+namespace TB::QL::Minigame {
+namespace {
+
+// The prize-claw game on four buttons and a pile of three toys, judged by its tap activity; the
+// fetching mascots' figures do not load in the tests.
+class PrizeClawGameTest : public MiniGameRunTest {
+protected:
+    void MakePrizeClaw() {
+        auto* root = engine::GameObject::Create("Game");
+        game = root->AddComponent<ReloadableTap>();
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        claw = sceneObject->AddComponent<PrizeClawSceneCtrl>();
+        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        judge->pauseGameWhenPlayFail = true;
+        for (int i = 0; i < 4; ++i) {
+            auto* slot = engine::GameObject::Create("Button" + std::to_string(i), sceneObject->transform());
+            slot->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(slot->AddComponent<TapObject>());
+            claw->ChoiceList.push_back(slot->AddComponent<PrizeClawChoice>());
+        }
+        claw->gameActivty = judge;
+        claw->toyTran = engine::GameObject::Create("Toys", sceneObject->transform())->transform();
+        for (const char* name : {"Toy1_Pig", "Toy2_Frog", "Toy3_Pig"}) engine::GameObject::Create(name, claw->toyTran.get());
+        claw->catcherClaw = engine::GameObject::Create("Claw", sceneObject->transform())->AddComponent<Claw>();
+        claw->catcherOriginPos = engine::GameObject::Create("Rest", sceneObject->transform())->transform();
+        for (int i = 0; i < 6; ++i)
+            claw->bubbleList.push_back(engine::GameObject::Create("Bulb" + std::to_string(i), sceneObject->transform())->AddComponent<Utils::SVGSwitchTriger>());
+        for (const auto& bulb : claw->bubbleList) bulb->svgAssetList = {engine::AssetRef::Resource("Off"), engine::AssetRef::Resource("On"), engine::AssetRef::Resource("Error")};
+        for (const auto type : {Lesson::LessonAnimalType::Nubo, Lesson::LessonAnimalType::Kesh}) {
+            IcecreamSceneCtrl::Role role;
+            role.Holder = engine::GameObject::Create("Holder", sceneObject->transform())->AddComponent<Lesson::LessonAnimalHolder>();
+            role.Holder->Type = type;
+            role.Hand = engine::GameObject::Create("Hand", role.Holder->transform())->transform();
+            claw->roleList.push_back(role);
+        }
+        game->sceneCtrl = claw;
+        game->gameActivity = judge;
+        tap = judge;
+    }
+    int Pile() const { return static_cast<int>(claw->toyList.size()); }
+
+    PrizeClawSceneCtrl* claw = nullptr;
+};
+
+// A wrong button never wins a toy: the grabbed one falls back onto the pile and the buttons wait
+// for the claw. A right one wins its toy for good; the fetched toy is gone from the scene.
+TEST_F(PrizeClawGameTest, ARightButtonWinsAToyForGoodAndAWrongOneDropsIt) {
+    MakeRun({{2}, {3}, {4}});
+    MakePrizeClaw();
+    Play();
+    WaitUntilTappable();
+    EXPECT_EQ(Pile(), 3);
+    TapWrong();
+    EXPECT_FALSE(tap->Interactable()) << "the buttons wait for the failed try";
+    EXPECT_EQ(Pile(), 3);
+    WaitUntilTappable();
+    EXPECT_EQ(Pile(), 3) << "the grabbed toy fell back";
+    EXPECT_EQ(Logged("which falls back"), 1);
+    TapRight();
+    RunFor(0.1f);
+    EXPECT_EQ(Pile(), 2);
+    for (int round = 1; round < 3; ++round) {
+        WaitUntilTappable();
+        TapRight();
+    }
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Pile(), 0);
+    EXPECT_EQ(claw->toyTran->childCount(), 0) << "every won toy was fetched and is gone";
+    EXPECT_EQ(Logged("the claw wins "), 3);
+    EXPECT_EQ(claw->roleIndex, 3) << "one fetch per win; the shuffled order repeats after the last mascot";
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged(" right, operation"), 2);
+    EXPECT_FALSE(claw->isFirstRound);
+}
+
+// More questions than toys: once the pile is empty a right button still ends its question, the
+// claw staying at rest, and the run finishes.
+TEST_F(PrizeClawGameTest, AnEmptyPileNeverHoldsTheRunUp) {
+    MakeRun({{2}, {3}, {4}, {5}});
+    MakePrizeClaw();
+    Play();
+    for (int round = 0; round < 4; ++round) {
+        WaitUntilTappable();
+        TapRight();
+    }
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Logged("the claw wins "), 3);
+    EXPECT_EQ(Logged("no toy left on the pile"), 1);
+    EXPECT_EQ(game->totalCorrectNum, 4);
+}
+
+// With a half period of 1 s the odd and the even bulbs swap every second; a frame that lands
+// exactly on 1 s or 2 s keeps what was lit.
+TEST_F(PrizeClawGameTest, TheIdleBulbsSwapHalvesEveryHalfPeriod) {
+    MakePrizeClaw();
+    const auto lit = [this] {
+        std::string pattern;
+        for (const auto& bulb : claw->bubbleList) pattern += std::to_string(bulb->CurrentIndex());
+        return pattern;
+    };
+    struct Step {
+        float dt;
+        const char* pattern;
+    };
+    for (const Step& step : {Step{0.5f, "010101"}, Step{0.5f, "010101"}, Step{0.25f, "101010"}, Step{0.75f, "101010"}, Step{0.25f, "010101"}}) {
+        claw->AdvanceSlowLight(step.dt);
+        EXPECT_EQ(lit(), step.pattern) << "at " << claw->slowLightTimer;
+    }
+    EXPECT_STREQ(PrizeClawSceneCtrl::ToySound("Toy2_Frog"), "QL_SFX_FrogCroak");
+    EXPECT_STREQ(PrizeClawSceneCtrl::ToySound("Frog_Pig"), "QL_SFX_PiggyOink");
 }
 
 }  // namespace

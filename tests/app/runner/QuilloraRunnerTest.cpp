@@ -2386,3 +2386,102 @@ TEST_F(QuilloraRunnerTest, PracticeTwoPlaysTheWholeCakeChainAndSavesTheMarks) {
     for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 21 && id <= 30) << "only the practice's characters: " << id;
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }
+
+// The arguments of a run that plays lesson 1 (each character skipped), opens the hub's mini-game
+// menu and plays the touch script from docs/, on a child whose save holds the characters from 11
+// to lastLearnt at 500, learnt.
+static std::vector<std::string> MenuGameRun(const std::filesystem::path& data, int lastLearnt, const std::string& touches,
+                                            std::vector<std::string> extra) {
+    std::filesystem::create_directories(data);
+    std::ofstream save(data / "SaveData0.json");
+    save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+    for (int id = 11; id <= lastLearnt; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+    save << "]}}";
+    std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--screen", "1280x800", "--dialog-answer", "no,yes,yes",
+                                     "--scene", "MainHub", "--lesson", "1", "--ui-click", "LessonButton,StartLessonButton,MiniGameButton",
+                                     "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touches};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        args.push_back("--console");
+        args.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// The ice-cream game from the hub's menu, seeded so its questions stand where the touch script
+// taps: a child with enough characters learnt for the game (and lesson 1 played first, which leaves
+// the hub's tutorial) serves two customers: a right scoop, a question with wrong taps first, a
+// right one, and the run is ranked and scored into the save.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 33, "icecream-touches.txt", {"--seed", "7", "--seconds", "100"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = 0;
+    for (const std::string line : {m + "MiniGameMenu: playing IceCream", m + "MiniGameScene: run of IceCream at level 0: 3 rounds",
+                                   m + "IcecreamSceneCtrl: the mascot Vandel may not be used; it stays away",
+                                   m + "IcecreamSceneCtrl: customer 1 (", m + "IcecreamSceneCtrl: scoop 1 of 1 on the cone",
+                                   m + "IcecreamSceneCtrl: topping: ", m + "IcecreamSceneCtrl: customer 1 served",
+                                   m + "MiniGameCtrl: MarkCharacterScore: character 30 right", m + "IcecreamSceneCtrl: customer 2 (",
+                                   m + "IcecreamSceneCtrl: scoop 1 of 2 on the cone", m + "MiniGameCtrl: MarkCharacterScore: character 2 wrong",
+                                   m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone", m + "IcecreamSceneCtrl: customer 2 served",
+                                   m + "MiniGameCtrl: MarkCharacterScore: character 33 right", m + "MiniGameActivity: RecordScore.rank=1 points=6",
+                                   m + "MiniGameScene: run of IceCream ended: rank 1, right answers 2", m + "MiniGameMenu: result page shown"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({13})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({6})) << save.dump();
+    // From 500: +75 for each right answer, -50 for the wrong one.
+    std::map<int, int> saved;
+    for (const auto& record : save["CharactersData"]["characterDatas"])
+        if (const int id = record["characterID"].get<int>(); id == 2 || id == 30 || id == 33) saved[id] = record["proficiency"].get<int>();
+    EXPECT_EQ(saved, (std::map<int, int>{{2, 450}, {30, 575}, {33, 575}}));
+}
+
+// The prize-claw game from the hub's menu, its pack fetched during the lesson. Its template loads
+// from the pack in its own time, so the deal differs from run to run and the touch script goes
+// along the buttons: each question ends with a won toy, each wrong button before it drops one,
+// and what the run scores is what its right and wrong questions give.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 50, "prizeclaw-touches.txt",
+                            {"--seconds", "150", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_PrizeClaw"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing PrizeClaw", 0);
+    EXPECT_EQ(all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
+    at = after(m + "MiniGameScene: run of PrizeClaw at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    // Each question: any wrong buttons drop their toys, the right one wins a toy that a mascot
+    // fetches, and the question is scored wrong exactly when a toy fell back.
+    int right = 0;
+    for (int question = 1; question <= 3; ++question) {
+        const std::size_t asked = after(m + "MiniGameActivity: round " + std::to_string(question) + " of 3", at);
+        const std::size_t won = after(m + "PrizeClawSceneCtrl: the claw wins ", asked);
+        ASSERT_NE(won, std::string::npos);
+        const bool dropped = err.substr(asked, won - asked).find("which falls back") != std::string::npos;
+        after(m + "PrizeClawSceneCtrl: the toy goes to ", won);
+        at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", won);
+        ASSERT_NE(at, std::string::npos);
+        const std::string mark = err.substr(at, err.find('\n', at) - at);
+        EXPECT_EQ(mark.find(" wrong, ") != std::string::npos, dropped) << mark;
+        if (!dropped) ++right;
+    }
+    const int rank = right == 3 ? 2 : right == 2 ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
+    after(m + "MiniGameMenu: result page shown", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({18})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}

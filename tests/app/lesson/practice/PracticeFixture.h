@@ -15,6 +15,9 @@
 
 namespace TB::QL::Lesson::testing {
 
+// A plain red square, for the cakes' faces and the decorations.
+inline constexpr const char* FaceSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" fill="#e8474c"/></svg>)";
+
 // The kit's lesson scene with a dictionary of five characters (ids 1 to 5) and a child who has
 // learnt them all at proficiency 500, so that right and wrong marks show in the proficiency.
 class PracticeTest : public KitTest {

@@ -27,8 +27,6 @@ using namespace Practise;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-constexpr const char* FaceSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" fill="#e8474c"/></svg>)";
-
 class JamGameTest : public PracticeTest {
 protected:
     void SetUp() override {

@@ -121,6 +121,7 @@ const char* ToString(TouchScript::Kind kind) {
         case TouchScript::Kind::Tap: return "tap";
         case TouchScript::Kind::Drag: return "drag";
         case TouchScript::Kind::Back: return "back";
+        case TouchScript::Kind::After: return "after";
     }
     return "?";
 }
@@ -153,7 +154,7 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         event.line = lineNumber;
         std::string why;
         if (!ParseTime(words[0], event, why)) return fail(why);
-        if (words.size() < 2) return fail("a time needs an event after it (down, move, up, cancel, tap, drag or back)");
+        if (words.size() < 2) return fail("a time needs an event after it (down, move, up, cancel, tap, drag, back or after)");
         const std::string_view action = words[1];
         const size_t args = words.size() - 2;
         auto arity = [&](size_t low, size_t high, const char* usage) {
@@ -191,8 +192,24 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         } else if (action == "back") {
             event.kind = Kind::Back;
             ok = arity(0, 0, "nothing");
+        } else if (action == "after") {
+            event.kind = Kind::After;
+            // The rest of the line as written, inner spaces kept.
+            const size_t from = static_cast<size_t>(words[1].data() + words[1].size() - line.data());
+            std::string_view text = line.substr(from);
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+            if (text.empty()) {
+                ok = false;
+                why = "'after' takes the TEXT of a log line to wait for";
+            } else if (text.size() > MaxAfterText) {
+                ok = false;
+                why = "the text of 'after' is longer than 200 bytes";
+            } else {
+                event.text = std::string(text);
+            }
         } else {
-            return fail("unknown event " + Quote(action) + " (down, move, up, cancel, tap, drag or back)");
+            return fail("unknown event " + Quote(action) + " (down, move, up, cancel, tap, drag, back or after)");
         }
         if (!ok) return fail(why);
         script._events.push_back(event);
@@ -244,6 +261,7 @@ std::string TouchScript::ToString() const {
                        Format(e.duration);
                 break;
             case Kind::Back: break;
+            case Kind::After: out += " " + e.text; break;
         }
         out += "\n";
     }

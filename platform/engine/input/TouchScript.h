@@ -19,6 +19,9 @@ namespace engine {
 //   TIME drag X1 Y1 X2 Y2 SECONDS a finger of its own goes down at the first point, moves
 //                                 along the line every frame for SECONDS and lifts at the second
 //   TIME back                     the device's back key
+//   TIME after TEXT               waits until a log line holding TEXT has been logged (since
+//                                 the line before it played); the lines after it count their
+//                                 times from the frame that saw it
 //
 // TIME is seconds since the script started ("2", "2.5s") or a frame number ("120f"). X and Y are
 // pixels from the bottom-left corner, or percentages of the screen's width and height ("50%").
@@ -26,7 +29,8 @@ namespace engine {
 // holds. Events play in the order written: a line waits for the lines before it. A UTF-8
 // byte-order mark at the start is skipped; a refusal quotes what it read with invisible and
 // control characters escaped. Bounds: at most 1 MiB, 10,000 events, times up to 1,000,000 s or frames up to
-// 1,000,000,000, coordinates within ±100,000 pixels or ±1,000 %, holds and drags up to 3,600 s.
+// 1,000,000,000, coordinates within ±100,000 pixels or ±1,000 %, holds and drags up to 3,600 s,
+// an after's text up to 200 bytes (it cannot hold '#', which starts a comment).
 class TouchScript {
 public:
     struct Coordinate {
@@ -35,7 +39,7 @@ public:
         // Pixels along an axis of this many pixels.
         float Resolve(float extent) const { return percent ? value / 100.0f * extent : value; }
     };
-    enum class Kind { Down, Move, Up, Cancel, Tap, Drag, Back };
+    enum class Kind { Down, Move, Up, Cancel, Tap, Drag, Back, After };
     struct Event {
         int line = 0;
         bool atFrame = false;
@@ -46,11 +50,13 @@ public:
         bool hasPosition = false;
         Coordinate x, y, x2, y2;
         float duration = 0.0f;  // tap hold, drag time
+        std::string text;       // after: the text a log line must hold
     };
 
     static constexpr size_t MaxBytes = 1 << 20;
     static constexpr size_t MaxEvents = 10000;
     static constexpr int MaxFinger = 99;
+    static constexpr size_t MaxAfterText = 200;
 
     // False with a clear message ("line 3: ...") for text that is not a touch script.
     static bool TryParse(std::string_view text, TouchScript& script, std::string& error);

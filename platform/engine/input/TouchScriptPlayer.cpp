@@ -41,14 +41,43 @@ void TouchScriptPlayer::SetOutput(TouchOutput* output) { _output = output; }
 
 TouchScriptPlayer::TouchScriptPlayer(TouchScript script) : _script(std::move(script)) {
     _source = Input::AddSource([this] { Poll(); });
+    const auto& events = _script.events();
+    if (std::any_of(events.begin(), events.end(), [](const auto& e) { return e.kind == TouchScript::Kind::After; })) {
+        _logSink = Debug::AddSink([this](LogType, const std::string& message) {
+            const std::lock_guard lock(_watchLock);
+            if (!_watching.empty() && message.find(_watching) != std::string::npos) _seen = true;
+        });
+        ArmNext();
+    }
 }
 
-TouchScriptPlayer::~TouchScriptPlayer() { Input::RemoveSource(_source); }
+TouchScriptPlayer::~TouchScriptPlayer() {
+    Input::RemoveSource(_source);
+    if (_logSink) Debug::RemoveSink(_logSink);
+}
+
+void TouchScriptPlayer::ArmNext() {
+    const auto& events = _script.events();
+    if (_next >= events.size() || events[_next].kind != TouchScript::Kind::After) return;
+    // Said before watching, so this line is not what it waits for.
+    Debug::Log("TouchScript: line " + std::to_string(events[_next].line) + " waits for \"" + events[_next].text + "\"");
+    const std::lock_guard lock(_watchLock);
+    _watching = events[_next].text;
+    _seen = false;
+}
+
+bool TouchScriptPlayer::Seen() {
+    const std::lock_guard lock(_watchLock);
+    if (!_seen) return false;
+    _watching.clear();
+    _seen = false;
+    return true;
+}
 
 bool TouchScriptPlayer::finished() const { return _next >= _script.events().size() && _active.empty(); }
 
 bool TouchScriptPlayer::Due(const TouchScript::Event& event, double now, long long frame) const {
-    return event.atFrame ? frame >= event.frame : now - _startTime >= event.seconds;
+    return event.atFrame ? frame - _frameBase >= event.frame : now - _startTime >= event.seconds;
 }
 
 int TouchScriptPlayer::TakeFinger() {
@@ -80,14 +109,26 @@ void TouchScriptPlayer::Poll() {
     const auto& events = _script.events();
     // In script order: a later line waits for an earlier one that is not yet due.
     while (_next < events.size() && Due(events[_next], now, frame)) {
+        if (events[_next].kind == TouchScript::Kind::After) {
+            if (!Seen()) break;
+            const TouchScript::Event& e = events[_next++];
+            ++_played;
+            _startTime = now;
+            _frameBase = frame;
+            Debug::Log("TouchScript: line " + std::to_string(e.line) + " saw \"" + e.text + "\"; the lines after it count from here");
+            ArmNext();
+            continue;
+        }
         const TouchScript::Event& e = events[_next++];
         ++_played;
+        ArmNext();
         switch (e.kind) {
             case TouchScript::Kind::Down: out.Down(e.finger, At(e.x, e.y)); break;
             case TouchScript::Kind::Move: out.Move(e.finger, At(e.x, e.y)); break;
             case TouchScript::Kind::Up: out.Up(e.finger, e.hasPosition ? std::optional(At(e.x, e.y)) : std::nullopt); break;
             case TouchScript::Kind::Cancel: out.Cancel(e.finger); break;
             case TouchScript::Kind::Back: out.Back(); break;
+            case TouchScript::Kind::After: break;  // handled above
             case TouchScript::Kind::Tap:
             case TouchScript::Kind::Drag: {
                 const Active active{TakeFinger(), now, e.duration, At(e.x, e.y),

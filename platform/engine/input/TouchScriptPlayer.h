@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <queue>
 #include <vector>
 
@@ -25,7 +27,9 @@ public:
 
 // Plays a touch script into Input as a source: at the start of every input phase it injects what
 // fell due since the last frame (times count from the player's first frame, in unscaled time;
-// frames are the frame count), and moves its drags a step along their lines. Main thread only.
+// frames are the frame count; after an `after` line both count from the frame that saw its log
+// line), and moves its drags a step along their lines. Main thread only (the log is watched from
+// any thread).
 class TouchScriptPlayer {
 public:
     explicit TouchScriptPlayer(TouchScript script);
@@ -52,6 +56,9 @@ private:
 
     void Poll();
     bool Due(const TouchScript::Event& event, double now, long long frame) const;
+    // Starts watching the log for the next line's text when it is an `after`.
+    void ArmNext();
+    bool Seen();
     // Moves a tap or drag on in this frame; true once it has lifted.
     bool Advance(const Active& active, double now) const;
     // The lowest finger from 100 that no tap or drag holds.
@@ -69,6 +76,11 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<int>> _letGo;
     uint32_t _source = 0;
     TouchOutput* _output = nullptr;
+    long long _frameBase = 0;  // frame times count from here
+    int _logSink = 0;
+    std::mutex _watchLock;     // guards the two below, which the log sink reads and sets
+    std::string _watching;     // the text an `after` waits for; empty: none
+    bool _seen = false;
 };
 
 }  // namespace engine

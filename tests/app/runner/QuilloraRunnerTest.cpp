@@ -2116,7 +2116,7 @@ TEST_F(QuilloraRunnerTest, LessonFoursFlowerIsColouredByTheFingerAndTheDrawingFi
 TEST_F(QuilloraRunnerTest, LessonEightsHandMadeCharacterIsTracedStrokeByStrokeToItsEnd) {
     const auto data = root / "data";
     const std::string err =
-        RunServedLesson(data, 8, 24, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-8-legacy-writing.txt"});
+        RunServedLesson(data, 8, 40, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-8-legacy-writing.txt"});
     const std::size_t started = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) started");
     ASSERT_NE(started, std::string::npos) << err;
     const std::size_t finished = err.find("quillora: activity LegacyWrite (WriteCharacterLesson) finished", started);

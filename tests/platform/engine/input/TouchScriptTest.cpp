@@ -27,10 +27,11 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
                                       "3 back\n"
                                       "4 tap 1 2 0.2\n"
                                       "5 cancel 0\n"
-                                      "6 up 1 5 5",
+                                      "6 up 1 5 5\n"
+                                      "7 after  activity Write (Writing) started  # its log line",
                                       script, error))
         << error;
-    ASSERT_EQ(script.events().size(), 9u);
+    ASSERT_EQ(script.events().size(), 10u);
     const auto& e = script.events();
     EXPECT_EQ(e[0].kind, TouchScript::Kind::Tap);
     EXPECT_TRUE(e[0].x.percent);
@@ -41,6 +42,8 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
     EXPECT_EQ(e[3].frame, 90);
     EXPECT_EQ(e[4].duration, 0.5f);
     EXPECT_TRUE(e[8].hasPosition);
+    EXPECT_EQ(e[9].kind, TouchScript::Kind::After);
+    EXPECT_EQ(e[9].text, "activity Write (Writing) started") << "inner spaces kept, the ends and the comment not";
 
     TouchScript again;
     ASSERT_TRUE(TouchScript::TryParse(script.ToString(), again, error)) << error;
@@ -65,6 +68,8 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"1 drag 0 0 1 1 9999", "the duration '9999' is not seconds from 0 to 3600"},
              {"1 back now", "'back' takes nothing"},
              {"5", "a time needs an event after it"},
+             {"1 after   ", "'after' takes the TEXT of a log line to wait for"},
+             {"1 after " + std::string(201, 'x'), "the text of 'after' is longer than 200 bytes"},
              {std::string("1 back\n\0", 8), "NUL byte"},
              // What cannot be seen is shown escaped.
              {"1 back\n\xEF\xBB\xBF" "2 back", "line 2: the time '\\uFEFF2' is not seconds"},
@@ -122,6 +127,36 @@ TEST_F(TouchScriptPlayerTest, PlaysTapsDragsAndKeysThroughInputOnTime) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "100 Ended 100"), seen.end()) << "the drag lifts at its end point";
     EXPECT_EQ(seen.back(), "back");
     EXPECT_EQ(log().Count(LogType::Log, "TouchScript: all 3 events played"), 1);
+}
+
+// An `after` holds the lines behind it until its log line comes, whenever that is, and they count
+// their times from the frame that saw it; the player's own note that it waits is not that line.
+TEST_F(TouchScriptPlayerTest, AnAfterWaitsForItsLogLineAndTheLinesBehindItCountFromThere) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("0 after the step started\n"
+                                      "0.2 tap 10 10\n"
+                                      "0 after the step started\n"  // a second wait needs a new line
+                                      "0.1 tap 20 20\n",
+                                      script, error))
+        << error;
+    TouchScriptPlayer player(std::move(script));
+    std::vector<std::pair<int, int>> began;  // frame, x
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame == 50 || frame == 120) Debug::Log("quillora: the step started at some time");
+        Step(0.01f);
+        for (const Touch& t : Input::touches())
+            if (t.phase == TouchPhase::Began) began.emplace_back(frame, static_cast<int>(t.position.x));
+    }
+    // Each log line is seen in the next frame; its taps come 0.2 s and 0.1 s (20 and 10 frames) on.
+    ASSERT_EQ(began.size(), 2u);
+    EXPECT_NEAR(began[0].first, 71, 1);
+    EXPECT_EQ(began[0].second, 10);
+    EXPECT_NEAR(began[1].first, 131, 1);
+    EXPECT_EQ(began[1].second, 20);
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(log().Count(LogType::Log, "TouchScript: line 1 waits for \"the step started\""), 1);
+    EXPECT_EQ(log().Count(LogType::Log, "TouchScript: line 3 saw \"the step started\"; the lines after it count from here"), 1);
 }
 
 // As many taps as a script holds, most of them in one frame: every one lands on a finger of its

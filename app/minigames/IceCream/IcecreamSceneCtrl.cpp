@@ -87,7 +87,7 @@ engine::Routine IcecreamSceneCtrl::VerifyRoles() {
         co_await engine::WaitForSeconds(0.025f);
         if (usable) continue;
         const auto found = std::find_if(roleList.begin(), roleList.end(),
-                                        [type](const Role& role) { return role.Holder && role.Holder->AnimalType() == type; });
+                                        [animal = type](const Role& role) { return role.Holder && role.Holder->AnimalType() == animal; });
         if (found != roleList.end()) {
             Say("the mascot " + Lesson::ToString(type) + " may not be used; it stays away");
             roleList.erase(found);

@@ -1,5 +1,6 @@
 #include "engine/input/TouchScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -205,6 +206,12 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
             } else if (text.size() > MaxAfterText) {
                 ok = false;
                 why = "the text of 'after' is longer than 200 bytes";
+            } else if (std::any_of(text.begin(), text.end(), [](char c) {
+                           const auto u = static_cast<unsigned char>(c);
+                           return (u < 0x20 && c != '\t') || u == 0x7F;
+                       })) {
+                ok = false;
+                why = "the text of 'after' holds a control character: " + Quote(text);
             } else {
                 event.text = std::string(text);
             }

@@ -70,6 +70,7 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"5", "a time needs an event after it"},
              {"1 after   ", "'after' takes the TEXT of a log line to wait for"},
              {"1 after " + std::string(201, 'x'), "the text of 'after' is longer than 200 bytes"},
+             {"1 after a\rb", "the text of 'after' holds a control character: 'a\\x0Db'"},
              {std::string("1 back\n\0", 8), "NUL byte"},
              // What cannot be seen is shown escaped.
              {"1 back\n\xEF\xBB\xBF" "2 back", "line 2: the time '\\uFEFF2' is not seconds"},

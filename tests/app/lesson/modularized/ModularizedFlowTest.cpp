@@ -212,11 +212,12 @@ protected:
     }
 
     // The sector's preparation; the failure's text when it failed.
-    std::optional<std::string> Prepare() {
-        sector->PreInitialize(Data());
+    std::optional<std::string> Prepare() { return Prepare(sector); }
+    std::optional<std::string> Prepare(LessonSectorBase* prepared) {
+        prepared->PreInitialize(Data());
         bool done = false;
         std::optional<std::string> failure;
-        sector->StartCoroutine([](LessonModularizedSector* s, bool* finished, std::optional<std::string>* error) -> engine::Routine {
+        prepared->StartCoroutine([](LessonSectorBase* s, bool* finished, std::optional<std::string>* error) -> engine::Routine {
             try {
                 co_await s->DoInstantiate();
                 co_await s->Initialize();
@@ -224,7 +225,7 @@ protected:
                 *error = e.what();
             }
             *finished = true;
-        }(sector, &done, &failure));
+        }(prepared, &done, &failure));
         EXPECT_TRUE(RunUntil([&] { return done; }, 5.0f)) << "the preparation must end";
         return failure;
     }
@@ -416,26 +417,7 @@ TeachingModule* SceneModule(const std::string& name) {
     return module;
 }
 
-class TeachingModuleTesterTest : public ModularizedFlowTest {
-protected:
-    // The tester's preparation; the failure's text when it failed.
-    std::optional<std::string> Prepare(TeachingModuleTester* tester) {
-        tester->PreInitialize(Data());
-        bool done = false;
-        std::optional<std::string> failure;
-        tester->StartCoroutine([](TeachingModuleTester* t, bool* finished, std::optional<std::string>* error) -> engine::Routine {
-            try {
-                co_await t->DoInstantiate();
-                co_await t->Initialize();
-            } catch (const std::exception& e) {
-                *error = e.what();
-            }
-            *finished = true;
-        }(tester, &done, &failure));
-        EXPECT_TRUE(RunUntil([&] { return done; }, 5.0f)) << "the preparation must end";
-        return failure;
-    }
-};
+using TeachingModuleTesterTest = ModularizedFlowTest;
 
 TEST_F(TeachingModuleTesterTest, TheLessonTestersModeBuildsTheTesterWhichRunsACopyOfTheScenesModuleAndNeverEnds) {
     engine::Resources::RegisterPrefab(LessonTester::TeachingModuleTesterPath, [](engine::Transform* parent) { return MakeTester(parent)->gameObject(); });

@@ -37,8 +37,10 @@
 #include "app/lesson/modularized/RadicalItem.h"
 #include "app/lesson/modularized/SentenceActivity.h"
 #include "app/lesson/modularized/SentenceArea.h"
+#include "app/lesson/modularized/SentenceChangePage.h"
 #include "app/lesson/modularized/SentenceItem.h"
 #include "app/lesson/modularized/SingleCharacterModularizedSector.h"
+#include "app/lesson/modularized/TeachingModuleTester.h"
 #include "app/lesson/modularized/TeachingModule.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -52,6 +54,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonModularizedReviewDataHolder>("LessonModularizedReviewDataHolder");
     TypeRegistry::Register<LessonModularizedSector>("LessonModularizedSector");
     TypeRegistry::Register<SingleCharacterModularizedSector>("SingleCharacterModularizedSector");
+    TypeRegistry::Register<TeachingModuleTester>("TeachingModuleTester");
     TypeRegistry::Register<LessonModularizedFlowController>("LessonModularizedFlowController");
     TypeRegistry::Register<LessonModularizedMainFlow>("LessonModularizedMainFlow");
     TypeRegistry::Register<LessonModularizedSubFlow>("LessonModularizedSubFlow");
@@ -72,6 +75,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<ModularizedEndingActivity>("ModularizedEndingActivity");
     TypeRegistry::Register<SentenceActivity>("SentenceActivity");
     TypeRegistry::Register<SentenceArea>("SentenceArea");
+    TypeRegistry::Register<SentenceChangePage>("SentenceChangePage");
     TypeRegistry::Register<SentenceItem>("SentenceItem");
     TypeRegistry::Register<PhotoReview>("PhotoReview");
     TypeRegistry::Register<ModularizedInteraction>("ModularizedInteraction");

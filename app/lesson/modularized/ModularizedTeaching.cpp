@@ -5,6 +5,7 @@
 #include "app/activities/TimelineSoundPlayer.h"
 #include "app/lesson/modularized/TeachingModule.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -18,10 +19,21 @@ void ModularizedTeaching::Setup(const engine::AssetRef& teachingTemplate) {
         teachingTemplate.source == engine::AssetRef::Source::Resource ? engine::Resources::LoadPrefab(teachingTemplate.path) : nullptr;
     engine::GameObject* made = prefab ? prefab->Instantiate(transform()) : nullptr;
     if (!made) throw std::runtime_error("the teaching template " + teachingTemplate.path + " could not be made");
+    Adopt(made, teachingTemplate.path);
+}
+
+void ModularizedTeaching::Setup(const TeachingModule& sceneModule) {
+    Clear();
+    engine::GameObject* made = engine::Instantiate(sceneModule.gameObject(), transform());
+    made->SetName(sceneModule.gameObject()->name());
+    Adopt(made, made->name());
+}
+
+void ModularizedTeaching::Adopt(engine::GameObject* made, const std::string& name) {
     myModule = made->GetComponent<TeachingModule>();
     if (!myModule) {
         engine::Destroy(made);
-        throw std::runtime_error("the teaching template " + teachingTemplate.path + " holds no TeachingModule");
+        throw std::runtime_error("the teaching template " + name + " holds no TeachingModule");
     }
     myModule->Setup(holder, soundPlayer);
 }

@@ -20,11 +20,15 @@ public:
 
     // An empty template leaves the module empty; one that cannot be made is a failure.
     void Setup(const engine::AssetRef& teachingTemplate);
+    // A copy of a module already in the scene (how a teaching template is tried out on its own).
+    void Setup(const TeachingModule& sceneModule);
     engine::Task<void> Load() override { co_return; }
     void Clear() override;
     TeachingModule* Module() const { return myModule; }
 
 private:
+    void Adopt(engine::GameObject* made, const std::string& name);
+
     TeachingModule* myModule = nullptr;
 
     ENGINE_FIELDS(holder, soundPlayer)

@@ -153,6 +153,7 @@ void SentenceActivity::SetAssets(const Character& shown, bool turnPage, const Le
     type = sentence.sentencePracticeType;
     SetHintVO(type == SentencePracticeType::Pinyin ? PinyinHintVO : GeneralHintVO);
     _turnPage = turnPage;
+    if (_turnPage && changePage) changePage->Initialize();
     _sentence = sentence.sentenceText;
     _vo = assets.vo;
     if (lightUpSentenceBehaviour) lightUpSentenceBehaviour->SetVO(_vo);
@@ -314,6 +315,13 @@ void SentenceActivity::ToggleSpeaker(bool on) {
     tween::Scale(speakerVisual, on ? 1.0f : 0.0f, 0.25f).SetEase(on ? tween::Ease::OutBounce : tween::Ease::InQuad);
 }
 
+void SentenceActivity::TurnPage() {
+    if (!changePage) return;
+    // The next page starts under the turning sheet; nothing waits for it to land.
+    changePage->PlayChangePage(nullptr);
+    Core::ActivitySoundManager::PlaySound("Books_PageTurn");
+}
+
 void SentenceActivity::OnSpeakerTap() { StopHintVO(); }
 
 void SentenceActivity::PlayHintVO() {
@@ -345,6 +353,7 @@ engine::Routine SentenceActivity::EndActivityFlow(float delay, bool turnPage) {
     co_await engine::WaitForSeconds(delay);
     if (turnPage) {
         Note("turns the page");
+        TurnPage();
     } else if (LessonUtils* utils = Utils()) {
         Note("ends the book with the big reward");
         utils->PlayReward(LessonUtils::RewardFXType::Big, {});

@@ -8,6 +8,7 @@
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/modularized/SentenceArea.h"
+#include "app/lesson/modularized/SentenceChangePage.h"
 #include "app/lesson/modularized/SentenceItem.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,8 @@ public:
     engine::Transform* speakerVisual = nullptr;
     // Reads the sentence and lights it up; its speaker replays it.
     LightUpSentenceBehaviour* lightUpSentenceBehaviour = nullptr;
+    // The page turn to the next sentence; without one the page only goes.
+    SentenceChangePage* changePage = nullptr;
 
     void SetAssets(const Character& character, bool turnPage, const LessonModularizedSentenceAssetsData& assets,
                    const LessonModularizedSentenceExcelData& sentence);
@@ -55,7 +58,7 @@ public:
     bool IsMainActivityProperty() const override { return true; }
 
     SentencePracticeType Type() const { return type; }
-    bool TurnPage() const { return _turnPage; }
+    bool TurnsPage() const { return _turnPage; }
     const std::vector<SentenceItem*>& Items() const { return _items; }
     const std::vector<SentenceArea*>& SentenceAreas() const { return _areas; }
 
@@ -87,6 +90,7 @@ private:
     void SetupItemsPosition();
     engine::Routine StartFlow();
     void ToggleSpeaker(bool on);
+    void TurnPage();
     void OnSpeakerTap();
 
     SentencePracticeType type = SentencePracticeType::Character;
@@ -101,7 +105,7 @@ private:
     std::string _vo;
 
     ENGINE_DERIVED_FIELDS(GeneralAttachActivity, areaReference, itemReference, areasParent, itemsParent, sentenceText, background,
-                          speakerVisual, lightUpSentenceBehaviour)
+                          speakerVisual, lightUpSentenceBehaviour, changePage)
 };
 
 }  // namespace TB::QL::Lesson::Modularized

@@ -17,6 +17,8 @@
 #include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/downloads/RemoteContentsManager.h"
 #include "app/lesson/ILessonSetup.h"
+#include "app/lesson/LessonFlowDataCreator.h"
+#include "app/lesson/LessonTester.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/activities/CharacterActivity.h"
 #include "app/lesson/modularized/ChoosePathActivity.h"
@@ -32,6 +34,11 @@
 #include "app/lesson/modularized/ModularizedReview.h"
 #include "app/lesson/modularized/ReviewBase.h"
 #include "app/lesson/modularized/SingleCharacterModularizedSector.h"
+#include "app/lesson/modularized/ModularizedTeaching.h"
+#include "app/lesson/modularized/TeachingModule.h"
+#include "app/lesson/modularized/TeachingModuleTester.h"
+#include "engine/core/Resources.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/diagnostics/Debug.h"
@@ -205,11 +212,12 @@ protected:
     }
 
     // The sector's preparation; the failure's text when it failed.
-    std::optional<std::string> Prepare() {
-        sector->PreInitialize(Data());
+    std::optional<std::string> Prepare() { return Prepare(sector); }
+    std::optional<std::string> Prepare(LessonSectorBase* prepared) {
+        prepared->PreInitialize(Data());
         bool done = false;
         std::optional<std::string> failure;
-        sector->StartCoroutine([](LessonModularizedSector* s, bool* finished, std::optional<std::string>* error) -> engine::Routine {
+        prepared->StartCoroutine([](LessonSectorBase* s, bool* finished, std::optional<std::string>* error) -> engine::Routine {
             try {
                 co_await s->DoInstantiate();
                 co_await s->Initialize();
@@ -217,7 +225,7 @@ protected:
                 *error = e.what();
             }
             *finished = true;
-        }(sector, &done, &failure));
+        }(prepared, &done, &failure));
         EXPECT_TRUE(RunUntil([&] { return done; }, 5.0f)) << "the preparation must end";
         return failure;
     }
@@ -388,6 +396,94 @@ TEST_F(ModularizedFlowTest, TheReviewSectorRunsOneSubFlowMarksNothingAndReleases
     EXPECT_EQ(content->released, before + 2) << "the character's assets and the lesson's configuration";
     engine::DestroyImmediate(review->gameObject());
     EXPECT_EQ(content->released, before + 2) << "nothing left to release";
+}
+
+// The teaching-module tester as its built-in resource makes it: an activity manager over the
+// teaching module, whose copies of the scene's module it runs.
+TeachingModuleTester* MakeTester(engine::Transform* parent = nullptr) {
+    auto* root = GameObject::Create("TeachingModuleTester", parent);
+    auto* tester = root->AddComponent<TeachingModuleTester>();
+    tester->_activityManager = root->AddComponent<Core::ActivityManager>();
+    tester->_utilsHolder = GameObject::Create("UtilsHolder", root->transform())->AddComponent<LessonUtilsHolder>();
+    tester->_modularizedTeaching = GameObject::Create("Teaching", root->transform())->AddComponent<ModularizedTeaching>();
+    tester->_modularizedTeaching->holder = tester->_utilsHolder;
+    return tester;
+}
+
+// A template put in the scene to be tried: its name gives the character.
+TeachingModule* SceneModule(const std::string& name) {
+    auto* module = GameObject::Create(name)->AddComponent<TeachingModule>();
+    GameObject::Create("Meet", module->transform())->AddComponent<NotingActivity>();
+    return module;
+}
+
+using TeachingModuleTesterTest = ModularizedFlowTest;
+
+TEST_F(TeachingModuleTesterTest, TheLessonTestersModeBuildsTheTesterWhichRunsACopyOfTheScenesModuleAndNeverEnds) {
+    engine::Resources::RegisterPrefab(LessonTester::TeachingModuleTesterPath, [](engine::Transform* parent) { return MakeTester(parent)->gameObject(); });
+    auto* lessonTester = GameObject::Create("LessonTester")->AddComponent<LessonTester>();
+    lessonTester->Mode = LessonTestMode::TeachingModule;
+    lessonTester->LessonType = LessonType::LessonModularized;
+    lessonTester->LessonIndex = 1;
+    LessonFlowDataCreator creator;
+    const auto entries = creator.GetTesterLessonSectorData(*lessonTester);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_THAT(entries[0].CharacterArray, ElementsAre(1, 2));
+    auto* tester = dynamic_cast<TeachingModuleTester*>(entries[0].Reference.get());
+    ASSERT_NE(tester, nullptr);
+
+    TeachingModule* original = SceneModule("TeachingModule_二");
+    EXPECT_EQ(Prepare(tester), std::nullopt);
+    EXPECT_EQ(tester->CharacterId(), 2) << "the character comes from the module's name";
+    EXPECT_THAT(SubFlowJournal::Characters(), ElementsAre(2)) << "only the copy's activity, given the named character";
+    TeachingModule* copy = tester->_modularizedTeaching->Module();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, original);
+    EXPECT_TRUE(copy->transform()->IsChildOf(tester->transform()));
+    EXPECT_FALSE(original->gameObject()->activeSelf()) << "the scene's own module does not play beside its copy";
+
+    bool finished = false;
+    tester->StartSector([&] { finished = true; }, nullptr);
+    RunFor(1.0f);
+    EXPECT_FALSE(finished) << "a try-out never reports an end";
+    std::string id, type;
+    int character = 0;
+    tester->GetCurrentActivityInfo(id, type, character);
+    EXPECT_EQ(character, 2);
+
+    const int before = content->released;
+    tester->Clear();
+    EXPECT_EQ(content->released, before + 1) << "the lesson's configuration";
+    EXPECT_EQ(tester->_modularizedTeaching->Module(), nullptr);
+    engine::DestroyImmediate(tester->gameObject());
+    EXPECT_EQ(content->released, before + 1) << "nothing left to release";
+}
+
+TEST_F(TeachingModuleTesterTest, AMissingConfigurationFailsThePreparationAndAMissingModuleIsReported) {
+    {
+        content->missing.insert(LessonAssetsPathUtil::GetLessonConfigPath(LessonType::LessonModularized, 1));
+        TeachingModuleTester* tester = MakeTester();
+        SceneModule("TeachingModule_一");
+        engine::testing::LogCapture log;
+        EXPECT_NE(Prepare(tester), std::nullopt) << "a configuration that cannot be loaded is a failure";
+        EXPECT_TRUE(SubFlowJournal::Characters().empty());
+        content->missing.clear();
+        engine::DestroyImmediate(tester->gameObject());
+        for (auto* module : GameObject::FindObjectsOfType<TeachingModule>(true)) engine::DestroyImmediate(module->gameObject());
+    }
+    TeachingModuleTester* tester = MakeTester();
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Prepare(tester), std::nullopt);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cannot find TeachingModule in scene!"));
+    EXPECT_EQ(tester->CharacterId(), -1);
+    tester->StartSector(nullptr, nullptr);
+    RunFor(0.5f);
+}
+
+TEST(TeachingModuleTesterNames, TheCharacterIsTheSecondPartOfTheModulesName) {
+    EXPECT_EQ(TeachingModuleTester::CharacterOfModuleName("TeachingModule_大"), "大");
+    EXPECT_EQ(TeachingModuleTester::CharacterOfModuleName("Teaching_氵_v2"), "氵");
+    EXPECT_EQ(TeachingModuleTester::CharacterOfModuleName("TeachingModule"), "");
 }
 
 }  // namespace

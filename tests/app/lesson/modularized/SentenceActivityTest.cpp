@@ -7,9 +7,19 @@
 #include "DragKitTest.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/lesson/modularized/SentenceActivity.h"
+#include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/modularized/ModularizedMiniReading.h"
 #include "app/lesson/modularized/SentenceArea.h"
+#include "app/lesson/modularized/SentenceChangePage.h"
 #include "app/lesson/modularized/SentenceItem.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/testing/LogCapture.h"
@@ -155,7 +165,42 @@ protected:
         page->itemReference->character = glyph;
     }
 
+    // The page turn as the content makes it: outside the page, so that hiding a finished page
+    // does not hide its turn. A camera and a sheet of 4 × 2 under a holder, a 1.5 s turn.
+    SentenceChangePage* MakeChangePage(float turnLength = 1.5f) {
+        auto* root = engine::GameObject::Create("ChangePage");
+        auto* turn = root->AddComponent<SentenceChangePage>();
+        turn->visual = engine::GameObject::Create("Visual", root->transform());
+        auto* camera = engine::GameObject::Create("SnapshotCamera", turn->visual->transform())->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.0f);
+        auto* holder = engine::GameObject::Create("SheetHolder", turn->visual->transform());
+        auto* sheet = engine::GameObject::Create("Sheet", holder->transform())->AddComponent<engine::SkinnedMeshRenderer>();
+        sheet->SetLocalBounds(engine::Bounds({0, 0, 0}, {4, 2, 0}));
+        auto* animation = turn->visual->AddComponent<engine::Animation>();
+        animation->AddClip(std::make_shared<engine::AnimationClip>("PageTurning", turnLength, engine::AnimationClip::Sampler([](engine::GameObject&, float) {})));
+        return turn;
+    }
 
+    // One card for the one blank of "我有一本书。".
+    void SetOnePage(bool turnPage) {
+        one.CharacterName = one.VisualAsset = "一";
+        LessonModularizedSentenceExcelData row;
+        row.sentenceText = "我有一本书。";
+        row.sentenceItems = {"一"};
+        page->SetAssets(one, turnPage, {}, row);
+        page->SetActive(true);
+        page->SetCharacter(one);
+    }
+
+    void FillAndStart() {
+        page->InitializeActivity();
+        page->StartActivity({});
+        RunFor(1.0f);
+        DragTo(page->Items()[0]->transform()->position(), page->SentenceAreas()[0]->transform()->position());
+    }
+
+    Character one;
     SentenceActivity* page = nullptr;
 };
 
@@ -192,6 +237,133 @@ TEST_F(SentencePageTest, AJamCardOnTheBlankIsWrongAndTheRightOneFillsItAndEndsTh
     RunFor(4.0f);
     EXPECT_EQ(journal, std::vector<std::string>{"finish SentencePage"});
     EXPECT_NEAR(cellText->color().r, 0.86f, 1e-3f) << "red at the end";
+}
+
+TEST_F(SentencePageTest, APageThatTurnsPlaysTheTurnAndItsSoundAndFinishesWithoutTheReward) {
+    // The page-turn sound must be known to the hub for it to be heard.
+    Core::ActivitySoundManager::AddSoundPlayer(TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Books_PageTurn", {0.5f})}}));
+    SentenceChangePage* turn = MakeChangePage();
+    page->changePage = turn;
+    SetOnePage(true);
+    EXPECT_FALSE(turn->visual->activeSelf()) << "prepared and hidden until the page ends";
+    std::vector<std::string> lines;
+    LessonActivityLog::OnLogLine().Add(engine::Delegate<void(std::string)>([&](std::string line) { lines.push_back(std::move(line)); }));
+    FillAndStart();
+    EXPECT_TRUE(RunUntil([&] { return !journal.empty(); }, 4.0f));
+    EXPECT_EQ(journal, std::vector<std::string>{"finish SentencePage"}) << "the next page does not wait for the turn";
+    EXPECT_EQ(Count("Books_PageTurn"), 1);
+    EXPECT_TRUE(turn->IsTurning());
+    EXPECT_TRUE(turn->visual->activeInHierarchy());
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+    EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("SentencePage turns the page")));
+    EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::HasSubstr("big reward")))) << "only the last page has the big reward";
+    RunFor(1.6f);
+    EXPECT_FALSE(turn->IsTurning());
+    EXPECT_FALSE(turn->visual->activeSelf());
+}
+
+TEST_F(SentencePageTest, APageThatTurnsWithoutAPageTurnOnlyGoesAndIsSilent) {
+    SetOnePage(true);
+    FillAndStart();
+    EXPECT_TRUE(RunUntil([&] { return !journal.empty(); }, 4.0f));
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+    EXPECT_EQ(Count("Books_PageTurn"), 0);
+}
+
+class ChangePageTest : public SentencePageTest {};
+
+TEST_F(ChangePageTest, InitializeSizesTheSnapshotToTheScreenAndTheSheetToTheCameraView) {
+    engine::Screen::SetResolution(1001, 600);
+    SentenceChangePage* turn = MakeChangePage();
+    turn->Initialize();
+    const auto& target = turn->RenderTarget();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->width(), 1101) << "1.1 × the screen, fractions cut";
+    EXPECT_EQ(target->height(), 660);
+    auto* camera = turn->GetComponentInChildren<engine::Camera>(true);
+    auto* sheet = turn->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    EXPECT_EQ(camera->targetTexture(), target);
+    EXPECT_EQ(sheet->material()->mainTexture(), turn->SnapshotName());
+    EXPECT_TRUE(engine::TextureCache::Find(turn->SnapshotName()));
+    EXPECT_EQ(sheet->sortingLayerName(), "Default");
+    EXPECT_EQ(sheet->sortingOrder(), 10);
+    const engine::Vector3 scale = sheet->transform()->parent()->localScale();
+    EXPECT_NEAR(scale.x, 2.0f * 5.0f * camera->aspect() / 4.0f, 1e-4f);
+    EXPECT_NEAR(scale.y, 2.0f * 5.0f / 2.0f, 1e-4f);
+    EXPECT_FALSE(turn->visual->activeSelf());
+
+    // Each page that turns prepares the shared turn again: the former texture is given back.
+    std::weak_ptr<engine::RenderTexture> first = target;
+    turn->Initialize();
+    EXPECT_TRUE(first.expired());
+    std::weak_ptr<engine::RenderTexture> second = turn->RenderTarget();
+    const std::string name = turn->SnapshotName();
+    engine::DestroyImmediate(turn->gameObject());
+    EXPECT_TRUE(second.expired()) << "released with the object";
+    EXPECT_FALSE(engine::TextureCache::Find(name));
+}
+
+TEST_F(ChangePageTest, ATurnPlaysFromItsStartAndCallsBackOnceWhenItsClipHasPlayed) {
+    SentenceChangePage* turn = MakeChangePage(1.5f);
+    turn->Initialize();
+    auto* animation = turn->GetComponentInChildren<engine::Animation>(true);
+    animation->GetState("PageTurning")->SetTime(1.2f);
+    int called = 0;
+    turn->PlayChangePage([&] { ++called; });
+    EXPECT_TRUE(turn->visual->activeSelf());
+    EXPECT_TRUE(animation->IsPlaying("PageTurning"));
+    EXPECT_LT(animation->GetState("PageTurning")->time(), 0.1f) << "rewound";
+    EXPECT_TRUE(turn->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)->enabled()) << "the sheet shows the snapshot";
+    RunFor(1.3f);
+    EXPECT_EQ(called, 0);
+    RunFor(0.4f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(turn->visual->activeSelf());
+    RunFor(2.0f);
+    EXPECT_EQ(called, 1) << "the callback is forgotten once called";
+
+    // A turn over an unfinished one is not cut short by the earlier one's end.
+    turn->PlayChangePage(nullptr);
+    RunFor(1.0f);
+    turn->PlayChangePage([&] { ++called; });
+    RunFor(1.0f);
+    EXPECT_TRUE(turn->visual->activeSelf());
+    RunFor(0.7f);
+    EXPECT_EQ(called, 2);
+}
+
+TEST_F(ChangePageTest, ATurnWithoutItsAnimationCallsBackAtOnce) {
+    auto* bare = engine::GameObject::Create("BareTurn")->AddComponent<SentenceChangePage>();
+    bare->visual = engine::GameObject::Create("Visual", bare->transform());
+    engine::testing::LogCapture log;
+    bare->Initialize();
+    int called = 0;
+    bare->PlayChangePage([&] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(bare->visual->activeSelf());
+}
+
+// The book: one page per sentence, each but the last turning, all sharing the module's turn.
+TEST_F(ChangePageTest, TheBookTurnsEveryPageButTheLastThroughOneSharedTurn) {
+    auto* module = engine::GameObject::Create("MiniReading")->AddComponent<ModularizedMiniReading>();
+    page->transform()->SetParent(module->transform());
+    page->changePage = MakeChangePage();
+    module->activityReference = page;
+    one.CharacterName = one.VisualAsset = "一";
+    LessonModularizedSentenceExcelData row;
+    row.sentenceText = "我有一本书。";
+    row.sentenceItems = {"一"};
+    module->Setup(one, {{}, {}, {}}, {row, row, row}, 0, {});
+    ASSERT_EQ(module->currentActivities.size(), 3u);
+    std::vector<bool> turns;
+    for (auto* made : module->currentActivities) {
+        turns.push_back(made->TurnsPage());
+        EXPECT_EQ(made->changePage, page->changePage) << "the copies share the turn outside the template";
+        EXPECT_TRUE(made->IsActive());
+        EXPECT_FALSE(made->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(turns, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(page->changePage->RenderTarget());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/data/Character.h"
+#include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/minigames/MiniGameLog.h"
 #include "app/minigames/MiniGameManager.h"
@@ -310,6 +311,7 @@ engine::Routine FishingSceneCtrl::corPlaySucc(engine::Ref<TapObject> fish, std::
     }
     Play("QL_SFX_IntoDustbinFullVolume");
     if (smokeEffect) smokeEffect->Play();
+    else if (basket && utilsHolder && utilsHolder->Utils()) utilsHolder->Utils()->PlaySmokeEffectAt(basket->position() + engine::Vector3{0.0f, 0.0f, -2.0f}, 0.0f);
     if (copy) {
         if (basket) copy->transform()->SetParent(basket->parent(), true);
         copy->SetActive(false);

@@ -398,7 +398,7 @@ std::string FishingTemplate() {
         Json model = Picture("FishModel", 0, 0, FishSvg(i), -10);
         model["id"] = id(Model);
         Json bubble = Object("Bubble", Json::array(), Json::array({Picture("Round", 0, 0, FishBubbleSvg(), -9), Object("Character", Json::array({Text(id(Label), 70)}))}), id(BubbleId));
-        bubble["transform"] = At(0.25f, 0.05f);
+        bubble["transform"] = {{"position", {0.55, 0.05, 0}}, {"scale", {0.8, 0.8, 1}}};
         Json one = Object(fmt::format("Fish_{}", i + 1),
                           Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 1.5}}}), Typed("TBRaycastReceiver"), Typed("TapChecker"), Typed("TapObject", {}, id(TapSelf)),
                                        Typed("FishingChoice", {{"svgCharacterTextMesh", id(Label)}, {"FishModel", id(Model)}, {"Bubble", id(BubbleId)}}, id(ChoiceSelf))}),
@@ -419,7 +419,7 @@ std::string FishingTemplate() {
     Json rodTap = Inactive(Object("RodTap", Json::array({Typed("BoxCollider2D", {{"_size", {2.6, 2.2}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, RodTap)}), Json::array({hint})));
     rodTap["transform"] = At(ContentMiniGamesII::RodTipX, 0.2f);
     const auto bubble = [&](const char* name, float x, int self, int text) {
-        Json b = Object(name, Json::array(), Json::array({Picture("Cloud", 0, 0, PinyinBubbleSvg(), 4), Object("Pinyin", Json::array({Text(text, 70)}))}), self);
+        Json b = Object(name, Json::array(), Json::array({Picture("Cloud", 0, 0, PinyinBubbleSvg(), -8), Object("Pinyin", Json::array({Text(text, 70)}))}), self);
         b["transform"] = {{"position", {x, 2.1, 0}}, {"scale", {0, 0, 1}}};
         return b;
     };

@@ -34,19 +34,7 @@ void ReloadableTapAll::refreshSceneData() {
     tap->CorrectTap = CurOperateIndex >= 0 && CurOperateIndex < static_cast<int>(tap->TheChooseList.size())
                           ? tap->TheChooseList[static_cast<size_t>(CurOperateIndex)]
                           : engine::Ref<TapObject>();
-    if (asked)
-        MiniGameLog::Log("MiniGameActivity", "round " + std::to_string(CurRoundIndex + 1) + " of " + std::to_string(GameCtrl->RoundList.size()) +
-                                              ", operation " + std::to_string(CurOperateIndex + 1) + ": asks " + asked->CharacterName +
-                                              " (" + std::to_string(asked->ID) + "), the answer in slot " + std::to_string(CurOperateIndex + 1) +
-                                              " of " + std::to_string(choices.size()));
-    SceneControlData data;
-    data.mChoiceList = std::move(choices);
-    data.RoundIndex = CurRoundIndex;
-    data.OperateIndex = CurOperateIndex;
-    data.GameCtrl = GameCtrl;
-    if (sceneCtrl) sceneCtrl->SetSceneData(data);
-    tap->SetExamCharacterID(asked ? asked->ID : 0);
-    tap->SetExamCharacterIDList(std::move(ids));
+    if (asked) HandOutQuestion(std::move(choices), std::move(ids), *asked, CurOperateIndex);
 }
 
 void ReloadableTapAll::onGameStarted() {

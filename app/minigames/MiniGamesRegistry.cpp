@@ -6,6 +6,8 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/Fishing/FishingChoice.h"
+#include "app/minigames/Fishing/FishingSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
@@ -13,6 +15,7 @@
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/ReloadableTap.h"
+#include "app/minigames/ReloadableTapAll.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
 #include "app/minigames/Surfing/CopySkinBehaviour.h"
 #include "app/minigames/Surfing/GameContent.h"
@@ -70,6 +73,10 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Claw>("Claw");
     TypeRegistry::Register<Minigame::PrizeClawChoice>("PrizeClawChoice");
     TypeRegistry::Register<Minigame::PrizeClawSceneCtrl>("PrizeClawSceneCtrl");
+    TypeRegistry::Register<Minigame::ReloadableTapAll>("ReloadableTapAll");
+    TypeRegistry::Register<Minigame::Fishingrod>("Fishingrod");
+    TypeRegistry::Register<Minigame::FishingChoice>("FishingChoice");
+    TypeRegistry::Register<Minigame::FishingSceneCtrl>("FishingSceneCtrl");
 }
 
 }  // namespace TB::QL

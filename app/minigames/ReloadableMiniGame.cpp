@@ -4,6 +4,7 @@
 
 #include "app/lesson/activities/ICharacterActivity.h"
 #include "app/minigames/MiniGameCtrl.h"
+#include "app/minigames/MiniGameLog.h"
 
 namespace TB::QL::Minigame {
 
@@ -106,6 +107,23 @@ void ReloadableMiniGame::UploadExamRecord() {
         if (right) ++totalCorrectNum;
         else ++totalWrongNum;
         if (GameCtrl) GameCtrl->MarkCharacterScore(right, id, CurOperateIndex);
+    }
+}
+
+void ReloadableMiniGame::HandOutQuestion(std::vector<ChoiceData> choices, std::vector<int> ids, const QL::Character& asked, int answerSlot) {
+    MiniGameLog::Log("MiniGameActivity", "round " + std::to_string(CurRoundIndex + 1) + " of " + std::to_string(GameCtrl->RoundList.size()) +
+                                          ", operation " + std::to_string(CurOperateIndex + 1) + ": asks " + asked.CharacterName +
+                                          " (" + std::to_string(asked.ID) + "), the answer in slot " + std::to_string(answerSlot + 1) +
+                                          " of " + std::to_string(choices.size()));
+    SceneControlData data;
+    data.mChoiceList = std::move(choices);
+    data.RoundIndex = CurRoundIndex;
+    data.OperateIndex = CurOperateIndex;
+    data.GameCtrl = GameCtrl;
+    if (sceneCtrl) sceneCtrl->SetSceneData(data);
+    if (auto* exam = Exam()) {
+        exam->SetExamCharacterID(asked.ID);
+        exam->SetExamCharacterIDList(std::move(ids));
     }
 }
 

@@ -43,6 +43,8 @@ protected:
     void DoStart() override;
     void restartGame();
     void onGameReloaded();
+    // Logs the question, hands its choices to the scene and tells the judge what is asked.
+    void HandOutQuestion(std::vector<ChoiceData> choices, std::vector<int> ids, const QL::Character& asked, int answerSlot);
     void UploadExamRecord();
 
 private:

@@ -38,20 +38,7 @@ void ReloadableMultipleChoose::refreshSceneData() {
         if (choices[i].IsCorrect) correctIndex = static_cast<int>(i);
         ids.push_back(choices[i].Character ? choices[i].Character->ID : -1);
     }
-    MiniGameLog::Log("MiniGameActivity", "round " + std::to_string(CurRoundIndex + 1) + " of " + std::to_string(GameCtrl->RoundList.size()) +
-                                          ", operation " + std::to_string(CurOperateIndex + 1) + ": asks " + asked->CharacterName +
-                                          " (" + std::to_string(asked->ID) + "), the answer in slot " + std::to_string(correctIndex + 1) +
-                                          " of " + std::to_string(choices.size()));
-    SceneControlData data;
-    data.mChoiceList = std::move(choices);
-    data.RoundIndex = CurRoundIndex;
-    data.OperateIndex = CurOperateIndex;
-    data.GameCtrl = GameCtrl;
-    if (sceneCtrl) sceneCtrl->SetSceneData(data);
-    if (auto* exam = Exam()) {
-        exam->SetExamCharacterID(asked->ID);
-        exam->SetExamCharacterIDList(std::move(ids));
-    }
+    HandOutQuestion(std::move(choices), std::move(ids), *asked, correctIndex);
 }
 
 }  // namespace TB::QL::Minigame

@@ -48,6 +48,14 @@ struct ContentMiniGames {
 struct ContentMiniGamesII {
     static constexpr int ScoopCount = 4;
     static constexpr int ButtonCount = 4;
+    // The fishing game (the sea game's template, in the pack): fish places, two rows under the
+    // boat; the boat's height and its rod tip's and pinyin bubbles' offsets from the boat.
+    static constexpr int FishCount = 4;
+    static constexpr float FishX[FishCount] = {-5.0f, -1.7f, 1.6f, 4.9f};
+    static constexpr float FishY[FishCount] = {-1.9f, -3.4f, -1.9f, -3.4f};
+    static constexpr float ShipY = 1.3f;
+    static constexpr float RodTipX = 1.6f;
+    static constexpr float BubbleX = 3.2f;
     static ContentMiniGames::File IceCream();
     // The games of the downloadable pack that have a template, by template address.
     static std::vector<ContentMiniGames::File> Bundled();

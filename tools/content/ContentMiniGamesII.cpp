@@ -344,6 +344,118 @@ std::string PrizeClawTemplate() {
                        Json::array({scene, tap}));
     return Json({{"root", root}}).dump(1) + "\n";
 }
+
+// The fishing game's drawings: sea and sky, the boat, the fish, the rod and the basket.
+std::string SkySvg() { return Svg(1800, 520, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"520\" fill=\"#bfe8ff\"/>"); }
+std::string SeaSvg() {
+    std::string waves;
+    for (int i = 0; i < 18; ++i) waves += fmt::format(" Q{} 0 {} 20", i * 100 + 50, i * 100 + 100);
+    return Svg(1800, 640, "<path d=\"M0 20" + waves + " L1800 640 L0 640 Z\" fill=\"#3fa7d6\"/>");
+}
+std::string BoatSvg() {
+    return Svg(420, 170, "<path d=\"M0 40 L420 40 L350 170 L60 170 Z\" fill=\"#c0704a\"/>"
+                         "<rect x=\"0\" y=\"30\" width=\"420\" height=\"24\" rx=\"10\" fill=\"#8d4f33\"/>");
+}
+std::string RodSvg() { return Svg(200, 200, "<path d=\"M10 195 L190 8\" stroke=\"#6d4c41\" stroke-width=\"12\" stroke-linecap=\"round\"/>"); }
+std::string LineSvg() { return Svg(6, 100, "<rect x=\"0\" y=\"0\" width=\"6\" height=\"100\" fill=\"#37474f\"/>"); }
+std::string FishHookSvg() { return Svg(40, 50, "<path d=\"M18 0 L24 0 L24 34 Q24 48 10 44 L12 38 Q18 40 18 32 Z\" fill=\"#455a64\"/>"); }
+std::string BaitSvg() { return Svg(30, 30, Disc(15, 15, 14, "#ff8a65")); }
+const char* const FishColours[] = {"#ffb74d", "#f06292", "#9575cd", "#4db6ac"};
+std::string FishSvg(int k) {
+    const std::string colour = FishColours[k % 4];
+    return Svg(260, 160, "<path d=\"M40 80 Q130 -10 220 80 Q130 170 40 80 Z\" fill=\"" + colour + "\"/>"
+                         "<path d=\"M44 80 L0 36 L0 124 Z\" fill=\"" + colour + "\"/>" + Disc(185, 66, 11, "#ffffff") + Disc(188, 66, 5, "#263238"));
+}
+std::string FishBubbleSvg() { return Svg(150, 150, Disc(75, 75, 72, "#ffffff") + Disc(75, 75, 64, "#f1fbff")); }
+std::string PinyinBubbleSvg() {
+    return Svg(300, 170, "<rect x=\"0\" y=\"0\" width=\"300\" height=\"140\" rx=\"60\" fill=\"#ffffff\"/><path d=\"M130 136 L150 170 L170 136 Z\" fill=\"#ffffff\"/>");
+}
+std::string BasketSvg() {
+    return Svg(260, 170, "<path d=\"M0 20 L260 20 L225 170 L35 170 Z\" fill=\"#d7a86e\"/>"
+                         "<rect x=\"0\" y=\"0\" width=\"260\" height=\"34\" rx=\"14\" fill=\"#b7834a\"/>");
+}
+std::string GullSvg() { return Svg(120, 60, "<path d=\"M0 30 Q30 0 60 30 Q90 0 120 30\" stroke=\"#455a64\" stroke-width=\"8\" fill=\"none\"/>"); }
+std::string TapHintSvg() { return Svg(200, 200, "<circle cx=\"100\" cy=\"100\" r=\"90\" fill=\"none\" stroke=\"#ffeb3b\" stroke-width=\"12\"/>"); }
+
+std::string FishingTemplate() {
+    enum Ids { Game = 1, Scene, Tap, Ship, Left, Centre, Right, Point, Rod, Line, Hook, Bait, Holder, Basket, BasketList, BasketSpot, RodTap,
+               LeftBubble, RightBubble, LeftText, RightText, Fisher, Switch, Gull, GullP1, GullP2 };
+    enum { SpotBase = 60, FishBase = 100 };
+    const int count = ContentMiniGamesII::FishCount;
+
+    // The fish swim in two rows under the boat; the shuffle deals them among these places.
+    Json spots = Json::array(), spotIds = Json::array();
+    for (int i = 0; i < count; ++i) {
+        spots.push_back(Empty(fmt::format("FishSpot_{}", i + 1), ContentMiniGamesII::FishX[i], ContentMiniGamesII::FishY[i], SpotBase + i));
+        spotIds.push_back(SpotBase + i);
+    }
+    Json fish = Json::array(), choiceIds = Json::array(), tapIds = Json::array();
+    enum Part { ChoiceSelf, TapSelf, Model, BubbleId, Label };
+    for (int i = 0; i < count; ++i) {
+        const auto id = [i](int part) { return FishBase + i * 10 + part; };
+        choiceIds.push_back(id(ChoiceSelf));
+        tapIds.push_back(id(TapSelf));
+        Json model = Picture("FishModel", 0, 0, FishSvg(i), -10);
+        model["id"] = id(Model);
+        Json bubble = Object("Bubble", Json::array(), Json::array({Picture("Round", 0, 0, FishBubbleSvg(), -9), Object("Character", Json::array({Text(id(Label), 70)}))}), id(BubbleId));
+        bubble["transform"] = {{"position", {0.55, 0.05, 0}}, {"scale", {0.8, 0.8, 1}}};
+        Json one = Object(fmt::format("Fish_{}", i + 1),
+                          Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 1.5}}}), Typed("TBRaycastReceiver"), Typed("TapChecker"), Typed("TapObject", {}, id(TapSelf)),
+                                       Typed("FishingChoice", {{"svgCharacterTextMesh", id(Label)}, {"FishModel", id(Model)}, {"Bubble", id(BubbleId)}}, id(ChoiceSelf))}),
+                          Json::array({model, bubble}), SpotBase + 20 + i);
+        one["transform"] = At(ContentMiniGamesII::FishX[i], ContentMiniGamesII::FishY[i]);
+        fish.push_back(std::move(one));
+    }
+    Json fishTargets = Json::array();
+    for (int i = 0; i < count; ++i) fishTargets.push_back(SpotBase + 20 + i);
+
+    // The boat: hull, fisherman, the rod with its line and hook, and a pinyin bubble on each side.
+    Json hook = Object("Hook", Json::array(), Json::array({Picture("Iron", 0, -0.2, FishHookSvg(), -6), Empty("Bait", 0, -0.45f, Bait), Empty("FishHolder", 0, -0.45f, Holder)}), Hook);
+    hook["transform"] = At(0, -1.0f);
+    Json line = Object("Line", Json::array(), Json::array({Picture("Cord", 0, -0.5, LineSvg(), -7)}), Line);
+    Json tip = Object("RodTip", Json::array({Typed("Fishingrod", {{"fishLine", Line}, {"fishHook", Hook}, {"bait", Bait}}, Rod)}), Json::array({line, hook}), Point);
+    tip["transform"] = At(ContentMiniGamesII::RodTipX, 1.0f);
+    Json hint = Picture("TapHint", 0, 0, TapHintSvg(), 2);
+    Json rodTap = Inactive(Object("RodTap", Json::array({Typed("BoxCollider2D", {{"_size", {2.6, 2.2}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, RodTap)}), Json::array({hint})));
+    rodTap["transform"] = At(ContentMiniGamesII::RodTipX, 0.2f);
+    const auto bubble = [&](const char* name, float x, int self, int text) {
+        Json b = Object(name, Json::array(), Json::array({Picture("Cloud", 0, 0, PinyinBubbleSvg(), -8), Object("Pinyin", Json::array({Text(text, 70)}))}), self);
+        b["transform"] = {{"position", {x, 2.1, 0}}, {"scale", {0, 0, 1}}};
+        return b;
+    };
+    Json fisher = Object("FishermanHolder", Json::array({Typed("LessonAnimalHolder", {{"Type", "Nubo"}}, Fisher)}));
+    fisher["transform"] = {{"position", {-0.6, 0.3, 0}}, {"scale", {0.6, 0.6, 1}}};
+    Json ship = Object("Ship", Json::array(),
+                       Json::array({Picture("Hull", 0, -0.4, BoatSvg(), -12), fisher, Picture("Rod", 0.7, 0.2, RodSvg(), -11), tip, rodTap,
+                                    bubble("LeftPinyinBubble", -ContentMiniGamesII::BubbleX, LeftBubble, LeftText),
+                                    bubble("RightPinyinBubble", ContentMiniGamesII::BubbleX, RightBubble, RightText)}),
+                       Ship);
+    ship["transform"] = At(-12.0f, ContentMiniGamesII::ShipY);
+    // The basket on the shore keeps the caught fish.
+    Json basketSpot = Empty("BasketSpot", 0, 0.3f, BasketSpot);
+    basketSpot["transform"]["scale"] = {0.5, 0.5, 1};
+    Json basket = Object("Basket", Json::array({Typed("TransformList", {{"TheList", {BasketSpot}}}, BasketList)}), Json::array({Picture("Wicker", 0, 0, BasketSvg(), -3), basketSpot}), Basket);
+    basket["transform"] = At(6.6f, 2.6f);
+    Json gull = Inactive(Object("Seagull", Json::array(), Json::array({Picture("Wings", 0, 0, GullSvg(), -30)}), Gull));
+    Json p1 = Empty("SeagullFrom", -7.0f, 2.5f, GullP1);
+    p1["transform"]["scale"] = {1, 1, 1};
+    Json p2 = Empty("SeagullTo", 9.0f, 5.5f, GullP2);
+    p2["transform"]["scale"] = {0.5, 0.5, 1};
+
+    Json fields = {{"ChoiceList", choiceIds},   {"gameActivity", Tap},        {"leftPinyinBubble", LeftBubble}, {"rightPinyinBubble", RightBubble},
+                   {"pinYinTexts", {LeftText, RightText}}, {"fishman", Fisher}, {"ship", Ship},           {"shipLeftPos", Left},
+                   {"shipCenterPos", Centre},   {"shipRightPos", Right},      {"fishingPoint", Point},  {"fishingrod", Rod},
+                   {"fishHolder", Holder},      {"basketFishPosList", BasketList}, {"fishingrodTap", RodTap}, {"switchPosition", Switch},
+                   {"SeagullPrefab", Gull},     {"SeagullP1", GullP1},        {"SeagullP2", GullP2}};
+    Json children = Json::array({Picture("Sky", 0, 2.4, SkySvg(), -50), Picture("Sea", 0, -2.2, SeaSvg(), -45), Empty("ShipLeft", -12.0f, ContentMiniGamesII::ShipY, Left),
+                                 Empty("ShipCentre", 0, ContentMiniGamesII::ShipY, Centre), Empty("ShipRight", 12.0f, ContentMiniGamesII::ShipY, Right), ship, basket, gull, p1, p2,
+                                 Object("FishSpots", Json::array({Typed("SwitchPostionBehaviour", {{"targetList", fishTargets}}, Switch)}), spots)});
+    for (auto& one : fish) children.push_back(std::move(one));
+    Json tap = Object("TapActivity", Json::array({Typed("TapActivity", {{"TheChooseList", tapIds}, {"pauseGameWhenPlayFail", true}}, Tap)}));
+    Json scene = Object("FishingScene", Json::array({Typed("FishingSceneCtrl", fields, Scene)}), children);
+    Json root = Object("MiniGame_ClearSea", Json::array({Typed("ReloadableTapAll", {{"sceneCtrl", Scene}, {"gameActivity", Tap}}, Game)}), Json::array({scene, tap}));
+    return Json({{"root", root}}).dump(1) + "\n";
+}
 }  // namespace
 
 ContentMiniGames::File ContentMiniGamesII::IceCream() {
@@ -355,7 +467,8 @@ ContentMiniGames::File ContentMiniGamesII::IceCream() {
 namespace QuilloraContent {
 
 std::vector<ContentMiniGames::File> ContentMiniGamesII::Bundled() {
-    return {{TB::QL::Common::RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::PrizeClaw), PrizeClawTemplate()}};
+    return {{TB::QL::Common::RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::PrizeClaw), PrizeClawTemplate()},
+            {TB::QL::Common::RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::ClearSea), FishingTemplate()}};
 }
 
 std::vector<ContentMiniGames::File> ContentMiniGamesII::Pictures() {

@@ -399,6 +399,30 @@ int Effects(const std::filesystem::path& dir) {
         AddSweep(s, 0.14, 440, 300, 0.2, 0.14);
     });
     effect("QL_SFX_Puff.wav", [](std::vector<float>& s) { AddSweep(s, 0.2, 1200, 300, 0.12); });
+    // The fishing game: the sea, the boat's whistle and wash, the gulls, the rod and the basket.
+    effect("HideSeekSea_Amb.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 4; ++i) AddSweep(s, 0.9, 220, 120, 0.05, i * 0.8);
+    });
+    effect("QL_SFX_ShipWhistle_Low.wav", [](std::vector<float>& s) {
+        AddBuzz(s, 0, 0.9, 146.8, 0.1);
+        AddBell(s, 0, 0.9, Note("D3"), 0.16, 2);
+    });
+    effect("QL_SFX_SkateWater.wav", [](std::vector<float>& s) { AddSweep(s, 0.5, 900, 400, 0.06); });
+    effect("QL_SFX_Seagull.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.18, 1800, 1200, 0.12);
+        AddSweep(s, 0.22, 1900, 1100, 0.12, 0.3);
+    });
+    effect("QL_SFX_OutWater.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.1, 180, 0.3);
+        AddSweep(s, 0.3, 700, 1400, 0.08, 0.05);
+    });
+    effect("QL_SFX_FishingRod.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 6; ++i) AddThump(s, i * 0.07, 0.04, 900, 0.15);
+    });
+    effect("QL_SFX_IntoDustbinFullVolume.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.14, 120, 0.45);
+        AddSweep(s, 0.2, 1000, 300, 0.08, 0.05);
+    });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

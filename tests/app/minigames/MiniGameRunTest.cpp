@@ -544,3 +544,200 @@ TEST_F(PrizeClawGameTest, TheIdleBulbsSwapHalvesEveryHalfPeriod) {
 
 }  // namespace
 }  // namespace TB::QL::Minigame
+
+#include "app/minigames/Fishing/FishingSceneCtrl.h"
+#include "app/minigames/ReloadableTapAll.h"
+
+namespace TB::QL::Minigame {
+namespace {
+
+// The fishing game on four fish under a boat with a rod, judged by its tap activity; the
+// fisherman's figure does not load in the tests.
+class FishingGameTest : public MiniGameRunTest {
+protected:
+    void MakeFishing() {
+        auto* root = engine::GameObject::Create("Game");
+        fishing = root->AddComponent<ReloadableTapAll>();
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        scene = sceneObject->AddComponent<FishingSceneCtrl>();
+        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        judge->pauseGameWhenPlayFail = true;
+        for (int i = 0; i < 4; ++i) {
+            auto* body = engine::GameObject::Create("Fish" + std::to_string(i), sceneObject->transform());
+            body->transform()->SetPosition({-4.5f + 3.0f * static_cast<float>(i), -3.0f, 0.0f});
+            body->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(body->AddComponent<TapObject>());
+            auto* fish = body->AddComponent<FishingChoice>();
+            fish->FishModel = engine::GameObject::Create("FishModel", body->transform());
+            fish->Bubble = engine::GameObject::Create("Bubble", body->transform())->transform();
+            scene->ChoiceList.push_back(fish);
+        }
+        scene->gameActivity = judge;
+        scene->ship = engine::GameObject::Create("Ship", sceneObject->transform())->transform();
+        scene->ship->SetPosition({-12.0f, 1.0f, 0.0f});
+        for (const auto& [field, x] : std::initializer_list<std::pair<engine::Ref<engine::Transform>*, float>>{
+                 {&scene->shipLeftPos, -12.0f}, {&scene->shipCenterPos, 0.0f}, {&scene->shipRightPos, 12.0f}}) {
+            *field = engine::GameObject::Create("Spot", sceneObject->transform())->transform();
+            (*field)->SetPosition({x, 1.0f, 0.0f});
+        }
+        auto* tip = engine::GameObject::Create("RodTip", scene->ship.get());
+        tip->transform()->SetLocalPosition({1.5f, 1.0f, 0.0f});
+        scene->fishingPoint = tip->transform();
+        rod = tip->AddComponent<Fishingrod>();
+        rod->fishLine = engine::GameObject::Create("Line", tip->transform())->transform();
+        rod->fishHook = engine::GameObject::Create("Hook", tip->transform())->transform();
+        rod->fishHook->SetLocalPosition({0.0f, -1.0f, 0.0f});
+        rod->bait = engine::GameObject::Create("Bait", rod->fishHook.get())->transform();
+        rod->bait->SetLocalPosition({0.0f, -0.5f, 0.0f});
+        scene->fishingrod = rod;
+        scene->fishHolder = engine::GameObject::Create("FishHolder", rod->bait.get())->transform();
+        auto* basket = engine::GameObject::Create("Basket", sceneObject->transform());
+        basket->transform()->SetPosition({6.0f, 2.0f, 0.0f});
+        auto* spot = engine::GameObject::Create("BasketSpot", basket->transform())->transform();
+        scene->basketFishPosList = basket->AddComponent<TransformList>();
+        scene->basketFishPosList->TheList = {spot};
+        scene->fishingrodTap = engine::GameObject::Create("RodTap", tip->transform())->AddComponent<Core::TapChecker>();
+        scene->fishingrodTap->setupOnStart = false;
+        scene->leftPinyinBubble = engine::GameObject::Create("LeftBubble", scene->ship.get())->transform();
+        scene->leftPinyinBubble->SetLocalPosition({-3.0f, 2.0f, 0.0f});
+        scene->rightPinyinBubble = engine::GameObject::Create("RightBubble", scene->ship.get())->transform();
+        scene->rightPinyinBubble->SetLocalPosition({3.0f, 2.0f, 0.0f});
+        fishing->sceneCtrl = scene;
+        fishing->gameActivity = judge;
+        tap = judge;
+    }
+    void PlayFishing() {
+        auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+        host->StartCoroutine(ctrl->SetupActivity(fishing));
+        RunFor(0.1f);
+        ctrl->StartMinigame([this] { ++finished; });
+    }
+    FishingChoice* Fish(int i) const { return dynamic_cast<FishingChoice*>(scene->ChoiceList[static_cast<size_t>(i)].get()); }
+    const Character* Carried(int i) const { return Fish(i)->choiceData.Character; }
+    void TapFish(int i) { tap->TheChooseList[static_cast<size_t>(i)]->GetComponent<Core::TapChecker>()->OnTouch(); }
+    void TapRod() { scene->fishingrodTap->OnTouch(); }
+    // The right fish's catch: waits for the rod to be offered, taps it and lets the fish land.
+    void ReelIn() {
+        for (int i = 0; i < 100 && !scene->fishingrodTap->gameObject()->activeSelf(); ++i) RunFor(0.05f);
+        ASSERT_TRUE(scene->fishingrodTap->gameObject()->activeSelf()) << "the rod was never offered";
+        TapRod();
+    }
+
+    ReloadableTapAll* fishing = nullptr;
+    FishingSceneCtrl* scene = nullptr;
+    Fishingrod* rod = nullptr;
+};
+
+// A round shows all its characters at once and asks them in turn: a fish caught earlier carries
+// none and cannot be tapped, a fish beyond the round's characters is hidden; a wrong fish is let
+// go, a right one comes up only after a tap on the rod and lands in the basket. The round's
+// answers are scored once, after its last operation.
+TEST_F(FishingGameTest, ARoundAsksEveryFishInTurnAndTheRightOneComesUpOnlyOnTheRodsTap) {
+    MakeRun({{2, 3, 4}, {5, 2, 3}});
+    MakeFishing();
+    PlayFishing();
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("round 1 begins"), 1);
+    EXPECT_EQ(Carried(0)->ID, 2);
+    EXPECT_EQ(Carried(2)->ID, 4);
+    EXPECT_EQ(Carried(3), nullptr);
+    EXPECT_FALSE(Fish(3)->gameObject()->activeSelf()) << "a fish without a character is hidden";
+    EXPECT_EQ(tap->CorrectTap.get(), tap->TheChooseList[0].get());
+
+    TapFish(1);
+    EXPECT_FALSE(tap->Interactable()) << "the fish wait while the wrong one is let go";
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("a wrong fish (" + Carried(1)->CharacterName + ") is let go"), 1);
+
+    TapFish(0);
+    RunFor(3.0f);
+    EXPECT_EQ(Logged("the rod reels the fish in"), 0) << "no fish comes up before the rod is tapped";
+    EXPECT_TRUE(scene->fishingrodTap->gameObject()->activeSelf());
+    EXPECT_NEAR(scene->ship->position().x, tap->TheChooseList[0]->transform()->position().x - 1.5f, 0.01f) << "the boat is over the fish";
+    TapRod();
+    RunFor(0.1f);
+    EXPECT_FALSE(scene->fishingrodTap->gameObject()->activeSelf());
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("the fish lands in the basket"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore"), 0) << "the round is scored after its last operation";
+    EXPECT_EQ(Carried(0), nullptr) << "the caught fish carries nothing for the rest of the round";
+    EXPECT_FALSE(tap->TheChooseList[0]->enabled());
+    EXPECT_FALSE(Fish(0)->FishModel->activeSelf());
+    EXPECT_EQ(tap->CorrectTap.get(), tap->TheChooseList[1].get());
+    EXPECT_EQ(Logged("round 1 begins"), 1) << "a later operation only asks again";
+
+    TapFish(1);
+    ReelIn();
+    WaitUntilTappable();
+    TapFish(2);
+    ReelIn();
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("round 2 begins"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1) << "the wrong tap in round 1 was on character 2's question";
+    EXPECT_EQ(Logged("MarkCharacterScore"), 3);
+    EXPECT_TRUE(Fish(0)->FishModel->activeSelf()) << "a new round shows every fish again";
+    EXPECT_EQ(Carried(0)->ID, 5);
+
+    for (int i = 0; i < 3; ++i) {
+        WaitUntilTappable();
+        TapFish(i);
+        ReelIn();
+    }
+    RunFor(8.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Logged("the fish lands in the basket"), 6);
+    EXPECT_EQ(fishing->totalCorrectNum, 5);
+    EXPECT_EQ(fishing->totalWrongNum, 1);
+    EXPECT_FLOAT_EQ(fishing->Scoring(), 5.0f / 6.0f);
+}
+
+// A round set to more operations than it has characters ends after its last character instead of
+// waiting for a fish that carries nothing.
+TEST_F(FishingGameTest, ARoundWithFewerCharactersThanOperationsStillEnds) {
+    MakeRun({{2, 3}});
+    ctrl->RoundList[0].DifficultyCfg.OperateNum = 4;
+    MakeFishing();
+    PlayFishing();
+    for (int i = 0; i < 2; ++i) {
+        WaitUntilTappable();
+        TapFish(i);
+        ReelIn();
+    }
+    RunFor(8.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(fishing->totalCorrectNum, 2);
+}
+
+// The rod's line follows its hook: at scale 1 it reaches the hook as built, reeled right up it has
+// no length, and a lowered hook leaves its bait at the asked height.
+TEST_F(FishingGameTest, TheLineStretchesToTheHookAndTheBaitStopsAtTheAskedHeight) {
+    MakeFishing();
+    scene->ship->SetPosition({0.0f, 1.0f, 0.0f});
+    rod->MoveHookPosition(-3.0f, 0.0f);
+    EXPECT_NEAR(rod->bait->position().y, -3.0f, 1e-4f);
+    EXPECT_NEAR(rod->fishLine->localScale().y, 4.5f, 1e-4f) << "hook at local -4.5 from a line built 1 long";
+    rod->PullUp(0.0f, 0.0f);
+    EXPECT_NEAR(rod->fishHook->localPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(rod->fishLine->localScale().y, 0.0f, 1e-4f);
+    rod->ResetToZero();
+    EXPECT_NEAR(rod->bait->position().y, rod->fishLine->position().y - 1.0f, 1e-4f);
+}
+
+// The bow wave plays its middle clip only when the move outlasts its start and end; the pinyin
+// shows on the boat's right while that side lies left of the centre, and moves across once the
+// shown bubble is carried more than 1.2 beyond the centre on its own side.
+TEST(FishingRulesTest, BowWaveClipsAndPinyinBubbleSides) {
+    using Clips = std::vector<std::string>;
+    EXPECT_EQ(FishingSceneCtrl::WaterFlowerClips(3.0f), (Clips{"WaterFlowerStart", "WaterFlower", "WaterFlowerEnd"}));
+    EXPECT_EQ(FishingSceneCtrl::WaterFlowerClips(0.4f), (Clips{"WaterFlowerStart", "WaterFlowerEnd"}));
+    EXPECT_TRUE(FishingSceneCtrl::ShowsRightBubble(-0.1f, 0.0f));
+    EXPECT_FALSE(FishingSceneCtrl::ShowsRightBubble(0.0f, 0.0f));
+    struct Case { float leftX, leftScale, rightX, rightScale; bool swap; };
+    for (const Case c : {Case{-1.3f, 1.0f, 4.0f, 0.0f, true}, Case{-1.3f, 0.0f, 1.0f, 1.0f, false}, Case{-1.1f, 1.0f, 4.0f, 0.0f, false},
+                         Case{-6.0f, 0.0f, 1.3f, 1.0f, true}, Case{-6.0f, 0.0f, 1.3f, 0.0f, false}})
+        EXPECT_EQ(FishingSceneCtrl::BubbleSwapNeeded(c.leftX, c.leftScale, c.rightX, c.rightScale, 0.0f), c.swap)
+            << c.leftX << " " << c.leftScale << " " << c.rightX << " " << c.rightScale;
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame

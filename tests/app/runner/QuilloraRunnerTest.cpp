@@ -2485,3 +2485,54 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScor
     EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({18})) << save.dump();
     EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
 }
+
+// The fishing game (the sea card) from the hub's menu, its pack fetched during the lesson. The
+// fish are shuffled, so the touch script goes along the fish and taps the rod above each: every
+// question ends with a fish reeled in and landed, a wrong fish before it is let go and makes the
+// question count wrong, and the run's score is what its right and wrong questions give.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheFishingGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 27, "fishing-touches.txt",
+                            {"--seconds", "260", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_ClearSea"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing ClearSea", 0);
+    at = after(m + "MiniGameScene: run of ClearSea at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    int wrongQuestions = 0, wrongFish = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = after(m + "FishingSceneCtrl: round " + std::to_string(round) + " begins", at);
+        ASSERT_NE(at, std::string::npos);
+        for (int question = 1; question <= 3; ++question) {
+            const std::size_t hooked = after(m + "FishingSceneCtrl: the fish is hooked; the rod waits for a tap", at);
+            ASSERT_NE(hooked, std::string::npos);
+            for (std::size_t let = err.find("a wrong fish (", at); let < hooked; let = err.find("a wrong fish (", let + 1)) ++wrongFish;
+            at = after(m + "FishingSceneCtrl: the rod reels the fish in", hooked);
+            at = after(m + "FishingSceneCtrl: the fish lands in the basket", at);
+            ASSERT_NE(at, std::string::npos);
+        }
+        for (int question = 1; question <= 3; ++question) {
+            at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            ASSERT_NE(at, std::string::npos);
+            if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
+            ++at;
+        }
+    }
+    EXPECT_GT(wrongFish, 0) << "the walk along the shuffled fish met a wrong one";
+    EXPECT_GT(wrongQuestions, 0);
+    EXPECT_LE(wrongQuestions, wrongFish);
+    const float score = static_cast<float>(9 - wrongQuestions) / 9.0f;
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
+    after(m + "MiniGameMenu: result page shown", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({12})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}

@@ -82,6 +82,21 @@ protected:
     // A lesson played headless on the stepped clock at 1280 x 800 for `seconds`, with `extra` options:
     // offline for the data fetch (the first answer plays offline), the mascots from the animal pack
     // served as the development backend serves it, their download accepted. Its log.
+    // A new child's save file in `data` with chapter 1's twenty characters learnt, and the chapter's
+    // challenge (lesson 6) played with its touch script and `seed`; answers the run's log.
+    std::string PlayTheFirstChallenge(const std::filesystem::path& data, int seed) {
+        auto save = nlohmann::json::parse(
+            engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
+        auto& records = save["CharactersData"]["characterDatas"];
+        records = nlohmann::json::array();
+        for (int id = 1; id <= 20; ++id)
+            records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "SaveData0.json") << save.dump();
+        return RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
+                                              "--quit-at-scene", "MainHub", "--seed", std::to_string(seed)});
+    }
+
     std::string RunServedLesson(const std::filesystem::path& data, int lesson, int seconds, std::vector<std::string> extra) {
         std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", std::to_string(seconds),
                                          "--screen", "1280x800", "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson",
@@ -2197,19 +2212,7 @@ TEST_F(QuilloraRunnerTest, LessonFivesReviewGameDealsTheCardsAndEndsWhenEveryCar
 // and grasp records; the characters answered have moved off their 500, the others have not.
 TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSavesGraspAndProficiency) {
     const auto data = root / "data";
-    // A new child's save file with the lesson's characters learnt.
-    auto save = nlohmann::json::parse(
-        engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
-    auto& records = save["CharactersData"]["characterDatas"];
-    records = nlohmann::json::array();
-    for (int id = 1; id <= 20; ++id)
-        records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "SaveData0.json") << save.dump();
-
-    const std::string err =
-        RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
-                                         "--quit-at-scene", "MainHub", "--seed", "4"});
+    const std::string err = PlayTheFirstChallenge(data, 4);
     std::size_t at = 0;
     for (const std::string line : {"quillora: ReviewTimeActivity: 15 cards on 3 lines", "quillora: ChooseQuestionBoard: rolled ",
                                    "quillora: ChallengeQuestionController: 5 questions ready",
@@ -2248,7 +2251,7 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
     EXPECT_NE(err.find("quillora: ChallengeActivity: character "), std::string::npos);
     EXPECT_NE(err.find("quillora: ChallengeScoreHandler: round passed"), std::string::npos);
 
-    save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
     const nlohmann::json* challenge = nullptr;
     for (const auto& record : save["LessonsData"]["challengeData"])
         if (record["LessonId"].get<int>() == 6) challenge = &record;
@@ -2501,19 +2504,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScor
 // Seed 1 rolls the pinyin sentence question: each sentence's blank stands for its character and
 // takes the card of its pinyin, not the other pinyin card.
 TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyinCards) {
-    const auto data = root / "data";
-    auto save = nlohmann::json::parse(
-        engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
-    auto& records = save["CharactersData"]["characterDatas"];
-    records = nlohmann::json::array();
-    for (int id = 1; id <= 20; ++id)
-        records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "SaveData0.json") << save.dump();
-
-    const std::string err =
-        RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
-                                         "--quit-at-scene", "MainHub", "--seed", "1"});
+    const std::string err = PlayTheFirstChallenge(root / "data", 1);
     std::size_t at = 0;
     for (const std::string line : {"quillora: ChooseQuestionBoard: rolled ChooseCharacter, ChooseRadical, FillSentenceByPinyin, ",
                                    "quillora: ChallengeQuestionController: 5 questions ready",

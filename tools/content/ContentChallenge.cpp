@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/lesson/challenge/ChallengeQuestionController.h"
 
@@ -299,7 +302,147 @@ std::string ConnectQuestionFile() {
     return Json({{"root", root}}).dump(2) + "\n";
 }
 
+// One round of a sentence question: a page with the sentence and its blank, the word cards
+// below it. The challenge picks the character; the round finds one of its sentences of the
+// template's practice type. Each page stays hidden until its round starts.
+Json SentenceRound(int round, const char* practiceType, const char* prompt, const char* colour) {
+    const int base = 600 + round * 30;
+    const int activity = base, areaTemplate = base + 1, itemTemplate = base + 2, areas = base + 3, items = base + 4, text = base + 5,
+              background = base + 6, speaker = base + 7, cell = base + 8, cardCell = base + 9, pinyin = base + 10, lightUp = base + 11,
+              speakerTap = base + 12;
+    const auto label = [](const char* name, float size, Json colour, int id = 0) {
+        return Node(name, Json(), Json::array({Typed("TextMesh", {{"_color", std::move(colour)}, {"_characterSize", size}}, id)}));
+    };
+    Json cellObject = Node("Cell", Json(), Json::array({Panel(0.9f, 0.9f, "#fff4dc", "#c9a66b", -5, 0.14f)}),
+                           Json::array({label("Text", 0.6f, {0, 0, 0, 0})}), cell);
+    // The blank takes a card dropped anywhere along the sentence's line.
+    Json area = Node("Blank", Json(),
+                     Json::array({Typed("BoxCollider2D", {{"_size", {ContentChallenge::SentenceDropWidth, 1.6}}}),
+                                  Typed("SentenceArea", {{"visual", cell}}, areaTemplate)}),
+                     Json::array({cellObject}));
+    Json cardCellObject = Node("Character", Json(), Json::array({Panel(1.5f, 1.5f, "#ffffff", colour, -3, 0.2f)}),
+                               Json::array({label("Text", 0.9f, {0.15, 0.15, 0.15, 1})}), cardCell);
+    Json pinyinObject = Node("Pinyin", Json(), Json::array({Panel(1.9f, 1.5f, "#ffffff", colour, -3, 0.2f)}),
+                             Json::array({label("Text", 0.6f, {0.15, 0.15, 0.15, 1})}), pinyin);
+    pinyinObject["active"] = false;
+    Json card = Node("Card", Json(),
+                     Json::array({Typed("BoxCollider2D", {{"_size", {1.9, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                  Typed("SentenceItem", {{"character", cardCell}, {"pinyin", pinyin}}, itemTemplate)}),
+                     Json::array({cardCellObject, pinyinObject}));
+    card["active"] = false;
+    Json blanks = Node("Blanks", At(0, ContentChallenge::SentenceY), Json::array(), Json::array({area}), areas);
+    Json cards = Node("Cards", At(0, ContentChallenge::SentenceCardY), Json::array(), Json::array({card}), items);
+    Json sentence = label("Sentence", 0.6f, {0.12, 0.1, 0.08, 1}, text);
+    sentence["transform"] = At(0, ContentChallenge::SentenceY);
+    Json picture = Node("Background", At(0, 2.9f), Json::array(), Json::array(), background);
+    Json speakerObject =
+        Node("Speaker", At(6.2f, ContentChallenge::SentenceY),
+             Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#f2a65a"/><path d="M 28 40 L 42 40 L 58 26 L 58 74 L 42 60 L 28 60 Z" fill="#ffffff"/>)", 100, 1.0f, -4),
+                          Typed("BoxCollider2D", {{"_size", {1.0, 1.0}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, speakerTap)}),
+             Json::array(), speaker);
+    Json fields = {{"areaReference", areaTemplate},
+                   {"itemReference", itemTemplate},
+                   {"areasParent", areas},
+                   {"itemsParent", items},
+                   {"sentenceText", text},
+                   {"background", background},
+                   {"speakerVisual", speaker},
+                   {"lightUpSentenceBehaviour", lightUp},
+                   {"playReward", true},
+                   {"rewardType", "Middle"},
+                   {"practiceType", practiceType}};
+    Json page = Node(fmt::format("Round{}", round + 1), At(0, 0),
+                     Json::array({Typed("ChallengeSentenceActivity", fields, activity),
+                                  Typed("LightUpSentenceBehaviour", {{"sentenceTexeMesh", text}, {"speaker", speakerTap}}, lightUp)}),
+                     Json::array({Node("Page", At(0, 0, 0.5f), Json::array({Panel(12.0f, 6.6f, "#fdf6e7", colour, -20, 0.4f)})),
+                                  Text("Prompt", prompt, 0.05f, Brown(), At(0, 3.9f)), picture, sentence, blanks, cards, speakerObject}));
+    page["active"] = false;
+    return page;
+}
+
+std::string SentenceQuestionFile(const std::string& name, const char* practiceType, const char* prompt, const char* colour) {
+    Json rounds = Json::array();
+    for (int r = 0; r < 3; ++r) rounds.push_back(SentenceRound(r, practiceType, prompt, colour));
+    Json root = {{"name", name},
+                 {"components", Json::array({Typed("ActivityManager"), Typed("SoundPlayer", {{"autoInitialize", false}})})},
+                 {"children", rounds}};
+    return Json({{"root", root}}).dump(2) + "\n";
+}
+
+// A character's sentences for the sentence questions: one to fill with the character, one to
+// fill by its pinyin; each has one wrong card.
+struct CharacterSentences {
+    const char* character;
+    const char* characterSentence;
+    const char* jam;
+    const char* pinyinSentence;
+    const char* pinyin;
+    const char* jamPinyin;
+};
+constexpr CharacterSentences SentenceTable[] = {
+    {"一", "我有一本书。", "二", "一只小鸟飞来了。", "yī", "èr"},
+    {"二", "二月里花开了。", "三", "我有二十支笔。", "èr", "sān"},
+    {"三", "三只小猫在玩。", "山", "我家有三口人。", "sān", "shān"},
+    {"十", "一双手有十个手指。", "千", "十个苹果。", "shí", "sì"},
+    {"人", "路上有很多人。", "八", "好人有好报。", "rén", "bā"},
+    {"大", "大象的鼻子长。", "太", "西瓜很大。", "dà", "tài"},
+    {"口", "小狗张开口。", "日", "门口有一棵树。", "kǒu", "rì"},
+    {"日", "今天是星期日。", "目", "日出真美。", "rì", "mù"},
+    {"月", "天上有月亮。", "用", "一月很冷。", "yuè", "yòng"},
+    {"山", "山上有树。", "出", "我们去爬山。", "shān", "sān"},
+    {"水", "我喝了一杯水。", "木", "小鱼在水里。", "shuǐ", "shù"},
+    {"火", "火很热。", "人", "大火烧起来了。", "huǒ", "hé"},
+    {"木", "木头做的小船。", "本", "这是一张木桌。", "mù", "mǔ"},
+    {"土", "小花长在土里。", "王", "土豆很好吃。", "tǔ", "tù"},
+    {"上", "小鸟在树上。", "下", "我们上学去。", "shàng", "xià"},
+    {"下", "雨下了一天。", "上", "树下有只猫。", "xià", "shàng"},
+    {"小", "小鱼在游。", "少", "小马跑得快。", "xiǎo", "shǎo"},
+    {"中", "书在桌子中间。", "口", "中午吃饭了。", "zhōng", "zhǒng"},
+    {"天", "今天很热。", "大", "天上有云。", "tiān", "diān"},
+    {"子", "一颗小石子。", "了", "孔子是一位老师。", "zǐ", "zì"},
+};
+
+// The resource path of a configuration asset's address: the address without its root and ".asset".
+std::string AssetResourcePath(const std::string& key) {
+    std::string path = key.substr(std::string(LessonAssetsPathUtil::AddressableRoot).size());
+    return path.substr(0, path.size() - std::string(".asset").size());
+}
+
 }  // namespace
+
+std::vector<ContentChallenge::File> ContentChallenge::SentenceConfigs(int lessonIndex, const std::vector<std::string>& characters) {
+    using TB::QL::LessonType;
+    std::vector<File> files;
+    Json rows = Json::array();
+    for (const auto& character : characters) {
+        const auto* known = std::find_if(std::begin(SentenceTable), std::end(SentenceTable), [&](const auto& entry) { return character == entry.character; });
+        Json sentences = Json::array();
+        if (known != std::end(SentenceTable)) {
+            sentences.push_back({{"sentencePracticeType", "Character"}, {"sentenceText", known->characterSentence}, {"sentenceItems", {character}},
+                                 {"sentenceJamItems", {known->jam}}});
+            sentences.push_back({{"sentencePracticeType", "Pinyin"}, {"sentenceText", known->pinyinSentence}, {"sentenceItems", {known->pinyin}},
+                                 {"sentenceJamItems", {known->jamPinyin}}});
+        }
+        rows.push_back({{"characterName", character}, {"warmUpWord", character}, {"hasConnect", false}, {"_sentenceData", sentences}});
+        Json pages = Json::array();
+        // No page picture and no voice yet: the question's page shows the sentence alone.
+        for (std::size_t i = 0; i < sentences.size(); ++i) pages.push_back({{"vo", ""}});
+        const std::string key = LessonAssetsPathUtil::GetCharacterConfigPath(LessonType::Lesson, lessonIndex, character);
+        if (key.empty()) continue;
+        const std::string path = AssetResourcePath(key);
+        Json holder = {{"data", {{"characterName", character}, {"sentenceAssetsDataArray", pages}}}};
+        files.push_back({path, key,
+                         Json({{"root", Node(path.substr(path.rfind('/') + 1), Json(),
+                                             Json::array({Typed("LessonModularizedAssetsDataHolder", holder)}))}})
+                                 .dump(2) + "\n"});
+    }
+    const std::string key = LessonAssetsPathUtil::GetLessonConfigPath(LessonType::Lesson, lessonIndex);
+    const std::string path = AssetResourcePath(key);
+    Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "Default"}, {"soundList", Json::array()}, {"excelData", rows}};
+    files.push_back({path, key,
+                     Json({{"root", Node(path.substr(path.rfind('/') + 1), Json(), Json::array({Typed("LessonModularizedConfigs", fields)}))}}).dump(2) + "\n"});
+    return files;
+}
 
 std::vector<ContentChallenge::File> ContentChallenge::Build() {
     using TB::QL::Lesson::Challenge::ChallengeQuestionController;
@@ -316,13 +459,20 @@ std::vector<ContentChallenge::File> ContentChallenge::Build() {
                                   {"ChallengeMatchRadicals", "部首配对：找出读这个音的字", "#9ad27a"},
                                   {"ChallengeBubble", "泡泡里藏着字：点破读这个音的泡泡", "#f29bc4"},
                                   {"ChallengeConnectWords", "连一连：找出读这个音的字", "#c9a3f2"},
-                                  {"ChallengeCharacterSentence", "句子里缺了一个字：点出它", "#f2a65a"},
-                                  {"ChallengePinyinSentence", "看拼音，补句子：点出它", "#f2d36b"}};
+                                  {"ChallengeCharacterSentence", "句子里缺了一个字：把它拖进去", "#f2a65a"},
+                                  {"ChallengePinyinSentence", "看拼音，补句子：把拼音拖进去", "#f2d36b"}};
     for (const auto& question : questions) {
         const std::string path = std::string(ChallengeQuestionController::TemplateFolder).substr(std::string(LessonAssetsPathUtil::AddressableRoot).size()) + question.name;
-        const bool connect = std::string(question.name) == "ChallengeConnectWords";
-        files.push_back({path, LessonAssetsPathUtil::AddressableRoot + path + ".prefab",
-                         connect ? ConnectQuestionFile() : QuestionFile(question.name, question.prompt, question.colour)});
+        const std::string name = question.name;
+        std::string text;
+        if (name == "ChallengeConnectWords") {
+            text = ConnectQuestionFile();
+        } else if (name == "ChallengeCharacterSentence" || name == "ChallengePinyinSentence") {
+            text = SentenceQuestionFile(name, name == "ChallengePinyinSentence" ? "Pinyin" : "Character", question.prompt, question.colour);
+        } else {
+            text = QuestionFile(question.name, question.prompt, question.colour);
+        }
+        files.push_back({path, LessonAssetsPathUtil::AddressableRoot + path + ".prefab", std::move(text)});
     }
     return files;
 }

@@ -9,8 +9,9 @@ namespace QuilloraContent {
 
 // The challenge lessons' content: the one sector every challenge plays (review time, the
 // question board, the ending) and the question templates the board's question types load,
-// each three rounds: connect words drags word halves back onto their cards, the others are
-// "hear the pinyin, tap its character" on the tap kit.
+// each three rounds: connect words drags word halves back onto their cards, the sentence ones
+// drag the missing character (or its pinyin) into a sentence, the others are "hear the pinyin,
+// tap its character" on the tap kit.
 class ContentChallenge {
 public:
     using Json = nlohmann::ordered_json;
@@ -30,7 +31,14 @@ public:
     // Connect words: the card column between these heights, the word halves on a row below.
     static constexpr float ConnectTop = 2.6f, ConnectBottom = -0.4f, ConnectRowY = -3.0f, ConnectRowHalfWidth = 4.0f;
 
+    // Sentence questions: the sentence on this line, the cards on the row below.
+    static constexpr float SentenceY = 1.0f, SentenceCardY = -1.0f, SentenceDropWidth = 13.0f;
+
     static std::vector<File> Build();
+    // The configuration of a main lesson's characters' sentences (one to fill with the character,
+    // one by its pinyin) and each character's sentence assets, which the sentence questions of
+    // the challenges read.
+    static std::vector<File> SentenceConfigs(int lessonIndex, const std::vector<std::string>& characters);
 };
 
 }  // namespace QuilloraContent

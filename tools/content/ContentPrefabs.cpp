@@ -267,6 +267,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     std::vector<Sector> sectors;
     std::vector<ContentModularized::File> modularized;
     std::vector<ContentModularized::Voice> reviewVoices;
+    std::vector<ContentChallenge::File> sentenceConfigs;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
@@ -276,6 +277,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         };
         const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
         if (info.MyLessonType == LessonType::Lesson) {
+            // The first chapter's challenge asks its characters' sentences of their lessons.
+            if (lesson.Chapter <= 1)
+                for (auto& file : ContentChallenge::SentenceConfigs(info.LessonIndex, characters)) sentenceConfigs.push_back(std::move(file));
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
@@ -346,6 +350,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     const bool challenges = std::any_of(catalogue.lessonConfigs.begin(), catalogue.lessonConfigs.end(), [](const auto& lesson) {
         return lesson.MyLessonInfo.MyLessonType == LessonType::Challenge;
     });
+    for (const auto& file : sentenceConfigs) {
+        made.files["Resources/" + file.path + ".prefab.json"] = file.text;
+        builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
+    }
     for (const auto& file : challenges ? ContentChallenge::Build() : std::vector<ContentChallenge::File>{}) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});

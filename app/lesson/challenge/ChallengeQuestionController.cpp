@@ -26,6 +26,8 @@
 #include "app/utils/CoroutineTaskHelper.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/MathTools.h"
+#include "engine/addressables/Addressables.h"
+#include "engine/addressables/ContentCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
@@ -261,7 +263,8 @@ engine::Routine ChallengeQuestionController::LoadQuestion(std::size_t slot, Chal
     if (addresses.size() > 1) addresses.erase(addresses.begin() + static_cast<std::ptrdiff_t>(pick));
 }
 
-Characters ChallengeQuestionController::FilterByType(ChallengeQuestionType type, const Characters& group) const {
+Characters ChallengeQuestionController::FilterByType(ChallengeQuestionType type, const Characters& group,
+                                                     const std::vector<std::string>* legalNames) const {
     Characters kept;
     if (IsRadicalType(type)) {
         for (const Character* character : group) {
@@ -274,7 +277,7 @@ Characters ChallengeQuestionController::FilterByType(ChallengeQuestionType type,
         return kept;
     }
     if (IsSentenceType(type)) {
-        const auto legal = LegalSentenceCharacters(type, group);
+        const auto legal = legalNames ? *legalNames : LegalSentenceCharacters(type, group);
         for (const Character* character : group)
             if (std::find(legal.begin(), legal.end(), character->CharacterName) != legal.end()) kept.push_back(character);
         return kept;
@@ -282,30 +285,71 @@ Characters ChallengeQuestionController::FilterByType(ChallengeQuestionType type,
     return group;
 }
 
-std::vector<std::string> ChallengeQuestionController::LegalSentenceCharacters(ChallengeQuestionType type, const Characters& group) const {
-    std::vector<std::string> legal;
+namespace {
+
+Modularized::SentencePracticeType PracticeTypeOf(ChallengeQuestionType type) {
+    return type == ChallengeQuestionType::FillSentenceByPinyin ? Modularized::SentencePracticeType::Pinyin
+                                                               : Modularized::SentencePracticeType::Character;
+}
+
+bool IsBuiltIn(const std::string& address) {
+    if (!engine::Addressables::IsInitialized()) return false;
+    const auto* entry = engine::Addressables::Catalog().Find(address);
+    return entry && entry->bundle < 0;
+}
+
+// The configuration addresses of the distinct lessons that teach the group's characters.
+std::vector<std::string> SentenceLessonAddresses(const Characters& group) {
+    std::vector<std::string> addresses;
     std::vector<int> lessons;
-    const auto practice = type == ChallengeQuestionType::FillSentenceByPinyin ? Modularized::SentencePracticeType::Pinyin
-                                                                              : Modularized::SentencePracticeType::Character;
     for (const Character* character : group) {
         LessonConfigs record;
         if (!LessonConfigsContainer::GetConfigsByCharacterId(character->ID, record)) continue;
         if (std::find(lessons.begin(), lessons.end(), record.ID) != lessons.end()) continue;
         lessons.push_back(record.ID);
         const std::string address = LessonAssetsPathUtil::GetLessonConfigPath(record.MyLessonInfo.MyLessonType, record.MyLessonInfo.LessonIndex);
-        // Only lessons that ship a sentence configuration can give sentences; the others give none.
-        if (!Remote::IsContentOnDisk(address)) continue;
+        // Only lessons whose sentence configuration is at hand (built in or downloaded) can give
+        // sentences; asking for the others would start a download of what may not exist.
+        if (IsBuiltIn(address) || Remote::IsContentOnDisk(address)) addresses.push_back(address);
+    }
+    return addresses;
+}
+
+// Each row with a sentence of `practice` adds its character once.
+void AddLegalNames(const Modularized::LessonModularizedConfigs& configs, Modularized::SentencePracticeType practice, std::vector<std::string>& legal) {
+    for (const auto& row : configs.excelData) {
+        const bool counts = std::any_of(row._sentenceData.begin(), row._sentenceData.end(),
+                                        [&](const auto& sentence) { return sentence.sentencePracticeType == practice; });
+        if (counts && std::find(legal.begin(), legal.end(), row.characterName) == legal.end()) legal.push_back(row.characterName);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ChallengeQuestionController::LegalSentenceCharacters(ChallengeQuestionType type, const Characters& group) const {
+    std::vector<std::string> legal;
+    const auto practice = PracticeTypeOf(type);
+    for (const std::string& address : SentenceLessonAddresses(group)) {
         auto loading = Modularized::ModularizedContentLoader::Load<Modularized::LessonModularizedConfigs>(address);
-        if (!loading.IsCompleted() || loading.IsFaulted()) continue;
-        auto* configs = loading.Result();
-        for (const auto& row : configs->excelData) {
-            const bool counts = std::any_of(row._sentenceData.begin(), row._sentenceData.end(),
-                                            [&](const auto& sentence) { return sentence.sentencePracticeType == practice; });
-            if (counts && std::find(legal.begin(), legal.end(), row.characterName) == legal.end()) legal.push_back(row.characterName);
-        }
-        Modularized::ModularizedContentLoader::Release(configs);
+        if (!loading.IsCompleted() || loading.IsFaulted() || !loading.Result()) continue;
+        AddLegalNames(*loading.Result(), practice, legal);
+        Modularized::ModularizedContentLoader::Release(loading.Result());
     }
     return legal;
+}
+
+engine::Routine ChallengeQuestionController::LoadLegalSentenceCharacters(ChallengeQuestionType type, Characters group,
+                                                                         std::shared_ptr<std::vector<std::string>> legal) {
+    auto self = shared_from_this();
+    const auto practice = PracticeTypeOf(type);
+    for (const std::string& address : SentenceLessonAddresses(group)) {
+        auto loading = Modularized::ModularizedContentLoader::Load<Modularized::LessonModularizedConfigs>(address);
+        co_await ::Utils::CoroutineTaskHelper::AsCoroutine(loading);
+        if (loading.IsFaulted() || !loading.Result()) continue;
+        // Loaded after a disposal: not used.
+        if (!_disposed) AddLegalNames(*loading.Result(), practice, *legal);
+        Modularized::ModularizedContentLoader::Release(loading.Result());
+    }
 }
 
 Characters ChallengeQuestionController::GetAlternativeCharacter(ChallengeQuestionType type, int count) const {
@@ -335,7 +379,13 @@ engine::Routine ChallengeQuestionController::SetCharacters(std::size_t slot, Cha
     if (!object) co_return;
     auto injectors = object->GetComponentsInChildren<ILessonCharacterInjector>(true);
     PickState state;
-    state.working = FilterByType(type, _characterGroup);
+    auto legal = std::make_shared<std::vector<std::string>>();
+    if (IsSentenceType(type)) {
+        // The lessons' configurations may load over frames: wait for them all before filtering.
+        co_await LoadLegalSentenceCharacters(type, _characterGroup, legal);
+        if (_disposed) co_return;
+    }
+    state.working = FilterByType(type, _characterGroup, IsSentenceType(type) ? legal.get() : nullptr);
     state.remaining = state.working;
     for (ILessonCharacterInjector* injector : injectors) {
         Picked picked;

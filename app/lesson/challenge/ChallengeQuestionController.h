@@ -105,8 +105,12 @@ private:
     engine::Routine SetCharacters(std::size_t slot, ChallengeQuestionType type);
     engine::Routine InitQuestion(std::size_t slot);
     engine::Routine StartQuestion(int index, std::function<void()> finish);
-    Characters FilterByType(ChallengeQuestionType type, const Characters& group) const;
+    // `legal`: the names a sentence type may pick, when they have been loaded already.
+    Characters FilterByType(ChallengeQuestionType type, const Characters& group, const std::vector<std::string>* legal = nullptr) const;
+    // The names of the group's characters whose teaching lessons have a sentence of the type's
+    // practice type. The blocking form takes only configurations that load at once.
     std::vector<std::string> LegalSentenceCharacters(ChallengeQuestionType type, const Characters& group) const;
+    engine::Routine LoadLegalSentenceCharacters(ChallengeQuestionType type, Characters group, std::shared_ptr<std::vector<std::string>> legal);
     Characters GetAlternativeCharacter(ChallengeQuestionType type, int count) const;
     void ReleaseObject(std::size_t slot);
 

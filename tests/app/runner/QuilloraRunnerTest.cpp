@@ -82,6 +82,21 @@ protected:
     // A lesson played headless on the stepped clock at 1280 x 800 for `seconds`, with `extra` options:
     // offline for the data fetch (the first answer plays offline), the mascots from the animal pack
     // served as the development backend serves it, their download accepted. Its log.
+    // A new child's save file in `data` with chapter 1's twenty characters learnt, and the chapter's
+    // challenge (lesson 6) played with its touch script and `seed`; answers the run's log.
+    std::string PlayTheFirstChallenge(const std::filesystem::path& data, int seed) {
+        auto save = nlohmann::json::parse(
+            engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
+        auto& records = save["CharactersData"]["characterDatas"];
+        records = nlohmann::json::array();
+        for (int id = 1; id <= 20; ++id)
+            records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "SaveData0.json") << save.dump();
+        return RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
+                                              "--quit-at-scene", "MainHub", "--seed", std::to_string(seed)});
+    }
+
     std::string RunServedLesson(const std::filesystem::path& data, int lesson, int seconds, std::vector<std::string> extra) {
         std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", std::to_string(seconds),
                                          "--screen", "1280x800", "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson",
@@ -2191,25 +2206,13 @@ TEST_F(QuilloraRunnerTest, LessonFivesReviewGameDealsTheCardsAndEndsWhenEveryCar
 }
 
 // The chapter-1 challenge (lesson 6) played to its end with its touch script, for a child who has
-// learnt its twenty characters: review time's cards, the five rolled questions (a sentence
-// question finds no sentences in the sample lessons and is left out with its log line), the
+// learnt its twenty characters: review time's cards, the five rolled questions (among them a
+// sentence question, filled from the sentences of the lessons that teach the characters), the
 // points, the ending and the exit to the hub. The save file then holds the challenge's best score
 // and grasp records; the characters answered have moved off their 500, the others have not.
 TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSavesGraspAndProficiency) {
     const auto data = root / "data";
-    // A new child's save file with the lesson's characters learnt.
-    auto save = nlohmann::json::parse(
-        engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json"));
-    auto& records = save["CharactersData"]["characterDatas"];
-    records = nlohmann::json::array();
-    for (int id = 1; id <= 20; ++id)
-        records.push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 0}});
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "SaveData0.json") << save.dump();
-
-    const std::string err =
-        RunServedLesson(data, 6, 300, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-6-challenge.txt",
-                                         "--quit-at-scene", "MainHub", "--seed", "4"});
+    const std::string err = PlayTheFirstChallenge(data, 4);
     std::size_t at = 0;
     for (const std::string line : {"quillora: ReviewTimeActivity: 15 cards on 3 lines", "quillora: ChooseQuestionBoard: rolled ",
                                    "quillora: ChallengeQuestionController: 5 questions ready",
@@ -2224,7 +2227,14 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
                                    "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
                                    "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
                                    "quillora: ChooseQuestionBoard: slot 1 earned 3 points",
-                                   "quillora: ChooseQuestionBoard: slot 2 entered", "quillora: ChooseQuestionBoard: slot 3 entered",
+                                   "quillora: ChooseQuestionBoard: slot 2 entered", "quillora: ChooseQuestionBoard: slot 3 (FillSentenceByCharacter) unlocked",
+                                   "quillora: ChooseQuestionBoard: slot 3 entered",
+                                   // Its third is a sentence question: three sentences, each with the right card dragged in at last.
+                                   "quillora: ChallengeQuestionController: question 3 ChallengeCharacterSentence(Clone) starts",
+                                   "quillora: GeneralInteractActivity: Round1 sentence ", "on Blank(", "): Success",
+                                   "quillora: GeneralInteractActivity: Round2 sentence ", "on Blank(", "): Success",
+                                   "quillora: GeneralInteractActivity: Round3 sentence ", "on Blank(", "): Success",
+                                   "quillora: ChooseQuestionBoard: slot 3 earned 3 points",
                                    "quillora: ChooseQuestionBoard: slot 4 entered", "quillora: ChooseQuestionBoard: slot 5 entered",
                                    "quillora: ChooseQuestionBoard: slot 5 earned", "quillora: activity Challenge (ChallengeActivity) finished",
                                    "quillora: Lesson: set lesson done flag by ChallengeEndingSection",
@@ -2233,16 +2243,21 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
+    EXPECT_EQ(err.find("cannot be filled"), std::string::npos) << "every question is filled";
+    // The sentence question's three characters, each with one of its sentences to fill with it.
+    std::size_t sentences = 0;
+    for (std::size_t from = 0; (from = err.find("quillora: ChallengeSentenceActivity: sentence ", from)) != std::string::npos; ++from) ++sentences;
+    EXPECT_EQ(sentences, 3u) << err;
     EXPECT_NE(err.find("quillora: ChallengeActivity: character "), std::string::npos);
     EXPECT_NE(err.find("quillora: ChallengeScoreHandler: round passed"), std::string::npos);
 
-    save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
     const nlohmann::json* challenge = nullptr;
     for (const auto& record : save["LessonsData"]["challengeData"])
         if (record["LessonId"].get<int>() == 6) challenge = &record;
     ASSERT_NE(challenge, nullptr) << save.dump();
-    // Every round is answered right at last; at most one question (a sentence one) is left out.
-    EXPECT_THAT((*challenge)["Score"].get<int>(), ::testing::AnyOf(12, 15));
+    // Every round of the five questions is answered right at last.
+    EXPECT_EQ((*challenge)["Score"].get<int>(), 15);
     const auto ids = (*challenge)["CharacterList"].get<std::vector<int>>();
     const auto statuses = (*challenge)["CharacterStatusList"].get<std::vector<int>>();
     ASSERT_EQ(ids.size(), 20u);
@@ -2535,4 +2550,28 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheFishingGamePlaysToItsEndAndIsScored
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
     EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({12})) << save.dump();
     EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}
+
+// Seed 1 rolls the pinyin sentence question: each sentence's blank stands for its character and
+// takes the card of its pinyin, not the other pinyin card.
+TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyinCards) {
+    const std::string err = PlayTheFirstChallenge(root / "data", 1);
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: ChooseQuestionBoard: rolled ChooseCharacter, ChooseRadical, FillSentenceByPinyin, ",
+                                   "quillora: ChallengeQuestionController: 5 questions ready",
+                                   "quillora: ChooseQuestionBoard: slot 3 (FillSentenceByPinyin) unlocked",
+                                   "quillora: ChallengeQuestionController: question 3 ChallengePinyinSentence(Clone) starts",
+                                   "quillora: GeneralInteractActivity: Round1 drop of Card(mù) on Blank(mù): Success",
+                                   "quillora: GeneralInteractActivity: Round2 drop of Card(zǐ) on Blank(zǐ): Success",
+                                   "quillora: GeneralInteractActivity: Round3 drop of Card(shān) on Blank(shān): Success",
+                                   "quillora: ChooseQuestionBoard: slot 3 earned 3 points", "quillora: ChallengeEndingSection: score 15, best 15",
+                                   "quillora: lesson 6 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_NE(err.find("quillora: GeneralInteractActivity: Round1 drop of Jam(mǔ) on Blank(mù): Failed"), std::string::npos)
+        << "the other pinyin is a wrong answer";
+    for (const char* character : {"木", "子", "山"})
+        EXPECT_NE(err.find(std::string("quillora: ChallengeSentenceActivity: sentence 2 of ") + character), std::string::npos)
+            << "the pinyin sentence is the character's second";
 }

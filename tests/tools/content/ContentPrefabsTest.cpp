@@ -16,7 +16,10 @@
 #include "app/lesson/TobrikCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
+#include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/lesson/activities/GeneralTapObject.h"
+#include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
+#include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/activities/LessonDragItem.h"
 #include "app/runner/AppRegistry.h"
 #include "engine/addressables/ContentCatalog.h"
@@ -97,8 +100,9 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common pack of the backgrounds and the animal pack";
-    EXPECT_EQ(report.entries, 35) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
-                                     "backgrounds, thirteen mascots, and lesson 1's two built in with its word's voice, "
+    EXPECT_EQ(report.entries, 38) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
+                                     "backgrounds, thirteen mascots, and lesson 1's two built in with its word's voice and "
+                                     "its sentence configuration with one assets record per character, "
                                      "the pinned empty background, the two endings a skip appends, the caterpillar and ice-cream games, "
                                      "the practice intro and the cards of the two words";
     EXPECT_THAT(made.files, Contains(Key("Resources/MiniGame/GamePrefabs/MiniGame_Caterpillar.prefab.json")));
@@ -310,3 +314,41 @@ TEST_F(ContentPrefabsTest, ACharacterTheDictionaryLacksStopsTheBuild) {
 }
 
 }  // namespace
+
+// The first chapter's lessons give each of their characters a sentence of either practice type,
+// at the addresses the challenge's sentence questions ask by, with an assets record per sentence;
+// a later chapter's lessons give none.
+TEST_F(ContentPrefabsTest, TheFirstChaptersLessonsGiveTheirCharactersSentencesOfBothTypes) {
+    using TB::QL::Lesson::Modularized::SentencePracticeType;
+    const auto made = ContentPrefabs::Build(catalogue, miniGames, dictionary);
+    made.Write(contentPath());
+    const std::string folder = "Lesson/LessonSectors/Lesson/Lesson_1/";
+    EXPECT_EQ(TB::QL::LessonAssetsPathUtil::GetLessonConfigPath(TB::QL::LessonType::Lesson, 1),
+              "Assets/QLAssets/ResourcesAddressable/" + folder + "LessonConfigs_1.asset");
+    engine::ContentErrors errors;
+    const auto file = engine::ContentFiles::LoadPrefab(folder + "LessonConfigs_1", &errors);
+    ASSERT_TRUE(file) << errors.ToString();
+    auto* configs = file->Build()->GetComponent<TB::QL::Lesson::Modularized::LessonModularizedConfigs>();
+    ASSERT_NE(configs, nullptr);
+    ASSERT_EQ(configs->excelData.size(), 2u);
+    for (const auto& row : configs->excelData) {
+        SCOPED_TRACE(row.characterName);
+        std::vector<SentencePracticeType> types;
+        for (const auto& sentence : row._sentenceData) {
+            types.push_back(sentence.sentencePracticeType);
+            ASSERT_EQ(sentence.sentenceItems.size(), 1u);
+            ASSERT_EQ(sentence.sentenceJamItems.size(), 1u);
+            EXPECT_NE(sentence.sentenceText.find(row.characterName), std::string::npos) << sentence.sentenceText;
+            EXPECT_NE(sentence.sentenceItems[0], sentence.sentenceJamItems[0]);
+            if (sentence.sentencePracticeType == SentencePracticeType::Character) { EXPECT_EQ(sentence.sentenceItems[0], row.characterName); }
+        }
+        EXPECT_THAT(types, ::testing::UnorderedElementsAre(SentencePracticeType::Character, SentencePracticeType::Pinyin));
+        const auto assets = engine::ContentFiles::LoadPrefab(folder + "LessonConfigs_1_" + row.characterName, &errors);
+        ASSERT_TRUE(assets) << errors.ToString();
+        auto* holder = assets->Build()->GetComponent<TB::QL::Lesson::Modularized::LessonModularizedAssetsDataHolder>();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->data.characterName, row.characterName);
+        EXPECT_EQ(holder->data.sentenceAssetsDataArray.size(), row._sentenceData.size()) << "one assets record per sentence";
+    }
+    EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/Lesson_2/LessonConfigs_2.prefab.json"), 0u);
+}

@@ -47,23 +47,33 @@ void ShowUIBehaviour::InitializeUI() {
     _screenWidth = camera && engine::Screen::height() > 0
                        ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * _screenHeight
                        : 5.0f;
+    // A second preparation must not take a visual that an earlier one hid for its shown form.
+    const std::vector<engine::Vector3> earlierScales = std::move(_originalScaleArray);
+    const std::vector<engine::Vector3> earlierPositions = std::move(_originalPositionArray);
     _originalScaleArray.clear();
     _originalPositionArray.clear();
-    for (engine::Transform* visual : uiVisuals) {
+    for (std::size_t i = 0; i < uiVisuals.size(); ++i) {
+        engine::Transform* visual = uiVisuals[i];
         if (!visual) {
             _originalScaleArray.push_back(engine::Vector3::one());
             _originalPositionArray.push_back(engine::Vector3{0, 0, 0});
             continue;
         }
-        _originalScaleArray.push_back(useCustomScale ? customScale : visual->localScale());
-        _originalPositionArray.push_back(visual->localPosition());
+        engine::Vector3 scale = useCustomScale ? customScale : visual->localScale();
+        engine::Vector3 position = visual->localPosition();
+        if (i < earlierScales.size() && i < earlierPositions.size()) {
+            if (type == Type::Scale && visual->localScale() == engine::Vector3{0, 0, 0}) scale = earlierScales[i];
+            if (type == Type::Move && position == VerticalHidePosition(earlierPositions[i], _screenHeight)) position = earlierPositions[i];
+            if (type == Type::HorizontalMove && position == HorizontalHidePosition(earlierPositions[i], _screenWidth))
+                position = earlierPositions[i];
+        }
+        _originalScaleArray.push_back(scale);
+        _originalPositionArray.push_back(position);
         if (action != Action::Show) continue;
         switch (type) {
             case Type::Scale: visual->SetLocalScale(engine::Vector3{0, 0, 0}); break;
-            case Type::Move: visual->SetLocalPosition(VerticalHidePosition(visual->localPosition(), _screenHeight)); break;
-            case Type::HorizontalMove:
-                visual->SetLocalPosition(HorizontalHidePosition(visual->localPosition(), _screenWidth));
-                break;
+            case Type::Move: visual->SetLocalPosition(VerticalHidePosition(position, _screenHeight)); break;
+            case Type::HorizontalMove: visual->SetLocalPosition(HorizontalHidePosition(position, _screenWidth)); break;
         }
     }
 }

@@ -64,6 +64,22 @@ TEST_F(ShowUIBehaviourTest, MoveVisualsWaitAboveTheViewAndSlideInOnTheFirstStart
     EXPECT_EQ(behaviour->action, ShowUIBehaviour::Action::Hide) << "the next start hides";
 }
 
+TEST_F(ShowUIBehaviourTest, ASecondPreparationKeepsTheShownFormsOfVisualsTheFirstOneHid) {
+    for (auto type : {ShowUIBehaviour::Type::Scale, ShowUIBehaviour::Type::Move, ShowUIBehaviour::Type::HorizontalMove}) {
+        auto* behaviour = Make(type, {{1, 2, 0}, {-1, -2, 0}});
+        behaviour->uiVisuals[0]->SetLocalScale({2, 2, 2});
+        behaviour->InitializeUI();  // hideOnAwake prepared it once already
+        behaviour->InitializeUI();
+        behaviour->ToggleUI(true, {}, false);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(static_cast<int>(type) * 10 + static_cast<int>(i));
+            EXPECT_EQ(behaviour->uiVisuals[i]->localPosition(), i == 0 ? (engine::Vector3{1, 2, 0}) : (engine::Vector3{-1, -2, 0}));
+            if (type == ShowUIBehaviour::Type::Scale)
+                EXPECT_EQ(behaviour->uiVisuals[i]->localScale(), i == 0 ? (engine::Vector3{2, 2, 2}) : engine::Vector3::one());
+        }
+    }
+}
+
 TEST_F(ShowUIBehaviourTest, TheScaleFormCallsBackAfterEveryIntervalAndSaysEachVisual) {
     auto* behaviour = Make(ShowUIBehaviour::Type::Scale, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     std::vector<std::string> said;

@@ -251,8 +251,9 @@ std::string QuestionFile(const std::string& name, const std::string& prompt, con
     return Json({{"root", root}}).dump(2) + "\n";
 }
 
-// One round of connect words: a word card whose word half is cut off onto the row below; the
-// child drags it back onto its card.
+// One round of connect words: two word cards (the activity copies the one card for the second
+// character) whose word halves are cut off onto the row below; the child drags each back onto its
+// own card.
 Json ConnectRound(int round) {
     const int base = 400 + round * 20;
     const int activity = base, board = base + 1, card = base + 2, slot = base + 3, graphic = base + 4, half = base + 5,
@@ -275,7 +276,7 @@ Json ConnectRound(int round) {
     Json boardObject = Node("Board", At(0, 0), Json::array(),
                             Json::array({Text("Prompt", "连一连：把词语拖回它的卡片", 0.055f, Brown(), At(0, 3.9f)), cardObject, envelopeObject}),
                             board);
-    Json fields = {{"wordNum", 1},
+    Json fields = {{"wordNum", 2},
                    {"visual", board},
                    {"selfSoundPlayer", 1},
                    {"envelops", {envelope}},

@@ -34,8 +34,14 @@ protected:
     void Awake() override;
 
 private:
+    // A copy takes the settings and the drag area too; a plane the original made for itself
+    // outside the copied tree stays the original's, and the copy makes its own when it wakes.
+    void CopyUnlistedFrom(const TBDrag2D& from);
+    void RemapUnlisted(const engine::InstantiateMap& map);
+
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool _lookedUp = false;
+    bool _madePlane = false;
 
     ENGINE_FIELDS(dragOnPlane)
 };

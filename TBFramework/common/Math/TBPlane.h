@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
@@ -33,4 +34,6 @@ private:
     engine::Quaternion lastCenterRotation;
     float lastWidth = 0.0f;
     float lastHeight = 0.0f;
+
+    ENGINE_FIELDS(alwaysDrawGizmos, gizmosColor, width, height)
 };

@@ -277,7 +277,8 @@ Characters ChallengeQuestionController::FilterByType(ChallengeQuestionType type,
         return kept;
     }
     if (IsSentenceType(type)) {
-        const auto legal = legalNames ? *legalNames : LegalSentenceCharacters(type, group);
+        // The names come loaded (LoadLegalSentenceCharacters); without them nothing can be filled.
+        const std::vector<std::string> legal = legalNames ? *legalNames : std::vector<std::string>{};
         for (const Character* character : group)
             if (std::find(legal.begin(), legal.end(), character->CharacterName) != legal.end()) kept.push_back(character);
         return kept;
@@ -326,18 +327,6 @@ void AddLegalNames(const Modularized::LessonModularizedConfigs& configs, Modular
 
 }  // namespace
 
-std::vector<std::string> ChallengeQuestionController::LegalSentenceCharacters(ChallengeQuestionType type, const Characters& group) const {
-    std::vector<std::string> legal;
-    const auto practice = PracticeTypeOf(type);
-    for (const std::string& address : SentenceLessonAddresses(group)) {
-        auto loading = Modularized::ModularizedContentLoader::Load<Modularized::LessonModularizedConfigs>(address);
-        if (!loading.IsCompleted() || loading.IsFaulted() || !loading.Result()) continue;
-        AddLegalNames(*loading.Result(), practice, legal);
-        Modularized::ModularizedContentLoader::Release(loading.Result());
-    }
-    return legal;
-}
-
 engine::Routine ChallengeQuestionController::LoadLegalSentenceCharacters(ChallengeQuestionType type, Characters group,
                                                                          std::shared_ptr<std::vector<std::string>> legal) {
     auto self = shared_from_this();
@@ -352,9 +341,9 @@ engine::Routine ChallengeQuestionController::LoadLegalSentenceCharacters(Challen
     }
 }
 
-Characters ChallengeQuestionController::GetAlternativeCharacter(ChallengeQuestionType type, int count) const {
+Characters ChallengeQuestionController::AlternativeCandidates() const {
     Lesson* lesson = Lesson::Instance();
-    if (!lesson || count <= 0) return {};
+    if (!lesson) return {};
     const LessonConfigs& current = lesson->MyLessonConfigs();
     const std::vector<LessonConfigs>* chapter = nullptr;
     if (!LessonConfigsContainer::GetConfigsByChapter(current.Chapter, chapter) || !chapter) return {};
@@ -365,7 +354,13 @@ Characters ChallengeQuestionController::GetAlternativeCharacter(ChallengeQuestio
         CharacterDictionary::GetCharacterList(ids, candidates, false, false);
         break;
     }
-    candidates = FilterByType(type, candidates);
+    return candidates;
+}
+
+Characters ChallengeQuestionController::GetAlternativeCharacter(ChallengeQuestionType type, int count,
+                                                                const std::vector<std::string>* legal) const {
+    if (count <= 0) return {};
+    Characters candidates = FilterByType(type, AlternativeCandidates(), legal);
     for (const Character* mine : _characterGroup)
         std::erase_if(candidates, [&](const Character* c) { return IsSimilar(type, *mine, *c); });
     if (static_cast<int>(candidates.size()) > count) candidates.resize(static_cast<std::size_t>(count));
@@ -380,10 +375,20 @@ engine::Routine ChallengeQuestionController::SetCharacters(std::size_t slot, Cha
     auto injectors = object->GetComponentsInChildren<ILessonCharacterInjector>(true);
     PickState state;
     auto legal = std::make_shared<std::vector<std::string>>();
+    AlternativeSource alternatives = _alternatives;
     if (IsSentenceType(type)) {
-        // The lessons' configurations may load over frames: wait for them all before filtering.
+        // The lessons' configurations may load over frames: wait for them all before filtering,
+        // those of the alternatives' lessons too, since the picking asks for them without waiting.
         co_await LoadLegalSentenceCharacters(type, _characterGroup, legal);
         if (_disposed) co_return;
+        if (_ownAlternatives) {
+            auto alternativeLegal = std::make_shared<std::vector<std::string>>();
+            co_await LoadLegalSentenceCharacters(type, AlternativeCandidates(), alternativeLegal);
+            if (_disposed) co_return;
+            alternatives = [this, alternativeLegal](ChallengeQuestionType t, int count) {
+                return GetAlternativeCharacter(t, count, alternativeLegal.get());
+            };
+        }
     }
     state.working = FilterByType(type, _characterGroup, IsSentenceType(type) ? legal.get() : nullptr);
     state.remaining = state.working;
@@ -391,7 +396,7 @@ engine::Routine ChallengeQuestionController::SetCharacters(std::size_t slot, Cha
         Picked picked;
         const int correct = injector->GetCorrectCharacterCount();
         const int jam = injector->GetJamCharacterCount();
-        if (!Pick(type, state, correct, jam, _alternatives, picked) || picked.correct.empty()) {
+        if (!Pick(type, state, correct, jam, alternatives, picked) || picked.correct.empty()) {
             // Left empty: its slot finishes at once when entered, and the challenge goes on.
             LessonActivityLog::Log(Header, std::string("question ") + std::to_string(slot + 1) + " (" +
                                                std::string(engine::EnumNames::Name(type)) + ") cannot be filled and is left out");

@@ -97,7 +97,10 @@ public:
     const std::vector<engine::GameObject*> QuestionObjects() const;
     const Characters& CharacterGroup() const { return _characterGroup; }
     // Where alternatives come from; the other challenge of the chapter unless replaced.
-    void SetAlternativeSource(AlternativeSource source) { _alternatives = std::move(source); }
+    void SetAlternativeSource(AlternativeSource source) {
+        _alternatives = std::move(source);
+        _ownAlternatives = false;
+    }
 
 private:
     engine::Routine Prepare(FinishCallback finish);
@@ -108,10 +111,12 @@ private:
     // `legal`: the names a sentence type may pick, when they have been loaded already.
     Characters FilterByType(ChallengeQuestionType type, const Characters& group, const std::vector<std::string>* legal = nullptr) const;
     // The names of the group's characters whose teaching lessons have a sentence of the type's
-    // practice type. The blocking form takes only configurations that load at once.
-    std::vector<std::string> LegalSentenceCharacters(ChallengeQuestionType type, const Characters& group) const;
+    // practice type, added to `legal` once every configuration has loaded.
     engine::Routine LoadLegalSentenceCharacters(ChallengeQuestionType type, Characters group, std::shared_ptr<std::vector<std::string>> legal);
-    Characters GetAlternativeCharacter(ChallengeQuestionType type, int count) const;
+    // The characters of the chapter's other challenge, before any filter.
+    Characters AlternativeCandidates() const;
+    // `legal` as for FilterByType, loaded for the candidates.
+    Characters GetAlternativeCharacter(ChallengeQuestionType type, int count, const std::vector<std::string>* legal = nullptr) const;
     void ReleaseObject(std::size_t slot);
 
     std::map<ChallengeQuestionType, std::vector<std::string>> _questionDic;
@@ -126,6 +131,7 @@ private:
     CharacterCallback _characterCallback;
     QuestionCallback _questionCallback;
     AlternativeSource _alternatives;
+    bool _ownAlternatives = true;
     std::vector<std::function<void()>> _onInited;
     bool _started = false;
     bool _inited = false;

@@ -153,6 +153,8 @@ struct FieldAccess {
         } else {
             T* clone = copy.AddComponent<T>();
             CopyFields(self, *clone);
+            // State a field list cannot declare (settings held by pointer, say) is the type's own.
+            if constexpr (requires { clone->CopyUnlistedFrom(self); }) clone->CopyUnlistedFrom(self);
             return clone;
         }
     }
@@ -161,6 +163,7 @@ struct FieldAccess {
     static void Remap(T& self, const InstantiateMap& map) {
         auto remap = [&](const char*, auto member) { detail::RemapValue(self.*member, map); };
         VisitFields<T>(remap);
+        if constexpr (requires { self.RemapUnlisted(map); }) self.RemapUnlisted(map);
     }
 };
 

@@ -2220,11 +2220,14 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
                                    "quillora: ReviewTimeActivity: the cards show their grasp", "quillora: ReviewTimeActivity: start",
                                    "quillora: activity Challenge (ChallengeActivity) started",
                                    "quillora: ChooseQuestionBoard: slot 1 (ConnectWord) unlocked", "quillora: ChooseQuestionBoard: slot 1 entered",
-                                   // Seed 4 rolls connect words first: three rounds of one word half dragged back.
+                                   // Seed 4 rolls connect words first: three rounds of two word halves dragged back,
+                                   // one onto the template's card and one onto its copy.
                                    "quillora: ChallengeQuestionController: question 1 ChallengeConnectWords(Clone) starts",
-                                   "quillora: ChallengeConnectWordsActivity: word halves to match: 1",
+                                   "quillora: ChallengeConnectWordsActivity: word halves to match: 2",
                                    "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
+                                   "quillora: ChallengeConnectWordsActivity: word halves to match: 2",
                                    "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
+                                   "quillora: ChallengeConnectWordsActivity: word halves to match: 2",
                                    "quillora: ChallengeConnectWordsActivity: every half is back, with the reward",
                                    "quillora: ChooseQuestionBoard: slot 1 earned 3 points",
                                    "quillora: ChooseQuestionBoard: slot 2 entered", "quillora: ChooseQuestionBoard: slot 3 (FillSentenceByCharacter) unlocked",
@@ -2244,6 +2247,10 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
     EXPECT_EQ(err.find("cannot be filled"), std::string::npos) << "every question is filled";
+    for (const int round : {1, 2, 3})
+        for (const char* card : {"on Card: Success", "on Card(Clone): Success"})
+            EXPECT_NE(err.find("GeneralInteractActivity: Round" + std::to_string(round) + " drop of WordHalf " + card), std::string::npos)
+                << round << " " << card;
     // The sentence question's three characters, each with one of its sentences to fill with it.
     std::size_t sentences = 0;
     for (std::size_t from = 0; (from = err.find("quillora: ChallengeSentenceActivity: sentence ", from)) != std::string::npos; ++from) ++sentences;

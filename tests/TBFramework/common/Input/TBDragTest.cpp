@@ -7,6 +7,8 @@
 #include "TBFramework/common/Input/TBDrag3D.h"
 #include "TBFramework/common/Input/TBDragMode.h"
 #include "TBFramework/common/Input/TouchKit.h"
+#include "TBFramework/common/Math/TBPlane.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -120,6 +122,49 @@ TEST_F(TBDragTest, ADragOnItsPlaneFollowsTheFingerWithoutCollidersAndKeepsThePla
     EXPECT_NEAR(drag->transform()->position().y, -2.0f, 1e-3f);
     Up(0);
     Step();
+}
+
+TEST_F(TBDragTest, ACopyKeepsTheSettingsAndDragsOnAPlaneOfItsOwn) {
+    // Copied with its parent the plane comes along; copied alone the copy makes its own, beside it.
+    for (const bool withParent : {true, false}) {
+        SCOPED_TRACE(withParent);
+        auto* card = engine::GameObject::Create("card");
+        auto* go = engine::GameObject::Create("piece", card->transform());
+        go->SetActive(false);
+        go->transform()->SetPosition({-3, -3, 0});
+        go->AddComponent<engine::BoxCollider2D>();
+        go->AddComponent<TBRaycastReceiver>();
+        TBDragSettings settings;
+        settings.moveSpeed = 6.0f;
+        auto* original = go->AddComponent<TBDrag2D>(settings);
+        original->dragOnPlane = true;
+        go->SetActive(true);
+        engine::GameObject* copy = withParent ? engine::Instantiate(card) : engine::Instantiate(go, card->transform());
+        copy->transform()->SetPosition(withParent ? Vector3{4, 0, 0} : Vector3{1, -3, 0});
+        auto* drag = copy->GetComponentInChildren<TBDrag2D>();
+        ASSERT_NE(drag, nullptr);
+        EXPECT_FLOAT_EQ(drag->Settings().moveSpeed, 6.0f);
+        ASSERT_EQ(drag->Settings().raycastReceivers.size(), 1u);
+        EXPECT_EQ(drag->Settings().raycastReceivers[0].get(), drag->GetComponent<TBRaycastReceiver>()) << "its own receiver";
+        TBPlane* plane = drag->dragAreaController.fallbackPlane.get();
+        ASSERT_NE(plane, nullptr);
+        EXPECT_NE(plane, original->dragAreaController.fallbackPlane.get());
+        EXPECT_EQ(plane->transform()->parent(), drag->transform()->parent());
+        Step();
+        Down(0, {1, -3, 0});
+        Step();
+        Move(0, {3, -2, 0});
+        Step();
+        EXPECT_EQ(drag->State(), TBDrag::DragState::Dragging);
+        EXPECT_NEAR(drag->transform()->position().x, 3.0f, 1e-3f);
+        EXPECT_NEAR(drag->transform()->position().y, -2.0f, 1e-3f);
+        EXPECT_NEAR(original->transform()->position().x, -3.0f, 1e-3f) << "the original stays";
+        Up(0);
+        Step();
+        if (withParent) engine::DestroyImmediate(copy);
+        engine::DestroyImmediate(card);
+    }
+    EXPECT_FALSE(log().Contains(engine::LogType::Warning, "cannot be copied"));
 }
 
 TEST_F(TBDragTest, TheLatestFingerSteersAndTheOthersWaitTheirTurn) {

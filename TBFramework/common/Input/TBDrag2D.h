@@ -29,16 +29,17 @@ public:
     bool PlaneInitialised() { return HasPlane(); }
     void InstantiatePlane() { InstantiateDragPlane(); }
 
+    // Instantiate's hooks: a copy takes the settings and the drag area too; a plane the original
+    // made for itself outside the copied tree stays the original's, and the copy makes its own
+    // when it wakes.
+    void CopyUnlistedFrom(const TBDrag2D& from);
+    void RemapUnlisted(const engine::InstantiateMap& map);
+
 protected:
     const char* RigidbodyName() const override { return "rigidbody2D"; }
     void Awake() override;
 
 private:
-    // A copy takes the settings and the drag area too; a plane the original made for itself
-    // outside the copied tree stays the original's, and the copy makes its own when it wakes.
-    void CopyUnlistedFrom(const TBDrag2D& from);
-    void RemapUnlisted(const engine::InstantiateMap& map);
-
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool _lookedUp = false;
     bool _madePlane = false;

@@ -56,7 +56,12 @@ Json Animator(const std::vector<std::string>& clips, int id) {
 // The balloon house's drawings.
 std::string SkySvg(int height) {
     std::string clouds;
-    for (int i = 0; i < 6; ++i) clouds += Disc(150 + i * 300, 120 + (i % 2) * 260, 70, "#ffffff") + Disc(220 + i * 300, 130 + (i % 2) * 260, 55, "#ffffff");
+    // Rows of clouds from the top down to above the hills.
+    for (int row = 0; 140 + row * 300 < height - 420; ++row)
+        for (int i = 0; i < 6; ++i) {
+            const int x = 150 + i * 300 + (row % 2) * 120, y = 140 + row * 300 + (i % 2) * 130;
+            clouds += Disc(x, y, 70, "#ffffff") + Disc(x + 70, y + 10, 55, "#ffffff");
+        }
     return Svg(1800, height, fmt::format("<rect x=\"0\" y=\"0\" width=\"1800\" height=\"{}\" fill=\"#cdeeff\"/>", height) + clouds);
 }
 std::string HillsSvg() {
@@ -161,9 +166,8 @@ std::string BalloonHouseTemplate() {
                    {"AnimalHolder", Holder},    {"PinYinGroup", Sign},       {"PinYinText", PinYin},     {"StartPoint", Start},
                    {"ShowPoint", Show},         {"OutPoint", Out},           {"birdFlyAway", BirdMove},  {"rewardActivity", Reward},
                    {"AttachPointList", attachIds}};
-    // The sky stops short of the top band and the back button's corner; a second sky waits above
-    // the screen for the camera to follow the house into it.
-    Json children = Json::array({Picture("Sky", 0, -0.9, SkySvg(820), -50), Picture("HighSky", 0, 10.1, SkySvg(1000), -50), Picture("Hills", 0, -4.2, HillsSvg(), -45),
+    // The sky reaches up to where the camera follows the house at the end.
+    Json children = Json::array({Picture("Sky", 0, 5.0, SkySvg(2000), -50), Picture("Hills", 0, -4.2, HillsSvg(), -45),
                                  Node("BalloonRisePoint", -4.8f, 1.0f, Rise), Node("BalloonFlyOutPoint", -4.8f, 9.5f, FlyOut), Node("StartPoint", showX, -8.0f, Start),
                                  Node("ShowPoint", showX, showY, Show), Node("OutPoint", showX, 9.0f, Out), Node("BirdAway", 9.5f, 12.0f, BirdAway),
                                  Node("RewardArea", 0, 0, Reward), house, holder, sign, flyAway});
@@ -180,8 +184,8 @@ std::string BalloonHouseTemplate() {
 // The sorting station's drawings.
 std::string WallSvg() {
     std::string panels;
-    for (int i = 0; i < 9; ++i) panels += fmt::format("<rect x=\"{}\" y=\"40\" width=\"180\" height=\"560\" rx=\"10\" fill=\"#dde6ee\"/>", 10 + i * 200);
-    return Svg(1800, 820, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"820\" fill=\"#eef3f7\"/>" + panels + "<rect x=\"0\" y=\"640\" width=\"1800\" height=\"180\" fill=\"#c9d3db\"/>");
+    for (int i = 0; i < 9; ++i) panels += fmt::format("<rect x=\"{}\" y=\"220\" width=\"180\" height=\"560\" rx=\"10\" fill=\"#dde6ee\"/>", 10 + i * 200);
+    return Svg(1800, 1000, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"1000\" fill=\"#eef3f7\"/>" + panels + "<rect x=\"0\" y=\"820\" width=\"1800\" height=\"180\" fill=\"#c9d3db\"/>");
 }
 std::string RailSvg() { return Svg(1460, 40, "<rect x=\"0\" y=\"0\" width=\"1460\" height=\"40\" rx=\"12\" fill=\"#546e7a\"/>"); }
 std::string BeltSvg() {
@@ -281,8 +285,7 @@ std::string PostmanTemplate() {
                    {"choiceListParent", Load},    {"choiceListParentOriginPos", LoadStart}, {"trackLightAnimator", TrackLights}, {"trackAnimator", TrackMarks},
                    {"smallRobot", Small},         {"smallRobotVisual", SmallVisual}, {"smallRobotInPos", SmallIn},  {"smallRobotOutPos", SmallOut},
                    {"redLight", Red},             {"greenLight", Green},           {"confettiAction", ConfettiMove}};
-    // The wall stops short of the top band and the back button's corner.
-    Json children = Json::array({Picture("Wall", 0, -0.9, WallSvg(), -50), Picture("Rail", 0.9, 2.95, RailSvg(), -40), Picture("Belt", 0, -3.3, BeltSvg(), -12), trackLights, trackMarks,
+    Json children = Json::array({Picture("Wall", 0, 0, WallSvg(), -50), Picture("Rail", 0.9, 2.95, RailSvg(), -40), Picture("Belt", 0, -3.3, BeltSvg(), -12), trackLights, trackMarks,
                                  Picture("Panel", -6.4, -3.7, PanelSvg(), -13), Picture("Pole", 6.9, -0.2, PoleSvg(), -14),
                                  lamp("StationRed", 6.9f, 1.4f, "#ff5252", Red, true), lamp("StationGreen", 6.9f, 0.8f, "#69f0ae", Green, true),
                                  Picture("StationLampsOff", 6.9, 1.1, Svg(60, 120, Disc(30, 30, 28, "#37474f") + Disc(30, 30, 20, "#4d2e2e") + Disc(30, 90, 28, "#37474f") + Disc(30, 90, 20, "#2e4d33")), -15),

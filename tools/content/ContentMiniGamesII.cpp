@@ -345,13 +345,8 @@ std::string PrizeClawTemplate() {
     return Json({{"root", root}}).dump(1) + "\n";
 }
 
-// The fishing game's drawings: sea and sky, the boat, the fish, the rod and the basket. The sky
-// stops short of the screen's top band, where the back button sits on the camera's own colour.
-std::string SkySvg() {
-    std::string clouds;
-    for (int i = 0; i < 18; ++i) clouds += fmt::format(" Q{} 0 {} 30", i * 100 + 50, i * 100 + 100);
-    return Svg(1800, 330, "<path d=\"M0 30" + clouds + " L1800 330 L0 330 Z\" fill=\"#bfe8ff\"/>");
-}
+// The fishing game's drawings: sea and sky, the boat, the fish, the rod and the basket.
+std::string SkySvg() { return Svg(1800, 520, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"520\" fill=\"#bfe8ff\"/>"); }
 std::string SeaSvg() {
     std::string waves;
     for (int i = 0; i < 18; ++i) waves += fmt::format(" Q{} 0 {} 20", i * 100 + 50, i * 100 + 100);
@@ -453,7 +448,7 @@ std::string FishingTemplate() {
                    {"shipCenterPos", Centre},   {"shipRightPos", Right},      {"fishingPoint", Point},  {"fishingrod", Rod},
                    {"fishHolder", Holder},      {"basketFishPosList", BasketList}, {"fishingrodTap", RodTap}, {"switchPosition", Switch},
                    {"SeagullPrefab", Gull},     {"SeagullP1", GullP1},        {"SeagullP2", GullP2}};
-    Json children = Json::array({Picture("Sky", 0, 1.55, SkySvg(), -50), Picture("Sea", 0, -2.2, SeaSvg(), -45), Empty("ShipLeft", -12.0f, ContentMiniGamesII::ShipY, Left),
+    Json children = Json::array({Picture("Sky", 0, 2.4, SkySvg(), -50), Picture("Sea", 0, -2.2, SeaSvg(), -45), Empty("ShipLeft", -12.0f, ContentMiniGamesII::ShipY, Left),
                                  Empty("ShipCentre", 0, ContentMiniGamesII::ShipY, Centre), Empty("ShipRight", 12.0f, ContentMiniGamesII::ShipY, Right), ship, basket, gull, p1, p2,
                                  Object("FishSpots", Json::array({Typed("SwitchPostionBehaviour", {{"targetList", fishTargets}}, Switch)}), spots)});
     for (auto& one : fish) children.push_back(std::move(one));

@@ -1,6 +1,5 @@
 #include "app/minigames/BalloonHouse/BalloonHouseSceneCtrl.h"
 
-#include <exception>
 #include <string>
 
 #include "TBFramework/common/SoundPlayer.h"
@@ -54,15 +53,7 @@ engine::Vector3 BalloonHouseSceneCtrl::OffsetOf(size_t i) const {
 
 void BalloonHouseSceneCtrl::DrawArrangement() { positionShuffle = Utils::MathTools::Shuffle(static_cast<int>(ChoiceList.size())); }
 
-engine::Routine BalloonHouseSceneCtrl::DoInstantiate() {
-    if (!AnimalHolder) co_return;
-    try {
-        co_await AnimalHolder->LoadAnimal(false);
-    } catch (const std::exception& error) {
-        // The game plays on without its mascot.
-        Say(std::string("the mascot did not load: ") + error.what());
-    }
-}
+engine::Routine BalloonHouseSceneCtrl::DoInstantiate() { co_await LoadMascot(AnimalHolder, "BalloonHouseSceneCtrl"); }
 
 void BalloonHouseSceneCtrl::InitGame() {
     BaseSceneControl::InitGame();

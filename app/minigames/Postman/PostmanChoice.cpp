@@ -1,27 +1,15 @@
 #include "app/minigames/Postman/PostmanChoice.h"
 
-#include <exception>
-
 #include "app/data/Character.h"
-#include "app/minigames/MiniGameLog.h"
+#include "app/minigames/BaseSceneControl.h"
 
 namespace TB::QL::Minigame {
-
-namespace {
-// The mascot loads in its own time; the station works without him.
-engine::Routine LoadNubo(engine::Ref<Lesson::LessonAnimalHolder> holder) {
-    try {
-        co_await holder->LoadAnimal(false);
-    } catch (const std::exception& error) {
-        MiniGameLog::Log("PostmanSceneCtrl", std::string("Nubo did not load: ") + error.what());
-    }
-}
-}  // namespace
 
 void PostmanRobot::DoInit() {
     if (nuboHolder && !_loading) {
         _loading = true;
-        StartCoroutine(LoadNubo(nuboHolder));
+        // The station works while Nubo comes, and without him.
+        StartCoroutine(BaseSceneControl::LoadMascot(nuboHolder, "PostmanSceneCtrl"));
     }
     ToggleGreenLight(false);
     ToggleRedLight(false);

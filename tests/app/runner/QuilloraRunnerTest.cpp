@@ -2436,6 +2436,15 @@ struct GameRunLog {
     }
     // The log's line from `at` to its end.
     std::string LineAt(std::size_t at) const { return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at); }
+    // Where the run of `game` begins, played from the hub's menu with its pack on the device.
+    std::size_t RunStart(const std::string& game) const {
+        const std::size_t at = After("quillora: minigame: MiniGameMenu: playing " + game, 0);
+        EXPECT_EQ(all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
+        return After("quillora: minigame: MiniGameScene: run of " + game + " at level 0: 3 rounds", at);
+    }
+    // After `from`: the run ranked and scored for `wrong` of its `questions`, the result page
+    // shown, and the save holding the one game of `type` with those points.
+    void ExpectScored(std::size_t from, int questions, int wrong, const std::filesystem::path& data, int type) const;
     // How often `text` stands between `from` and `to`.
     int Count(const std::string& text, std::size_t from, std::size_t to) const {
         int n = 0;
@@ -2452,8 +2461,11 @@ static std::pair<int, int> RankAndPoints(int questions, int wrong) {
     return {rank, points[rank]};
 }
 
-// The save after a menu game: the one game played, of `type`, with its points.
-static void ExpectSavedGame(const std::filesystem::path& data, int type, int points) {
+void GameRunLog::ExpectScored(std::size_t from, int questions, int wrong, const std::filesystem::path& data, int type) const {
+    const auto [rank, points] = RankAndPoints(questions, wrong);
+    const std::size_t at = After("quillora: minigame: MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), from);
+    After("quillora: minigame: MiniGameMenu: result page shown", at);
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
     EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({type})) << save.dump();
     EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points})) << save.dump();
@@ -2504,9 +2516,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScor
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    std::size_t at = log.After(m + "MiniGameMenu: playing PrizeClaw", 0);
-    EXPECT_EQ(log.all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
-    at = log.After(m + "MiniGameScene: run of PrizeClaw at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("PrizeClaw");
     ASSERT_NE(at, std::string::npos);
     // Each question: any wrong buttons drop their toys, the right one wins a toy that a mascot
     // fetches, and the question is scored wrong exactly when a toy fell back.
@@ -2523,10 +2533,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScor
         EXPECT_EQ(mark.find(" wrong, ") != std::string::npos, dropped) << mark;
         if (dropped) ++wrong;
     }
-    const auto [rank, points] = RankAndPoints(3, wrong);
-    log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), at);
-    log.After(m + "MiniGameMenu: result page shown", at);
-    ExpectSavedGame(data, 18, points);
+    log.ExpectScored(at, 3, wrong, data, 18);
 }
 
 // The fishing game (the sea card) from the hub's menu, its pack fetched during the lesson. The
@@ -2540,8 +2547,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheFishingGamePlaysToItsEndAndIsScored
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    std::size_t at = log.After(m + "MiniGameMenu: playing ClearSea", 0);
-    at = log.After(m + "MiniGameScene: run of ClearSea at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("ClearSea");
     ASSERT_NE(at, std::string::npos);
     int wrongQuestions = 0, wrongFish = 0;
     for (int round = 1; round <= 3; ++round) {
@@ -2565,10 +2571,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheFishingGamePlaysToItsEndAndIsScored
     EXPECT_GT(wrongFish, 0) << "the walk along the shuffled fish met a wrong one";
     EXPECT_GT(wrongQuestions, 0);
     EXPECT_LE(wrongQuestions, wrongFish);
-    const auto [rank, points] = RankAndPoints(9, wrongQuestions);
-    log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), at);
-    log.After(m + "MiniGameMenu: result page shown", at);
-    ExpectSavedGame(data, 12, points);
+    log.ExpectScored(at, 9, wrongQuestions, data, 12);
 }
 
 // The balloon-house game from the hub's menu, its pack fetched during the lesson. The balloons are
@@ -2582,9 +2585,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonHouseGamePlaysToItsEndAndIsS
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    std::size_t at = log.After(m + "MiniGameMenu: playing BalloonHouse", 0);
-    EXPECT_EQ(log.all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
-    at = log.After(m + "MiniGameScene: run of BalloonHouse at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("BalloonHouse");
     ASSERT_NE(at, std::string::npos);
     int wrong = 0, right = 0;
     std::size_t lastTie = 0;
@@ -2608,11 +2609,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonHouseGamePlaysToItsEndAndIsS
     EXPECT_GT(wrong, 0) << "the walk along the balloons met a wrong one";
     EXPECT_GT(right, 0);
     EXPECT_NE(log.After(m + "BalloonHouseSceneCtrl: the house flies away", lastTie), std::string::npos);
-    const auto [rank, points] = RankAndPoints(3, wrong);
-    log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), at);
-    log.After(m + "MiniGameMenu: result page shown", at);
-    EXPECT_EQ(log.all.find("was never tapped"), std::string::npos) << log.all;
-    ExpectSavedGame(data, 21, points);
+    log.ExpectScored(at, 3, wrong, data, 21);
 }
 
 // The postman game from the hub's menu, its pack fetched during the lesson. Each round's parcels
@@ -2626,9 +2623,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    std::size_t at = log.After(m + "MiniGameMenu: playing Postman", 0);
-    EXPECT_EQ(log.all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
-    at = log.After(m + "MiniGameScene: run of Postman at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("Postman");
     ASSERT_NE(at, std::string::npos);
     int wrongQuestions = 0, wrongParcels = 0;
     std::size_t lastOff = 0;
@@ -2654,11 +2649,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored
     EXPECT_LT(wrongQuestions, 9);
     EXPECT_LE(wrongQuestions, wrongParcels);
     EXPECT_NE(log.After(m + "PostmanSceneCtrl: the arm celebrates the last parcel", lastOff), std::string::npos);
-    const auto [rank, points] = RankAndPoints(9, wrongQuestions);
-    log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), at);
-    log.After(m + "MiniGameMenu: result page shown", at);
-    EXPECT_EQ(log.all.find("was never tapped"), std::string::npos) << log.all;
-    ExpectSavedGame(data, 20, points);
+    log.ExpectScored(at, 9, wrongQuestions, data, 20);
 }
 
 // Seed 1 rolls the pinyin sentence question: each sentence's blank stands for its character and

@@ -1,8 +1,13 @@
 #include "app/minigames/BaseSceneControl.h"
 
+#include <exception>
+#include <string>
+
 #include "app/core/QLLogger.h"
 #include "app/data/Character.h"
+#include "app/lesson/LessonAnimalHolder.h"
 #include "app/lesson/LessonUtilsHolder.h"
+#include "app/minigames/MiniGameLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -90,6 +95,15 @@ void BaseSceneControl::delayCall(std::function<void()> callback, float seconds) 
 engine::Routine BaseSceneControl::DelayRoutine(std::function<void()> callback, float seconds) {
     co_await engine::WaitForSeconds(seconds);
     if (callback) callback();
+}
+
+engine::Routine BaseSceneControl::LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who) {
+    if (!holder) co_return;
+    try {
+        co_await holder->LoadAnimal(false);
+    } catch (const std::exception& error) {
+        MiniGameLog::Log(who, std::string("the mascot did not load: ") + error.what());
+    }
 }
 
 TBCommon::SoundPlayer* BaseSceneControl::TheSoundPlayer() {

@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 
 namespace TB::QL::Lesson {
+class LessonAnimalHolder;
 class LessonUtilsHolder;
 }
 
@@ -51,6 +52,9 @@ public:
     void delayCall(std::function<void()> callback, float seconds);
 
     TBCommon::SoundPlayer* TheSoundPlayer();
+    // Loads the holder's mascot; one that does not load is logged under `who`, and the game
+    // plays on without it.
+    static engine::Routine LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who);
     AnimalSoundHelper* TheAnimalSoundHelper();
 
 protected:

@@ -73,6 +73,9 @@ void MiniGameScene::Build() {
     camera->transform()->SetPosition(engine::Vector3{0.0f, 0.0f, -10.0f});
     camera->gameObject()->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
     const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(name);
+    // The game camera's moves (a house flying off) show only when the screen's camera leaves the
+    // world to it.
+    screen.KeepToCanvas();
 
     auto* root = engine::GameObject::Create(name);
     auto* utils = root->AddComponent<Lesson::LessonUtils>();

@@ -2,6 +2,8 @@
 
 #include "app/minigames/AnimalSoundHelper.h"
 #include "app/minigames/AttachPointModel.h"
+#include "app/minigames/BalloonHouse/BalloonHouseChoice.h"
+#include "app/minigames/BalloonHouse/BalloonHouseSceneCtrl.h"
 #include "app/minigames/BlockGame.h"
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
@@ -11,6 +13,8 @@
 #include "app/minigames/IceCream/IcecreamChoice.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
+#include "app/minigames/Postman/PostmanChoice.h"
+#include "app/minigames/Postman/PostmanSceneCtrl.h"
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
@@ -77,6 +81,11 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Fishingrod>("Fishingrod");
     TypeRegistry::Register<Minigame::FishingChoice>("FishingChoice");
     TypeRegistry::Register<Minigame::FishingSceneCtrl>("FishingSceneCtrl");
+    TypeRegistry::Register<Minigame::BalloonHouseChoice>("BalloonHouseChoice");
+    TypeRegistry::Register<Minigame::BalloonHouseSceneCtrl>("BalloonHouseSceneCtrl");
+    TypeRegistry::Register<Minigame::PostmanRobot>("PostmanRobot");
+    TypeRegistry::Register<Minigame::PostmanChoice>("PostmanChoice");
+    TypeRegistry::Register<Minigame::PostmanSceneCtrl>("PostmanSceneCtrl");
 }
 
 }  // namespace TB::QL

@@ -119,6 +119,7 @@ void ReloadableMiniGame::HandOutQuestion(std::vector<ChoiceData> choices, std::v
     data.mChoiceList = std::move(choices);
     data.RoundIndex = CurRoundIndex;
     data.OperateIndex = CurOperateIndex;
+    data.OperateCount = OperationsOfRound();
     data.GameCtrl = GameCtrl;
     if (sceneCtrl) sceneCtrl->SetSceneData(data);
     if (auto* exam = Exam()) {

@@ -34,6 +34,8 @@ public:
     virtual void onGameActivityFinish();
     virtual void onGameEnd();
     virtual void UpdateRoundOperate();
+    // The questions a round asks: one, as each question moves the run to its next round.
+    virtual int OperationsOfRound() { return 1; }
 
     void markCorrect(int characterId) { (void)characterId; }
     void markWrong(int characterId);

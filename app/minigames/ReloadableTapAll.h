@@ -14,7 +14,7 @@ public:
     void onGameStarted() override;
     void UpdateRoundOperate() override;
     // The operations a round asks: its OperateNum, no more than it has characters and tap objects.
-    int OperationsOfRound();
+    int OperationsOfRound() override;
 
 private:
     engine::Ref<TapActivity> _tapActivity;

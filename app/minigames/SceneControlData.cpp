@@ -19,7 +19,9 @@ bool SceneControlData::IsLastRound() const { return GameCtrl && RoundIndex + 1 =
 
 bool SceneControlData::IsLastOperation() const {
     if (!GameCtrl || RoundIndex < 0 || RoundIndex >= static_cast<int>(GameCtrl->RoundList.size())) return false;
-    return OperateIndex + 1 == GameCtrl->RoundList[static_cast<size_t>(RoundIndex)].DifficultyCfg.OperateNum;
+    // A game that asks fewer questions than configured ends the round with its own last one.
+    const int count = OperateCount > 0 ? OperateCount : GameCtrl->RoundList[static_cast<size_t>(RoundIndex)].DifficultyCfg.OperateNum;
+    return OperateIndex + 1 == count;
 }
 
 }  // namespace TB::QL::Minigame

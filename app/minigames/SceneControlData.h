@@ -17,6 +17,8 @@ public:
     std::vector<ChoiceData> mChoiceList;
     int RoundIndex = 0;
     int OperateIndex = 0;
+    // The questions the game asks in this round; 0 takes the round's configured OperateNum.
+    int OperateCount = 0;
     MiniGameCtrl* GameCtrl = nullptr;
 
     // The characters of round RoundIndex; empty when the run has no such round.

@@ -21,6 +21,11 @@ UIOverlay UIOverlay::Create(engine::Transform* parent, float depth, float match)
     return Make(parent, depth, match, "Camera", "Canvas");
 }
 
+void UIOverlay::KeepToCanvas() const {
+    canvas.gameObject()->SetLayer(CanvasLayer);
+    camera->SetCullingMask(1 << CanvasLayer);
+}
+
 UIOverlay UIOverlay::CreateForScene(const std::string& name) { return Make(nullptr, 0.0f, 0.5f, name + "Camera", name + "Canvas"); }
 
 }  // namespace TB::QL::Core

@@ -22,6 +22,12 @@ struct UIOverlay {
     // A scene's own screen: root objects "<name>Camera" at depth 0, under the app-wide UI and the
     // framework's popups, and "<name>Canvas" drawn by it.
     static UIOverlay CreateForScene(const std::string& name);
+
+    // The layer of a canvas whose camera draws nothing else.
+    static constexpr int CanvasLayer = 5;
+    // Keeps the camera to its canvas. An overlay camera sees every layer otherwise, and draws the
+    // world again from where it stands: over the screens under it and past the world camera's moves.
+    void KeepToCanvas() const;
 };
 
 }  // namespace TB::QL::Core

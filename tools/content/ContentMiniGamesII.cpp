@@ -356,7 +356,8 @@ std::string BoatSvg() {
     return Svg(420, 170, "<path d=\"M0 40 L420 40 L350 170 L60 170 Z\" fill=\"#c0704a\"/>"
                          "<rect x=\"0\" y=\"30\" width=\"420\" height=\"24\" rx=\"10\" fill=\"#8d4f33\"/>");
 }
-std::string RodSvg() { return Svg(200, 200, "<path d=\"M10 195 L190 8\" stroke=\"#6d4c41\" stroke-width=\"12\" stroke-linecap=\"round\"/>"); }
+// Filled: the pictures draw fills only, a stroked line would not show.
+std::string RodSvg() { return Svg(200, 200, "<path d=\"M4 190 L184 3 L196 14 L16 200 Z\" fill=\"#6d4c41\"/>"); }
 std::string LineSvg() { return Svg(6, 100, "<rect x=\"0\" y=\"0\" width=\"6\" height=\"100\" fill=\"#37474f\"/>"); }
 std::string FishHookSvg() { return Svg(40, 50, "<path d=\"M18 0 L24 0 L24 34 Q24 48 10 44 L12 38 Q18 40 18 32 Z\" fill=\"#455a64\"/>"); }
 std::string BaitSvg() { return Svg(30, 30, Disc(15, 15, 14, "#ff8a65")); }

@@ -12,6 +12,7 @@
 #include "ContentLegacyWriting.h"
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
+#include "ContentBalloonHousePostman.h"
 #include "ContentMiniGames.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
@@ -410,6 +411,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             // A game with a template of its own ships it in the pack.
             for (const auto& game : ContentMiniGamesII::Bundled())
                 if (game.path == address) text = game.text;
+            for (const auto& game : ContentBalloonHousePostman::Bundled())
+                if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
@@ -421,6 +424,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }
     for (const auto& picture : ContentMiniGamesII::Pictures()) made.files[picture.path] = picture.text;
+    for (const auto& file : ContentBalloonHousePostman::Files()) made.files[file.path] = file.text;
     const auto practice = ContentMiniGames::Practice();
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {

@@ -423,6 +423,23 @@ int Effects(const std::filesystem::path& dir) {
         AddThump(s, 0, 0.14, 120, 0.45);
         AddSweep(s, 0.2, 1000, 300, 0.08, 0.05);
     });
+    // The balloon-house game: the bird flying off the house.
+    effect("QL_SFX_BirdFlyaway.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 4; ++i) AddSweep(s, 0.08, 2200, 3000, 0.1, i * 0.12);
+    });
+    // The postman game: the arm's motor, the belt starting and the crane stopping, a parcel
+    // landing on the small robot and the small robot driving off.
+    effect("QL_SFX_RobotArmMove.wav", [](std::vector<float>& s) { AddBuzz(s, 0, 0.5, 90, 0.08); });
+    effect("QL_SFX_ConveyorStart.wav", [](std::vector<float>& s) {
+        AddBuzz(s, 0, 0.8, 70, 0.1);
+        for (int i = 0; i < 6; ++i) AddThump(s, i * 0.13, 0.04, 400, 0.08);
+    });
+    effect("QL_SFX_CraneStop.wav", [](std::vector<float>& s) { AddThump(s, 0, 0.12, 160, 0.35); });
+    effect("QL_SFX_CartonFall.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.1, 130, 0.4);
+        AddThump(s, 0.12, 0.06, 180, 0.2);
+    });
+    effect("QL_SFX_MicrobotMoveOut.wav", [](std::vector<float>& s) { AddSweep(s, 0.45, 300, 700, 0.1); });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

@@ -48,15 +48,7 @@ bool FishingSceneCtrl::BubbleSwapNeeded(float leftX, float leftScale, float righ
     return (leftX - cameraX < -1.2f && leftScale != 0.0f) || (rightX - cameraX > 1.2f && rightScale != 0.0f);
 }
 
-engine::Routine FishingSceneCtrl::DoInstantiate() {
-    if (!fishman) co_return;
-    try {
-        co_await fishman->LoadAnimal(false);
-    } catch (const std::exception& error) {
-        // The game plays on without its mascot.
-        Say(std::string("the fisherman did not load: ") + error.what());
-    }
-}
+engine::Routine FishingSceneCtrl::DoInstantiate() { co_await LoadMascot(fishman, "FishingSceneCtrl"); }
 
 void FishingSceneCtrl::InitGame() {
     if (switchPosition) {

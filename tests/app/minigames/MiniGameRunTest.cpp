@@ -741,3 +741,265 @@ TEST(FishingRulesTest, BowWaveClipsAndPinyinBubbleSides) {
 
 }  // namespace
 }  // namespace TB::QL::Minigame
+
+#include "app/minigames/BalloonHouse/BalloonHouseSceneCtrl.h"
+#include "app/minigames/Postman/PostmanSceneCtrl.h"
+
+namespace TB::QL::Minigame {
+namespace {
+
+// The balloon-house game on four balloons under a house with two attach points, judged by the tap
+// activity on the scene's own object, which takes no second tap on a balloon; the mascot's figure
+// does not load in the tests.
+class BalloonHouseGameTest : public MiniGameRunTest {
+protected:
+    void MakeBalloonHouse() {
+        auto* root = engine::GameObject::Create("Game");
+        game = root->AddComponent<ReloadableTap>();
+        game->maxChoiceNum = 4;
+        game->useConfigWrongAnswerNum = true;
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        house = sceneObject->AddComponent<BalloonHouseSceneCtrl>();
+        auto* judge = sceneObject->AddComponent<TapActivity>();
+        judge->noRepeatClick = true;
+        judge->pauseGameWhenPlayFail = true;
+        const auto spot = [&](const char* name, float x, float y) {
+            auto* t = engine::GameObject::Create(name, sceneObject->transform())->transform();
+            t->SetPosition({x, y, 0.0f});
+            return t;
+        };
+        house->ShowPoint = spot("Show", 2.0f, 0.0f);
+        house->StartPoint = spot("Start", 2.0f, -8.0f);
+        house->OutPoint = spot("Out", 2.0f, 9.0f);
+        house->BalloonHouse = spot("House", -5.0f, -1.0f);
+        house->BalloonRisePoint = spot("Rise", -5.0f, 2.0f);
+        house->BalloonFlyOutPoint = spot("FlyOut", -5.0f, 12.0f);
+        for (int k = 0; k < 2; ++k) {
+            auto* point = engine::GameObject::Create("Attach" + std::to_string(k), house->BalloonHouse.get())->transform();
+            point->SetLocalPosition({static_cast<float>(k) - 0.5f, 1.0f, 0.0f});
+            house->AttachPointList.push_back(point);
+        }
+        house->PinYinGroup = spot("Sign", 2.0f, 4.0f);
+        house->PinYinText = engine::GameObject::Create("Pinyin", house->PinYinGroup.get())->AddComponent<engine::TextMesh>();
+        for (int i = 0; i < 4; ++i) {
+            auto* body = engine::GameObject::Create("Balloon" + std::to_string(i), sceneObject->transform());
+            body->transform()->SetPosition({-1.0f + 2.0f * static_cast<float>(i), i % 2 == 0 ? 0.5f : -0.5f, 0.0f});
+            body->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(body->AddComponent<TapObject>());
+            auto* balloon = body->AddComponent<BalloonHouseChoice>();
+            balloon->waveNode = engine::GameObject::Create("Wave", body->transform())->transform();
+            balloon->bottomWaveNode = engine::GameObject::Create("Bottom", balloon->waveNode.get())->transform();
+            balloon->balloon = engine::GameObject::Create("Balloon", balloon->waveNode.get())->transform();
+            balloon->gridForPhoto = engine::GameObject::Create("Grid", balloon->waveNode.get())->transform();
+            balloon->specialBalloon = engine::GameObject::Create("Special", balloon->bottomWaveNode.get())->transform();
+            balloon->stringStraight = engine::GameObject::Create("Straight", balloon->bottomWaveNode.get());
+            balloon->stringCurve = engine::GameObject::Create("Curve", balloon->bottomWaveNode.get());
+            house->ChoiceList.push_back(balloon);
+        }
+        game->sceneCtrl = house;
+        game->gameActivity = judge;
+        tap = judge;
+    }
+    BalloonHouseChoice* Balloon(int i) const { return dynamic_cast<BalloonHouseChoice*>(house->ChoiceList[static_cast<size_t>(i)].get()); }
+    int Shown() const {
+        int n = 0;
+        for (int i = 0; i < 4; ++i) n += Balloon(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    }
+
+    BalloonHouseSceneCtrl* house = nullptr;
+};
+
+// A wrong balloon bursts and takes no second tap, and its question counts wrong once; the right
+// one is tied to the house, the attach points taken in turn, and the house rises by the distance
+// left over the rounds still to play. After the last question the house flies off.
+TEST_F(BalloonHouseGameTest, RightBalloonsAreTiedAndTheHouseRisesARoundsShareAWrongOneBursts) {
+    MakeRun({{2}, {3}, {4}});
+    MakeBalloonHouse();
+    Play();
+    WaitUntilTappable();
+    RunFor(0.6f);
+    EXPECT_NEAR(house->PinYinGroup->localScale().x, 1.0f, 1e-3f) << "the sign shows with the question";
+    EXPECT_EQ(Logged("the sign asks "), 1);
+    auto* wrong = tap->GetWrongObjects().front()->GetComponent<BalloonHouseChoice>();
+    TapWrong();
+    EXPECT_TRUE(wrong->IsBurst());
+    EXPECT_FALSE(wrong->balloon->gameObject()->activeSelf());
+    WaitUntilTappable();
+    TapWrong();
+    EXPECT_TRUE(tap->Interactable()) << "a burst balloon takes no second tap";
+    EXPECT_EQ(Logged(" bursts"), 1);
+    const float startY = house->BalloonHouse->position().y;
+    TapRight();
+    WaitUntilTappable();
+    EXPECT_NEAR(house->BalloonHouse->position().y, startY + 3.0f / 3.0f, 1e-3f) << "a third of the way in the first of three rounds";
+    EXPECT_FALSE(wrong->IsBurst()) << "the next question's balloons are whole";
+    TapRight();
+    WaitUntilTappable();
+    EXPECT_NEAR(house->BalloonHouse->position().y, startY + 2.0f, 1e-3f) << "half the rest in the second";
+    EXPECT_EQ(Logged("the house flies away"), 0);
+    TapRight();
+    RunFor(6.0f);
+    EXPECT_EQ(Logged("the house flies away"), 1);
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(house->TiedBalloons(), 3);
+    EXPECT_EQ(house->AttachPointList[0]->childCount(), 2) << "the third balloon goes to the first point again";
+    EXPECT_EQ(house->AttachPointList[1]->childCount(), 1);
+    EXPECT_EQ(house->AttachPointIndex, 1);
+    EXPECT_NEAR(house->BalloonHouse->position().y, 12.0f, 1e-3f) << "the house is at the fly-out point";
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged(" right, operation"), 2);
+}
+
+// With one wrong answer a question fills two balloons; the two without a character stay hidden at
+// the start point and never rise or fly out.
+TEST_F(BalloonHouseGameTest, ABalloonWithoutACharacterStaysHiddenBelowTheScreen) {
+    MakeRun({{2}, {3}});
+    for (auto& round : ctrl->RoundList) round.DifficultyCfg.WrongAnswerNum = 1;
+    MakeBalloonHouse();
+    Play();
+    for (int question = 0; question < 2; ++question) {
+        WaitUntilTappable();
+        EXPECT_EQ(Shown(), 2);
+        for (int i = 0; i < 4; ++i) {
+            if (Balloon(i)->HasCharacter()) continue;
+            EXPECT_LT(Balloon(i)->transform()->position().y, -7.0f) << "balloon " << i << " stayed at the start";
+        }
+        TapRight();
+    }
+    RunFor(12.0f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(BalloonHouseRulesTest, TheHouseRisesByTheRestOverTheRoundsLeftAndAttachPointsWrap) {
+    struct Case {
+        int rounds, index;
+        float step;
+    };
+    for (const Case& c : {Case{3, 0, 2.0f}, Case{3, 1, 3.0f}, Case{3, 2, 6.0f}, Case{1, 0, 6.0f}, Case{3, 3, 6.0f}, Case{0, 0, 6.0f}})
+        EXPECT_FLOAT_EQ(BalloonHouseSceneCtrl::RiseStep({0.0f, 6.0f, 0.0f}, c.rounds, c.index).y, c.step) << c.rounds << " rounds, round " << c.index;
+    EXPECT_EQ(BalloonHouseSceneCtrl::NextAttachPoint(0, 3), 1);
+    EXPECT_EQ(BalloonHouseSceneCtrl::NextAttachPoint(2, 3), 0);
+    EXPECT_EQ(BalloonHouseSceneCtrl::NextAttachPoint(0, 0), 0);
+}
+
+// The postman game on four parcels on a belt, a robot arm with its lamps and a small robot, judged
+// by its tap activity; Nubo's figure does not load in the tests.
+class PostmanGameTest : public MiniGameRunTest {
+protected:
+    void MakePostman() {
+        auto* root = engine::GameObject::Create("Game");
+        postman = root->AddComponent<ReloadableTapAll>();
+        auto* sceneObject = engine::GameObject::Create("Scene", root->transform());
+        scene = sceneObject->AddComponent<PostmanSceneCtrl>();
+        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        judge->pauseGameWhenPlayFail = true;
+        const auto spot = [&](const char* name, float x, float y) {
+            auto* t = engine::GameObject::Create(name, sceneObject->transform())->transform();
+            t->SetPosition({x, y, 0.0f});
+            return t;
+        };
+        scene->choiceListParent = spot("Load", 0.0f, 0.0f);
+        scene->choiceListParentOriginPos = spot("LoadStart", -14.0f, 0.0f);
+        scene->smallRobot = spot("Small", 7.0f, -4.0f);
+        scene->smallRobotVisual = engine::GameObject::Create("Visual", scene->smallRobot.get())->transform();
+        scene->smallRobotOutPos = spot("SmallOut", 7.0f, -4.0f);
+        scene->redLight = engine::GameObject::Create("Red", sceneObject->transform());
+        scene->greenLight = engine::GameObject::Create("Green", sceneObject->transform());
+        scene->pinyinText = engine::GameObject::Create("Display", sceneObject->transform())->AddComponent<engine::TextMesh>();
+        scene->robot = spot("Arm", 0.0f, 1.5f)->gameObject()->AddComponent<PostmanRobot>();
+        scene->robot->CatchTarget = engine::GameObject::Create("Catch", scene->robot->transform())->transform();
+        for (auto* lamp : {&scene->robot->GreenLightOn, &scene->robot->GreenLightOff, &scene->robot->RedLightOn, &scene->robot->RedLightOff})
+            *lamp = engine::GameObject::Create("Lamp", scene->robot->transform());
+        for (int i = 0; i < 4; ++i) {
+            auto* body = engine::GameObject::Create("Parcel" + std::to_string(i), scene->choiceListParent.get());
+            body->transform()->SetLocalPosition({-4.0f + 2.6f * static_cast<float>(i), -2.2f, 0.0f});
+            body->AddComponent<Core::TapChecker>()->setupOnStart = false;
+            judge->TheChooseList.push_back(body->AddComponent<TapObject>());
+            scene->ChoiceList.push_back(body->AddComponent<PostmanChoice>());
+        }
+        scene->gameActivity = judge;
+        postman->sceneCtrl = scene;
+        postman->gameActivity = judge;
+        tap = judge;
+    }
+    void PlayPostman() {
+        auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+        host->StartCoroutine(ctrl->SetupActivity(postman));
+        RunFor(0.1f);
+        ctrl->StartMinigame([this] { ++finished; });
+    }
+    engine::Transform* Parcel(int i) const { return scene->ChoiceList[static_cast<size_t>(i)]->transform(); }
+
+    ReloadableTapAll* postman = nullptr;
+    PostmanSceneCtrl* scene = nullptr;
+};
+
+// A round's parcels ride in once and are asked in turn. A wrong parcel blinks both red lamps three
+// times and leaves them off; a right one ends on the small robot, driven away, and stays hidden
+// for the rest of the round; at the next round every parcel is back on the belt. The celebration
+// waits for the last parcel of the last round.
+TEST_F(PostmanGameTest, ARoundsParcelsComeInOnceTheRightOnesRideAwayAndAWrongOneBlinksRed) {
+    MakeRun({{2, 3}, {4, 5}});
+    MakePostman();
+    EXPECT_EQ(scene->ChoiceList.size(), 4u);
+    PlayPostman();
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("the belt brings in round 1"), 1);
+    EXPECT_NEAR(scene->choiceListParent->localPosition().x, 0.0f, 1e-3f) << "the belt has brought the load in";
+    EXPECT_FALSE(Parcel(2)->gameObject()->activeSelf()) << "no character for the third parcel";
+    TapWrong();
+    EXPECT_FALSE(tap->Interactable()) << "the parcels wait out the red lamps";
+    WaitUntilTappable();
+    EXPECT_EQ(scene->RedFlashes(), 3);
+    EXPECT_FALSE(scene->robot->RedLit());
+    EXPECT_FALSE(scene->redLight->activeSelf());
+    engine::Transform* first = tap->CorrectTap->transform();
+    TapRight();
+    WaitUntilTappable();
+    EXPECT_EQ(first->parent(), scene->smallRobot.get()) << "the right parcel rode off on the small robot";
+    EXPECT_FALSE(first->gameObject()->activeSelf()) << "a delivered parcel is not offered again this round";
+    EXPECT_FALSE(scene->robot->GreenLit());
+    EXPECT_EQ(Logged("the belt brings in"), 1) << "the round's second question starts on the same belt";
+    TapRight();
+    WaitUntilTappable();
+    EXPECT_EQ(Logged("the belt brings in round 2"), 1);
+    EXPECT_EQ(first->parent(), scene->choiceListParent.get()) << "a new round puts the parcels back on the belt";
+    EXPECT_EQ(Logged("the arm celebrates"), 0);
+    TapRight();
+    WaitUntilTappable();
+    TapRight();
+    RunFor(10.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(scene->Delivered(), 4);
+    EXPECT_EQ(Logged("the arm celebrates"), 1);
+    EXPECT_EQ(Logged("MarkCharacterScore: character 2 wrong"), 1);
+    EXPECT_EQ(Logged(" right, operation"), 3);
+}
+
+TEST(PostmanRulesTest, TheSmallRobotFacesWhereItDrivesAndARoundEndsWithTheQuestionsItsGameAsks) {
+    EXPECT_EQ(PostmanSceneCtrl::SmallRobotFacing(0.0f, 2.0f).x, -1.0f) << "a parcel to the right mirrors it";
+    EXPECT_EQ(PostmanSceneCtrl::SmallRobotFacing(0.0f, -2.0f).x, 1.0f);
+    EXPECT_EQ(PostmanSceneCtrl::SmallRobotFacing(1.0f, 1.0f).x, 1.0f);
+
+    MiniGameCtrl run(MiniGameType::Postman);
+    MiniGameRound round;
+    round.DifficultyCfg.OperateNum = 3;
+    run.RoundList = {round, round};
+    struct Case {
+        int round, operation, count;
+        bool last;
+    };
+    for (const Case& c : {Case{1, 2, 0, true}, Case{1, 0, 0, false}, Case{1, 0, 1, true}, Case{1, 1, 2, true}, Case{0, 0, 1, true}, Case{2, 0, 1, false}}) {
+        SceneControlData data;
+        data.GameCtrl = &run;
+        data.RoundIndex = c.round;
+        data.OperateIndex = c.operation;
+        data.OperateCount = c.count;
+        EXPECT_EQ(data.IsLastOperation(), c.last) << "round " << c.round << ", operation " << c.operation << " of " << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace TB::QL::Minigame

@@ -2430,6 +2430,54 @@ static std::vector<std::string> MenuGameRun(const std::filesystem::path& data, i
     return args;
 }
 
+// A menu game run's log, walked in order: each line looked for after the one found before; a
+// missing one fails the test with the whole log.
+struct GameRunLog {
+    std::string err;
+    std::string all;
+
+    std::size_t After(const std::string& line, std::size_t from) const {
+        const std::size_t found = from == std::string::npos ? from : err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    }
+    // The log's line from `at` to its end.
+    std::string LineAt(std::size_t at) const { return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at); }
+    // Where the run of `game` begins, played from the hub's menu with its pack on the device.
+    std::size_t RunStart(const std::string& game) const {
+        const std::size_t at = After("quillora: minigame: MiniGameMenu: playing " + game, 0);
+        EXPECT_EQ(all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
+        return After("quillora: minigame: MiniGameScene: run of " + game + " at level 0: 3 rounds", at);
+    }
+    // After `from`: the run ranked and scored for `wrong` of its `questions`, the result page
+    // shown, and the save holding the one game of `type` with those points.
+    void ExpectScored(std::size_t from, int questions, int wrong, const std::filesystem::path& data, int type) const;
+    // How often `text` stands between `from` and `to`.
+    int Count(const std::string& text, std::size_t from, std::size_t to) const {
+        int n = 0;
+        for (std::size_t at = err.find(text, from); at < to; at = err.find(text, at + 1)) ++n;
+        return n;
+    }
+};
+
+// The rank and the points a run of `questions` gives with `wrong` of them answered wrongly.
+static std::pair<int, int> RankAndPoints(int questions, int wrong) {
+    const float score = static_cast<float>(questions - wrong) / static_cast<float>(questions);
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    return {rank, points[rank]};
+}
+
+void GameRunLog::ExpectScored(std::size_t from, int questions, int wrong, const std::filesystem::path& data, int type) const {
+    const auto [rank, points] = RankAndPoints(questions, wrong);
+    const std::size_t at = After("quillora: minigame: MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points), from);
+    After("quillora: minigame: MiniGameMenu: result page shown", at);
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({type})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points})) << save.dump();
+}
+
 // The ice-cream game from the hub's menu, seeded so its questions stand where the touch script
 // taps: a child with enough characters learnt for the game (and lesson 1 played first, which leaves
 // the hub's tutorial) serves two customers: a right scoop, a question with wrong taps first, a
@@ -2472,40 +2520,27 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePrizeClawGamePlaysToItsEndAndIsScor
     const auto data = root / "data";
     auto args = MenuGameRun(data, 50, "prizeclaw-touches.txt",
                             {"--seconds", "150", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_PrizeClaw"});
-    std::string err;
-    const std::string all = RunWithRemoteContent(std::move(args), err);
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    const auto after = [&](const std::string& line, std::size_t from) {
-        const std::size_t found = err.find(line, from);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
-        return found;
-    };
-    std::size_t at = after(m + "MiniGameMenu: playing PrizeClaw", 0);
-    EXPECT_EQ(all.find("小游戏资源还未下载"), std::string::npos) << "the pack was on the device";
-    at = after(m + "MiniGameScene: run of PrizeClaw at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("PrizeClaw");
     ASSERT_NE(at, std::string::npos);
     // Each question: any wrong buttons drop their toys, the right one wins a toy that a mascot
     // fetches, and the question is scored wrong exactly when a toy fell back.
-    int right = 0;
+    int wrong = 0;
     for (int question = 1; question <= 3; ++question) {
-        const std::size_t asked = after(m + "MiniGameActivity: round " + std::to_string(question) + " of 3", at);
-        const std::size_t won = after(m + "PrizeClawSceneCtrl: the claw wins ", asked);
+        const std::size_t asked = log.After(m + "MiniGameActivity: round " + std::to_string(question) + " of 3", at);
+        const std::size_t won = log.After(m + "PrizeClawSceneCtrl: the claw wins ", asked);
         ASSERT_NE(won, std::string::npos);
-        const bool dropped = err.substr(asked, won - asked).find("which falls back") != std::string::npos;
-        after(m + "PrizeClawSceneCtrl: the toy goes to ", won);
-        at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", won);
+        const bool dropped = log.Count("which falls back", asked, won) > 0;
+        log.After(m + "PrizeClawSceneCtrl: the toy goes to ", won);
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", won);
         ASSERT_NE(at, std::string::npos);
-        const std::string mark = err.substr(at, err.find('\n', at) - at);
+        const std::string mark = log.LineAt(at);
         EXPECT_EQ(mark.find(" wrong, ") != std::string::npos, dropped) << mark;
-        if (!dropped) ++right;
+        if (dropped) ++wrong;
     }
-    const int rank = right == 3 ? 2 : right == 2 ? 1 : 0;
-    const int points[] = {2, 6, 10};
-    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
-    after(m + "MiniGameMenu: result page shown", at);
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({18})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    log.ExpectScored(at, 3, wrong, data, 18);
 }
 
 // The fishing game (the sea card) from the hub's menu, its pack fetched during the lesson. The
@@ -2516,47 +2551,112 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheFishingGamePlaysToItsEndAndIsScored
     const auto data = root / "data";
     auto args = MenuGameRun(data, 27, "fishing-touches.txt",
                             {"--seconds", "260", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_ClearSea"});
-    std::string err;
-    const std::string all = RunWithRemoteContent(std::move(args), err);
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    const auto after = [&](const std::string& line, std::size_t from) {
-        const std::size_t found = err.find(line, from);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
-        return found;
-    };
-    std::size_t at = after(m + "MiniGameMenu: playing ClearSea", 0);
-    at = after(m + "MiniGameScene: run of ClearSea at level 0: 3 rounds", at);
+    std::size_t at = log.RunStart("ClearSea");
     ASSERT_NE(at, std::string::npos);
     int wrongQuestions = 0, wrongFish = 0;
     for (int round = 1; round <= 3; ++round) {
-        at = after(m + "FishingSceneCtrl: round " + std::to_string(round) + " begins", at);
+        at = log.After(m + "FishingSceneCtrl: round " + std::to_string(round) + " begins", at);
         ASSERT_NE(at, std::string::npos);
         for (int question = 1; question <= 3; ++question) {
-            const std::size_t hooked = after(m + "FishingSceneCtrl: the fish is hooked; the rod waits for a tap", at);
+            const std::size_t hooked = log.After(m + "FishingSceneCtrl: the fish is hooked; the rod waits for a tap", at);
             ASSERT_NE(hooked, std::string::npos);
-            for (std::size_t let = err.find("a wrong fish (", at); let < hooked; let = err.find("a wrong fish (", let + 1)) ++wrongFish;
-            at = after(m + "FishingSceneCtrl: the rod reels the fish in", hooked);
-            at = after(m + "FishingSceneCtrl: the fish lands in the basket", at);
+            wrongFish += log.Count("a wrong fish (", at, hooked);
+            at = log.After(m + "FishingSceneCtrl: the rod reels the fish in", hooked);
+            at = log.After(m + "FishingSceneCtrl: the fish lands in the basket", at);
             ASSERT_NE(at, std::string::npos);
         }
         for (int question = 1; question <= 3; ++question) {
-            at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
             ASSERT_NE(at, std::string::npos);
-            if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
+            if (log.LineAt(at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
             ++at;
         }
     }
     EXPECT_GT(wrongFish, 0) << "the walk along the shuffled fish met a wrong one";
     EXPECT_GT(wrongQuestions, 0);
     EXPECT_LE(wrongQuestions, wrongFish);
-    const float score = static_cast<float>(9 - wrongQuestions) / 9.0f;
-    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
-    const int points[] = {2, 6, 10};
-    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
-    after(m + "MiniGameMenu: result page shown", at);
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({12})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    log.ExpectScored(at, 9, wrongQuestions, data, 12);
+}
+
+// The balloon-house game from the hub's menu, its pack fetched during the lesson. The balloons are
+// dealt anew at each question, so the touch script goes along them: each question ends with its
+// balloon tied to the house, the house having risen, the wrong balloons tapped before it burst and
+// make the question count wrong, and after the last one the house flies away.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonHouseGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 65, "balloonhouse-touches.txt",
+                            {"--seed", "7", "--seconds", "100", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_BalloonHouse"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("BalloonHouse");
+    ASSERT_NE(at, std::string::npos);
+    int wrong = 0, right = 0;
+    std::size_t lastTie = 0;
+    for (int question = 1; question <= 3; ++question) {
+        const std::size_t asked = log.After(m + "MiniGameActivity: round " + std::to_string(question) + " of 3", at);
+        const std::size_t sign = log.After(m + "BalloonHouseSceneCtrl: the sign asks ", asked);
+        const std::size_t tied = log.After(m + "BalloonHouseSceneCtrl: the balloon of ", sign);
+        ASSERT_NE(tied, std::string::npos);
+        // Bursts come first; the question's first "the balloon of" line that is not one is the tie.
+        std::size_t tie = tied;
+        while (tie != std::string::npos && log.LineAt(tie).ends_with(" bursts")) tie = log.After(m + "BalloonHouseSceneCtrl: the balloon of ", tie + 1);
+        ASSERT_NE(tie, std::string::npos);
+        EXPECT_NE(log.LineAt(tie).find(" is tied to the house at point " + std::to_string(question)), std::string::npos) << log.LineAt(tie);
+        const bool burst = log.Count(" bursts", sign, tie) > 0;
+        lastTie = tie;
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", tie);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(log.LineAt(at).find(" wrong, ") != std::string::npos, burst) << log.LineAt(at);
+        ++(burst ? wrong : right);
+    }
+    EXPECT_GT(wrong, 0) << "the walk along the balloons met a wrong one";
+    EXPECT_GT(right, 0);
+    EXPECT_NE(log.After(m + "BalloonHouseSceneCtrl: the house flies away", lastTie), std::string::npos);
+    log.ExpectScored(at, 3, wrong, data, 21);
+}
+
+// The postman game from the hub's menu, its pack fetched during the lesson. Each round's parcels
+// come in on the belt once and are asked one after another; the touch script goes along them: a
+// wrong parcel blinks the red lamps and makes its question count wrong, a right one is driven off
+// by the small robot, and after the last parcel the arm celebrates.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 60, "postman-touches.txt",
+                            {"--seed", "7", "--seconds", "160", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Postman"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("Postman");
+    ASSERT_NE(at, std::string::npos);
+    int wrongQuestions = 0, wrongParcels = 0;
+    std::size_t lastOff = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = log.After(m + "PostmanSceneCtrl: the belt brings in round " + std::to_string(round) + "'s parcels", at);
+        ASSERT_NE(at, std::string::npos);
+        for (int question = 1; question <= 3; ++question) {
+            const std::size_t off = log.After(m + "PostmanSceneCtrl: the small robot drives off with the parcel of ", at);
+            ASSERT_NE(off, std::string::npos);
+            wrongParcels += log.Count("PostmanSceneCtrl: a wrong parcel (", at, off);
+            at = lastOff = off;
+        }
+        EXPECT_EQ(log.Count("the belt brings in", at, log.err.find("MarkCharacterScore", at)), 0) << "the belt carries a round's parcels in once";
+        for (int question = 1; question <= 3; ++question) {
+            at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            ASSERT_NE(at, std::string::npos);
+            if (log.LineAt(at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
+            ++at;
+        }
+    }
+    EXPECT_GT(wrongParcels, 0) << "the walk along the parcels met a wrong one";
+    EXPECT_GT(wrongQuestions, 0);
+    EXPECT_LT(wrongQuestions, 9);
+    EXPECT_LE(wrongQuestions, wrongParcels);
+    EXPECT_NE(log.After(m + "PostmanSceneCtrl: the arm celebrates the last parcel", lastOff), std::string::npos);
+    log.ExpectScored(at, 9, wrongQuestions, data, 20);
 }
 
 // Seed 1 rolls the pinyin sentence question: each sentence's blank stands for its character and

@@ -194,3 +194,48 @@ TEST_F(ScreenCoverAndHintsTest, TheEyeShieldShowsOnlyWhenSwitchedOnWhereTheChann
 }
 
 }  // namespace
+
+#include "app/shell/UIOverlay.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/vector/SvgPicture.h"
+
+namespace {
+
+// A scene's screen over its world, with the eye shield above every screen: the screen's white
+// corner stays on top of a red world picture under it, and when the world camera moves up the
+// world's picture goes with it, under the screen, never drawn again from where an overlay stands.
+TEST_F(ScreenCoverAndHintsTest, OverlayCamerasDrawTheirCanvasesNotTheWorldAgain) {
+    engine::Screen::SetResolution(160, 100);
+    engine::render::RenderSystem::Install(true);
+    ASSERT_NE(TB::QL::Core::AntiBlueRayController::Instance(), nullptr);
+    auto* camera = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetDepth(-1.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    // Red over the screen's lower half, world y -5 to 0.
+    auto* picture = engine::GameObject::Create("Red")->AddComponent<engine::vector::SvgPicture>();
+    picture->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1600 500"><rect width="1600" height="500" fill="#ff0000"/></svg>)";
+    picture->pixelsPerUnit = 100;
+    picture->sortingOrder = -50;
+    picture->transform()->SetPosition({0.0f, -2.5f, 0.0f});
+    const TB::QL::Core::UIOverlay screen = TB::QL::Core::UIOverlay::CreateForScene("Test");
+    screen.KeepToCanvas();
+    screen.canvas.Child("Corner").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Position({100.0f, 100.0f}).Size({200.0f, 200.0f}).AddImage(engine::Color::white());
+    RunFor(0.1f);
+    const auto pixel = [](int x, int y) { return engine::render::RenderSystem::RenderFrame().GetPixel(x, y); };
+    EXPECT_EQ(pixel(5, 5).r, 255);
+    EXPECT_EQ(pixel(5, 5).g, 255) << "the screen's corner lies over the red world";
+    EXPECT_EQ(pixel(80, 20).g, 0) << "the world is red below the middle";
+    camera->transform()->SetPosition({0.0f, 5.0f, -10.0f});
+    RunFor(0.1f);
+    EXPECT_EQ(pixel(80, 20).r, 0) << "the world camera looks above the red picture now";
+    EXPECT_EQ(pixel(80, 20).b, 255);
+    EXPECT_EQ(pixel(5, 5).g, 255);
+}
+
+}  // namespace

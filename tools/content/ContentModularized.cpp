@@ -400,6 +400,9 @@ std::string AssetPath(const std::string& key, const std::string& extension = ".a
 
 }  // namespace
 
+ContentModularized::Json ContentModularized::MainFlowObject() { return MainFlow(); }
+ContentModularized::Json ContentModularized::LoadingScreenObject() { return LoadingScreen(); }
+
 ContentModularized::WarmUpData ContentModularized::WarmUp(const std::string& character) {
     // The word the character's sentences read, and the picture that answers it.
     if (character == "二") return {"二月", "Decorations/Blossom", {"Items/Car", "Items/Pencil"}};

@@ -60,6 +60,11 @@ struct ContentModularized {
     // The word voices (the shipped records) and descriptions (none yet: silent records) of the review.
     static std::vector<Voice> ReviewVoices(const std::vector<std::string>& characters);
 
+    // The main flow (intro, board, ending; ids 10 to 16) and the loading screen (ids 61 to 63),
+    // for other sectors that run a main flow of their own.
+    static Json MainFlowObject();
+    static Json LoadingScreenObject();
+
     // `ids` and `characters`: the lesson's characters in board order; `pictures` the content's pictures.
     static std::vector<File> Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
                                    const std::set<std::string>& pictures);

@@ -92,8 +92,11 @@ void RadicalAttachSetuper::Setup(const Character* radical, const engine::AssetRe
 void RadicalAttachSetuper::Show(AttachItem& item, const Character* character) {
     if (!character) return;
     if (item.CharacterText) item.CharacterText->SetText(character->CharacterName);
-    for (auto* component : item.LessonSetups)
+    for (auto* component : item.LessonSetups) {
         if (auto* setup = dynamic_cast<ILessonSetup*>(component)) setup->ForceSetup(character->ID);
+        // A card among them draws the character from its strokes.
+        if (auto* card = dynamic_cast<CharacterCard*>(component)) card->Setup(character);
+    }
 }
 
 }  // namespace TB::QL::Lesson::Modularized

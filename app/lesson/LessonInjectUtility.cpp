@@ -70,6 +70,18 @@ void LessonInjectUtility::SwapPositions(const std::vector<engine::Transform*>& t
     Utils::CommonUtils::SwitchPosition(components, true);
 }
 
+engine::Task<void> LessonInjectUtility::ShowRadicalParts(SVGCharacter::SVGCharacterCreator* radicalStrokes,
+                                                         SVGCharacter::SVGCharacterCreator* otherPartStrokes,
+                                                         SVGCharacter::SVGCharacterCreator* whole,
+                                                         std::shared_ptr<const SVGCharacter::SVGCharacterData> data,
+                                                         std::vector<engine::Ref<engine::Component>> setups, const Character* character) {
+    engine::Ref<SVGCharacter::SVGCharacterCreator> radical(radicalStrokes), other(otherPartStrokes), all(whole);
+    if (radical) co_await radical->Setup(data, data->RadicalStrokes);
+    if (other) co_await other->Setup(data, data->OtherPartStrokes);
+    if (all) co_await all->Setup(data, "");
+    ForceSetups(setups, character);
+}
+
 engine::Task<void> LessonInjectUtility::Done() {
     engine::TaskCompletionSource<void> done;
     done.TrySetResult();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TBFramework/common/RandomList.h"
 #include "app/lesson/ILessonSetup.h"
 #include "app/lesson/practice/PracticePictures.h"
 #include "app/utils/MathTools.h"
@@ -10,25 +11,6 @@
 namespace TB::QL::Lesson::Modularized {
 
 namespace {
-
-// Every entry once in a random order, then again in a new one.
-class ItemBag {
-public:
-    explicit ItemBag(int count) : _count(count) {}
-    int Draw() {
-        if (_count <= 0) return -1;
-        if (_next >= _order.size()) {
-            _order = TB::QL::Utils::MathTools::Shuffle(_count);
-            _next = 0;
-        }
-        return _order[_next++];
-    }
-
-private:
-    int _count;
-    std::vector<int> _order;
-    std::size_t _next = 0;
-};
 
 // Extends the list cyclically to n entries when it is shorter, then shuffles it.
 void Deal(std::vector<const Character*>& list, int n) {
@@ -61,11 +43,13 @@ void RadicalAttachSetuper::Setup(const Character* radical, const engine::AssetRe
         engine::Debug::LogError("RadicalAttachSetuper: no attach group for " + std::to_string(k) + " characters");
         return;
     }
-    ItemBag bag(static_cast<int>(_attachItems.size()));
+    std::vector<int> indexes;
+    for (int i = 0; i < static_cast<int>(_attachItems.size()); ++i) indexes.push_back(i);
+    TBCommon::RandomList<int> bag(indexes);
     std::vector<LessonDragItem*> allowed;
     for (std::size_t a = 0; a < used->size(); ++a) {
-        const int drawn = bag.Draw();
-        if (drawn < 0) break;
+        if (_attachItems.empty()) break;
+        const int drawn = bag.GetAny();
         auto& item = _attachItems[static_cast<std::size_t>(drawn)];
         Show(item, TakeFirst(correctList));
         if (item.Item) allowed.push_back(item.Item);
@@ -81,7 +65,7 @@ void RadicalAttachSetuper::Setup(const Character* radical, const engine::AssetRe
     if (w > 0) {
         Deal(wrongList, w);
         for (int j = 0; j < w; ++j) {
-            auto& item = _attachItems[static_cast<std::size_t>(bag.Draw())];
+            auto& item = _attachItems[static_cast<std::size_t>(bag.GetAny())];
             Show(item, TakeFirst(wrongList));
             if (item.Item) jams.push_back(item.Item);
         }

@@ -1,6 +1,7 @@
 #include "app/lesson/LessonInjectUtility.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "app/activities/CharacterCard.h"
 #include "app/activities/SVGCharacterCreator.h"
@@ -80,6 +81,18 @@ engine::Task<void> LessonInjectUtility::ShowRadicalParts(SVGCharacter::SVGCharac
     if (other) co_await other->Setup(data, data->OtherPartStrokes);
     if (all) co_await all->Setup(data, "");
     ForceSetups(setups, character);
+}
+
+engine::Task<std::string> LessonInjectUtility::AwaitAll(std::vector<engine::Task<void>> tasks) {
+    std::string failures;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (const std::exception& error) {
+            failures += std::string(failures.empty() ? "" : ", ") + error.what();
+        }
+    }
+    co_return failures;
 }
 
 engine::Task<void> LessonInjectUtility::Done() {

@@ -47,6 +47,8 @@ public:
     // The transforms exchange places and parents by one random permutation.
     static void SwapPositions(const std::vector<engine::Transform*>& transforms);
     static engine::Task<void> Done();
+    // Waits for every task; answers the failures' messages joined with ", " (empty when none failed).
+    static engine::Task<std::string> AwaitAll(std::vector<engine::Task<void>> tasks);
     // A radical template's item: its radical strokes, its other part's strokes and the whole glyph
     // (each creator when set, in that order), then its set-ups forced to the character.
     static engine::Task<void> ShowRadicalParts(SVGCharacter::SVGCharacterCreator* radicalStrokes,

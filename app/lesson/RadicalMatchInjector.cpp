@@ -20,14 +20,7 @@ engine::Task<void> RadicalMatchInjector::Inject(const Character* /*character*/, 
         setups.push_back(SetupPair(pair, correctCharacters.empty() ? nullptr : bag.GetAny()));
         visuals.push_back(pair.ItemVisual.get());
     }
-    std::string missing;
-    for (auto& setup : setups) {
-        try {
-            co_await setup;
-        } catch (const std::exception& error) {
-            missing += std::string(missing.empty() ? "" : ", ") + error.what();
-        }
-    }
+    const std::string missing = co_await LessonInjectUtility::AwaitAll(std::move(setups));
     if (!self) co_return;
     if (!missing.empty()) throw std::runtime_error(gameObject()->name() + ": " + NoDataError + " (" + missing + ")");
     if (SwitchItemPosition) LessonInjectUtility::SwapPositions(visuals);

@@ -44,14 +44,7 @@ engine::Task<void> RadicalTapInjector::Inject(const Character* character, const 
         setups.push_back(SetupItem(items[i], shown, i == 0));
         visuals.push_back(items[i].Visual.get());
     }
-    std::string missing;
-    for (auto& setup : setups) {
-        try {
-            co_await setup;
-        } catch (const std::exception& error) {
-            missing += std::string(missing.empty() ? "" : ", ") + error.what();
-        }
-    }
+    const std::string missing = co_await LessonInjectUtility::AwaitAll(std::move(setups));
     if (!self) co_return;
     if (!missing.empty()) throw std::runtime_error(gameObject()->name() + ": " + NoDataError + " (" + missing + ")");
     if (SwitchItemPosition) LessonInjectUtility::SwapPositions(visuals);

@@ -344,8 +344,10 @@ private:
                 for (const int id : _lessonCharacters[c * 4 + static_cast<std::size_t>(k)]) {
                     const Character* character = Find(id);
                     if (!character || character->Radical == character->CharacterName) continue;
-                    const auto radical = _radicalIdOf.find(SingleCodePoint(character->Radical));
-                    if (radical == _radicalIdOf.end()) continue;
+                    // A radical taught as a character too, so its reading is voiced.
+                    const char32_t text = SingleCodePoint(character->Radical);
+                    const auto radical = _radicalIdOf.find(text);
+                    if (radical == _radicalIdOf.end() || !_idOf.contains(text)) continue;
                     if (std::find(radicals.begin(), radicals.end(), radical->second) != radicals.end()) continue;
                     radicals.push_back(radical->second);
                     if (radicals.size() == ComprehensiveRadicals) break;

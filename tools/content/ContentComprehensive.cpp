@@ -1,7 +1,6 @@
 #include "ContentComprehensive.h"
 #include "ContentJson.h"
 
-#include <fmt/format.h>
 
 #include "app/core/LessonType.h"
 #include "app/downloads/LessonAssetsPathUtil.h"
@@ -14,32 +13,19 @@ using TB::QL::LessonAssetsPathUtil;
 using TB::QL::LessonType;
 
 constexpr const char* AddressRoot = "Assets/QLAssets/ResourcesAddressable/";
-constexpr float GlyphUnits = 1024.0f;
 constexpr float PictureUnits = 100.0f;
 
 std::string Text(const Json& json) { return json.dump(2) + "\n"; }
 
-Json Picture(const std::string& svg, float pixelsPerUnit, int order) {
-    return Typed("SvgPicture", {{"svg", svg}, {"pixelsPerUnit", pixelsPerUnit}, {"sortingOrder", order}});
-}
+Json Picture(const std::string& svg, float pixelsPerUnit, int order) { return ContentModularized::PictureComponent(svg, pixelsPerUnit, order); }
 
 Json PictureOf(const std::string& resource, float size, int order, int id = 0) {
     return Typed("SvgPicture", {{"picture", {{"resource", resource}}}, {"pixelsPerUnit", PictureUnits / size}, {"sortingOrder", order}}, id);
 }
 
-Json Square(float size, const char* rim, const char* face, int order) {
-    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
-                                        R"(<rect x="0" y="0" width="100" height="100" rx="14" fill="{}"/>)"
-                                        R"(<rect x="5" y="5" width="90" height="90" rx="11" fill="{}"/></svg>)",
-                                        rim, face);
-    return Picture(svg, 100.0f / size, order);
-}
+Json Square(float size, const char* rim, const char* face, int order) { return ContentModularized::SquarePicture(size, rim, face, order); }
 
-Json Glyph(float size, int order, int id) {
-    return Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", order},
-                                         {"_customScale", size / GlyphUnits}, {"_autoDisplay", false}},
-                 id);
-}
+Json Glyph(float size, int order, int id) { return ContentModularized::GlyphCreator(size, order, id); }
 
 Json Placed(Json object, float x, float y) {
     object["transform"] = At(x, y);

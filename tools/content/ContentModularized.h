@@ -63,6 +63,11 @@ struct ContentModularized {
     // The main flow (intro, board, ending; ids 10 to 16) and the loading screen (ids 61 to 63),
     // for other sectors that run a main flow of their own.
     static Json MainFlowObject();
+    // A picture component of an SVG document, a rounded square of `size` world units, and a glyph
+    // `size` units wide that the flows give its character.
+    static Json PictureComponent(const std::string& svg, float pixelsPerUnit, int order);
+    static Json SquarePicture(float size, const char* rim, const char* face, int order);
+    static Json GlyphCreator(float size, int order, int id);
     static Json LoadingScreenObject();
 
     // `ids` and `characters`: the lesson's characters in board order; `pictures` the content's pictures.

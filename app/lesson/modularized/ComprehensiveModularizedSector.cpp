@@ -90,10 +90,11 @@ engine::Routine ComprehensiveModularizedSector::DoInstantiate() {
         }
     }
     co_await Wait(mascots);
-    _radicalPrefab = radicalTemplate.Result();
+    // Whatever loaded is kept before a failure is raised, so that Clear releases it.
     for (auto& holder : holders) {
         if (holder.IsCompletedSuccessfully()) _radicalHolders.push_back(holder.Result());
     }
+    _radicalPrefab = radicalTemplate.Result();
     for (auto& holder : holders) {
         if (holder.IsFaulted()) std::rethrow_exception(holder.Exception());
         _radicalConfigList.push_back(holder.Result()->Data);

@@ -2591,7 +2591,7 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
     };
     after("quillora: ComprehensiveModularizedSector: 2 radicals on the board");
     after("quillora: activity ChooseRadical2 (GeneralTapActivity) started");
-    for (const auto& [radical, id, sub, subId] : std::vector<std::tuple<std::string, int, std::string, int>>{{"一", 20001, "三", 3}, {"丨", 20015, "中", 18}}) {
+    for (const auto& [radical, id, sub, subId] : std::vector<std::tuple<std::string, int, std::string, int>>{{"一", 20001, "三", 3}, {"大", 20005, "天", 19}}) {
         for (const std::string& line : {"quillora: ComprehensiveModularizedSector: radical " + radical + " chosen",
                                         "quillora: ComprehensiveRadicalView: radical " + radical + " ready",
                                         std::string("quillora: activity MeetRadical (TriggerBehaviorActivity) finished"),
@@ -2606,7 +2606,7 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
             after(line);
     }
     // The last radical completes the lesson as it is marked.
-    const std::size_t done = err.find("quillora: Lesson: MarkCharacterLearned: character 20015(unlearned) end.");
+    const std::size_t done = err.find("quillora: Lesson: MarkCharacterLearned: character 20005(unlearned) end.");
     EXPECT_LT(done, err.find("quillora: Lesson: all characters learned.", done)) << err;
     EXPECT_NE(err.find("quillora: Lesson: task MainLesson of lesson 30 done.", done), std::string::npos) << err;
     for (const std::string line : {"quillora: activity ChooseRadical2 (GeneralTapActivity) finished", "quillora: ComprehensiveModularizedSector: chest scene",
@@ -2614,5 +2614,5 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
                                    "quillora: activity FillChest (TriggerBehaviorActivity) finished", "quillora: lesson 30 ended (lesson done); to the hub"})
         after(line);
     EXPECT_EQ(err.find("radical view failed"), std::string::npos) << err;
-    ExpectLessonLearned(data, 30, {3, 18, 20001, 20015});
+    ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }

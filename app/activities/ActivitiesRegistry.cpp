@@ -1,3 +1,5 @@
+#include "app/activities/SVGCharacterCreator.h"
+#include "app/activities/CharacterCard.h"
 #include "app/activities/ShowUIBehaviour.h"
 #include "app/activities/ShowUIGroupBehaviour.h"
 #include "app/activities/ActiveBehaviour.h"
@@ -86,6 +88,7 @@ void ActivitiesRegistry::RegisterTypes() {
     // A world that has them already keeps them.
     if (TypeRegistry::Find(typeid(ActivityManager))) return;
     TypeRegistry::Register<ActivityManager>("ActivityManager");
+    TypeRegistry::Register<CharacterCard>("CharacterCard");
     TypeRegistry::Register<ActivityLoader>("ActivityLoader");
     TypeRegistry::Register<HideSkipCharacterActivity>("HideSkipCharacterActivity");
     TypeRegistry::Register<InteractBehaviourTrigger>("InteractBehaviourTrigger");

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGCharacterCreator.h"
+#include "app/activities/TapChecker.h"
 #include "app/activities/TapInteractListener.h"
+#include "engine/core/Fields.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -58,6 +63,8 @@ protected:
 
 private:
     std::vector<engine::Coroutine> _pendingFinishes;
+
+    ENGINE_DERIVED_FIELDS(Core::TapInteractListener, playSoundButton, pinyin, _svgCharacter, speaker)
 };
 
 }  // namespace TB::QL

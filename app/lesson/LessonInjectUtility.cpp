@@ -1,6 +1,7 @@
 #include "app/lesson/LessonInjectUtility.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "app/activities/CharacterCard.h"
 #include "app/activities/SVGCharacterCreator.h"
@@ -68,6 +69,30 @@ void LessonInjectUtility::SwapPositions(const std::vector<engine::Transform*>& t
         if (t) components.push_back(t);
     }
     Utils::CommonUtils::SwitchPosition(components, true);
+}
+
+engine::Task<void> LessonInjectUtility::ShowRadicalParts(SVGCharacter::SVGCharacterCreator* radicalStrokes,
+                                                         SVGCharacter::SVGCharacterCreator* otherPartStrokes,
+                                                         SVGCharacter::SVGCharacterCreator* whole,
+                                                         std::shared_ptr<const SVGCharacter::SVGCharacterData> data,
+                                                         std::vector<engine::Ref<engine::Component>> setups, const Character* character) {
+    engine::Ref<SVGCharacter::SVGCharacterCreator> radical(radicalStrokes), other(otherPartStrokes), all(whole);
+    if (radical) co_await radical->Setup(data, data->RadicalStrokes);
+    if (other) co_await other->Setup(data, data->OtherPartStrokes);
+    if (all) co_await all->Setup(data, "");
+    ForceSetups(setups, character);
+}
+
+engine::Task<std::string> LessonInjectUtility::AwaitAll(std::vector<engine::Task<void>> tasks) {
+    std::string failures;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (const std::exception& error) {
+            failures += std::string(failures.empty() ? "" : ", ") + error.what();
+        }
+    }
+    co_return failures;
 }
 
 engine::Task<void> LessonInjectUtility::Done() {

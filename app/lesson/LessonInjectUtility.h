@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class CharacterCard;
 
 namespace TB::QL::SVGCharacter {
 class SVGCharacterCreator;
+struct SVGCharacterData;
 }
 
 namespace TB::QL::Lesson {
@@ -45,6 +47,15 @@ public:
     // The transforms exchange places and parents by one random permutation.
     static void SwapPositions(const std::vector<engine::Transform*>& transforms);
     static engine::Task<void> Done();
+    // Waits for every task; answers the failures' messages joined with ", " (empty when none failed).
+    static engine::Task<std::string> AwaitAll(std::vector<engine::Task<void>> tasks);
+    // A radical template's item: its radical strokes, its other part's strokes and the whole glyph
+    // (each creator when set, in that order), then its set-ups forced to the character.
+    static engine::Task<void> ShowRadicalParts(SVGCharacter::SVGCharacterCreator* radicalStrokes,
+                                               SVGCharacter::SVGCharacterCreator* otherPartStrokes,
+                                               SVGCharacter::SVGCharacterCreator* whole,
+                                               std::shared_ptr<const SVGCharacter::SVGCharacterData> data,
+                                               std::vector<engine::Ref<engine::Component>> setups, const Character* character);
     static int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 
     // An item's asset slot and whether the item is a correct one.

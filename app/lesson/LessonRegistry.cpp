@@ -50,6 +50,8 @@
 #include "app/lesson/PopupLoader.h"
 #include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/TapInjector.h"
+#include "app/lesson/RadicalTapInjector.h"
+#include "app/lesson/RadicalMatchInjector.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
@@ -104,6 +106,8 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonCharacterInjectHelper>("LessonCharacterInjectHelper");
     TypeRegistry::Register<LessonCharacterInjector>("LessonCharacterInjector");
     TypeRegistry::Register<TapInjector>("TapInjector");
+    TypeRegistry::Register<RadicalTapInjector>("RadicalTapInjector");
+    TypeRegistry::Register<RadicalMatchInjector>("RadicalMatchInjector");
     TypeRegistry::Register<AttachInjector>("AttachInjector");
     TypeRegistry::Register<DrawingInjector>("DrawingInjector");
     TypeRegistry::Register<LessonAssetInjectorHelper>("LessonAssetInjectorHelper");

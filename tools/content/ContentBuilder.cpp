@@ -26,6 +26,8 @@ constexpr int FirstComprehensiveId = 10001;
 constexpr int FirstRadicalId = 20001;
 constexpr int LastNormalId = 9999;
 constexpr int LastRadicalId = 29999;
+// The radicals a chapter's comprehensive lesson goes through.
+constexpr std::size_t ComprehensiveRadicals = 2;
 
 // Supplementary radical forms and stroke shapes count as radicals.
 bool IsRadicalForm(char32_t c) { return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x31C0 && c <= 0x31EF); }
@@ -333,6 +335,28 @@ private:
         if (!_lessonCharacters.empty() && _lessonCharacters[0].size() >= 2) {
             add(LessonType::LessonModularized, 1, {_lessonCharacters[0][0], _lessonCharacters[0][1]}, "BGM_Lesson",
                 {Task(TaskType::MainLesson)}, 1, 8);
+        }
+        // Then each chapter's comprehensive lesson over the radicals of its first characters that
+        // have one of their own (two a chapter), after the ids before them.
+        for (std::size_t c = 0; c < sequence.chapters.size(); ++c) {
+            std::vector<int> radicals;
+            for (int k = 0; k < 4 && radicals.size() < ComprehensiveRadicals; ++k) {
+                for (const int id : _lessonCharacters[c * 4 + static_cast<std::size_t>(k)]) {
+                    const Character* character = Find(id);
+                    if (!character || character->Radical == character->CharacterName) continue;
+                    // A radical taught as a character too, so its reading is voiced.
+                    const char32_t text = SingleCodePoint(character->Radical);
+                    const auto radical = _radicalIdOf.find(text);
+                    if (radical == _radicalIdOf.end() || !_idOf.contains(text)) continue;
+                    if (std::find(radicals.begin(), radicals.end(), radical->second) != radicals.end()) continue;
+                    radicals.push_back(radical->second);
+                    if (radicals.size() == ComprehensiveRadicals) break;
+                }
+            }
+            if (radicals.empty()) continue;
+            const int chapter = static_cast<int>(c) + 1;
+            add(LessonType::ComprehensiveModularized, chapter, radicals, "BGM_Comprehensive", {Task(TaskType::MainLesson)}, chapter,
+                chapter == 1 ? 9 : 8);
         }
         for (const auto& unlock : sequence.unlocks) {
             if (unlock.lesson < 1 || unlock.lesson > static_cast<int>(lessons.size())) {

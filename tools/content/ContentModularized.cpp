@@ -400,6 +400,16 @@ std::string AssetPath(const std::string& key, const std::string& extension = ".a
 
 }  // namespace
 
+ContentModularized::Json ContentModularized::MainFlowObject() { return MainFlow(); }
+ContentModularized::Json ContentModularized::LoadingScreenObject() { return LoadingScreen(); }
+ContentModularized::Json ContentModularized::PictureComponent(const std::string& svg, float pixelsPerUnit, int order) {
+    return Picture(svg, pixelsPerUnit, order);
+}
+ContentModularized::Json ContentModularized::SquarePicture(float size, const char* rim, const char* face, int order) {
+    return Square(size, rim, face, order);
+}
+ContentModularized::Json ContentModularized::GlyphCreator(float size, int order, int id) { return Glyph(size, order, id); }
+
 ContentModularized::WarmUpData ContentModularized::WarmUp(const std::string& character) {
     // The word the character's sentences read, and the picture that answers it.
     if (character == "二") return {"二月", "Decorations/Blossom", {"Items/Car", "Items/Pencil"}};

@@ -60,6 +60,16 @@ struct ContentModularized {
     // The word voices (the shipped records) and descriptions (none yet: silent records) of the review.
     static std::vector<Voice> ReviewVoices(const std::vector<std::string>& characters);
 
+    // The main flow (intro, board, ending; ids 10 to 16) and the loading screen (ids 61 to 63),
+    // for other sectors that run a main flow of their own.
+    static Json MainFlowObject();
+    // A picture component of an SVG document, a rounded square of `size` world units, and a glyph
+    // `size` units wide that the flows give its character.
+    static Json PictureComponent(const std::string& svg, float pixelsPerUnit, int order);
+    static Json SquarePicture(float size, const char* rim, const char* face, int order);
+    static Json GlyphCreator(float size, int order, int id);
+    static Json LoadingScreenObject();
+
     // `ids` and `characters`: the lesson's characters in board order; `pictures` the content's pictures.
     static std::vector<File> Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
                                    const std::set<std::string>& pictures);

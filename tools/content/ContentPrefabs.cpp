@@ -14,6 +14,7 @@
 #include "ContentMascots.h"
 #include "ContentBalloonHousePostman.h"
 #include "ContentMiniGames.h"
+#include "ContentComprehensive.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
 #include "ContentPractice.h"
@@ -267,6 +268,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
 
     std::vector<Sector> sectors;
     std::vector<ContentModularized::File> modularized;
+    std::vector<ContentModularized::File> modularizedGeneral;
     std::vector<ContentModularized::Voice> reviewVoices;
     std::vector<ContentChallenge::File> sentenceConfigs;
     for (const auto& lesson : catalogue.lessonConfigs) {
@@ -299,6 +301,34 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             // One generic sector and board, and the lesson's configuration assets, built in.
             for (auto& file : ContentModularized::Build(info.LessonIndex, {info.CharacterIDArray.begin(), info.CharacterIDArray.end()}, characters, pictures)) modularized.push_back(std::move(file));
             for (auto& voice : ContentModularized::ReviewVoices(characters)) reviewVoices.push_back(std::move(voice));
+        } else if (info.MyLessonType == LessonType::ComprehensiveModularized) {
+            // Its radicals, each with the chapter's characters that contain it and up to three others.
+            std::vector<std::string> taught;
+            std::map<std::string, std::string> radicalOf;
+            for (const auto& other : catalogue.lessonConfigs) {
+                if (other.Chapter != lesson.Chapter || other.MyLessonInfo.MyLessonType != LessonType::Lesson) continue;
+                for (const int id : other.MyLessonInfo.CharacterIDArray)
+                    for (const auto& character : dictionary.characters)
+                        if (character.ID == id) {
+                            taught.push_back(character.CharacterName);
+                            radicalOf[character.CharacterName] = character.Radical;
+                        }
+            }
+            std::vector<ContentComprehensive::Radical> radicals;
+            for (const auto& text : characters) {
+                ContentComprehensive::Radical radical{text, {}, {}};
+                for (const auto& character : taught) {
+                    if (character == text) continue;
+                    if (radicalOf[character] == text) {
+                        if (radical.correct.size() < 4) radical.correct.push_back(character);
+                    } else if (radical.jams.size() < 3) {
+                        radical.jams.push_back(character);
+                    }
+                }
+                radicals.push_back(std::move(radical));
+            }
+            if (modularizedGeneral.empty()) modularizedGeneral = ContentComprehensive::General();
+            for (auto& file : ContentComprehensive::Build(info.LessonIndex, radicals, pictures)) modularized.push_back(std::move(file));
         } else if (info.MyLessonType == LessonType::Practice) {
             // Its games and ending; the intro is shared by every practice.
             for (auto& file : ContentPractice::Sectors(info.LessonIndex)) sectors.push_back({file.path, std::move(file.text), lesson.Chapter});
@@ -343,6 +373,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             builtIn.entries.push_back({AddressRoot + card.path + ".prefab", engine::ContentKind::Prefab, "", card.path, {}});
         }
     }
+    modularized.insert(modularized.end(), modularizedGeneral.begin(), modularizedGeneral.end());
     for (const auto& file : modularized) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});

@@ -121,6 +121,14 @@ bool LessonModularizedFlowController::GetCharacterIdByName(const std::string& ch
             return true;
         }
     }
+    // A comprehensive lesson counts its radicals; the sub-characters its boards offer are the
+    // chapter's, known to the dictionary only.
+    if (_myLessonType == LessonType::ComprehensiveModularized) {
+        if (const Character* known = CharacterDictionary::FindCharacter(characterName, false)) {
+            id = known->ID;
+            return true;
+        }
+    }
     return false;
 }
 

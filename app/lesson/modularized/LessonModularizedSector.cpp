@@ -39,13 +39,13 @@ void LessonModularizedSector::PreInitialize(const SectorRunData& runData) {
     if (_needReview) review->utilsHolder = utilsHolder;
 }
 
-bool LessonModularizedSector::NeedReview() const {
+bool LessonModularizedSector::NeedReview(int lessonId) {
     if (DataManagement::RuntimeDataManager::EditorDirectRunMode) return true;
     LessonConfigs before;
-    if (LessonConfigsContainer::GetLessonConfigs(_lessonId - 1, before) &&
+    if (LessonConfigsContainer::GetLessonConfigs(lessonId - 1, before) &&
         Lesson::IsPracticeOrChallengeLesson(before.MyLessonInfo.MyLessonType))
         return false;
-    return LearningTask::LearningTaskManager::HasUnfinishedTask(LearningTask::LearningTaskType::LessonReview, _lessonId);
+    return LearningTask::LearningTaskManager::HasUnfinishedTask(LearningTask::LearningTaskType::LessonReview, lessonId);
 }
 
 engine::Routine LessonModularizedSector::DoInstantiate() {

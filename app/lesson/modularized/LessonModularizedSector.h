@@ -32,7 +32,9 @@ public:
     void Clear() override;
     void GetCurrentActivityInfo(std::string& activityId, std::string& activityType, int& characterId) override;
 
-    bool NeedReview() const;
+    bool NeedReview() const { return NeedReview(_lessonId); }
+    // The review rule of the modularized lessons: due unless a practice or challenge came just before.
+    static bool NeedReview(int lessonId);
     bool ReviewRuns() const { return _needReview; }
     int LessonId() const { return _lessonId; }
 

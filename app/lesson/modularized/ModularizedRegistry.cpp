@@ -42,6 +42,15 @@
 #include "app/lesson/modularized/SingleCharacterModularizedSector.h"
 #include "app/lesson/modularized/TeachingModuleTester.h"
 #include "app/lesson/modularized/TeachingModule.h"
+#include "app/lesson/modularized/ComprehensiveModularizedSector.h"
+#include "app/lesson/modularized/ComprehensiveRadicalView.h"
+#include "app/lesson/modularized/ComprehensiveChestSetuper.h"
+#include "app/lesson/modularized/ComprehensiveChestBehaviour.h"
+#include "app/lesson/modularized/ComprehensiveChosenManager.h"
+#include "app/lesson/modularized/RadicalChooseBoardSetuper.h"
+#include "app/lesson/modularized/RadicalIntroSetuper.h"
+#include "app/lesson/modularized/RadicalAttachSetuper.h"
+#include "app/lesson/modularized/RadicalModularizedAssetsDataHolder.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson::Modularized {
@@ -50,6 +59,15 @@ void ModularizedRegistry::RegisterTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<LessonModularizedConfigs>("LessonModularizedConfigs");
     TypeRegistry::Register<ComprehensiveModularizedConfigs>("ComprehensiveModularizedConfigs");
+    TypeRegistry::Register<ComprehensiveModularizedSector>("ComprehensiveModularizedSector");
+    TypeRegistry::Register<ComprehensiveRadicalView>("ComprehensiveRadicalView");
+    TypeRegistry::Register<ComprehensiveChestSetuper>("ComprehensiveChestSetuper");
+    TypeRegistry::Register<ComprehensiveChestBehaviour>("ComprehensiveChestBehaviour");
+    TypeRegistry::Register<ComprehensiveChosenManager>("ComprehensiveChosenManager");
+    TypeRegistry::Register<RadicalChooseBoardSetuper>("RadicalChooseBoardSetuper");
+    TypeRegistry::Register<RadicalIntroSetuper>("RadicalIntroSetuper");
+    TypeRegistry::Register<RadicalAttachSetuper>("RadicalAttachSetuper");
+    TypeRegistry::Register<RadicalModularizedAssetsDataHolder>("RadicalModularizedAssetsDataHolder");
     TypeRegistry::Register<LessonModularizedAssetsDataHolder>("LessonModularizedAssetsDataHolder");
     TypeRegistry::Register<LessonModularizedReviewDataHolder>("LessonModularizedReviewDataHolder");
     TypeRegistry::Register<LessonModularizedSector>("LessonModularizedSector");

@@ -78,6 +78,11 @@ std::vector<std::string> CardsAccessibilityChecker::GetPrepareAssetsPathByCharac
 }
 
 std::vector<std::string> CardsAccessibilityChecker::GetPrepareAssetsPathByLessonId(int lessonId) const {
+    // A lesson's own chapter when the catalogue knows it: lessons placed after the chapters (the
+    // modularized ones) belong to an earlier chapter than their id's block of seven.
+    LessonConfigs record;
+    if (LessonConfigsContainer::GetLessonConfigs(lessonId, record) && record.Chapter > 0)
+        return RemotePackageHelper::GetChapterRequiredPackages(record.Chapter);
     return RemotePackageHelper::GetChapterRequiredPackages((lessonId - 1) / LessonsPerChapter + 1);
 }
 

@@ -2682,3 +2682,44 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyi
         EXPECT_NE(err.find(std::string("quillora: ChallengeSentenceActivity: sentence 2 of ") + character), std::string::npos)
             << "the pinyin sentence is the character's second";
 }
+
+// The first chapter's comprehensive lesson, headless with its touch script: its board shows the
+// chapter's two radicals; each chosen radical is met, attached to the one of three characters that
+// contains it, and its main flow's board offers its sub-character, whose short sub flow marks it;
+// then the radical is marked learnt and the board comes back. When both are done the chapter's
+// cards fly into the chest and the lesson is done, learned with its task.
+TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsTheChest) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 30, 80, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-30-touches.txt"});
+    std::size_t at = 0;
+    const auto after = [&](const std::string& line) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    };
+    after("quillora: ComprehensiveModularizedSector: 2 radicals on the board");
+    after("quillora: activity ChooseRadical2 (GeneralTapActivity) started");
+    for (const auto& [radical, id, sub, subId] : std::vector<std::tuple<std::string, int, std::string, int>>{{"一", 20001, "三", 3}, {"大", 20005, "天", 19}}) {
+        for (const std::string& line : {"quillora: ComprehensiveModularizedSector: radical " + radical + " chosen",
+                                        "quillora: ComprehensiveRadicalView: radical " + radical + " ready",
+                                        std::string("quillora: activity MeetRadical (TriggerBehaviorActivity) finished"),
+                                        std::string("quillora: GeneralInteractActivity: AttachRadical right answer"),
+                                        "quillora: ComprehensiveRadicalView: radical " + std::to_string(id) + " main flow starts",
+                                        "quillora: GeneralInteractActivity: Shelf book " + sub + " chosen",
+                                        "quillora: LessonModularizedSector: sub flow of " + sub + " started",
+                                        "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(subId) + "(unlearned) end.",
+                                        std::string("quillora: LessonModularizedSector: main flow finished"),
+                                        "quillora: Lesson: MarkCharacterLearned: character " + std::to_string(id) + "(unlearned) end.",
+                                        std::string("quillora: ComprehensiveModularizedSector: back to the radical board")})
+            after(line);
+    }
+    // The last radical completes the lesson as it is marked.
+    const std::size_t done = err.find("quillora: Lesson: MarkCharacterLearned: character 20005(unlearned) end.");
+    EXPECT_LT(done, err.find("quillora: Lesson: all characters learned.", done)) << err;
+    EXPECT_NE(err.find("quillora: Lesson: task MainLesson of lesson 30 done.", done), std::string::npos) << err;
+    for (const std::string line : {"quillora: activity ChooseRadical2 (GeneralTapActivity) finished", "quillora: ComprehensiveModularizedSector: chest scene",
+                                   "quillora: ComprehensiveChestBehaviour: 25 cards fly into the chest",
+                                   "quillora: activity FillChest (TriggerBehaviorActivity) finished", "quillora: lesson 30 ended (lesson done); to the hub"})
+        after(line);
+    EXPECT_EQ(err.find("radical view failed"), std::string::npos) << err;
+    ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
+}

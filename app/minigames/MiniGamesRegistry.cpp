@@ -6,6 +6,9 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/Dancing/DancingSceneCtrl.h"
+#include "app/minigames/Balloon/BalloonChoice.h"
+#include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
@@ -14,6 +17,7 @@
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
+#include "app/minigames/ReloadableDancing.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/ReloadableTapAll.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
@@ -77,6 +81,11 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Fishingrod>("Fishingrod");
     TypeRegistry::Register<Minigame::FishingChoice>("FishingChoice");
     TypeRegistry::Register<Minigame::FishingSceneCtrl>("FishingSceneCtrl");
+    TypeRegistry::Register<Minigame::ReloadableDancing>("ReloadableDancing");
+    TypeRegistry::Register<Utils::TweenerHolder>("TweenerHolder");
+    TypeRegistry::Register<Minigame::DancingSceneCtrl>("DancingSceneCtrl");
+    TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
+    TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
 }
 
 }  // namespace TB::QL

@@ -13,6 +13,7 @@
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentMiniGames.h"
+#include "ContentMiniGamesIII.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
 #include "ContentPractice.h"
@@ -409,6 +410,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             std::string text = SectorFile(address.substr(address.rfind('/') + 1), {}, 0);
             // A game with a template of its own ships it in the pack.
             for (const auto& game : ContentMiniGamesII::Bundled())
+                if (game.path == address) text = game.text;
+            for (const auto& game : ContentMiniGamesIII::Bundled())
                 if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});

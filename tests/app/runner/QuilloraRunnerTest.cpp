@@ -2575,3 +2575,55 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyi
         EXPECT_NE(err.find(std::string("quillora: ChallengeSentenceActivity: sentence 2 of ") + character), std::string::npos)
             << "the pinyin sentence is the character's second";
 }
+
+// The dancing game from the hub's menu: a child whose learnt characters open the dancing card, the
+// game's pack fetched during lesson 1. The deal is random, so the touch script goes along the
+// buttons: each of the eighteen questions ends with a right button, those with wrong taps first
+// count as wrong, and the run is ranked and scored into the save.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 39, "dancing-touches.txt",
+                            {"--seconds", "350", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_DancingMachine"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing DancingMachine", 0);
+    at = after(m + "MiniGameScene: run of DancingMachine at level 0: 3 rounds", at);
+    at = after(m + "DancingSceneCtrl: countdown 3, 2, 1, go", at);
+    ASSERT_NE(at, std::string::npos);
+    int wrongTaps = 0, wrongQuestions = 0;
+    for (int round = 1; round <= 3; ++round) {
+        for (int question = 1; question <= 6; ++question) {
+            at = after(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation " + std::to_string(question) + ": asks ", at);
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t right =
+                after(m + (question == 6 ? "DancingSceneCtrl: right: the win icon blinks" : "DancingSceneCtrl: right: the correct flag blinks"), at);
+            ASSERT_NE(right, std::string::npos) << "round " << round << ", question " << question;
+            for (std::size_t shake = err.find("Nubo shakes", at); shake < right; shake = err.find("Nubo shakes", shake + 1)) ++wrongTaps;
+            at = right;
+        }
+        for (int question = 1; question <= 6; ++question) {
+            at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            ASSERT_NE(at, std::string::npos);
+            if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
+            ++at;
+        }
+    }
+    EXPECT_EQ(err.find(m + "DancingSceneCtrl: countdown", err.find(m + "DancingSceneCtrl: countdown") + 1), std::string::npos) << "one countdown a game";
+    after(m + "DancingSceneCtrl: the last question is answered", at);
+    EXPECT_GT(wrongQuestions, 0) << "the walk along the buttons met a wrong one";
+    EXPECT_LE(wrongQuestions, wrongTaps);
+    const float score = static_cast<float>(18 - wrongQuestions) / 18.0f;
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
+    after(m + "MiniGameMenu: result page shown", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({15})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}

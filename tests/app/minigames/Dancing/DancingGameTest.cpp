@@ -6,49 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "../../hub/LibraryFixture.h"
-#include "app/activities/TapChecker.h"
-#include "app/data/CharacterDictionary.h"
+#include "../GameRunFixture.h"
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Dancing/DancingSceneCtrl.h"
-#include "app/minigames/MiniGameCtrl.h"
-#include "app/minigames/MiniGameLog.h"
-#include "app/minigames/MiniGameManager.h"
 #include "app/minigames/ReloadableDancing.h"
-#include "engine/core/GameObject.h"
 
 namespace TB::QL::Minigame {
 namespace {
 
-using DataManagement::RuntimeDataManager;
-
 // The dancing game on six buttons, judged by a tap activity; the run's rounds drill the
 // dictionary's characters by id.
-class DancingGameTest : public LibraryFixture {
+class DancingGameTest : public GameRunFixture {
 protected:
     void SetUp() override {
-        LibraryFixture::SetUp();
-        SetChild({{1, 600}, {2, 600}, {3, 600}, {4, 600}, {5, 600}, {6, 600}, {7, 600}, {8, 600}});
-        RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Normal;
-        RuntimeDataManager::CurrentMiniGameType = MiniGameType::DancingMachine;
-        MiniGameLog::OnLogLine().Add(engine::Delegate<void(std::string)>([this](std::string line) { lines.push_back(std::move(line)); }));
-    }
-    int Logged(const std::string& text) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
-    void MakeRun(const std::vector<std::vector<int>>& rounds) {
-        ctrl = std::make_shared<MiniGameCtrl>(MiniGameType::DancingMachine);
-        for (const auto& ids : rounds) {
-            MiniGameRound round;
-            round.DifficultyCfg = {static_cast<int>(ids.size()), 1, 3, 1};
-            for (int id : ids) {
-                const Character* character = nullptr;
-                CharacterDictionary::GetCharacter(id, character);
-                round.CharacterList.push_back(character);
-            }
-            ctrl->RoundList.push_back(std::move(round));
-        }
-        MiniGameManager::Instance().CurMiniGameCtrl = ctrl;
+        GameRunFixture::SetUp();
+        Begin(MiniGameType::DancingMachine);
     }
     engine::GameObject* Sign(const std::string& name) { return engine::GameObject::Create(name, scene->transform()); }
     void MakeGame(bool pauseOnFail = true) {
@@ -57,12 +29,7 @@ protected:
         scene = engine::GameObject::Create("Scene", root->transform())->AddComponent<DancingSceneCtrl>();
         tap = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
         tap->pauseGameWhenPlayFail = pauseOnFail;
-        for (int i = 0; i < 6; ++i) {
-            auto* button = engine::GameObject::Create("Button" + std::to_string(i), scene->transform());
-            button->AddComponent<Core::TapChecker>()->setupOnStart = false;
-            tap->TheChooseList.push_back(button->AddComponent<TapObject>());
-            scene->ChoiceList.push_back(button->AddComponent<ButtonChoice>());
-        }
+        for (int i = 0; i < 6; ++i) scene->ChoiceList.push_back(MakeTapObject("Button" + std::to_string(i), scene->transform())->gameObject()->AddComponent<ButtonChoice>());
         scene->gameActivity = tap;
         scene->TextNum3 = Sign("Three");
         scene->TextGo = Sign("Go");
@@ -76,16 +43,7 @@ protected:
         game->sceneCtrl = scene;
         game->gameActivity = tap;
     }
-    void Play() {
-        auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
-        host->StartCoroutine(ctrl->SetupActivity(game));
-        RunFor(0.1f);
-        ctrl->StartMinigame([this] { ++finished; });
-    }
-    void WaitUntilTappable() {
-        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
-        ASSERT_TRUE(tap->Interactable()) << "no question opened";
-    }
+    void Play() { GameRunFixture::Play(game); }
     const Character* On(int button) const { return scene->ChoiceList[static_cast<size_t>(button)]->choiceData.Character; }
     std::vector<int> Buttons() const {
         std::vector<int> ids;
@@ -93,16 +51,9 @@ protected:
         return ids;
     }
     int Asked() const { return tap->ExamCharacterID(); }
-    void TapButton(TapObject* button) { button->GetComponent<Core::TapChecker>()->OnTouch(); }
-    void TapRight() { TapButton(tap->CorrectTap.get()); }
-    void TapWrong() { TapButton(tap->GetWrongObjects().front()); }
 
-    std::shared_ptr<MiniGameCtrl> ctrl;
     ReloadableDancing* game = nullptr;
     DancingSceneCtrl* scene = nullptr;
-    TapActivity* tap = nullptr;
-    int finished = 0;
-    std::vector<std::string> lines;
 };
 
 // A round deals its six characters onto the buttons once and asks them in order; the countdown

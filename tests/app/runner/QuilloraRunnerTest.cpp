@@ -2594,9 +2594,10 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
     };
     std::size_t at = after(m + "MiniGameMenu: playing DancingMachine", 0);
     at = after(m + "MiniGameScene: run of DancingMachine at level 0: 3 rounds", at);
-    at = after(m + "DancingSceneCtrl: countdown 3, 2, 1, go", at);
     ASSERT_NE(at, std::string::npos);
+    after(m + "DancingSceneCtrl: countdown 3, 2, 1, go", at);
     int wrongTaps = 0, wrongQuestions = 0;
+    std::size_t lastRight = 0;
     for (int round = 1; round <= 3; ++round) {
         for (int question = 1; question <= 6; ++question) {
             at = after(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation " + std::to_string(question) + ": asks ", at);
@@ -2605,7 +2606,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
                 after(m + (question == 6 ? "DancingSceneCtrl: right: the win icon blinks" : "DancingSceneCtrl: right: the correct flag blinks"), at);
             ASSERT_NE(right, std::string::npos) << "round " << round << ", question " << question;
             for (std::size_t shake = err.find("Nubo shakes", at); shake < right; shake = err.find("Nubo shakes", shake + 1)) ++wrongTaps;
-            at = right;
+            at = lastRight = right;
         }
         for (int question = 1; question <= 6; ++question) {
             at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
@@ -2615,7 +2616,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
         }
     }
     EXPECT_EQ(err.find(m + "DancingSceneCtrl: countdown", err.find(m + "DancingSceneCtrl: countdown") + 1), std::string::npos) << "one countdown a game";
-    after(m + "DancingSceneCtrl: the last question is answered", at);
+    after(m + "DancingSceneCtrl: the last question is answered", lastRight);
     EXPECT_GT(wrongQuestions, 0) << "the walk along the buttons met a wrong one";
     EXPECT_LE(wrongQuestions, wrongTaps);
     const float score = static_cast<float>(18 - wrongQuestions) / 18.0f;

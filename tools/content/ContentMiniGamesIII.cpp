@@ -140,8 +140,9 @@ std::string DancingTemplate() {
 // --- The balloon game -----------------------------------------------------------------------
 
 std::string SkySvg() {
-    return Svg(1600, 900, "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"900\" fill=\"#bfe8ff\"/>" + Disc(200, 760, 160, "#ffffff") + Disc(380, 800, 130, "#ffffff") +
-                              Disc(1250, 820, 150, "#ffffff"));
+    // It leaves the screen's top band (the back button's corner) to the camera's own colour.
+    return Svg(1600, 860, "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"860\" fill=\"#bfe8ff\"/>" + Disc(200, 760, 130, "#ffffff") + Disc(380, 800, 100, "#ffffff") +
+                              Disc(1250, 800, 120, "#ffffff"));
 }
 std::string BoardSvg() {
     return Svg(460, 300, "<rect x=\"0\" y=\"0\" width=\"460\" height=\"300\" rx=\"40\" fill=\"#ff8a65\"/><rect x=\"16\" y=\"16\" width=\"428\" height=\"268\" rx=\"30\" fill=\"#fffaf0\"/>");
@@ -173,7 +174,7 @@ std::string BalloonTemplate() {
         glyph["id"] = id(GlyphObject);
         balloons.push_back(Hidden(Node(
             fmt::format("Balloon_{}", i + 1), -3.0f, -3.2f, 0,
-            Json::array({Typed("Rigidbody2D", {{"_gravityScale", -0.06}, {"_drag", 0.05}, {"_angularDrag", 2.0}}, id(Body)),
+            Json::array({Typed("Rigidbody2D", {{"_gravityScale", -0.06}, {"_drag", 0.8}, {"_angularDrag", 2.0}}, id(Body)),
                          Typed("CircleCollider2D", {{"_radius", 0.95}, {"_bounciness", 0.95}}, id(Collider)), Typed("TBRaycastReceiver"), Typed("TapChecker"),
                          Typed("TapObject", {}, id(TapSelf)),
                          Typed("BalloonChoice", {{"BalloonStartPos", Start}, {"balloonStartVelocity", {vx, 3.2}}, {"rig", id(Body)}, {"col", id(Collider)},
@@ -191,7 +192,7 @@ std::string BalloonTemplate() {
                      Json::array({Picture("Pole", 0, -2.6, PoleSvg(), -12), Picture("Board", 0, 0, BoardSvg(), -10),
                                   Object("Pinyin", Json::array({Label(Pinyin, 110, {0.75, 0.25, 0.1, 1})}))}));
     Json fields = {{"ChoiceList", choiceIds}, {"borderCol", Fence}, {"border", Border}, {"PinYinText", Pinyin}, {"BalloonScaleUp", ScaleUp}, {"BalloonScaleDown", ScaleDown}};
-    Json children = Json::array({Picture("Sky", 0, -0.5, SkySvg(), -40), fence, sign, Node("BalloonStart", -3.0f, -3.0f, Start)});
+    Json children = Json::array({Picture("Sky", 0, -0.7, SkySvg(), -40), fence, sign, Node("BalloonStart", -3.0f, -3.0f, Start)});
     for (auto& balloon : balloons) children.push_back(std::move(balloon));
     Json tap = Object("TapActivity", Json::array({Typed("TapActivity", {{"TheChooseList", tapIds}, {"noRepeatClick", true}}, Tap)}));
     Json scene = Object("BalloonScene", Json::array({Typed("BalloonSceneCtrl", fields, Scene)}), children);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/data/Character.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/minigames/TapObject.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/TweenerDestroyHelper.h"
@@ -56,6 +57,7 @@ void BalloonChoice::DoEnd() {
 }
 
 void BalloonChoice::PlayWrong() {
+    MiniGameLog::Log("BalloonChoice", "a wrong balloon (" + (choiceData.Character ? choiceData.Character->CharacterName : std::string("empty")) + ") shoots off");
     if (animationCor) StopCoroutine(animationCor);
     animationCor = StartCoroutine(FlyOff());
 }

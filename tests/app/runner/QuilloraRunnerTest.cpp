@@ -2628,3 +2628,47 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
     EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({15})) << save.dump();
     EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
 }
+
+// The balloon game (the bun-making card) from the hub's menu: a child whose learnt characters open
+// the card, the game's pack fetched during lesson 1. The balloons drift on the physics, so the
+// touch script sweeps the fenced area in each round: wrong balloons shoot off, the right one ends
+// the round, and the run is ranked and scored into the save. The deal is random; a round is
+// wrong when a wrong balloon came first.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 44, "balloon-touches.txt",
+                            {"--seconds", "150", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_MakingBun"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing MakingBun", 0);
+    at = after(m + "MiniGameScene: run of MakingBun at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    int wrongBalloons = 0, wrongRounds = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = after(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation 1: asks ", at);
+        at = after(m + "BalloonSceneCtrl: the balloons are out", at);
+        const std::size_t away = after(m + "BalloonSceneCtrl: the balloons float away", at);
+        ASSERT_NE(away, std::string::npos) << "round " << round << " was answered";
+        for (std::size_t off = err.find("BalloonChoice: a wrong balloon (", at); off < away; off = err.find("BalloonChoice: a wrong balloon (", off + 1))
+            ++wrongBalloons;
+        at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", away);
+        ASSERT_NE(at, std::string::npos);
+        if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongRounds;
+    }
+    EXPECT_LE(wrongRounds, wrongBalloons);
+    EXPECT_LE(wrongBalloons, 9) << "at most three wrong balloons a round";
+    const float score = static_cast<float>(3 - wrongRounds) / 3.0f;
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
+    after(m + "MiniGameMenu: result page shown", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({16})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}

@@ -6,6 +6,7 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/Dancing/DancingActivity.h"
 #include "app/minigames/Dancing/DancingSceneCtrl.h"
 #include "app/minigames/Balloon/BalloonChoice.h"
 #include "app/minigames/Balloon/BalloonSceneCtrl.h"
@@ -84,6 +85,7 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::ReloadableDancing>("ReloadableDancing");
     TypeRegistry::Register<Utils::TweenerHolder>("TweenerHolder");
     TypeRegistry::Register<Minigame::DancingSceneCtrl>("DancingSceneCtrl");
+    TypeRegistry::Register<Minigame::DancingActivity>("DancingActivity");
     TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
     TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
 }

@@ -31,11 +31,12 @@ protected:
     int Logged(const std::string& text) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
-    void MakeRun(const std::vector<std::vector<int>>& rounds) {
+    // Rounds of the given character ids, each round asking as many questions as it has characters.
+    void MakeRun(const std::vector<std::vector<int>>& rounds, int roundPerStar = 1) {
         ctrl = std::make_shared<MiniGameCtrl>(runType);
         for (const auto& ids : rounds) {
             MiniGameRound round;
-            round.DifficultyCfg = {static_cast<int>(ids.size()), 1, 3, 1};
+            round.DifficultyCfg = {static_cast<int>(ids.size()), 1, 3, roundPerStar};
             for (int id : ids) {
                 const Character* character = nullptr;
                 CharacterDictionary::GetCharacter(id, character);

@@ -2576,6 +2576,22 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyi
             << "the pinyin sentence is the character's second";
 }
 
+// A menu game's run of `questions` questions with `wrong` of them answered wrongly was ranked and
+// scored by its share of right answers, its result page shown, and the save holds its points.
+static void ExpectMenuGameScored(const std::string& err, const std::string& all, std::size_t from, const std::filesystem::path& data,
+                                 int questions, int wrong, int type) {
+    const std::string m = "quillora: minigame: ";
+    const float score = static_cast<float>(questions - wrong) / static_cast<float>(questions);
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    for (const std::string& line : {m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]),
+                                    m + "MiniGameMenu: result page shown"})
+        EXPECT_NE(err.find(line, from), std::string::npos) << line << "\n" << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({type})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}
+
 // The dancing game from the hub's menu: a child whose learnt characters open the dancing card, the
 // game's pack fetched during lesson 1. The deal is random, so the touch script goes along the
 // buttons: each of the eighteen questions ends with a right button, those with wrong taps first
@@ -2619,14 +2635,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
     after(m + "DancingSceneCtrl: the last question is answered", lastRight);
     EXPECT_GT(wrongQuestions, 0) << "the walk along the buttons met a wrong one";
     EXPECT_LE(wrongQuestions, wrongTaps);
-    const float score = static_cast<float>(18 - wrongQuestions) / 18.0f;
-    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
-    const int points[] = {2, 6, 10};
-    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
-    after(m + "MiniGameMenu: result page shown", at);
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({15})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    ExpectMenuGameScored(err, all, at, data, 18, wrongQuestions, 15);
 }
 
 // The balloon game (the bun-making card) from the hub's menu: a child whose learnt characters open
@@ -2663,12 +2672,5 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored
     }
     EXPECT_LE(wrongRounds, wrongBalloons);
     EXPECT_LE(wrongBalloons, 9) << "at most three wrong balloons a round";
-    const float score = static_cast<float>(3 - wrongRounds) / 3.0f;
-    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
-    const int points[] = {2, 6, 10};
-    after(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]), at);
-    after(m + "MiniGameMenu: result page shown", at);
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({16})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+    ExpectMenuGameScored(err, all, at, data, 3, wrongRounds, 16);
 }

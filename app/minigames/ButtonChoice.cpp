@@ -5,7 +5,8 @@
 namespace TB::QL::Minigame {
 
 void ButtonChoice::DoStart() {
-    if (svgCharacterTextMesh && choiceData.Character) svgCharacterTextMesh->SetText(choiceData.Character->CharacterName);
+    // A button without a character shows none, not the one it had before.
+    if (svgCharacterTextMesh) svgCharacterTextMesh->SetText(choiceData.Character ? choiceData.Character->CharacterName : std::string());
 }
 
 void ButtonChoice::HideStar() {

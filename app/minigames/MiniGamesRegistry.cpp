@@ -8,6 +8,10 @@
 #include "app/minigames/ButtonChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
+#include "app/minigames/Dancing/DancingActivity.h"
+#include "app/minigames/Dancing/DancingSceneCtrl.h"
+#include "app/minigames/Balloon/BalloonChoice.h"
+#include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
@@ -18,6 +22,7 @@
 #include "app/minigames/Practice/CharacterPracticeManager.h"
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
+#include "app/minigames/ReloadableDancing.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/ReloadableTapAll.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
@@ -86,6 +91,12 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::PostmanRobot>("PostmanRobot");
     TypeRegistry::Register<Minigame::PostmanChoice>("PostmanChoice");
     TypeRegistry::Register<Minigame::PostmanSceneCtrl>("PostmanSceneCtrl");
+    TypeRegistry::Register<Minigame::ReloadableDancing>("ReloadableDancing");
+    TypeRegistry::Register<Utils::TweenerHolder>("TweenerHolder");
+    TypeRegistry::Register<Minigame::DancingSceneCtrl>("DancingSceneCtrl");
+    TypeRegistry::Register<Minigame::DancingActivity>("DancingActivity");
+    TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
+    TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
 }
 
 }  // namespace TB::QL

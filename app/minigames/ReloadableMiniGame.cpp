@@ -101,6 +101,21 @@ void ReloadableMiniGame::UpdateRoundOperate() {
     UploadExamRecord();
 }
 
+int ReloadableMiniGame::OperationsFor(size_t slots) const {
+    const auto* round = curRound();
+    if (!round) return 0;
+    const size_t count = std::min({round->CharacterList.size(), slots, static_cast<size_t>(std::max(round->DifficultyCfg.OperateNum, 0))});
+    return static_cast<int>(count);
+}
+
+void ReloadableMiniGame::NextOperation(int operations) {
+    ++CurOperateIndex;
+    if (CurOperateIndex < operations) return;
+    ++CurRoundIndex;
+    CurOperateIndex = 0;
+    UploadExamRecord();
+}
+
 void ReloadableMiniGame::UploadExamRecord() {
     for (const auto& [id, value] : examRecordPerRound) {
         const bool right = value == 0;

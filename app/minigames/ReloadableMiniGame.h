@@ -48,6 +48,11 @@ protected:
     // Logs the question, hands its choices to the scene and tells the judge what is asked.
     void HandOutQuestion(std::vector<ChoiceData> choices, std::vector<int> ids, const QL::Character& asked, int answerSlot);
     void UploadExamRecord();
+    // The operations of the current round when `slots` tap objects hold its characters: its
+    // OperateNum, no more than it has characters or slots, so every question has its answer.
+    int OperationsFor(size_t slots) const;
+    // One operation on; after the round's last the next round begins and this one is scored.
+    void NextOperation(int operations);
 
 private:
     ENGINE_DERIVED_FIELDS(MiniGameActivity, sceneCtrl, gameActivity)

@@ -42,21 +42,8 @@ void ReloadableTapAll::onGameStarted() {
     ReloadableMiniGame::onGameStarted();
 }
 
-int ReloadableTapAll::OperationsOfRound() {
-    const auto* round = curRound();
-    if (!round) return 0;
-    // Past the round's characters or fish no slot would hold the answer and the round would never end.
-    size_t count = std::min(round->CharacterList.size(), TheTapActivity() ? TheTapActivity()->TheChooseList.size() : 0);
-    count = std::min(count, static_cast<size_t>(std::max(round->DifficultyCfg.OperateNum, 0)));
-    return static_cast<int>(count);
-}
+int ReloadableTapAll::OperationsOfRound() { return OperationsFor(TheTapActivity() ? TheTapActivity()->TheChooseList.size() : 0); }
 
-void ReloadableTapAll::UpdateRoundOperate() {
-    ++CurOperateIndex;
-    if (CurOperateIndex < OperationsOfRound()) return;
-    ++CurRoundIndex;
-    CurOperateIndex = 0;
-    UploadExamRecord();
-}
+void ReloadableTapAll::UpdateRoundOperate() { NextOperation(OperationsOfRound()); }
 
 }  // namespace TB::QL::Minigame

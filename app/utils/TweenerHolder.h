@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "tween/Sequence.h"
 #include "tween/Tween.h"
 
@@ -37,6 +38,8 @@ private:
     bool destroying = false;
     std::vector<tween::Tween> myTweenerList;
     std::vector<tween::Sequence> mySequenceList;
+
+    ENGINE_FIELDS()
 };
 
 }  // namespace TB::QL::Utils

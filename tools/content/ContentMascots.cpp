@@ -156,6 +156,7 @@ std::vector<ClipPlan> Clips(const Rest& rest, bool tobrik) {
     const auto sx = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.x"), std::move(k)); };
     const auto sy = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.y"), std::move(k)); };
     const auto head = [](Keys k) { return std::make_pair(KeyOf("Figure/Head", "localEulerAngles.z"), std::move(k)); };
+    const auto spin = [](Keys k) { return std::make_pair(KeyOf("Figure", "localEulerAngles.z"), std::move(k)); };
     const auto left = [](Keys k) { return std::make_pair(KeyOf("Figure/ArmLeft", "localEulerAngles.z"), std::move(k)); };
     const auto right = [](Keys k) { return std::make_pair(KeyOf("Figure/ArmRight", "localEulerAngles.z"), std::move(k)); };
     const auto footL = [&](Keys k) { return std::make_pair(KeyOf("Figure/FootLeft", "localPosition.y"), std::move(k)); };
@@ -197,6 +198,9 @@ std::vector<ClipPlan> Clips(const Rest& rest, bool tobrik) {
         // The mini-games' answers: a puzzled head shake at a wrong one, a bouncing laugh at a right one.
         {"Incorrect", 1.2, false, {head({{0, 0}, {0.2, -12}, {0.4, 12}, {0.6, -12}, {0.8, 12}, {1.2, 0}}), left({{0, 0}, {0.3, -60}, {0.9, -60}, {1.2, 0}})}},
         {"Laugh", 1.2, false, {y({{0, 0}, {0.15, 0.2}, {0.3, 0}, {0.45, 0.2}, {0.6, 0}, {0.75, 0.2}, {0.9, 0}}), open({{0, 0}, {0.05, 1}, {1.1, 0}}), shut({{0, 1}, {0.05, 0}, {1.1, 1}})}},
+        // The dancing game: a jump with a full turn at a right button, and the dance between.
+        {"Somersault", 1, false, {y({{0, 0}, {0.25, 0.9}, {0.75, 0.9}, {1, 0}}), spin({{0, 0}, {0.2, 0}, {0.8, 360}, {1, 360}}), left({{0, 0}, {0.2, -150}, {0.8, -150}, {1, 0}}), right({{0, 0}, {0.2, 150}, {0.8, 150}, {1, 0}})}},
+        {"DanceLoop", 1, true, {y({{0, 0}, {0.25, 0.12}, {0.5, 0}, {0.75, 0.12}, {1, 0}}), head({{0, 0}, {0.25, 8}, {0.5, 0}, {0.75, -8}, {1, 0}}), left({{0, -40}, {0.5, -120}, {1, -40}}), right({{0, 120}, {0.5, 40}, {1, 120}})}},
         {"Walk", 0.8, true, {footL({{0, f}, {0.2, f + 0.1}, {0.4, f}, {0.8, f}}), footR({{0, f}, {0.4, f}, {0.6, f + 0.1}, {0.8, f}}), y({{0, 0}, {0.2, 0.04}, {0.4, 0}, {0.6, 0.04}, {0.8, 0}}), left({{0, 15}, {0.4, -15}, {0.8, 15}}), right({{0, 15}, {0.4, -15}, {0.8, 15}})}},
     };
     if (tobrik) {

@@ -15,6 +15,7 @@
 #include "ContentBalloonHousePostman.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
+#include "ContentMiniGamesIII.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
 #include "ContentPractice.h"
@@ -443,6 +444,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             for (const auto& game : ContentMiniGamesII::Bundled())
                 if (game.path == address) text = game.text;
             for (const auto& game : ContentBalloonHousePostman::Bundled())
+                if (game.path == address) text = game.text;
+            for (const auto& game : ContentMiniGamesIII::Bundled())
                 if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});

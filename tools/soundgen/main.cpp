@@ -440,6 +440,11 @@ int Effects(const std::filesystem::path& dir) {
         AddThump(s, 0.12, 0.06, 180, 0.2);
     });
     effect("QL_SFX_MicrobotMoveOut.wav", [](std::vector<float>& s) { AddSweep(s, 0.45, 300, 700, 0.1); });
+    // The dancing game: the machine switching on.
+    effect("QL_SFX_DancingMachineOn.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.35, 200, 900, 0.12);
+        AddArpeggio(s, 0.3, 0.12, 0.5, {"C6", "E6", "G6"}, 0.15, 4);
+    });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

@@ -1,5 +1,7 @@
 #include "engine/physics2d/Collider2D.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -37,6 +39,11 @@ void Collider2D::SetOffset(Vector2 value) {
 
 void Collider2D::SetDensity(float value) {
     _density = value < 0.0f ? 0.0f : value;
+    ShapeChanged();
+}
+
+void Collider2D::SetBounciness(float value) {
+    _bounciness = std::clamp(value, 0.0f, 1.0f);
     ShapeChanged();
 }
 

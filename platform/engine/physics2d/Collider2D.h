@@ -28,6 +28,9 @@ public:
     void SetOffset(Vector2 value);
     float density() const { return _density; }
     void SetDensity(float value);
+    // How much of its speed a body keeps when it bounces off this shape: 0 (none) to 1 (all).
+    float bounciness() const { return _bounciness; }
+    void SetBounciness(float value);
 
     Rigidbody2D* attachedRigidbody() const;
     // The world box around the shape (z from the object's position, no depth); an empty box at the
@@ -65,9 +68,10 @@ private:
     bool _isTrigger = false;
     Vector2 _offset;
     float _density = 1.0f;
+    float _bounciness = 0.0f;
     int _slot = -1;
     uint32_t _worldGeneration = 0;
-    ENGINE_FIELDS(_isTrigger, _offset, _density)
+    ENGINE_FIELDS(_isTrigger, _offset, _density, _bounciness)
 };
 
 }  // namespace engine

@@ -32,6 +32,11 @@ void Rigidbody2D::OnDisable() {
     if (World2D* world = World2D::Existing()) world->RemoveBody(this);
 }
 
+void Rigidbody2D::SetSimulated(bool simulated) {
+    _simulated = simulated;
+    Apply(this);
+}
+
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _bodyType = type;
     Apply(this);

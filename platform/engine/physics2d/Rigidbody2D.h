@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Vector2.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -14,6 +16,7 @@ class World2D;
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1, Extrapolate = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
+ENGINE_ENUM_NAMES(RigidbodyType2D, Dynamic, Kinematic, Static)
 
 // Moves its object and the colliders on it and below it with the 2D physics of the fixed step:
 // a dynamic body falls with gravity × gravityScale and is pushed by what it meets, a kinematic
@@ -43,6 +46,10 @@ public:
     float angularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
     bool freezeRotation() const { return _freezeRotation; }
+    // A body that is not simulated keeps its place and settings but neither moves nor meets
+    // anything, and its colliders are not found by queries, until it is simulated again.
+    bool simulated() const { return _simulated; }
+    void SetSimulated(bool simulated);
     void SetFreezeRotation(bool freeze);
     // Kept for the renderer; the headless step does not interpolate.
     RigidbodyInterpolation2D interpolation() const { return _interpolation; }
@@ -77,12 +84,15 @@ private:
     float _drag = 0.0f;
     float _angularDrag = 0.05f;
     bool _freezeRotation = false;
+    bool _simulated = true;
     RigidbodyInterpolation2D _interpolation = RigidbodyInterpolation2D::None;
     bool _hasMovePosition = false, _hasMoveRotation = false;
     Vector2 _movePosition;
     float _moveRotation = 0.0f;
     int _slot = -1;
     uint32_t _worldGeneration = 0;
+    // Content sets these before the body joins the world, which applies them.
+    ENGINE_FIELDS(_bodyType, _gravityScale, _mass, _drag, _angularDrag, _freezeRotation, _simulated)
 };
 
 }  // namespace engine

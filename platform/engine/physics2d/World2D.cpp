@@ -233,6 +233,7 @@ void World2D::Build(ColliderRecord& record) {
     def.isSensor = collider->isTrigger();
     def.density = collider->density();
     def.friction = 0.4f;
+    def.restitution = collider->bounciness();
     def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
     for (const auto& polygon : shapes.polygons) {
         std::vector<b2Vec2> points;
@@ -387,6 +388,7 @@ void World2D::ApplyBodySettings(Rigidbody2D* body) {
     b2->SetLinearDamping(body->_drag);
     b2->SetAngularDamping(body->_angularDrag);
     b2->SetFixedRotation(body->_freezeRotation);
+    if (b2->IsEnabled() != body->_simulated) b2->SetEnabled(body->_simulated);
     ApplyMass(_bodies[static_cast<size_t>(body->_slot)]);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<CircleCollider2D>("CircleCollider2D");
     TypeRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+    TypeRegistry::Register<Rigidbody2D>("Rigidbody2D");
     TypeRegistry::Register<ui::CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<LipSync>("LipSync");

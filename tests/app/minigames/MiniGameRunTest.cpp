@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../hub/LibraryFixture.h"
+#include "GameRunFixture.h"
 #include "app/activities/TapChecker.h"
 #include "app/core/MainHubStartAction.h"
 #include "app/data/CharacterDictionary.h"
@@ -30,10 +30,11 @@ RoundDifficultyConfig Round(int operations, int roundPerStar = 1) { return {oper
 
 // A game of four answer objects on a plain scene controller, which raises each phase at once,
 // judged by a tap activity; the run's rounds drill the dictionary's characters by id.
-class MiniGameRunTest : public LibraryFixture {
+class MiniGameRunTest : public GameRunFixture {
 protected:
     void SetUp() override {
-        LibraryFixture::SetUp();
+        GameRunFixture::SetUp();
+        Begin(MiniGameType::Caterpillar);
         MiniGameDifficultyScriptObject asset;
         asset.MaxMiniGameScore = 100;
         GameDifficultyConfig caterpillar;
@@ -43,69 +44,24 @@ protected:
         asset.ConfigList = {caterpillar};
         WriteResource("MiniGame/MiniGameDifficulty.json", engine::Json::ToJson(asset));
         SetChild({{2, 600}, {3, 600}, {4, 600}, {5, 600}});
-        RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Normal;
-        RuntimeDataManager::CurrentMiniGameType = MiniGameType::Caterpillar;
-        MiniGameLog::OnLogLine().Add(engine::Delegate<void(std::string)>([this](std::string line) { lines.push_back(std::move(line)); }));
-    }
-    // How many of the mini-games' log lines hold `text`.
-    int Logged(const std::string& text) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
-
-    // Rounds of the given character ids, each round with its own settings.
-    void MakeRun(const std::vector<std::vector<int>>& rounds, int roundPerStar = 1) {
-        ctrl = std::make_shared<MiniGameCtrl>(MiniGameType::Caterpillar);
-        for (const auto& ids : rounds) {
-            MiniGameRound round;
-            round.DifficultyCfg = Round(static_cast<int>(ids.size()), roundPerStar);
-            for (int id : ids) {
-                const Character* character = nullptr;
-                CharacterDictionary::GetCharacter(id, character);
-                round.CharacterList.push_back(character);
-            }
-            ctrl->RoundList.push_back(std::move(round));
-        }
-        MiniGameManager::Instance().CurMiniGameCtrl = ctrl;
     }
 
     ReloadableTap* MakeGame() {
         auto* root = engine::GameObject::Create("Game");
         game = root->AddComponent<ReloadableTap>();
         auto* scene = engine::GameObject::Create("Scene", root->transform())->AddComponent<BaseSceneControl>();
-        auto* judge = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
-        for (int i = 0; i < 4; ++i) {
-            auto* slot = engine::GameObject::Create("Slot" + std::to_string(i), scene->transform());
-            slot->AddComponent<Core::TapChecker>()->setupOnStart = false;
-            judge->TheChooseList.push_back(slot->AddComponent<TapObject>());
-            scene->ChoiceList.push_back(slot->AddComponent<ChoiceRenderer>());
-        }
+        tap = engine::GameObject::Create("Tap", root->transform())->AddComponent<TapActivity>();
+        for (int i = 0; i < 4; ++i)
+            scene->ChoiceList.push_back(MakeTapObject("Slot" + std::to_string(i), scene->transform())->gameObject()->AddComponent<ChoiceRenderer>());
         game->sceneCtrl = scene;
-        game->gameActivity = judge;
-        tap = judge;
+        game->gameActivity = tap;
         return game;
     }
 
     // Sets the run's activity up and starts the run.
-    void Play() {
-        auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
-        host->StartCoroutine(ctrl->SetupActivity(game));
-        RunFor(0.1f);
-        ctrl->StartMinigame([this] { ++finished; });
-    }
+    void Play() { GameRunFixture::Play(game); }
 
-    void TapRight() { tap->CorrectTap->GetComponent<Core::TapChecker>()->OnTouch(); }
-    // Runs until the question's answers may be tapped.
-    void WaitUntilTappable() {
-        for (int i = 0; i < 400 && !tap->Interactable(); ++i) RunFor(0.05f);
-        ASSERT_TRUE(tap->Interactable()) << "no question opened";
-    }
-    void TapWrong() { tap->GetWrongObjects().front()->GetComponent<Core::TapChecker>()->OnTouch(); }
-
-    std::shared_ptr<MiniGameCtrl> ctrl;
     ReloadableTap* game = nullptr;
-    TapActivity* tap = nullptr;
-    int finished = 0;
-    std::vector<std::string> lines;
 };
 
 TEST_F(MiniGameRunTest, ThreeWrongTapsInARoundCountOnceAndTheNextRoundStartsAfresh) {

@@ -2723,3 +2723,102 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
     EXPECT_EQ(err.find("radical view failed"), std::string::npos) << err;
     ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }
+
+// A menu game's run of `questions` questions with `wrong` of them answered wrongly was ranked and
+// scored by its share of right answers, its result page shown, and the save holds its points.
+static void ExpectMenuGameScored(const std::string& err, const std::string& all, std::size_t from, const std::filesystem::path& data,
+                                 int questions, int wrong, int type) {
+    const std::string m = "quillora: minigame: ";
+    const float score = static_cast<float>(questions - wrong) / static_cast<float>(questions);
+    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
+    const int points[] = {2, 6, 10};
+    for (const std::string& line : {m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]),
+                                    m + "MiniGameMenu: result page shown"})
+        EXPECT_NE(err.find(line, from), std::string::npos) << line << "\n" << all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({type})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
+}
+
+// The dancing game from the hub's menu: a child whose learnt characters open the dancing card, the
+// game's pack fetched during lesson 1. The deal is random, so the touch script goes along the
+// buttons: each of the eighteen questions ends with a right button, those with wrong taps first
+// count as wrong, and the run is ranked and scored into the save.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 39, "dancing-touches.txt",
+                            {"--seconds", "350", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_DancingMachine"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing DancingMachine", 0);
+    at = after(m + "MiniGameScene: run of DancingMachine at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    after(m + "DancingSceneCtrl: countdown 3, 2, 1, go", at);
+    int wrongTaps = 0, wrongQuestions = 0;
+    std::size_t lastRight = 0;
+    for (int round = 1; round <= 3; ++round) {
+        for (int question = 1; question <= 6; ++question) {
+            at = after(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation " + std::to_string(question) + ": asks ", at);
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t right =
+                after(m + (question == 6 ? "DancingSceneCtrl: right: the win icon blinks" : "DancingSceneCtrl: right: the correct flag blinks"), at);
+            ASSERT_NE(right, std::string::npos) << "round " << round << ", question " << question;
+            for (std::size_t shake = err.find("Nubo shakes", at); shake < right; shake = err.find("Nubo shakes", shake + 1)) ++wrongTaps;
+            at = lastRight = right;
+        }
+        for (int question = 1; question <= 6; ++question) {
+            at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            ASSERT_NE(at, std::string::npos);
+            if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongQuestions;
+            ++at;
+        }
+    }
+    EXPECT_EQ(err.find(m + "DancingSceneCtrl: countdown", err.find(m + "DancingSceneCtrl: countdown") + 1), std::string::npos) << "one countdown a game";
+    after(m + "DancingSceneCtrl: the last question is answered", lastRight);
+    EXPECT_GT(wrongQuestions, 0) << "the walk along the buttons met a wrong one";
+    EXPECT_LE(wrongQuestions, wrongTaps);
+    ExpectMenuGameScored(err, all, at, data, 18, wrongQuestions, 15);
+}
+
+// The balloon game (the bun-making card) from the hub's menu: a child whose learnt characters open
+// the card, the game's pack fetched during lesson 1. The balloons drift on the physics, so the
+// touch script sweeps the fenced area in each round: wrong balloons shoot off, the right one ends
+// the round, and the run is ranked and scored into the save. The deal is random; a round is
+// wrong when a wrong balloon came first.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 44, "balloon-touches.txt",
+                            {"--seconds", "150", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_MakingBun"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const std::string m = "quillora: minigame: ";
+    const auto after = [&](const std::string& line, std::size_t from) {
+        const std::size_t found = err.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
+        return found;
+    };
+    std::size_t at = after(m + "MiniGameMenu: playing MakingBun", 0);
+    at = after(m + "MiniGameScene: run of MakingBun at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    int wrongBalloons = 0, wrongRounds = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = after(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation 1: asks ", at);
+        at = after(m + "BalloonSceneCtrl: the balloons are out", at);
+        const std::size_t away = after(m + "BalloonSceneCtrl: the balloons float away", at);
+        ASSERT_NE(away, std::string::npos) << "round " << round << " was answered";
+        for (std::size_t off = err.find("BalloonChoice: a wrong balloon (", at); off < away; off = err.find("BalloonChoice: a wrong balloon (", off + 1))
+            ++wrongBalloons;
+        at = after(m + "MiniGameCtrl: MarkCharacterScore: character ", away);
+        ASSERT_NE(at, std::string::npos);
+        if (err.substr(at, err.find('\n', at) - at).find(" wrong, ") != std::string::npos) ++wrongRounds;
+    }
+    EXPECT_LE(wrongRounds, wrongBalloons);
+    EXPECT_LE(wrongBalloons, 9) << "at most three wrong balloons a round";
+    ExpectMenuGameScored(err, all, at, data, 3, wrongRounds, 16);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,49 @@ TEST_F(Physics2DTest, ABodyTakesTheCollidersBelowItAndGivesThemBackWhenItGoes) {
     body->SetEnabled(false);
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), collider) << "it stays where it is";
+}
+
+// A body taken out of the simulation stays put, is met by nothing and found by no query, and
+// goes on from where it was once it is simulated again.
+TEST_F(Physics2DTest, ABodyThatIsNotSimulatedNeitherMovesNorMeetsAnything) {
+    auto* held = Make<Rigidbody2D>("held", {0, 5, 0});
+    held->gameObject()->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    held->SetSimulated(false);
+    auto* ball = Make<Rigidbody2D>("ball", {0, 8, 0});
+    ball->gameObject()->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+
+    RunFor(1.5f);
+    EXPECT_NEAR(held->transform()->position().y, 5.0f, 1e-4f) << "no gravity while not simulated";
+    EXPECT_LT(ball->transform()->position().y, 3.0f) << "the ball fell through it";
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 5}), nullptr);
+    EXPECT_FALSE(Physics2D::Raycast({-5, 5}, {1, 0}, 10).collider);
+
+    held->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 5}), held->GetComponent<BoxCollider2D>());
+    RunFor(0.5f);
+    EXPECT_LT(held->transform()->position().y, 4.5f) << "it falls again";
+}
+
+// A bouncy shape sends a falling body back up; without bounciness it comes to rest on it.
+TEST_F(Physics2DTest, ABodyBouncesOffABouncyShape) {
+    const auto drop = [this](const std::string& name, float x, float bounciness) {
+        auto* ground = Make<BoxCollider2D>(name + " ground", {x, 0, 0});
+        ground->SetSize({2, 1});
+        ground->SetBounciness(bounciness);
+        auto* ball = Make<Rigidbody2D>(name, {x, 3, 0});
+        ball->gameObject()->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        return ball;
+    };
+    auto* dull = drop("dull", 0, 0);
+    auto* bouncy = drop("bouncy", 10, 0.9f);
+    EXPECT_FLOAT_EQ(bouncy->transform()->position().y, 3.0f);
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        RunFor(1.0f / 60.0f);
+        if (i > 50) highest = std::max(highest, bouncy->transform()->position().y);
+    }
+    EXPECT_GT(highest, 2.0f) << "it rose again after the bounce";
+    EXPECT_NEAR(dull->transform()->position().y, 0.75f, 0.05f);
 }
 
 TEST_F(Physics2DTest, ShapesThatCannotBeMadeAreRefused) {

@@ -3,6 +3,19 @@
 #include "app/lesson/practice/ActionBehaviour.h"
 #include "app/lesson/practice/AttachDragItemBehaviour.h"
 #include "app/lesson/practice/Bakeware.h"
+#include "app/lesson/practice/CandyArea.h"
+#include "app/lesson/practice/CandyDecoratingActivity.h"
+#include "app/lesson/practice/CandyDecoration.h"
+#include "app/lesson/practice/CandyFeedingActivity.h"
+#include "app/lesson/practice/CandyGuest.h"
+#include "app/lesson/practice/CandyInjectActivity.h"
+#include "app/lesson/practice/CandyPiping.h"
+#include "app/lesson/practice/CandyPipingCollision.h"
+#include "app/lesson/practice/CandyPot.h"
+#include "app/lesson/practice/CandyShapingActivity.h"
+#include "app/lesson/practice/DecoratedCandy.h"
+#include "app/lesson/practice/FeedingCandy.h"
+#include "app/lesson/practice/ShapingBox.h"
 #include "app/lesson/practice/Cake.h"
 #include "app/lesson/practice/DecorationLoader.h"
 #include "app/lesson/practice/DragBakewareActivity.h"
@@ -59,6 +72,19 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::Emptyware>("Emptyware");
     TypeRegistry::Register<Practise::DragBakewareActivity>("DragBakewareActivity");
     TypeRegistry::Register<Practise::DragFoodMaterialActivity>("DragFoodMaterialActivity");
+    TypeRegistry::Register<Practise::CandyPot>("CandyPot");
+    TypeRegistry::Register<Practise::CandyArea>("CandyArea");
+    TypeRegistry::Register<Practise::ShapingBox>("ShapingBox");
+    TypeRegistry::Register<Practise::CandyShapingActivity>("CandyShapingActivity");
+    TypeRegistry::Register<Practise::CandyPiping>("CandyPiping");
+    TypeRegistry::Register<Practise::CandyPipingCollision>("CandyPipingCollision");
+    TypeRegistry::Register<Practise::CandyInjectActivity>("CandyInjectActivity");
+    TypeRegistry::Register<Practise::DecoratedCandy>("DecoratedCandy");
+    TypeRegistry::Register<Practise::CandyDecoration>("CandyDecoration");
+    TypeRegistry::Register<Practise::CandyDecoratingActivity>("CandyDecoratingActivity");
+    TypeRegistry::Register<Practise::CandyGuest>("CandyGuest");
+    TypeRegistry::Register<Practise::FeedingCandy>("FeedingCandy");
+    TypeRegistry::Register<Practise::CandyFeedingActivity>("CandyFeedingActivity");
     TypeRegistry::Register<Core::Interact::Behaviour::ActionBehaviour>("ActionBehaviour");
     TypeRegistry::Register<AttachDragItemBehaviour>("AttachDragItemBehaviour");
 }

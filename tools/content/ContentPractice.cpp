@@ -169,7 +169,7 @@ std::string JamFile(const std::string& name, int lessonIndex) {
                                                                                 {"_customScale", 0.8f * GlyphShare}},
                                                         GlyphFirst + i)}));
         glyph["transform"] = At(0, 0.42f, -0.1f);
-        Json nozzle = Object("Spawer", Json::array({Typed("JamPipingCollision")}));
+        Json nozzle = Object("Spawer", Json::array({Typed("JamPipingCollision"), Typed("JamSpawer")}));
         nozzle["transform"] = At(0, -ContentPractice::NozzleDrop);
         Json piping = Object(fmt::format("Piping_{}", i + 1),
                              Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),

@@ -37,6 +37,9 @@
 #include "app/lesson/practice/JamArea.h"
 #include "app/lesson/practice/JamPiping.h"
 #include "app/lesson/practice/JamPipingCollision.h"
+#include "app/lesson/practice/JamShape.h"
+#include "app/lesson/practice/JamSpawer.h"
+#include "app/lesson/practice/InjectCharacters.h"
 #include "app/lesson/practice/PracticeEnding.h"
 #include "app/lesson/practice/PracticeIntro.h"
 #include "app/lesson/practice/PracticeSector.h"
@@ -56,6 +59,9 @@ void PracticeRegistry::RegisterTypes() {
     TypeRegistry::Register<Practise::JamArea>("JamArea");
     TypeRegistry::Register<Practise::JamActivity>("JamActivity");
     TypeRegistry::Register<Practise::JamLoader>("JamLoader");
+    TypeRegistry::Register<Practise::JamShape>("JamShape");
+    TypeRegistry::Register<Practise::JamSpawer>("JamSpawer");
+    TypeRegistry::Register<InjectCharacters>("InjectCharacters");
     TypeRegistry::Register<Practise::DecoratedCake>("DecoratedCake");
     TypeRegistry::Register<Practise::DecorationShape>("DecorationShape");
     TypeRegistry::Register<Practise::Decoration>("Decoration");

@@ -2,43 +2,31 @@
 
 #include <vector>
 
-#include "app/utils/EffectPlayer.h"
-#include "engine/core/Behaviour.h"
+#include "app/lesson/practice/PouringNozzle.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Ref.h"
 
 namespace TB::QL::Lesson::Practise {
 
 class CandyPiping;
 class CandyPot;
 
-// The nozzle of a candy piping: the point that touches candy pots. It pours (effect and sound)
-// while it is over a pot that fills from it, and stops, sound included, the moment that pot is
-// full or it leaves. The pots tell it when it enters, stays over and leaves them. Main thread only.
-class CandyPipingCollision : public engine::Behaviour {
+// The nozzle of a candy piping: the point that touches candy pots, pouring over a pot that fills
+// from it and stopping, sound included, the moment that pot is full. Main thread only.
+class CandyPipingCollision : public PouringNozzle {
 public:
-    static constexpr const char* PourSound = "QL_SFX_PourFrosting";
-
-    bool isFilling = false;
-
     CandyPiping* OwnPiping() const;
     void OnZoneEnter(const CandyPot& pot);
     void OnZoneStay(const CandyPot& pot);
-    void OnZoneExit();
+    using PouringNozzle::OnZoneExit;
 
     static const std::vector<CandyPipingCollision*>& Active();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void StopPouring();
-
-    engine::Ref<Utils::EffectPlayer> _effect;
-
-    ENGINE_FIELDS()
+    ENGINE_DERIVED_FIELDS(PouringNozzle)
 };
 
 }  // namespace TB::QL::Lesson::Practise

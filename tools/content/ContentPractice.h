@@ -46,11 +46,11 @@ struct ContentPractice {
     // header): each game's drags from its start time on.
     struct CandyOptions {
         float shaping = 27.0f;
-        float inject = 62.0f;
-        float decoratingStart = 102.0f;
-        float decoratingEnd = 116.5f;
-        float feedingFirst = 118.0f;
-        float feedingSecond = 136.0f;
+        float inject = 66.0f;
+        float decoratingStart = 106.0f;
+        float decoratingEnd = 120.5f;
+        float feedingFirst = 122.0f;
+        float feedingSecond = 140.0f;
     };
     static std::string CandyScript(const CandyOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack

@@ -18,6 +18,8 @@ constexpr int CollectorListPoolSize = 5;
 ActivitySoundManager* instance = nullptr;
 bool canPlay = true;
 engine::Event<const std::string&> onSoundPlay;
+// Where TakeSound marks the sound whose OnSoundPlay is being raised; null outside it.
+bool* soundTaken = nullptr;
 engine::Event<> onStopAllSounds;
 
 const engine::StaticStateReset reset("TB::QL::Core::ActivitySoundManager", [] {
@@ -25,6 +27,7 @@ const engine::StaticStateReset reset("TB::QL::Core::ActivitySoundManager", [] {
     canPlay = true;
     onSoundPlay.Clear();
     onStopAllSounds.Clear();
+    soundTaken = nullptr;
 });
 
 // Sound lists a player owns: on its object and below it, inactive ones included.
@@ -99,11 +102,22 @@ void ActivitySoundManager::RemoveSoundPlayer(TBCommon::SoundPlayer* player) {
 
 void ActivitySoundManager::PlaySound(const std::string& sound, engine::Transform* parent) {
     if (!instance || !canPlay || !instance->_soundsDictionary.contains(sound)) return;
+    // The listeners hear of it first: one that plays it itself takes it, and the hub stays silent
+    // rather than play a muted copy beside it.
+    bool taken = false;
+    bool* const outer = soundTaken;
+    soundTaken = &taken;
+    onSoundPlay.Invoke(sound);
+    soundTaken = outer;
+    if (taken) return;
     for (const auto& player : instance->_soundPlayerList) {
         if (!player || !player->isActiveAndEnabled()) continue;
         if (player->Play(sound, parent) >= 0) break;
     }
-    onSoundPlay.Invoke(sound);
+}
+
+void ActivitySoundManager::TakeSound() {
+    if (soundTaken) *soundTaken = true;
 }
 
 void ActivitySoundManager::StopSound(const std::string& sound) {

@@ -43,7 +43,8 @@ public:
     static ActivitySoundManager* Instance();
     static bool CanPlay();
 
-    // Raised by every PlaySound that passed the checks, whether a player took it or not.
+    // Raised by every PlaySound that passed the checks, before a player plays it; a listener that
+    // plays the sound itself calls TakeSound, and then no player of the hub plays it.
     static engine::Event<const std::string&>& OnSoundPlay();
     static engine::Event<>& OnStopAllSounds();
 
@@ -56,6 +57,8 @@ public:
     static void PlaySound(const std::string& sound, engine::Transform* parent = nullptr);
     static void StopSound(const std::string& sound);
     static void MuteSound(const std::string& sound);
+    // From an OnSoundPlay listener: the sound being raised is played by the listener, not the hub.
+    static void TakeSound();
     static void StopAll();
     static bool GetAudioClip(const std::string& sound, std::shared_ptr<engine::AudioClip>& clip);
     static void ToggleCanPlay(bool enable);

@@ -53,7 +53,7 @@ void LipSyncTrigger::OnSoundPlay(const std::string& sound) {
     if (!sync || !CanPlay() || !Matches(sound)) return;
     std::shared_ptr<engine::AudioClip> clip;
     if (!Core::ActivitySoundManager::GetAudioClip(sound, clip) || !clip) return;
-    Core::ActivitySoundManager::MuteSound(sound);
+    Core::ActivitySoundManager::TakeSound();
     sync->SetClip(std::move(clip));
     sync->Play();
     engine::Debug::Log("LipSyncTrigger: " + gameObject()->name() + " says " + sound + " with its mouth");

@@ -13,8 +13,8 @@
 namespace TB::QL::Lesson {
 
 // Moves a speaking object's mouth with its voice: a voice the activity sound hub plays whose
-// name matches `audioStringPattern` is muted in the hub and played through the lip-sync
-// component instead, while the object is active and seen by a camera (and, when set, not while
+// name matches `audioStringPattern` is taken from the hub (which then does not play it) and
+// played through the lip-sync component instead, while the object is active and seen by a camera (and, when set, not while
 // the lesson's teaching board is up). Main thread only.
 class LipSyncTrigger : public engine::Behaviour {
 public:

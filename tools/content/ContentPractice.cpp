@@ -169,7 +169,7 @@ std::string JamFile(const std::string& name, int lessonIndex) {
                                                                                 {"_customScale", 0.8f * GlyphShare}},
                                                         GlyphFirst + i)}));
         glyph["transform"] = At(0, 0.42f, -0.1f);
-        Json nozzle = Object("Spawer", Json::array({Typed("JamPipingCollision")}));
+        Json nozzle = Object("Spawer", Json::array({Typed("JamPipingCollision"), Typed("JamSpawer")}));
         nozzle["transform"] = At(0, -ContentPractice::NozzleDrop);
         Json piping = Object(fmt::format("Piping_{}", i + 1),
                              Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
@@ -218,9 +218,50 @@ Json DecorationPictures() {
     return list;
 }
 
+// The candy chain's pictures: the candy decorations (100 x 100, in the order of
+// CandyDecoration.eDecorationType: biscuit, chocolate, colour chips, icing, raisins), the candies
+// by colour (in the order of CandyPiping.eCandyColor), the pot empty and filled, and the big candy
+// of the decorating rounds.
+const char* const CandyDecorationNames[] = {"Biscuit", "Chocolate", "ColorChip", "Icing", "Raisins"};
+const char* const CandyColourNames[] = {"Green", "Orange", "Purple", "Blue", "Red"};
+const char* const CandyColours[] = {"#6cc04a", "#ff9a3c", "#a86be0", "#4aa3f0", "#e8474c"};
+constexpr const char* DecoratedCandyPath = "Practice/Pictures/Candy_Big";
+constexpr const char* EmptyPotPath = "Practice/Pictures/CandyPot_Empty";
+constexpr const char* FilledPotPath = "Practice/Pictures/CandyPot_Filled";
+std::string CandyDecorationSvg(int type) {
+    static const char* const bodies[] = {
+        R"(<rect x="16" y="24" width="68" height="52" rx="10" fill="#e2b36a" stroke="#a87a3a" stroke-width="5"/><circle cx="34" cy="42" r="4" fill="#a87a3a"/><circle cx="66" cy="42" r="4" fill="#a87a3a"/><circle cx="50" cy="60" r="4" fill="#a87a3a"/>)",
+        R"(<rect x="18" y="22" width="64" height="56" rx="6" fill="#6b3b1f"/><path d="M 40 22 L 40 78 M 60 22 L 60 78 M 18 50 L 82 50" stroke="#4a2612" stroke-width="4"/>)",
+        R"(<circle cx="30" cy="32" r="9" fill="#ff5c8a"/><circle cx="66" cy="30" r="9" fill="#3db8ff"/><circle cx="48" cy="52" r="9" fill="#ffd23f"/><circle cx="28" cy="70" r="9" fill="#7cc95a"/><circle cx="70" cy="68" r="9" fill="#b06bff"/>)",
+        R"(<path d="M 14 56 Q 22 30 50 28 Q 78 30 86 56 Q 76 66 68 56 Q 60 70 50 58 Q 40 70 32 56 Q 24 66 14 56 Z" fill="#ffffff" stroke="#f2a6c8" stroke-width="5"/>)",
+        R"(<ellipse cx="32" cy="36" rx="12" ry="8" fill="#5a2d5e"/><ellipse cx="66" cy="40" rx="12" ry="8" fill="#6b3670"/><ellipse cx="46" cy="64" rx="12" ry="8" fill="#5a2d5e"/><ellipse cx="72" cy="68" rx="10" ry="7" fill="#6b3670"/>)"};
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">{}</svg>)", bodies[type]);
+}
+std::string CandyDecorationPath(int type) { return std::string(PictureFolder) + "CandyDecoration_" + CandyDecorationNames[type]; }
+Json CandyDecorationPictures() {
+    Json list = Json::array();
+    for (int t = 0; t < 5; ++t) list.push_back({{"resource", CandyDecorationPath(t)}});
+    return list;
+}
+// A wrapped candy, 200 x 120 units.
+std::string CandySvg(const char* colour) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120"><path d="M 50 60 L 8 20 L 14 100 Z" fill="{0}" stroke="#5b4636" stroke-width="5"/>)"
+                       R"(<path d="M 150 60 L 192 20 L 186 100 Z" fill="{0}" stroke="#5b4636" stroke-width="5"/>)"
+                       R"(<ellipse cx="100" cy="60" rx="56" ry="46" fill="{0}" stroke="#5b4636" stroke-width="6"/>)"
+                       R"(<path d="M 70 40 Q 100 24 130 40" stroke="#ffffff" stroke-width="8" stroke-opacity="0.6" fill="none"/></svg>)",
+                       colour);
+}
+std::string CandyPath(int colour) { return std::string(PictureFolder) + "Candy_" + CandyColourNames[colour]; }
+// A glass pot, 200 x 160 units, empty or full of candy syrup.
+std::string PotSvg(bool filled) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 160"><path d="M 30 40 L 170 40 L 158 152 L 42 152 Z" fill="{}" stroke="#5b7a99" stroke-width="6"/>)"
+                       R"(<rect x="20" y="26" width="160" height="20" rx="10" fill="#aac4dc" stroke="#5b7a99" stroke-width="5"/></svg>)",
+                       filled ? "#ffe7b3" : "#e4f0fa");
+}
+
 // One round of the decorating game: the jam game's cake of the round's slot, big in the middle,
 // three decorations over it and the speech bubble with the round character's pinyin.
-std::string DecoratingFile(const std::string& name, int lessonIndex, int round) {
+std::string DecoratingFile(const std::string& name, int lessonIndex, int round, bool candy = false) {
     enum Ids { Activity = 2, Cake, Face, Template, TemplateShape, TemplatePicture, Root, Outside, Enable, Bubble, BubbleText,
                PoseFirst = 20, DecorationFirst = 30, ShapeFirst = 40, ShapePictureFirst = 50, GlyphFirst = 60, OutsideFirst = 70 };
     Json faces = Json::array();
@@ -232,20 +273,26 @@ std::string DecoratingFile(const std::string& name, int lessonIndex, int round) 
         poseIds.push_back(PoseFirst + i);
     }
     Json shapePicture = Typed("SvgPicture", {{"pixelsPerUnit", 100.0f / 0.6f}, {"sortingOrder", -15}}, TemplatePicture);
-    Json templ = Object("DecorationTemplate", Json::array({shapePicture, Typed("DecorationShape", {{"decorationShapes", DecorationPictures()}, {"decorationRender", TemplatePicture}}, TemplateShape)}));
+    const Json shapes = candy ? CandyDecorationPictures() : DecorationPictures();
+    Json templ = Object("DecorationTemplate", Json::array({shapePicture, Typed("DecorationShape", {{"decorationShapes", shapes}, {"decorationRender", TemplatePicture}}, TemplateShape)}));
     templ["id"] = Template;
     templ["active"] = false;
     Json decorationsRoot = {{"id", Root}, {"name", "Decorations"}};
-    Json face = Object("Face", Json::array({PictureOf(FacePath(0), 100, -20, Face)}));
-    Json loader = Object("JamLoader", Json::array({Typed("JamLoader", {{"jamInstancesAsset", fmt::format("Practice_{}/JamCake_{}", lessonIndex, round)}})}));
-    Json cakeChildren = Json::array({face, loader, templ, decorationsRoot});
+    Json face = Object("Face", Json::array({PictureOf(candy ? DecoratedCandyPath : FacePath(0), 100, -20, Face)}));
+    Json cakeChildren = Json::array({face});
+    // A candy brings back no jam.
+    if (!candy)
+        cakeChildren.push_back(Object("JamLoader", Json::array({Typed("JamLoader", {{"jamInstancesAsset", fmt::format("Practice_{}/JamCake_{}", lessonIndex, round)}})})));
+    cakeChildren.push_back(templ);
+    cakeChildren.push_back(decorationsRoot);
     cakeChildren.insert(cakeChildren.end(), poses.begin(), poses.end());
-    Json cake = Object("DecoratedCake",
-                       Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 1.8}}}),
-                                    Typed("DecoratedCake", {{"decorationInstanceAsset", fmt::format("Practice_{}/DecoratedCake_{}", lessonIndex, round)},
-                                                            {"cakeFacadeRender", Face}, {"decorationPrefab", Template}, {"decortaionRoot", Root},
-                                                            {"decortaionPoses", poseIds}},
-                                          Cake)}),
+    Json targetFields = {{"decorationInstanceAsset", fmt::format("Practice_{}/{}_{}", lessonIndex, candy ? "DecoratedCandy" : "DecoratedCake", round)}};
+    if (!candy) targetFields["cakeFacadeRender"] = Face;
+    targetFields["decorationPrefab"] = Template;
+    targetFields["decortaionRoot"] = Root;
+    targetFields["decortaionPoses"] = poseIds;
+    Json cake = Object(candy ? "DecoratedCandy" : "DecoratedCake",
+                       Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 1.8}}}), Typed(candy ? "DecoratedCandy" : "DecoratedCake", targetFields, Cake)}),
                        cakeChildren);
     cake["transform"] = {{"position", {0, ContentPractice::DecoratedCakeY, 0}}, {"scale", {1.6, 1.6, 1}}};
 
@@ -254,14 +301,14 @@ std::string DecoratingFile(const std::string& name, int lessonIndex, int round) 
         const float x = (static_cast<float>(i) - 1.0f) * ContentPractice::DecorationSpacing;
         Json plate = Object("Plate", Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#ffffff" stroke="#f2a65a" stroke-width="6"/>)", 100, 100, 1.7f, -10)}));
         Json shape = Object("Shape", Json::array({Typed("SvgPicture", {{"pixelsPerUnit", 100.0f / 0.9f}, {"sortingOrder", -9}}, ShapePictureFirst + i),
-                                                  Typed("DecorationShape", {{"decorationShapes", DecorationPictures()}, {"decorationRender", ShapePictureFirst + i}}, ShapeFirst + i)}));
+                                                  Typed("DecorationShape", {{"decorationShapes", shapes}, {"decorationRender", ShapePictureFirst + i}}, ShapeFirst + i)}));
         shape["transform"] = At(0, 0.25f, -0.05f);
         Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", -8}, {"_customScale", 0.55f * GlyphShare}},
                                                         GlyphFirst + i)}));
         glyph["transform"] = At(0, -0.42f, -0.1f);
         Json decoration = Object(fmt::format("Decoration_{}", i + 1),
                                  Json::array({Typed("BoxCollider2D", {{"_size", {1.7, 1.7}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
-                                              Typed("Decoration", {{"decorationShapes", {ShapeFirst + i}}, {"targetCharacter", GlyphFirst + i}}, DecorationFirst + i)}),
+                                              Typed(candy ? "CandyDecoration" : "Decoration", {{"decorationShapes", {ShapeFirst + i}}, {"targetCharacter", GlyphFirst + i}}, DecorationFirst + i)}),
                                  Json::array({plate, shape, glyph}));
         decoration["transform"] = At(x, ContentPractice::DecorationY, -0.5f);
         decorations.push_back(decoration);
@@ -284,12 +331,11 @@ std::string DecoratingFile(const std::string& name, int lessonIndex, int round) 
     pieces.insert(pieces.end(), decorations.begin(), decorations.end());
     Json children = Json::array({roundObjects, cakeOutside, bubble, Object("Pieces", Json::array(), pieces)});
     children.insert(children.end(), outsides.begin(), outsides.end());
-    Json game = Object("DecoratingGame",
-                       Json::array({Typed("DecoratingActivity", {{"decoratedCakes", {Cake}}, {"decorations", decorationIds}, {"cakeOutsidePoint", Outside},
-                                                                 {"decorationOutsidePoints", outsideIds}, {"currentRoundEnableObjs", {Enable}},
-                                                                 {"targetBubble", Bubble}, {"targetChar", BubbleText}, {"currentRound", round}},
-                                          Activity)}),
-                       children);
+    Json fields = {{candy ? "decoratedCandys" : "decoratedCakes", {Cake}}, {"decorations", decorationIds}, {"cakeOutsidePoint", Outside},
+                   {"decorationOutsidePoints", outsideIds}, {"currentRoundEnableObjs", {Enable}}, {"targetBubble", Bubble}, {"targetChar", BubbleText},
+                   {"currentRound", round}};
+    Json game = Object(candy ? "CandyDecoratingGame" : "DecoratingGame",
+                       Json::array({Typed(candy ? "CandyDecoratingActivity" : "DecoratingActivity", fields, Activity)}), children);
     Json root = Object(name, Json::array({Typed("ActivityManager"), Typed("PracticeSector", {{"playerPrefsKey", "TB.QL.Lesson.Practice." + name + ".NotFirstTime"}}),
                                           Typed("LessonUtilsHolder"), Typed("LessonEndSectorFlag")}),
                        Json::array({game}));
@@ -473,54 +519,145 @@ std::string PipingFile(const std::string& name) {
                                    Json::array({Table(3.2f), outside, target, Object("Pieces", Json::array(), pieces)})));
 }
 
+// A candy pot: its glass, the candy it will hold (shown once full), its character's glyph, and
+// the zone record of its slot.
+Json Pot(const std::string& name, int slot, int lessonIndex, int glyphId, int candyId, int glassId, Json components, bool withZone) {
+    Json candies = Json::array();
+    for (int c = 0; c < 5; ++c) candies.push_back({{"resource", CandyPath(c)}});
+    Json glass = Object("Glass", Json::array({PictureOf(EmptyPotPath, 100, -14, glassId)}));
+    Json candy = Object("Candy", Json::array({Typed("SvgPicture", {{"pixelsPerUnit", 200.0f / 1.3f}, {"sortingOrder", -13}}, candyId)}));
+    candy["transform"] = At(0, -0.1f, -0.05f);
+    Json pot = {{"candyFacadeRender", candyId}, {"potFacadeRender", glassId}, {"targetCharacter", glyphId}, {"colorCandyAssets", candies},
+                {"colorizedCandyPot", {{"resource", FilledPotPath}}}};
+    components.push_back(Typed("CandyPot", pot, glyphId + 100));
+    if (withZone) components.push_back(Typed("CandyArea", {{"candyInstanceAsset", fmt::format("Practice_{}/CandyPot_{}", lessonIndex, slot)}}));
+    return Object(name, std::move(components), Json::array({glass, candy, Glyph(glyphId, 0.75f, -12, -0.05f)}));
+}
+
+// The candy shaping game: five candy pots showing their characters go onto the shaping boxes
+// showing their pinyin; the boxes stand in a shuffled order.
+std::string ShapingFile(const std::string& name, int lessonIndex) {
+    enum Ids { Activity = 2, ItemFirst = 10, PinyinFirst = 30, AreaFirst = 40, BoxFirst = 50, GlyphFirst = 60, CandyFirst = 70, GlassFirst = 80 };
+    Json boxes = Json::array(), pots = Json::array(), areaIds = Json::array(), boxIds = Json::array(), potIds = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * ContentPractice::Spacing;
+        Json pinyin = Object("Pinyin", Json::array({Label("", 0.08f, {1.0, 0.95, 0.85, 1}, PinyinFirst + i)}));
+        pinyin["transform"] = At(0, 0, -0.1f);
+        Json marker = Object("Marker", Json::array({Typed("ShapingBox", {{"textChar", PinyinFirst + i}}, BoxFirst + i)}),
+                             Json::array({Object("Mould", Json::array({Svg(R"(<rect x="6" y="6" width="188" height="188" rx="40" fill="#b5651d" stroke="#ffd9a8" stroke-width="8"/>)", 200, 200, 2.2f, -20)})),
+                                          pinyin}));
+        Json box = Object(fmt::format("ShapingBox_{}", i + 1),
+                          Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}),
+                                       Typed("LessonAttachArea", {{"allowedItems", {ItemFirst + i}}, {"attachPoint", AreaFirst + i}}, AreaFirst + 100 + i)}),
+                          Json::array({marker}), AreaFirst + i);
+        box["transform"] = At(x, ContentPractice::SlotY);
+        boxes.push_back(box);
+        areaIds.push_back(AreaFirst + 100 + i);
+        boxIds.push_back(BoxFirst + i);
+        Json pot = Pot(fmt::format("CandyPot_{}", i + 1), i + 1, lessonIndex, GlyphFirst + i, CandyFirst + i, GlassFirst + i,
+                       Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                    Typed("LessonDragItem", {}, ItemFirst + i)}),
+                       false);
+        pot["transform"] = At(x, ContentPractice::CakeY, -0.5f);
+        pots.push_back(pot);
+        potIds.push_back(GlyphFirst + 100 + i);
+    }
+    Json fields = {{"rewardType", "Middle"}, {"areas", areaIds}, {"candyPots", potIds}, {"shapingBoxes", boxIds}};
+    return GameSector(name, Object("CandyShapingGame", Json::array({Typed("CandyShapingActivity", fields, Activity)}),
+                                   Json::array({Table(3.2f), Object("Boxes", Json::array(), boxes), Object("Pieces", Json::array(), pots)})));
+}
+
+// The candy inject game: five candy pipings with their characters over five candy pots with
+// theirs; the pots change places once the pipings are in, and each fills from its own piping.
+std::string InjectFile(const std::string& name, int lessonIndex) {
+    enum Ids { Activity = 2, Outside, Enable, PipingFirst = 10, PipingGlyphFirst = 20, GlyphFirst = 60, CandyFirst = 70, GlassFirst = 80 };
+    Json pieces = Json::array(), potIds = Json::array(), pipingIds = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * ContentPractice::Spacing;
+        Json pot = Pot(fmt::format("CandyPot_{}", i + 1), i + 1, lessonIndex, GlyphFirst + i, CandyFirst + i, GlassFirst + i,
+                       Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 1.8}}})}), true);
+        pot["transform"] = At(x, ContentPractice::CakeY);
+        pieces.push_back(pot);
+        potIds.push_back(GlyphFirst + 100 + i);
+        Json bag = Object("Bag", Json::array({Svg(PipingSvg(CandyColours[i]), 160, 240, 1.6f, -8)}));
+        Json nozzle = Object("Spawer", Json::array({Typed("CandyPipingCollision")}));
+        nozzle["transform"] = At(0, -ContentPractice::NozzleDrop);
+        Json piping = Object(fmt::format("CandyPiping_{}", i + 1),
+                             Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 2.4}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}}),
+                                          Typed("CandyPiping", {{"targetCharacter", PipingGlyphFirst + i}, {"candyColor", CandyColourNames[i]}}, PipingFirst + i)}),
+                             Json::array({bag, Glyph(PipingGlyphFirst + i, 0.8f, -6, 0.42f), nozzle}));
+        piping["transform"] = At(x, ContentPractice::PipingY, -0.5f);
+        pieces.push_back(piping);
+        pipingIds.push_back(PipingFirst + i);
+    }
+    Json outside = {{"id", Outside}, {"name", "PipingOutsidePoint"}, {"transform", At(0, 7.5f)}};
+    Json round = Object("Round", Json::array(), Json::array({Table(3.2f)}), Enable);
+    Json fields = {{"candyPots", potIds}, {"pipings", pipingIds}, {"pipingOutsidePoint", Outside}, {"currentRoundEnableObjs", {Enable}}};
+    return GameSector(name, Object("CandyInjectGame", Json::array({Typed("CandyInjectActivity", fields, Activity)}),
+                                   Json::array({round, outside, Object("Pieces", Json::array(), pieces)})));
+}
+
 // The feeding game, the chain's last round: the first three cakes come back with the jam and
 // decorations they got, and each of three guests showing a character eats the cake of its pinyin.
-std::string FeedingFile(const std::string& name, int lessonIndex) {
+// A feeding round: of candies (the candy chain) or cakes; `count` guests from the group entry
+// `from` on, with the piece of each slot bringing back what its slot got earlier.
+struct FeedingRound {
+    bool candy = false;
+    int from = 0;
+    int count = 3;
+    bool last = true;
+};
+std::string FeedingFile(const std::string& name, int lessonIndex, const FeedingRound& round = {}) {
     enum Ids { Activity = 2, Outside, GuestFirst = 10, GuestGlyphFirst = 20, CakeFirst = 30, DragFirst = 40, FaceFirst = 50, PinyinFirst = 60,
                TemplateFirst = 70, RootFirst = 80, ShapeFirst = 90, MouthFirst = 100 };
     const char* furs[] = {"#f7b267", "#9ad1d4", "#c3a6e8"};
     Json pieces = Json::array(), guestIds = Json::array(), cakeIds = Json::array();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < round.count; ++i) {
         const float x = ContentPractice::GuestX(i);
+        const int slot = round.from + i + 1;
         Json body = Object("Body", Json::array({Svg(fmt::format(R"(<ellipse cx="110" cy="150" rx="90" ry="80" fill="{0}" stroke="#5b4636" stroke-width="6"/>)"
                                                                 R"(<circle cx="110" cy="70" r="62" fill="{0}" stroke="#5b4636" stroke-width="6"/>)"
                                                                 R"(<circle cx="88" cy="60" r="8" fill="#3b2a20"/><circle cx="132" cy="60" r="8" fill="#3b2a20"/>)"
                                                                 R"(<path d="M 90 92 Q 110 108 130 92" stroke="#3b2a20" stroke-width="6" fill="none"/>)"
                                                                 R"(<rect x="50" y="150" width="120" height="70" rx="16" fill="#ffffff" stroke="#5b4636" stroke-width="4"/>)",
-                                                                furs[i]),
+                                                                furs[(round.from + i) % 3]),
                                                     220, 240, 2.4f, -20)}));
         Json mouth = {{"id", MouthFirst + i}, {"name", "Mouth"}, {"transform", At(0, 0.55f)}};
         Json guest = Object(fmt::format("Guest_{}", i + 1),
                             Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.6}}}),
-                                         Typed("Guest", {{"mouth", MouthFirst + i}, {"targetCharacter", GuestGlyphFirst + i}}, GuestFirst + i)}),
+                                         Typed(round.candy ? "CandyGuest" : "Guest", {{"mouth", MouthFirst + i}, {"targetCharacter", GuestGlyphFirst + i}}, GuestFirst + i)}),
                             Json::array({body, mouth, Glyph(GuestGlyphFirst + i, 0.6f, -18, -0.65f)}));
         guest["transform"] = At(x, ContentPractice::GuestY);
         pieces.push_back(guest);
         guestIds.push_back(GuestFirst + i);
 
         Json templ = Object("DecorationTemplate", Json::array({Typed("SvgPicture", {{"pixelsPerUnit", 100.0f / 0.5f}, {"sortingOrder", -9}}, ShapeFirst + i),
-                                                               Typed("DecorationShape", {{"decorationShapes", DecorationPictures()}, {"decorationRender", ShapeFirst + i}})}));
+                                                               Typed("DecorationShape", {{"decorationShapes", round.candy ? CandyDecorationPictures() : DecorationPictures()}, {"decorationRender", ShapeFirst + i}})}));
         templ["id"] = TemplateFirst + i;
         templ["active"] = false;
-        Json loaders = Object("Loaders", Json::array({Typed("JamLoader", {{"jamInstancesAsset", fmt::format("Practice_{}/JamCake_{}", lessonIndex, i + 1)}}),
-                                                      Typed("DecorationLoader", {{"decorationInstancesAsset", fmt::format("Practice_{}/DecoratedCake_{}", lessonIndex, i + 1)},
+        Json loaders = Object("Loaders", Json::array({Typed("DecorationLoader", {{"decorationInstancesAsset", fmt::format("Practice_{}/{}_{}", lessonIndex, round.candy ? "DecoratedCandy" : "DecoratedCake", slot)},
                                                                                  {"decorationShapePrefab", TemplateFirst + i}, {"decorationsRoot", RootFirst + i}})}));
-        Json face = Object("Face", Json::array({PictureOf(FacePath(0), 100, -12, FaceFirst + i)}));
+        // A candy brings back no jam.
+        if (!round.candy)
+            loaders["components"].insert(loaders["components"].begin(), Typed("JamLoader", {{"jamInstancesAsset", fmt::format("Practice_{}/JamCake_{}", lessonIndex, slot)}}));
+        Json face = Object("Face", Json::array({PictureOf(round.candy ? CandyPath((round.from + i) % 5) : FacePath(0), 100, -12, FaceFirst + i)}));
         Json root = {{"id", RootFirst + i}, {"name", "Decorations"}, {"transform", At(0, 0.1f, -0.05f)}};
         Json draggable = Object("Cake", Json::array({Typed("BoxCollider2D", {{"_size", {2.0, 1.6}}}), Typed("TBRaycastReceiver"), Typed("TBDrag2D", {{"dragOnPlane", true}})}),
                                 Json::array({face, loaders, templ, root}), DragFirst + i);
         Json pinyin = Object("Pinyin", Json::array({Label("", 0.07f, {0.3, 0.18, 0.1, 1}, PinyinFirst + i)}));
         pinyin["transform"] = At(0, -1.0f, -0.2f);
-        Json cake = Object(fmt::format("FeedingCake_{}", i + 1),
-                           Json::array({Typed("FeedingCake", {{"draggableCake", DragFirst + i}, {"cakeFacadeRender", FaceFirst + i}, {"textChar", PinyinFirst + i}}, CakeFirst + i)}),
-                           Json::array({draggable, pinyin}));
+        Json pieceFields = round.candy ? Json{{"draggableCandy", DragFirst + i}} : Json{{"draggableCake", DragFirst + i}, {"cakeFacadeRender", FaceFirst + i}};
+        pieceFields["textChar"] = PinyinFirst + i;
+        Json cake = Object(std::string(round.candy ? "FeedingCandy_" : "FeedingCake_") + std::to_string(i + 1),
+                           Json::array({Typed(round.candy ? "FeedingCandy" : "FeedingCake", pieceFields, CakeFirst + i)}), Json::array({draggable, pinyin}));
         cake["transform"] = At(x, ContentPractice::FoodY, -0.5f);
         pieces.push_back(cake);
         cakeIds.push_back(CakeFirst + i);
     }
     Json outside = {{"id", Outside}, {"name", "CakeOutsidePoint"}, {"transform", At(0, -8.0f)}};
-    Json fields = {{"guests", guestIds}, {"cakes", cakeIds}, {"pipingOutsidePoint", Outside}, {"CharGroupIndexFrom", 0}, {"isLastRound", true}};
-    return GameSector(name, Object("FeedingGame", Json::array({Typed("FeedingActivity", fields, Activity)}),
+    Json fields = {{round.candy ? "candyGuests" : "guests", guestIds}, {round.candy ? "candys" : "cakes", cakeIds}, {"pipingOutsidePoint", Outside},
+                   {"CharGroupIndexFrom", round.from}, {"isLastRound", round.last}};
+    return GameSector(name, Object(round.candy ? "CandyFeedingGame" : "FeedingGame", Json::array({Typed(round.candy ? "CandyFeedingActivity" : "FeedingActivity", fields, Activity)}),
                                    Json::array({Table(3.2f), outside, Object("Pieces", Json::array(), pieces)})));
 }
 
@@ -561,9 +698,23 @@ std::vector<ContentPractice::File> ContentPractice::Sectors(int lessonIndex) {
             files.push_back({folder + name, game == 1 ? JamFile(name, lessonIndex) : DecoratingFile(name, lessonIndex, game - 1)});
             continue;
         }
+        std::string text;
+        if (ContentPractice::PlaysCandyChain(lessonIndex)) {
+            // The candy chain: shaping, injecting, three decorating rounds and two rounds of guests.
+            switch (game) {
+                case 1: text = ShapingFile(name, lessonIndex); break;
+                case 2: text = InjectFile(name, lessonIndex); break;
+                case 3:
+                case 4:
+                case 5: text = DecoratingFile(name, lessonIndex, game - 2, true); break;
+                case 6: text = FeedingFile(name, lessonIndex, {true, 0, 3, false}); break;
+                default: text = FeedingFile(name, lessonIndex, {true, 3, 2, true}); break;
+            }
+            files.push_back({folder + name, std::move(text)});
+            continue;
+        }
         // The whole cake chain: the food, the oven, the batter, the jam, two decorating rounds
         // and the guests.
-        std::string text;
         switch (game) {
             case 1: text = FoodFile(name); break;
             case 2: text = BakewareFile(name); break;
@@ -583,6 +734,11 @@ std::vector<ContentPractice::File> ContentPractice::Assets() {
     std::vector<File> files;
     for (int c = 0; c < 6; ++c) files.push_back({"Resources/" + FacePath(c) + ".svg", CakeSvg(JamColours[c], c != 0)});
     for (int t = 0; t < 6; ++t) files.push_back({"Resources/" + DecorationPath(t) + ".svg", DecorationSvg(t)});
+    for (int t = 0; t < 5; ++t) files.push_back({"Resources/" + CandyDecorationPath(t) + ".svg", CandyDecorationSvg(t)});
+    for (int c = 0; c < 5; ++c) files.push_back({"Resources/" + CandyPath(c) + ".svg", CandySvg(CandyColours[c])});
+    files.push_back({std::string("Resources/") + DecoratedCandyPath + ".svg", CandySvg("#ff8fc2")});
+    files.push_back({std::string("Resources/") + EmptyPotPath + ".svg", PotSvg(false)});
+    files.push_back({std::string("Resources/") + FilledPotPath + ".svg", PotSvg(true)});
     // The practice's own sounds (clips by tools/soundgen/make-sounds), each with its record, and the
     // list the practice sectors lend the lesson's sound hub, which also holds a mascot's praise.
     Json sounds = Json::array();
@@ -748,6 +904,39 @@ std::string ContentPractice::ChainScript(const ChainOptions& o) {
     Decorate(finger, o.decoratingStart, o.decoratingEnd);
     finger.text += "# the guests\n";
     DragEach(finger, o.feeding, cakes, guests, 0.9f);
+    return finger.text;
+}
+
+std::string ContentPractice::CandyScript(const CandyOptions& o) {
+    Finger finger;
+    finger.text = fmt::format(
+        "# Plays practice 3 (catalogue lesson 17) at 1280 x 800 with --seed 7, pixels from the bottom-left corner\n"
+        "# (tools/content --practice-candy-script). The intro needs no finger. The shaping game (from {0:.1f} s): each\n"
+        "# candy pot in turn is dragged to each of the five shaping boxes. The candy pipings (from {1:.1f} s): each\n"
+        "# piping in turn is held over every pot. The decorating rounds (from {2:.1f} s to {3:.1f} s): the three\n"
+        "# decorations onto the candy in turn. The guests (from {4:.1f} s, then from {5:.1f} s): each candy in turn to\n"
+        "# each guest. The ending needs no finger. A piece that has gone or is home again leaves nothing wrong to pick up.\n",
+        o.shaping, o.inject, o.decoratingStart, o.decoratingEnd, o.feedingFirst, o.feedingSecond);
+    std::vector<std::pair<float, float>> pots, boxes, candies, guests;
+    for (int i = 0; i < 5; ++i) {
+        pots.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, CakeY);
+        boxes.emplace_back((static_cast<float>(i) - 2.0f) * Spacing, SlotY);
+    }
+    for (int i = 0; i < 3; ++i) {
+        candies.emplace_back(GuestX(i), FoodY);
+        guests.emplace_back(GuestX(i), GuestY);
+    }
+    finger.text += "# the shaping game\n";
+    DragEach(finger, o.shaping, pots, boxes, 0.6f);
+    finger.text += "# the candy pipings\n";
+    SweepPipings(finger, o.inject, 1.25f);
+    finger.text += "# the decorating rounds\n";
+    Decorate(finger, o.decoratingStart, o.decoratingEnd);
+    finger.text += "# the guests, three then two\n";
+    DragEach(finger, o.feedingFirst, candies, guests, 0.9f);
+    candies.pop_back();
+    guests.pop_back();
+    DragEach(finger, o.feedingSecond, candies, guests, 0.9f);
     return finger.text;
 }
 

@@ -12,6 +12,8 @@ struct ContentPractice {
         std::string path;  // the resource path, without the file suffix for templates
         std::string text;
     };
+    // The later practices of odd index (3, 5, ...) play the candy chain, the others the cake chain.
+    static constexpr bool PlaysCandyChain(int lessonIndex) { return lessonIndex >= 3 && lessonIndex % 2 == 1; }
     // The shared intro sector.
     static File Intro();
     // The game and ending sectors of the practice of that index, over its distinct characters.
@@ -40,6 +42,17 @@ struct ContentPractice {
         float feeding = 174.0f;
     };
     static std::string ChainScript(const ChainOptions& options);
+    // A touch script that plays practice 3's candy chain at 1280 x 800 with --seed 7 (see its
+    // header): each game's drags from its start time on.
+    struct CandyOptions {
+        float shaping = 27.0f;
+        float inject = 66.0f;
+        float decoratingStart = 106.0f;
+        float decoratingEnd = 120.5f;
+        float feedingFirst = 122.0f;
+        float feedingSecond = 140.0f;
+    };
+    static std::string CandyScript(const CandyOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack
     // ("CharacterAssets/WordVisualAssets/Lesson Pack In ipa/Words_" + word): the word's text.
     static std::vector<File> WordCards(const std::vector<std::string>& words);

@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
     auto* chainOption = cli.add_option("--practice-chain-script", chainScript,
                                        "only the touch script that plays practice 2's cake chain with --seed 7 (docs/practice-2-touches.txt)");
     chainOption->excludes(prefabsFlag)->excludes(traceOption)->excludes(practiceOption);
+    std::string candyScript;
+    QuilloraContent::ContentPractice::CandyOptions candy;
+    auto* candyOption = cli.add_option("--practice-candy-script", candyScript,
+                                       "only the touch script that plays practice 3's candy chain with --seed 7 (docs/practice-3-touches.txt)");
+    candyOption->excludes(prefabsFlag)->excludes(traceOption)->excludes(practiceOption)->excludes(chainOption);
     cli.add_option("--practice-jam-start", practice.jamStart, "seconds after the run's start at which the jam game's pipings are in place")
         ->needs(practiceOption);
     cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the run's start at which the decorating drags begin")
@@ -109,6 +114,11 @@ int main(int argc, char** argv) {
                 ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources, trace);
             if (!engine::AtomicFile::Write(traceScript, made, &error)) throw std::runtime_error(error);
             std::printf("content: trace script of lesson %d written to %s\n", trace.lessonIndex, traceScript.c_str());
+            return 0;
+        }
+        if (!candyScript.empty()) {
+            if (!engine::AtomicFile::Write(candyScript, QuilloraContent::ContentPractice::CandyScript(candy), &error)) throw std::runtime_error(error);
+            std::printf("content: practice candy touch script written to %s\n", candyScript.c_str());
             return 0;
         }
         if (!chainScript.empty()) {

@@ -38,7 +38,7 @@ public:
 
     void AddDecoration(int type);
     void SaveDecorationInstances();
-    void SetCakeColor(const engine::AssetRef& picture);
+    virtual void SetCakeColor(const engine::AssetRef& picture);
 
 private:
     ENGINE_DERIVED_FIELDS(FoodMaterial, decorationInstanceAsset, cakeFacadeRender, decorationPrefab, effectPlayer, decortaionRoot,

@@ -6,6 +6,7 @@
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/practice/JamLoader.h"
+#include "app/lesson/practice/PracticeEffects.h"
 #include "app/lesson/practice/PracticeMarks.h"
 #include "engine/core/Random.h"
 #include "tween/Shortcuts.h"
@@ -14,17 +15,13 @@
 
 namespace TB::QL::Lesson::Practise {
 
-namespace {
-constexpr const char* Header = "DecoratingActivity";
-constexpr int DecorationTypes = 6;
-}  // namespace
-
 void DecoratingActivity::Awake() {
     if (auto* checker = targetCharTapChecker.get()) checker->OnTap.Add(engine::Bind(this, &DecoratingActivity::PlayTargetCharSound));
 }
 
 void DecoratingActivity::OnDestroy() {
     if (auto* checker = targetCharTapChecker.get()) checker->OnTap.Remove(engine::Bind(this, &DecoratingActivity::PlayTargetCharSound));
+    DestroyAll(fxTrash);
 }
 
 std::vector<DecoratedCake*> DecoratingActivity::DecoratedCakes() const { return Present(decoratedCakes); }
@@ -56,7 +53,7 @@ void DecoratingActivity::Initialize() {
     CharacterActivity::Initialize();
     const Character* round = RoundCharacter();
     if (!round) {
-        LessonActivityLog::Log(Header, "round " + std::to_string(currentRound) + " has no character in a group of " +
+        LessonActivityLog::Log(Header(), "round " + std::to_string(currentRound) + " has no character in a group of " +
                                            std::to_string(characterGroup.size()));
         return;
     }
@@ -71,7 +68,7 @@ void DecoratingActivity::Initialize() {
         Decoration* decoration = decorations[i].get();
         if (!decoration) continue;
         decoration->SetCharacter(dealt[i].ID);
-        decoration->Init(dealt[i].ID == round->ID ? currentRound - 1 : engine::Random::Range(0, DecorationTypes));
+        decoration->Init(dealt[i].ID == round->ID ? currentRound - 1 : engine::Random::Range(0, DecorationTypes()));
     }
     for (const auto& cake : decoratedCakes) {
         if (!cake) continue;
@@ -86,7 +83,7 @@ void DecoratingActivity::DoStart() {
     const bool playable = round && !decorations.empty() && !decoratedCakes.empty();
     if (!playable) {
         // No round character, no decoration or no cake: nothing can ever be decorated.
-        LessonActivityLog::Log(Header, "nothing can be decorated; the round ends");
+        LessonActivityLog::Log(Header(), "nothing can be decorated; the round ends");
         _finishing = true;
         DoFinish();
         return;
@@ -97,7 +94,8 @@ void DecoratingActivity::DoStart() {
         engine::Transform* at = cake->transform();
         const engine::Vector3 home = at->position();
         if (cakeOutsidePoint) at->SetPosition(cakeOutsidePoint->position());
-        for (auto* loader : cake->GetComponentsInChildren<JamLoader>(true)) loader->LoadJam();
+        if (LoadsJam())
+            for (auto* loader : cake->GetComponentsInChildren<JamLoader>(true)) loader->LoadJam();
         tween::Move(at, home, 0.5f).SetDelay(0.2f * static_cast<float>(i));
     }
     Core::ActivitySoundManager::PlaySound("QL_SFX_SlideItem");
@@ -119,7 +117,7 @@ void DecoratingActivity::DoStart() {
         });
     }
     if (auto* utils = LessonUtils::Instance(); utils && utils->TobrikHolder()) utils->TobrikHolder()->PlayAnimalAnimation("Talk_Short");
-    LessonActivityLog::Log(Header, "round " + std::to_string(currentRound) + ": decorate the cake of " + round->CharacterName);
+    LessonActivityLog::Log(Header(), "round " + std::to_string(currentRound) + ": decorate the " + TargetNoun() + " of " + round->CharacterName);
 }
 
 void DecoratingActivity::OnCakeFull() {
@@ -135,9 +133,11 @@ engine::Routine DecoratingActivity::MoveOutAllDecorations() {
     for (const auto& decoration : decorations) {
         if (!decoration || (round && decoration->charID == round->ID)) continue;
         decoration->StopDragging();
+        engine::Transform* at = decoration->tBDrag ? decoration->tBDrag->transform() : decoration->transform();
+        PuffAt(fxWrong.get(), at->position(), 0.3f, fxTrash);
         decoration->gameObject()->SetActive(false);
     }
-    LessonActivityLog::Log(Header, "the cake is decorated; the other decorations go");
+    LessonActivityLog::Log(Header(), std::string("the ") + TargetNoun() + " is decorated; the other decorations go");
     co_await engine::WaitForSeconds(1.0f);
     DoFinish();
 }

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> targetBubble;
     engine::Ref<engine::TextMesh> targetChar;
     engine::Ref<Core::TapChecker> targetCharTapChecker;
+    // The puff that replaces each decoration of another character at the end.
+    engine::Ref<engine::GameObject> fxWrong;
     int currentRound = 1;
 
     std::vector<DecoratedCake*> DecoratedCakes() const;
@@ -44,6 +46,13 @@ protected:
     void DoToggleEnable(bool enable) override;
     void DoFinish() override;
 
+    // How many shapes a distractor decoration draws from, whether the cakes bring back their jam,
+    // and the log's names.
+    virtual int DecorationTypes() const { return 6; }
+    virtual bool LoadsJam() const { return true; }
+    virtual const char* Header() const { return "DecoratingActivity"; }
+    virtual const char* TargetNoun() const { return "cake"; }
+
 private:
     const Character* RoundCharacter() const;
     void OnCakeFull();
@@ -51,9 +60,10 @@ private:
 
     bool isEnabled = false;
     bool _finishing = false;
+    std::vector<engine::Ref<engine::GameObject>> fxTrash;
 
     ENGINE_DERIVED_FIELDS(CharacterActivity, decoratedCakes, decorations, cakeOutsidePoint, decorationOutsidePoints,
-                          currentRoundEnableObjs, targetBubble, targetChar, targetCharTapChecker, currentRound)
+                          currentRoundEnableObjs, targetBubble, targetChar, targetCharTapChecker, fxWrong, currentRound)
 };
 
 }  // namespace TB::QL::Lesson::Practise

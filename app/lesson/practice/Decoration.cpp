@@ -66,7 +66,7 @@ DecoratedCake* Decoration::CakeAt(const engine::Vector3& world) {
 
 void Decoration::OnDragEnd(TBCommon::TBDrag* drag) {
     engine::Transform* moved = drag ? drag->transform() : transform();
-    DecoratedCake* cake = CakeAt(moved->position());
+    DecoratedCake* cake = TargetAt(moved->position());
     if (!cake) {
         MoveBack();
         return;
@@ -75,11 +75,12 @@ void Decoration::OnDragEnd(TBCommon::TBDrag* drag) {
         Core::ActivitySoundManager::PlaySound(PutDownSound);
         cake->AddDecoration(_info.type);
         moved->gameObject()->SetActive(false);
-        LessonActivityLog::Log("Decoration", "the decoration of " + CharacterName(charID) + " is on the cake");
+        LessonActivityLog::Log(LogName(), "the decoration of " + CharacterName(charID) + " is on the " + TargetNoun());
         if (!cake->isMarkedWrong) MarkRight(cake->charID);
         return;
     }
-    LessonActivityLog::Log("Decoration", "the decoration of " + CharacterName(charID) + " does not go on the cake of " + CharacterName(cake->charID));
+    LessonActivityLog::Log(LogName(), "the decoration of " + CharacterName(charID) + " does not go on the " + TargetNoun() + " of " +
+                                          CharacterName(cake->charID));
     if (!cake->isMarkedWrong) {
         MarkWrong(cake->charID);
         cake->isMarkedWrong = true;

@@ -46,6 +46,11 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The target a drop at that world point lands on.
+    virtual DecoratedCake* TargetAt(const engine::Vector3& world) const { return CakeAt(world); }
+    // The log's names of the piece and of its target.
+    virtual const char* LogName() const { return "Decoration"; }
+    virtual const char* TargetNoun() const { return "cake"; }
 
 private:
     void OnDragStart(TBCommon::TBDrag* drag);

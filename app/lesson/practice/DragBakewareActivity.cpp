@@ -15,7 +15,7 @@ namespace TB::QL::Lesson::Practise {
 WrongMarkTable DragBakewareActivity::dicCharMarkWrong;
 
 namespace {
-constexpr const char* Header = "DragBakewareActivity";
+constexpr const char* LogName = "DragBakewareActivity";
 const engine::StaticStateReset reset("DragBakewareActivity", [] { DragBakewareActivity::dicCharMarkWrong.Clear(); });
 }  // namespace
 
@@ -29,7 +29,7 @@ engine::Transform* DragBakewareActivity::SlotOf(Emptyware& marker) {
     return area ? area->transform() : marker.transform();
 }
 
-int DragBakewareActivity::SlotCharacter(const LessonAttachArea* area) {
+int DragBakewareActivity::SlotCharacter(const LessonAttachArea* area) const {
     const auto* marker = area ? area->GetComponentInChildren<Emptyware>(true) : nullptr;
     return marker ? marker->charID : 0;
 }
@@ -61,60 +61,13 @@ void DragBakewareActivity::Initialize() {
 
 void DragBakewareActivity::DoStart() { GeneralAttachActivity::DoStart(); }
 
-// As the attach kit's, with the marks given by the slot's character: one wrong the first time
-// another character's bakeware is dropped on it, a right one for its own unless marked wrong.
-void DragBakewareActivity::HandleItemDragEvent(LessonDragItem* item, bool startDrag) {
-    if (currentState == State::InActice) return;
-    DoAnyInteract();
-    ToggleAreaHint(item, startDrag);
-    if (startDrag) return;
-    engine::Ref<DragBakewareActivity> self(this);
-    engine::Ref<LessonDragItem> dropped(item);
-    auto target = std::make_shared<engine::Ref<LessonAttachArea>>();
-    LessonAttachArea* area = nullptr;
-    const AttachResult result = TryToAttach(item, area, [self, dropped, target] {
-        if (!self || !dropped) return;
-        self->OnItemAttachToArea(dropped.get(), target->get(), [self] {
-            if (!self) return;
-            --self->leftAttachItemCount;
-            self->CheckIsFinished();
-        });
-    });
-    *target = area;
-    const auto flyBack = [self](LessonDragItem* back) {
-        if (self) self->OnItemFlyBack(back);
-    };
-    const int slot = SlotCharacter(area);
-    switch (result) {
-        case AttachResult::Full:
-            item->OnItemOnFullArea();
-            item->MoveBack(flyBack);
-            break;
-        case AttachResult::Failed:
-            if (IsJamItem(item)) {
-                item->ToggleDrag(false);
-                item->Fall(nullptr);
-            } else {
-                item->OnItemOnWrongArea(nullptr);
-                item->MoveBack(flyBack);
-            }
-            LessonActivityLog::Log(Header, item->gameObject()->name() + " is not for the slot of " + CharacterName(slot));
-            if (dicCharMarkWrong.Mark(slot)) MarkWrong(slot);
-            DoWrongInteract();
-            break;
-        case AttachResult::NoOverlap:
-            item->OnItemRelease();
-            item->MoveBack(flyBack);
-            break;
-        case AttachResult::Success:
-            item->ToggleDrag(false);
-            itemsToAttach.erase(std::remove(itemsToAttach.begin(), itemsToAttach.end(), item), itemsToAttach.end());
-            LessonActivityLog::Log(Header, "the bakeware of " + CharacterName(slot) + " is in its slot");
-            if (dicCharMarkWrong.Has(slot) && !dicCharMarkWrong.IsMarked(slot)) MarkRight(slot);
-            DoCorrectInteract();
-            break;
-    }
+const char* DragBakewareActivity::Header() const { return LogName; }
+
+std::string DragBakewareActivity::WrongDrop(const LessonDragItem& item, int slot) const {
+    return item.gameObject()->name() + " is not for the slot of " + CharacterName(slot);
 }
+
+std::string DragBakewareActivity::InItsSlot(int slot) const { return "the bakeware of " + CharacterName(slot) + " is in its slot"; }
 
 void DragBakewareActivity::DoFinish() {
     GeneralInteractActivity::DoFinish();
@@ -129,7 +82,7 @@ void DragBakewareActivity::DoFinish() {
         });
     }
     dicCharMarkWrong.Clear();
-    LessonActivityLog::Log(Header, "the oven door closes");
+    LessonActivityLog::Log(LogName, "the oven door closes");
     if (auto* listener = onFinish.get()) listener->StartInteract(nullptr);
 }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/activities/FinishListener.h"
-#include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/practice/Bakeware.h"
 #include "app/lesson/practice/Emptyware.h"
 #include "app/lesson/practice/PracticeMarks.h"
+#include "app/lesson/practice/SlotAttachActivity.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,7 +17,7 @@ namespace TB::QL::Lesson::Practise {
 // slot showing its character; the slots stand in a shuffled order. A bakeware dropped on another
 // character's slot counts one wrong for that slot's character. When all are in, the oven door
 // closes. Main thread only.
-class DragBakewareActivity : public GeneralAttachActivity {
+class DragBakewareActivity : public SlotAttachActivity {
 public:
     engine::Ref<Core::FinishListener> onFinish;
     std::vector<engine::Ref<Bakeware>> bakewares;
@@ -39,15 +39,18 @@ protected:
     void Initialize() override;
     void DoStart() override;
     void DoFinish() override;
-    void HandleItemDragEvent(LessonDragItem* item, bool startDrag) override;
+    int SlotCharacter(const LessonAttachArea* area) const override;
+    WrongMarkTable& Table() override { return dicCharMarkWrong; }
+    const char* Header() const override;
+    std::string WrongDrop(const LessonDragItem& item, int slot) const override;
+    std::string InItsSlot(int slot) const override;
 
 private:
-    static int SlotCharacter(const LessonAttachArea* area);
     static engine::Transform* SlotOf(Emptyware& marker);
 
     std::vector<engine::Vector3> emptyBakewarePos;
 
-    ENGINE_DERIVED_FIELDS(GeneralAttachActivity, onFinish, bakewares, emptywares, bakingState, bakeDoor, emptywaresRoot, bakeingRoot,
+    ENGINE_DERIVED_FIELDS(SlotAttachActivity, onFinish, bakewares, emptywares, bakingState, bakeDoor, emptywaresRoot, bakeingRoot,
                           hideEmptywares)
 };
 

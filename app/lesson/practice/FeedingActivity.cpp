@@ -13,10 +13,6 @@
 
 namespace TB::QL::Lesson::Practise {
 
-namespace {
-constexpr const char* Header = "FeedingActivity";
-}  // namespace
-
 std::vector<Guest*> FeedingActivity::Guests() const { return Present(guests); }
 
 FeedingCake* FeedingActivity::GetCorrectCake(const Guest& guest) const {
@@ -63,7 +59,7 @@ bool FeedingActivity::Waiting() const {
 void FeedingActivity::DoStart() {
     CharacterActivity::DoStart();
     if (!Waiting()) {
-        LessonActivityLog::Log(Header, "no guest can be fed; the round ends");
+        LessonActivityLog::Log(Header(), "no guest can be fed; the round ends");
         _finishing = true;
         DoFinish();
         return;
@@ -79,19 +75,20 @@ engine::Routine FeedingActivity::BringInCakes() {
         engine::Transform* at = cake->transform();
         const engine::Vector3 home = at->position();
         if (pipingOutsidePoint) at->SetPosition(pipingOutsidePoint->position());
-        for (auto* loader : cake->GetComponentsInChildren<JamLoader>(true)) loader->LoadJam();
+        if (LoadsJam())
+            for (auto* loader : cake->GetComponentsInChildren<JamLoader>(true)) loader->LoadJam();
         for (auto* loader : cake->GetComponentsInChildren<DecorationLoader>(true)) loader->LoadDecoration();
-        tween::Move(at, home, 0.5f).SetDelay(0.2f * static_cast<float>(i));
+        tween::Move(at, home, 0.5f).SetDelay(BringInStep() * static_cast<float>(i));
     }
     co_await engine::WaitForSeconds(static_cast<float>(cakes.size()) * 0.2f + 1.0f);
     _canInteract = true;
-    LessonActivityLog::Log(Header, "the cakes are on the table");
+    LessonActivityLog::Log(Header(), PiecesOnTable());
 }
 
 void FeedingActivity::OnGuestFull() {
     if (_finishing || Waiting()) return;
     _finishing = true;
-    LessonActivityLog::Log(Header, "every guest is fed");
+    LessonActivityLog::Log(Header(), "every guest is fed");
     StartCoroutine(EndRound());
 }
 

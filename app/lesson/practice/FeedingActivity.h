@@ -34,6 +34,13 @@ protected:
     void DoToggleEnable(bool enable) override;
     void DoFinish() override;
 
+    // The seconds between two pieces coming in, whether they bring back their jam, and the log's
+    // name of the pieces.
+    virtual float BringInStep() const { return 0.2f; }
+    virtual bool LoadsJam() const { return true; }
+    virtual const char* Header() const { return "FeedingActivity"; }
+    virtual const char* PiecesOnTable() const { return "the cakes are on the table"; }
+
 private:
     engine::Routine BringInCakes();
     engine::Routine EndRound();

@@ -85,14 +85,14 @@ void FeedingCake::OnDragEnd(TBCommon::TBDrag* /*drag*/) {
     }
     const bool counts = !guest->isFull && !guest->isMarkedWrong;
     if (guest->charID == charID) {
-        LessonActivityLog::Log("FeedingCake", "the guest of " + CharacterName(guest->charID) + " is fed");
+        LessonActivityLog::Log(LogName(), "the guest of " + CharacterName(guest->charID) + " is fed");
         if (counts) MarkRight(guest->charID);
         Moved()->gameObject()->SetActive(false);
         guest->Eat(Moved()->gameObject());
         OnEaten();
         return;
     }
-    LessonActivityLog::Log("FeedingCake", "the cake of " + CharacterName(charID) + " is not for the guest of " + CharacterName(guest->charID));
+    LessonActivityLog::Log(LogName(), std::string("the ") + Noun() + " of " + CharacterName(charID) + " is not for the guest of " + CharacterName(guest->charID));
     if (counts) {
         MarkWrong(guest->charID);
         guest->isMarkedWrong = true;

@@ -43,6 +43,9 @@ protected:
     void OnDestroy() override;
     // A guest of its character has taken it: the cake shrinks away.
     virtual void OnEaten();
+    // The log's names of the piece.
+    virtual const char* LogName() const { return "FeedingCake"; }
+    virtual const char* Noun() const { return "cake"; }
     void MoveBack();
     void SetDrawOrder(int order);
 

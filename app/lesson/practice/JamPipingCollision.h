@@ -2,44 +2,32 @@
 
 #include <vector>
 
-#include "app/utils/EffectPlayer.h"
-#include "engine/core/Behaviour.h"
+#include "app/lesson/practice/PouringNozzle.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Ref.h"
 
 namespace TB::QL::Lesson::Practise {
 
 class Cake;
 class Piping;
 
-// The nozzle of a jam piping: the point that touches cakes. It pours (effect and sound) while it
-// is over a cake that fills from it. The cakes tell it when it enters, stays over and leaves
-// them. Main thread only.
-class JamPipingCollision : public engine::Behaviour {
+// The nozzle of a jam piping: the point that touches cakes, pouring over a cake that fills from
+// it. Main thread only.
+class JamPipingCollision : public PouringNozzle {
 public:
-    static constexpr const char* PourSound = "QL_SFX_PourFrosting";
-
-    bool isFilling = false;
-
     Piping* OwnPiping() const;
     void OnZoneEnter(const Cake& cake);
     void OnZoneStay(const Cake& cake);
-    void OnZoneExit();
+    using PouringNozzle::OnZoneExit;
 
     // The enabled nozzles of the scene, in the order they were enabled.
     static const std::vector<JamPipingCollision*>& Active();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void StopPouring();
-
-    engine::Ref<Utils::EffectPlayer> _effect;
-
-    ENGINE_FIELDS()
+    ENGINE_DERIVED_FIELDS(PouringNozzle)
 };
 
 }  // namespace TB::QL::Lesson::Practise

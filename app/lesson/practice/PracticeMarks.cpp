@@ -7,14 +7,14 @@
 
 namespace TB::QL::Lesson::Practise {
 
-void MarkRight(int characterId) {
+void MarkRight(int characterId, bool withAnalytics) {
     if (auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData()) characters->MarkCorrect(characterId);
-    QLAnalytics::ActivityMarkRight();
+    if (withAnalytics) QLAnalytics::ActivityMarkRight();
 }
 
-void MarkWrong(int characterId) {
+void MarkWrong(int characterId, bool withAnalytics) {
     if (auto* characters = DataManagement::RuntimeDataManager::CurrentCharactersData()) characters->MarkWrong(characterId);
-    QLAnalytics::ActivityMarkWrong();
+    if (withAnalytics) QLAnalytics::ActivityMarkWrong();
 }
 
 std::string CharacterName(int characterId) {

@@ -11,9 +11,10 @@
 namespace TB::QL::Lesson::Practise {
 
 // The learner's proficiency marks a practice piece gives: a right or wrong mark of the active
-// child's character, each followed by its analytics hook. Main thread only.
-void MarkRight(int characterId);
-void MarkWrong(int characterId);
+// child's character, each followed by its analytics hook unless `withAnalytics` is false (the
+// candy shaping game gives its marks without). Main thread only.
+void MarkRight(int characterId, bool withAnalytics = true);
+void MarkWrong(int characterId, bool withAnalytics = true);
 // The character's text for the log, or its id when the dictionary does not know it.
 std::string CharacterName(int characterId);
 

@@ -66,7 +66,10 @@ TEST_F(LipSyncTriggerTest, AMatchingVoiceOnScreenGoesThroughTheMouthAndOthersPla
     Core::ActivitySoundManager::PlaySound("Tobrik_Hello");
     Step();
     EXPECT_TRUE(sync->isPlaying());
-    EXPECT_FALSE(HubSoundHeard("Tobrik_Hello")) << "muted in the hub, heard through the mouth";
+    EXPECT_FALSE(HubSoundHeard("Tobrik_Hello")) << "heard through the mouth";
+    for (auto* source : player->GetComponentsInChildren<engine::AudioSource>(true))
+        EXPECT_FALSE(source->isPlaying() && source->clip() && source->clip()->name().starts_with("Tobrik_Hello"))
+            << "mended: the hub plays no muted copy beside the mouth, so the voice plays once";
     EXPECT_GT(sync->openness(), 0.0f);
     EXPECT_TRUE(log().Contains("LipSyncTrigger: Tobrik says Tobrik_Hello with its mouth"));
 }

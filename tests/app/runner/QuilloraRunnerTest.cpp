@@ -2822,3 +2822,57 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored
     EXPECT_LE(wrongBalloons, 9) << "at most three wrong balloons a round";
     ExpectMenuGameScored(err, all, at, data, 3, wrongRounds, 16);
 }
+
+// Practice 3 plays the candy chain with its touch script: each game's lines in order, every pot,
+// candy and guest full once, and the save holding a mark for each of its characters only.
+TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", 17}};
+        for (int id = 1; id <= 50; ++id)
+            save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
+        for (int lesson = 1; lesson <= 16; ++lesson) save["LessonsData"]["lessonDatas"].push_back({{"ID", lesson}, {"state", 40}, {"LessonFinishTime", 0}});
+        std::ofstream(data / "SaveData0.json") << save.dump();
+    }
+    const std::string err =
+        RunServedLesson(data, 17, 170, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-3-touches.txt"});
+    std::size_t at = 0;
+    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+    };
+    const auto count = [&](const std::string& line, std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t p = err.find(line, from); p != std::string::npos && p < to; p = err.find(line, p + 1)) ++n;
+        return n;
+    };
+    const std::string q = "quillora: ";
+    expectInOrder({q + "Lesson: SetupLessonParameters, setup lesson 17", q + "activity Intro (PracticeIntro) finished",
+                   q + "activity CandyShapingGame (CandyShapingActivity) started"});
+    std::size_t from = at;
+    expectInOrder({q + "CandyShapingActivity: every candy pot is in its box", q + "activity CandyShapingGame (CandyShapingActivity) finished"});
+    EXPECT_EQ(count(q + "CandyShapingActivity: the candy pot of ", from, at), 5) << "each pot in its box once";
+    expectInOrder({q + "activity CandyInjectGame (CandyInjectActivity) started", q + "CandyInjectActivity: the pipings are in place"});
+    from = at;
+    expectInOrder({q + "CandyInjectActivity: every candy pot is full", q + "activity CandyInjectGame (CandyInjectActivity) finished"});
+    EXPECT_EQ(count(q + "CandyPot: the candy pot of ", from, at), 5) << "each pot full once";
+    for (int round = 1; round <= 3; ++round)
+        expectInOrder({q + "CandyDecoratingActivity: round " + std::to_string(round) + ": decorate the candy of ", q + "CandyDecoration: the decoration of ",
+                       q + "CandyDecoratingActivity: the candy is decorated; the other decorations go",
+                       q + "activity CandyDecoratingGame (CandyDecoratingActivity) finished"});
+    for (int guests : {3, 2}) {
+        expectInOrder({q + "activity CandyFeedingGame (CandyFeedingActivity) started", q + "CandyFeedingActivity: the candies are on the table"});
+        from = at;
+        expectInOrder({q + "CandyFeedingActivity: every guest is fed", q + "activity CandyFeedingGame (CandyFeedingActivity) finished"});
+        EXPECT_EQ(count(q + "Guest: the guest of ", from, at), guests) << "each guest eats once";
+    }
+    expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "activity Ending (PracticeEnding) finished",
+                   q + "lesson 17 ended (lesson done); to the hub", q + "learning data saved to "});
+
+    const std::map<int, int> marks = SavedMarks(err, data, 50);
+    for (int id = 41; id <= 50; ++id) EXPECT_GT(marks.count(id) ? marks.at(id) : 0, 0) << "character " << id << " is marked";
+    for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 41 && id <= 50) << "only the practice's characters: " << id;
+}

@@ -14,6 +14,9 @@
 #include "app/lesson/practice/JamLoader.h"
 #include "app/lesson/practice/JamPiping.h"
 #include "app/lesson/practice/JamPipingCollision.h"
+#include "app/lesson/practice/JamShape.h"
+#include "app/lesson/practice/JamSpawer.h"
+#include "app/lesson/practice/InjectCharacters.h"
 #include "app/lesson/practice/PracticeMarks.h"
 #include "engine/core/Random.h"
 #include "engine/vector/SvgPicture.h"
@@ -280,6 +283,86 @@ TEST_F(DecoratingTest, AddDecorationPlacesTheCountOfCopiesAtTheFirstPosesAndSave
     EXPECT_EQ(cake->decortaionRoot->childCount(), 6) << "a full cake still gets the copies";
     EXPECT_EQ(DecorationInstanceAsset::Find("Practice_1/DecoratedCake_1").decorations.size(), 3u) << "but its record stays";
     EXPECT_EQ(fullCount, 1);
+}
+
+// A blob template: a JamShape with three shape pictures drawn by its own renderer.
+engine::GameObject* MakeBlob() {
+    auto* blob = engine::GameObject::Create("Blob");
+    auto* renderer = blob->AddComponent<engine::vector::VectorRenderer>();
+    auto* shape = blob->AddComponent<JamShape>();
+    shape->jamShapes.assign(3, engine::AssetRef::Resource("Practice/Cake_Red"));
+    shape->jamRender = renderer;
+    blob->SetActive(false);
+    return blob;
+}
+
+// A blob goes only where the last one is more than 0.3 away; each lands half a unit lower at a
+// size of 0.3 to 0.5, in the jam's colour, one draw order above the one before, and is recorded
+// so; past a hundred the oldest goes.
+TEST_F(JamGameTest, PutJamAddsABlobOnlyAwayFromTheLastAndKeepsAtMostAHundredAndOne) {
+    Cake* cake = MakeCake(1, 0);
+    auto* area = cake->GetComponent<JamArea>();
+    area->jamsRoot = engine::GameObject::Create("Jams", cake->transform())->transform();
+    engine::GameObject* blob = MakeBlob();
+    const engine::Color jam(0.9f, 0.3f, 0.3f, 1);
+    struct Case {
+        engine::Vector3 at;
+        std::size_t blobs;
+    };
+    for (const Case& c : {Case{{0.2f, 0, 0}, 0}, Case{{1, 0, 0}, 1}, Case{{1.2f, 0, 0}, 1}, Case{{1.4f, 0, 0}, 2}}) {
+        area->PutJam(blob, jam, c.at);
+        EXPECT_EQ(area->jamPool.size(), c.blobs) << "at x " << c.at.x;
+    }
+    RunFor(0.6f);
+    ASSERT_EQ(area->jamInstances.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::Transform* at = area->jamPool[i]->transform();
+        const JamInstance& record = area->jamInstances[i];
+        EXPECT_EQ(at->parent(), area->jamsRoot.get());
+        EXPECT_NEAR(at->position().y, -0.5f, 1e-4f) << "it drops half a unit";
+        EXPECT_NEAR(record.jamlocalPosition.y, at->localPosition().y, 1e-4f) << "the record holds where it rests";
+        EXPECT_GE(at->localScale().x, 0.3f);
+        EXPECT_LE(at->localScale().x, 0.5f);
+        EXPECT_NEAR(record.jamlocalScale.x, at->localScale().x, 1e-4f);
+        auto* shape = area->jamPool[i]->GetComponent<JamShape>();
+        EXPECT_EQ(record.jamShapeType, shape->shapeType);
+        EXPECT_LT(shape->shapeType, 3);
+        EXPECT_EQ(shape->jamRender->color(), jam);
+        EXPECT_EQ(shape->jamRender->sortingOrder(), static_cast<int>(i));
+        EXPECT_EQ(record.sortingOrder, static_cast<int>(i) + 1);
+    }
+    engine::Ref<engine::GameObject> oldest(area->jamPool[0].get());
+    for (int i = 0; i < 101; ++i) area->PutJam(blob, jam, {2.0f + static_cast<float>(i), 0, 0});
+    Step();
+    EXPECT_EQ(area->jamPool.size(), 101u);
+    EXPECT_EQ(area->jamInstances.size(), 101u);
+    EXPECT_FALSE(oldest) << "the oldest blob is gone";
+}
+
+// The nozzle's spawner finds the cake whose jam zone it stands in, and none outside the zones.
+TEST_F(JamGameTest, AJamSpawerFindsTheCakeOfTheZoneItStandsIn) {
+    Cake* cake = MakeCake(1, 0);
+    auto* spawer = engine::GameObject::Create("Spawer")->AddComponent<JamSpawer>();
+    spawer->transform()->SetPosition({0, -2, 0});
+    Step();
+    EXPECT_EQ(spawer->ZoneCake(), cake);
+    spawer->transform()->SetPosition({5, 3, 0});
+    Step();
+    EXPECT_EQ(spawer->ZoneCake(), nullptr);
+}
+
+// A game template run on its own gets the characters 1 to 5; a sector's group replaces them.
+TEST_F(JamGameTest, InjectCharactersGivesTheGameOnItsObjectTheFirstFiveCharacters) {
+    auto* go = engine::GameObject::Create("JamGame");
+    go->SetActive(false);
+    auto* game = go->AddComponent<JamActivity>();
+    go->AddComponent<InjectCharacters>();
+    go->SetActive(true);
+    std::vector<int> ids;
+    for (const auto& character : game->characterGroup) ids.push_back(character.ID);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4, 5));
+    game->SetCharacterGroup(Group({3}));
+    EXPECT_EQ(game->characterGroup.size(), 1u);
 }
 
 }  // namespace

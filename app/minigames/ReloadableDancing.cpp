@@ -50,8 +50,8 @@ void ReloadableDancing::refreshSceneData() {
     if (asked) HandOutQuestion(std::move(choices), std::move(ids), *asked, answerSlot);
 }
 
-void ReloadableDancing::UpdateRoundOperate() {
-    NextOperation(OperationsFor(TheTapActivity() ? TheTapActivity()->TheChooseList.size() : 0));
-}
+int ReloadableDancing::OperationsOfRound() { return OperationsFor(TheTapActivity() ? TheTapActivity()->TheChooseList.size() : 0); }
+
+void ReloadableDancing::UpdateRoundOperate() { NextOperation(OperationsOfRound()); }
 
 }  // namespace TB::QL::Minigame

@@ -20,6 +20,8 @@ public:
     TapActivity* TheTapActivity();
     void refreshSceneData() override;
     void UpdateRoundOperate() override;
+    // Its OperateNum, no more than it has characters and buttons.
+    int OperationsOfRound() override;
 
 private:
     engine::Ref<TapActivity> _tapActivity;

@@ -2353,20 +2353,24 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }
 
+// A child about to play practice `lesson`: characters 1 to `characters` met (proficiency 500)
+// and every lesson before it done.
+static void WritePracticeSave(const std::filesystem::path& data, int lesson, int characters) {
+    std::filesystem::create_directories(data);
+    nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", lesson}};
+    for (int id = 1; id <= characters; ++id)
+        save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
+    for (int done = 1; done < lesson; ++done) save["LessonsData"]["lessonDatas"].push_back({{"ID", done}, {"state", 40}, {"LessonFinishTime", 0}});
+    std::ofstream(data / "SaveData0.json") << save.dump();
+}
+
 // Practice 2 (catalogue lesson 10) plays the whole cake chain with the content tool's chain script
 // and a fixed seed: the food game, the oven, the batter pipings, the jam, two decorating rounds and
 // the guests, who eat the cakes with the jam and decorations the child gave them. Each game logs
 // its lines, every target's character is marked, and the save holds what the marks make.
 TEST_F(QuilloraRunnerTest, PracticeTwoPlaysTheWholeCakeChainAndSavesTheMarks) {
     const auto data = root / "data";
-    std::filesystem::create_directories(data);
-    {
-        nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", 10}};
-        for (int id = 1; id <= 30; ++id)
-            save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
-        for (int lesson = 1; lesson <= 9; ++lesson) save["LessonsData"]["lessonDatas"].push_back({{"ID", lesson}, {"state", 40}, {"LessonFinishTime", 0}});
-        std::ofstream(data / "SaveData0.json") << save.dump();
-    }
+    WritePracticeSave(data, 10, 30);
     const std::string err =
         RunServedLesson(data, 10, 215, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-2-touches.txt"});
     std::size_t at = 0;
@@ -2724,22 +2728,6 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
     ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }
 
-// A menu game's run of `questions` questions with `wrong` of them answered wrongly was ranked and
-// scored by its share of right answers, its result page shown, and the save holds its points.
-static void ExpectMenuGameScored(const std::string& err, const std::string& all, std::size_t from, const std::filesystem::path& data,
-                                 int questions, int wrong, int type) {
-    const std::string m = "quillora: minigame: ";
-    const float score = static_cast<float>(questions - wrong) / static_cast<float>(questions);
-    const int rank = score >= 0.8f ? 2 : score >= 0.6f ? 1 : 0;
-    const int points[] = {2, 6, 10};
-    for (const std::string& line : {m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=" + std::to_string(points[rank]),
-                                    m + "MiniGameMenu: result page shown"})
-        EXPECT_NE(err.find(line, from), std::string::npos) << line << "\n" << all;
-    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({type})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points[rank]})) << save.dump();
-}
-
 // The dancing game from the hub's menu: a child whose learnt characters open the dancing card, the
 // game's pack fetched during lesson 1. The deal is random, so the touch script goes along the
 // buttons: each of the eighteen questions ends with a right button, those with wrong taps first
@@ -2751,13 +2739,9 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
     std::string err;
     const std::string all = RunWithRemoteContent(std::move(args), err);
     const std::string m = "quillora: minigame: ";
-    const auto after = [&](const std::string& line, std::size_t from) {
-        const std::size_t found = err.find(line, from);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
-        return found;
-    };
-    std::size_t at = after(m + "MiniGameMenu: playing DancingMachine", 0);
-    at = after(m + "MiniGameScene: run of DancingMachine at level 0: 3 rounds", at);
+    const GameRunLog log{err, all};
+    const auto after = [&](const std::string& line, std::size_t from) { return log.After(line, from); };
+    std::size_t at = log.RunStart("DancingMachine");
     ASSERT_NE(at, std::string::npos);
     after(m + "DancingSceneCtrl: countdown 3, 2, 1, go", at);
     int wrongTaps = 0, wrongQuestions = 0;
@@ -2783,7 +2767,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheDancingGamePlaysToItsEndAndIsScored
     after(m + "DancingSceneCtrl: the last question is answered", lastRight);
     EXPECT_GT(wrongQuestions, 0) << "the walk along the buttons met a wrong one";
     EXPECT_LE(wrongQuestions, wrongTaps);
-    ExpectMenuGameScored(err, all, at, data, 18, wrongQuestions, 15);
+    log.ExpectScored(at, 18, wrongQuestions, data, 15);
 }
 
 // The balloon game (the bun-making card) from the hub's menu: a child whose learnt characters open
@@ -2798,13 +2782,9 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored
     std::string err;
     const std::string all = RunWithRemoteContent(std::move(args), err);
     const std::string m = "quillora: minigame: ";
-    const auto after = [&](const std::string& line, std::size_t from) {
-        const std::size_t found = err.find(line, from);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << all;
-        return found;
-    };
-    std::size_t at = after(m + "MiniGameMenu: playing MakingBun", 0);
-    at = after(m + "MiniGameScene: run of MakingBun at level 0: 3 rounds", at);
+    const GameRunLog log{err, all};
+    const auto after = [&](const std::string& line, std::size_t from) { return log.After(line, from); };
+    std::size_t at = log.RunStart("MakingBun");
     ASSERT_NE(at, std::string::npos);
     int wrongBalloons = 0, wrongRounds = 0;
     for (int round = 1; round <= 3; ++round) {
@@ -2820,21 +2800,14 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonGamePlaysToItsEndAndIsScored
     }
     EXPECT_LE(wrongRounds, wrongBalloons);
     EXPECT_LE(wrongBalloons, 9) << "at most three wrong balloons a round";
-    ExpectMenuGameScored(err, all, at, data, 3, wrongRounds, 16);
+    log.ExpectScored(at, 3, wrongRounds, data, 16);
 }
 
 // Practice 3 plays the candy chain with its touch script: each game's lines in order, every pot,
 // candy and guest full once, and the save holding a mark for each of its characters only.
 TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
     const auto data = root / "data";
-    std::filesystem::create_directories(data);
-    {
-        nlohmann::json save = {{"ParserVersion", 2}, {"KidID", "0"}, {"ProgressLessonID", 17}};
-        for (int id = 1; id <= 50; ++id)
-            save["CharactersData"]["characterDatas"].push_back({{"characterID", id}, {"proficiency", 500}, {"isStrengthen", false}, {"dataVersion", 1}});
-        for (int lesson = 1; lesson <= 16; ++lesson) save["LessonsData"]["lessonDatas"].push_back({{"ID", lesson}, {"state", 40}, {"LessonFinishTime", 0}});
-        std::ofstream(data / "SaveData0.json") << save.dump();
-    }
+    WritePracticeSave(data, 17, 50);
     const std::string err =
         RunServedLesson(data, 17, 170, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-3-touches.txt"});
     std::size_t at = 0;

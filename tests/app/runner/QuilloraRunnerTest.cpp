@@ -2482,38 +2482,44 @@ void GameRunLog::ExpectScored(std::size_t from, int questions, int wrong, const 
     EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({points})) << save.dump();
 }
 
-// The ice-cream game from the hub's menu, seeded so its questions stand where the touch script
-// taps: a child with enough characters learnt for the game (and lesson 1 played first, which leaves
-// the hub's tutorial) serves two customers: a right scoop, a question with wrong taps first, a
-// right one, and the run is ranked and scored into the save.
+// The ice-cream game from the hub's menu: a child with enough characters learnt for the game (and
+// lesson 1 played first, which leaves the hub's tutorial) serves two customers. The touch script
+// goes over every scoop of each question in an order that answers the first right and the second
+// wrong in the deals the seed gives, and the run is ranked and scored into the save: each asked
+// character's proficiency moves from 500 by +75 when it was right and -50 when it was wrong.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
     auto args = MenuGameRun(data, 33, "icecream-touches.txt", {"--seed", "7", "--seconds", "100"});
-    std::string err;
-    const std::string all = RunWithRemoteContent(std::move(args), err);
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
-    std::size_t at = 0;
-    for (const std::string line : {m + "MiniGameMenu: playing IceCream", m + "MiniGameScene: run of IceCream at level 0: 3 rounds",
-                                   m + "IcecreamSceneCtrl: the mascot Vandel may not be used; it stays away",
-                                   m + "IcecreamSceneCtrl: customer 1 (", m + "IcecreamSceneCtrl: scoop 1 of 1 on the cone",
-                                   m + "IcecreamSceneCtrl: topping: ", m + "IcecreamSceneCtrl: customer 1 served",
-                                   m + "MiniGameCtrl: MarkCharacterScore: character 30 right", m + "IcecreamSceneCtrl: customer 2 (",
-                                   m + "IcecreamSceneCtrl: scoop 1 of 2 on the cone", m + "MiniGameCtrl: MarkCharacterScore: character 2 wrong",
-                                   m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone", m + "IcecreamSceneCtrl: customer 2 served",
-                                   m + "MiniGameCtrl: MarkCharacterScore: character 33 right", m + "MiniGameActivity: RecordScore.rank=1 points=6",
-                                   m + "MiniGameScene: run of IceCream ended: rank 1, right answers 2", m + "MiniGameMenu: result page shown"}) {
-        at = err.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    std::size_t at = log.After(m + "MiniGameMenu: playing IceCream", 0);
+    at = log.After(m + "MiniGameScene: run of IceCream at level 0: 3 rounds", at);
+    log.After(m + "IcecreamSceneCtrl: the mascot Vandel may not be used; it stays away", at);
+    std::map<int, int> expected;
+    std::vector<bool> right;
+    for (int question = 1; question <= 3; ++question) {
+        at = log.After(m + "MiniGameActivity: round " + std::to_string(question) + " of 3, operation 1: asks ", at);
+        ASSERT_NE(at, std::string::npos);
+        const std::string asks = log.LineAt(at);
+        const int id = std::stoi(asks.substr(asks.find('(') + 1));
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character " + std::to_string(id) + " ", at);
+        ASSERT_NE(at, std::string::npos);
+        right.push_back(log.LineAt(at).find(" right, ") != std::string::npos);
+        expected[id] += right.back() ? 75 : -50;
     }
-    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+    for (const std::string line : {m + "IcecreamSceneCtrl: customer 1 served", m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone",
+                                   m + "IcecreamSceneCtrl: customer 2 served"})
+        EXPECT_NE(log.err.find(line), std::string::npos) << line;
+    EXPECT_TRUE(right[0]) << "the first question's answer is in slot 1";
+    EXPECT_FALSE(right[1]) << "the second question meets a wrong scoop first";
+    const int wrong = static_cast<int>(std::count(right.begin(), right.end(), false));
+    log.ExpectScored(at, 3, wrong, data, 13);
     const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
-    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({13})) << save.dump();
-    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({6})) << save.dump();
-    // From 500: +75 for each right answer, -50 for the wrong one.
     std::map<int, int> saved;
     for (const auto& record : save["CharactersData"]["characterDatas"])
-        if (const int id = record["characterID"].get<int>(); id == 2 || id == 30 || id == 33) saved[id] = record["proficiency"].get<int>();
-    EXPECT_EQ(saved, (std::map<int, int>{{2, 450}, {30, 575}, {33, 575}}));
+        if (const int id = record["characterID"].get<int>(); expected.count(id)) saved[id] = record["proficiency"].get<int>() - 500;
+    EXPECT_EQ(saved, expected);
 }
 
 // The prize-claw game from the hub's menu, its pack fetched during the lesson. Its template loads

@@ -2624,7 +2624,9 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonHouseGamePlaysToItsEndAndIsS
         ++(burst ? wrong : right);
     }
     EXPECT_GT(wrong, 0) << "the walk along the balloons met a wrong one";
-    EXPECT_GT(right, 0);
+    // The seed mostly gives a question whose first tapped balloon is right, but not always (the
+    // run's downloads keep real-time pace); BalloonHouseGameTest ties a right one for certain.
+    EXPECT_EQ(wrong + right, 3);
     EXPECT_NE(log.After(m + "BalloonHouseSceneCtrl: the house flies away", lastTie), std::string::npos);
     log.ExpectScored(at, 3, wrong, data, 21);
 }

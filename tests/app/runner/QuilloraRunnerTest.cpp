@@ -2353,6 +2353,25 @@ TEST_F(QuilloraRunnerTest, PracticeOnePlaysItsIntroJamGameDecoratingRoundsAndEnd
     EXPECT_EQ(err.find("was never tapped"), std::string::npos);
 }
 
+// A lesson run's log walked in order: each call finds its lines one after another from where the
+// last one stood (a missing one fails the test with the log).
+struct LinesInOrder {
+    const std::string& err;
+    std::size_t at = 0;
+    void operator()(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+    }
+    // How often `line` stands between `from` and `to`.
+    int Count(const std::string& line, std::size_t from, std::size_t to) const {
+        int n = 0;
+        for (std::size_t p = err.find(line, from); p != std::string::npos && p < to; p = err.find(line, p + 1)) ++n;
+        return n;
+    }
+};
+
 // A child about to play practice `lesson`: characters 1 to `characters` met (proficiency 500)
 // and every lesson before it done.
 static void WritePracticeSave(const std::filesystem::path& data, int lesson, int characters) {
@@ -2373,29 +2392,19 @@ TEST_F(QuilloraRunnerTest, PracticeTwoPlaysTheWholeCakeChainAndSavesTheMarks) {
     WritePracticeSave(data, 10, 30);
     const std::string err =
         RunServedLesson(data, 10, 215, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-2-touches.txt"});
-    std::size_t at = 0;
-    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
-        for (const auto& line : lines) {
-            at = err.find(line, at);
-            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
-        }
-    };
-    const auto count = [&](const std::string& line, std::size_t from, std::size_t to) {
-        int n = 0;
-        for (std::size_t p = err.find(line, from); p != std::string::npos && p < to; p = err.find(line, p + 1)) ++n;
-        return n;
-    };
+    LinesInOrder expectInOrder{err};
+    std::size_t& at = expectInOrder.at;
     const std::string q = "quillora: ";
     expectInOrder({q + "Lesson: SetupLessonParameters, setup lesson 10", q + "activity Intro (PracticeIntro) finished",
                    q + "activity FoodGame (DragFoodMaterialActivity) started", q + "DragFoodMaterialActivity: the food of ",
                    q + "activity FoodGame (DragFoodMaterialActivity) finished", q + "activity BakewareGame (DragBakewareActivity) started"});
     std::size_t from = at;
     expectInOrder({q + "DragBakewareActivity: the oven door closes", q + "activity BakewareGame (DragBakewareActivity) finished"});
-    EXPECT_EQ(count("is in its slot", from, at), 5);
+    EXPECT_EQ(expectInOrder.Count("is in its slot", from, at), 5);
     expectInOrder({q + "activity PipingGame (PipingActivity) started", q + "PipingActivity: the pipings are in place"});
     from = at;
     expectInOrder({q + "PipingActivity: every bakeware is full", q + "activity PipingGame (PipingActivity) finished"});
-    EXPECT_EQ(count(q + "Bakeware: the bakeware of ", from, at), 5) << "each full once";
+    EXPECT_EQ(expectInOrder.Count(q + "Bakeware: the bakeware of ", from, at), 5) << "each full once";
     expectInOrder({q + "activity JamGame (JamActivity) started", q + "JamActivity: every cake is full", q + "activity JamGame (JamActivity) finished"});
     for (int round = 1; round <= 2; ++round)
         expectInOrder({q + "DecoratingActivity: round " + std::to_string(round) + ": decorate the cake of ",
@@ -2403,7 +2412,7 @@ TEST_F(QuilloraRunnerTest, PracticeTwoPlaysTheWholeCakeChainAndSavesTheMarks) {
     expectInOrder({q + "activity FeedingGame (FeedingActivity) started", q + "FeedingActivity: the cakes are on the table"});
     from = at;
     expectInOrder({q + "FeedingActivity: every guest is fed", q + "activity FeedingGame (FeedingActivity) finished"});
-    EXPECT_EQ(count(q + "Guest: the guest of ", from, at), 3) << "each guest eats once";
+    EXPECT_EQ(expectInOrder.Count(q + "Guest: the guest of ", from, at), 3) << "each guest eats once";
     expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "activity Ending (PracticeEnding) finished",
                    q + "lesson 10 ended (lesson done); to the hub", q + "learning data saved to "});
 
@@ -2818,28 +2827,18 @@ TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
     WritePracticeSave(data, 17, 50);
     const std::string err =
         RunServedLesson(data, 17, 170, {"--seed", "7", "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/practice-3-touches.txt"});
-    std::size_t at = 0;
-    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
-        for (const auto& line : lines) {
-            at = err.find(line, at);
-            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
-        }
-    };
-    const auto count = [&](const std::string& line, std::size_t from, std::size_t to) {
-        int n = 0;
-        for (std::size_t p = err.find(line, from); p != std::string::npos && p < to; p = err.find(line, p + 1)) ++n;
-        return n;
-    };
+    LinesInOrder expectInOrder{err};
+    std::size_t& at = expectInOrder.at;
     const std::string q = "quillora: ";
     expectInOrder({q + "Lesson: SetupLessonParameters, setup lesson 17", q + "activity Intro (PracticeIntro) finished",
                    q + "activity CandyShapingGame (CandyShapingActivity) started"});
     std::size_t from = at;
     expectInOrder({q + "CandyShapingActivity: every candy pot is in its box", q + "activity CandyShapingGame (CandyShapingActivity) finished"});
-    EXPECT_EQ(count(q + "CandyShapingActivity: the candy pot of ", from, at), 5) << "each pot in its box once";
+    EXPECT_EQ(expectInOrder.Count(q + "CandyShapingActivity: the candy pot of ", from, at), 5) << "each pot in its box once";
     expectInOrder({q + "activity CandyInjectGame (CandyInjectActivity) started", q + "CandyInjectActivity: the pipings are in place"});
     from = at;
     expectInOrder({q + "CandyInjectActivity: every candy pot is full", q + "activity CandyInjectGame (CandyInjectActivity) finished"});
-    EXPECT_EQ(count(q + "CandyPot: the candy pot of ", from, at), 5) << "each pot full once";
+    EXPECT_EQ(expectInOrder.Count(q + "CandyPot: the candy pot of ", from, at), 5) << "each pot full once";
     for (int round = 1; round <= 3; ++round)
         expectInOrder({q + "CandyDecoratingActivity: round " + std::to_string(round) + ": decorate the candy of ", q + "CandyDecoration: the decoration of ",
                        q + "CandyDecoratingActivity: the candy is decorated; the other decorations go",
@@ -2848,7 +2847,7 @@ TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
         expectInOrder({q + "activity CandyFeedingGame (CandyFeedingActivity) started", q + "CandyFeedingActivity: the candies are on the table"});
         from = at;
         expectInOrder({q + "CandyFeedingActivity: every guest is fed", q + "activity CandyFeedingGame (CandyFeedingActivity) finished"});
-        EXPECT_EQ(count(q + "Guest: the guest of ", from, at), guests) << "each guest eats once";
+        EXPECT_EQ(expectInOrder.Count(q + "Guest: the guest of ", from, at), guests) << "each guest eats once";
     }
     expectInOrder({q + "Lesson: set lesson done flag by PracticeEnding", q + "activity Ending (PracticeEnding) finished",
                    q + "lesson 17 ended (lesson done); to the hub", q + "learning data saved to "});

@@ -44,6 +44,22 @@ protected:
         return drag;
     }
 
+    // As content makes it: a piece at (-3, -3) under `parent`, with no drag collider, only the
+    // switch, woken with it set.
+    TBDrag2D* MakePlaneDrag(engine::GameObject* parent) {
+        auto* go = engine::GameObject::Create("piece", parent->transform());
+        go->SetActive(false);
+        go->transform()->SetPosition({-3, -3, 0});
+        go->AddComponent<engine::BoxCollider2D>();
+        go->AddComponent<TBRaycastReceiver>();
+        TBDragSettings settings;
+        settings.moveSpeed = 6.0f;
+        auto* drag = go->AddComponent<TBDrag2D>(settings);
+        drag->dragOnPlane = true;
+        go->SetActive(true);
+        return drag;
+    }
+
     engine::GameObject* table = nullptr;
 };
 
@@ -101,16 +117,7 @@ TEST_F(TBDragTest, MovingTheTransformCoversAShareOfTheWayAndNeverPassesTheTarget
 // As content makes it: no drag collider, only the switch; the plane goes with the object's row.
 TEST_F(TBDragTest, ADragOnItsPlaneFollowsTheFingerWithoutCollidersAndKeepsThePlaneBesideIt) {
     auto* row = engine::GameObject::Create("row");
-    auto* go = engine::GameObject::Create("piece", row->transform());
-    go->SetActive(false);
-    go->transform()->SetPosition({-3, -3, 0});
-    go->AddComponent<engine::BoxCollider2D>();
-    go->AddComponent<TBRaycastReceiver>();
-    TBDragSettings settings;
-    settings.moveSpeed = 6.0f;
-    auto* drag = go->AddComponent<TBDrag2D>(settings);
-    drag->dragOnPlane = true;
-    go->SetActive(true);
+    auto* drag = MakePlaneDrag(row);
     ASSERT_TRUE(drag->PlaneInitialised());
     EXPECT_EQ(drag->dragAreaController.fallbackPlane->transform()->parent(), row->transform());
     Step();
@@ -129,16 +136,8 @@ TEST_F(TBDragTest, ACopyKeepsTheSettingsAndDragsOnAPlaneOfItsOwn) {
     for (const bool withParent : {true, false}) {
         SCOPED_TRACE(withParent);
         auto* card = engine::GameObject::Create("card");
-        auto* go = engine::GameObject::Create("piece", card->transform());
-        go->SetActive(false);
-        go->transform()->SetPosition({-3, -3, 0});
-        go->AddComponent<engine::BoxCollider2D>();
-        go->AddComponent<TBRaycastReceiver>();
-        TBDragSettings settings;
-        settings.moveSpeed = 6.0f;
-        auto* original = go->AddComponent<TBDrag2D>(settings);
-        original->dragOnPlane = true;
-        go->SetActive(true);
+        auto* original = MakePlaneDrag(card);
+        engine::GameObject* go = original->gameObject();
         engine::GameObject* copy = withParent ? engine::Instantiate(card) : engine::Instantiate(go, card->transform());
         copy->transform()->SetPosition(withParent ? Vector3{4, 0, 0} : Vector3{1, -3, 0});
         auto* drag = copy->GetComponentInChildren<TBDrag2D>();

@@ -2675,7 +2675,8 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored
     EXPECT_GT(wrongParcels, 0) << "the walk along the parcels met a wrong one";
     EXPECT_GT(wrongQuestions, 0);
     EXPECT_LT(wrongQuestions, 9);
-    EXPECT_LE(wrongQuestions, wrongParcels);
+    // No bound of the wrong questions by the logged wrong parcels: a tap in the pause after a wrong
+    // parcel is judged without the scene logging it.
     EXPECT_NE(log.After(m + "PostmanSceneCtrl: the arm celebrates the last parcel", lastOff), std::string::npos);
     log.ExpectScored(at, 9, wrongQuestions, data, 20);
 }

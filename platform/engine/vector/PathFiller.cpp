@@ -12,23 +12,28 @@ bool PathFiller::Append(const VectorPath& path, const FillSettings& settings, Me
     PathFlattener::Flatten(path, settings.tolerance, _polygons);
     _result.Clear();
     if (!_tessellator.Tessellate(_polygons, settings.fillRule, _result)) return false;
-    _vertices.clear();
-    _vertices.reserve(_result.vertices.size());
-    for (const Vector2& p : _result.vertices) _vertices.emplace_back(p.x, -p.y, 0.0f);
-    if (rewrite) rewrite(_vertices);
+    AppendTriangles(_result, settings.color, mesh, _vertices, rewrite);
+    return true;
+}
+
+void PathFiller::AppendTriangles(const Tessellator::Result& result, Color32 color, Mesh& mesh, std::vector<Vector3>& scratch,
+                                 const VertexRewrite& rewrite) {
+    scratch.clear();
+    scratch.reserve(result.vertices.size());
+    for (const Vector2& p : result.vertices) scratch.emplace_back(p.x, -p.y, 0.0f);
+    if (rewrite) rewrite(scratch);
     const int base = static_cast<int>(mesh.vertices.size());
     mesh.colors.resize(mesh.vertices.size(), Color32(255, 255, 255, 255));
     // Uvs and colours line up with the vertices when the mesh has them.
-    mesh.vertices.insert(mesh.vertices.end(), _vertices.begin(), _vertices.end());
-    mesh.colors.resize(mesh.vertices.size(), settings.color);
+    mesh.vertices.insert(mesh.vertices.end(), scratch.begin(), scratch.end());
+    mesh.colors.resize(mesh.vertices.size(), color);
     if (!mesh.uv.empty()) mesh.uv.resize(mesh.vertices.size());
     // Negated y turns the winding round: b and c swap back.
-    for (size_t i = 0; i + 2 < _result.triangles.size(); i += 3) {
-        mesh.triangles.push_back(base + _result.triangles[i]);
-        mesh.triangles.push_back(base + _result.triangles[i + 2]);
-        mesh.triangles.push_back(base + _result.triangles[i + 1]);
+    for (size_t i = 0; i + 2 < result.triangles.size(); i += 3) {
+        mesh.triangles.push_back(base + result.triangles[i]);
+        mesh.triangles.push_back(base + result.triangles[i + 2]);
+        mesh.triangles.push_back(base + result.triangles[i + 1]);
     }
-    return true;
 }
 
 }  // namespace engine::vector

@@ -34,6 +34,11 @@ public:
     // path too complex to fill.
     bool Append(const VectorPath& path, const FillSettings& settings, Mesh& mesh, const VertexRewrite& rewrite = {});
 
+    // Adds tessellated triangles (y down) to the mesh (y up) in one colour, through `rewrite` when
+    // given; `scratch` holds the vertices on the way.
+    static void AppendTriangles(const Tessellator::Result& result, Color32 color, Mesh& mesh, std::vector<Vector3>& scratch,
+                                const VertexRewrite& rewrite = {});
+
 private:
     std::vector<Polygon> _polygons;
     Tessellator _tessellator;

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/vector/PathFiller.h"
+#include "engine/vector/PathStroker.h"
 
 namespace engine::vector {
 namespace {
@@ -300,6 +301,14 @@ std::optional<Paint> ParsePaint(std::string_view text) {
 // What a shape inherits from the groups above it.
 struct Style {
     Paint fill;
+    Paint stroke{true, Color32(0, 0, 0, 255), {}};
+    float strokeOpacity = 1.0f;
+    float strokeWidth = 1.0f;
+    LineCap cap = LineCap::Butt;
+    LineJoin join = LineJoin::Miter;
+    float miterLimit = 4.0f;
+    std::vector<float> dashes;
+    float dashOffset = 0.0f;
     float fillOpacity = 1.0f;
     float opacity = 1.0f;
     FillRule rule = FillRule::NonZero;
@@ -418,14 +427,46 @@ private:
             i = end + 1;
         }
         for (const auto& [key, value] : declarations) {
-            if (key == "fill") {
+            if (key == "fill" || key == "stroke") {
                 if (const auto paint = ParsePaint(value)) {
-                    style.fill = *paint;
+                    Paint& target = key == "fill" ? style.fill : style.stroke;
+                    target = *paint;
                     if (!paint->reference.empty()) {
                         const auto it = _gradients.find(paint->reference);
-                        style.fill.color = it != _gradients.end() ? it->second : Color32(0, 0, 0, 255);
+                        target.color = it != _gradients.end() ? it->second : Color32(0, 0, 0, 255);
                     }
                 }
+            } else if (key == "stroke-width" || key == "stroke-miterlimit" || key == "stroke-dashoffset") {
+                const auto number = Length(value);
+                if (!number || !std::isfinite(*number)) {
+                    error = "a malformed " + key + " '" + value + "'";
+                    return false;
+                }
+                const auto v = static_cast<float>(*number);
+                if (key == "stroke-width") style.strokeWidth = std::max(v, 0.0f);
+                else if (key == "stroke-miterlimit") style.miterLimit = std::max(v, 1.0f);
+                else style.dashOffset = v;
+            } else if (key == "stroke-dasharray") {
+                std::vector<double> v;
+                style.dashes.clear();
+                if (value != "none") {
+                    if (!Numbers(value, v)) {
+                        error = "a malformed stroke-dasharray '" + value + "'";
+                        return false;
+                    }
+                    for (const double d : v) style.dashes.push_back(static_cast<float>(d));
+                }
+            } else if (key == "stroke-linecap") {
+                style.cap = value == "round" ? LineCap::Round : value == "square" ? LineCap::Square : LineCap::Butt;
+            } else if (key == "stroke-linejoin") {
+                style.join = value == "round" ? LineJoin::Round : value == "bevel" ? LineJoin::Bevel : LineJoin::Miter;
+            } else if (key == "stroke-opacity") {
+                const auto number = Length(value);
+                if (!number) {
+                    error = "a malformed " + key + " '" + value + "'";
+                    return false;
+                }
+                style.strokeOpacity = std::clamp(static_cast<float>(value.find('%') != std::string::npos ? *number / 100.0 : *number), 0.0f, 1.0f);
             } else if (key == "fill-opacity" || key == "opacity") {
                 const auto number = Length(value);
                 if (!number) {
@@ -519,29 +560,57 @@ private:
                 if (i == 0) path.MoveTo(p);
                 else path.LineTo(p);
             }
-            path.Close();
+            // A polyline's outline stays open; for its fill every contour is closed anyway.
+            if (kind == "polygon") path.Close();
+        } else if (kind == "line") {
+            const double x1 = number("x1"), y1 = number("y1"), x2 = number("x2"), y2 = number("y2");
+            if (!std::isfinite(x1 + y1 + x2 + y2)) return Malformed(kind, error);
+            path.MoveTo({static_cast<float>(x1), static_cast<float>(y1)});
+            path.LineTo({static_cast<float>(x2), static_cast<float>(y2)});
         } else {
-            return true;  // not a filled shape
+            return true;  // not a shape
         }
-        if (style.fill.none) return true;
-        const float alpha = style.fillOpacity * style.opacity * (style.fill.color.a / 255.0f);
-        if (alpha <= 0.0f) return true;
         for (PathPoint& p : path.points) {
             p.position = style.transform.Apply(p.position);
             p.inControl = style.transform.Apply(p.inControl);
             p.outControl = style.transform.Apply(p.outControl);
         }
-        FillSettings settings;
-        // The points are in the picture's units already: the tolerance applies as it is.
-        settings.tolerance = _settings.tolerance;
-        settings.fillRule = style.rule;
-        settings.color = style.fill.color;
-        settings.color.a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-        if (!_filler.Append(path, settings, _mesh)) {
-            error = "a <" + kind + "> too complex to fill";
-            return false;
+        // The fill first, the outline over it.
+        const float fillAlpha = style.fill.none ? 0.0f : style.fillOpacity * style.opacity * (style.fill.color.a / 255.0f);
+        if (fillAlpha > 0.0f) {
+            FillSettings settings;
+            // The points are in the picture's units already: the tolerance applies as it is.
+            settings.tolerance = _settings.tolerance;
+            settings.fillRule = style.rule;
+            settings.color = WithAlpha(style.fill.color, fillAlpha);
+            if (!_filler.Append(path, settings, _mesh)) {
+                error = "a <" + kind + "> too complex to fill";
+                return false;
+            }
+        }
+        const float strokeAlpha = style.stroke.none ? 0.0f : style.strokeOpacity * style.opacity * (style.stroke.color.a / 255.0f);
+        if (strokeAlpha > 0.0f && style.strokeWidth > 0.0f) {
+            // The width grows with the transform's scale (its mean, for a scale that differs by axis).
+            const Affine& m = style.transform;
+            const auto scale = static_cast<float>(std::sqrt(std::fabs(m.a * m.d - m.b * m.c)));
+            StrokeSettings settings;
+            settings.width = style.strokeWidth * scale;
+            settings.cap = style.cap;
+            settings.join = style.join;
+            settings.miterLimit = style.miterLimit;
+            for (const float d : style.dashes) settings.dashes.push_back(d * scale);
+            settings.dashOffset = style.dashOffset * scale;
+            settings.tolerance = _settings.tolerance;
+            settings.color = WithAlpha(style.stroke.color, strokeAlpha);
+            // An outline too complex to fill is left out; the picture still shows.
+            _stroker.Append(path, settings, _mesh);
         }
         return true;
+    }
+
+    static Color32 WithAlpha(Color32 color, float alpha) {
+        color.a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return color;
     }
 
     static bool Malformed(const std::string& kind, std::string& error) {
@@ -551,6 +620,7 @@ private:
 
     SvgImportSettings _settings;
     PathFiller _filler;
+    PathStroker _stroker;
     Mesh _mesh;
     std::map<std::string, Color32> _gradients;
 };

@@ -17,12 +17,13 @@ struct SvgImportSettings {
 };
 
 // Reads an SVG file into a picture: the simple subset that flat art uses. Shapes: path, rect
-// (rounded too), circle, ellipse, polygon and polyline (filled closed); groups and shapes with
-// transforms (matrix, translate, scale, rotate, skewX, skewY); fill colours as #rgb, #rrggbb,
-// rgb(), named colours or "none", with fill-opacity, opacity and fill-rule, as attributes or in
-// a style attribute, inherited down groups; a gradient fill takes its first stop's colour.
-// Strokes, text, images, masks and filters are not drawn; content inside defs and symbol is not
-// drawn. The picture spans the view box (else width and height; else the shapes' bounds), y up.
+// (rounded too), circle, ellipse, line, polygon and polyline; groups and shapes with transforms
+// (matrix, translate, scale, rotate, skewX, skewY); fill and stroke colours as #rgb, #rrggbb,
+// rgb(), named colours or "none", with fill-opacity, stroke-opacity, opacity and fill-rule, and
+// strokes with their width, caps, joins, miter limit and dashes, as attributes or in a style
+// attribute, inherited down groups; a gradient paint takes its first stop's colour. Text,
+// images, masks and filters are not drawn; content inside defs and symbol is not drawn. The
+// picture spans the view box (else width and height; else the shapes' bounds), y up.
 // None, with the reason in `error`, for text that is not an SVG document or holds malformed
 // path data or numbers.
 class SvgDocument {

@@ -52,10 +52,11 @@ TEST(SvgDocumentTest, ShapesGroupsTransformsAndPaintsFillAsTheFileSays) {
     EXPECT_EQ(graphic->name(), "Test/Picture");
     EXPECT_EQ(graphic->rect(), Rect(0, 0, 36, 36));
     const auto areas = AreaByColour(*graphic);
-    ASSERT_EQ(areas.size(), 6u);
+    ASSERT_EQ(areas.size(), 7u);
     EXPECT_NEAR(areas.at("ff0000ff"), 40.0f, 1e-3f);
     EXPECT_NEAR(areas.at("00ff00ff"), 24.0f, 1e-3f);  // 2 × 3 scaled twice each way
     EXPECT_NEAR(areas.at("0000ffff"), 25.0f * 3.14159f, 0.2f);
+    EXPECT_NEAR(areas.at("000000ff"), 10.0f * 3.14159f, 0.2f);  // its 1-wide rim, r 4.5 to 5.5
     EXPECT_NEAR(areas.at("ffff00ff"), 64.0f, 1e-3f);   // the even-odd hole left out
     EXPECT_NEAR(areas.at("3b88c380"), 8.0f * 3.14159f, 0.1f);  // first stop, half opacity
     EXPECT_NEAR(areas.at("ffffffff"), 8.0f, 1e-3f);
@@ -64,6 +65,29 @@ TEST(SvgDocumentTest, ShapesGroupsTransformsAndPaintsFillAsTheFileSays) {
     for (const Vector3& v : graphic->mesh().vertices) top = std::max(top, v.y);
     EXPECT_NEAR(top, 36.0f, 1e-4f);
     EXPECT_EQ(graphic->worldSize(), Vector2(0.36f, 0.36f));
+}
+
+TEST(SvgDocumentTest, OutlinesDrawOverFillsWithTheirWidthOpacityAndScale) {
+    const char* svg = R"svg(<svg viewBox="0 0 100 100">
+  <line x1="0" y1="10" x2="20" y2="10" stroke="#f00" stroke-width="2"/>
+  <polyline points="0,30 20,30 20,50" fill="none" stroke="#0f0" stroke-width="2" stroke-linejoin="bevel"/>
+  <g transform="scale(2)"><rect x="30" y="5" width="10" height="10" fill="#00f" stroke="#fff" stroke-opacity="0.5"/></g>
+  <line x1="0" y1="90" x2="10" y2="90" stroke="#000" stroke-width="2" stroke-dasharray="2 3"/>
+  <line x1="0" y1="80" x2="10" y2="80" stroke="#000" stroke-width="0"/>
+</svg>)svg";
+    std::string error;
+    const auto graphic = SvgDocument::Load(svg, "Outlines", &error);
+    ASSERT_TRUE(graphic) << error;
+    const auto areas = AreaByColour(*graphic);
+    EXPECT_NEAR(areas.at("ff0000ff"), 40.0f, 1e-3f);
+    // An open polyline: two 20-long arms, their overlap counted once, the outer corner bevelled;
+    // no closing edge back to its start.
+    EXPECT_NEAR(areas.at("00ff00ff"), 2 * 40.0f - 1.0f + 0.5f, 1e-3f);
+    // The rect's fill under its outline, both scaled: the fill 20 × 20 whole, the rim 2 wide
+    // across its edge (22² − 18²), at half opacity.
+    EXPECT_NEAR(areas.at("0000ffff"), 400.0f, 1e-3f);
+    EXPECT_NEAR(areas.at("ffffff80"), 484.0f - 324.0f, 1e-3f);
+    EXPECT_NEAR(areas.at("000000ff"), 8.0f, 1e-3f);  // dashes [0, 2] and [5, 7]
 }
 
 TEST(SvgDocumentTest, RotationsAndMatricesComposeParentFirst) {
@@ -97,6 +121,8 @@ TEST(SvgDocumentTest, WhatIsNotASimpleSvgIsRefusedWithTheReason) {
         {"<svg><rect width=1/></svg>", "not quoted"},
         {"<svg><!-- open comment", "inside a comment"},
         {"<svg><rect opacity=\"half\"/></svg>", "opacity"},
+        {"<svg><rect stroke-width=\"wide\"/></svg>", "stroke-width"},
+        {"<svg><line stroke-dasharray=\"2 x\"/></svg>", "stroke-dasharray"},
     };
     for (const Case& c : cases) {
         std::string error;

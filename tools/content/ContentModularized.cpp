@@ -189,18 +189,99 @@ Json Interaction() {
                   Json::array({asking, warmUp, chain, question, answerPicture, panel}));
 }
 
+// A rounded card of w × h world units with a rim.
+Json RimmedCard(float w, float h, const char* fill, const char* rim, int order) {
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}"><rect x="4" y="4" width="{2}" height="{3}" rx="30" fill="{4}" stroke="{5}" stroke-width="8"/></svg>)",
+        w * 100, h * 100, w * 100 - 8, h * 100 - 8, fill, rim);
+    return Picture(svg, 100.0f, order);
+}
+
+// The connect-cards activity: one card per word of the character (the activity copies the one
+// card and envelope), each card's word half cut off by the scissors onto the row below, to be
+// dragged back onto its card. Without description voices there are no envelopes to open.
+std::string ConnectCardsFile() {
+    enum Ids { Activity = 700, Board, Card, Slot, Graphic, Half, Drag, Word, Envelope, Closed, Open, Wave, Scissors, Blade, Button, Horn };
+    Json half = Object("WordHalf",
+                       Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 1.2}}}), Typed("TBRaycastReceiver"),
+                                    Typed("TBDrag2D", {{"dragOnPlane", true}}, Drag), Typed("LessonDragItem", {}, Half),
+                                    RimmedCard(2.2f, 1.2f, "#ffffff", "#7cc4e8", -4)}),
+                       Json::array({Label("Word", 0.09f, {0.33, 0.2, 0.1, 1}, Word)}));
+    half["children"][0]["components"][0]["fields"]["_fontSize"] = 100;
+    half["transform"] = At(1.2f, 0, -0.2f);
+    half["children"][0]["transform"] = At(0, 0, -0.1f);
+    // Word pictures are about two units square: they stand small on the card's left.
+    Json graphic = Object("Graphic", Json::array(), Json::array(), Graphic);
+    graphic["transform"] = {{"position", {-1.4, 0, -0.1}}, {"scale", {0.6, 0.6, 0.6}}};
+    Json slot = Object("Slot", Json::array(), Json::array(), Slot);
+    slot["transform"] = At(1.2f, 0, -0.2f);
+    Json button = Object("Speaker", Json::array({Typed("BoxCollider2D", {{"_size", {1.2, 1.2}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, Button)}));
+    button["transform"] = At(-1.2f, 0, -0.05f);
+    Json horn = Object("Horn", Json::array(), Json::array(), Horn);
+    horn["transform"] = At(-2.0f, 0, 0);
+    Json card = Object("Card",
+                       Json::array({Typed("BoxCollider2D", {{"_size", {4.8, 1.6}}}), RimmedCard(4.8f, 1.6f, "#fff8ec", "#7cc4e8", -6),
+                                    Typed("ConnectWordsCard", {{"allowedItems", {Half}}, {"attachPoint", Slot}, {"cardGraphic", Graphic},
+                                                               {"wordTextMesh", Word}, {"cardToDrag", Drag}, {"playVOButton", Button}, {"horn", Horn}},
+                                          Card)}),
+                       Json::array({graphic, slot, button, horn, half}));
+    const std::string lid = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 140"><rect x="4" y="4" width="192" height="132" rx="12" fill="#f7e3b5" stroke="#c9a36a" stroke-width="8"/><path d="M 8 10 L 100 80 L 192 10" fill="none" stroke="#c9a36a" stroke-width="8" stroke-linejoin="round"/></svg>)";
+    const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 140"><rect x="4" y="4" width="192" height="132" rx="12" fill="#f7e3b5" stroke="#c9a36a" stroke-width="8"/></svg>)";
+    Json closedLid = Object("ClosedLid", Json::array({Picture(lid, 125.0f, -3)}), Json::array(), Closed);
+    Json openLid = Object("OpenLid", Json::array({Picture(open, 125.0f, -3)}), Json::array(), Open);
+    openLid["active"] = false;
+    Json wave = Object("Wave", Json::array(), Json::array(), Wave);
+    Json tap = Object("Tap", Json::array({Typed("BoxCollider2D", {{"_size", {1.6, 1.1}}}), Typed("TBRaycastReceiver"), Typed("TapChecker")}));
+    Json envelope = Object("Envelope", Json::array({Typed("ConnectWordsEnvelope", {{"closedLid", Closed}, {"openLid", Open}, {"waveAnimation", Wave}}, Envelope)}),
+                           Json::array({closedLid, openLid, wave, tap}));
+    envelope["transform"] = At(0, ContentModularized::ConnectRowY);
+    const std::string bladeSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 40"><path d="M 4 20 L 96 14 L 96 26 Z" fill="#9aa7b4" stroke="#5b7a99" stroke-width="3" stroke-linejoin="round"/></svg>)";
+    const std::string handleSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 40"><circle cx="20" cy="20" r="14" fill="none" stroke="#e05a5a" stroke-width="7"/><path d="M 30 20 L 96 20" stroke="#9aa7b4" stroke-width="8" stroke-linecap="round"/></svg>)";
+    Json blade = Object("Blade", Json::array({Picture(bladeSvg, 100.0f, 20)}), Json::array(), Blade);
+    Json scissors = Object("Scissors", Json::array({Picture(handleSvg, 100.0f, 21), Typed("ConnectWordsScissors", {{"rotateCenter", Blade}}, Scissors)}),
+                           Json::array({blade}));
+    scissors["transform"] = At(0, 25);
+    Json prompt = Label("Prompt", 0.055f, {0.33, 0.2, 0.1, 1});
+    prompt["components"][0]["fields"]["_text"] = "连一连：把词语拖回它的卡片";
+    prompt["components"][0]["fields"]["_fontSize"] = 100;
+    prompt["components"][0]["fields"]["_fontSize"] = 100;
+    prompt["transform"] = At(0, 4.4f, -0.1f);
+    Json board = Object("Board", Json::array(), Json::array({prompt, card, envelope, scissors}), Board);
+    // Out of sight (and out of reach of touches) until the activity starts it.
+    board["active"] = false;
+    // Scales by word count: a longer list makes a longer column of smaller cards.
+    Json fields = {{"visual", Board},
+                   {"envelops", {Envelope}},
+                   {"scissors", Scissors},
+                   {"areas", {Card}},
+                   {"cardLocalTopAnchor", ContentModularized::ConnectTop},
+                   {"cardLocalBottomAnchor", ContentModularized::ConnectBottom},
+                   {"envelopeLocalLeftAnchor", -ContentModularized::ConnectRowHalfWidth},
+                   {"envelopeLocalRightAnchor", ContentModularized::ConnectRowHalfWidth},
+                   {"cardLocalScales", {1.0, 1.0, 0.8, 0.7, 0.6, 0.5}},
+                   {"envelopLocalScales", {1.0, 1.0, 0.8, 0.7, 0.6, 0.5}},
+                   {"rewardType", "Middle"}};
+    return Text({{"root", Object("ConnectCards", Json::array({Typed("ConnectCardsActivity", fields, Activity)}), Json::array({board}))}});
+}
+
 // The sub-flow template: the radical step, the chosen character flashed from its strokes and
 // spoken, the mini-reading book, then a short close.
 Json SubFlow() {
-    enum Ids { Flow = 20, Manager, ReadWrite, Show = 31, ShowGlyph };
+    enum Ids { Flow = 20, Manager, ReadWrite, Connect, Clear, Show = 31, ShowGlyph };
     Json show = Object("ShowCharacter", Json::array({Typed("ShowCharacterBehaviour", {{"SvgCharacter", ShowGlyph}}, Show)}),
                        Json::array({Object("Glyph", Json::array({Glyph(5.6f, 20, ShowGlyph)}))}));
     Json meet = Object("MeetCharacter", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
+    // The warm-up's answers, pictures and word panel go once it is over (ids of Interaction()).
+    Json clear = Object("ClearWarmUp", Json::array({Typed("ActiveBehaviour", {{"visuals", {167, 168, 169, 183, 187, 191}}, {"activeType", "InActive"}}, Clear),
+                                                    Typed("TriggerBehaviorActivity", {{"Trigger", Clear}})}));
     Json close = Object("Close", Json::array({Typed("TriggerActivity", {{"duration", 1.0}})}));
-    Json readWrite = Object("ReadWrite", Json::array({Typed("ModularizedReadWrite", {{"radical", 100}}, ReadWrite)}), Json::array({RadicalStep()}));
+    // The connect cards follow the radical step, for a character whose row allows them.
+    Json connect = Object("Connect", Json::array({Typed("ConnectActivityLoader", {{"holder", {{"activityPrefab", {{"resource", ContentModularized::ConnectPath}}}}}}, Connect)}));
+    Json readWrite = Object("ReadWrite", Json::array({Typed("ModularizedReadWrite", {{"radical", 100}, {"connect", Connect}}, ReadWrite)}),
+                            Json::array({RadicalStep(), connect}));
     Json fields = {{"activityManager", Manager}, {"interaction", 160}, {"readWrite", ReadWrite}, {"miniReading", 140}, {"loadingScreenHelper", 61}};
     return Object("SubFlow", Json::array({Typed("ActivityManager", {}, Manager), Typed("LessonModularizedSubFlow", fields, Flow)}),
-                  Json::array({Interaction(), meet, readWrite, MiniReading(), close, LoadingScreen()}));
+                  Json::array({Interaction(), clear, meet, readWrite, MiniReading(), close, LoadingScreen()}));
 }
 
 Json MainFlow() {
@@ -301,7 +382,7 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
         for (const auto& sentence : ContentModularized::Sentences(character))
             sentences.push_back({{"sentencePracticeType", "Character"}, {"sentenceText", sentence.text}, {"sentenceItems", sentence.items},
                                  {"sentenceJamItems", sentence.jams}});
-        rows.push_back({{"characterName", character}, {"warmUpWord", ContentModularized::WarmUp(character).word}, {"hasConnect", false},
+        rows.push_back({{"characterName", character}, {"warmUpWord", ContentModularized::WarmUp(character).word}, {"hasConnect", ContentModularized::HasConnect(character)},
                         {"_sentenceData", sentences}});
         const std::string own = "Characters/" + character;
         boardPictures.push_back({{"resource", "Pictures/" + (pictures.count(own) ? own : std::string("Items/Book"))}});
@@ -445,6 +526,8 @@ std::vector<ContentModularized::Sentence> ContentModularized::Sentences(const st
     return {{"这是" + character + "。", {character}, {"大"}}};
 }
 
+bool ContentModularized::HasConnect(const std::string& character) { return character == "二"; }
+
 std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex, const std::vector<int>& ids, const std::vector<std::string>& characters,
                                                                 const std::set<std::string>& pictures) {
     std::vector<File> files;
@@ -456,6 +539,7 @@ std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex,
     files.push_back({configsPath, configsKey, ConfigsFile(configsPath.substr(configsPath.rfind('/') + 1), characters, pictures)});
     // The review is asked for without an extension; the content manager adds it.
     files.push_back({ReviewPath, AddressRoot + std::string(ReviewPath) + ".prefab", ReviewFile()});
+    files.push_back({ConnectPath, AddressRoot + std::string(ConnectPath) + ".prefab", ConnectCardsFile()});
     const std::string reviewKey = LessonAssetsPathUtil::GetReviewConfigPath(LessonType::LessonModularized, lessonIndex);
     const std::string reviewPath = AssetPath(reviewKey);
     files.push_back({reviewPath, reviewKey, ReviewConfigFile(reviewPath.substr(reviewPath.rfind('/') + 1), ids, characters)});

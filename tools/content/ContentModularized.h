@@ -23,6 +23,12 @@ struct ContentModularized {
     static constexpr float EndingBoxX[3] = {-3.6f, 3.6f, 0.0f};
     // The photo review's content.
     static constexpr const char* ReviewPath = "Lesson/LessonSectors/LessonModularized/General/ModularizedReview(Photo)";
+    // The connect-cards activity of a sub flow, and the board's places: the card column's top and
+    // bottom, the row of word halves and its half width (board units; the board stands at the origin).
+    static constexpr const char* ConnectPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ConnectCards)";
+    static constexpr float ConnectTop = 3.4f, ConnectBottom = -1.6f, ConnectRowY = -4.2f, ConnectRowHalfWidth = 4.4f;
+    // Whether a character's sub flow plays the connect cards: one whose few words fit one column.
+    static bool HasConnect(const std::string& character);
     // World places of the board's books: the first row's y, and the spacing the board uses.
     static constexpr float BookY = 0.5f;
     // World heights of a sentence page's text with its blanks, and of its row of cards.

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -1375,7 +1376,7 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
                           "--seconds", "20", "--settings", settings.string(), "--test-user", "--ui-click", "StartButton",
-                          "--quit-at-scene", "MainHub"});
+                          "--quit-at-scene", "LessonSelect"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -2032,7 +2033,8 @@ namespace {
 // with its task.
 TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSubFlowAndEndsWithItsReading) {
     const auto data = root / "data";
-    const std::string err = RunServedLesson(data, 29, 150, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt"});
+    const std::string err = RunServedLesson(data, 29, 330, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-29-touches.txt",
+                                                            "--quit-at-scene", "LessonSelect"});
     std::size_t start = 0;
     for (const std::string& line : std::vector<std::string>{
              "quillora: ModularizedReview: review of 2 characters loaded", "quillora: ModularizedReview: review started",
@@ -2068,6 +2070,23 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
                  "quillora: GeneralInteractActivity: Radical " + text + " has no elements to place"}) {
             at = err.find(line, at);
             ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+        }
+        // Only 二's row asks for the connect cards: a card per word of its six, their halves cut
+        // off and taken back by the script's drags, each right drop speaking its word.
+        if (id == 2) {
+            for (const std::string& line : std::vector<std::string>{
+                     "quillora: ConnectCardsActivity: word halves to match: 6",
+                     "quillora: GeneralInteractActivity: ConnectCards(Clone) drop of WordHalf on Card",
+                     "quillora: ConnectCardsActivity: every half is back; the words are read out",
+                     "quillora: activity ConnectCards(Clone) (ConnectCardsActivity) finished"}) {
+                at = err.find(line, at);
+                ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+            }
+            std::size_t successes = 0;
+            std::istringstream lines(err.substr(0, at));
+            for (std::string line; std::getline(lines, line);)
+                if (line.find("ConnectCards(Clone) drop of WordHalf on Card") != std::string::npos && line.ends_with(": Success")) ++successes;
+            EXPECT_EQ(successes, 6u) << "each half back on its own card once";
         }
         // The book of its sentences: each page is filled by the script's drags, the last one
         // ends with the big reward and marks the character.
@@ -2517,7 +2536,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScore
         right.push_back(log.LineAt(at).find(" right, ") != std::string::npos);
         expected[id] += right.back() ? 75 : -50;
     }
-    for (const std::string line : {m + "IcecreamSceneCtrl: customer 1 served", m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone",
+    for (const std::string& line : {m + "IcecreamSceneCtrl: customer 1 served", m + "IcecreamSceneCtrl: scoop 2 of 2 on the cone",
                                    m + "IcecreamSceneCtrl: customer 2 served"})
         EXPECT_NE(log.err.find(line), std::string::npos) << line;
     EXPECT_TRUE(right[0]) << "the first question's answer is in slot 1";

@@ -303,12 +303,7 @@ struct Style {
     Paint fill;
     Paint stroke{true, Color32(0, 0, 0, 255), {}};
     float strokeOpacity = 1.0f;
-    float strokeWidth = 1.0f;
-    LineCap cap = LineCap::Butt;
-    LineJoin join = LineJoin::Miter;
-    float miterLimit = 4.0f;
-    std::vector<float> dashes;
-    float dashOffset = 0.0f;
+    StrokeSettings outline;  // in the file's units; colour and tolerance set when drawn
     float fillOpacity = 1.0f;
     float opacity = 1.0f;
     FillRule rule = FillRule::NonZero;
@@ -443,23 +438,23 @@ private:
                     return false;
                 }
                 const auto v = static_cast<float>(*number);
-                if (key == "stroke-width") style.strokeWidth = std::max(v, 0.0f);
-                else if (key == "stroke-miterlimit") style.miterLimit = std::max(v, 1.0f);
-                else style.dashOffset = v;
+                if (key == "stroke-width") style.outline.width = std::max(v, 0.0f);
+                else if (key == "stroke-miterlimit") style.outline.miterLimit = std::max(v, 1.0f);
+                else style.outline.dashOffset = v;
             } else if (key == "stroke-dasharray") {
                 std::vector<double> v;
-                style.dashes.clear();
+                style.outline.dashes.clear();
                 if (value != "none") {
                     if (!Numbers(value, v)) {
                         error = "a malformed stroke-dasharray '" + value + "'";
                         return false;
                     }
-                    for (const double d : v) style.dashes.push_back(static_cast<float>(d));
+                    for (const double d : v) style.outline.dashes.push_back(static_cast<float>(d));
                 }
             } else if (key == "stroke-linecap") {
-                style.cap = value == "round" ? LineCap::Round : value == "square" ? LineCap::Square : LineCap::Butt;
+                style.outline.cap = value == "round" ? LineCap::Round : value == "square" ? LineCap::Square : LineCap::Butt;
             } else if (key == "stroke-linejoin") {
-                style.join = value == "round" ? LineJoin::Round : value == "bevel" ? LineJoin::Bevel : LineJoin::Miter;
+                style.outline.join = value == "round" ? LineJoin::Round : value == "bevel" ? LineJoin::Bevel : LineJoin::Miter;
             } else if (key == "stroke-opacity") {
                 const auto number = Length(value);
                 if (!number) {
@@ -589,17 +584,14 @@ private:
             }
         }
         const float strokeAlpha = style.stroke.none ? 0.0f : style.strokeOpacity * style.opacity * (style.stroke.color.a / 255.0f);
-        if (strokeAlpha > 0.0f && style.strokeWidth > 0.0f) {
+        if (strokeAlpha > 0.0f && style.outline.width > 0.0f) {
             // The width grows with the transform's scale (its mean, for a scale that differs by axis).
             const Affine& m = style.transform;
             const auto scale = static_cast<float>(std::sqrt(std::fabs(m.a * m.d - m.b * m.c)));
-            StrokeSettings settings;
-            settings.width = style.strokeWidth * scale;
-            settings.cap = style.cap;
-            settings.join = style.join;
-            settings.miterLimit = style.miterLimit;
-            for (const float d : style.dashes) settings.dashes.push_back(d * scale);
-            settings.dashOffset = style.dashOffset * scale;
+            StrokeSettings settings = style.outline;
+            settings.width *= scale;
+            for (float& d : settings.dashes) d *= scale;
+            settings.dashOffset *= scale;
             settings.tolerance = _settings.tolerance;
             settings.color = WithAlpha(style.stroke.color, strokeAlpha);
             // An outline too complex to fill is left out; the picture still shows.

@@ -9,6 +9,11 @@
 #include "app/lesson/EndingActivity.h"
 #include "app/lesson/FerrisWheelBehaviour.h"
 #include "app/lesson/LipSyncTrigger.h"
+#include "app/lesson/mascots/AnimalChangeClothBehaviour.h"
+#include "app/lesson/mascots/AnimalHolderPlayAnimationBehaviour.h"
+#include "app/lesson/mascots/IdleSVGAnimator.h"
+#include "app/lesson/mascots/MoveCameraBehaviour.h"
+#include "app/lesson/mascots/WalkBehaviour.h"
 #include "app/lesson/FlyToMiddleItem.h"
 #include "app/lesson/FlyUpItem.h"
 #include "app/lesson/GameObjectActiveSwitcher.h"
@@ -65,6 +70,12 @@ void LessonFrameRegistry::RegisterTypes() {
     TypeRegistry::Register<CharacterGridItem>("CharacterGridItem");
     TypeRegistry::Register<ProgressUI>("ProgressUI");
     TypeRegistry::Register<ProgressUIBehavior>("ProgressUIBehavior");
+    // Chain steps and components that drive the mascots and the camera.
+    TypeRegistry::Register<MoveCameraBehaviour>("MoveCameraBehaviour");
+    TypeRegistry::Register<AnimalChangeClothBehaviour>("AnimalChangeClothBehaviour");
+    TypeRegistry::Register<AnimalHolderPlayAnimationBehaviour>("AnimalHolderPlayAnimationBehaviour");
+    TypeRegistry::Register<WalkBehaviour>("WalkBehaviour");
+    TypeRegistry::Register<IdleSVGAnimator>("IdleSVGAnimator");
 }
 
 }  // namespace TB::QL::Lesson

@@ -9,6 +9,8 @@
 #include "app/lesson/EndingActivity.h"
 #include "app/lesson/FerrisWheelBehaviour.h"
 #include "app/lesson/LipSyncTrigger.h"
+#include "app/lesson/hideandseek/HideAndSeekActivity.h"
+#include "app/lesson/hideandseek/HideObject.h"
 #include "app/lesson/mascots/AnimalChangeClothBehaviour.h"
 #include "app/lesson/mascots/AnimalHolderPlayAnimationBehaviour.h"
 #include "app/lesson/mascots/IdleSVGAnimator.h"
@@ -76,6 +78,8 @@ void LessonFrameRegistry::RegisterTypes() {
     TypeRegistry::Register<AnimalHolderPlayAnimationBehaviour>("AnimalHolderPlayAnimationBehaviour");
     TypeRegistry::Register<WalkBehaviour>("WalkBehaviour");
     TypeRegistry::Register<IdleSVGAnimator>("IdleSVGAnimator");
+    TypeRegistry::Register<HideAndSeekActivity>("HideAndSeekActivity");
+    TypeRegistry::Register<HideObject>("HideObject");
 }
 
 }  // namespace TB::QL::Lesson

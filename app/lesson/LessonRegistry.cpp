@@ -52,6 +52,7 @@
 #include "app/lesson/TapInjector.h"
 #include "app/lesson/RadicalTapInjector.h"
 #include "app/lesson/RadicalMatchInjector.h"
+#include "app/lesson/RadicalAttachInjector.h"
 #include "app/lesson/TobrikCamera.h"
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/TriggerActivity.h"
@@ -108,6 +109,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<TapInjector>("TapInjector");
     TypeRegistry::Register<RadicalTapInjector>("RadicalTapInjector");
     TypeRegistry::Register<RadicalMatchInjector>("RadicalMatchInjector");
+    TypeRegistry::Register<RadicalAttachInjector>("RadicalAttachInjector");
     TypeRegistry::Register<AttachInjector>("AttachInjector");
     TypeRegistry::Register<DrawingInjector>("DrawingInjector");
     TypeRegistry::Register<LessonAssetInjectorHelper>("LessonAssetInjectorHelper");

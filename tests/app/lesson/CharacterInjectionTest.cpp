@@ -9,6 +9,7 @@
 #include "app/activities/CharacterCard.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/lesson/AttachInjector.h"
+#include "app/lesson/RadicalAttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
 #include "app/lesson/activities/ConnectCardsActivity.h"
@@ -257,6 +258,45 @@ TEST_F(CharacterInjectionTest, AttachTemplatesSplitTheirItemsIntoAreaItemsAndJam
         }
         EXPECT_EQ(static_cast<int>(areaCharacters.size()), c.perArea ? c.areas : 1);
         EXPECT_TRUE(areaCharacters.contains(1));
+    }
+}
+
+// The radical's one area takes AllowItem items (clamped to 1 … the items) showing the correct
+// characters, repeated in turn when too few (the radical itself without any); the rest are jam.
+TEST_F(CharacterInjectionTest, RadicalAttachTemplatesPutTheCorrectCharactersOnTheOneAreaAndJamTheRest) {
+    struct Case {
+        int allow;
+        int items;
+        Characters correctSet;
+        Characters jamSet;
+        int expectedAllow;
+        std::multiset<int> onArea;
+        std::multiset<int> jam;
+    };
+    for (const Case& c : {Case{2, 4, Cs({2, 3}), Cs({11}), 2, {2, 3}, {11, 11}}, Case{3, 4, Cs({2}), Cs({11, 12}), 3, {2, 2, 2}, {11}},
+                          Case{0, 2, {}, Cs({11}), 1, {1}, {11}}, Case{9, 3, Cs({2, 3, 4}), {}, 3, {2, 3, 4}, {}}}) {
+        auto* root = GameObject::Create("RadicalAttach");
+        auto* activity = root->AddComponent<GeneralAttachActivity>();
+        auto* injector = root->AddComponent<RadicalAttachInjector>();
+        injector->AllowItem = c.allow;
+        injector->AreaComponent = GameObject::Create("Area", root->transform())->AddComponent<LessonAttachArea>();
+        for (int i = 0; i < c.items; ++i) {
+            auto* item = GameObject::Create("Item", root->transform());
+            RadicalAttachInjector::DragItem record;
+            record.Visual = item->transform();
+            record.DragComponent = item->AddComponent<LessonDragItem>();
+            record.CharacterSetups = SetupsOf(NewSetup(item->transform()));
+            injector->ItemList.push_back(record);
+        }
+        EXPECT_EQ(injector->GetCorrectCharacterCount(), c.expectedAllow);
+        EXPECT_EQ(injector->GetJamCharacterCount(), c.items - c.expectedAllow);
+        ASSERT_TRUE(injector->Inject(C(1), c.correctSet, c.jamSet).IsCompletedSuccessfully());
+        std::multiset<int> onArea, jam;
+        for (auto* allowed : injector->AreaComponent->AllowItems()) onArea.insert(allowed->GetComponentInChildren<RecordingSetup>()->forcedID);
+        for (auto* item : activity->JamItems()) jam.insert(item->GetComponentInChildren<RecordingSetup>()->forcedID);
+        EXPECT_EQ(onArea, c.onArea) << c.allow << " of " << c.items;
+        EXPECT_EQ(jam, c.jam) << c.allow << " of " << c.items;
+        EXPECT_EQ(injector->AreaComponent->CurrentCharacter->ID, 1) << "the area stands for the radical";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/hub/OCR/OCRRequestHelper.h"
+#include "app/hub/Ocr/OCRRequestHelper.h"
 
 #include <chrono>
 #include <utility>
@@ -81,20 +81,23 @@ void OCRRequestHelper::RequestAccessToken(TokenCallback callback) {
     const std::string url = AuthHost() + "?grant_type=client_credentials&client_id=" + _clientId +
                             "&client_secret=" + _clientSecret;
     Post(url, "", TokenContentType, [callback = std::move(callback)](const std::string& text) {
-        OCRAccessTokenResponse response;
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos || !engine::Json::FromJson(text, response)) {
-            Log("exception during converting response data.");
-            if (callback) callback(std::nullopt);
-            return;
-        }
-        if (response.access_token.empty() || response.expires_in <= 0) {
-            // The service's error object: holding an empty token would only send requests it refuses.
-            Log("the token answer holds no token.");
-            if (callback) callback(std::nullopt);
-            return;
-        }
-        if (callback) callback(TokenData{response.expires_in, response.access_token});
+        auto data = ParseTokenAnswer(text);
+        if (callback) callback(std::move(data));
     });
+}
+
+std::optional<TokenData> OCRRequestHelper::ParseTokenAnswer(const std::string& text) {
+    OCRAccessTokenResponse response;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos || !engine::Json::FromJson(text, response)) {
+        Log("exception during converting response data.");
+        return std::nullopt;
+    }
+    if (response.access_token.empty() || response.expires_in <= 0) {
+        // The service's error object: holding an empty token would only send requests it refuses.
+        Log("the token answer holds no token.");
+        return std::nullopt;
+    }
+    return TokenData{response.expires_in, response.access_token};
 }
 
 void OCRRequestHelper::RefreshToken() {

@@ -1,9 +1,9 @@
-#include "app/hub/OCR/OCRManager.h"
+#include "app/hub/Ocr/OCRManager.h"
 
 #include <utility>
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
-#include "app/hub/OCR/OCRRequestHelper.h"
+#include "app/hub/Ocr/OCRRequestHelper.h"
 #include "engine/core/StaticState.h"
 
 namespace Utils::OCR {

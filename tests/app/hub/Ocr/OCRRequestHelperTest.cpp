@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/core/QLDateTime.h"
-#include "app/hub/OCR/OCRManager.h"
-#include "app/hub/OCR/OCRRequestHelper.h"
+#include "app/hub/Ocr/OCRManager.h"
+#include "app/hub/Ocr/OCRRequestHelper.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"

@@ -75,6 +75,9 @@ public:
     static std::string ProcessResultJson(std::string text);
     // The answer text as a result; nothing when it is blank or no answer object.
     static std::optional<OCRResultData> ParseResult(const std::string& text, std::string* error = nullptr);
+    // A token with its seconds of validity; nothing for an unreadable answer or one without a
+    // token (the service's error object).
+    static std::optional<TokenData> ParseTokenAnswer(const std::string& text);
     static void Log(const std::string& text);
 
 private:

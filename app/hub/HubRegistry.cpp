@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "TBFramework/testmode/TBConsole.h"
+#include "app/core/QLDateTime.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/Character.h"
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "app/core/QLLogger.h"
 #include "app/hub/GradeReadModule.h"
+#include "app/hub/LearningReport/LearningReportPosterGenerator.h"
 #include "app/hub/MainHub.h"
 #include "app/hub/OcrUiController.h"
 #include "app/hub/QLReferralManager.h"
@@ -38,6 +44,26 @@ void HubRegistry::FillLinks() {
 void HubRegistry::RegisterConsoleCommands() {
     using Base::TBConsole;
     if (TBConsole::CommandDescription("QLReferralManager.ShowReferralPopup")) return;
+    // Nothing in the app offers study-result sharing yet; the poster is made from here.
+    TBConsole::RegisterCommand(
+        "LearningReport.GeneratePoster",
+        "Renders the learning-report poster of lesson 1 and 2's characters to LearningReportPoster.png in the data folder.",
+        [](const std::vector<std::string>&) {
+            std::vector<std::string> characters;
+            for (int id = 1; id <= 8; ++id) {
+                const Character* character = nullptr;
+                if (CharacterDictionary::GetCharacter(id, character) && character) characters.push_back(character->CharacterName);
+            }
+            auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
+            generator->Initialize(characters, QLDateTime::Now(), 3, static_cast<int>(characters.size()), 591);
+            generator->GeneratePoster([generator](std::vector<uint8_t> png) {
+                const std::string path = engine::Application::persistentDataPath() + "/LearningReportPoster.png";
+                const bool written = !png.empty() && engine::AtomicFile::Write(path, std::string(png.begin(), png.end()));
+                QLLogger::Log("LearningReport", written ? "poster written to " + path : std::string("the poster could not be written"),
+                              written ? QLLogger::Type::Log : QLLogger::Type::Error);
+                generator->Close();
+            });
+        });
     TBConsole::RegisterCommand("QLReferralManager.ShowReferralPopup",
                                "Opens the invite-a-friend popup: QLReferralManager.ShowReferralPopup [accessPoint].",
                                [](const std::vector<std::string>& args) {

@@ -51,6 +51,10 @@ public:
     engine::Ref<engine::RectTransform> _canvas;
     float _posterRatio = 1.7786666f;
 
+    // The poster scene object with its own camera (out of every other camera's sight), a card
+    // per character.
+    static LearningReportPosterGenerator* Create(const std::vector<std::string>& characters);
+
     void Initialize(const std::vector<std::string>& characters, LocalDateTime date, int studiedDays, int learnedCount,
                     int totalCount);
     // The poster's part of the screen, in screen pixels.

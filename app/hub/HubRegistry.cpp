@@ -8,6 +8,8 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/Character.h"
 #include "engine/core/Application.h"
+#include "engine/core/Routine.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "app/core/QLLogger.h"
 #include "app/hub/GradeReadModule.h"
@@ -22,6 +24,19 @@ namespace TB::QL {
 namespace {
 
 constexpr const char* LogTag = "UserGuide";
+
+engine::Routine WritePosterNextFrame(LearningReport::LearningReportPosterGenerator* generator) {
+    co_await engine::NextFrame();
+    generator->GeneratePoster([generator](std::vector<uint8_t> png) {
+        const std::string path = engine::Application::persistentDataPath() + "/LearningReportPoster.png";
+        const bool written = !png.empty() && engine::AtomicFile::Write(path, std::string(png.begin(), png.end()));
+        if (written)
+            engine::Debug::Log("LearningReport: poster written to " + path);
+        else
+            engine::Debug::LogError("LearningReport: the poster could not be written");
+        generator->Close();
+    });
+}
 
 std::string AccessPointOf(const std::vector<std::string>& args) { return args.empty() ? std::string(Core::UserGuide::UserGuideConsoleCommands::DefaultAccessPoint) : args[0]; }
 
@@ -56,13 +71,8 @@ void HubRegistry::RegisterConsoleCommands() {
             }
             auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
             generator->Initialize(characters, QLDateTime::Now(), 3, static_cast<int>(characters.size()), 591);
-            generator->GeneratePoster([generator](std::vector<uint8_t> png) {
-                const std::string path = engine::Application::persistentDataPath() + "/LearningReportPoster.png";
-                const bool written = !png.empty() && engine::AtomicFile::Write(path, std::string(png.begin(), png.end()));
-                QLLogger::Log("LearningReport", written ? "poster written to " + path : std::string("the poster could not be written"),
-                              written ? QLLogger::Type::Log : QLLogger::Type::Error);
-                generator->Close();
-            });
+            // Drawn once its texts and cards have been laid out, a frame later.
+            generator->StartCoroutine(WritePosterNextFrame(generator));
         });
     TBConsole::RegisterCommand("QLReferralManager.ShowReferralPopup",
                                "Opens the invite-a-friend popup: QLReferralManager.ShowReferralPopup [accessPoint].",

@@ -65,6 +65,7 @@ void LearningReportPosterGenerator::GeneratePoster(const std::function<void(std:
     if (_camera) {
         if (!engine::render::RenderSystem::installed()) engine::render::RenderSystem::Install(true);
         auto target = std::make_shared<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height());
+        const auto previous = _camera->targetTexture();
         _camera->SetTargetTexture(target);
         _camera->Render();
         const engine::Rect rect = PosterRect();
@@ -72,7 +73,7 @@ void LearningReportPosterGenerator::GeneratePoster(const std::function<void(std:
         engine::RenderTexture::SetActive(target.get());
         read.ReadPixels(rect, 0, 0);
         engine::RenderTexture::SetActive(nullptr);
-        _camera->SetTargetTexture(nullptr);
+        _camera->SetTargetTexture(previous);
         png = TurnQuarter(read).EncodeToPNG();
     }
     if (completion) completion(std::move(png));

@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,7 +38,8 @@ LearningReportPosterGenerator* LearningReportPosterGenerator::Create(const std::
     camera->SetOrthographic(true);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color(0.3f, 0.3f, 0.3f, 1.0f));
-    camera->SetEnabled(false);  // drawn only into the poster's target
+    // Off the screen: between posters it draws into a target of its own.
+    camera->SetTargetTexture(std::make_shared<engine::RenderTexture>(1, 1));
 
     const engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("PosterCanvas", root->transform(), camera);
     // The poster stands upright in the visual, which lies turned a quarter across the screen.

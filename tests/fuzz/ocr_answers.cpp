@@ -11,7 +11,7 @@ using Utils::OCR::OCRRequestHelper;
 using quillora::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = quillora::fuzz::Text(data, size);
+    const std::string text(quillora::fuzz::Text(data, size));
     if (const auto token = OCRRequestHelper::ParseTokenAnswer(text)) {
         Require(!token->token.empty() && token->expireTimeStamp > 0, "a token answer holds a token and its validity");
     }

@@ -1,6 +1,7 @@
 #include "TBFramework/TBPermissions/TBPermissionHandler.h"
 
 #include <exception>
+#include <memory>
 
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
@@ -66,6 +67,34 @@ void TBPermissionHandler::RequestPermission(const std::string& type) {
     const bool granted = !OnAndroid() || AskNative("requestPermission", type);
     Base::TBLogger::Log(LogTag, (granted ? "Permission authorized: " : "Permission denied: ") + type);
     (granted ? Events().authorized : Events().denied).Invoke(type);
+}
+
+void TBPermissionHandler::RequestPermission(const std::string& type, std::function<void(bool)> answer) {
+    struct Handlers {
+        engine::Event<std::string>::Handler granted;
+        engine::Event<std::string>::Handler denied;
+    };
+    auto handlers = std::make_shared<Handlers>();
+    // The handlers hold their own record; dropping the record's copies once answered ends that
+    // cycle (the running handler lives on in the event's snapshot until it returns).
+    const auto unsubscribe = [handlers] {
+        OnPermissionRequestAuthorized().Remove(handlers->granted);
+        OnPermissionRequestDenied().Remove(handlers->denied);
+        handlers->granted = {};
+        handlers->denied = {};
+    };
+    const auto handler = [type, unsubscribe, answer](bool granted) {
+        return engine::Event<std::string>::Handler([type, unsubscribe, answer, granted](std::string answered) {
+            if (answered != type) return;
+            unsubscribe();
+            if (answer) answer(granted);
+        });
+    };
+    handlers->granted = handler(true);
+    handlers->denied = handler(false);
+    OnPermissionRequestAuthorized().Add(handlers->granted);
+    OnPermissionRequestDenied().Add(handlers->denied);
+    RequestPermission(type);
 }
 
 void TBPermissionHandler::ShowSettingsPopup(const std::string& type, std::function<void(bool)> callback, bool) {

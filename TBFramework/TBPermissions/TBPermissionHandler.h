@@ -27,6 +27,9 @@ public:
     static bool HasPermission(const std::string& type);
     static bool CanRequestPermission(const std::string& type);
     static void RequestPermission(const std::string& type);
+    // Requests the permission and calls `answer` once, with the answer for that type; answers
+    // about other permissions (another screen's question) pass it by.
+    static void RequestPermission(const std::string& type, std::function<void(bool granted)> answer);
     // Asks the user to open the app settings for a permission that can no longer be requested;
     // the callback hears whether the user chose the settings page (which then opens).
     static void ShowSettingsPopup(const std::string& type, std::function<void(bool openSettings)> callback,

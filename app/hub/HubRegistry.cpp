@@ -4,8 +4,16 @@
 #include <vector>
 
 #include "TBFramework/testmode/TBConsole.h"
+#include "app/core/QLDateTime.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/Character.h"
+#include "engine/core/Application.h"
+#include "engine/core/Routine.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/io/AtomicFile.h"
 #include "app/core/QLLogger.h"
 #include "app/hub/GradeReadModule.h"
+#include "app/hub/LearningReport/LearningReportPosterGenerator.h"
 #include "app/hub/MainHub.h"
 #include "app/hub/OcrUiController.h"
 #include "app/hub/QLReferralManager.h"
@@ -16,6 +24,19 @@ namespace TB::QL {
 namespace {
 
 constexpr const char* LogTag = "UserGuide";
+
+engine::Routine WritePosterNextFrame(LearningReport::LearningReportPosterGenerator* generator) {
+    co_await engine::NextFrame();
+    generator->GeneratePoster([generator](std::vector<uint8_t> png) {
+        const std::string path = engine::Application::persistentDataPath() + "/LearningReportPoster.png";
+        const bool written = !png.empty() && engine::AtomicFile::Write(path, std::string(png.begin(), png.end()));
+        if (written)
+            engine::Debug::Log("LearningReport: poster written to " + path);
+        else
+            engine::Debug::LogError("LearningReport: the poster could not be written");
+        generator->Close();
+    });
+}
 
 std::string AccessPointOf(const std::vector<std::string>& args) { return args.empty() ? std::string(Core::UserGuide::UserGuideConsoleCommands::DefaultAccessPoint) : args[0]; }
 
@@ -38,6 +59,21 @@ void HubRegistry::FillLinks() {
 void HubRegistry::RegisterConsoleCommands() {
     using Base::TBConsole;
     if (TBConsole::CommandDescription("QLReferralManager.ShowReferralPopup")) return;
+    // Nothing in the app offers study-result sharing yet; the poster is made from here.
+    TBConsole::RegisterCommand(
+        "LearningReport.GeneratePoster",
+        "Renders the learning-report poster of lesson 1 and 2's characters to LearningReportPoster.png in the data folder.",
+        [](const std::vector<std::string>&) {
+            std::vector<std::string> characters;
+            for (int id = 1; id <= 8; ++id) {
+                const Character* character = nullptr;
+                if (CharacterDictionary::GetCharacter(id, character) && character) characters.push_back(character->CharacterName);
+            }
+            auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
+            generator->Initialize(characters, QLDateTime::Now(), 3, static_cast<int>(characters.size()), 591);
+            // Drawn once its texts and cards have been laid out, a frame later.
+            generator->StartCoroutine(WritePosterNextFrame(generator));
+        });
     TBConsole::RegisterCommand("QLReferralManager.ShowReferralPopup",
                                "Opens the invite-a-friend popup: QLReferralManager.ShowReferralPopup [accessPoint].",
                                [](const std::vector<std::string>& args) {

@@ -36,6 +36,7 @@
 
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
+#include "OcrBackend.h"
 #include "RemoteContentBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
@@ -143,6 +144,21 @@ int main(int argc, char** argv) {
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);
+    // The photo recognition service: the client of Backend/OcrService.json gets tokens, and the
+    // pictures it sends are read by tesseract.
+    std::optional<devbackend::OcrBackend> ocr;
+    if (std::filesystem::exists(backendDir / "OcrService.json")) {
+        std::string ocrError;
+        auto ocrClient = devbackend::OcrBackend::LoadClient(backendDir / "OcrService.json", ocrError);
+        if (!ocrClient) {
+            std::cerr << "devbackend: " << ocrError << '\n';
+            return 2;
+        }
+        ocr.emplace(std::move(*ocrClient));
+        ocr->Mount(server);
+    } else {
+        std::cerr << "devbackend: no Backend/OcrService.json; the photo recognition service is not served\n";
+    }
     devbackend::RemoteContentBackend remoteContent(std::filesystem::path(contentDir) / "Remote", contentFaults);
     remoteContent.Mount(server);
     if (logRequests) {

@@ -107,30 +107,10 @@ void CardsAccessibilityChecker::CheckCameraPermission(std::function<void(bool)> 
         });
         return;
     }
-    // The two handlers remove each other: whichever answer comes first ends the request.
-    struct Handlers {
-        engine::Event<std::string>::Handler granted;
-        engine::Event<std::string>::Handler denied;
-    };
-    auto handlers = std::make_shared<Handlers>();
-    const auto unsubscribe = [handlers] {
-        TBPermissionHandler::OnPermissionRequestAuthorized().Remove(handlers->granted);
-        TBPermissionHandler::OnPermissionRequestDenied().Remove(handlers->denied);
-    };
-    handlers->granted = engine::Event<std::string>::Handler([unsubscribe, callback](std::string type) {
-        if (type != CameraPermission) return;
-        unsubscribe();
-        Common::ShellLinks::LogCameraPromotionAllowed();
-        if (callback) callback(true);
+    TBPermissionHandler::RequestPermission(CameraPermission, [callback](bool granted) {
+        if (granted) Common::ShellLinks::LogCameraPromotionAllowed();
+        if (callback) callback(granted);
     });
-    handlers->denied = engine::Event<std::string>::Handler([unsubscribe, callback](std::string type) {
-        if (type != CameraPermission) return;
-        unsubscribe();
-        if (callback) callback(false);
-    });
-    TBPermissionHandler::OnPermissionRequestAuthorized().Add(handlers->granted);
-    TBPermissionHandler::OnPermissionRequestDenied().Add(handlers->denied);
-    TBPermissionHandler::RequestPermission(CameraPermission);
 }
 
 }  // namespace TB::QL::Cards

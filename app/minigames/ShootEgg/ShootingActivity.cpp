@@ -106,12 +106,12 @@ void ShootingActivity::Shoot(engine::Vector2 screenPoint) {
         egg->canShot = !maxHit;
         Say(fmt::format("a shot hits the egg of {} ({} of {})", egg->Name(), hitCount, EggChoice::MAX_BREAK_COUNT));
         if (maxHit) {
-            if (_markCorrect && _examCharacterId >= 0) _markCorrect(_examCharacterId);
+            if (_markCorrect) _markCorrect(_examCharacterId);
             DoToggleEnable(false);
         }
     } else if (egg) {
         Say("a shot hits a wrong egg (" + egg->Name() + ")");
-        if (_markWrong && _examCharacterId >= 0) _markWrong(_examCharacterId);
+        if (_markWrong) _markWrong(_examCharacterId);
     } else {
         Say(fmt::format("a shot at ({:.1f}, {:.1f}) hits no egg", point.x, point.y));
     }

@@ -7,7 +7,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/activities/Activity.h"
 #include "app/minigames/GameSkin.h"
-#include "app/minigames/IExam.h"
+#include "app/minigames/StoredExam.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -20,7 +20,7 @@ class EggChoice;
 // The egg game's shooting: every touch-down anywhere turns the sling towards the touched point
 // and fires a bullet there. The egg under the point is judged at the touch; the bullet's landing
 // plays the hit. The right egg takes three hits and opens, a wrong one breaks at its first.
-class ShootingActivity : public Core::Activity, public IExam {
+class ShootingActivity : public Core::Activity, public StoredExam {
 public:
     static constexpr float SHOOTING_TIME = 0.3f;
     // A landed bullet stays for its splash, then goes, so a long game does not pile them up.
@@ -47,15 +47,6 @@ public:
     void Shoot(engine::Vector2 screenPoint);
     TBCommon::SoundPlayer* TheSoundPlayer();
 
-    int ExamCharacterID() const override { return _examCharacterId; }
-    void SetExamCharacterID(int id) override { _examCharacterId = id; }
-    const std::vector<int>& ExamCharacterIDList() const override { return _examCharacterIds; }
-    void SetExamCharacterIDList(std::vector<int> ids) override { _examCharacterIds = std::move(ids); }
-    const Mark& MarkCorrect() const override { return _markCorrect; }
-    void SetMarkCorrect(Mark mark) override { _markCorrect = std::move(mark); }
-    const Mark& MarkWrong() const override { return _markWrong; }
-    void SetMarkWrong(Mark mark) override { _markWrong = std::move(mark); }
-
 protected:
     void Initialize() override {}
     void DoStart() override { DoToggleEnable(true); }
@@ -71,10 +62,6 @@ private:
     void Land(engine::GameObject* bullet, EggChoice* egg, bool correct, int hitCount, bool maxHit);
     void PlayHitSound();
 
-    int _examCharacterId = -1;
-    std::vector<int> _examCharacterIds;
-    Mark _markCorrect;
-    Mark _markWrong;
     engine::Ref<TBCommon::SoundPlayer> _theSoundPlayer;
     bool _soundLooked = false;
     bool _listening = false;

@@ -188,8 +188,12 @@ engine::Task<void> MiniGameManager::StartMiniGame(MiniGameContext context) {
             co_await review;
             break;
         }
-        case MiniGameContext::Review:
         case MiniGameContext::Practise:
+            // The daily practice after a lesson is the egg game, whatever was played last.
+            RuntimeDataManager::CurrentMiniGameType = MiniGameType::ShootEgg;
+            StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
+            break;
+        case MiniGameContext::Review:
             // A fresh run of the requested type, so the scene never replays an earlier run.
             StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
             break;

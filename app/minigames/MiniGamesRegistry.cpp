@@ -23,6 +23,14 @@
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/ReloadableDancing.h"
+#include "app/minigames/ReloadableShooting.h"
+#include "app/minigames/SVGFramesClipSequence.h"
+#include "app/minigames/ShootEgg/EggChoice.h"
+#include "app/minigames/ShootEgg/EggReward.h"
+#include "app/minigames/ShootEgg/FinalReward.h"
+#include "app/minigames/ShootEgg/ShootingActivity.h"
+#include "app/minigames/ShootEgg/ShootingSceneCtrl.h"
+#include "app/minigames/GameSkin.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/ReloadableTapAll.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
@@ -47,6 +55,20 @@ void MiniGamesRegistry::FillLinks() {
     Common::ShellLinks::CheckMiniGameAccess.Fill(
         [](std::function<void(bool)> answer) { MiniGameAccessibilityChecker::CheckAccessibility(answer); });
 }
+
+namespace {
+void RegisterShootEgg() {
+    using engine::TypeRegistry;
+    if (!TypeRegistry::Find(typeid(GameSkin))) TypeRegistry::Register<GameSkin>("GameSkin");
+    TypeRegistry::Register<::SVGFramesClipSequence>("SVGFramesClipSequence");
+    TypeRegistry::Register<::FinalReward>("FinalReward");
+    TypeRegistry::Register<::EggReward>("EggReward");
+    TypeRegistry::Register<Minigame::EggChoice>("EggChoice");
+    TypeRegistry::Register<Minigame::ShootingActivity>("ShootingActivity");
+    TypeRegistry::Register<Minigame::ShootingSceneCtrl>("ShootingSceneCtrl");
+    TypeRegistry::Register<Minigame::ReloadableShooting>("ReloadableShooting");
+}
+}  // namespace
 
 void MiniGamesRegistry::RegisterTypes() {
     using engine::TypeRegistry;
@@ -97,6 +119,7 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::DancingActivity>("DancingActivity");
     TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
     TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
+    RegisterShootEgg();
 }
 
 }  // namespace TB::QL

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/Activity.h"
-#include "app/minigames/IExam.h"
+#include "app/minigames/StoredExam.h"
 #include "app/minigames/TapObject.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -14,7 +14,7 @@ namespace TB::QL::Minigame {
 // Judges a tap game's question: a tap on the right object marks the asked character right and
 // ends the question, a tap on another marks it wrong. The game's scene controller may hook its
 // animations on success and failure; each hook gets a continuation to call when it is done.
-class TapActivity : public Core::Activity, public IExam {
+class TapActivity : public Core::Activity, public StoredExam {
 public:
     using TapHook = std::function<void(TapObject*, std::function<void()> next)>;
 
@@ -31,15 +31,6 @@ public:
     // The objects other than the right one, in list order.
     std::vector<TapObject*> GetWrongObjects() const;
 
-    int ExamCharacterID() const override { return _examCharacterId; }
-    void SetExamCharacterID(int id) override { _examCharacterId = id; }
-    const std::vector<int>& ExamCharacterIDList() const override { return _examCharacterIds; }
-    void SetExamCharacterIDList(std::vector<int> ids) override { _examCharacterIds = std::move(ids); }
-    const Mark& MarkCorrect() const override { return _markCorrect; }
-    void SetMarkCorrect(Mark mark) override { _markCorrect = std::move(mark); }
-    const Mark& MarkWrong() const override { return _markWrong; }
-    void SetMarkWrong(Mark mark) override { _markWrong = std::move(mark); }
-
 protected:
     void Initialize() override;
     void DoStart() override;
@@ -51,10 +42,6 @@ private:
     void OnTouch(TapObject* tapped);
 
     bool _interactable = false;
-    int _examCharacterId = 0;
-    std::vector<int> _examCharacterIds;
-    Mark _markCorrect;
-    Mark _markWrong;
 
     ENGINE_DERIVED_FIELDS(Core::Activity, TheChooseList, noRepeatClick, pauseGameWhenPlayFail)
 };

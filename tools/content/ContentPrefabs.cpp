@@ -16,6 +16,7 @@
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
 #include "ContentMiniGamesIII.h"
+#include "ContentShootEggEatBun.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
 #include "ContentPractice.h"
@@ -447,6 +448,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 if (game.path == address) text = game.text;
             for (const auto& game : ContentMiniGamesIII::Bundled())
                 if (game.path == address) text = game.text;
+            for (const auto& game : ContentShootEggEatBun::Bundled())
+                if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});
         }
@@ -459,6 +462,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     }
     for (const auto& picture : ContentMiniGamesII::Pictures()) made.files[picture.path] = picture.text;
     for (const auto& file : ContentBalloonHousePostman::Files()) made.files[file.path] = file.text;
+    for (const auto& file : ContentShootEggEatBun::Files()) made.files[file.path] = file.text;
     const auto practice = ContentMiniGames::Practice();
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {

@@ -445,6 +445,20 @@ int Effects(const std::filesystem::path& dir) {
         AddSweep(s, 0.35, 200, 900, 0.12);
         AddArpeggio(s, 0.3, 0.12, 0.5, {"C6", "E6", "G6"}, 0.15, 4);
     });
+    // The egg game: the curtain opening and closing, the parrot's call, a bullet on a shell, the
+    // right egg cracking open and the final reward's jump.
+    effect("QL_SFX_CurtainMove_open.wav", [](std::vector<float>& s) { AddSweep(s, 0.35, 500, 1500, 0.08); });
+    effect("QL_SFX_CurtainMove_Close.wav", [](std::vector<float>& s) { AddSweep(s, 0.35, 1500, 500, 0.08); });
+    effect("QL_SFX_Parrotsound_NoLoop.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.12, 1400, 2400, 0.12);
+        AddSweep(s, 0.16, 2300, 1300, 0.12, 0.18);
+    });
+    effect("QL_SFX_EggHitOnce.wav", [](std::vector<float>& s) { AddThump(s, 0, 0.08, 700, 0.3); });
+    effect("QL_SFX_EggCrack.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 4; ++i) AddThump(s, i * 0.05, 0.03, 1500 - i * 200, 0.2);
+        AddBell(s, 0.22, 0.4, Note("E6"), 0.15, 6);
+    });
+    effect("QL_SFX_CartoonJump.wav", [](std::vector<float>& s) { AddSweep(s, 0.3, 300, 1200, 0.15); });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

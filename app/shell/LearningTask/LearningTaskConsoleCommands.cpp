@@ -7,6 +7,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/data/LessonTaskTypes.h"
 #include "app/shell/LearningTask/GiftBox.h"
+#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/LearningTask/LessonTask.h"
 #include "app/shell/LearningTask/LessonTaskUI.h"
 #include "app/shell/LearningTask/NextTaskBoard.h"
@@ -56,6 +57,26 @@ void Show(const std::vector<std::string>& args) {
         false, true);
 }
 
+void Jump(const std::vector<std::string>& args) {
+    int lessonId = 0;
+    LearningTaskType type = LearningTaskType::None;
+    const bool read = args.size() == 2 && TryParseType(args[0], type) &&
+                      std::from_chars(args[1].data(), args[1].data() + args[1].size(), lessonId).ptr == args[1].data() + args[1].size();
+    if (!read) {
+        engine::Debug::LogWarning(std::string(LearningTaskConsoleCommands::JumpCommand) +
+                                  " needs a task and a lesson id: LessonTask.Jump PracticeAfterLesson 9");
+        return;
+    }
+    LessonTaskType kind;
+    const bool open = LessonTask::ConvertLearningTypeToLessonType(type, kind) && LessonTask::IsTaskOpen(lessonId, kind);
+    engine::Debug::Log("quillora: LessonTask: jumping to " + std::string(ToString(type)) + " of lesson " + std::to_string(lessonId) +
+                       (open ? " (open)" : " (not open: the parental gate asks)"));
+    LearningTaskManager::JumpToTask(type, lessonId, [type, lessonId](bool done) {
+        if (!done)
+            engine::Debug::Log("quillora: LessonTask: the jump to " + std::string(ToString(type)) + " of lesson " + std::to_string(lessonId) + " failed");
+    });
+}
+
 // The gift box's own animations, which no flow plays: it slides in, then bursts open.
 void PlayGiftBox(const std::vector<std::string>&) {
     UI::LessonTaskUI* ui = LessonTask::GetUI();
@@ -80,6 +101,7 @@ void LearningTaskConsoleCommands::Register() {
     if (registered) return;
     registered = true;
     Base::TBConsole::RegisterCommand(ShowCommand, "Celebrates a lesson's task over the scene: LessonTask.Show LESSON [TASK].", &Show);
+    Base::TBConsole::RegisterCommand(JumpCommand, "Goes to a lesson's task as the task board would: LessonTask.Jump TASK LESSON.", &Jump);
     Base::TBConsole::RegisterCommand(GiftBoxCommand, "Plays the celebration's gift box sliding in and opening.", &PlayGiftBox);
     UI::GiftBox::OnAnimation().Add(engine::Delegate<void(std::string)>([](std::string step) {
         engine::Debug::Log(engine::Format("quillora: gift box animation: {0} at {1:F2} s", step, engine::Time::time()));

@@ -106,22 +106,25 @@ TEST_F(MiniGameManagerTest, APracticeFromTheLibraryDrillsThatCharacterInEveryOpe
     EXPECT_EQ(manager().GetProficiencyChanges(), (std::vector<std::pair<int, int>>{{2, 50}}));
 }
 
-// Review and practice runs come from the learning tasks with their own type: each gets a fresh
-// run instead of whatever run was prepared last.
-TEST_F(MiniGameManagerTest, ReviewAndPractiseRunsAreFreshRunsOfTheRequestedType) {
+// Review and practice runs come from the learning tasks: each gets a fresh run instead of
+// whatever run was prepared last; a review plays the requested type, the daily practice the egg
+// game whatever type was set before.
+TEST_F(MiniGameManagerTest, ReviewAndPractiseRunsAreFreshRunsAndThePractiseIsTheEggGame) {
     Learnt(8, 0);
     RuntimeDataManager::CurrentMiniGameType = MiniGameType::Surfing;
     auto normal = manager().StartMiniGame(MiniGameContext::Normal);
-    const auto first = manager().CurMiniGameCtrl;
-    ASSERT_TRUE(first);
-    for (const auto context : {MiniGameContext::Review, MiniGameContext::Practise}) {
+    ASSERT_TRUE(manager().CurMiniGameCtrl);
+    const std::pair<MiniGameContext, MiniGameType> cases[] = {{MiniGameContext::Review, MiniGameType::EatingBun},
+                                                              {MiniGameContext::Practise, MiniGameType::ShootEgg}};
+    for (const auto& [context, expected] : cases) {
         const auto before = manager().CurMiniGameCtrl;
         RuntimeDataManager::CurrentMiniGameType = MiniGameType::EatingBun;
         auto run = manager().StartMiniGame(context);
         ASSERT_TRUE(run.IsCompleted());
         ASSERT_TRUE(manager().CurMiniGameCtrl);
         EXPECT_NE(manager().CurMiniGameCtrl, before);
-        EXPECT_EQ(manager().CurMiniGameCtrl->GameType, MiniGameType::EatingBun);
+        EXPECT_EQ(manager().CurMiniGameCtrl->GameType, expected) << ToString(context);
+        EXPECT_EQ(RuntimeDataManager::CurrentMiniGameType, expected) << "the scene's music and analytics follow the run";
     }
 }
 

@@ -2876,3 +2876,88 @@ TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
     for (int id = 41; id <= 50; ++id) EXPECT_GT(marks.count(id) ? marks.at(id) : 0, 0) << "character " << id << " is marked";
     for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 41 && id <= 50) << "only the practice's characters: " << id;
 }
+
+// One egg game's rounds in a run's log from `at`: each round's right egg cracks at its first two
+// hits and opens at its third, exactly once each; the rounds but the last end behind the curtain,
+// the last with the final reward. Answers how many rounds were scored wrong and where the walk is.
+static std::pair<int, std::size_t> WalkEggRounds(const GameRunLog& log, std::size_t at) {
+    const std::string m = "quillora: minigame: ";
+    int wrongRounds = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = log.After(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation 1: asks ", at);
+        if (at == std::string::npos) return {wrongRounds, at};
+        const std::string asked = log.LineAt(at).substr(log.LineAt(at).find("asks ") + 5);
+        const std::string name = asked.substr(0, asked.find(' '));
+        const std::size_t asks = log.After(m + "ShootingSceneCtrl: the parrot asks ", at);
+        const std::size_t opened = log.After(m + "EggChoice: the egg of " + name + " opens", asks);
+        if (opened == std::string::npos) return {wrongRounds, opened};
+        for (int hit = 1; hit <= 3; ++hit)
+            EXPECT_EQ(log.Count(m + "ShootingActivity: a shot hits the egg of " + name + " (" + std::to_string(hit) + " of 3)", asks, opened), 1)
+                << "round " << round << ", hit " << hit;
+        EXPECT_EQ(log.Count("a shot hits the egg of " + name + " (4 of 3)", asks, log.err.size()), 0) << "no fourth hit";
+        const std::size_t end = log.After(m + (round < 3 ? "ShootingSceneCtrl: the curtain closes" : "FinalReward: the final reward plays"), opened);
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", end);
+        if (at == std::string::npos) return {wrongRounds, at};
+        const bool wrong = log.LineAt(at).find(" wrong, ") != std::string::npos;
+        // A wrong egg hit before the right one opened makes the round wrong, and only that.
+        EXPECT_EQ(wrong, log.Count(m + "ShootingActivity: a shot hits a wrong egg", asks, opened) > 0)
+            << "round " << round;
+        if (round == 1) EXPECT_TRUE(wrong) << "the first round's passes hit every wrong egg before the right one opens";
+        wrongRounds += wrong ? 1 : 0;
+    }
+    EXPECT_EQ(log.Count(m + "FinalReward: the final reward plays", 0, log.err.size()), 1);
+    return {wrongRounds, at};
+}
+
+// The egg game from the hub's menu: a child whose learnt characters open the egg card, the game's
+// pack fetched during lesson 1. The deal is random, so the touch script shoots every egg slot
+// three times a round: a wrong egg breaks at its first hit, the right one opens at its third, and
+// the run is ranked and scored into the save.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheEggGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 15, "shootegg-touches.txt",
+                            {"--seconds", "110", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_ShootEgg"});
+    std::string err;
+    const std::string all = RunWithRemoteContent(std::move(args), err);
+    const GameRunLog log{err, all};
+    const std::size_t start = log.RunStart("ShootEgg");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(err.find("ShootingActivity: a shot at ", start), std::string::npos) << "a shot at an empty slot hits nothing";
+    const auto [wrongRounds, at] = WalkEggRounds(log, start);
+    ASSERT_NE(at, std::string::npos);
+    log.ExpectScored(at, 3, wrongRounds, data, 9);
+}
+
+// The daily practice after a lesson, reached with the console's task jump as the hub's task board
+// would reach it: the practice of lesson 9 is open, so the jump fetches the games' pack and the
+// mini-game scene plays the egg game in the practice context to its end and back to the hub.
+TEST_F(QuilloraRunnerTest, TheDailyPracticeAfterALessonPlaysTheEggGame) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        // Lessons 1 to 8 learned and practised, lesson 9 learned, lesson 10 reached.
+        std::ofstream save(data / "SaveData0.json");
+        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":10,"LessonsData":{"lessonDatas":[)";
+        for (int id = 1; id <= 10; ++id) save << (id > 1 ? "," : "") << R"({"ID":)" << id << R"(,"state":)" << (id < 9 ? 40 : id == 9 ? 30 : 10) << R"(,"LessonFinishTime":0})";
+        save << R"(],"challengeData":[],"IsInTutorial":false},"CharactersData":{"characterDatas":[)";
+        for (int id = 1; id <= 20; ++id) save << (id > 1 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+        save << "]}}";
+    }
+    std::string err;
+    const std::string all = RunWithRemoteContent({"--data-dir", data.string(), "--stepped-clock", "--seconds", "60", "--screen", "1280x800", "--dialog-answer",
+                                                  "no,yes,yes", "--scene", "MainHub", "--console", "12:LessonTask.Jump PracticeAfterLesson 9", "--touch-script",
+                                                  std::string(QUILLORA_SOURCE_DIR) + "/docs/shootegg-practice-touches.txt"},
+                                                 err);
+    const GameRunLog log{err, all};
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.After("quillora: LessonTask: jumping to PracticeAfterLesson of lesson 9 (open)", 0);
+    at = log.After("Audio: started 'Task05'", at);
+    at = log.After("Loader: Start to load scene MiniGame.", at);
+    at = log.After(m + "MiniGameScene: run of ShootEgg at level 0: 3 rounds", at);
+    ASSERT_NE(at, std::string::npos);
+    const auto [wrongRounds, end] = WalkEggRounds(log, at);
+    ASSERT_NE(end, std::string::npos);
+    log.After(m + "MiniGameActivity: RecordScore.score=", end);
+    EXPECT_EQ(err.find(m + "MiniGameActivity: RecordScore.rank=", end), std::string::npos) << "a practice is not ranked";
+    log.After("Loader: Start to load scene MainHub.", end);
+}

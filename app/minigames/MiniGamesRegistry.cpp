@@ -31,6 +31,9 @@
 #include "app/minigames/Surfing/GameScene.h"
 #include "app/minigames/Surfing/GameStage.h"
 #include "app/minigames/Surfing/SurfingCourse.h"
+#include "app/minigames/Surfing/NuboSurfingSceneCtrl.h"
+#include "app/minigames/Surfing/NuboSurfingTap.h"
+#include "app/minigames/Surfing/SurfingChoice.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
 #include "app/minigames/TransformList.h"
@@ -74,6 +77,9 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Surfing::ChangeSkinBehaviour>("ChangeSkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::CopySkinBehaviour>("CopySkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::SurfingCourse>("SurfingCourse");
+    TypeRegistry::Register<Minigame::NuboSurfingTap>("NuboSurfingTap");
+    TypeRegistry::Register<Minigame::Surfing::NuboSurfingSceneCtrl>("NuboSurfingSceneCtrl");
+    TypeRegistry::Register<Minigame::Surfing::SurfingChoice>("SurfingChoice");
     TypeRegistry::Register<Minigame::TransformList>("TransformList");
     TypeRegistry::Register<Minigame::TransformManager>("TransformManager");
     TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");

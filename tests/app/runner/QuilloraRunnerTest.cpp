@@ -2857,3 +2857,39 @@ TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
     for (int id = 41; id <= 50; ++id) EXPECT_GT(marks.count(id) ? marks.at(id) : 0, 0) << "character " << id << " is marked";
     for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 41 && id <= 50) << "only the practice's characters: " << id;
 }
+
+// The surfing game from the hub's menu, its pack fetched during lesson 1. Nubo surfs from scene to
+// scene of the course; the buoys are dealt anew in each round, so the touch script taps each of
+// them once the round's buoys are up: wrong buoys before the right one shake and sink and make the
+// round count wrong, the right one sparkles, and after the last round the run is scored.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheSurfingGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 22, "surfing-touches.txt",
+                            {"--seconds", "100", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Surfing"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("Surfing");
+    ASSERT_NE(at, std::string::npos);
+    log.After(m + "NuboSurfingSceneCtrl: the course has 2 stages for 3 rounds", at);
+    int wrong = 0;
+    for (int round = 1; round <= 3; ++round) {
+        const std::size_t asked = log.After(m + "MiniGameActivity: round " + std::to_string(round) + " of 3", at);
+        const std::size_t surfs = log.After(m + "NuboSurfingSceneCtrl: Nubo surfs to the ", asked);
+        const std::size_t up = log.After(m + "NuboSurfingSceneCtrl: the buttons are up", surfs);
+        const std::size_t right = log.After(m + "SurfingChoice: the button of ", up);
+        ASSERT_NE(right, std::string::npos);
+        std::size_t sparkle = right;
+        while (sparkle != std::string::npos && !log.LineAt(sparkle).ends_with(" sparkles")) sparkle = log.After(m + "SurfingChoice: the button of ", sparkle + 1);
+        ASSERT_NE(sparkle, std::string::npos);
+        const bool sank = log.Count(" shakes and sinks", up, sparkle) > 0;
+        EXPECT_LE(log.Count(" shakes and sinks", up, sparkle), 2) << "three buoys, one of them right";
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", sparkle);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(log.LineAt(at).find(" wrong, ") != std::string::npos, sank) << log.LineAt(at);
+        if (sank) ++wrong;
+    }
+    EXPECT_EQ(log.Count("NuboSurfingSceneCtrl: Nubo waves hello", 0, std::string::npos), 1) << "only in the first scene";
+    log.After(m + "NuboSurfingSceneCtrl: the last round is over; Nubo surfs to the middle", at);
+    log.ExpectScored(at, 3, wrong, data, 11);
+}

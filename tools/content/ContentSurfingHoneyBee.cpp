@@ -26,6 +26,10 @@ Json Hidden(Json object) {
     object["active"] = false;
     return object;
 }
+Json WithId(Json object, int id) {
+    object["id"] = id;
+    return object;
+}
 Json Label(int id, float size, Json colour) {
     return Object("Label", Json::array({Typed("TextMesh", {{"_color", std::move(colour)}, {"_characterSize", 0.1}, {"_fontSize", size}}, id)}));
 }
@@ -176,11 +180,80 @@ std::string SurfingTemplate() {
     return Json({{"root", root}}).dump(1) + "\n";
 }
 
+
+// --- The honey-bee game --------------------------------------------------------------------
+
+std::string MeadowSvg() {
+    std::string tufts;
+    for (int i = 0; i < 18; ++i) tufts += fmt::format("<path d=\"M{} 760 Q{} 720 {} 760 Z\" fill=\"#7cc36b\"/>", i * 100, i * 100 + 50, i * 100 + 100);
+    return Svg(1800, 1100, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"700\" fill=\"#d6f1ff\"/>" + Disc(250, 160, 70, "#ffffff") + Disc(320, 170, 55, "#ffffff") +
+                               Disc(1350, 230, 70, "#ffffff") + Disc(1420, 240, 55, "#ffffff") + "<rect x=\"0\" y=\"650\" width=\"1800\" height=\"450\" fill=\"#a8dc8c\"/>" + tufts);
+}
+std::string FlowerBoardSvg(int k) {
+    const char* petals[] = {"#ff8fab", "#ffd166", "#9bf6ff", "#cdb4db", "#ffadad"};
+    std::string ring;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265 / 4.0;
+        ring += Disc(110 + 78 * std::cos(a), 110 + 78 * std::sin(a), 38, petals[k % 5]);
+    }
+    return Svg(220, 220, ring + Disc(110, 110, 80, "#fff8e1"));
+}
+std::string BeeSvg() {
+    return Svg(160, 130, "<ellipse cx=\"60\" cy=\"30\" rx=\"30\" ry=\"22\" fill=\"#e3f2fd\" opacity=\"0.9\"/><ellipse cx=\"100\" cy=\"30\" rx=\"30\" ry=\"22\" fill=\"#e3f2fd\" opacity=\"0.9\"/>"
+                         "<ellipse cx=\"80\" cy=\"80\" rx=\"62\" ry=\"44\" fill=\"#ffd43b\"/><rect x=\"58\" y=\"38\" width=\"14\" height=\"84\" fill=\"#343a40\"/>"
+                         "<rect x=\"88\" y=\"38\" width=\"14\" height=\"84\" fill=\"#343a40\"/>" + Disc(128, 70, 8, "#212529") + "<path d=\"M18 80 L0 72 L0 88 Z\" fill=\"#343a40\"/>");
+}
+std::string HoneySvg() {
+    return Svg(110, 100, "<path d=\"M15 30 Q0 95 55 98 Q110 95 95 30 Z\" fill=\"#f59f00\"/><rect x=\"10\" y=\"18\" width=\"90\" height=\"18\" rx=\"8\" fill=\"#e67700\"/>"
+                         "<path d=\"M30 36 Q40 60 50 36 Z\" fill=\"#ffe066\"/>");
+}
+std::string BlossomSvg() {
+    std::string ring;
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * 3.14159265 / 5.0;
+        ring += Disc(50 + 26 * std::cos(a), 50 + 26 * std::sin(a), 18, "#ff6b9a");
+    }
+    return Svg(100, 100, ring + Disc(50, 50, 14, "#ffe066"));
+}
+
+std::string HoneyBeeTemplate() {
+    enum Ids { Game = 1, Scene, Attach };
+    Json children = Json::array({Picture("Meadow", 0, 0, MeadowSvg(), -50)});
+    Json choiceIds = Json::array();
+    for (int i = 0; i < Self::BeeCount; ++i) {
+        const auto id = [i](int part) { return 100 + i * 20 + part; };
+        enum Part { ChoiceSelf, BoardNode, Text, Area, Point, Honey, Flower, BeeNode, Item, Body, Pinyin };
+        choiceIds.push_back(id(ChoiceSelf));
+        Json board = Node("Board", Self::BoardX[i], Self::BoardY, id(BoardNode),
+                          Json::array({Picture("Flower", 0, 0, FlowerBoardSvg(i), -30), Object("Character", Json::array({Label(id(Text), 80, {0.35, 0.2, 0.1, 1})["components"][0]})),
+                                       Node("AttachPoint", 0, 1.0f, id(Point)), Hidden(WithId(Picture("Honey", 0.85, -0.75, HoneySvg(), -26), id(Honey))),
+                                       Hidden(WithId(Picture("Blossom", -0.85, 0.85, BlossomSvg(), -26), id(Flower)))}),
+                          Json::array({Typed("BoxCollider2D", {{"_size", {2.2, 2.2}}}), Typed("LessonAttachArea", {{"allowedItems", {id(Item)}}, {"attachPoint", id(Point)}}, id(Area))}));
+        Json beeComponents = Touchable(2.0f, 2.0f);
+        beeComponents.push_back(Typed("TBDrag2D", {{"dragOnPlane", true}}));
+        beeComponents.push_back(Typed("BeeDragItem", {}, id(Item)));
+        Json bee = Object("Bee", beeComponents,
+                          Json::array({Node("BeeBody", 0, 0, id(Body), Json::array({Picture("Body", 0, 0, BeeSvg(), -10)})),
+                                       Node("Pinyin", 0, 0.95f, 0, Json::array({Picture("Tag", 0, 0, Svg(150, 60, "<rect x=\"0\" y=\"0\" width=\"150\" height=\"60\" rx=\"24\" fill=\"#ffffff\"/>"), -9),
+                                                                                Object("Text", Json::array({Label(id(Pinyin), 56, {0.2, 0.25, 0.5, 1})["components"][0]}))}))}),
+                          id(BeeNode));
+        bee["transform"] = At(Self::BeeHomeX[i], Self::BeeHomeY[i], Self::BeeZ);
+        Json fields = {{"board", id(BoardNode)}, {"svgCharacterTextMesh", id(Text)}, {"AttachArea", id(Area)}, {"bee", id(BeeNode)}, {"beeBody", id(Body)},
+                       {"pinyinText", id(Pinyin)}, {"honey", id(Honey)}, {"flower", id(Flower)}};
+        children.push_back(Object(fmt::format("FlowerBee_{}", i + 1), Json::array({Typed("HoneyBeeChoice", fields, id(ChoiceSelf))}), Json::array({board, bee})));
+    }
+    Json scene = Object("HoneyBeeScene", Json::array({Typed("HoneyBeeSceneCtrl", {{"ChoiceList", choiceIds}, {"attachGame", Attach}}, Scene)}), children);
+    Json attach = Object("AttachActivity", Json::array({Typed("HoneyBeeAttachActivity", {}, Attach)}));
+    Json root = Object("MiniGame_HoneyBee", Json::array({Typed("HoneyBee", {{"sceneCtrl", Scene}, {"gameActivity", Attach}}, Game)}), Json::array({scene, attach}));
+    return Json({{"root", root}}).dump(1) + "\n";
+}
+
 }  // namespace
 
 std::vector<ContentMiniGames::File> ContentSurfingHoneyBee::Bundled() {
     using TB::QL::Common::RemotePackageHelper;
-    return {{RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::Surfing), SurfingTemplate()}};
+    return {{RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::Surfing), SurfingTemplate()},
+            {RemotePackageHelper::GetMiniGamePackage(TB::QL::MiniGameType::HoneyBee), HoneyBeeTemplate()}};
 }
 
 }  // namespace QuilloraContent

@@ -20,12 +20,15 @@ struct ContentSurfingHoneyBee {
     static constexpr float SceneWidth = 16.0f;
 
     static constexpr int BeeCount = 5;
-    // World places of the flower boards, left to right, and of the bees' homes off the left edge.
+    // World places of the flower boards, left to right.
     static constexpr float BoardX[BeeCount] = {-5.6f, -2.8f, 0.0f, 2.8f, 5.6f};
     static constexpr float BoardY = -3.0f;
-    static constexpr float BeeHomeX = -22.0f;
-    static constexpr float BeeFlyIn = 14.0f;
-    static constexpr float BeeHomeY[BeeCount] = {2.6f, 1.2f, -0.2f, 1.9f, 0.5f};
+    // The bees' homes off the left edge; each flies in 14 units to the right, to two columns at
+    // x -5.5 and -3.5. Bees stand nearer the camera than the boards, so a touch on a bee over a
+    // board takes the bee.
+    static constexpr float BeeHomeX[BeeCount] = {-19.5f, -17.5f, -19.5f, -17.5f, -19.5f};
+    static constexpr float BeeHomeY[BeeCount] = {2.6f, 1.6f, 0.6f, -0.4f, -1.4f};
+    static constexpr float BeeZ = -1.0f;
 
     // The games' templates by their pack addresses.
     static std::vector<ContentMiniGames::File> Bundled();

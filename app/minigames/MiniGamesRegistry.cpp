@@ -39,6 +39,14 @@
 #include "app/minigames/Surfing/GameScene.h"
 #include "app/minigames/Surfing/GameStage.h"
 #include "app/minigames/Surfing/SurfingCourse.h"
+#include "app/minigames/HoneyBee/BeeDragItem.h"
+#include "app/minigames/HoneyBee/HoneyBee.h"
+#include "app/minigames/HoneyBee/HoneyBeeAttachActivity.h"
+#include "app/minigames/HoneyBee/HoneyBeeChoice.h"
+#include "app/minigames/HoneyBee/HoneyBeeSceneCtrl.h"
+#include "app/minigames/Surfing/NuboSurfingSceneCtrl.h"
+#include "app/minigames/Surfing/NuboSurfingTap.h"
+#include "app/minigames/Surfing/SurfingChoice.h"
 #include "app/minigames/TapActivity.h"
 #include "app/minigames/TapObject.h"
 #include "app/minigames/TransformList.h"
@@ -96,6 +104,14 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::Surfing::ChangeSkinBehaviour>("ChangeSkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::CopySkinBehaviour>("CopySkinBehaviour");
     TypeRegistry::Register<Minigame::Surfing::SurfingCourse>("SurfingCourse");
+    TypeRegistry::Register<Minigame::NuboSurfingTap>("NuboSurfingTap");
+    TypeRegistry::Register<Minigame::Surfing::NuboSurfingSceneCtrl>("NuboSurfingSceneCtrl");
+    TypeRegistry::Register<Minigame::Surfing::SurfingChoice>("SurfingChoice");
+    TypeRegistry::Register<Minigame::HoneyBee>("HoneyBee");
+    TypeRegistry::Register<Minigame::HoneyBeeAttachActivity>("HoneyBeeAttachActivity");
+    TypeRegistry::Register<Minigame::HoneyBeeSceneCtrl>("HoneyBeeSceneCtrl");
+    TypeRegistry::Register<Minigame::HoneyBeeChoice>("HoneyBeeChoice");
+    TypeRegistry::Register<Minigame::BeeDragItem>("BeeDragItem");
     TypeRegistry::Register<Minigame::TransformList>("TransformList");
     TypeRegistry::Register<Minigame::TransformManager>("TransformManager");
     TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");

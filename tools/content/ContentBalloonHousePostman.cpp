@@ -13,25 +13,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using MiniGameArt::Disc;
+using MiniGameArt::Hidden;
+using MiniGameArt::Node;
 using MiniGameArt::Picture;
 using MiniGameArt::Svg;
+using MiniGameArt::WithId;
 using Self = ContentBalloonHousePostman;
 
 constexpr const char* ClipFolder = "Animations/MiniGame/";
 
-Json Node(const std::string& name, float x, float y, int id = 0, Json children = Json::array(), Json components = Json::array()) {
-    Json object = Object(name, std::move(components), std::move(children), id);
-    object["transform"] = At(x, y);
-    return object;
-}
-Json Hidden(Json object) {
-    object["active"] = false;
-    return object;
-}
-Json WithId(Json object, int id) {
-    object["id"] = id;
-    return object;
-}
 Json Label(int id, float size, double r, double g, double b) {
     return Object("Label", Json::array({Typed("TextMesh", {{"_color", {r, g, b, 1}}, {"_characterSize", 0.1}, {"_fontSize", size}}, id)}));
 }

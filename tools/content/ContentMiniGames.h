@@ -23,6 +23,24 @@ inline nlohmann::ordered_json Picture(const std::string& name, double x, double 
             {"transform", {{"position", {x, y, 0}}}},
             {"components", nlohmann::ordered_json::array({{{"type", "SvgPicture"}, {"fields", {{"svg", svg}, {"pixelsPerUnit", PixelsPerUnit}, {"sortingOrder", order}}}}})}};
 }
+// An object at (x, y) with its children and components; shown unless made Hidden; its id given
+// afterwards with WithId.
+inline nlohmann::ordered_json Node(const std::string& name, float x, float y, int id = 0, nlohmann::ordered_json children = nlohmann::ordered_json::array(),
+                                   nlohmann::ordered_json components = nlohmann::ordered_json::array()) {
+    nlohmann::ordered_json object = {{"name", name}, {"components", std::move(components)}};
+    if (id > 0) object["id"] = id;
+    if (!children.empty()) object["children"] = std::move(children);
+    object["transform"] = {{"position", {x, y, 0.0f}}};
+    return object;
+}
+inline nlohmann::ordered_json Hidden(nlohmann::ordered_json object) {
+    object["active"] = false;
+    return object;
+}
+inline nlohmann::ordered_json WithId(nlohmann::ordered_json object, int id) {
+    object["id"] = id;
+    return object;
+}
 }  // namespace MiniGameArt
 
 // The game templates shipped with the app, each at its type's template address: for now the

@@ -13,6 +13,7 @@
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentBalloonHousePostman.h"
+#include "ContentSurfingHoneyBee.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
 #include "ContentMiniGamesIII.h"
@@ -449,6 +450,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             for (const auto& game : ContentMiniGamesIII::Bundled())
                 if (game.path == address) text = game.text;
             for (const auto& game : ContentShootEggEatBun::Bundled())
+                if (game.path == address) text = game.text;
+            for (const auto& game : ContentSurfingHoneyBee::Bundled())
                 if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});

@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -2960,4 +2961,93 @@ TEST_F(QuilloraRunnerTest, TheDailyPracticeAfterALessonPlaysTheEggGame) {
     log.After(m + "MiniGameActivity: RecordScore.score=", end);
     EXPECT_EQ(err.find(m + "MiniGameActivity: RecordScore.rank=", end), std::string::npos) << "a practice is not ranked";
     log.After("Loader: Start to load scene MainHub.", end);
+}
+
+// The surfing game from the hub's menu, its pack fetched during lesson 1. Nubo surfs from scene to
+// scene of the course; the buoys are dealt anew in each round, so the touch script taps each of
+// them once the round's buoys are up: wrong buoys before the right one shake and sink and make the
+// round count wrong, the right one sparkles, and after the last round the run is scored.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheSurfingGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 22, "surfing-touches.txt",
+                            {"--seconds", "100", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Surfing"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("Surfing");
+    ASSERT_NE(at, std::string::npos);
+    log.After(m + "NuboSurfingSceneCtrl: the course has 2 stages for 3 rounds", at);
+    int wrong = 0;
+    for (int round = 1; round <= 3; ++round) {
+        const std::size_t asked = log.After(m + "MiniGameActivity: round " + std::to_string(round) + " of 3", at);
+        const std::size_t surfs = log.After(m + "NuboSurfingSceneCtrl: Nubo surfs to the ", asked);
+        const std::size_t up = log.After(m + "NuboSurfingSceneCtrl: the buttons are up", surfs);
+        const std::size_t right = log.After(m + "SurfingChoice: the button of ", up);
+        ASSERT_NE(right, std::string::npos);
+        std::size_t sparkle = right;
+        while (sparkle != std::string::npos && !log.LineAt(sparkle).ends_with(" sparkles")) sparkle = log.After(m + "SurfingChoice: the button of ", sparkle + 1);
+        ASSERT_NE(sparkle, std::string::npos);
+        const bool sank = log.Count(" shakes and sinks", up, sparkle) > 0;
+        EXPECT_LE(log.Count(" shakes and sinks", up, sparkle), 2) << "three buoys, one of them right";
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", sparkle);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(log.LineAt(at).find(" wrong, ") != std::string::npos, sank) << log.LineAt(at);
+        if (sank) ++wrong;
+    }
+    EXPECT_EQ(log.Count("NuboSurfingSceneCtrl: Nubo waves hello", 0, std::string::npos), 1) << "only in the first scene";
+    log.After(m + "NuboSurfingSceneCtrl: the last round is over; Nubo surfs to the middle", at);
+    log.ExpectScored(at, 3, wrong, data, 11);
+}
+
+// The honey-bee game from the hub's menu, its pack fetched during lesson 1. The bees wander, so the
+// touch script sweeps the meadow and carries whatever bee it finds from board to board: every bee
+// of a round settles on its own board, a bee first dropped on another board makes its own
+// character count wrong (not the board's), and the run is scored for every character of its rounds.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheHoneyBeeGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 57, "honeybee-touches.txt",
+                            {"--seconds", "420", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_HoneyBee"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("HoneyBee");
+    ASSERT_NE(at, std::string::npos);
+    int questions = 0, wrong = 0;
+    std::set<std::string> wrongBees;
+    for (int round = 1; round <= 3; ++round) {
+        const std::size_t asked = log.After(m + "MiniGameActivity: round " + std::to_string(round) + " of 3: asks ", at);
+        ASSERT_NE(asked, std::string::npos);
+        const std::size_t dealt = log.After(m + "HoneyBeeSceneCtrl: the round's characters: ", asked);
+        ASSERT_NE(dealt, std::string::npos);
+        const int characters = log.Count(" on board ", dealt, dealt + log.LineAt(dealt).size());
+        const std::size_t out = log.After(m + "HoneyBeeSceneCtrl: the bees are out", dealt);
+        const std::size_t done = log.After(m + "HoneyBeeSceneCtrl: every bee has found its board", out);
+        ASSERT_NE(done, std::string::npos) << "round " << round;
+        EXPECT_EQ(log.Count("HoneyBeeAttachActivity: the bee of ", out, done) - log.Count(" is dropped on the board of ", out, done) -
+                      log.Count(" is let go on the meadow", out, done),
+                  characters)
+            << "each bee settles once";
+        std::set<std::string> roundWrong;
+        const std::string drop = m + "HoneyBeeAttachActivity: the bee of ";
+        for (std::size_t d = log.err.find(drop, out); d < done; d = log.err.find(drop, d + 1)) {
+            const std::string line = log.LineAt(d);
+            if (line.find(" is dropped on the board of ") != std::string::npos) roundWrong.insert(line.substr(drop.size(), line.find(" is dropped") - drop.size()));
+        }
+        at = done;
+        int marked = 0;
+        for (int k = 0; k < characters; ++k) {
+            at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character ", at);
+            ASSERT_NE(at, std::string::npos);
+            if (log.LineAt(at).find(" wrong, ") != std::string::npos) ++marked;
+            ++at;
+        }
+        EXPECT_EQ(marked, static_cast<int>(roundWrong.size())) << "one wrong mark for each bee dropped wrongly";
+        questions += characters;
+        wrong += marked;
+        wrongBees.insert(roundWrong.begin(), roundWrong.end());
+    }
+    const std::size_t result = log.After(m + "MiniGameMenu: after the game, right: ", at);
+    const std::string summary = log.LineAt(result);
+    for (const auto& bee : wrongBees) EXPECT_NE(summary.find(" " + bee + "-50"), std::string::npos) << "the wrongly dropped bee's character: " << summary;
+    log.ExpectScored(at, questions, wrong, data, 19);
 }

@@ -82,6 +82,11 @@ void MiniGameActivity::RecordScore() {
     manager.LastFinishedMiniGameRank = rank;
     const auto& progress = config.DifficultyProgress;
     const int points = rank == 2 ? progress.ExcellentScore : rank == 1 ? progress.GoodScore : progress.BadScore;
+    // The score map is keyed by type: a typeless run's points go nowhere.
+    if (GameCtrl && GameCtrl->IsTypeless()) {
+        MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points=0: {} has no game type to keep a score", rank, GameCtrl->RunName()));
+        return;
+    }
     manager.AddMiniGameScore(type, points);
     MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points={}", rank, points));
 }

@@ -16,6 +16,10 @@
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
+#include "app/minigames/MemoryChallenge/MemoChgRenderer.h"
+#include "app/minigames/MemoryChallenge/MemoryChallenge.h"
+#include "app/minigames/MemoryChallenge/MemoryChallengeGame.h"
+#include "app/minigames/MemoryChallenge/MemoryChallengeSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Postman/PostmanChoice.h"
 #include "app/minigames/Postman/PostmanSceneCtrl.h"
@@ -97,6 +101,10 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::DancingActivity>("DancingActivity");
     TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
     TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
+    TypeRegistry::Register<Minigame::MemoryChallenge>("MemoryChallenge");
+    TypeRegistry::Register<Minigame::MemoryChallengeGame>("MemoryChallengeGame");
+    TypeRegistry::Register<Minigame::MemoChgRenderer>("MemoChgRenderer");
+    TypeRegistry::Register<Minigame::MemoryChallengeSceneCtrl>("MemoryChallengeSceneCtrl");
 }
 
 }  // namespace TB::QL

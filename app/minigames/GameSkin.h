@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ protected:
 
 private:
     int _currentIndex = -1;
+
+    ENGINE_FIELDS(Views, refreshOnAwake)
 };
 
 }  // namespace TB::QL

@@ -6,6 +6,8 @@
 #include "app/minigames/BalloonHouse/BalloonHouseSceneCtrl.h"
 #include "app/minigames/BlockGame.h"
 #include "app/minigames/ButtonChoice.h"
+#include "app/minigames/ChooseBySound/ChooseBySound.h"
+#include "app/minigames/ChooseBySound/ChooseBySoundScenes.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/Dancing/DancingActivity.h"
@@ -14,6 +16,7 @@
 #include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
+#include "app/minigames/GameSkin.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
 #include "app/minigames/MemoryChallenge/MemoChgRenderer.h"
@@ -105,6 +108,10 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::MemoryChallengeGame>("MemoryChallengeGame");
     TypeRegistry::Register<Minigame::MemoChgRenderer>("MemoChgRenderer");
     TypeRegistry::Register<Minigame::MemoryChallengeSceneCtrl>("MemoryChallengeSceneCtrl");
+    TypeRegistry::Register<GameSkin>("GameSkin");
+    TypeRegistry::Register<Minigame::ChooseBySound>("ChooseBySound");
+    TypeRegistry::Register<Minigame::ChooseBySound_A>("ChooseBySound_A");
+    TypeRegistry::Register<Minigame::ChooseBySound_B>("ChooseBySound_B");
 }
 
 }  // namespace TB::QL

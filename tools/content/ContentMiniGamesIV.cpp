@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <functional>
+
 #include "ContentJson.h"
 
 namespace QuilloraContent {
@@ -120,8 +123,122 @@ std::string MemoryChallengeTemplate() {
     return Json({{"root", root}}).dump(1) + "\n";
 }
 
+// --- The choose-by-sound game ----------------------------------------------------------------
+
+std::string KitchenSvg() {
+    std::string tiles;
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 12; ++i) tiles += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"140\" height=\"90\" rx=\"8\" fill=\"#fbe6cf\"/>", 10 + i * 150, 20 + row * 100);
+    return Svg(1800, 1000, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"1000\" fill=\"#fff1e0\"/>" + tiles +
+                               "<rect x=\"0\" y=\"560\" width=\"1800\" height=\"440\" fill=\"#d9a66b\"/><rect x=\"0\" y=\"560\" width=\"1800\" height=\"24\" fill=\"#b9824a\"/>");
+}
+std::string MeadowSvg() {
+    std::string flowers;
+    for (int i = 0; i < 14; ++i) flowers += Disc(60 + i * 130, 760 + (i % 3) * 60, 14, i % 2 ? "#ffd1dc" : "#fff59d");
+    return Svg(1800, 1000, "<rect x=\"0\" y=\"0\" width=\"1800\" height=\"1000\" fill=\"#d7f0ff\"/><rect x=\"0\" y=\"620\" width=\"1800\" height=\"380\" fill=\"#a5d87a\"/>" + flowers);
+}
+std::string PanSvg() {
+    return Svg(320, 120, "<ellipse cx=\"160\" cy=\"60\" rx=\"150\" ry=\"50\" fill=\"#546e7a\"/><ellipse cx=\"160\" cy=\"52\" rx=\"130\" ry=\"36\" fill=\"#78909c\"/>");
+}
+std::string PlateSvg() { return Svg(300, 90, "<ellipse cx=\"150\" cy=\"45\" rx=\"145\" ry=\"40\" fill=\"#e0e0e0\"/><ellipse cx=\"150\" cy=\"40\" rx=\"110\" ry=\"26\" fill=\"#ffffff\"/>"); }
+const char* const DoughColours[] = {"#fff3c4", "#ffb3a7", "#b5e3a1", "#a7d3ff", "#e0b8ff"};
+// The dough: plain (look 0), then the shape of each slot's bun.
+std::string DoughSvg(int look) {
+    const std::string fill = DoughColours[look];
+    switch (look) {
+        case 1: return Svg(200, 160, Disc(100, 85, 70, fill) + Disc(55, 45, 30, fill) + Disc(145, 45, 30, fill));
+        case 2: return Svg(200, 160, "<path d=\"M100 10 L190 150 L10 150 Z\" fill=\"" + fill + "\"/>");
+        case 3: return Svg(200, 160, "<rect x=\"20\" y=\"20\" width=\"160\" height=\"130\" rx=\"30\" fill=\"" + fill + "\"/>");
+        case 4: return Svg(200, 160, Star(100, 85, 80, fill));
+        default: return Svg(200, 160, "<ellipse cx=\"100\" cy=\"95\" rx=\"90\" ry=\"60\" fill=\"" + fill + "\"/>");
+    }
+}
+std::string BunSvg(int slot) {
+    return Svg(190, 190, Disc(95, 95, 92, "#ffffff") + "<path d=\"" +
+                             std::string(slot == 0 ? "M95 18 C150 18 172 60 172 100 C172 150 130 172 95 172 C60 172 18 150 18 100 C18 60 40 18 95 18 Z" : "M18 95 L95 18 L172 95 L95 172 Z") +
+                             "\" fill=\"" + DoughColours[slot + 1] + "\" opacity=\"0.55\"/>");
+}
+std::string FruitSvg(int slot) {
+    const char* colours[] = {"#ff8a80", "#ffd54f", "#aed581", "#ffab91"};
+    return Svg(190, 190, Disc(95, 100, 86, colours[slot]) + "<path d=\"M92 10 L104 10 L102 30 L94 30 Z\" fill=\"#795548\"/>" + Disc(95, 100, 62, "#fffdf5"));
+}
+std::string SpeakerSvg() {
+    return Svg(110, 110, Disc(55, 55, 54, "#4fa3e0") + "<path d=\"M28 42 L44 42 L62 26 L62 84 L44 68 L28 68 Z\" fill=\"#ffffff\"/>" +
+                             "<path d=\"M70 38 Q84 55 70 72 L66 68 Q76 55 66 42 Z\" fill=\"#ffffff\"/>");
+}
+std::string SignBoardSvg() { return Svg(340, 130, "<rect x=\"0\" y=\"0\" width=\"340\" height=\"130\" rx=\"36\" fill=\"#ff9e5e\"/><rect x=\"10\" y=\"10\" width=\"320\" height=\"110\" rx=\"28\" fill=\"#ffffff\"/>"); }
+
+// Four choices (tap checkers, each with its picture and character), the pinyin sign and its
+// speaker button; ids from `base`.
+struct ChoiceIds {
+    Json taps = Json::array(), texts = Json::array(), objects = Json::array();
+};
+ChoiceIds Choices(int base, const float* xs, float y, const std::function<std::string(int)>& picture) {
+    ChoiceIds ids;
+    for (int i = 0; i < 4; ++i) {
+        const int tap = base + i * 10, text = tap + 1;
+        Json choice = Object(fmt::format("Choice_{}", i + 1), Json::array({Typed("BoxCollider2D", {{"_size", {1.9, 1.9}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, tap)}),
+                             Json::array({Picture("Look", 0, 0, picture(i), -10), Label(text, 90, 0.25, 0.15, 0.1)}));
+        choice["transform"] = At(xs[i], y);
+        ids.taps.push_back(tap);
+        ids.texts.push_back(text);
+        ids.objects.push_back(std::move(choice));
+    }
+    return ids;
+}
+Json Speaker(int id, float x, float y) {
+    Json button = Object("PlaySoundButton", Json::array({Typed("BoxCollider2D", {{"_size", {1.1, 1.1}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, id)}),
+                         Json::array({Picture("Speaker", 0, 0, SpeakerSvg(), -20)}));
+    button["transform"] = At(x, y);
+    return button;
+}
+
+std::string ChooseBySoundATemplate() {
+    enum Ids { Game = 1, Visual, Button, Pinyin, Dough, Plate, Origin, Cooking, OnPlate, Out, Holder, Fx, LookBase = 20, ChoiceBase = 100 };
+    const float xs[] = {-4.5f, -1.5f, 1.5f, 4.5f};
+    ChoiceIds choices = Choices(ChoiceBase, xs, -3.0f, BunSvg);
+    Json looks = Json::array(), lookIds = Json::array();
+    for (int k = 0; k < 5; ++k) {
+        looks.push_back(WithId(Picture(fmt::format("Look_{}", k), 0, 0, DoughSvg(k), -14), LookBase + k));
+        lookIds.push_back(LookBase + k);
+    }
+    Json dough = Object("Dough", Json::array({Typed("GameSkin", {{"Views", lookIds}, {"refreshOnAwake", false}}, Dough)}), looks);
+    dough["transform"] = At(-9.5f, 0.6f);
+    Json holder = Object("TobrikHolder", Json::array({Typed("LessonAnimalHolder", {{"Type", "Tobrik"}}, Holder)}));
+    holder["transform"] = {{"position", {-6.3, -0.6, 0}}, {"scale", {0.55, 0.55, 1}}};
+    Json sign = Node("PinyinSign", 0, 3.35f, 0, Json::array({Picture("Board", 0, 0, SignBoardSvg(), -30), Label(Pinyin, 80, 0.2, 0.3, 0.5)}));
+    Json children = Json::array({Picture("Kitchen", 0, 0, KitchenSvg(), -50), Picture("Pan", 0, 0.1, PanSvg(), -16), sign, Speaker(Button, 2.4f, 3.35f),
+                                 Node("DoughOrigin", -9.5f, 0.6f, Origin), Node("CookingSpot", 0, 0.6f, Cooking), Node("PlateSpot", 5.2f, 0.3f, OnPlate),
+                                 Node("DoughOut", 10.5f, 0.3f, Out), Hidden(Node("Plate", 5.2f, 0.0f, Plate, Json::array({Picture("Dish", 0, 0, PlateSvg(), -15)}))),
+                                 dough, holder, Hidden(WithId(Picture("SuccessFX", 0, 0, SparkleSvg(), -12), Fx))});
+    for (auto& one : choices.objects) children.push_back(std::move(one));
+    Json fields = {{"Visual", Visual}, {"ThePlaySoundBtn", Button}, {"TheChooseList", choices.taps}, {"optionCharacters", choices.texts}, {"PinyinText", Pinyin},
+                   {"Dough", Dough}, {"Plate", Plate}, {"doughOriginPos", Origin}, {"doughCookingPos", Cooking}, {"doughPlatePos", OnPlate},
+                   {"doughOutPos", Out}, {"holder", Holder}, {"_SuccesFX", Fx}};
+    Json root = Object("MiniGame_ChooseBySound_A", Json::array({Typed("ChooseBySound_A", fields, Game)}), Json::array({Node("Visual", 0, 0, Visual, children)}));
+    return Json({{"root", root}}).dump(1) + "\n";
+}
+
+std::string ChooseBySoundBTemplate() {
+    enum Ids { Game = 1, Visual, Button, Pinyin, Container, Mouth, Holder, Fx, ChoiceBase = 100 };
+    const float xs[] = {-4.2f, -1.4f, 1.4f, 4.2f};
+    ChoiceIds choices = Choices(ChoiceBase, xs, 0.0f, FruitSvg);
+    Json container = Node("Choices", 0, -3.0f, Container, choices.objects);
+    Json holder = Object("NuboHolder", Json::array({Typed("LessonAnimalHolder", {{"Type", "Nubo"}}, Holder)}));
+    holder["transform"] = {{"position", {0.0, -0.4, 0}}, {"scale", {0.6, 0.6, 1}}};
+    Json sign = Node("PinyinSign", -4.6f, 3.3f, 0, Json::array({Picture("Board", 0, 0, SignBoardSvg(), -30), Label(Pinyin, 80, 0.2, 0.3, 0.5)}));
+    Json children = Json::array({Picture("Meadow", 0, 0, MeadowSvg(), -50), sign, Speaker(Button, -2.2f, 3.3f), Node("Mouth", 0, 1.3f, Mouth), holder, container,
+                                 Hidden(WithId(Picture("SuccessFX", 0, 0, SparkleSvg(), -12), Fx))});
+    Json fields = {{"Visual", Visual}, {"ThePlaySoundBtn", Button}, {"TheChooseList", choices.taps}, {"optionCharacters", choices.texts}, {"PinyinText", Pinyin},
+                   {"_mousePosition", Mouth}, {"_container", Container}, {"_SuccesFX", Fx}, {"holder", Holder}};
+    Json root = Object("MiniGame_ChooseBySound_B", Json::array({Typed("ChooseBySound_B", fields, Game)}), Json::array({Node("Visual", 0, 0, Visual, children)}));
+    return Json({{"root", root}}).dump(1) + "\n";
+}
+
 }  // namespace
 
-std::vector<ContentMiniGames::File> ContentMiniGamesIV::Templates() { return {{MemoryChallengeAddress, MemoryChallengeTemplate()}}; }
+std::vector<ContentMiniGames::File> ContentMiniGamesIV::Templates() {
+    return {{MemoryChallengeAddress, MemoryChallengeTemplate()}, {ChooseBySoundAAddress, ChooseBySoundATemplate()}, {ChooseBySoundBAddress, ChooseBySoundBTemplate()}};
+}
 
 }  // namespace QuilloraContent

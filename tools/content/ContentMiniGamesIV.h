@@ -11,6 +11,8 @@ namespace QuilloraContent {
 // the choose-by-sound game's dough and feeding scenes, and the drawing game.
 struct ContentMiniGamesIV {
     static constexpr const char* MemoryChallengeAddress = "MiniGame/GamePrefabs/MiniGame_MemoryChallenge";
+    static constexpr const char* ChooseBySoundAAddress = "MiniGame/GamePrefabs/MiniGame_ChooseBySound_A";
+    static constexpr const char* ChooseBySoundBAddress = "MiniGame/GamePrefabs/MiniGame_ChooseBySound_B";
     // Card layouts by card count: columns of each layout, two rows.
     static constexpr int LayoutCards[] = {4, 6, 8, 10};
     static constexpr float CardSpacingX = 2.7f;

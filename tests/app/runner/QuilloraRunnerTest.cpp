@@ -2857,3 +2857,50 @@ TEST_F(QuilloraRunnerTest, PracticeThreePlaysTheCandyChainAndSavesTheMarks) {
     for (int id = 41; id <= 50; ++id) EXPECT_GT(marks.count(id) ? marks.at(id) : 0, 0) << "character " << id << " is marked";
     for (const auto& [id, n] : marks) EXPECT_TRUE(id >= 41 && id <= 50) << "only the practice's characters: " << id;
 }
+
+// The arguments of a run that starts in the lesson map and, at 10 s, plays a template no game type
+// names through the console's MiniGame.PlayTemplate, on a child who has learnt characters 11 to 29
+// at 500; it quits as the hub comes back after the game.
+static std::vector<std::string> TemplateGameRun(const std::filesystem::path& data, const std::string& address, const std::string& touches,
+                                                int seconds) {
+    std::filesystem::create_directories(data);
+    std::ofstream save(data / "SaveData0.json");
+    save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+    for (int id = 11; id <= 29; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+    save << "]}}";
+    return {"--data-dir", data.string(), "--seed", "7", "--stepped-clock", "--seconds", std::to_string(seconds), "--screen", "1280x800",
+            "--dialog-answer", "no", "--scene", "LessonSelect", "--quit-at-scene", "MainHub", "--console", "10:MiniGame.PlayTemplate " + address,
+            "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touches};
+}
+
+// The memory challenge from the console: each round's six cards are looked at and turned back,
+// a wrong pair is turned back without marking anything, the three pairs are found, and the run
+// scores every character of its rounds right. Typeless, it keeps no points in the save's score map.
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheMemoryChallengePlaysToItsEndAndScoresItsCharacters) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_MemoryChallenge", "memorychallenge-touches.txt", 150), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.After(m + "MiniGameScene: run of template MiniGame_MemoryChallenge at level 0: 3 rounds", 0);
+    for (int round = 1; round <= 3; ++round) {
+        at = log.After(m + "MemoryChallengeSceneCtrl: round " + std::to_string(round) + ": 6 cards, 3 pairs, dealt ", at);
+        at = log.After(m + "MemoryChallengeSceneCtrl: the cards are face down", at);
+        const std::size_t wrong = log.After(m + "MemoryChallengeGame: no pair: ", at);
+        const std::size_t done = log.After(m + "MemoryChallengeGame: every pair found", wrong);
+        EXPECT_EQ(log.Count(m + "MemoryChallengeGame: a pair of ", at, done), 3);
+        at = log.After(m + "MemoryChallengeSceneCtrl: the round's pairs are all found; " + (round < 3 ? "on to the next round" : "the last round"), done);
+        const std::size_t next = log.err.find(m + "MemoryChallengeSceneCtrl: round " + std::to_string(round + 1), at);
+        EXPECT_EQ(log.Count(" right, operation 0", at, next), 3) << "each character of the round right once";
+    }
+    EXPECT_EQ(log.Count(" wrong, operation", 0, log.err.size()), 0) << "a wrong pair marks nothing";
+    at = log.After(m + "MiniGameActivity: RecordScore.rank=2 points=0: template MiniGame_MemoryChallenge has no game type to keep a score", at);
+    log.After(m + "MiniGameScene: run of template MiniGame_MemoryChallenge ended: rank 2, right answers 9", at);
+    log.After("quillora: reached MainHub after ", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    // The level is looked up on the borrowed type, which enters it at 0; no points are added.
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({4})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({0})) << save.dump();
+    int raised = 0;
+    for (const auto& record : save["CharactersData"]["characterDatas"]) raised += record["proficiency"].get<int>() > 500;
+    EXPECT_EQ(raised, 9) << save.dump();
+}

@@ -120,24 +120,28 @@ engine::Routine ChooseBySound_A::SuccessSequence(engine::Ref<engine::GameObject>
         co_await engine::WaitForSeconds(0.1f);
     }
     Animal("Congratulate2");
-    if (!chosen || !doughCookingPos) co_return;
-    engine::Transform* moved = chosen->transform();
-    const engine::Vector3 spot = doughCookingPos->position();
-    Keep(moved, tween::Scale(moved, 1.4f, 0.6f).SetEase(tween::Ease::InQuart));
-    Keep(moved, tween::LocalMove(moved, spot + engine::Vector3{0.0f, 2.0f, 0.0f}, 0.6f).SetEase(tween::Ease::InQuart));
+    // The staging goes on without any of its pieces, so the question always ends.
+    engine::Transform* moved = chosen ? chosen->transform() : nullptr;
+    const engine::Vector3 spot = doughCookingPos ? doughCookingPos->position() : engine::Vector3::zero();
+    if (moved) {
+        Keep(moved, tween::Scale(moved, 1.4f, 0.6f).SetEase(tween::Ease::InQuart));
+        Keep(moved, tween::LocalMove(moved, spot + engine::Vector3{0.0f, 2.0f, 0.0f}, 0.6f).SetEase(tween::Ease::InQuart));
+    }
     co_await engine::WaitForSeconds(0.6f);
-    if (!chosen) co_return;
-    Keep(moved, tween::Scale(moved, 1.0f, 0.2f).SetEase(tween::Ease::InQuart));
-    Keep(moved, tween::LocalMove(moved, spot, 0.2f).SetEase(tween::Ease::InQuart));
+    moved = chosen ? chosen->transform() : nullptr;
+    if (moved) {
+        Keep(moved, tween::Scale(moved, 1.0f, 0.2f).SetEase(tween::Ease::InQuart));
+        Keep(moved, tween::LocalMove(moved, spot, 0.2f).SetEase(tween::Ease::InQuart));
+    }
     co_await engine::WaitForSeconds(0.2f);
     if (TheSoundPlayer) TheSoundPlayer->Play("QL_SFX_PickUpCake");
     co_await engine::WaitForSeconds(0.2f);
-    if (!chosen) co_return;
     if (Dough) {
         Dough->SetView(slot + 1);
         Keep(Dough->transform(), tween::PunchScale(Dough->transform(), engine::Vector3::one() * 0.2f, 1.0f, 10, 1.0f));
     }
-    if (slot >= 0 && slot < static_cast<int>(_restPositions.size())) Keep(moved, tween::LocalMove(moved, below(static_cast<size_t>(slot)), 0.5f));
+    moved = chosen ? chosen->transform() : nullptr;
+    if (moved && slot >= 0 && slot < static_cast<int>(_restPositions.size())) Keep(moved, tween::LocalMove(moved, below(static_cast<size_t>(slot)), 0.5f));
     co_await engine::WaitForSeconds(0.5f);
     CarryDough(doughPlatePos.get());
     co_await engine::WaitForSeconds(0.5f);
@@ -204,14 +208,17 @@ void ChooseBySound_B::OnSuccess(engine::GameObject* chosen, int slot) {
 }
 
 engine::Routine ChooseBySound_B::Feeding(engine::Ref<engine::GameObject> chosen) {
-    if (!chosen || !_mousePosition) co_return;
-    engine::Transform* moved = chosen->transform();
-    Keep(moved, Arc(moved, _mousePosition->position(), 5.0f, 0.6f).SetEase(tween::Ease::InOutSine));
-    Keep(moved, tween::Scale(moved, 0.5f, 0.6f));
+    if (chosen) {
+        engine::Transform* moved = chosen->transform();
+        if (_mousePosition) Keep(moved, Arc(moved, _mousePosition->position(), 5.0f, 0.6f).SetEase(tween::Ease::InOutSine));
+        Keep(moved, tween::Scale(moved, 0.5f, 0.6f));
+    }
     co_await engine::WaitForSeconds(0.4f);
-    if (!chosen) co_return;
-    Keep(moved, tween::LocalRotate(moved, {0.0f, 0.0f, 4.0f * 360.0f}, 1.102f, tween::RotateMode::FastBeyond360));
-    Keep(moved, tween::Scale(moved, 0.0f, 1.102f));
+    if (chosen) {
+        engine::Transform* moved = chosen->transform();
+        Keep(moved, tween::LocalRotate(moved, {0.0f, 0.0f, 4.0f * 360.0f}, 1.102f, tween::RotateMode::FastBeyond360));
+        Keep(moved, tween::Scale(moved, 0.0f, 1.102f));
+    }
     Animal("Eat");
     co_await engine::WaitForSeconds(1.102f);
     co_await engine::WaitForSeconds(1.218f);

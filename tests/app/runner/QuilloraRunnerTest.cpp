@@ -2904,3 +2904,61 @@ TEST_F(QuilloraRunnerTest, FromTheConsoleTheMemoryChallengePlaysToItsEndAndScore
     for (const auto& record : save["CharactersData"]["characterDatas"]) raised += record["proficiency"].get<int>() > 500;
     EXPECT_EQ(raised, 9) << save.dump();
 }
+
+// The choose-by-sound game's two scenes from the console, whatever the deal: the finger goes along
+// the choices at each question, so each question meets its answer, after wrong ones unless it
+// stands first. The dough scene scores each asked character (wrong after a wrong tap); the feeding
+// scene scores none. Both rank the run by the first-try answers and keep no points.
+static void ExpectChooseBySoundRun(char scene, const std::filesystem::path& data, const GameRunLog& log) {
+    const std::string m = "quillora: minigame: ";
+    const std::string name = std::string("MiniGame_ChooseBySound_") + scene;
+    {
+        std::size_t at = log.After(m + "MiniGameScene: run of template " + name + " at level 0: 3 rounds", 0);
+        int firstTry = 0;
+        for (int round = 1; round <= 3; ++round) {
+            at = log.After(m + "ChooseBySound: round " + std::to_string(round) + " of 3: asks ", at);
+            // The dough scene prepares its first question again in its intro: the last one counts.
+            const std::size_t open = log.After(m + "ChooseBySound: taps are open", at);
+            ASSERT_NE(open, std::string::npos);
+            const std::string asked = log.LineAt(log.err.rfind(m + "ChooseBySound: round " + std::to_string(round) + " of 3: asks ", open));
+            ASSERT_NE(asked.find("in slot "), std::string::npos);
+            const int slot = asked[asked.find("in slot ") + 8] - '0';
+            at = open;
+            const std::size_t right = log.After(m + "ChooseBySound: slot " + std::to_string(slot) + " (", at);
+            // The choices before the answer are tapped first (one may fall in its neighbour's wobble).
+            const int wrong = log.Count(" is wrong", at, right);
+            EXPECT_LE(wrong, slot - 1);
+            firstTry += wrong == 0;
+            EXPECT_NE(log.LineAt(right).find(wrong == 0 ? "is right at the first try" : "is right after a wrong one"), std::string::npos) << log.LineAt(right);
+            const std::size_t next = log.err.find(m + "ChooseBySound: round ", right);
+            EXPECT_EQ(log.Count("MarkCharacterScore: character ", right, next), scene == 'A' ? 1 : 0);
+            if (scene == 'A') {
+                EXPECT_EQ(log.Count(" wrong, operation 0", right, next), wrong > 0 ? 1 : 0);
+            }
+            at = right;
+        }
+        const auto [rank, points] = RankAndPoints(3, 3 - firstTry);
+        (void)points;
+        at = log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=0: template " + name + " has no game type", at);
+        log.After("quillora: reached MainHub after ", at);
+        const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+        EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({0})) << save.dump();
+        if (scene == 'B') {
+            for (const auto& record : save["CharactersData"]["characterDatas"]) EXPECT_EQ(record["proficiency"].get<int>(), 500) << "the feeding scene scores nothing";
+        }
+    }
+}
+
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundDoughScenePlaysToItsEnd) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_A", "choosebysound-a-touches.txt", 80), log.err);
+    ExpectChooseBySoundRun('A', data, log);
+}
+
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundFeedingScenePlaysToItsEnd) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_B", "choosebysound-b-touches.txt", 80), log.err);
+    ExpectChooseBySoundRun('B', data, log);
+}

@@ -52,6 +52,14 @@ void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
     LogEvent("TaskTapJumpTo", {{"TaskName", std::string(taskName)}});
 }
 
+namespace {
+std::pair<int, int> miniGameData;
+const engine::StaticStateReset miniGameDataReset("TB::QL::QLAnalytics::MiniGameData", [] { miniGameData = {}; });
+}  // namespace
+
+void QLAnalytics::UpdateMiniGameData(int round, int operation) { miniGameData = {round, operation}; }
+std::pair<int, int> QLAnalytics::MiniGameData() { return miniGameData; }
+
 void QLAnalytics::LogLessonSkip(int /*lessonId*/, int /*characterId*/, bool /*skipCharacter*/, int /*tapCount*/) {}
 
 QLAnalytics::Parameters QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds,

@@ -57,6 +57,9 @@ public:
     static void LogLessonEnter(std::string_view gameState, std::string_view accessPoint);
     static void LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade);
     static void LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint);
+    // A mini-game's current round and operation (both from 1), kept for later events; sends nothing.
+    static void UpdateMiniGameData(int round, int operation);
+    static std::pair<int, int> MiniGameData();
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
     // The main hub: entered (the game state, whether the first phase is done, which of the
     // feeding, gift-center and referral entries show), a bottom button tapped ("ButtonName",

@@ -47,11 +47,10 @@ void MiniGameActivity::Initialize() {
         if (auto* player = utilsHolder->Utils()->GeneralSoundPlayer()) Core::ActivitySoundManager::AddSoundPlayer(player);
 }
 
-void MiniGameActivity::RefreshProgressBar() {
-    auto* ui = Common::MainUI::Instance();
-    if (!ui || !GameCtrl) return;
-    float filled = 0.0f;
-    float total = 0.0f;
+void MiniGameActivity::ProgressSums(float& filled, float& total) const {
+    filled = 0.0f;
+    total = 0.0f;
+    if (!GameCtrl) return;
     for (size_t i = 0; i < GameCtrl->RoundList.size(); ++i) {
         auto& config = GameCtrl->RoundList[i].DifficultyCfg;
         const float share = config.GetRoundProgress();
@@ -64,6 +63,14 @@ void MiniGameActivity::RefreshProgressBar() {
             filled += share * static_cast<float>(CurOperateIndex) / static_cast<float>(config.OperateNum);
         }
     }
+}
+
+void MiniGameActivity::RefreshProgressBar() {
+    auto* ui = Common::MainUI::Instance();
+    if (!ui || !GameCtrl) return;
+    float filled = 0.0f;
+    float total = 0.0f;
+    ProgressSums(filled, total);
     // Shares such as 1/3 add up a hair below a whole star.
     const float full = std::floor(filled + 1e-4f);
     const float rest = filled - full;
@@ -82,6 +89,11 @@ void MiniGameActivity::RecordScore() {
     manager.LastFinishedMiniGameRank = rank;
     const auto& progress = config.DifficultyProgress;
     const int points = rank == 2 ? progress.ExcellentScore : rank == 1 ? progress.GoodScore : progress.BadScore;
+    // The score map is keyed by type: a typeless run's points go nowhere.
+    if (GameCtrl && GameCtrl->IsTypeless()) {
+        MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points=0: {} has no game type to keep a score", rank, GameCtrl->RunName()));
+        return;
+    }
     manager.AddMiniGameScore(type, points);
     MiniGameLog::Log("MiniGameActivity", fmt::format("RecordScore.rank={} points={}", rank, points));
 }

@@ -40,6 +40,9 @@ public:
     virtual engine::Routine Setup(MiniGameCtrl* gameCtrl, Lesson::LessonUtilsHolder* holder);
     virtual bool IsFinish() const;
     virtual void RefreshProgressBar();
+    // The finished rounds' progress plus the current round's share of its operations, and the
+    // total progress of all rounds.
+    void ProgressSums(float& filled, float& total) const;
     virtual float Scoring() { return 1.0f; }
     void RecordScore();
 

@@ -26,12 +26,18 @@ namespace {
 constexpr const char* LogTag = "MiniGameCtrl";
 }
 
+std::string MiniGameCtrl::TemplateToLoad() const { return IsTypeless() ? TemplateAddress : MiniGameManager::TemplateAddress(GameType); }
+
+std::string MiniGameCtrl::RunName() const {
+    return IsTypeless() ? "template " + TemplateAddress.substr(TemplateAddress.rfind('/') + 1) : std::string(ToString(GameType));
+}
+
 engine::Routine MiniGameCtrl::LoadMiniGameView() {
-    auto instantiating = RemoteContentsManager::InstantiateContentsAsync<Minigame::MiniGameActivity>(MiniGameManager::TemplateAddress(GameType));
+    auto instantiating = RemoteContentsManager::InstantiateContentsAsync<Minigame::MiniGameActivity>(TemplateToLoad());
     while (!instantiating.IsCompleted()) co_await engine::NextFrame();
     Minigame::MiniGameActivity* activity = instantiating.Result();
     if (!activity) {
-        QLLogger::Log(LogTag, "no game activity in the template " + MiniGameManager::TemplateAddress(GameType) + "; the run has nothing to play",
+        QLLogger::Log(LogTag, "no game activity in the template " + TemplateToLoad() + "; the run has nothing to play",
                       QLLogger::Type::Error);
         co_return;
     }

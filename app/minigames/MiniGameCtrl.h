@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/core/MiniGameType.h"
@@ -28,10 +29,17 @@ public:
     explicit MiniGameCtrl(MiniGameType gameType) : GameType(gameType) {}
 
     MiniGameType GameType;
+    // A run of a template named by address instead of its type's (the developer console's): it
+    // borrows GameType's difficulty and keeps no score of its own.
+    std::string TemplateAddress;
     std::vector<MiniGameRound> RoundList;
     // Character review: character id to (right answers − wrong answers) of this run.
     std::map<int, int> _characterPracticeScoreDictionary;
 
+    bool IsTypeless() const { return !TemplateAddress.empty(); }
+    // The template the run loads; its name stands for the game in the log of a typeless run.
+    std::string TemplateToLoad() const;
+    std::string RunName() const;
     Minigame::MiniGameActivity* CurrentActivity() const { return _curActivity.get(); }
     // Instantiates the type's template and sets its activity up; without a template the run has
     // no activity.

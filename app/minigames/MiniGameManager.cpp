@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <utility>
 
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/MainHubStartAction.h"
@@ -60,6 +61,11 @@ const MiniGameDifficultyScriptObject& Load(std::optional<MiniGameDifficultyScrip
 }
 
 }  // namespace
+
+std::string MiniGameManager::NextTemplateAddress;
+namespace {
+const engine::StaticStateReset nextTemplateReset("TB::QL::MiniGameManager::NextTemplateAddress", [] { MiniGameManager::NextTemplateAddress.clear(); });
+}
 
 MiniGameManager& MiniGameManager::Instance() {
     auto& slot = Slot();
@@ -138,6 +144,7 @@ void MiniGameManager::Record(int characterId) {
 
 void MiniGameManager::StartMiniGameBySelect(MiniGameType type) {
     CurMiniGameCtrl = std::make_shared<MiniGameCtrl>(type);
+    CurMiniGameCtrl->TemplateAddress = std::exchange(NextTemplateAddress, {});
     _characterProficiencyDictionary.clear();
     SetRoundList(type);
     CurrentMiniGameDifficultyLevel = GetDifficultyLevel(type);

@@ -44,6 +44,9 @@ public:
     std::shared_ptr<MiniGameCtrl> CurMiniGameCtrl;
     // The mini-game scene's lesson utilities, handed to the game activity at its set-up.
     Lesson::LessonUtilsHolder* CurLessonUtilHolder = nullptr;
+    // When set, the next prepared run plays this template without a type (see MiniGameCtrl); kept
+    // outside the instance, which goes with the scene that sets it.
+    static std::string NextTemplateAddress;
 
     const MiniGameDifficultyScriptObject& DifficultyConfig();
     const MiniGameDifficultyScriptObject& CharacterPracticeConfigs();

@@ -116,7 +116,7 @@ engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
                                             {"DifficultyLevel", std::to_string(manager.CurrentMiniGameDifficultyLevel)}});
     manager.CurLessonUtilHolder = _utilHolder.get();
     if (auto ctrl = manager.CurMiniGameCtrl) {
-        Log("run of " + std::string(ToString(ctrl->GameType)) + " at level " + std::to_string(manager.CurrentMiniGameDifficultyLevel) +
+        Log("run of " + ctrl->RunName() + " at level " + std::to_string(manager.CurrentMiniGameDifficultyLevel) +
             ": " + std::to_string(ctrl->RoundList.size()) + " rounds");
         auto loading = ctrl->LoadMiniGameView();
         co_await loading;
@@ -183,7 +183,8 @@ void MiniGameScene::DoFinishLogic() {
         QLAnalytics::LogEvent("GameEnd", {{"GameName", ToString(type)},
                                           {"CharacterProgress", std::to_string(CharacterProgress())},
                                           {"Changes", ChangesText(changes)}});
-        Log("run of " + std::string(ToString(type)) + " ended: rank " + std::to_string(manager.LastFinishedMiniGameRank) +
+        auto ctrl = manager.CurMiniGameCtrl;
+        Log("run of " + (ctrl ? ctrl->RunName() : std::string(ToString(type))) + " ended: rank " + std::to_string(manager.LastFinishedMiniGameRank) +
             ", right answers " + std::to_string(manager.LessonReportScore) + ", proficiency changes " + ChangesText(changes));
     }
     // A mini-game's end is a save point, as a lesson's is.

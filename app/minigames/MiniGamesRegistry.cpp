@@ -6,6 +6,8 @@
 #include "app/minigames/BalloonHouse/BalloonHouseSceneCtrl.h"
 #include "app/minigames/BlockGame.h"
 #include "app/minigames/ButtonChoice.h"
+#include "app/minigames/ChooseBySound/ChooseBySound.h"
+#include "app/minigames/ChooseBySound/ChooseBySoundScenes.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/Dancing/DancingActivity.h"
@@ -14,8 +16,13 @@
 #include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
+#include "app/minigames/GameSkin.h"
 #include "app/minigames/IceCream/IcecreamChoice.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
+#include "app/minigames/MemoryChallenge/MemoChgRenderer.h"
+#include "app/minigames/MemoryChallenge/MemoryChallenge.h"
+#include "app/minigames/MemoryChallenge/MemoryChallengeGame.h"
+#include "app/minigames/MemoryChallenge/MemoryChallengeSceneCtrl.h"
 #include "app/minigames/MiniGameAccessibilityChecker.h"
 #include "app/minigames/Postman/PostmanChoice.h"
 #include "app/minigames/Postman/PostmanSceneCtrl.h"
@@ -30,7 +37,6 @@
 #include "app/minigames/ShootEgg/FinalReward.h"
 #include "app/minigames/ShootEgg/ShootingActivity.h"
 #include "app/minigames/ShootEgg/ShootingSceneCtrl.h"
-#include "app/minigames/GameSkin.h"
 #include "app/minigames/ReloadableTap.h"
 #include "app/minigames/ReloadableTapAll.h"
 #include "app/minigames/Surfing/ChangeSkinBehaviour.h"
@@ -136,6 +142,13 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
     TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
     RegisterShootEgg();
+    TypeRegistry::Register<Minigame::MemoryChallenge>("MemoryChallenge");
+    TypeRegistry::Register<Minigame::MemoryChallengeGame>("MemoryChallengeGame");
+    TypeRegistry::Register<Minigame::MemoChgRenderer>("MemoChgRenderer");
+    TypeRegistry::Register<Minigame::MemoryChallengeSceneCtrl>("MemoryChallengeSceneCtrl");
+    TypeRegistry::Register<Minigame::ChooseBySound>("ChooseBySound");
+    TypeRegistry::Register<Minigame::ChooseBySound_A>("ChooseBySound_A");
+    TypeRegistry::Register<Minigame::ChooseBySound_B>("ChooseBySound_B");
 }
 
 }  // namespace TB::QL

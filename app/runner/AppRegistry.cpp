@@ -27,6 +27,7 @@
 #include "app/lesson/Lesson.h"
 #include "app/lesson/LessonMascotConsoleCommands.h"
 #include "app/lesson/LessonSkipConsoleCommands.h"
+#include "app/minigames/MiniGameConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
@@ -289,6 +290,7 @@ void AppRegistry::RegisterStartupHooks() {
     Lesson::LessonServicesConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
     Lesson::LessonSkipConsoleCommands::Register();
+    Minigame::MiniGameConsoleCommands::Register();
     Core::DownloadContents::RemoteContentConsoleCommands::Register();
     Common::Popup::AppPopupConsoleCommands::Register();
     HubRegistry::RegisterConsoleCommands();

@@ -13,6 +13,7 @@
 #include "ContentLessonScene.h"
 #include "ContentMascots.h"
 #include "ContentBalloonHousePostman.h"
+#include "ContentMiniGamesIV.h"
 #include "ContentSurfingHoneyBee.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
@@ -460,6 +461,11 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     }
     // The games shipped with the app, found on disk at their template addresses.
     for (const auto& game : ContentMiniGames::Templates()) {
+        made.files["Resources/" + game.path + ".prefab.json"] = game.text;
+        builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
+    }
+    // Templates no game type names, played from the developer console.
+    for (const auto& game : ContentMiniGamesIV::Templates()) {
         made.files["Resources/" + game.path + ".prefab.json"] = game.text;
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }

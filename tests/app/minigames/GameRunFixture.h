@@ -54,7 +54,7 @@ protected:
         tap->TheChooseList.push_back(tapObject);
         return tapObject;
     }
-    void Play(ReloadableMiniGame* game) {
+    void Play(MiniGameActivity* game) {
         auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
         host->StartCoroutine(ctrl->SetupActivity(game));
         RunFor(0.1f);

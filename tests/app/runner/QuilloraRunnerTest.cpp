@@ -3051,3 +3051,108 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheHoneyBeeGamePlaysToItsEndAndIsScore
     for (const auto& bee : wrongBees) EXPECT_NE(summary.find(" " + bee + "-50"), std::string::npos) << "the wrongly dropped bee's character: " << summary;
     log.ExpectScored(at, questions, wrong, data, 19);
 }
+
+// The arguments of a run that starts in the lesson map and, at 10 s, plays a template no game type
+// names through the console's MiniGame.PlayTemplate, on a child who has learnt characters 11 to 29
+// at 500; it quits as the hub comes back after the game.
+static std::vector<std::string> TemplateGameRun(const std::filesystem::path& data, const std::string& address, const std::string& touches,
+                                                int seconds) {
+    std::filesystem::create_directories(data);
+    std::ofstream save(data / "SaveData0.json");
+    save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":1,"CharactersData":{"characterDatas":[)";
+    for (int id = 11; id <= 29; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+    save << "]}}";
+    return {"--data-dir", data.string(), "--seed", "7", "--stepped-clock", "--seconds", std::to_string(seconds), "--screen", "1280x800",
+            "--dialog-answer", "no", "--scene", "LessonSelect", "--quit-at-scene", "MainHub", "--console", "10:MiniGame.PlayTemplate " + address,
+            "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touches};
+}
+
+// The memory challenge from the console: each round's six cards are looked at and turned back,
+// a wrong pair is turned back without marking anything, the three pairs are found, and the run
+// scores every character of its rounds right. Typeless, it keeps no points in the save's score map.
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheMemoryChallengePlaysToItsEndAndScoresItsCharacters) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_MemoryChallenge", "memorychallenge-touches.txt", 150), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.After(m + "MiniGameScene: run of template MiniGame_MemoryChallenge at level 0: 3 rounds", 0);
+    for (int round = 1; round <= 3; ++round) {
+        at = log.After(m + "MemoryChallengeSceneCtrl: round " + std::to_string(round) + ": 6 cards, 3 pairs, dealt ", at);
+        at = log.After(m + "MemoryChallengeSceneCtrl: the cards are face down", at);
+        const std::size_t wrong = log.After(m + "MemoryChallengeGame: no pair: ", at);
+        const std::size_t done = log.After(m + "MemoryChallengeGame: every pair found", wrong);
+        EXPECT_EQ(log.Count(m + "MemoryChallengeGame: a pair of ", at, done), 3);
+        at = log.After(m + "MemoryChallengeSceneCtrl: the round's pairs are all found; " + (round < 3 ? "on to the next round" : "the last round"), done);
+        const std::size_t next = log.err.find(m + "MemoryChallengeSceneCtrl: round " + std::to_string(round + 1), at);
+        EXPECT_EQ(log.Count(" right, operation 0", at, next), 3) << "each character of the round right once";
+    }
+    EXPECT_EQ(log.Count(" wrong, operation", 0, log.err.size()), 0) << "a wrong pair marks nothing";
+    at = log.After(m + "MiniGameActivity: RecordScore.rank=2 points=0: template MiniGame_MemoryChallenge has no game type to keep a score", at);
+    log.After(m + "MiniGameScene: run of template MiniGame_MemoryChallenge ended: rank 2, right answers 9", at);
+    log.After("quillora: reached MainHub after ", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    // The level is looked up on the borrowed type, which enters it at 0; no points are added.
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({4})) << save.dump();
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({0})) << save.dump();
+    int raised = 0;
+    for (const auto& record : save["CharactersData"]["characterDatas"]) raised += record["proficiency"].get<int>() > 500;
+    EXPECT_EQ(raised, 9) << save.dump();
+}
+
+// The choose-by-sound game's two scenes from the console, whatever the deal: the finger goes along
+// the choices at each question, so each question meets its answer, after wrong ones unless it
+// stands first. The dough scene scores each asked character (wrong after a wrong tap); the feeding
+// scene scores none. Both rank the run by the first-try answers and keep no points.
+static void ExpectChooseBySoundRun(char scene, const std::filesystem::path& data, const GameRunLog& log) {
+    const std::string m = "quillora: minigame: ";
+    const std::string name = std::string("MiniGame_ChooseBySound_") + scene;
+    {
+        std::size_t at = log.After(m + "MiniGameScene: run of template " + name + " at level 0: 3 rounds", 0);
+        int firstTry = 0;
+        for (int round = 1; round <= 3; ++round) {
+            at = log.After(m + "ChooseBySound: round " + std::to_string(round) + " of 3: asks ", at);
+            // The dough scene prepares its first question again in its intro: the last one counts.
+            const std::size_t open = log.After(m + "ChooseBySound: taps are open", at);
+            ASSERT_NE(open, std::string::npos);
+            const std::string asked = log.LineAt(log.err.rfind(m + "ChooseBySound: round " + std::to_string(round) + " of 3: asks ", open));
+            ASSERT_NE(asked.find("in slot "), std::string::npos);
+            const int slot = asked[asked.find("in slot ") + 8] - '0';
+            at = open;
+            const std::size_t right = log.After(m + "ChooseBySound: slot " + std::to_string(slot) + " (", at);
+            // The choices before the answer are tapped first (one may fall in its neighbour's wobble).
+            const int wrong = log.Count(" is wrong", at, right);
+            EXPECT_LE(wrong, slot - 1);
+            firstTry += wrong == 0;
+            EXPECT_NE(log.LineAt(right).find(wrong == 0 ? "is right at the first try" : "is right after a wrong one"), std::string::npos) << log.LineAt(right);
+            const std::size_t next = log.err.find(m + "ChooseBySound: round ", right);
+            EXPECT_EQ(log.Count("MarkCharacterScore: character ", right, next), scene == 'A' ? 1 : 0);
+            if (scene == 'A') {
+                EXPECT_EQ(log.Count(" wrong, operation 0", right, next), wrong > 0 ? 1 : 0);
+            }
+            at = right;
+        }
+        const auto [rank, points] = RankAndPoints(3, 3 - firstTry);
+        (void)points;
+        at = log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=0: template " + name + " has no game type", at);
+        log.After("quillora: reached MainHub after ", at);
+        const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+        EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({0})) << save.dump();
+        if (scene == 'B') {
+            for (const auto& record : save["CharactersData"]["characterDatas"]) EXPECT_EQ(record["proficiency"].get<int>(), 500) << "the feeding scene scores nothing";
+        }
+    }
+}
+
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundDoughScenePlaysToItsEnd) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_A", "choosebysound-a-touches.txt", 80), log.err);
+    ExpectChooseBySoundRun('A', data, log);
+}
+
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundFeedingScenePlaysToItsEnd) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_B", "choosebysound-b-touches.txt", 80), log.err);
+    ExpectChooseBySoundRun('B', data, log);
+}

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/Activity.h"
-#include "app/minigames/IExam.h"
+#include "app/minigames/StoredExam.h"
 #include "app/minigames/MemoryChallenge/MemoChgRenderer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -15,7 +15,7 @@ namespace TB::QL::Minigame {
 // The memory challenge's judge: the child opens cards two at a time; a pair of the same character
 // stays open, is marked right and shrinks away, two different cards close again. It finishes when
 // the round's pairs are all found. No tap marks a character wrong.
-class MemoryChallengeGame : public Core::Activity, public IExam {
+class MemoryChallengeGame : public Core::Activity, public StoredExam {
 public:
     std::vector<engine::Ref<MemoChgRenderer>> RendererList;
     engine::Ref<engine::GameObject> visual;
@@ -27,15 +27,6 @@ public:
 
     bool IsLocked(const MemoChgRenderer* card) const;
     void Btn_OnClick(TBCommon::TBRaycastReceiver* receiver);
-
-    int ExamCharacterID() const override { return _examCharacterId; }
-    void SetExamCharacterID(int id) override { _examCharacterId = id; }
-    const std::vector<int>& ExamCharacterIDList() const override { return _examCharacterIds; }
-    void SetExamCharacterIDList(std::vector<int> ids) override { _examCharacterIds = std::move(ids); }
-    const Mark& MarkCorrect() const override { return _markCorrect; }
-    void SetMarkCorrect(Mark mark) override { _markCorrect = std::move(mark); }
-    const Mark& MarkWrong() const override { return _markWrong; }
-    void SetMarkWrong(Mark mark) override { _markWrong = std::move(mark); }
 
 protected:
     void Initialize() override {}
@@ -49,10 +40,6 @@ private:
     engine::Routine RightPair(engine::Ref<MemoChgRenderer> card, engine::Ref<MemoChgRenderer> first);
     engine::Routine WrongPair(engine::Ref<MemoChgRenderer> card, engine::Ref<MemoChgRenderer> first);
 
-    int _examCharacterId = 0;
-    std::vector<int> _examCharacterIds;
-    Mark _markCorrect;
-    Mark _markWrong;
 
     ENGINE_DERIVED_FIELDS(Core::Activity, visual)
 };

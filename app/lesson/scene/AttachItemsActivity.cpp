@@ -1,6 +1,6 @@
 #include "app/lesson/scene/AttachItemsActivity.h"
 
-#include "app/lesson/LessonUtils.h"
+#include "app/lesson/scene/SceneReward.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -46,9 +46,11 @@ void AttachItemsActivity::Initialize() {
 }
 
 void AttachItemsActivity::DoToggleEnable(bool enable) {
-    for (const auto* list : {&itemsToDrag, &wrongItems})
-        for (const auto& item : *list)
-            if (item) item->SetEnabled(enable);
+    // A settled item stays put: dragged off, its area would count as held while empty.
+    for (const auto& item : itemsToDrag)
+        if (item) item->SetEnabled(enable && !settledItems.contains(item.get()));
+    for (const auto& item : wrongItems)
+        if (item) item->SetEnabled(enable);
     if (visual) visual->SetActive(enable);
 }
 
@@ -71,6 +73,7 @@ void AttachItemsActivity::HandleDragEnd(TBCommon::TBDrag* drag) {
 }
 
 void AttachItemsActivity::Attached(size_t index, TBCommon::TBDrag* drag) {
+    settledItems.insert(drag);
     drag->SetEnabled(false);
     engine::Transform* item = drag->transform();
     engine::Transform* area = attachAreas[index]->transform();
@@ -92,12 +95,9 @@ void AttachItemsActivity::Attached(size_t index, TBCommon::TBDrag* drag) {
         }
         activity->OnAttach.Invoke(areaObject.get(), itemObject.get());
         if (!activity->AllAttached()) return;
-        LessonUtils* utils = activity->utilsHolder ? activity->utilsHolder->Utils() : nullptr;
-        auto finish = [self] {
+        PlayBigRewardThen(activity->utilsHolder.get(), [self] {
             if (self) self->DoFinish();
-        };
-        if (utils) utils->PlayReward(LessonUtils::RewardFXType::Big, finish);
-        else finish();
+        });
     });
 }
 

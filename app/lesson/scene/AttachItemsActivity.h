@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     std::vector<bool> attachDictionary;
     std::map<const TBCommon::TBDrag*, engine::Vector2> originalPositionDictionary;
     std::map<const TBCommon::TBDrag*, engine::Vector2> wrongItemsOriginalPositionDictionary;
+    std::set<const TBCommon::TBDrag*> settledItems;
     int voIndex = 0;
     bool _subscribed = false;
 

@@ -1,6 +1,6 @@
 #include "app/lesson/scene/DigHoleActivity.h"
 
-#include "app/lesson/LessonUtils.h"
+#include "app/lesson/scene/SceneReward.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -103,12 +103,9 @@ void DigHoleActivity::Arrived(DigHoleActivityHole* hole) {
     for (const auto& each : holes)
         if (each) each->ToggleCharacter(false);
     engine::Ref<DigHoleActivity> self(this);
-    auto finish = [self] {
+    PlayBigRewardThen(utilsHolder.get(), [self] {
         if (self) self->DoFinish();
-    };
-    LessonUtils* utils = utilsHolder ? utilsHolder->Utils() : nullptr;
-    if (utils) utils->PlayReward(LessonUtils::RewardFXType::Big, finish);
-    else finish();
+    });
 }
 
 void DigHoleActivity::OnDestroy() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/lesson/LessonUtils.h"
+#include "app/lesson/scene/SceneReward.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -50,12 +50,9 @@ void RotateAttachItemsActivity::HandleDragEnd(TBCommon::TBDrag* drag) {
         if (!self) return;
         for (bool snapped : self->attachDictionary)
             if (!snapped) return;
-        LessonUtils* utils = self->utilsHolder ? self->utilsHolder->Utils() : nullptr;
-        auto finish = [self] {
+        PlayBigRewardThen(self->utilsHolder.get(), [self] {
             if (self) self->DoFinish();
-        };
-        if (utils) utils->PlayReward(LessonUtils::RewardFXType::Big, finish);
-        else finish();
+        });
     });
 }
 

@@ -14,7 +14,7 @@ Core::VectorAsset TapAllActivityObject::Initialize() {
     Core::VectorAsset label;
     if (idRender) {
         label = idRender->vectorGraphics();
-        idRender->gameObject()->SetActive(false);
+        idRender->SetEnabled(false);
     }
     if (tapChecker) {
         tapChecker->Setup();
@@ -23,14 +23,14 @@ Core::VectorAsset TapAllActivityObject::Initialize() {
             tapChecker->OnTap.Add(engine::Bind(this, &TapAllActivityObject::HandleTap));
         }
     }
-    if (characterRender) characterRender->gameObject()->SetActive(false);
+    if (characterRender) characterRender->SetEnabled(false);
     return label;
 }
 
 void TapAllActivityObject::SetID(const Core::VectorAsset& label) {
     if (!idRender) return;
     idRender->SetVectorGraphics(label);
-    idRender->gameObject()->SetActive(true);
+    idRender->SetEnabled(true);
 }
 
 void TapAllActivityObject::ToggleEnable(bool on) {
@@ -53,7 +53,7 @@ void TapAllActivityObject::DoOnTapReaction() {
     Utils::InteractTweener::Bounce(transform(), [self] {
         if (!self) return;
         if (self->callback) self->callback(self.get());
-        if (self->characterRender) self->characterRender->gameObject()->SetActive(true);
+        if (self->characterRender) self->characterRender->SetEnabled(true);
     });
 }
 

@@ -88,7 +88,7 @@ protected:
 
 // Two areas overlap under the drop point: the first item takes the earlier area, the second the
 // later one. A wrong item and an item with no free area fly home; a settled item can no longer be
-// dragged, and the second area filled ends the activity.
+// dragged (an enabled activity leaves it off too), and the second area filled ends the activity.
 TEST_F(SceneActivitiesTest, AttachItemsFillTheFirstFreeAreaUnderTheDropInAreaOrder) {
     auto* activity = Make<AttachItemsActivity>("Attach");
     auto* first = Area("First", {3, 3, 0});
@@ -116,8 +116,11 @@ TEST_F(SceneActivitiesTest, AttachItemsFillTheFirstFreeAreaUnderTheDropInAreaOrd
     EXPECT_EQ(a->transform()->position(), Vector3(3, 3, 0));
     ASSERT_EQ(attaches.size(), 1u);
     EXPECT_EQ(attaches[0], std::make_pair(first->gameObject(), a->gameObject()));
-    DragTo({3, 3, 0}, {-2, -2, 0});
-    EXPECT_EQ(a->transform()->position(), Vector3(3, 3, 0)) << "a settled item no longer drags";
+    EXPECT_FALSE(a->enabled()) << "a settled item no longer drags";
+    activity->ToggleEnable(false);
+    activity->ToggleEnable(true);
+    EXPECT_FALSE(a->enabled()) << "nor after the activity is enabled again";
+    EXPECT_TRUE(b->enabled() && jam->enabled());
 
     DragTo({-4, 3, 0}, {-1, -1, 0});
     RunFor(0.6f);
@@ -281,15 +284,16 @@ TEST_F(SceneActivitiesTest, TapAllLabelsFollowTheTapOrderAndTheEndComesASecondAf
     }
     Begin(activity);
     EXPECT_EQ(activity->tapObjects.size(), 3u);
-    EXPECT_FALSE(objects[0]->idRender->gameObject()->activeSelf());
-    EXPECT_FALSE(objects[0]->characterRender->gameObject()->activeSelf());
+    EXPECT_FALSE(objects[0]->idRender->enabled());
+    EXPECT_FALSE(objects[0]->characterRender->enabled());
 
     const auto label = [](TapAllActivityObject* o) { return o->idRender->vectorGraphics(); };
     Tap({4, 0, 0});
-    EXPECT_FALSE(objects[2]->idRender->gameObject()->activeSelf()) << "the label comes after the bounce";
+    EXPECT_FALSE(objects[2]->idRender->enabled()) << "the label comes after the bounce";
     RunFor(0.3f);
     EXPECT_EQ(label(objects[2]), labels[0]);
-    EXPECT_TRUE(objects[2]->characterRender->gameObject()->activeSelf());
+    EXPECT_TRUE(objects[2]->idRender->enabled());
+    EXPECT_TRUE(objects[2]->characterRender->enabled());
     activity->ToggleEnable(false);
     activity->ToggleEnable(true);
     EXPECT_FALSE(objects[2]->tapChecker->IsEnable()) << "a tapped object is not enabled again";

@@ -16,6 +16,15 @@
 #include "app/lesson/mascots/IdleSVGAnimator.h"
 #include "app/lesson/mascots/MoveCameraBehaviour.h"
 #include "app/lesson/mascots/WalkBehaviour.h"
+#include "app/lesson/scene/AttachItemsActivity.h"
+#include "app/lesson/scene/CountScarecrowActivity.h"
+#include "app/lesson/scene/DigHoleActivity.h"
+#include "app/lesson/scene/FindNuboActivity.h"
+#include "app/lesson/scene/GetOnBusActivity.h"
+#include "app/lesson/scene/PopupActivity.h"
+#include "app/lesson/scene/RotateAttachItemsActivity.h"
+#include "app/lesson/scene/TapAllActivity.h"
+#include "app/lesson/scene/TapChooseActivity.h"
 #include "app/lesson/FlyToMiddleItem.h"
 #include "app/lesson/FlyUpItem.h"
 #include "app/lesson/GameObjectActiveSwitcher.h"
@@ -80,6 +89,22 @@ void LessonFrameRegistry::RegisterTypes() {
     TypeRegistry::Register<IdleSVGAnimator>("IdleSVGAnimator");
     TypeRegistry::Register<HideAndSeekActivity>("HideAndSeekActivity");
     TypeRegistry::Register<HideObject>("HideObject");
+    // Activities written for one kind of scene.
+    TypeRegistry::Register<AttachItemsActivity>("AttachItemsActivity");
+    TypeRegistry::Register<FlipPhoto>("FlipPhoto");
+    TypeRegistry::Register<RotateAttachItemsActivity>("RotateAttachItemsActivity");
+    TypeRegistry::Register<DigHoleActivity>("DigHoleActivity");
+    TypeRegistry::Register<DigHoleActivityHole>("DigHoleActivityHole");
+    TypeRegistry::Register<TapAllActivity>("TapAllActivity");
+    TypeRegistry::Register<TapAllActivityObject>("TapAllActivityObject");
+    TypeRegistry::Register<ScarecrowTapObject>("ScarecrowTapObject");
+    TypeRegistry::Register<PlayAnimationTapObject>("PlayAnimationTapObject");
+    TypeRegistry::Register<TapChooseActivity>("TapChooseActivity");
+    TypeRegistry::Register<GetOnBusActivity>("GetOnBusActivity");
+    TypeRegistry::Register<GetOnBusObject>("GetOnBusObject");
+    TypeRegistry::Register<CountScarecrowActivity>("CountScarecrowActivity");
+    TypeRegistry::Register<FindNuboActivity>("FindNuboActivity");
+    TypeRegistry::Register<PopupActivity>("PopupActivity");
 }
 
 }  // namespace TB::QL::Lesson

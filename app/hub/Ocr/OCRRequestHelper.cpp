@@ -7,6 +7,7 @@
 #include "app/core/QLDateTime.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProtectedPrefs.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Replace.h"
 
@@ -126,7 +127,7 @@ void OCRRequestHelper::FinishRefresh(bool success) {
 bool OCRRequestHelper::HasValidToken(std::string& token) {
     token.clear();
     TokenData data;
-    const std::string text = engine::PlayerPrefs::GetString(CacheKey, "");
+    const std::string text = engine::ProtectedPrefs::GetString(CacheKey, "");
     if (text.empty() || !engine::Json::FromJson(text, data)) {
         Log("can't load valid token data from cache.");
         return false;
@@ -145,8 +146,8 @@ bool OCRRequestHelper::HasValidToken(std::string& token) {
 void OCRRequestHelper::SaveToken(TokenData data) {
     data.expireTimeStamp += GetCurrentTimeStamp();
     _expireTimeStamp = data.expireTimeStamp;
-    engine::PlayerPrefs::SetString(CacheKey, engine::Json::ToJson(data));
-    engine::PlayerPrefs::Save();
+    // A credential: sealed, never kept in the clear (then it is simply asked for again next run).
+    if (engine::ProtectedPrefs::SetString(CacheKey, engine::Json::ToJson(data))) engine::PlayerPrefs::Save();
 }
 
 int64_t OCRRequestHelper::GetCurrentTimeStamp() {

@@ -12,6 +12,7 @@
 #include "app/hub/Ocr/OCRManager.h"
 #include "app/hub/Ocr/OCRRequestHelper.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProtectedPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/text/Base64.h"
@@ -124,8 +125,9 @@ TEST_F(OCRRequestHelperTest, BothRequestsCarryExactlyTheServicesParametersAndThe
     EXPECT_EQ(line.chars[0].location.left, 6);
     EXPECT_EQ(line.chars[0].location.height, 8);
 
-    // Stored with its absolute expiry, in field order.
-    EXPECT_EQ(engine::PlayerPrefs::GetString(OCRRequestHelper::CacheKey), R"({"expireTimeStamp":1702592000,"token":"tok-1"})");
+    // Stored sealed, with its absolute expiry, in field order.
+    EXPECT_TRUE(engine::ProtectedPrefs::IsSealed(engine::PlayerPrefs::GetString(OCRRequestHelper::CacheKey)));
+    EXPECT_EQ(engine::ProtectedPrefs::GetString(OCRRequestHelper::CacheKey), R"({"expireTimeStamp":1702592000,"token":"tok-1"})");
 }
 
 TEST_F(OCRRequestHelperTest, TheSecretAndTheTokenNeverReachTheLog) {
@@ -143,6 +145,7 @@ TEST_F(OCRRequestHelperTest, ACachedTokenIsUsedOnlyBeforeItsExpirySecond) {
         std::optional<std::string> entry;
         bool requestsToken;
         const char* usedToken;
+        bool inTheClear = false;  // as an earlier version stored it
     };
     const std::vector<Case> cases = {
         {"valid a second longer", R"({"expireTimeStamp":1700000001,"token":"cached"})", false, "cached"},
@@ -151,6 +154,7 @@ TEST_F(OCRRequestHelperTest, ACachedTokenIsUsedOnlyBeforeItsExpirySecond) {
         {"empty entry", "", true, "tok-1"},
         {"malformed entry", "{not json", true, "tok-1"},
         {"no token in it", R"({"expireTimeStamp":1800000000,"token":""})", true, "tok-1"},
+        {"valid, stored in the clear", R"({"expireTimeStamp":1700000001,"token":"cached"})", false, "cached", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +165,13 @@ TEST_F(OCRRequestHelperTest, ACachedTokenIsUsedOnlyBeforeItsExpirySecond) {
             requests.clear();
         }
         engine::PlayerPrefs::DeleteKey(OCRRequestHelper::CacheKey);
-        if (c.entry) engine::PlayerPrefs::SetString(OCRRequestHelper::CacheKey, *c.entry);
+        if (c.entry && c.inTheClear) {
+            engine::PlayerPrefs::SetString(OCRRequestHelper::CacheKey, *c.entry);
+        } else if (c.entry) {
+            ASSERT_TRUE(engine::ProtectedPrefs::SetString(OCRRequestHelper::CacheKey, *c.entry));
+        }
         ASSERT_TRUE(Check().has_value());
+        EXPECT_TRUE(engine::ProtectedPrefs::IsSealed(engine::PlayerPrefs::GetString(OCRRequestHelper::CacheKey)));
         EXPECT_EQ(Requests(OCRRequestHelper::AuthPath).size(), c.requestsToken ? 1u : 0u);
         const auto checks = Requests("/rest/2.0/ocr/v1/general");
         ASSERT_EQ(checks.size(), 1u);

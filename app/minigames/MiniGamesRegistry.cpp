@@ -12,6 +12,12 @@
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/Dancing/DancingActivity.h"
 #include "app/minigames/Dancing/DancingSceneCtrl.h"
+#include "app/minigames/Drawing/DrawingActivity.h"
+#include "app/minigames/Drawing/DrawingSceneCtrl.h"
+#include "app/minigames/Drawing/DrawingTaskObject.h"
+#include "app/minigames/HeartRain/DancingMachine.h"
+#include "app/minigames/HeartRain/DancingTrigger.h"
+#include "app/minigames/HeartRain/HeartChar.h"
 #include "app/minigames/Balloon/BalloonChoice.h"
 #include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
@@ -30,6 +36,7 @@
 #include "app/minigames/PrizeClaw/PrizeClawChoice.h"
 #include "app/minigames/PrizeClaw/PrizeClawSceneCtrl.h"
 #include "app/minigames/ReloadableDancing.h"
+#include "app/minigames/ReloadableDrawing.h"
 #include "app/minigames/ReloadableShooting.h"
 #include "app/minigames/SVGFramesClipSequence.h"
 #include "app/minigames/ShootEgg/EggChoice.h"
@@ -81,6 +88,16 @@ void RegisterShootEgg() {
     TypeRegistry::Register<Minigame::ShootingActivity>("ShootingActivity");
     TypeRegistry::Register<Minigame::ShootingSceneCtrl>("ShootingSceneCtrl");
     TypeRegistry::Register<Minigame::ReloadableShooting>("ReloadableShooting");
+}
+void RegisterDrawingAndHeartRain() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<Minigame::ReloadableDrawing>("ReloadableDrawing");
+    TypeRegistry::Register<Minigame::DrawingSceneCtrl>("DrawingSceneCtrl");
+    TypeRegistry::Register<Minigame::DrawingActivity>("DrawingActivity");
+    TypeRegistry::Register<Minigame::DrawingTaskObject>("DrawingTaskObject");
+    TypeRegistry::Register<::DancingMachine>("DancingMachine");
+    TypeRegistry::Register<::HeartChar>("HeartChar");
+    TypeRegistry::Register<::DancingTrigger>("DancingTrigger");
 }
 }  // namespace
 
@@ -142,6 +159,7 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::BalloonChoice>("BalloonChoice");
     TypeRegistry::Register<Minigame::BalloonSceneCtrl>("BalloonSceneCtrl");
     RegisterShootEgg();
+    RegisterDrawingAndHeartRain();
     TypeRegistry::Register<Minigame::MemoryChallenge>("MemoryChallenge");
     TypeRegistry::Register<Minigame::MemoryChallengeGame>("MemoryChallengeGame");
     TypeRegistry::Register<Minigame::MemoChgRenderer>("MemoChgRenderer");

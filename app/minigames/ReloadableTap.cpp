@@ -22,9 +22,7 @@ void ReloadableTap::refreshSceneData() {
         emptyAnswerNum = 0;
     }
     ReloadableMultipleChoose::refreshSceneData();
-    auto* tap = TheTapActivity();
-    if (tap && correctIndex >= 0 && correctIndex < static_cast<int>(tap->TheChooseList.size()))
-        tap->CorrectTap = tap->TheChooseList[static_cast<size_t>(correctIndex)];
+    if (auto* tap = TheTapActivity()) tap->SetCorrectTapAt(correctIndex);
 }
 
 }  // namespace TB::QL::Minigame

@@ -39,6 +39,16 @@ std::vector<TapObject*> TapActivity::GetWrongObjects() const {
     return wrong;
 }
 
+void TapActivity::SetCorrectTapAt(int index) {
+    if (index >= 0 && index < static_cast<int>(TheChooseList.size())) CorrectTap = TheChooseList[static_cast<size_t>(index)];
+}
+
+int TapActivity::IndexOf(const TapObject* object) const {
+    for (size_t i = 0; i < TheChooseList.size(); ++i)
+        if (TheChooseList[i].get() == object) return static_cast<int>(i);
+    return -1;
+}
+
 void TapActivity::OnTouch(TapObject* tapped) {
     if (!_interactable) return;
     if (noRepeatClick && std::find(tappedObjList.begin(), tappedObjList.end(), tapped) != tappedObjList.end()) return;

@@ -30,6 +30,10 @@ public:
     bool Interactable() const { return _interactable; }
     // The objects other than the right one, in list order.
     std::vector<TapObject*> GetWrongObjects() const;
+    // The right object is the one at `index` of the choose list; an index outside it changes nothing.
+    void SetCorrectTapAt(int index);
+    // Where `object` stands in the choose list; -1 when it is not there.
+    int IndexOf(const TapObject* object) const;
 
 protected:
     void Initialize() override;

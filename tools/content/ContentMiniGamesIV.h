@@ -8,7 +8,7 @@ namespace QuilloraContent {
 
 // Built-in templates of games that no game type names, played through the developer console
 // ("MiniGame.PlayTemplate"): the memory challenge (a table of cards dealt face down in pairs),
-// the choose-by-sound game's dough and feeding scenes, and the drawing game.
+// and the choose-by-sound game's dough and feeding scenes.
 struct ContentMiniGamesIV {
     static constexpr const char* MemoryChallengeAddress = "MiniGame/GamePrefabs/MiniGame_MemoryChallenge";
     static constexpr const char* ChooseBySoundAAddress = "MiniGame/GamePrefabs/MiniGame_ChooseBySound_A";

@@ -14,6 +14,7 @@
 #include "ContentMascots.h"
 #include "ContentBalloonHousePostman.h"
 #include "ContentMiniGamesIV.h"
+#include "ContentDrawingHeartRain.h"
 #include "ContentSurfingHoneyBee.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
@@ -466,6 +467,10 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     }
     // Templates no game type names, played from the developer console.
     for (const auto& game : ContentMiniGamesIV::Templates()) {
+        made.files["Resources/" + game.path + ".prefab.json"] = game.text;
+        builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
+    }
+    for (const auto& game : ContentDrawingHeartRain::Templates()) {
         made.files["Resources/" + game.path + ".prefab.json"] = game.text;
         builtIn.entries.push_back({AddressRoot + game.path + ".prefab", engine::ContentKind::Prefab, "", game.path, {}});
     }

@@ -3156,3 +3156,49 @@ TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundFeedingScenePlaysToItsE
     log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_B", "choosebysound-b-touches.txt", 80), log.err);
     ExpectChooseBySoundRun('B', data, log);
 }
+
+// The drawing game from the console, whatever the deal: at each question the brush is tapped once
+// the question opens (a question after the first is laid out at once and opened again 2 s later),
+// the choices appear, and the finger goes along them, so every choice before the answer is wrong
+// and counts the question wrong. Typeless, it keeps no points; each asked character is scored.
+TEST_F(QuilloraRunnerTest, FromTheConsoleTheDrawingGamePlaysToItsEndAndScoresItsCharacters) {
+    const auto data = root / "data";
+    GameRunLog log;
+    log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_Drawing", "drawing-touches.txt", 60), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.After(m + "MiniGameScene: run of template MiniGame_Drawing at level 0: 3 rounds", 0);
+    int wrongQuestions = 0, wrongTaps = 0;
+    for (int round = 1; round <= 3; ++round) {
+        at = log.After(m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation 1: asks ", at);
+        const std::string asked = log.LineAt(at);
+        ASSERT_NE(asked.find("in slot "), std::string::npos) << asked;
+        const int slot = asked[asked.find("in slot ") + 8] - '0';
+        const std::string id = asked.substr(asked.find(" (") + 2, asked.find(')') - asked.find(" (") - 2);
+        if (round > 1) at = log.After(m + "DrawingSceneCtrl: the next question is laid out: ", at);
+        at = log.After(m + "DrawingSceneCtrl: the question opens: ", at);
+        at = log.After(m + "DrawingSceneCtrl: the task is done: the choices appear", at);
+        at = log.After(m + "DrawingSceneCtrl: the choices take taps", at);
+        const std::size_t right = log.After(m + "ReloadableDrawing: slot " + std::to_string(slot) + " (", at);
+        EXPECT_NE(log.LineAt(right).find(") is right"), std::string::npos) << log.LineAt(right);
+        const int wrong = log.Count(") is wrong", at, right);
+        EXPECT_EQ(wrong, slot - 1) << "each choice before the answer is taken and wrong";
+        wrongTaps += wrong;
+        wrongQuestions += wrong > 0;
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character " + id + (wrong > 0 ? " wrong" : " right") + ", operation 0", right);
+    }
+    EXPECT_GT(wrongTaps, 0) << "the seeded deal has an answer past the first slot";
+    const auto [rank, points] = RankAndPoints(3, wrongQuestions);
+    (void)points;
+    at = log.After(m + "MiniGameActivity: RecordScore.rank=" + std::to_string(rank) + " points=0: template MiniGame_Drawing has no game type to keep a score", at);
+    log.After(m + "MiniGameScene: run of template MiniGame_Drawing ended: rank " + std::to_string(rank) + ", right answers " + std::to_string(3 - wrongQuestions), at);
+    log.After("quillora: reached MainHub after ", at);
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameScores"], nlohmann::json::array({0})) << save.dump();
+    int raised = 0, lowered = 0;
+    for (const auto& record : save["CharactersData"]["characterDatas"]) {
+        raised += record["proficiency"].get<int>() > 500;
+        lowered += record["proficiency"].get<int>() < 500;
+    }
+    EXPECT_EQ(raised, 3 - wrongQuestions) << save.dump();
+    EXPECT_EQ(lowered, wrongQuestions) << save.dump();
+}

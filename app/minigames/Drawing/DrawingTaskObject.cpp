@@ -1,0 +1,10 @@
+#include "app/minigames/Drawing/DrawingTaskObject.h"
+
+namespace TB::QL::Minigame {
+
+void DrawingTaskObject::DoInitialize() {
+    GeneralTapObject::DoInitialize();
+    ResetTaps();
+}
+
+}  // namespace TB::QL::Minigame

@@ -2772,6 +2772,25 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
                                    "quillora: activity FillChest (TriggerBehaviorActivity) finished", "quillora: lesson 30 ended (lesson done); to the hub"})
         after(line);
     EXPECT_EQ(err.find("radical view failed"), std::string::npos) << err;
+    // Each attach scene: the radical on its one area, the item with the right character the one
+    // drop the area takes, the wrong ones refused.
+    for (const std::string radical : {"一", "大"}) {
+        const std::string setup = "quillora: RadicalAttachSetuper: radical " + radical + " on 1 area; right ";
+        const std::size_t from = err.find(setup);
+        ASSERT_NE(from, std::string::npos) << setup << "\n" << err;
+        const std::string right = err.substr(from + setup.size(), 5);  // "ItemN"
+        const std::size_t end = err.find("quillora: GeneralInteractActivity: AttachRadical finishes", from);
+        ASSERT_NE(end, std::string::npos) << err;
+        int taken = 0;
+        const std::string drop = "AttachRadical drop of ";
+        for (std::size_t d = err.find(drop, from); d < end; d = err.find(drop, d + 1)) {
+            const std::string item = err.substr(d + drop.size(), 5);
+            const bool success = err.compare(err.find(": ", d + drop.size()) + 2, 7, "Success") == 0;
+            EXPECT_EQ(success, item == right) << radical << ": " << item << " dropped, " << right << " is right\n" << err;
+            taken += success;
+        }
+        EXPECT_EQ(taken, 1) << radical << "\n" << err;
+    }
     ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }
 

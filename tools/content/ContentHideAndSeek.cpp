@@ -4,6 +4,7 @@
 
 #include "ContentJson.h"
 #include "ContentModularized.h"
+#include "engine/text/Utf.h"
 
 namespace QuilloraContent {
 namespace {
@@ -11,8 +12,13 @@ namespace {
 using Json = ContentHideAndSeek::Json;
 
 // Twemoji pictures are drawn on a 36-unit box.
-Json Animal(const std::string& name, float size, int order) {
-    return Typed("SvgPicture", {{"picture", {{"resource", "Pictures/Animals/" + name}}}, {"pixelsPerUnit", 36.0f / size}, {"sortingOrder", order}});
+Json Animal(const std::string& name, float size, int order, const std::set<std::string>& pictures) {
+    if (pictures.count("Animals/" + name))
+        return Typed("SvgPicture", {{"picture", {{"resource", "Pictures/Animals/" + name}}}, {"pixelsPerUnit", 36.0f / size}, {"sortingOrder", order}});
+    const std::string face = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><circle cx="18" cy="18" r="17" fill="#f5c26b"/>)"
+                             R"(<circle cx="12" cy="15" r="2.5" fill="#3b2a1a"/><circle cx="24" cy="15" r="2.5" fill="#3b2a1a"/>)"
+                             R"(<path d="M 11 23 Q 18 29 25 23" stroke="#3b2a1a" stroke-width="2" fill="none"/></svg>)";
+    return ContentModularized::PictureComponent(face, 36.0f / size, order);
 }
 
 // A round bush, wider than the animal behind it.
@@ -26,12 +32,7 @@ Json Bush(float width, int order) {
 
 std::vector<std::string> Split(const std::string& word) {
     std::vector<std::string> characters;
-    for (std::size_t i = 0; i < word.size();) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters.push_back(word.substr(i, length));
-        i += length;
-    }
+    for (const char32_t c : engine::Utf::CodePoints(word)) characters.push_back(engine::Utf::FromCodePoint(c));
     return characters;
 }
 
@@ -63,7 +64,7 @@ std::vector<ContentHideAndSeek::Hider> ContentHideAndSeek::Hiders(const std::str
     return {{right[0], true}, {wrong[0], false}, {right[1], true}, {wrong[1], false}};
 }
 
-Json ContentHideAndSeek::Step(const std::vector<Hider>& hiders) {
+Json ContentHideAndSeek::Step(const std::vector<Hider>& hiders, const std::set<std::string>& pictures) {
     enum Ids { Activity = 700, Content, DisplayLayer, DisplayPose, WordPose, CellTemplate, CellGlyph, Covers = 720, Hiders_ = 760 };
     static const char* const animals[4] = {"Rabbit", "Cat", "Panda", "Dog"};
     Json covers = Json::array(), hiding = Json::array(), hiderIds = Json::array();
@@ -80,7 +81,7 @@ Json ContentHideAndSeek::Step(const std::vector<Hider>& hiders) {
         bush["transform"] = At(CoverX[i], CoverY);
         covers.push_back(bush);
         Json animal = Object(std::string(animals[i]),
-                             Json::array({Animal(animals[i], AnimalSize, 10), Typed("BoxCollider2D", {{"_size", {AnimalSize, AnimalSize}}}),
+                             Json::array({Animal(animals[i], AnimalSize, 10, pictures), Typed("BoxCollider2D", {{"_size", {AnimalSize, AnimalSize}}}),
                                           Typed("TBRaycastReceiver"), Typed("TapChecker", {}, checker),
                                           Typed("HideObject", {{"Words", hiders[i].words}, {"IsCorrect", hiders[i].correct},
                                                                {"TheCoverObject", cover + 3}, {"tapChecker", checker}},

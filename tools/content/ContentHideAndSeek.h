@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ struct ContentHideAndSeek {
     // the order right, wrong, right, wrong along the bushes.
     static std::vector<Hider> Hiders(const std::string& character, const std::vector<std::string>& others,
                                      const TB::QL::CharacterDictionary& dictionary);
-    static Json Step(const std::vector<Hider>& hiders);
+    // `pictures`: the content's picture names ("Animals/Cat"); an animal the set lacks is drawn
+    // as a plain face.
+    static Json Step(const std::vector<Hider>& hiders, const std::set<std::string>& pictures);
 };
 
 }  // namespace QuilloraContent

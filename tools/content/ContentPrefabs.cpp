@@ -352,7 +352,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 std::optional<Json> hideAndSeek;
                 if (!advanced && s == 0 && ContentHideAndSeek::HasHideAndSeek(info.LessonIndex)) {
                     std::vector<std::string> others(characters.begin() + 1, characters.end());
-                    hideAndSeek = ContentHideAndSeek::Step(ContentHideAndSeek::Hiders(characters[s], others, dictionary));
+                    hideAndSeek = ContentHideAndSeek::Step(ContentHideAndSeek::Hiders(characters[s], others, dictionary), pictures);
                 }
                 sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s,
                                                     std::nullopt, false, s == 0, {}, false, false, false, false, false, false, hideAndSeek),

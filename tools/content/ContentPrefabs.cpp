@@ -18,6 +18,7 @@
 #include "ContentSurfingHoneyBee.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
+#include "ContentHideAndSeek.h"
 #include "ContentMiniGamesIII.h"
 #include "ContentShootEggEatBun.h"
 #include "ContentModularized.h"
@@ -139,7 +140,7 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
                        bool intro = false, bool ending = false, bool star = false, bool drawing = false,
-                       bool legacyWriting = false, bool families = false) {
+                       bool legacyWriting = false, bool families = false, const std::optional<Json>& hideAndSeek = std::nullopt) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -171,6 +172,11 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
             auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
             const Json steps = ContentFamilies::Steps();
             children.insert(at == children.end() ? at : at + 1, steps.begin(), steps.end());
+        }
+        // The hide-and-seek scene right after the card's chain, before any reading aloud.
+        if (hideAndSeek) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Review"; });
+            children.insert(at == children.end() ? at : at + 1, *hideAndSeek);
         }
         if (ending) {
             children.push_back(ContentFraming::EndingStep());
@@ -343,9 +349,14 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             const std::size_t count = advanced ? 2 : characters.size();
             for (std::size_t s = 0; s < count; ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
-                // Its first character is read aloud too.
+                // Its first character is read aloud too, and in the first chapter's it plays hide-and-seek.
+                std::optional<Json> hideAndSeek;
+                if (!advanced && s == 0 && ContentHideAndSeek::HasHideAndSeek(info.LessonIndex)) {
+                    std::vector<std::string> others(characters.begin() + 1, characters.end());
+                    hideAndSeek = ContentHideAndSeek::Step(ContentHideAndSeek::Hiders(characters[s], others, dictionary), pictures);
+                }
                 sectors.push_back({path, SectorFile(nameOf(path), characters, advanced ? characters.size() : s + 1, advanced ? s % characters.size() : s,
-                                                    std::nullopt, false, s == 0),
+                                                    std::nullopt, false, s == 0, {}, false, false, false, false, false, false, hideAndSeek),
                                    lesson.Chapter});
             }
         }

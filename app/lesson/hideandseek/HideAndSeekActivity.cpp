@@ -12,6 +12,7 @@
 #include "app/utils/TweenerDestroyHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/text/Utf.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/SoundPlayer.h"
 
@@ -22,12 +23,7 @@ constexpr const char* Header = "HideAndSeekActivity";
 
 std::vector<std::string> Characters(const std::string& word) {
     std::vector<std::string> characters;
-    for (std::size_t i = 0; i < word.size();) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters.push_back(word.substr(i, length));
-        i += length;
-    }
+    for (const char32_t c : engine::Utf::CodePoints(word)) characters.push_back(engine::Utf::FromCodePoint(c));
     return characters;
 }
 

@@ -4,6 +4,7 @@
 
 #include "TBFramework/common/RandomList.h"
 #include "app/lesson/ILessonSetup.h"
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/practice/PracticePictures.h"
 #include "app/utils/MathTools.h"
 #include "engine/diagnostics/Debug.h"
@@ -16,6 +17,11 @@ namespace {
 void Deal(std::vector<const Character*>& list, int n) {
     if (!list.empty() && static_cast<int>(list.size()) < n) TB::QL::Utils::MathTools::RepeatList(list, n);
     TB::QL::Utils::MathTools::DoShuffle(list);
+}
+
+// "Item2 三": an item and the character it shows, for the set-up's log line.
+std::string Shown(const LessonDragItem* item, const Character* character) {
+    return (item ? item->gameObject()->name() : std::string("(no item)")) + " " + (character ? character->CharacterName : std::string("(none)"));
 }
 
 const Character* TakeFirst(std::vector<const Character*>& list) {
@@ -47,12 +53,15 @@ void RadicalAttachSetuper::Setup(const Character* radical, const engine::AssetRe
     for (int i = 0; i < static_cast<int>(_attachItems.size()); ++i) indexes.push_back(i);
     TBCommon::RandomList<int> bag(indexes);
     std::vector<LessonDragItem*> allowed;
+    std::string right, wrong;
     for (std::size_t a = 0; a < used->size(); ++a) {
         if (_attachItems.empty()) break;
         const int drawn = bag.GetAny();
         auto& item = _attachItems[static_cast<std::size_t>(drawn)];
-        Show(item, TakeFirst(correctList));
+        const Character* shown = TakeFirst(correctList);
+        Show(item, shown);
         if (item.Item) allowed.push_back(item.Item);
+        right += (right.empty() ? "" : ", ") + Shown(item.Item, shown);
     }
     for (auto* area : *used) {
         if (!area) continue;
@@ -66,11 +75,16 @@ void RadicalAttachSetuper::Setup(const Character* radical, const engine::AssetRe
         Deal(wrongList, w);
         for (int j = 0; j < w; ++j) {
             auto& item = _attachItems[static_cast<std::size_t>(bag.GetAny())];
-            Show(item, TakeFirst(wrongList));
+            const Character* shown = TakeFirst(wrongList);
+            Show(item, shown);
             if (item.Item) jams.push_back(item.Item);
+            wrong += (wrong.empty() ? "" : ", ") + Shown(item.Item, shown);
         }
     }
     if (_attachActivity) _attachActivity->SetJamItems(jams);
+    LessonActivityLog::Log("RadicalAttachSetuper", "radical " + (radical ? radical->CharacterName : std::string("(none)")) + " on " +
+                                                       std::to_string(used->size()) + (used->size() == 1 ? " area" : " areas") + "; right " + right +
+                                                       "; wrong " + (wrong.empty() ? std::string("none") : wrong));
 }
 
 void RadicalAttachSetuper::Show(AttachItem& item, const Character* character) {

@@ -604,19 +604,28 @@ TEST_F(QuilloraRunnerTest, LessonOneSkippedToItsEndClosesWithItsOwnEnding) {
     EXPECT_TRUE(save["LessonTaskData"]["FinishedStudyLessonIds"].empty()) << "lesson 1 finished by skip leaves its task";
 }
 
-// The comprehensive lesson of chapter 1 (lesson 7), a second main type, to its end.
-TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysToItsEnd) {
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                   "--stepped-clock", "--seconds", "120", "--dialog-answer", "no", "--scene", "Lesson", "--lesson", "7"}),
-              0);
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("quillora: Lesson: Comprehensive-1-3 finish at "), std::string::npos) << err;
-    EXPECT_NE(err.find("quillora: Lesson: all characters learned."), std::string::npos) << err;
-    EXPECT_NE(err.find("quillora: Lesson: DoLessonFinishLogic: Is first time done."), std::string::npos) << err;
-    EXPECT_NE(err.find("quillora: lesson 7 ended (lesson done); to the hub"), std::string::npos) << err;
+// The comprehensive lesson of chapter 1 (lesson 7), a second main type, to its end. Its first
+// sector plays hide-and-seek (docs/lesson-7-hideandseek.txt): a wrong find, a right one tapped
+// twice (the second tap is ignored), the last right one; the other wrong one is never tapped.
+TEST_F(QuilloraRunnerTest, TheFirstComprehensiveLessonPlaysItsHideAndSeekSceneAndToItsEnd) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 7, 80, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-7-hideandseek.txt"});
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: activity HideAndSeek (HideAndSeekActivity) started", "quillora: HideAndSeekActivity: 4 objects hide, 2 to find",
+                                   "quillora: HideAndSeekActivity: a wrong find: Cat", "quillora: HideAndSeekActivity: found 女人 (1 of 2)",
+                                   "quillora: HideAndSeekActivity: found 女儿 (2 of 2)", "quillora: HideAndSeekActivity: every object found: the big reward",
+                                   "quillora: activity HideAndSeek (HideAndSeekActivity) finished", "quillora: activity ReadAloud (ReadCharacterLesson) started",
+                                   "quillora: Lesson: MarkCharacterLearned: character 10001(unlearned) end.", "quillora: Lesson: all characters learned.",
+                                   "quillora: Lesson: DoLessonFinishLogic: Is first time done.", "quillora: Lesson: Comprehensive-1-3 finish at ",
+                                   "quillora: lesson 7 ended (lesson done); to the hub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    int finds = 0;
+    for (std::size_t f = err.find("HideAndSeekActivity: found"); f != std::string::npos; f = err.find("HideAndSeekActivity: found", f + 1)) ++finds;
+    EXPECT_EQ(finds, 2) << "the rabbit's second tap is ignored\n" << err;
+    EXPECT_EQ(err.find("HideAndSeekActivity: a wrong find: Dog"), std::string::npos) << "the dog was never tapped\n" << err;
+    EXPECT_EQ(err.find("there is no TapChecker"), std::string::npos) << err;
 }
 
 // A framed lesson (lesson 4, the third of type Lesson) against the content server: its first
@@ -2763,6 +2772,25 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
                                    "quillora: activity FillChest (TriggerBehaviorActivity) finished", "quillora: lesson 30 ended (lesson done); to the hub"})
         after(line);
     EXPECT_EQ(err.find("radical view failed"), std::string::npos) << err;
+    // Each attach scene: the radical on its one area, the item with the right character the one
+    // drop the area takes, the wrong ones refused.
+    for (const std::string radical : {"一", "大"}) {
+        const std::string setup = "quillora: RadicalAttachSetuper: radical " + radical + " on 1 area; right ";
+        const std::size_t from = err.find(setup);
+        ASSERT_NE(from, std::string::npos) << setup << "\n" << err;
+        const std::string right = err.substr(from + setup.size(), 5);  // "ItemN"
+        const std::size_t end = err.find("quillora: GeneralInteractActivity: AttachRadical finishes", from);
+        ASSERT_NE(end, std::string::npos) << err;
+        int taken = 0;
+        const std::string drop = "AttachRadical drop of ";
+        for (std::size_t d = err.find(drop, from); d < end; d = err.find(drop, d + 1)) {
+            const std::string item = err.substr(d + drop.size(), 5);
+            const bool success = err.compare(err.find(": ", d + drop.size()) + 2, 7, "Success") == 0;
+            EXPECT_EQ(success, item == right) << radical << ": " << item << " dropped, " << right << " is right\n" << err;
+            taken += success;
+        }
+        EXPECT_EQ(taken, 1) << radical << "\n" << err;
+    }
     ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }
 

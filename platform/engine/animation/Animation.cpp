@@ -39,9 +39,18 @@ void Animation::RemoveClip(std::string_view name) {
     }
 }
 
+const std::string& Animation::DefaultName() const {
+    // A file that names no default plays its first clip, as AddClip makes it.
+    static const std::string none;
+    if (!_default.empty()) return _default;
+    const auto& states = States();
+    return states.empty() ? none : states.front()->name();
+}
+
 const AnimationState* Animation::defaultState() const {
+    const std::string& name = DefaultName();
     for (const auto& state : States())
-        if (state->name() == _default) return state.get();
+        if (state->name() == name) return state.get();
     return nullptr;
 }
 
@@ -54,11 +63,12 @@ AnimationState* Animation::GetState(std::string_view name) {
 }
 
 bool Animation::Play() {
-    if (_default.empty()) {
+    const std::string name = DefaultName();
+    if (name.empty()) {
         Debug::LogWarning("Animation: '" + gameObject()->name() + "' has no clip to play.");
         return false;
     }
-    return Play(_default);
+    return Play(name);
 }
 
 bool Animation::Play(std::string_view name) {
@@ -134,7 +144,7 @@ void Animation::Sample() {
 }
 
 void Animation::Start() {
-    if (_playAutomatically && !_default.empty() && !isPlaying()) Play();
+    if (_playAutomatically && !DefaultName().empty() && !isPlaying()) Play();
 }
 
 void Animation::Update() {

@@ -66,6 +66,8 @@ private:
         float rate;
     };
     void StopState(AnimationState& state);
+    // The default clip's name: the one set, else the first clip's.
+    const std::string& DefaultName() const;
     // The states, made from the clips first when content gave only those.
     const std::vector<std::unique_ptr<AnimationState>>& States() const;
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -126,16 +127,36 @@ TEST_F(AnimationContentTest, ACopyTurnsOnItsOwnAndWritingGivesTheSamePageTurnBac
     EXPECT_EQ(again->GetComponentInChildren<Camera>(true)->clearFlags(), CameraClearFlags::SolidColor);
 }
 
+TEST_F(AnimationContentTest, AFileThatNamesNoDefaultPlaysItsFirstClipOnStart) {
+    ContentErrors errors;
+    const std::string clips = R"({"_clips": [{"name": "Wobble", "length": 2, "curves": [{"path": "Bones/Spine", "property": "localScale.x", "keys": [[0, 1], [2, 3]]}]}]})";
+    GameObject* turn = Load("Test/Wobble", PageTurn(Camera_, Mesh_, clips), errors);
+    ASSERT_TRUE(turn) << errors.ToString();
+    auto* animation = turn->GetComponentInChildren<Animation>(true);
+    ASSERT_TRUE(animation->defaultState());
+    EXPECT_EQ(animation->defaultState()->name(), "Wobble");
+    Find(turn, "Visual")->gameObject()->SetActive(true);
+    RunFor(1.0f);
+    EXPECT_TRUE(animation->IsPlaying("Wobble")) << "it plays automatically unless told not to";
+    EXPECT_NEAR(Find(turn, "Visual/Sheet/Bones/Spine")->localScale().x, 2.0f, 0.1f);
+}
+
 TEST_F(AnimationContentTest, AClipAddedInCodeIsWrittenAndAClipMadeInCodeIsAnError) {
     auto* object = GameObject::Create("Coded");
     auto* animation = object->AddComponent<Animation>();
     animation->AddClip(std::make_shared<AnimationClip>("Keyed", 1.0f, std::vector<AnimationCurveBinding>{{"", AnimatedProperty::PositionX, {{0, 0}, {1, 2}}}}));
     ContentErrors errors;
-    const std::string written = PrefabWriter::WritePrefab(*object, errors, "Coded.prefab.json");
+    const auto clipsOf = [&] {
+        const auto written = nlohmann::json::parse(PrefabWriter::WritePrefab(*object, errors, "Coded.prefab.json"));
+        return written["root"]["components"][0]["fields"]["_clips"];
+    };
+    const auto clips = clipsOf();
     EXPECT_TRUE(errors.empty()) << errors.ToString();
-    EXPECT_THAT(written, HasSubstr(R"("_clips":[{"name":"Keyed")"));
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0]["name"], "Keyed");
+    EXPECT_EQ(clips[0]["curves"][0]["keys"][1][1], 2.0);
     animation->RemoveClip("Keyed");
-    EXPECT_THAT(PrefabWriter::WritePrefab(*object, errors, "Coded.prefab.json"), HasSubstr(R"("_clips":[])")) << "a removed clip goes from the file too";
+    EXPECT_TRUE(clipsOf().empty()) << "a removed clip goes from the file too";
 
     animation->AddClip(std::make_shared<AnimationClip>("Sampled", 1.0f, [](GameObject&, float) {}));
     PrefabWriter::WritePrefab(*object, errors, "Coded.prefab.json");
@@ -153,7 +174,7 @@ TEST_F(AnimationContentTest, ABadPageTurnFailsNamingThePlaceInTheFile) {
         {OfCamera, R"({"_clearFlags": "Sky"})", "/PageTurn/Visual/SnapshotCamera/Camera._clearFlags: expected one of: Skybox, SolidColor, Depth, Nothing"},
         {OfCamera, R"({"_orthographicSize": "big"})", "/PageTurn/Visual/SnapshotCamera/Camera._orthographicSize: expected a number"},
         {OfCamera, R"({"_targetTexture": null})", "/PageTurn/Visual/SnapshotCamera/Camera._targetTexture: unknown field"},
-        {OfMesh, R"({"_rootBone": 2})", "/PageTurn/Visual/Sheet/Mesh/SkinnedMeshRenderer._rootBone: the id 2 is an object (/PageTurn/Visual), not a Transform"},
+        {OfMesh, R"({"_rootBone": "Spine"})", "/PageTurn/Visual/Sheet/Mesh/SkinnedMeshRenderer._rootBone: expected a reference: a local id (1 or more) or null"},
         {OfMesh, R"({"_bones": [5, 9]})", "/PageTurn/Visual/Sheet/Mesh/SkinnedMeshRenderer._bones[1]: no object or component has the id 9"},
         {OfMesh, R"({"_meshSize": [16, 10]})", "/PageTurn/Visual/Sheet/Mesh/SkinnedMeshRenderer._meshSize: expected an array of 3 numbers"},
         {OfClips, R"({"_clips": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]})", "/PageTurn/Visual/Sheet/Animation._clips[1]: a second clip named 'A'"},

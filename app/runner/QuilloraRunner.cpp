@@ -36,6 +36,7 @@
 #include "app/runner/RemoteContentAnnouncer.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
+#include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/TestUserSignIn.h"
@@ -234,6 +235,16 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                                         "with --scene MainHub: log the same of the lesson the child opens from the hub")
                              ->check(WholeNumber(1))
                              ->needs("--scene");
+    std::string lessonTester;
+    cli.add_option("--lesson-tester", lessonTester,
+                   "with --scene Lesson and --lesson: run the lesson scene in its test mode, the teaching-module tester "
+                   "sector trying this built-in teaching module (\"TeachingModule_二\") with the lesson's sounds")
+        ->check(
+            [](const std::string& name) {
+                return LessonTesterRun::IsModuleName(name) ? std::string() : "expected a teaching module's name: a word, \"_\" and its character";
+            },
+            "MODULE")
+        ->needs(lessonOption);
     cli.add_option("--deep-link", deepLink,
                    "leave this deep-link access point before start, as the native side does for a link, and bring the "
                    "app to the front");
@@ -317,6 +328,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         if (lessonOption->count() > 0 && scene != Common::ToString(Common::SceneName::Lesson) &&
             scene != Common::ToString(Common::SceneName::MainHub))
             throw CLI::ValidationError("--lesson", "runs in the lesson scene: give --scene Lesson (or MainHub, to open it from the hub)");
+        if (!lessonTester.empty() && scene != Common::ToString(Common::SceneName::Lesson))
+            throw CLI::ValidationError("--lesson-tester", "tries its module in the lesson scene: give --scene Lesson");
     } catch (const CLI::ParseError& error) {
         std::ostringstream output, errors;
         parsed.exitCode = cli.exit(error, output, errors);
@@ -362,6 +375,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         options.scene = target;
     }
     if (lessonOption->count() > 0) options.lesson = lesson;
+    options.lessonTester = lessonTester;
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
@@ -494,6 +508,8 @@ int QuilloraRunner::Run(const Options& options) {
             if (sceneRequest && *options.scene == Common::SceneName::Lesson)
                 sceneRequest->SetBeforeLoad([run = lessonRun.get()] { run->Enter(); });
         }
+        std::unique_ptr<LessonTesterRun> lessonTesterRun;
+        if (options.lesson && !options.lessonTester.empty()) lessonTesterRun = std::make_unique<LessonTesterRun>(*options.lesson, options.lessonTester);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

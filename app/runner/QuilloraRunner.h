@@ -38,6 +38,7 @@ public:
         std::vector<std::string> uiDumps;      // frame numbers or "end"
         std::optional<Common::SceneName> scene;
         std::optional<int> lesson;             // --lesson: run this lesson's sector in the lesson scene
+        std::string lessonTester;              // --lesson-tester: try this teaching module with --lesson's lesson
         std::string deepLink;
         std::string deepLinkUrl;
         std::string touchScriptPath;

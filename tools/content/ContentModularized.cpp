@@ -90,6 +90,30 @@ Json RadicalStep() {
     return Object("Radical", Json::array({Typed("RadicalActivity", fields, Activity)}), Json::array({item, area, areaPlace, itemPlace}));
 }
 
+// The page turn the book's pages share: a camera that takes the page as it stands, the sheet that
+// shows it (a view-sized mesh bent by two bones) and its "PageTurning" clip, which swings the sheet
+// over its left edge and curls its free edge on the way. Hidden until a page turns.
+Json PageTurn() {
+    enum Ids { Turn = 1500, Visual, Spine, Edge };
+    Json camera = Object("SnapshotCamera", Json::array({Typed("Camera", {{"_depth", -1}, {"_orthographic", true}, {"_orthographicSize", 5},
+                                                                       {"_cullingMask", -1}, {"_clearFlags", "SolidColor"},
+                                                                       {"_backgroundColor", {1, 1, 1, 1}}})}));
+    camera["transform"] = At(0, 0, -10);
+    Json edge = Object("Edge", Json::array(), Json::array(), Edge);
+    edge["transform"] = At(16, 0);
+    Json spine = Object("Spine", Json::array(), Json::array({edge}), Spine);
+    spine["transform"] = At(-8, 0);
+    Json mesh = Object("Mesh", Json::array({Typed("SkinnedMeshRenderer", {{"_rootBone", Spine}, {"_bones", {Spine, Edge}}, {"_meshSize", {16, 10, 0}}})}));
+    Json clip = {{"name", "PageTurning"}, {"length", 0.8}, {"wrapMode", "Once"},
+                 {"curves", Json::array({{{"path", "Bones/Spine"}, {"property", "localEulerAngles.y"}, {"keys", {{0, 0}, {0.8, 180}}}},
+                                         {{"path", "Bones/Spine/Edge"}, {"property", "localEulerAngles.y"}, {"keys", {{0, 0}, {0.4, 30}, {0.8, 0}}}}})}};
+    Json sheet = Object("Sheet", Json::array({Typed("Animation", {{"_clips", Json::array({clip})}, {"_default", "PageTurning"}, {"_playAutomatically", false}})}),
+                        Json::array({mesh, Object("Bones", Json::array(), Json::array({spine}))}));
+    Json visual = Object("Visual", Json::array(), Json::array({camera, sheet}), Visual);
+    visual["active"] = false;
+    return Object("PageTurn", Json::array({Typed("SentenceChangePage", {{"visual", Visual}}, Turn)}), Json::array({visual}));
+}
+
 // The mini-reading book: the sentence page template the module clones per sentence, with its
 // blank and card templates.
 Json MiniReading() {
@@ -125,7 +149,8 @@ Json MiniReading() {
     Json page = Object("SentencePage",
                        Json::array({Typed("SentenceActivity", {{"areaReference", AreaTemplate}, {"itemReference", ItemTemplate}, {"areasParent", Areas},
                                                                    {"itemsParent", Items}, {"sentenceText", Text}, {"background", Background},
-                                                                   {"speakerVisual", Speaker}, {"lightUpSentenceBehaviour", LightUp}, {"playReward", false}},
+                                                                   {"speakerVisual", Speaker}, {"lightUpSentenceBehaviour", LightUp}, {"changePage", 1500},
+                                                                   {"playReward", false}},
                                                  Page),
                                     Typed("LightUpSentenceBehaviour", {{"sentenceTexeMesh", Text}, {"speaker", SpeakerTap}}, LightUp)}),
                        Json::array({Object("Page", Json::array({Square(13.0f, "#e8d5b0", "#fdf6e7", -20)})), background, text, areas, items, speaker}));
@@ -135,7 +160,7 @@ Json MiniReading() {
     Json book = Object("Book", Json::array(), Json::array({cover, Label("Character", 1.0f, {0, 0, 0, 1}, BookText)}));
     book["active"] = false;
     return Object("MiniReading", Json::array({Typed("ModularizedMiniReading", {{"activityReference", Page}, {"cover", Cover}, {"bookCharacter", BookText}}, Module)}),
-                  Json::array({book, page}));
+                  Json::array({book, page, PageTurn()}));
 }
 
 // The warm-up: the question, then three answer pictures come in one after another; the right one
@@ -284,9 +309,11 @@ Json SubFlow() {
                   Json::array({Interaction(), clear, meet, readWrite, MiniReading(), close, LoadingScreen()}));
 }
 
-Json MainFlow() {
+// `sounds`: the id of the sound player the configuration's sound lists join, none for 0.
+Json MainFlow(int sounds = 0) {
     enum Ids { Flow = 10, Manager, Intro, Board, Ending, EndingObject = 15, ShowEnding };
     Json fields = {{"activityManager", Manager}, {"intro", Intro}, {"choosePath", Board}, {"ending", Ending}};
+    if (sounds) fields["sectorSoundPlayer"] = sounds;
     // The ending module hides its series once loaded; the step before it shows it when the board is done.
     Json showEnding = Object("ShowEnding", Json::array({Typed("ActiveBehaviour", {{"visuals", {EndingObject}}, {"activeType", "Active"}}, ShowEnding),
                                                         Typed("TriggerBehaviorActivity", {{"Trigger", ShowEnding}})}));
@@ -297,9 +324,12 @@ Json MainFlow() {
 }
 
 std::string SectorFile() {
-    enum Ids { Controller = 2, Sounds, Holder, Review = 6, ReviewManager };
+    enum Ids { Controller = 2, Sounds, Holder, Review = 6, ReviewManager, FlowSounds = 17 };
+    // The configuration's sound lists (the page turn, the voices) go on a player beside the flows,
+    // which plays while a sub flow has the main flow switched off.
+    Json flowSounds = Object("FlowSounds", Json::array({Typed("SoundPlayer", {{"autoInitialize", false}}, FlowSounds)}));
     Json controller = Object("FlowController", Json::array({Typed("LessonModularizedFlowController", {{"mainFlow", 10}, {"subFlow", 20}}, Controller)}),
-                             Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})), MainFlow(), SubFlow()}));
+                             Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})), flowSounds, MainFlow(FlowSounds), SubFlow()}));
     // The review before the lesson: its content is loaded under it, its manager runs the pages.
     Json review = Object("Review", Json::array({Typed("ActivityManager", {}, ReviewManager), Typed("ModularizedReview", {{"activityManager", ReviewManager}}, Review)}));
     Json fields = {{"review", Review}, {"flowController", Controller}, {"activitySoundManager", Sounds}, {"utilsHolder", Holder}};
@@ -374,6 +404,28 @@ std::string EndingFile() {
     return Text({{"root", root}});
 }
 
+// The box-jump intro: the box template (its looks under its first child's first child, the
+// character's text beside them), copied per character, each jumping by its clip "Jump".
+std::string IntroFile() {
+    enum Ids { Intro = 2, Boxes, Box };
+    const char* colours[][2] = {{"#e0883d", "#fff1e3"}, {"#3f7fbf", "#e9f3ff"}, {"#5cb85c", "#ecf9ec"}};
+    Json looks = Json::array();
+    for (int k = 0; k < 3; ++k) looks.push_back(Object("Look" + std::to_string(k + 1), Json::array({Square(2.6f, colours[k][0], colours[k][1], 2)})));
+    Json text = Label("Character", 1.2f, {0.12, 0.1, 0.08, 1});
+    text["transform"] = At(0, 0, -0.1f);
+    Json body = Object("Body", Json::array(), Json::array({Object("Looks", Json::array(), looks), text}));
+    // Up and down in the first 0.6 s, the box squashed as it lands and takes off.
+    Json jump = {{"name", "Jump"}, {"length", 0.8}, {"wrapMode", "Once"},
+                 {"curves", Json::array({{{"path", "Body"}, {"property", "localPosition.y"}, {"keys", {{0, 0}, {0.3, 1.4}, {0.6, 0}, {0.8, 0}}}},
+                                         {{"path", ""}, {"property", "localScale.y"}, {"keys", {{0, 1}, {0.1, 0.85}, {0.3, 1.05}, {0.6, 1}, {0.7, 0.9}, {0.8, 1}}}}})}};
+    Json box = Object("Box", Json::array({Typed("Animation", {{"_clips", Json::array({jump})}, {"_default", "Jump"}, {"_playAutomatically", false}})}),
+                      Json::array({body}), Box);
+    box["transform"] = At(0, -0.5f);
+    Json boxes = Object("Boxes", Json::array(), Json::array({box}), Boxes);
+    return Text({{"root", Object("Intro_Default", Json::array({Typed("BoxJumpIntro", {{"visual", Boxes}, {"box", Box}}, Intro)}),
+                                 Json::array({boxes}))}});
+}
+
 std::string ConfigsFile(const std::string& name, const std::vector<std::string>& characters, const std::set<std::string>& pictures) {
     Json rows = Json::array();
     Json boardPictures = Json::array();
@@ -387,20 +439,21 @@ std::string ConfigsFile(const std::string& name, const std::vector<std::string>&
         const std::string own = "Characters/" + character;
         boardPictures.push_back({{"resource", "Pictures/" + (pictures.count(own) ? own : std::string("Items/Book"))}});
     }
-    Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "Default"}, {"soundList", Json::array()},
+    Json fields = {{"introType", "Default"}, {"chooseCharacterType", "Default"}, {"endingType", "Default"},
+                   {"soundList", Json::array({ContentModularized::SoundListPath})},
                    {"excelData", rows}, {"chooseCharacterAssets", boardPictures}};
     return Text({{"root", Object(name, Json::array({Typed("LessonModularizedConfigs", fields)}))}});
 }
 
 std::string AssetsFile(const std::string& name, const std::string& character) {
     Json pages = Json::array();
-    for (std::size_t i = 0; i < ContentModularized::Sentences(character).size(); ++i)
-        pages.push_back({{"background", {{"resource", "Pictures/Items/Book"}}}, {"vo", ""}});
-    // The warm-up's pictures; its voices are still to be spoken, so each entry is empty.
+    const auto voices = ContentModularized::Voices(character);
+    for (const auto& voice : voices.sentences) pages.push_back({{"background", {{"resource", "Pictures/Items/Book"}}}, {"vo", voice}});
+    // The warm-up's pictures and voices.
     const auto warmUp = ContentModularized::WarmUp(character);
     const auto picture = [](const std::string& name) { return Json{{"resource", "Pictures/" + name}}; };
     Json interaction = {{"preTeachingRight", picture(warmUp.right)}, {"preTeachingWrong1", picture(warmUp.wrong[0])},
-                        {"preTeachingWrong2", picture(warmUp.wrong[1])}, {"vos", Json::array({"", "", "", "", "", ""})}};
+                        {"preTeachingWrong2", picture(warmUp.wrong[1])}, {"vos", voices.warmUp}};
     Json fields = {{"data", {{"characterName", character}, {"interactionData", interaction}, {"sentenceAssetsDataArray", pages}}}};
     return Text({{"root", Object(name, Json::array({Typed("LessonModularizedAssetsDataHolder", fields)}))}});
 }
@@ -481,6 +534,47 @@ std::string AssetPath(const std::string& key, const std::string& extension = ".a
 
 }  // namespace
 
+std::vector<ContentModularized::ResourceFile> ContentModularized::Resources(const std::vector<std::string>& characters) {
+    std::vector<ResourceFile> files;
+    // The teaching-module tester: a sector whose teaching module copies the scene's module.
+    {
+        enum Ids { Tester = 2, Manager, Holder, Sounds, Teaching };
+        Json fields = {{"_activityManager", Manager}, {"_utilsHolder", Holder}, {"_soundManager", Sounds}, {"_modularizedTeaching", Teaching}};
+        Json root = Object("TeachingModuleTester", Json::array({Typed("ActivitySoundManager", {}, Sounds), Typed("TeachingModuleTester", fields, Tester)}),
+                           Json::array({Object("UtilsHolder", Json::array({Typed("LessonUtilsHolder", {}, Holder)})),
+                                        Object("Activities", Json::array({Typed("ActivityManager", {}, Manager)}),
+                                               Json::array({Object("Teaching", Json::array({Typed("ModularizedTeaching", {}, Teaching)}))}))}));
+        files.push_back({std::string("Resources/") + TesterPath + ".prefab.json", Text({{"root", root}})});
+    }
+    // A teaching module per character to try with it: the character flashed from its strokes and
+    // spoken, then a short close.
+    for (const auto& character : characters) {
+        enum Ids { Module = 2, Show, ShowGlyph };
+        Json show = Object("ShowCharacter", Json::array({Typed("ShowCharacterBehaviour", {{"SvgCharacter", ShowGlyph}}, Show)}),
+                           Json::array({Object("Glyph", Json::array({Glyph(5.6f, 20, ShowGlyph)}))}));
+        Json meet = Object("MeetCharacter", Json::array({Typed("TriggerBehaviorActivity", {{"Trigger", Show}})}), Json::array({show}));
+        Json close = Object("Close", Json::array({Typed("TriggerActivity", {{"duration", 1.0}})}));
+        const std::string name = std::string(TeachingModulePrefix) + character;
+        files.push_back({std::string("Resources/") + TeachingModuleFolder + name + ".prefab.json",
+                         Text({{"root", Object(name, Json::array({Typed("TeachingModule", {}, Module)}), Json::array({meet, close}))}})});
+    }
+    std::vector<std::string> names(std::begin(Sounds), std::end(Sounds));
+    for (const auto& character : characters) {
+        const auto voices = Voices(character);
+        for (const auto* list : {&voices.warmUp, &voices.sentences})
+            for (const auto& name : *list)
+                if (!name.empty()) names.push_back(name);
+    }
+    Json sounds = Json::array();
+    for (const auto& name : names) {
+        files.push_back({fmt::format("Resources/Sounds/Infos/{}.json", name), Json({{"audioClips", {"Sounds/Clips/" + name}}}).dump() + "\n"});
+        sounds.push_back("Sounds/Infos/" + name);
+    }
+    Json list = {{"standardAudioSource", {{"name", "ModularizedSoundSource"}}}, {"poolSize", -1}, {"sounds", sounds}};
+    files.push_back({std::string("Resources/") + SoundListPath + ".json", list.dump() + "\n"});
+    return files;
+}
+
 ContentModularized::Json ContentModularized::MainFlowObject() { return MainFlow(); }
 ContentModularized::Json ContentModularized::LoadingScreenObject() { return LoadingScreen(); }
 ContentModularized::Json ContentModularized::PictureComponent(const std::string& svg, float pixelsPerUnit, int order) {
@@ -490,6 +584,16 @@ ContentModularized::Json ContentModularized::SquarePicture(float size, const cha
     return Square(size, rim, face, order);
 }
 ContentModularized::Json ContentModularized::GlyphCreator(float size, int order, int id) { return Glyph(size, order, id); }
+
+ContentModularized::VoiceNames ContentModularized::Voices(const std::string& character) {
+    const std::size_t pages = Sentences(character).size();
+    if (character != "一" && character != "二") return {std::vector<std::string>(6), std::vector<std::string>(pages)};
+    const std::string head = "QL_VO_Modularized_" + character + "_";
+    VoiceNames names;
+    for (const char* part : {"Question", "Answer", "Word", "Right", "Wrong1", "Wrong2"}) names.warmUp.push_back(head + part);
+    for (std::size_t i = 0; i < pages; ++i) names.sentences.push_back(head + "Sentence" + std::to_string(i + 1));
+    return names;
+}
 
 ContentModularized::WarmUpData ContentModularized::WarmUp(const std::string& character) {
     // The word the character's sentences read, and the picture that answers it.
@@ -534,6 +638,7 @@ std::vector<ContentModularized::File> ContentModularized::Build(int lessonIndex,
     files.push_back({SectorPath, AddressRoot + std::string(SectorPath) + ".prefab", SectorFile()});
     files.push_back({BoardPath, AddressRoot + std::string(BoardPath) + ".prefab", BoardFile()});
     files.push_back({EndingPath, AddressRoot + std::string(EndingPath) + ".prefab", EndingFile()});
+    files.push_back({IntroPath, AddressRoot + std::string(IntroPath) + ".prefab", IntroFile()});
     const std::string configsKey = LessonAssetsPathUtil::GetLessonConfigPath(LessonType::LessonModularized, lessonIndex);
     const std::string configsPath = AssetPath(configsKey);
     files.push_back({configsPath, configsKey, ConfigsFile(configsPath.substr(configsPath.rfind('/') + 1), characters, pictures)});

@@ -17,6 +17,7 @@ struct ContentModularized {
     static constexpr const char* SectorPath = "Lesson/LessonSectors/LessonModularized/General/LessonModularizedSector";
     static constexpr const char* BoardPath = "Lesson/LessonSectors/LessonModularized/General/Activity(ChoosePath_Default)";
     static constexpr const char* EndingPath = "Lesson/LessonSectors/LessonModularized/General/EndingSeries_Default";
+    static constexpr const char* IntroPath = "Lesson/LessonSectors/LessonModularized/General/Activity(Intro_Default)";
     // World places of the warm-up's answers and of the ending's boxes.
     static constexpr float AnswerX[3] = {-4.0f, 0.0f, 4.0f};
     static constexpr float AnswerY = -0.5f;
@@ -49,6 +50,15 @@ struct ContentModularized {
         std::vector<std::string> wrong;
     };
     static WarmUpData WarmUp(const std::string& character);
+    // A character's recorded voices (clips by tools/soundgen/make-sounds, named "QL_VO_Modularized_"
+    // and the character and what they say): the warm-up's six (question, answer, word, then the
+    // right picture's and the two wrong ones') and one per sentence; empty names for a character
+    // whose voices were not recorded.
+    struct VoiceNames {
+        std::vector<std::string> warmUp;
+        std::vector<std::string> sentences;
+    };
+    static VoiceNames Voices(const std::string& character);
     // The word a reviewed character's photo shows.
     static std::string ReviewWord(const std::string& character);
 
@@ -65,6 +75,23 @@ struct ContentModularized {
     };
     // The word voices (the shipped records) and descriptions (none yet: silent records) of the review.
     static std::vector<Voice> ReviewVoices(const std::vector<std::string>& characters);
+
+    // The sounds the lessons' configurations lend their flows (clips by tools/soundgen/make-sounds),
+    // listed in one sound list.
+    static constexpr const char* SoundListPath = "Sounds/Lists/ModularizedSounds";
+    static constexpr const char* Sounds[] = {"Books_PageTurn"};
+    struct ResourceFile {
+        std::string path;  // under the content folder ("Resources/...")
+        std::string text;
+    };
+    // The teaching-module tester sector, and the folder of the teaching modules it tries (each
+    // named "TeachingModule_" and its character).
+    static constexpr const char* TesterPath = "Lesson/LessonSectors/ModularizedLesson/TeachingModuleTester";
+    static constexpr const char* TeachingModuleFolder = "Lesson/LessonSectors/ModularizedLesson/TeachingModules/";
+    static constexpr const char* TeachingModulePrefix = "TeachingModule_";
+    // The built-in files beside the lessons' own: the sound records and their list, the tester and
+    // a teaching module for each of `characters` (the modularized lessons').
+    static std::vector<ResourceFile> Resources(const std::vector<std::string>& characters);
 
     // The main flow (intro, board, ending; ids 10 to 16) and the loading screen (ids 61 to 63),
     // for other sectors that run a main flow of their own.

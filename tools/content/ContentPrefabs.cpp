@@ -281,6 +281,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     std::vector<ContentModularized::File> modularized;
     std::vector<ContentModularized::File> modularizedGeneral;
     std::vector<ContentModularized::Voice> reviewVoices;
+    std::vector<std::string> modularizedCharacters;
     std::vector<ContentChallenge::File> sentenceConfigs;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
@@ -312,6 +313,9 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             // One generic sector and board, and the lesson's configuration assets, built in.
             for (auto& file : ContentModularized::Build(info.LessonIndex, {info.CharacterIDArray.begin(), info.CharacterIDArray.end()}, characters, pictures)) modularized.push_back(std::move(file));
             for (auto& voice : ContentModularized::ReviewVoices(characters)) reviewVoices.push_back(std::move(voice));
+            for (const auto& character : characters)
+                if (std::find(modularizedCharacters.begin(), modularizedCharacters.end(), character) == modularizedCharacters.end())
+                    modularizedCharacters.push_back(character);
         } else if (info.MyLessonType == LessonType::ComprehensiveModularized) {
             // Its radicals, each with the chapter's characters that contain it and up to three others.
             std::vector<std::string> taught;
@@ -389,6 +393,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             builtIn.entries.push_back({AddressRoot + card.path + ".prefab", engine::ContentKind::Prefab, "", card.path, {}});
         }
     }
+    if (!modularized.empty())
+        for (auto& file : ContentModularized::Resources(modularizedCharacters)) made.files[file.path] = std::move(file.text);
     modularized.insert(modularized.end(), modularizedGeneral.begin(), modularizedGeneral.end());
     for (const auto& file : modularized) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;

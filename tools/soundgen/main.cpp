@@ -248,6 +248,12 @@ int Effects(const std::filesystem::path& dir) {
     effect("QL_SFX_SlideItem.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.25, 300, 700, 0.15);
     });
+    // A book's page turning over: an airy rising then falling sweep, and the page landing softly.
+    effect("Books_PageTurn.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.18, 600, 1200, 0.12);
+        AddSweep(s, 0.22, 1100, 500, 0.1, 0.16);
+        AddThump(s, 0.36, 0.08, 160, 0.2);
+    });
     // A guest eating (three quick low munches) and the oven door shutting (a thump and a click).
     effect("QL_SFX_Eatthings.wav", [](std::vector<float>& s) {
         for (int n = 0; n < 3; ++n) AddThump(s, 0.12 * n, 0.07, 140 + 20 * n, 0.3);

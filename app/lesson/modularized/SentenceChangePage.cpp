@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/lesson/activities/LessonActivityLog.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/math/Rect.h"
+#include "engine/text/Format.h"
 
 namespace TB::QL::Lesson::Modularized {
 
@@ -36,7 +38,9 @@ void SentenceChangePage::Initialize() {
         _snapShotMesh->material()->SetMainTexture(_snapshotName);
         _snapShotMesh->SetSortingLayerName("Default");
         _snapShotMesh->SetSortingOrder(10);
-        const engine::Vector3 size = _snapShotMesh->localBounds().size();
+        // A sheet that has not woken yet knows its size from content alone.
+        const engine::Vector3& meshSize = _snapShotMesh->meshSize();
+        const engine::Vector3 size = meshSize.x > 0.0f && meshSize.y > 0.0f ? meshSize : _snapShotMesh->localBounds().size();
         engine::Transform* sheet = _snapShotMesh->transform()->parent();
         if (_snapShotCamera && sheet && size.x > 0.0f && size.y > 0.0f) {
             const float o = _snapShotCamera->orthographicSize();
@@ -75,6 +79,8 @@ void SentenceChangePage::PlayChangePage(std::function<void()> callback) {
         _animation->Play();
     }
     const float length = state ? state->length() : _animation->defaultState()->length();
+    LessonActivityLog::Log("SentenceChangePage", gameObject()->name() + " turns the page (" + (state ? std::string(TurningState) : _animation->defaultState()->name()) +
+                                                     ", " + engine::FormatNumber(static_cast<double>(length), "0.##") + " s)");
     _pending = DelayInvoker::Invoke(this, length, [this] { Finish(); });
 }
 

@@ -9,38 +9,66 @@
 
 namespace engine {
 
+const std::vector<std::unique_ptr<AnimationState>>& Animation::States() const {
+    if (_states.empty() && !_clips.empty()) {
+        for (const auto& clip : _clips)
+            if (clip) _states.push_back(std::make_unique<AnimationState>(clip->name(), clip));
+    }
+    return _states;
+}
+
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
     if (!clip) return;
     if (name.empty()) name = clip->name();
     RemoveClip(name);
+    _clips.push_back(clip);
     _states.push_back(std::make_unique<AnimationState>(name, std::move(clip)));
     if (_default.empty()) _default = name;
 }
 
 void Animation::RemoveClip(std::string_view name) {
-    std::erase_if(_states, [name](const std::unique_ptr<AnimationState>& s) { return s->name() == name; });
+    States();
+    for (std::size_t i = 0; i < _states.size();) {
+        if (_states[i]->name() != name) {
+            ++i;
+            continue;
+        }
+        std::erase_if(_fades, [&](const Fade& f) { return f.state == _states[i].get(); });
+        _clips.erase(_clips.begin() + static_cast<std::ptrdiff_t>(i));
+        _states.erase(_states.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+const std::string& Animation::DefaultName() const {
+    // A file that names no default plays its first clip, as AddClip makes it.
+    static const std::string none;
+    if (!_default.empty()) return _default;
+    const auto& states = States();
+    return states.empty() ? none : states.front()->name();
 }
 
 const AnimationState* Animation::defaultState() const {
-    for (const auto& state : _states)
-        if (state->name() == _default) return state.get();
+    const std::string& name = DefaultName();
+    for (const auto& state : States())
+        if (state->name() == name) return state.get();
     return nullptr;
 }
 
 void Animation::SetDefaultClip(std::string_view name) { _default = std::string(name); }
 
 AnimationState* Animation::GetState(std::string_view name) {
-    for (const auto& state : _states)
+    for (const auto& state : States())
         if (state->name() == name) return state.get();
     return nullptr;
 }
 
 bool Animation::Play() {
-    if (_default.empty()) {
+    const std::string name = DefaultName();
+    if (name.empty()) {
         Debug::LogWarning("Animation: '" + gameObject()->name() + "' has no clip to play.");
         return false;
     }
-    return Play(_default);
+    return Play(name);
 }
 
 bool Animation::Play(std::string_view name) {
@@ -94,13 +122,13 @@ void Animation::Stop(std::string_view name) {
 }
 
 bool Animation::isPlaying() const {
-    for (const auto& state : _states)
+    for (const auto& state : States())
         if (state->enabled()) return true;
     return false;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    for (const auto& state : _states)
+    for (const auto& state : States())
         if (state->name() == name) return state->enabled();
     return false;
 }
@@ -116,7 +144,7 @@ void Animation::Sample() {
 }
 
 void Animation::Start() {
-    if (_playAutomatically && !_default.empty() && !isPlaying()) Play();
+    if (_playAutomatically && !DefaultName().empty() && !isPlaying()) Play();
 }
 
 void Animation::Update() {
@@ -152,17 +180,16 @@ void Animation::Update() {
     }
 }
 
-Component* Animation::CloneInto(GameObject& copy) const {
-    auto* clone = copy.AddComponent<Animation>();
-    for (const auto& state : _states) {
+void Animation::CopyUnlistedFrom(const Animation& from) {
+    // The copied clips made fresh states; each takes its source's settings (a state added under
+    // a name of its own keeps that name).
+    _states.clear();
+    for (const auto& state : from.States()) {
         auto copied = std::make_unique<AnimationState>(state->name(), state->sharedClip());
         copied->SetSpeed(state->speed());
         copied->SetWrapMode(state->wrapMode());
-        clone->_states.push_back(std::move(copied));
+        _states.push_back(std::move(copied));
     }
-    clone->_default = _default;
-    clone->_playAutomatically = _playAutomatically;
-    return clone;
 }
 
 }  // namespace engine

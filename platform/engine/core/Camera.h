@@ -5,18 +5,21 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
 class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+ENGINE_ENUM_NAMES(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 
 // A view into the scene: it looks along its transform's forward axis, from its position, onto
 // its viewport (a fraction of the screen). Screen points are pixels from the bottom-left corner
@@ -102,6 +105,10 @@ private:
     Color _backgroundColor{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 0.0f};
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> _targetTexture;
+
+    // What content gives a camera; the target texture is set by code.
+    ENGINE_FIELDS(_depth, _orthographic, _orthographicSize, _fieldOfView, _nearClipPlane, _farClipPlane, _cullingMask, _clearFlags,
+                  _backgroundColor, _rect)
 };
 
 }  // namespace engine

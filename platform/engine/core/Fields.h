@@ -31,7 +31,8 @@
 // Field types: bool, integers, float, double, std::string, enums with ENGINE_ENUM_NAMES, the
 // math values (Vector2/3/4, Quaternion, Color, Rect), engine::AssetRef, references to engine
 // objects of the same tree (engine::Ref<T> or T*, T a GameObject, a Transform or a component
-// type), plain records declared with ENGINE_JSON_RECORD, and std::vector and std::optional of
+// type), animator controllers and animation clips (shared, as content forms), plain records
+// declared with ENGINE_JSON_RECORD, and std::vector and std::optional of
 // any of these. The macro also makes the type copyable by Instantiate: CloneInto adds a copy
 // whose every field is copied, and RemapReferences points its references at the copied tree.
 // Do not write either by hand beside it. A subclass that declares no fields of its own is not

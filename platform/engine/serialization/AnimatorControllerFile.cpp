@@ -229,8 +229,18 @@ private:
         });
     }
 
+    // A clip of the controller: named once in it.
     bool Clip(const Json& value) {
-        if (!value.is_object()) return Fail("expected an object: a clip");
+        auto clip = AnimationClipOf(value);
+        if (!clip) return false;
+        if (_clips.contains(clip->name())) return Fail("a second clip named '" + clip->name() + "'");
+        _clips.emplace(clip->name(), std::move(clip));
+        return true;
+    }
+
+public:
+    std::shared_ptr<const AnimationClip> AnimationClipOf(const Json& value) {
+        if (!value.is_object()) return Fail("expected an object: a clip"), nullptr;
         std::string name;
         float length = 1.0f;
         WrapMode wrap = WrapMode::Once;
@@ -242,7 +252,7 @@ private:
             return (curvesValue = &member), true;
         });
         if (ok && name.empty()) ok = Fail("a clip needs a name");
-        if (!ok) return false;
+        if (!ok) return nullptr;
         std::vector<AnimationCurveBinding> curves;
         if (curvesValue && !Member("curves", [&] {
                 return List(*curvesValue, [&](const Json& item) {
@@ -252,13 +262,12 @@ private:
                     return true;
                 });
             })) {
-            return false;
+            return nullptr;
         }
-        if (_clips.contains(name)) return Fail("a second clip named '" + name + "'");
-        _clips.emplace(name, std::make_shared<const AnimationClip>(name, length, std::move(curves), wrap));
-        return true;
+        return std::make_shared<const AnimationClip>(name, length, std::move(curves), wrap);
     }
 
+private:
     bool Condition(const Json& value, const AnimatorController& controller, AnimatorCondition& condition) {
         if (!value.is_object()) return Fail("expected an object: a condition");
         bool ok = Members(value, {"mode", "parameter", "threshold"}, [&](const std::string& key, const Json& member) {
@@ -452,6 +461,44 @@ std::shared_ptr<const AnimatorController> AnimatorControllerFile::Parse(std::str
     return Read(*document, reader);
 }
 
+std::shared_ptr<const AnimationClip> AnimatorControllerFile::ReadClip(const nlohmann::ordered_json& value, FieldReader& reader) {
+    return Reader(reader).AnimationClipOf(value);
+}
+
+void AnimatorControllerFile::WriteClip(const AnimationClip& clip, FieldWriter& writer) {
+    JsonWriter& json = writer.json();
+    if (clip.HasSampler()) writer.Fail("the clip '" + clip.name() + "' is made in code and has no content form");
+    json.BeginObject();
+    json.Key("name");
+    json.String(clip.name());
+    json.Key("length");
+    json.Float(clip.length());
+    json.Key("wrapMode");
+    const char* wrap = NameOf(WrapModes, clip.wrapMode());
+    json.String(wrap ? wrap : "Once");
+    json.Key("curves");
+    json.BeginArray();
+    for (const auto& curve : clip.curves()) {
+        json.BeginObject();
+        json.Key("path");
+        json.String(curve.path);
+        json.Key("property");
+        json.String(NameOf(Properties, curve.property));
+        json.Key("keys");
+        json.BeginArray();
+        for (const auto& key : curve.keys) {
+            json.BeginArray();
+            json.Float(key.time);
+            json.Float(key.value);
+            json.EndArray();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
 void AnimatorControllerFile::Write(const AnimatorController& controller, FieldWriter& writer) {
     JsonWriter& json = writer.json();
     json.BeginObject();
@@ -481,38 +528,7 @@ void AnimatorControllerFile::Write(const AnimatorController& controller, FieldWr
             if (state.motion && std::find(clips.begin(), clips.end(), state.motion.get()) == clips.end()) clips.push_back(state.motion.get());
     json.Key("clips");
     json.BeginArray();
-    for (const AnimationClip* clip : clips) {
-        if (clip->HasSampler()) writer.Fail("the clip '" + clip->name() + "' is made in code and has no content form");
-        json.BeginObject();
-        json.Key("name");
-        json.String(clip->name());
-        json.Key("length");
-        json.Float(clip->length());
-        json.Key("wrapMode");
-        const char* wrap = NameOf(WrapModes, clip->wrapMode());
-        json.String(wrap ? wrap : "Once");
-        json.Key("curves");
-        json.BeginArray();
-        for (const auto& curve : clip->curves()) {
-            json.BeginObject();
-            json.Key("path");
-            json.String(curve.path);
-            json.Key("property");
-            json.String(NameOf(Properties, curve.property));
-            json.Key("keys");
-            json.BeginArray();
-            for (const auto& key : curve.keys) {
-                json.BeginArray();
-                json.Float(key.time);
-                json.Float(key.value);
-                json.EndArray();
-            }
-            json.EndArray();
-            json.EndObject();
-        }
-        json.EndArray();
-        json.EndObject();
-    }
+    for (const AnimationClip* clip : clips) AnimatorControllerFile::WriteClip(*clip, writer);
     json.EndArray();
     json.Key("layers");
     json.BeginArray();

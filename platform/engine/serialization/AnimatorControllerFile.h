@@ -54,6 +54,11 @@ public:
     static std::shared_ptr<const AnimatorController> Parse(std::string_view text, const std::string& file, ContentErrors& errors);
     // Writes the content form back. A clip made in code (a sampler) has none: an error.
     static void Write(const AnimatorController& controller, FieldWriter& writer);
+
+    // One clip in the form of the "clips" entries above (also an Animation's clip); none (errors
+    // recorded through `reader`) when it cannot be honoured.
+    static std::shared_ptr<const AnimationClip> ReadClip(const nlohmann::ordered_json& value, FieldReader& reader);
+    static void WriteClip(const AnimationClip& clip, FieldWriter& writer);
 };
 
 }  // namespace engine

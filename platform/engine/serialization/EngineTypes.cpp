@@ -2,7 +2,10 @@
 
 #include "engine/graphics/QuadMesh.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/audio/LipSync.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -31,6 +34,9 @@ void EngineTypes::Register() {
     TypeRegistry::Register<vector::SvgPicture>("SvgPicture");
     TypeRegistry::Register<TextMesh>("TextMesh");
     TypeRegistry::Register<QuadMesh>("QuadMesh");
+    TypeRegistry::Register<Camera>("Camera");
+    TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    TypeRegistry::Register<Animation>("Animation");
     ContentFiles::Install();
 }
 

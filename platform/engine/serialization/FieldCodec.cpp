@@ -65,4 +65,43 @@ void WriteAnimatorController(const std::shared_ptr<const AnimatorController>& va
     }
 }
 
+bool ReadAnimationClip(const JsonDocument& json, std::shared_ptr<const AnimationClip>& out, FieldReader& reader) {
+    // A clip list with a hole in it would leave its animation a state without a clip.
+    if (json.is_null()) return reader.Fail("expected a clip: {\"name\": ..., \"length\": ..., \"curves\": [...]}");
+    auto clip = AnimatorControllerFile::ReadClip(json, reader);
+    if (!clip) return false;
+    out = std::move(clip);
+    return true;
+}
+
+void WriteAnimationClip(const std::shared_ptr<const AnimationClip>& value, FieldWriter& writer) {
+    if (value) {
+        AnimatorControllerFile::WriteClip(*value, writer);
+    } else {
+        writer.json().Null();
+    }
+}
+
+bool ReadAnimationClips(const JsonDocument& json, std::vector<std::shared_ptr<const AnimationClip>>& out, FieldReader& reader) {
+    if (!json.is_array()) return reader.Fail("expected an array");
+    if (json.size() > AnimatorControllerFile::MaxItems) return reader.Fail("more than " + std::to_string(AnimatorControllerFile::MaxItems) + " items");
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    bool ok = true;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        std::shared_ptr<const AnimationClip> clip;
+        reader.EnterIndex(i);
+        if (ReadAnimationClip(json[i], clip, reader)) {
+            // Clips are played by name: a second of one name would never play.
+            for (const auto& other : clips)
+                if (other->name() == clip->name()) ok = reader.Fail("a second clip named '" + clip->name() + "'") && ok;
+            clips.push_back(std::move(clip));
+        } else {
+            ok = false;
+        }
+        reader.Leave();
+    }
+    if (ok) out = std::move(clips);
+    return ok;
+}
+
 }  // namespace engine::detail

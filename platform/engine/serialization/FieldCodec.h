@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Fields.h"
@@ -41,6 +42,8 @@
 //   AssetRef            {"resource": "Lesson/CharacterCard"}, {"address": "key"} or null
 //   animator controllers  shared_ptr<const AnimatorController>: the controller's content form
 //                       (AnimatorControllerFile) or null
+//   animation clips     shared_ptr<const AnimationClip>: a clip's content form (AnimatorControllerFile's
+//                       "clips" entries); a list of them names each clip once
 //   Ref<T>, T*          the local id of an object or component of the same file, or null
 //   records             an object of the record's fields; missing ones keep their values
 //   std::vector         an array
@@ -141,6 +144,9 @@ bool ReadAssetRef(const JsonDocument& json, AssetRef& out, FieldReader& reader);
 void WriteAssetRef(const AssetRef& value, FieldWriter& writer);
 bool ReadAnimatorController(const JsonDocument& json, std::shared_ptr<const AnimatorController>& out, FieldReader& reader);
 void WriteAnimatorController(const std::shared_ptr<const AnimatorController>& value, FieldWriter& writer);
+bool ReadAnimationClip(const JsonDocument& json, std::shared_ptr<const AnimationClip>& out, FieldReader& reader);
+void WriteAnimationClip(const std::shared_ptr<const AnimationClip>& value, FieldWriter& writer);
+bool ReadAnimationClips(const JsonDocument& json, std::vector<std::shared_ptr<const AnimationClip>>& out, FieldReader& reader);
 
 template <class U>
 bool ReadFieldValue(const JsonDocument& json, U& out, FieldReader& reader);
@@ -242,6 +248,10 @@ bool ReadFieldValue(const JsonDocument& json, U& out, FieldReader& reader) {
         return ReadAssetRef(json, out, reader);
     } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimatorController>>) {
         return ReadAnimatorController(json, out, reader);
+    } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimationClip>>) {
+        return ReadAnimationClip(json, out, reader);
+    } else if constexpr (std::is_same_v<U, std::vector<std::shared_ptr<const AnimationClip>>>) {
+        return ReadAnimationClips(json, out, reader);
     } else if constexpr (IsRef<U>::value) {
         typename IsRef<U>::Target* target = out.get();
         if (!ReadReference(json, target, reader)) return false;
@@ -320,6 +330,8 @@ void WriteFieldValue(const U& value, FieldWriter& writer) {
         WriteAssetRef(value, writer);
     } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimatorController>>) {
         WriteAnimatorController(value, writer);
+    } else if constexpr (std::is_same_v<U, std::shared_ptr<const AnimationClip>>) {
+        WriteAnimationClip(value, writer);
     } else if constexpr (IsRef<U>::value || std::is_pointer_v<U>) {
         const Object* object = nullptr;
         if constexpr (IsRef<U>::value) {

@@ -236,6 +236,10 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--lesson", "1"}, false, "", "--lesson requires --scene"},
         {{"--lesson", "1", "--scene", "Book"}, false, "", "give --scene Lesson"},
         {{"--lesson", "0", "--scene", "Lesson"}, false, "", "--lesson"},
+        {{"--lesson-tester", "TeachingModule_二"}, false, "", "--lesson-tester requires --lesson"},
+        {{"--lesson-tester", "TeachingModule_二", "--lesson", "29", "--scene", "MainHub"}, false, "", "give --scene Lesson"},
+        {{"--lesson-tester", "TeachingModule_../../Secret", "--lesson", "29", "--scene", "Lesson"}, false, "", "a teaching module's name"},
+        {{"--lesson-tester", "Teaching/Module_二", "--lesson", "29", "--scene", "Lesson"}, false, "", "a teaching module's name"},
         {{"--seed", "-1"}, false, "", "--seed"},
         {{"--seed", "many"}, false, "", "--seed"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
@@ -2055,7 +2059,9 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
              "quillora: GeneralInteractActivity: PhotoPage(2) drop of Piece on Slot: Success",
              "quillora: GeneralInteractActivity: PhotoPage(2) read 二 in 二十", "quillora: PhotoFinishActivity: 2 photos on the board of 2",
              "quillora: activity PhotoBoard (PhotoFinishActivity) finished", "quillora: ModularizedReview: review finished",
-             "quillora: LessonModularizedSector: main flow started"}) {
+             "quillora: LessonModularizedSector: main flow started",
+             // The intro: a box per character jumps, then the scene fades over to the board.
+             "quillora: BoxJumpIntro: 2 boxes jump", "quillora: activity Intro_Default(Clone) (BoxJumpIntro) finished"}) {
         start = err.find(line, start);
         ASSERT_NE(start, std::string::npos) << line << "\n" << err;
     }
@@ -2071,7 +2077,9 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
                  "quillora: LessonModularizedSector: sub flow of " + text + " loading behind the loading screen",
                  "quillora: LoadingScreenHelper: loading screen with the QuestTime logo",
                  "quillora: ModularizedInteraction: warm-up of " + std::string(id == 1 ? "一本书" : "二月") + ", the right answer in slot",
-                 "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 // The warm-up's recorded question, then each picture's name as it comes in.
+                 "Audio: started 'QL_VO_Modularized_" + text + "_Question'", "quillora: LessonModularizedSector: sub flow of " + text + " started",
+                 "Audio: started 'QL_VO_Modularized_" + text + "_Wrong2'",
                  // The warm-up: the script taps the answers from the left until the right one.
                  "quillora: GeneralInteractActivity: WarmUp right answer",
                  "quillora: InteractionShowWordBehaviour: the word " + std::string(id == 1 ? "一本书" : "二月") + " pops in",
@@ -2105,9 +2113,16 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
         for (std::size_t page = 0; page < sentences.size(); ++page) {
             const std::string name = "quillora: GeneralInteractActivity: SentencePage(" + std::to_string(page + 1) + ") ";
             const bool lastPage = page + 1 == sentences.size();
-            for (const std::string& line : std::vector<std::string>{name + "sentence " + sentences[page] + ", 1 to fill, 2 cards",
-                                                                     name + "cards ready", name + "drop of Card(" + text + ") on Blank(" + text + "): Success",
-                                                                     name + (lastPage ? "ends the book with the big reward" : "turns the page")}) {
+            std::vector<std::string> lines{name + "sentence " + sentences[page] + ", 1 to fill, 2 cards",
+                                           "Audio: started 'QL_VO_Modularized_" + text + "_Sentence" + std::to_string(page + 1) + "'", name + "cards ready",
+                                           name + "drop of Card(" + text + ") on Blank(" + text + "): Success",
+                                           name + (lastPage ? "ends the book with the big reward" : "turns the page")};
+            // A page before another turns over on the sheet, with its sound.
+            if (!lastPage) {
+                lines.push_back("quillora: SentenceChangePage: PageTurn turns the page (PageTurning, 0.8 s)");
+                lines.push_back("Audio: started 'Books_PageTurn'");
+            }
+            for (const std::string& line : lines) {
                 at = err.find(line, at);
                 ASSERT_NE(at, std::string::npos) << line << "\n" << err;
             }
@@ -2137,6 +2152,26 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
 }
 
 }  // namespace
+
+// The lesson scene in its test mode tries one teaching module on its own: the tester sector copies
+// the placed module, gives it the character its name ends with and runs it; it never ends.
+TEST_F(QuilloraRunnerTest, TheLessonTesterTriesOneTeachingModuleWithTheLessonsCharacter) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 29, 24, {"--lesson-tester", "TeachingModule_二"});
+    std::size_t at = 0;
+    for (const std::string line : {"quillora: --lesson-tester: trying TeachingModule_二 with the lessons of LessonModularized",
+                                   "quillora: activity MeetCharacter (TriggerBehaviorActivity) started",
+                                   "quillora: activity MeetCharacter (TriggerBehaviorActivity) finished",
+                                   "quillora: activity Close (TriggerActivity) finished"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_NE(err.find("Audio: started 'QL_Tex_Char_e-4r'", err.find("quillora: --lesson-tester: trying")), std::string::npos)
+        << "二 is the module's character, and is spoken";
+    EXPECT_EQ(err.find("Cannot find TeachingModule in scene!"), std::string::npos) << err;
+    EXPECT_EQ(err.find("quillora: lesson 29 ended"), std::string::npos) << "a try-out never ends the lesson";
+    EXPECT_EQ(err.find("ModularizedReview: review"), std::string::npos) << "the lesson's own sector does not run";
+}
 
 // Lesson 4's first sector opens with colouring: the touch script's finger strokes over the
 // flower until enough of it has the brush colour, and the drawing activity finishes once, with

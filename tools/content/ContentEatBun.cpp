@@ -79,9 +79,10 @@ std::string EatBunTemplate() {
     Json steamer = Node("SteamerContainer", Self::SteamerX, Self::SteamerY, Steamer, buns);
 
     Json nubo = Object("NuboHolder", Json::array({Typed("LessonAnimalHolder", {{"Type", "Nubo"}}, Holder)}));
-    nubo["transform"] = {{"position", {Self::MouthX, Self::MouthY - 1.7f, 0}}, {"scale", {0.6, 0.6, 1}}};
+    // Nubo's mouth is 0.47 units above its holder at full size.
+    nubo["transform"] = {{"position", {Self::MouthX, Self::MouthY - 0.47f * 1.5f, 0}}, {"scale", {1.5, 1.5, 1}}};
     Json mouth = Node("MouthArea", Self::MouthX, Self::MouthY, 0, Json::array({Node("MouthPoint", 0, 0, MouthPoint)}),
-                      Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.4}}}), Typed("DynamicAttachArea", {{"attachPoint", MouthPoint}}, Mouth)}));
+                      Json::array({Typed("BoxCollider2D", {{"_size", {2.8, 2.8}}}), Typed("DynamicAttachArea", {{"attachPoint", MouthPoint}}, Mouth)}));
     Json sign = Node("PinyinSign", -1.0f, 3.6f, 0, Json::array({Picture("Board", 0, 0, SignSvg(), -30), Label(Pinyin, 80, {0.2, 0.3, 0.5, 1})}));
     Json button = Object("PlaySoundButton", Json::array({Typed("BoxCollider2D", {{"_size", {1.2, 1.2}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, Button)}),
                          Json::array({Picture("Speaker", 0, 0, SpeakerSvg(), -20)}));

@@ -17,8 +17,8 @@ struct ContentEatBun {
     static constexpr float BunX[BunCount] = {-1.3f, 1.3f, -1.3f, 1.3f};
     static constexpr float BunY[BunCount] = {1.2f, 1.2f, -1.2f, -1.2f};
     // Nubo's mouth, where the buns go.
-    static constexpr float MouthX = 3.6f;
-    static constexpr float MouthY = 0.6f;
+    static constexpr float MouthX = 3.8f;
+    static constexpr float MouthY = -1.1f;
 
     static std::vector<ContentMiniGames::File> Bundled();
 };

@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "app/data/CharacterDictionary.h"
 #include "app/minigames/EatBun/BaoziChoice.h"
 #include "app/minigames/MiniGameLog.h"
 #include "engine/core/GameObject.h"
@@ -15,10 +13,6 @@ namespace TB::QL::Minigame {
 
 namespace {
 void Say(const std::string& text) { MiniGameLog::Log("DynamicAttach", text); }
-std::string NameOf(int id) {
-    const Character* character = nullptr;
-    return id > 0 && CharacterDictionary::GetCharacter(id, character) && character ? character->CharacterName : std::string("?");
-}
 }  // namespace
 
 BaoziChoice* DynamicAttach::BunOf(Lesson::LessonDragItem* item) { return item ? item->gameObject()->GetComponentInParent<BaoziChoice>() : nullptr; }
@@ -38,22 +32,11 @@ void DynamicAttach::HandleItemDragEvent(Lesson::LessonDragItem* item, bool start
     DoAnyInteract();
     if (startDrag) return;
     const engine::Ref<DynamicAttach> self(this);
-    const engine::Ref<Lesson::LessonDragItem> dropped(item);
     const auto back = [self](Lesson::LessonDragItem* home) {
         if (self) self->OnItemFlyBack(home);
     };
-    // The area is known once TryToAttach has answered; the arrival comes later.
-    auto target = std::make_shared<engine::Ref<Lesson::LessonAttachArea>>();
     Lesson::LessonAttachArea* area = nullptr;
-    const AttachResult result = TryToAttach(item, area, [self, dropped, target] {
-        if (!self || !dropped) return;
-        self->OnItemAttachToArea(dropped.get(), target->get(), [self] {
-            if (!self) return;
-            --self->leftAttachItemCount;
-            self->CheckIsFinished();
-        });
-    });
-    *target = area;
+    const AttachResult result = TryToAttachAndCount(item, area);
     const auto* bun = BunOf(item);
     const std::string name = bun ? bun->CharacterName() : std::string("?");
     switch (result) {
@@ -66,7 +49,7 @@ void DynamicAttach::HandleItemDragEvent(Lesson::LessonDragItem* item, bool start
             break;
         case AttachResult::Failed:
             // A wrong bun on the mouth is an answer to the round's question, whichever bun it was.
-            Say("the bun of " + name + " goes into the mouth: wrong for " + NameOf(_examCharacterId));
+            Say("the bun of " + name + " goes into the mouth: wrong for " + MiniGameLog::CharacterName(_examCharacterId));
             if (area) area->OnItemOnWrongArea();
             item->OnItemOnWrongArea({});
             item->MoveBack(back);

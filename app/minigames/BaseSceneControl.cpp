@@ -97,10 +97,10 @@ engine::Routine BaseSceneControl::DelayRoutine(std::function<void()> callback, f
     if (callback) callback();
 }
 
-engine::Routine BaseSceneControl::LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who) {
+engine::Routine BaseSceneControl::LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who, bool lite) {
     if (!holder) co_return;
     try {
-        co_await holder->LoadAnimal(false);
+        co_await holder->LoadAnimal(lite);
     } catch (const std::exception& error) {
         MiniGameLog::Log(who, std::string("the mascot did not load: ") + error.what());
     }

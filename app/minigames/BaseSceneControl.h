@@ -52,9 +52,9 @@ public:
     void delayCall(std::function<void()> callback, float seconds);
 
     TBCommon::SoundPlayer* TheSoundPlayer();
-    // Loads the holder's mascot; one that does not load is logged under `who`, and the game
-    // plays on without it.
-    static engine::Routine LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who);
+    // Loads the holder's mascot (its light variant when `lite`); one that does not load is logged
+    // under `who`, and the game plays on without it.
+    static engine::Routine LoadMascot(engine::Ref<Lesson::LessonAnimalHolder> holder, std::string who, bool lite = false);
     AnimalSoundHelper* TheAnimalSoundHelper();
 
 protected:

@@ -1,5 +1,6 @@
 #include "app/minigames/MiniGameActivity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -75,6 +76,28 @@ void MiniGameActivity::RefreshProgressBar() {
     const float full = std::floor(filled + 1e-4f);
     const float rest = filled - full;
     ui->SetProgressBar(static_cast<int>(full), static_cast<int>(std::ceil(total - 1e-4f)), rest < 1e-4f ? 0.0f : rest);
+}
+
+MiniGameActivity::StarProgress MiniGameActivity::SpreadOverStars(float filled, float total, int rounds, int maxStars) {
+    StarProgress progress;
+    progress.stars = std::min(maxStars, rounds);
+    if (progress.stars <= 0) return progress;
+    const float n = static_cast<float>(progress.stars);
+    const float r = total > 0.0f ? filled / total : 0.0f;
+    // A hair's allowance: a full share must reach its star.
+    progress.full = std::min(progress.stars, static_cast<int>(std::floor(r * n + 1e-4f)));
+    const float share = std::max(0.0f, (r - static_cast<float>(progress.full) / n) * n);
+    progress.share = share < 1e-4f ? 0.0f : share;
+    return progress;
+}
+
+void MiniGameActivity::RefreshSpreadProgressBar(int maxStars) {
+    auto* ui = Common::MainUI::Instance();
+    if (!ui || !GameCtrl || GameCtrl->RoundList.empty()) return;
+    float filled = 0.0f, total = 0.0f;
+    ProgressSums(filled, total);
+    const StarProgress progress = SpreadOverStars(filled, total, static_cast<int>(GameCtrl->RoundList.size()), maxStars);
+    ui->SetProgressBar(progress.full, progress.stars, progress.share);
 }
 
 void MiniGameActivity::RecordScore() {

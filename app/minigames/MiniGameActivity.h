@@ -43,6 +43,16 @@ public:
     // The finished rounds' progress plus the current round's share of its operations, and the
     // total progress of all rounds.
     void ProgressSums(float& filled, float& total) const;
+    // A bar of min(maxStars, rounds) stars, each worth an equal part of the run: the full stars
+    // and the next star's share for `filled` of `total`.
+    struct StarProgress {
+        int full = 0;
+        int stars = 0;
+        float share = 0.0f;
+    };
+    static StarProgress SpreadOverStars(float filled, float total, int rounds, int maxStars);
+    // The bar set from SpreadOverStars with this run's rounds.
+    void RefreshSpreadProgressBar(int maxStars);
     virtual float Scoring() { return 1.0f; }
     void RecordScore();
 

@@ -1,6 +1,7 @@
 #include "app/minigames/MiniGameLog.h"
 
 #include "app/core/QLLogger.h"
+#include "app/data/CharacterDictionary.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::QL {
@@ -14,6 +15,11 @@ engine::Event<std::string>& MiniGameLog::OnLogLine() {
 void MiniGameLog::Log(std::string_view owner, const std::string& text) {
     QLLogger::Log(owner, text);
     OnLogLine().Invoke(std::string(owner) + ": " + text);
+}
+
+std::string MiniGameLog::CharacterName(int id) {
+    const Character* character = nullptr;
+    return id > 0 && CharacterDictionary::GetCharacter(id, character) && character ? character->CharacterName : std::string("?");
 }
 
 }  // namespace TB::QL

@@ -13,6 +13,8 @@ class MiniGameLog {
 public:
     static engine::Event<std::string>& OnLogLine();
     static void Log(std::string_view owner, const std::string& text);
+    // The dictionary character's name for a log line; "?" when there is none of that id.
+    static std::string CharacterName(int id);
 };
 
 }  // namespace TB::QL

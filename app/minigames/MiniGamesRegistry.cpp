@@ -18,6 +18,11 @@
 #include "app/minigames/HeartRain/DancingMachine.h"
 #include "app/minigames/HeartRain/DancingTrigger.h"
 #include "app/minigames/HeartRain/HeartChar.h"
+#include "app/minigames/EatBun/BaoziChoice.h"
+#include "app/minigames/EatBun/DynamicAttach.h"
+#include "app/minigames/EatBun/DynamicAttachArea.h"
+#include "app/minigames/EatBun/EatBaozi.h"
+#include "app/minigames/EatBun/EatBaoziSceneCtrl.h"
 #include "app/minigames/Balloon/BalloonChoice.h"
 #include "app/minigames/Balloon/BalloonSceneCtrl.h"
 #include "app/minigames/Fishing/FishingChoice.h"
@@ -135,6 +140,11 @@ void MiniGamesRegistry::RegisterTypes() {
     TypeRegistry::Register<Minigame::HoneyBeeSceneCtrl>("HoneyBeeSceneCtrl");
     TypeRegistry::Register<Minigame::HoneyBeeChoice>("HoneyBeeChoice");
     TypeRegistry::Register<Minigame::BeeDragItem>("BeeDragItem");
+    TypeRegistry::Register<Minigame::EatBaozi>("EatBaozi");
+    TypeRegistry::Register<Minigame::DynamicAttach>("DynamicAttach");
+    TypeRegistry::Register<Minigame::DynamicAttachArea>("DynamicAttachArea");
+    TypeRegistry::Register<Minigame::BaoziChoice>("BaoziChoice");
+    TypeRegistry::Register<Minigame::EatBaoziSceneCtrl>("EatBaoziSceneCtrl");
     TypeRegistry::Register<Minigame::TransformList>("TransformList");
     TypeRegistry::Register<Minigame::TransformManager>("TransformManager");
     TypeRegistry::Register<Minigame::IcecreamBall>("IcecreamBall");

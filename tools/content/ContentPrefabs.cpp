@@ -21,6 +21,7 @@
 #include "ContentHideAndSeek.h"
 #include "ContentMiniGamesIII.h"
 #include "ContentShootEggEatBun.h"
+#include "ContentEatBun.h"
 #include "ContentModularized.h"
 #include "ContentPainting.h"
 #include "ContentPractice.h"
@@ -471,6 +472,8 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             for (const auto& game : ContentShootEggEatBun::Bundled())
                 if (game.path == address) text = game.text;
             for (const auto& game : ContentSurfingHoneyBee::Bundled())
+                if (game.path == address) text = game.text;
+            for (const auto& game : ContentEatBun::Bundled())
                 if (game.path == address) text = game.text;
             files.push_back({file, text});
             record.entries.push_back({AddressRoot + address + ".prefab", engine::ContentKind::Prefab, bundle, file, {}});

@@ -465,6 +465,23 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0.22, 0.4, Note("E6"), 0.15, 6);
     });
     effect("QL_SFX_CartoonJump.wav", [](std::vector<float>& s) { AddSweep(s, 0.3, 300, 1200, 0.15); });
+    // The honey-bee game: a bee's buzz as it flies in. The dough scene: the cake picked up.
+    effect("QL_SFX_BeeFly.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 5; ++i) AddBuzz(s, i * 0.12, 0.12, 220 + (i % 2) * 30, 0.06);
+    });
+    effect("QL_SFX_PickUpCake.wav", [](std::vector<float>& s) { AddSweep(s, 0.15, 500, 900, 0.12); });
+    // The eat-bun game: a bun picked up from the steamer, the steamer turning and Nubo's munching.
+    effect("QL_SFX_PickupBun.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.05, 400, 0.2);
+        AddSweep(s, 0.12, 600, 1000, 0.1, 0.04);
+    });
+    effect("QL_SFX_SteamerRotate.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 8; ++i) AddThump(s, i * 0.06, 0.03, 700 - i * 30, 0.12);
+    });
+    effect("QL_SFX_NuboEat.wav", [](std::vector<float>& s) {
+        for (int i = 0; i < 4; ++i) AddThump(s, i * 0.22, 0.08, 260 + (i % 2) * 60, 0.25);
+        AddBell(s, 0.9, 0.3, Note("G5"), 0.12, 8);
+    });
     ok &= Write(dir / "BGM_MiniGame_Caterpillar.ogg",
                 MusicLoop({"G5", "E5", "C5", "E5", "G5", "A5", "G5", "-", "F5", "D5", "B4", "D5", "F5", "G5", "E5", "-"},
                           "C3", "G3", 0.26));

@@ -92,20 +92,8 @@ void GeneralAttachActivity::HandleItemDragEvent(LessonDragItem* item, bool start
     }
     engine::Debug::Log("DragBusy  StartDrag");
     engine::Ref<GeneralAttachActivity> self(this);
-    engine::Ref<LessonDragItem> dropped(item);
-    // The area is known once TryToAttach has answered; the arrival comes later.
-    auto target = std::make_shared<engine::Ref<LessonAttachArea>>();
     LessonAttachArea* area = nullptr;
-    const AttachResult result = TryToAttach(item, area, [self, dropped, target] {
-        if (!self || !dropped) return;
-        engine::Debug::Log("DragBusy  TryToAttach finish");
-        self->OnItemAttachToArea(dropped.get(), target->get(), [self] {
-            if (!self) return;
-            --self->leftAttachItemCount;
-            self->CheckIsFinished();
-        });
-    });
-    *target = area;
+    const AttachResult result = TryToAttachAndCount(item, area);
     Note("drop of " + item->gameObject()->name() + (area ? " on " + area->gameObject()->name() : std::string()) + ": " +
          std::string(engine::EnumNames::Name(result)));
     switch (result) {
@@ -178,6 +166,24 @@ GeneralAttachActivity::AttachResult GeneralAttachActivity::TryToAttach(LessonDra
             result = AttachResult::Failed;
         }
     }
+    return result;
+}
+
+GeneralAttachActivity::AttachResult GeneralAttachActivity::TryToAttachAndCount(LessonDragItem* item, LessonAttachArea*& area) {
+    engine::Ref<GeneralAttachActivity> self(this);
+    engine::Ref<LessonDragItem> dropped(item);
+    // The area is known once TryToAttach has answered; the arrival comes later.
+    auto target = std::make_shared<engine::Ref<LessonAttachArea>>();
+    const AttachResult result = TryToAttach(item, area, [self, dropped, target] {
+        if (!self || !dropped) return;
+        engine::Debug::Log("DragBusy  TryToAttach finish");
+        self->OnItemAttachToArea(dropped.get(), target->get(), [self] {
+            if (!self) return;
+            --self->leftAttachItemCount;
+            self->CheckIsFinished();
+        });
+    });
+    *target = area;
     return result;
 }
 

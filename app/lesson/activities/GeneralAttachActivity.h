@@ -57,6 +57,9 @@ protected:
     virtual void OnItemAttachToArea(LessonDragItem* item, LessonAttachArea* area, std::function<void()> callback);
     virtual void OnItemFlyBack(LessonDragItem* item);
     virtual AttachResult TryToAttach(LessonDragItem* item, LessonAttachArea*& area, std::function<void()> callback);
+    // TryToAttach whose arrival runs OnItemAttachToArea, then counts the item placed and checks
+    // whether the activity has finished.
+    AttachResult TryToAttachAndCount(LessonDragItem* item, LessonAttachArea*& area);
     virtual void CheckIsFinished();
     virtual void ToggleAreaHint(LessonDragItem* item, bool on);
 

@@ -40,6 +40,8 @@ std::vector<Core::TapChecker*> ChooseBySound::GetWrongButtons() const {
 
 void ChooseBySound::Initialize() {
     MiniGameActivity::Initialize();
+    // Without a player of its own the game plays through the scene's general one.
+    if (!TheSoundPlayer && utilsHolder && utilsHolder->Utils()) TheSoundPlayer = utilsHolder->Utils()->GeneralSoundPlayer();
     if (!_hooked) {
         _hooked = true;
         if (ThePlaySoundBtn) {

@@ -7,7 +7,6 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/minigames/MiniGameCtrl.h"
 #include "app/minigames/MiniGameLog.h"
-#include "app/minigames/UI/MainUI.h"
 #include "app/utils/TweenerDestroyHelper.h"
 #include "tween/Shortcuts.h"
 #include "tween/Tweens.h"
@@ -162,19 +161,7 @@ void ChooseBySound_A::OnFailed(engine::GameObject* chosen) {
     if (TheSoundPlayer) TheSoundPlayer->Play("Tobrik_Nagetive");
 }
 
-void ChooseBySound_A::RefreshProgressBar() {
-    auto* ui = Common::MainUI::Instance();
-    if (!ui || !GameCtrl || GameCtrl->RoundList.empty()) return;
-    float filled = 0.0f, total = 0.0f;
-    ProgressSums(filled, total);
-    const int stars = std::min(5, static_cast<int>(GameCtrl->RoundList.size()));
-    const float c = 1.0f / static_cast<float>(stars);
-    const float r = total > 0.0f ? filled / total : 0.0f;
-    // A hair's allowance: a full share must reach its star.
-    const int current = std::min(stars, static_cast<int>(std::floor(r / c + 1e-4f)));
-    const float fill = std::max(0.0f, (r - c * static_cast<float>(current)) / c);
-    ui->SetProgressBar(current, stars, fill < 1e-4f ? 0.0f : fill);
-}
+void ChooseBySound_A::RefreshProgressBar() { RefreshSpreadProgressBar(5); }
 
 // --- The feeding scene -----------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/data/CharacterDictionary.h"
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
 #include "app/minigames/HoneyBee/HoneyBeeChoice.h"
@@ -16,10 +15,6 @@ namespace TB::QL::Minigame {
 
 namespace {
 void Say(const std::string& text) { MiniGameLog::Log("HoneyBeeAttachActivity", text); }
-std::string NameOf(int id) {
-    const Character* character = nullptr;
-    return id > 0 && CharacterDictionary::GetCharacter(id, character) && character ? character->CharacterName : std::string("?");
-}
 }  // namespace
 
 void HoneyBeeAttachActivity::ToggleInteracts(bool on) {
@@ -50,22 +45,12 @@ void HoneyBeeAttachActivity::HandleItemDragEvent(Lesson::LessonDragItem* item, b
     ToggleAreaHint(item, startDrag);
     if (startDrag) return;
     const engine::Ref<HoneyBeeAttachActivity> self(this);
-    const engine::Ref<Lesson::LessonDragItem> dropped(item);
-    auto target = std::make_shared<engine::Ref<Lesson::LessonAttachArea>>();
     Lesson::LessonAttachArea* area = nullptr;
-    const AttachResult result = TryToAttach(item, area, [self, dropped, target] {
-        if (!self || !dropped) return;
-        self->OnItemAttachToArea(dropped.get(), target->get(), [self] {
-            if (!self) return;
-            --self->leftAttachItemCount;
-            self->CheckIsFinished();
-        });
-    });
-    *target = area;
-    const std::string bee = NameOf(CharacterOf(item));
+    const AttachResult result = TryToAttachAndCount(item, area);
+    const std::string bee = MiniGameLog::CharacterName(CharacterOf(item));
     std::string onBoard = "?";
     for (size_t i = 0; i < areas.size() && i < _examCharacterIds.size(); ++i)
-        if (areas[i].get() == area) onBoard = NameOf(_examCharacterIds[i]);
+        if (areas[i].get() == area) onBoard = MiniGameLog::CharacterName(_examCharacterIds[i]);
     const auto back = [self](Lesson::LessonDragItem* backItem) {
         if (self) self->OnItemFlyBack(backItem);
     };

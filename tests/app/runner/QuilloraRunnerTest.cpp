@@ -3265,3 +3265,44 @@ TEST_F(QuilloraRunnerTest, FromTheConsoleTheDrawingGamePlaysToItsEndAndScoresIts
     EXPECT_EQ(raised, 3 - wrongQuestions) << save.dump();
     EXPECT_EQ(lowered, wrongQuestions) << save.dump();
 }
+
+// The eat-bun game from the hub's menu: a child with enough characters learnt for the game (and
+// lesson 1 played first) feeds Nubo three buns. The touch script carries every bun to the mouth:
+// in the first round all at once, so a wrong bun lands on the mouth whatever the deal; later one
+// after the other. Each wrong bun on the mouth flies back to the steamer and counts the round's
+// character wrong once, however many wrong buns there were; the right bun is eaten and ends the
+// round; the run is ranked and scored into the save under type 17.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheEatBunGamePlaysToItsEndAndIsScored) {
+    const auto data = root / "data";
+    auto args = MenuGameRun(data, 47, "eatbun-touches.txt",
+                            {"--seconds", "130", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_EatingBun"});
+    GameRunLog log;
+    log.all = RunWithRemoteContent(std::move(args), log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.RunStart("EatingBun");
+    ASSERT_NE(at, std::string::npos);
+    int wrong = 0;
+    for (int round = 1; round <= 3; ++round) {
+        const std::string head = m + "MiniGameActivity: round " + std::to_string(round) + " of 3, operation 1: asks ";
+        const std::size_t asked = log.After(head, at);
+        ASSERT_NE(asked, std::string::npos) << "round " << round;
+        // "asks 你 (42), ...": the character and its id.
+        const std::string line = log.LineAt(asked).substr(head.size());
+        const std::string name = line.substr(0, line.find(' '));
+        const std::string id = line.substr(line.find('(') + 1, line.find(')') - line.find('(') - 1);
+        const std::size_t ready = log.After(m + "EatBaoziSceneCtrl: the buns are ready: find " + name, asked);
+        const std::size_t right = log.After(m + "DynamicAttach: the bun of " + name + " goes into the mouth: right", ready);
+        const std::size_t eaten = log.After(m + "EatBaoziSceneCtrl: Nubo eats the bun of " + name, right);
+        const std::size_t over = log.After(m + "EatBaoziSceneCtrl: the round is over", eaten);
+        ASSERT_NE(over, std::string::npos) << "round " << round;
+        const int wrongDrops = log.Count("goes into the mouth: wrong for " + name, ready, over);
+        if (round == 1) EXPECT_GE(wrongDrops, 1) << "the buns went to the mouth together";
+        EXPECT_EQ(log.Count(" is back in the steamer", ready, over), wrongDrops + log.Count(" is let go beside the mouth", ready, over))
+            << "every bun that was not eaten flies home";
+        EXPECT_EQ(log.Count("goes into the mouth: right", ready, over), 1);
+        at = log.After(m + "MiniGameCtrl: MarkCharacterScore: character " + id + (wrongDrops > 0 ? " wrong" : " right"), over);
+        ASSERT_NE(at, std::string::npos) << "round " << round;
+        if (wrongDrops > 0) ++wrong;
+    }
+    log.ExpectScored(at, 3, wrong, data, 17);
+}

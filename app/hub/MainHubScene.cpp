@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "app/hub/CharacterLibraryModule.h"
 #include "app/hub/FeedNuboLoader.h"
 #include "app/hub/GradeReadModule.h"
@@ -93,6 +94,12 @@ T* AddModule(engine::GameObject* parent, const char* name) {
 void MainHubScene::Build() {
     Core::SceneSounds::Place(SceneName, {OcrVoicesList});
     const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(SceneName);
+    // The world screens of the hub's modules (photo recognition) are placed and tapped through it.
+    screen.camera->gameObject()->SetTag("MainCamera");
+    auto* raycast = screen.camera->gameObject()->AddComponent<TBCommon::TBRaycastCamera>();
+    raycast->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
+    // The module screens lie over the hub's own canvas, which would take their touches.
+    raycast->blockedByUI = false;
     const UINode canvas = screen.canvas;
     auto* root = engine::GameObject::Create(SceneName);
     auto* hub = root->AddComponent<MainHub>();

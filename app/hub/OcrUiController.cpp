@@ -30,7 +30,9 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/file/FileReader.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/input/Input.h"
@@ -187,6 +189,13 @@ void OcrUiController::Initialize() {
         }
     }
     if (cameraUtility && cameraUtility->quad) cameraUtility->quad->SetLayer(PhotoLayer);
+    // Texts draw over the screen's pictures, the mask's over the mask.
+    for (auto* text : GetComponentsInChildren<engine::TextMesh>(true)) {
+        auto* renderer = text->GetComponent<engine::MeshRenderer>();
+        if (!renderer) renderer = text->gameObject()->AddComponent<engine::MeshRenderer>();
+        const bool onMask = mask && text->transform()->IsChildOf(mask->transform());
+        renderer->SetSortingOrder(onMask ? MaskTextSortingOrder : TextSortingOrder);
+    }
     if (cameraUtility) {
         float left = 0.0f;
         if (auto* camera = engine::Camera::main()) left = camera->ScreenToWorldPoint(engine::Vector3(0.0f, 0.0f, 0.0f)).x;
@@ -197,8 +206,21 @@ void OcrUiController::Initialize() {
     SetOpen(true);
 }
 
+const char* OcrUiController::ToString(Status status) {
+    switch (status) {
+        case Status::Ready: return "Ready";
+        case Status::Finish: return "Finish";
+        case Status::DistinguishSuccess: return "DistinguishSuccess";
+        case Status::DistinguishFail: return "DistinguishFail";
+        case Status::CharacterSelected: return "CharacterSelected";
+    }
+    return "?";
+}
+
 void OcrUiController::ChangeStatus(Status status) {
     _status = status;
+    engine::Debug::Log(std::string(ClassName) + ": status " + ToString(status) +
+                       (status == Status::CharacterSelected ? " " + _characterName : std::string()));
     const Character* listed = _characterName.empty() ? nullptr : CharacterDictionary::FindCharacter(_characterName);
     switch (status) {
         case Status::Ready:

@@ -54,6 +54,12 @@ public:
     // The camera a picture is taken through: it sees only the camera quad (layer PhotoLayer), as
     // the main camera does; made by Initialize.
     static constexpr int PhotoLayer = 29;
+    // The template's pictures draw at ScreenSortingOrder, above the hub's landscape; its mask at
+    // MaskSortingOrder.
+    static constexpr int ScreenSortingOrder = 10;
+    static constexpr int TextSortingOrder = 11;
+    static constexpr int MaskSortingOrder = 12;
+    static constexpr int MaskTextSortingOrder = 13;
     engine::Ref<engine::Camera> photoCamera;
     // Wired by the template.
     engine::Ref<MainHub::Ocr::OcrButton> takePhotoButton, photoLibraryButton, retryButton, confirmButton, confirmRetryButton,
@@ -64,6 +70,7 @@ public:
     engine::Ref<MainHub::Ocr::CustomCameraUtility> cameraUtility;
     engine::Ref<MainHub::Ocr::OcrTapArea> tapAreaTemplate;
 
+    static const char* ToString(Status status);
     static bool IsOpen();
     static void SetOpen(bool open);
     // persistent data folder + "/OcrPicture.png".

@@ -126,7 +126,11 @@ std::vector<uint8_t> CustomCameraUtility::CaptureLeftOf(engine::Camera* camera, 
     auto target = std::make_shared<engine::RenderTexture>(width, height);
     const auto previous = camera->targetTexture();
     camera->SetTargetTexture(target);
+    // The picture camera stays off between pictures, so that it costs nothing each frame.
+    const bool wasEnabled = camera->enabled();
+    camera->SetEnabled(true);
     camera->Render();
+    camera->SetEnabled(wasEnabled);
     engine::Texture2D read(columns, height, engine::TextureFormat::RGB24);
     engine::RenderTexture::SetActive(target.get());
     read.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(columns), static_cast<float>(height)), 0, 0);

@@ -441,6 +441,7 @@ void OcrUiController::OnRecognised(std::optional<::Utils::OCR::OCRResultData> an
         return;
     }
     QLAnalytics::OCR.LogEvent("QL_OCR_UploadError");
+    engine::Debug::LogWarning(std::string(ClassName) + ": no answer from the recognition service.");
     ChangeStatus(Status::DistinguishFail);
     using Quillora::Popup::QLAutoFitPopup;
     Common::Popup::QLPopupManager::ShowPopup<QLAutoFitPopup>(

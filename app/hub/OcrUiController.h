@@ -99,6 +99,8 @@ public:
     void OnStartLearnTap();
     // The gallery's answer: a picture's path, or empty when the child cancelled.
     void OnPictureGenerate(const std::string& path);
+    // The recognition's answer (none: no token, no answer or an unreadable one).
+    void OnRecognised(std::optional<::Utils::OCR::OCRResultData> answer);
     // The tap areas made from an answer; whether any was.
     bool TryGenerateTapAreas(const ::Utils::OCR::OCRResultData& answer);
     void HandleOnAreaTap(MainHub::Ocr::OcrTapArea* area);
@@ -124,7 +126,6 @@ private:
     void KeepPicture(std::vector<uint8_t> bytes);
     void ShowPicture();
     void Recognise();
-    void OnRecognised(std::optional<::Utils::OCR::OCRResultData> answer);
     void OpenGallery();
     void DestroyTapAreas();
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "GameDataBackend.h"
+#include "OcrBackend.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "app/media/WebViewHelper.h"
 #include "app/runner/LoaderAnnouncer.h"
@@ -3155,4 +3156,49 @@ TEST_F(QuilloraRunnerTest, FromTheConsoleTheChooseBySoundFeedingScenePlaysToItsE
     GameRunLog log;
     log.all = RunWithRemoteContent(TemplateGameRun(data, "MiniGame/GamePrefabs/MiniGame_ChooseBySound_B", "choosebysound-b-touches.txt", 80), log.err);
     ExpectChooseBySoundRun('B', data, log);
+}
+
+// The photo recognition screen as scripts/run shows it: the development backend recognises the
+// sample page the camera sees, the screen marks its characters, a tap on 大 shows its card and the
+// card's start button opens 大's review lesson.
+TEST_F(BackendRunTest, TheSamplePhotoIsRecognisedAndATappedCharactersCardStartsItsReviewLesson) {
+    const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
+    std::string error;
+    auto client = devbackend::OcrBackend::LoadClient(content / "Backend" / "OcrService.json", error);
+    ASSERT_TRUE(client) << error;
+    devbackend::OcrBackend ocr(*client);
+    engine::testing::LoopbackServer ocrServer;
+    ocr.Mount(ocrServer.server());
+    ocrServer.Start();
+    const std::string settings = WriteBackendSettings(
+        backend.server.Url("/?"), backend.server.Url(""),
+        R"("OCRSettings":{"serviceUrl":")" + ocrServer.Url("") + R"(","apiKey":")" + client->clientId + R"(","secretKey":")" +
+            client->clientSecret + R"("},)");
+    const std::filesystem::path data = root / "data-ocr";
+    std::vector<std::string> args = {"--content", content.string(), "--data-dir", data.string(), "--settings", settings,
+                                     "--stepped-clock", "--seconds", "40", "--screen", "1280x800", "--test-user",
+                                     "--dialog-answer", "no", "--camera-image", (content / "Samples" / "OcrSamplePage.png").string(),
+                                     "--ui-click", "StartButton,OcrButton", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/ocr-touches.txt", "--quit-at-scene", "Lesson"};
+    engine::StaticState::ResetAll();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run(args);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    ExpectInOrder(err, {"quillora: the camera sees ", "quillora: hub: Ocr opened", "OcrUiController: status Ready",
+                        "OcrUiController: status Finish",
+                        "OcrUiController: recognised 人@83,227 大@336,227 口@593,235 日@851,232 月@69,552 山@419,548 水@742,548 火@856,553",
+                        // 山 and 水 come back wider than tall: no areas for them.
+                        "QL_OCR_ResultPage CharacterFound=8 CharacterShowed=6", "OcrUiController: status DistinguishSuccess",
+                        "OcrUiController: status CharacterSelected 大", "Audio: started 'QL_Tex_Char_da-4'",
+                        "quillora: loader: FadeOutFinish (MainHub -> Lesson)"});
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
+    EXPECT_EQ(err.find(client->clientSecret), std::string::npos) << "the client secret never reaches the log";
+    // The picture kept for the return is the screen's capture (JPEG bytes), not the camera file.
+    const std::string kept = engine::testing::FileText(data / "OcrPicture.png");
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(kept[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(kept[1]), 0xD8);
 }

@@ -113,60 +113,31 @@ void OcrUiController::Initialize() {
     if (_initialized) return;
     PreInitializeEvent.Invoke();
     engine::Ref<OcrUiController> self(this);
-    struct PreTaps {
-        static void Both(OcrUiController* c, OcrButton* a, OcrButton* b) {
-            c->Toggle(a, false);
-            c->Toggle(b, false);
-        }
+    // Each button's pre-tap disables what must not be pressed twice; its tap enables it again.
+    struct Binding {
+        engine::Ref<OcrButton> button;
+        std::vector<engine::Ref<OcrButton>> disabled;
+        void (OcrUiController::*tap)();
     };
-    BindButton(
-        takePhotoButton.get(),
-        [self] {
-            if (self) PreTaps::Both(self.get(), self->takePhotoButton.get(), self->photoLibraryButton.get());
-        },
-        [self] {
-            if (self) self->OnTakePhotoTap();
-        });
-    BindButton(
-        photoLibraryButton.get(),
-        [self] {
-            if (self) PreTaps::Both(self.get(), self->photoLibraryButton.get(), self->takePhotoButton.get());
-        },
-        [self] {
-            if (self) self->OnPhotoLibraryTap();
-        });
-    BindButton(
-        confirmButton.get(),
-        [self] {
-            if (self) PreTaps::Both(self.get(), self->confirmButton.get(), self->retryButton.get());
-        },
-        [self] {
-            if (self) self->OnConfirmTap();
-        });
-    BindButton(
-        retryButton.get(),
-        [self] {
-            if (self) PreTaps::Both(self.get(), self->confirmButton.get(), self->retryButton.get());
-        },
-        [self] {
-            if (self) self->OnRetryTap();
-        });
-    BindButton(
-        confirmRetryButton.get(),
-        [self] {
-            if (self) self->Toggle(self->confirmRetryButton.get(), false);
-        },
-        [self] {
-            if (self) self->OnConfirmRetryTap();
-        });
-    BindButton(
-        startLearnButton.get(),
-        [self] {
-            if (self) PreTaps::Both(self.get(), self->startLearnButton.get(), self->retryButton.get());
-        },
-        [self] {
-            if (self) self->OnStartLearnTap();
-        });
+    const std::vector<Binding> bindings = {
+        {takePhotoButton, {takePhotoButton, photoLibraryButton}, &OcrUiController::OnTakePhotoTap},
+        {photoLibraryButton, {photoLibraryButton, takePhotoButton}, &OcrUiController::OnPhotoLibraryTap},
+        {confirmButton, {confirmButton, retryButton}, &OcrUiController::OnConfirmTap},
+        {retryButton, {confirmButton, retryButton}, &OcrUiController::OnRetryTap},
+        {confirmRetryButton, {confirmRetryButton}, &OcrUiController::OnConfirmRetryTap},
+        {startLearnButton, {startLearnButton, retryButton}, &OcrUiController::OnStartLearnTap},
+    };
+    for (const auto& binding : bindings) {
+        BindButton(
+            binding.button.get(),
+            [self, disabled = binding.disabled] {
+                if (!self) return;
+                for (const auto& button : disabled) self->Toggle(button.get(), false);
+            },
+            [self, tap = binding.tap] {
+                if (self) (self.get()->*tap)();
+            });
+    }
     _initialized = true;
     // The picture area ends at the background panel's left edge; the camera sits in its middle.
     _rightBorder = 0.0f;

@@ -9,6 +9,7 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/gallery/FolderGallery.h"
 #include "app/activities/TapChecker.h"
 #include "app/core/QLLogger.h"
 #include "app/data/RuntimeDataManager.h"
@@ -262,6 +263,55 @@ TEST_F(OcrUiControllerTest, TheConfirmPagesSecondVoiceIsTheOneTheNextVoiceStops)
     screen->ChangeStatus(Status::DistinguishSuccess);
     EXPECT_TRUE(RunUntil([] { return !GeneralSoundPlayer::IsPlaying("确认页5"); }, 1.0f)) << "a new hint voice stops the one playing";
     EXPECT_TRUE(GeneralSoundPlayer::IsPlaying("结果页9"));
+}
+
+TEST_F(OcrUiControllerTest, AGalleryPictureIsKeptAsTheScreenShowsItAndACancelGoesBackToTheCamera) {
+    auto* screen = Screen();
+    screen->ChangeStatus(Status::Ready);
+    int opened = 0, closed = 0;
+    screen->OnPhotoLibraryClickEvent.Add([&] { ++opened; });
+    screen->OnPhotoLibraryCloseEvent.Add([&] { ++closed; });
+    const auto folder = contentPath() / "picked";
+    std::filesystem::create_directories(folder);
+    auto gallery = android::FolderGallery::Current();
+    ASSERT_NE(gallery, nullptr);
+    gallery->SetPickFolder(folder);
+    screen->OnPhotoLibraryTap();
+    Step();
+    EXPECT_EQ(screen->status(), Status::Ready) << "nothing to pick: as cancelled";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+
+    const auto png = engine::Texture2D(80, 60).EncodeToPNG();
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "page.png", std::string(png.begin(), png.end())));
+    screen->OnPhotoLibraryTap();
+    ASSERT_TRUE(RunUntil([&] { return screen->status() == Status::Finish; }, 1.0f));
+    EXPECT_EQ(closed, 2);
+    const std::string kept = engine::testing::FileText(OcrUiController::PicturePath());
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(kept[0]), 0xFF) << "the capture (JPEG), not the picked PNG";
+    EXPECT_EQ(static_cast<unsigned char>(kept[1]), 0xD8);
+    EXPECT_EQ(screen->Picture(), std::vector<uint8_t>(kept.begin(), kept.end()));
+}
+
+TEST_F(OcrUiControllerTest, ATapDuringTheBreathEndsTheHintForGoodAndThePunchEndsAtRest) {
+    auto* go = engine::GameObject::Create("Button");
+    auto* button = go->AddComponent<OcrButton>();
+    button->_visual = engine::GameObject::Create("Visual", go->transform())->transform();
+    int preTaps = 0, taps = 0;
+    button->PreOnTapEvent.Add([&] { ++preTaps; });
+    button->OnTapEvent.Add([&] { ++taps; });
+    button->StartHint();
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_GT(button->_visual->localScale().x, 1.05f) << "breathing";
+    button->HandleTap();
+    EXPECT_EQ(preTaps, 1);
+    EXPECT_EQ(taps, 0) << "the tap comes when the punch ends";
+    EXPECT_FALSE(button->IsHinting());
+    ASSERT_TRUE(RunUntil([&] { return taps == 1; }, 0.5f));
+    for (int i = 0; i < 60 * 12; ++i) Step();
+    EXPECT_FLOAT_EQ(button->_visual->localScale().x, 1.0f) << "no breath or bounce after the tap";
+    EXPECT_FLOAT_EQ(button->_visual->localScale().y, 1.0f);
 }
 
 class OcrModuleTest : public OcrUiControllerTest {

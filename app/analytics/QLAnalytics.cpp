@@ -32,6 +32,8 @@ int& CurrentActivity() {
 
 }  // namespace
 
+const OCRAnalytics QLAnalytics::OCR;
+
 void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType /*analyticsType*/,
                            QLLogger::Type logType) {
     if (!QLLogger::LogEnabled()) return;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/analytics/OCRAnalytics.h"
 #include "app/core/QLLogger.h"
 
 namespace TB::QL {
@@ -18,6 +19,9 @@ public:
     enum class AnalyticsType { Default = 0 };
     // Parameters in the order they were given.
     using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+    // The photo recognition screen's events.
+    static const OCRAnalytics OCR;
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters,
                          AnalyticsType analyticsType = AnalyticsType::Default, QLLogger::Type logType = QLLogger::Type::Log);

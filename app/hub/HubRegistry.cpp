@@ -15,7 +15,18 @@
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/LearningReport/LearningReportPosterGenerator.h"
 #include "app/hub/MainHub.h"
+#include "app/hub/Ocr/CustomCameraUtility.h"
+#include "app/hub/Ocr/OcrButton.h"
+#include "app/hub/Ocr/OcrCharacterCard.h"
+#include "app/hub/Ocr/OcrTapArea.h"
 #include "app/hub/OcrUiController.h"
+#include "app/activities/TapChecker.h"
+#include "app/hub/Ocr/OcrButton.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/serialization/TypeRegistry.h"
 #include "app/hub/QLReferralManager.h"
 #include "app/shell/ShellLinks.h"
 #include "app/shell/UserGuide/UserGuideConsoleCommands.h"
@@ -54,6 +65,16 @@ void HubRegistry::FillLinks() {
     });
     ShellLinks::IsPhotoRecognitionOpen.Fill(&OcrUiController::IsOpen);
     ShellLinks::OpenReferral.Fill(&QLReferralManager::OpenReferral);
+}
+
+void HubRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    if (TypeRegistry::Find(typeid(OcrUiController))) return;
+    TypeRegistry::Register<OcrUiController>("OcrUiController");
+    TypeRegistry::Register<MainHub::Ocr::OcrButton>("OcrButton");
+    TypeRegistry::Register<MainHub::Ocr::OcrCharacterCard>("OcrCharacterCard");
+    TypeRegistry::Register<MainHub::Ocr::OcrTapArea>("OcrTapArea");
+    TypeRegistry::Register<MainHub::Ocr::CustomCameraUtility>("CustomCameraUtility");
 }
 
 void HubRegistry::RegisterConsoleCommands() {

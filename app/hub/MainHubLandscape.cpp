@@ -35,7 +35,7 @@ using engine::ui::UINode;
 
 const Color SkyColor(0.72f, 0.88f, 0.98f, 1.0f);
 constexpr float BirdFlightSeconds = 3.0f;
-constexpr engine::Vector3 OffStage{1000.0f, 0.0f, 0.0f};
+constexpr engine::Vector3 OffStage{1000.0f, 0.0f, -10.0f};
 
 // A picture of the content drawn at `parent`, `unitSize` canvas units to one unit of its drawing,
 // with the animator that plays `clips` over it (none without clips). The picture is the frame

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "app/hub/CharacterLibraryModule.h"
 #include "app/hub/FeedNuboLoader.h"
 #include "app/hub/GradeReadModule.h"
@@ -14,6 +15,7 @@
 #include "app/hub/MainHubUtils.h"
 #include "app/hub/MainModule.h"
 #include "app/hub/MiniGameModule.h"
+#include "app/hub/OcrModule.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UICCModuleButton.h"
 #include "app/shell/Buttons/UIMyCenterButton.h"
@@ -90,8 +92,14 @@ T* AddModule(engine::GameObject* parent, const char* name) {
 }  // namespace
 
 void MainHubScene::Build() {
-    Core::SceneSounds::Place(SceneName);
+    Core::SceneSounds::Place(SceneName, {OcrVoicesList});
     const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(SceneName);
+    // The world screens of the hub's modules (photo recognition) are placed and tapped through it.
+    screen.camera->gameObject()->SetTag("MainCamera");
+    auto* raycast = screen.camera->gameObject()->AddComponent<TBCommon::TBRaycastCamera>();
+    raycast->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
+    // The module screens lie over the hub's own canvas, which would take their touches.
+    raycast->blockedByUI = false;
     const UINode canvas = screen.canvas;
     auto* root = engine::GameObject::Create(SceneName);
     auto* hub = root->AddComponent<MainHub>();
@@ -130,10 +138,11 @@ void MainHubScene::Build() {
     auto* gradeRead = AddModule<GradeReadModule>(modules, "GradeReadModule");
     auto* feedNubo = AddModule<FeedNuboLoader>(modules, "FeedNuboLoader");
     auto* miniGames = AddModule<MiniGameModule>(modules, "MiniGameModule");
-    hub->_modules = {mainModule, library, gradeRead, feedNubo, miniGames};
+    auto* ocr = AddModule<OcrModule>(modules, "OcrModule");
+    hub->_modules = {mainModule, library, gradeRead, feedNubo, miniGames, ocr};
 
     auto* utils = root->AddComponent<MainHubUtils>();
-    UINode row = canvas.Child("BottomButtons").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({-420.0f, 150.0f}).Size({0.0f, 0.0f});
+    UINode row = canvas.Child("BottomButtons").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({-600.0f, 150.0f}).Size({0.0f, 0.0f});
     utils->uIButtons.push_back(BottomButton(row, UIButton::Type::CharacterLibrary, "CharacterLibraryButton", "字库", 0.0f,
                                             Color(1.0f, 0.66f, 0.55f, 1.0f), library->gameObject()));
     utils->uIButtons.push_back(
@@ -142,6 +151,8 @@ void MainHubScene::Build() {
                                             Color(1.0f, 0.78f, 0.9f, 1.0f), feedNubo->gameObject()));
     utils->uIButtons.push_back(BottomButton(row, UIButton::Type::MiniGame, "MiniGameButton", "小游戏", 900.0f,
                                             Color(0.72f, 0.9f, 0.6f, 1.0f), miniGames->gameObject()));
+    utils->uIButtons.push_back(
+        BottomButton(row, UIButton::Type::Ocr, "OcrButton", "拍照识字", 1200.0f, Color(0.6f, 0.85f, 0.95f, 1.0f), ocr->gameObject()));
     auto* layout = row.Add<IconGridLayout>();
     for (const auto& button : utils->uIButtons) layout->icons.emplace_back(button->buttonVisual->transform());
     // One button and a gap apart.

@@ -8,6 +8,8 @@ namespace TB::QL::MainHub {
 class MainHubScene {
 public:
     static constexpr const char* SceneName = "MainHub";
+    // The photo recognition screen's hint voices.
+    static constexpr const char* OcrVoicesList = "Sounds/Lists/OcrVoices";
 
     static void Build();
 };

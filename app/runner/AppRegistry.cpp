@@ -318,6 +318,7 @@ void AppRegistry::RegisterContentTypes() {
     Lesson::LessonRegistry::RegisterTypes();
     Lesson::LessonTester::RegisterContentType();
     MiniGamesRegistry::RegisterTypes();
+    HubRegistry::RegisterTypes();
 }
 
 void AppRegistry::RegisterAll() {

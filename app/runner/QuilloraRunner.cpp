@@ -34,6 +34,7 @@
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RemoteContentAnnouncer.h"
+#include "app/runner/PhotoOption.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
 #include "app/runner/LessonTesterRun.h"
@@ -176,6 +177,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     std::vector<std::string> consoleLines;
     std::string touchScriptPath;
     std::string microphoneFile;
+    std::string cameraImage;
+    std::string galleryFolder;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
     auto* dataDirOption =
         cli.add_option("--data-dir", dataDir, "the persistent data folder (default: the user's data folder)");
@@ -253,6 +256,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--microphone", microphoneFile,
                    "the microphone hears this WAV file from the start of each recording (instead of a tone)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--camera-image", cameraImage, "every camera of the run sees this PNG or JPEG picture (instead of colour bars)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--gallery-folder", galleryFolder, "the gallery picks the first picture of this folder by name")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--touch-script", touchScriptPath,
                    "play timed touches from this file into the run (see engine/input/TouchScript.h)")
         ->check(CLI::ExistingFile);
@@ -381,6 +388,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.touchScriptPath = touchScriptPath;
     options.touchesByMouse = touchesByMouse;
     options.microphoneFile = microphoneFile;
+    options.cameraImage = cameraImage;
+    options.galleryFolder = galleryFolder;
     for (const auto& text : screenshots) {
         std::string error;
         FrameOutput::TryParseShot(text, options.screenshots.emplace_back(), error);
@@ -425,6 +434,13 @@ int QuilloraRunner::Run(const Options& options) {
         heard = MicrophoneOption::Load(options.microphoneFile, error);
         if (!heard) {
             std::fprintf(stderr, "quillora: --microphone: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.cameraImage.empty()) {
+        const std::string error = PhotoOption::Check(options.cameraImage);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quillora: --camera-image: %s\n", error.c_str());
             return 2;
         }
     }
@@ -495,6 +511,7 @@ int QuilloraRunner::Run(const Options& options) {
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         MicrophoneOption::Apply(heard, options.microphoneFile, options.window);
+        PhotoOption::Apply(options.cameraImage, options.galleryFolder);
         ScreenOption::Apply(options.screen, options.orientation);
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!options.dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(options.dialogAnswers);

@@ -44,6 +44,8 @@ public:
         std::string touchScriptPath;
         bool touchesByMouse = false;           // --touches-by-mouse: the script plays as the window's mouse
         std::string microphoneFile;            // --microphone: a WAV the microphone hears
+        std::string cameraImage;               // --camera-image: the picture every camera sees
+        std::string galleryFolder;             // --gallery-folder: where the gallery picks pictures
         std::vector<FrameOutput::Shot> screenshots;
         std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD
         bool window = false;

@@ -15,6 +15,7 @@
 #include "ContentBalloonHousePostman.h"
 #include "ContentMiniGamesIV.h"
 #include "ContentDrawingHeartRain.h"
+#include "ContentOcrScreen.h"
 #include "ContentSurfingHoneyBee.h"
 #include "ContentMiniGames.h"
 #include "ContentComprehensive.h"
@@ -497,6 +498,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     for (const auto& picture : ContentMiniGamesII::Pictures()) made.files[picture.path] = picture.text;
     for (const auto& file : ContentBalloonHousePostman::Files()) made.files[file.path] = file.text;
     for (const auto& file : ContentShootEggEatBun::Files()) made.files[file.path] = file.text;
+    made.files[std::string("Resources/") + ContentOcrScreen::Path + ".prefab.json"] = ContentOcrScreen::Template();
     const auto practice = ContentMiniGames::Practice();
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {

@@ -6,19 +6,14 @@
 #include "app/core/OCRResultData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "app/activities/TapChecker.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
 
-namespace engine {
-class BoxCollider2D;
-class Camera;
-class GameObject;
-class Transform;
-}  // namespace engine
-
-namespace TB::QL::Core {
-class TapChecker;
-struct TapInfo;
-}  // namespace TB::QL::Core
 
 namespace TB::QL {
 class Character;
@@ -56,6 +51,8 @@ private:
     std::function<void(OcrTapArea*)> _onTap;
     const Character* _character = nullptr;
     float _restScale = 1.0f;
+
+    ENGINE_FIELDS(collider, tapChecker, background, yellowQuad, greenQuad)
 };
 
 }  // namespace TB::QL::MainHub::Ocr

@@ -1,6 +1,8 @@
 #include "android/gallery/FolderGallery.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "android/Backends.h"
 #include "engine/core/Application.h"
@@ -52,6 +54,22 @@ void FolderGallery::SaveImage(const std::filesystem::path& sourcePath, const std
         return;
     }
     done(saved);
+}
+
+void FolderGallery::PickImage(const std::string& /*title*/, const std::string& /*mimeType*/, Picked picked) {
+    const std::filesystem::path folder = _pickFolder.empty() ? GalleryFolder() : _pickFolder;
+    std::vector<std::filesystem::path> pictures;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (entry.is_regular_file(error) && (extension == ".png" || extension == ".jpg" || extension == ".jpeg"))
+            pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    const std::string path = pictures.empty() ? std::string() : pictures.front().string();
+    if (pictures.empty()) engine::Debug::Log("FolderGallery: no picture to pick in " + folder.string());
+    if (picked) picked(path);
 }
 
 void FolderGallery::ReleaseAnswers() {

@@ -22,6 +22,12 @@ public:
     static std::filesystem::path GalleryFolder();
 
     void SaveImage(const std::filesystem::path& sourcePath, const std::string& fileName, Done done) override;
+    // Picks the first picture (.png, .jpg, .jpeg, by name) of the pick folder, the gallery's own
+    // folder unless one is set; empty when it holds none.
+    void PickImage(const std::string& title, const std::string& mimeType, Picked picked) override;
+
+    // Scripting: where pictures are picked from (empty: the gallery's folder).
+    void SetPickFolder(std::filesystem::path folder) { _pickFolder = std::move(folder); }
 
     // Scripting: the next save fails (nothing is copied).
     void FailNext() { _failNext = true; }
@@ -37,6 +43,7 @@ private:
     bool _holdAnswers = false;
     std::vector<std::function<void()>> _heldAnswers;
     std::vector<std::filesystem::path> _savedFiles;
+    std::filesystem::path _pickFolder;
 };
 
 }  // namespace android

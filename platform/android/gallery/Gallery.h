@@ -18,6 +18,13 @@ public:
     // Copies the picture file into the gallery as `fileName` (its folders are dropped); `done`
     // runs once, maybe later, with whether the picture is there.
     virtual void SaveImage(const std::filesystem::path& sourcePath, const std::string& fileName, Done done) = 0;
+
+    using Picked = std::function<void(const std::string& path)>;
+    // Lets the child pick one picture of `mimeType` ("image/*"); `picked` runs once, maybe later,
+    // with its path, or empty when none was picked. A gallery that cannot pick answers empty.
+    virtual void PickImage(const std::string& /*title*/, const std::string& /*mimeType*/, Picked picked) {
+        if (picked) picked({});
+    }
 };
 
 }  // namespace android

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -3306,3 +3307,93 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheEatBunGamePlaysToItsEndAndIsScored)
     }
     log.ExpectScored(at, 3, wrong, data, 17);
 }
+
+#ifdef QUILLORA_DEVBACKEND
+// The development backend as scripts/run starts it, in a process of its own, on a free loopback
+// port; stopped (and waited for) when the object goes.
+class DevBackendProcess {
+public:
+    DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work) {
+        std::filesystem::create_directories(work / "store");
+        const std::string portFile = (work / "port").string();
+        const std::string store = (work / "store").string();
+        const std::string contentDir = content.string();
+        std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), nullptr};
+        _pid = ::fork();
+        if (_pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            ::execv(argv[0], const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 300 && port == 0; ++i) {
+            std::ifstream in(portFile);
+            if (!(in >> port)) port = 0;
+            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~DevBackendProcess() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    int port = 0;
+
+private:
+    pid_t _pid = -1;
+};
+
+// The photo recognition screen as scripts/run shows it: the development backend recognises the
+// sample page the camera sees, the screen marks its characters, a tap on 大 shows its card and the
+// card's start button opens 大's review lesson.
+TEST_F(QuilloraRunnerTest, TheSamplePhotoIsRecognisedAndATappedCharactersCardStartsItsReviewLesson) {
+    const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
+    const auto client = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "OcrService.json"));
+    const std::string secret = client["clientSecret"].get<std::string>();
+    const DevBackendProcess backend(content, root / "devbackend");
+    ASSERT_NE(backend.port, 0) << "the development backend did not start";
+    const std::string settings = WriteBackendSettings(
+        backend.Url() + "/?", backend.Url(),
+        R"("OCRSettings":{"serviceUrl":")" + backend.Url() + R"(","apiKey":")" + client["clientId"].get<std::string>() +
+            R"(","secretKey":")" + secret + R"("},)");
+    const std::filesystem::path data = root / "data-ocr";
+    std::vector<std::string> args = {"--content", content.string(), "--data-dir", data.string(), "--settings", settings,
+                                     "--stepped-clock", "--seconds", "40", "--screen", "1280x800", "--test-user",
+                                     "--dialog-answer", "no", "--camera-image", (content / "Samples" / "OcrSamplePage.png").string(),
+                                     "--ui-click", "StartButton,OcrButton", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/ocr-touches.txt", "--quit-at-scene", "Lesson"};
+    engine::StaticState::ResetAll();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run(args);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    std::size_t at = 0;
+    for (const char* line :
+         {"quillora: the camera sees ", "quillora: hub: Ocr opened", "OcrUiController: status Ready",
+                        "OcrUiController: status Finish",
+                        "OcrUiController: recognised 人@83,227 大@336,227 口@593,235 日@851,232 月@69,552 山@419,548 水@742,548 火@856,553",
+                        // 山 and 水 come back wider than tall: no areas for them.
+                        "QL_OCR_ResultPage CharacterFound=8 CharacterShowed=6", "OcrUiController: status DistinguishSuccess",
+                        "OcrUiController: status CharacterSelected 大", "Audio: started 'QL_Tex_Char_da-4'",
+                        "quillora: loader: FadeOutFinish (MainHub -> Lesson)"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
+    EXPECT_EQ(err.find(secret), std::string::npos) << "the client secret never reaches the log";
+    // The picture kept for the return is the screen's capture (JPEG bytes), not the camera file.
+    const std::string kept = engine::testing::FileText(data / "OcrPicture.png");
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(kept[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(kept[1]), 0xD8);
+}
+#endif

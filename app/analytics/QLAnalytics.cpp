@@ -186,6 +186,12 @@ void QLAnalytics::LogLessonSectorStart(int lessonId, std::string_view lessonType
 
 void QLAnalytics::LogLessonSectorEnd() { LogEvent("LessonSectorEnd", {}); }
 
+void QLAnalytics::LogStudyResultPopupShow() { LogEvent("StudyResultPopup_Show", {}); }
+
+void QLAnalytics::LogStudyResultPopupShareClick(std::string_view channel) {
+    LogEvent("StudyResultPopup_ShareClick", {{"channel", std::string(channel)}});
+}
+
 void QLAnalytics::LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
                                 const std::vector<int>& resumeCharacters) {
     const int64_t seconds =

@@ -88,6 +88,8 @@ public:
     static void LogLessonSectorStart(int lessonId, std::string_view lessonType, int sectorIndex, std::string_view sectorName,
                                      int characterId);
     static void LogLessonSectorEnd();
+    static void LogStudyResultPopupShow();
+    static void LogStudyResultPopupShareClick(std::string_view channel);
     static void LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
                               const std::vector<int>& resumeCharacters);
     static void SetCharacterLearned(int characterId, bool skipped);

@@ -14,6 +14,10 @@
 #include "app/core/QLLogger.h"
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/LearningReport/LearningReportPosterGenerator.h"
+#include "app/hub/LearningReport/StudyAchievementPopup.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "engine/core/Time.h"
 #include "app/hub/MainHub.h"
 #include "app/hub/Ocr/CustomCameraUtility.h"
 #include "app/hub/Ocr/OcrButton.h"
@@ -47,6 +51,23 @@ engine::Routine WritePosterNextFrame(LearningReport::LearningReportPosterGenerat
             engine::Debug::LogError("LearningReport: the poster could not be written");
         generator->Close();
     });
+}
+
+// Lesson 1 and 2's characters, as far as the dictionary has them.
+std::vector<std::string> SampleReportCharacters() {
+    std::vector<std::string> characters;
+    for (int id = 1; id <= 8; ++id) {
+        const Character* character = nullptr;
+        if (CharacterDictionary::GetCharacter(id, character) && character) characters.push_back(character->CharacterName);
+    }
+    return characters;
+}
+
+void WritePoster(const std::vector<std::string>& characters, int studiedDays, int learnedCount, int totalCount) {
+    auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
+    generator->Initialize(characters, QLDateTime::Now(), studiedDays, learnedCount, totalCount);
+    // Drawn once its texts and cards have been laid out, a frame later.
+    generator->StartCoroutine(WritePosterNextFrame(generator));
 }
 
 std::string AccessPointOf(const std::vector<std::string>& args) { return args.empty() ? std::string(Core::UserGuide::UserGuideConsoleCommands::DefaultAccessPoint) : args[0]; }
@@ -85,15 +106,35 @@ void HubRegistry::RegisterConsoleCommands() {
         "LearningReport.GeneratePoster",
         "Renders the learning-report poster of lesson 1 and 2's characters to LearningReportPoster.png in the data folder.",
         [](const std::vector<std::string>&) {
-            std::vector<std::string> characters;
-            for (int id = 1; id <= 8; ++id) {
-                const Character* character = nullptr;
-                if (CharacterDictionary::GetCharacter(id, character) && character) characters.push_back(character->CharacterName);
-            }
-            auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
-            generator->Initialize(characters, QLDateTime::Now(), 3, static_cast<int>(characters.size()), 591);
-            // Drawn once its texts and cards have been laid out, a frame later.
-            generator->StartCoroutine(WritePosterNextFrame(generator));
+            const auto characters = SampleReportCharacters();
+            WritePoster(characters, 3, static_cast<int>(characters.size()), 591);
+        });
+    // Either share button renders the poster of the popup's figures (what a share would send).
+    TBConsole::RegisterCommand(
+        "LearningReport.ShowStudyAchievementPopup",
+        "Shows the study achievement popup of this run's study time with lesson 1 and 2's characters; its share buttons "
+        "write the poster.",
+        [](const std::vector<std::string>&) {
+            LearningReport::StudyAchievementPopupParam param;
+            param.SessionDuration = static_cast<int>(engine::Time::realtimeSinceStartup());
+            param.StudiedDays = 3;
+            param.CharacterNames = SampleReportCharacters();
+            param.LearnedCharacterCount = static_cast<int>(param.CharacterNames.size());
+            param.TotalCharacterCount = 591;
+            const auto share = [](const char* channel) {
+                return [channel](const LearningReport::StudyAchievementPopupParam& p, engine::ui::Button*, engine::ui::Button*) {
+                    QLAnalytics::LogStudyResultPopupShareClick(channel);
+                    engine::Debug::Log(std::string("LearningReport: share to ") + channel + " asked");
+                    WritePoster(p.CharacterNames, p.StudiedDays, p.LearnedCharacterCount, p.TotalCharacterCount);
+                };
+            };
+            param.ShareToFriendCallback = share("friends");
+            param.ShareToMomentCallback = share("moments");
+            Common::Popup::QLPopupManager::ShowPopup<LearningReport::StudyAchievementPopup>(
+                std::any(param), std::function<void(bool)>([](bool confirm) {
+                    engine::Debug::Log(std::string("LearningReport: the study achievement popup answered ") +
+                                       (confirm ? "true" : "false"));
+                }));
         });
     TBConsole::RegisterCommand("QLReferralManager.ShowReferralPopup",
                                "Opens the invite-a-friend popup: QLReferralManager.ShowReferralPopup [accessPoint].",

@@ -69,6 +69,7 @@
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
 #include "app/hub/HubRegistry.h"
+#include "app/hub/LearningReport/StudyAchievementPopup.h"
 #include "app/hub/MainHubScene.h"
 #include "app/hub/NuboFeeding/NuboFeeding.h"
 #include "app/minigames/MiniGameScene.h"
@@ -151,6 +152,7 @@ void AppRegistry::RegisterPrefabs() {
     Core::ShellUtilityTemplates::Register();
     Core::LimitsTemplates::Register();
     Core::UserGuide::UserGuideTemplates::Register();
+    LearningReport::StudyAchievementPopup::RegisterTemplate();
     LearningTask::UI::LearningTaskTemplates::Register();
     LearningTask::EnergyStarTemplates::Register();
     SimpleAnimal::SimpleAnimalController::RegisterTemplates();

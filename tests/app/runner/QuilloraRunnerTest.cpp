@@ -3351,9 +3351,10 @@ private:
 };
 
 // The photo recognition screen as scripts/run shows it: the development backend recognises the
-// sample page the camera sees, the screen marks its characters, a tap on 大 shows its card and the
-// card's start button opens 大's review lesson.
-TEST_F(QuilloraRunnerTest, TheSamplePhotoIsRecognisedAndATappedCharactersCardStartsItsReviewLesson) {
+// sample page the camera sees, the screen marks its characters, a tap on 大 shows its card, the
+// card's start button opens 大's review lesson, the child plays it to its end and the hub brings
+// the screen back with the same picture marked.
+TEST_F(QuilloraRunnerTest, TheSamplePhotosTappedCharacterOpensItsReviewLessonWhichPlaysToItsEndBackToTheScreen) {
     const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
     const auto client = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "OcrService.json"));
     const std::string secret = client["clientSecret"].get<std::string>();
@@ -3365,10 +3366,11 @@ TEST_F(QuilloraRunnerTest, TheSamplePhotoIsRecognisedAndATappedCharactersCardSta
             R"(","secretKey":")" + secret + R"("},)");
     const std::filesystem::path data = root / "data-ocr";
     std::vector<std::string> args = {"--content", content.string(), "--data-dir", data.string(), "--settings", settings,
-                                     "--stepped-clock", "--seconds", "40", "--screen", "1280x800", "--test-user",
+                                     "--remote-content", backend.Url() + "/content", "--stepped-clock", "--seconds", "75", "--screen", "1280x800", "--test-user",
                                      "--dialog-answer", "no", "--camera-image", (content / "Samples" / "OcrSamplePage.png").string(),
-                                     "--ui-click", "StartButton,OcrButton", "--touch-script",
-                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/ocr-touches.txt", "--quit-at-scene", "Lesson"};
+                                     "--scene", "MainHub", "--lesson", "2", "--ui-click", "OcrButton", "--microphone",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                                     std::string(QUILLORA_SOURCE_DIR) + "/docs/ocr-touches.txt"};
     engine::StaticState::ResetAll();
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -3384,7 +3386,15 @@ TEST_F(QuilloraRunnerTest, TheSamplePhotoIsRecognisedAndATappedCharactersCardSta
                         // 山 and 水 come back wider than tall: no areas for them.
                         "QL_OCR_ResultPage CharacterFound=8 CharacterShowed=6", "OcrUiController: status DistinguishSuccess",
                         "OcrUiController: status CharacterSelected 大", "Audio: started 'QL_Tex_Char_da-4'",
-                        "quillora: loader: FadeOutFinish (MainHub -> Lesson)"}) {
+                        "quillora: loader: FadeOutFinish (MainHub -> Lesson)",
+                        // The review lesson is 大's sector of its lesson, played to its end.
+                        "TapCharacter tap on Tap_大",
+                        "DragPicture drop of Picture_大 on Area_大: Success", "SVGCharacterWriting: character 大 written",
+                        "quillora: ReadCharacterLesson: evaluate final score is 100", "quillora: Lesson: Lesson-2-1 finish at ",
+                        "quillora: lesson 2 ended (lesson done); to the hub",
+                        // Back at the hub the screen opens again on the same picture and its marks.
+                        "quillora: loader: SceneLoaded (Lesson -> MainHub)", "quillora: hub: Ocr opened",
+                        "OcrUiController: status Finish", "OcrUiController: status DistinguishSuccess"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << err;
     }

@@ -326,6 +326,9 @@ void OcrUiController::OnPictureGenerate(const std::string& path) {
     }
     _picture.assign(text.begin(), text.end());
     ShowPicture();
+    if (_texture)
+        engine::Debug::Log(std::string(ClassName) + ": a picture from the gallery, " + std::to_string(_texture->width()) + "x" +
+                           std::to_string(_texture->height()));
     if (cameraUtility && cameraUtility->quadScaler && _texture && _texture->width() > 0)
         cameraUtility->quadScaler->ScaleToFill(static_cast<float>(_texture->width()), static_cast<float>(_texture->height()), false);
     Show(cameraBox, false);

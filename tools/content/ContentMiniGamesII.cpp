@@ -360,7 +360,6 @@ std::string BoatSvg() {
 std::string RodSvg() { return Svg(200, 200, "<path d=\"M4 190 L184 3 L196 14 L16 200 Z\" fill=\"#6d4c41\"/>"); }
 std::string LineSvg() { return Svg(6, 100, "<rect x=\"0\" y=\"0\" width=\"6\" height=\"100\" fill=\"#37474f\"/>"); }
 std::string FishHookSvg() { return Svg(40, 50, "<path d=\"M18 0 L24 0 L24 34 Q24 48 10 44 L12 38 Q18 40 18 32 Z\" fill=\"#455a64\"/>"); }
-std::string BaitSvg() { return Svg(30, 30, Disc(15, 15, 14, "#ff8a65")); }
 const char* const FishColours[] = {"#ffb74d", "#f06292", "#9575cd", "#4db6ac"};
 std::string FishSvg(int k) {
     const std::string colour = FishColours[k % 4];

@@ -74,8 +74,9 @@ TEST_F(ShowUIBehaviourTest, ASecondPreparationKeepsTheShownFormsOfVisualsTheFirs
         for (std::size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(static_cast<int>(type) * 10 + static_cast<int>(i));
             EXPECT_EQ(behaviour->uiVisuals[i]->localPosition(), i == 0 ? (engine::Vector3{1, 2, 0}) : (engine::Vector3{-1, -2, 0}));
-            if (type == ShowUIBehaviour::Type::Scale)
+            if (type == ShowUIBehaviour::Type::Scale) {
                 EXPECT_EQ(behaviour->uiVisuals[i]->localScale(), i == 0 ? (engine::Vector3{2, 2, 2}) : engine::Vector3::one());
+            }
         }
     }
 }

@@ -194,7 +194,9 @@ TEST_F(SceneActivitiesTest, RotateSnapsToTheFirstAngleWithinTwentyDegreesWithout
         EXPECT_EQ(item->enabled(), !c.snaps) << "a snapped item no longer turns";
         RunFor(0.4f);
         EXPECT_EQ(Finished(activity), c.snaps);
-        if (c.snaps) EXPECT_NEAR(std::fmod(item->transform()->localEulerAngles().z - c.snappedTo + 720.0f, 360.0f), 0.0f, 0.01f);
+        if (c.snaps) {
+            EXPECT_NEAR(std::fmod(item->transform()->localEulerAngles().z - c.snappedTo + 720.0f, 360.0f), 0.0f, 0.01f);
+        }
         engine::Destroy(activity->gameObject());
         engine::Destroy(item->gameObject());
         Step();

@@ -2967,7 +2967,9 @@ static std::pair<int, std::size_t> WalkEggRounds(const GameRunLog& log, std::siz
         // A wrong egg hit before the right one opened makes the round wrong, and only that.
         EXPECT_EQ(wrong, log.Count(m + "ShootingActivity: a shot hits a wrong egg", asks, opened) > 0)
             << "round " << round;
-        if (round == 1) EXPECT_TRUE(wrong) << "the first round's passes hit every wrong egg before the right one opens";
+        if (round == 1) {
+            EXPECT_TRUE(wrong) << "the first round's passes hit every wrong egg before the right one opens";
+        }
         wrongRounds += wrong ? 1 : 0;
     }
     EXPECT_EQ(log.Count(m + "FinalReward: the final reward plays", 0, log.err.size()), 1);
@@ -3297,7 +3299,9 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheEatBunGamePlaysToItsEndAndIsScored)
         const std::size_t over = log.After(m + "EatBaoziSceneCtrl: the round is over", eaten);
         ASSERT_NE(over, std::string::npos) << "round " << round;
         const int wrongDrops = log.Count("goes into the mouth: wrong for " + name, ready, over);
-        if (round == 1) EXPECT_GE(wrongDrops, 1) << "the buns went to the mouth together";
+        if (round == 1) {
+            EXPECT_GE(wrongDrops, 1) << "the buns went to the mouth together";
+        }
         EXPECT_EQ(log.Count(" is back in the steamer", ready, over), wrongDrops + log.Count(" is let go beside the mouth", ready, over))
             << "every bun that was not eaten flies home";
         EXPECT_EQ(log.Count("goes into the mouth: right", ready, over), 1);

@@ -78,7 +78,9 @@ TEST_F(EndingSeriesTest, EachCharactersLoopTakesItsOwnPlaceAndLookAndStartsASeco
         ASSERT_NE(loop->read->_myCharacter, nullptr);
         EXPECT_EQ(loop->read->_myCharacter->ID, static_cast<int>(i) + 1);
         EXPECT_EQ(series->readCharacters->finishListeners[i].get(), loop->readCharacterBehaviour) << "chained in loop order";
-        if (i > 0) EXPECT_NE(Marker(loop), Marker(loops[0])) << "each copy raises its own marker";
+        if (i > 0) {
+            EXPECT_NE(Marker(loop), Marker(loops[0])) << "each copy raises its own marker";
+        }
     }
 
     series->readCharacters->DoInitialize();

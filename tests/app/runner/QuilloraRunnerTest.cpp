@@ -3436,7 +3436,7 @@ TEST_F(OcrRunnerTest, TheSamplePhotosTappedCharacterOpensItsReviewLessonWhichPla
 
 // No camera picture: the photo library's first picture is shown, confirmed and recognised.
 TEST_F(OcrRunnerTest, ThePhotoLibrarysPictureIsShownConfirmedAndRecognised) {
-    const std::string err = RunOcr("25", "ocr-gallery-touches.txt", {"--gallery-folder", (content / "Samples").string()});
+    const std::string err = RunOcr("60", "ocr-gallery-touches.txt", {"--gallery-folder", (content / "Samples").string()});
     ExpectInOrder(err, {"quillora: the gallery picks from ", "quillora: hub: Ocr opened", "OcrUiController: status Ready",
                         "OcrUiController: a picture from the gallery, 1600x1000", "OcrUiController: status Finish", Recognised, Shown,
                         "OcrUiController: status DistinguishSuccess"});

@@ -1,6 +1,5 @@
 #include "app/hub/HubRegistry.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -82,10 +81,8 @@ std::shared_ptr<engine::Texture2D> WritingImageOf(const std::string& characterNa
     const Character* character = CharacterDictionary::FindCharacter(characterName);
     auto* cache = DataManagement::RuntimeDataManager::CharacterCache();
     if (!character || !cache) return nullptr;
-    // Looked up without GetCacheData, which would add an empty entry to the save.
-    const auto entry = std::find_if(cache->CacheList.begin(), cache->CacheList.end(),
-                                    [&](const auto& data) { return data.CharacterId == character->ID; });
-    if (entry == cache->CacheList.end() || !entry->HasPathValue(CharacterCacheType::WriteImage, 0, true)) return nullptr;
+    auto* entry = cache->FindCacheData(character->ID);
+    if (!entry || !entry->HasPathValue(CharacterCacheType::WriteImage, 0, true)) return nullptr;
     const std::string path = entry->GetFilePath(CharacterCacheType::WriteImage, 0).value_or("");
     std::string bytes;
     std::string error;

@@ -68,10 +68,8 @@ float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 // The character's first free picture slot: 0 until a picture is kept there, then 1.
 int SlotFor(DataManagement::LessonReportCharacterCache& cache, int characterId) {
-    const auto entry = std::find_if(cache.CacheList.begin(), cache.CacheList.end(),
-                                    [&](const auto& data) { return data.CharacterId == characterId; });
-    if (entry == cache.CacheList.end()) return 0;
-    return entry->HasPathValue(CharacterCacheType::WriteImage, 0, true) ? 1 : 0;
+    auto* entry = cache.FindCacheData(characterId);
+    return entry && entry->HasPathValue(CharacterCacheType::WriteImage, 0, true) ? 1 : 0;
 }
 
 // Per child: two children on one device write the same characters.

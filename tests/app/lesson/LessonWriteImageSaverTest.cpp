@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/ActivitiesRegistry.h"
-#include "app/activities/WritingFixture.h"
 #include "app/data/LessonReportCharacterCache.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
-#include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonWriteImageSaver.h"
-#include "app/lesson/activities/WriteCharacterLesson.h"
+#include "app/lesson/WriteStepFixture.h"
 #include "engine/core/Application.h"
 #include "engine/file/FileReader.h"
-#include "engine/serialization/ContentFiles.h"
-#include "engine/serialization/PrefabFile.h"
-#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -33,13 +27,10 @@ constexpr const char* StepOfType = R"({"root": {"name": "Sector",
     "children": [{"id": 2, "name": "First"}]}]}})";
 constexpr float BoxSide = 10.24f;
 
-class LessonWriteImageSaverTest : public SVGCharacter::testing::WritingFixture {
+class LessonWriteImageSaverTest : public testing::WriteStepFixture {
 protected:
     void SetUp() override {
-        WritingFixture::SetUp();
-        Core::ActivitiesRegistry::RegisterTypes();
-        LessonRegistry::RegisterTypes();
-        LessonRegistry::FillLinks();
+        WriteStepFixture::SetUp();
         auto data = std::make_shared<DataManagement::StorageData>();
         data->CharacterCache = std::make_shared<DataManagement::LessonReportCharacterCache>();
         RuntimeDataManager::StorageData = data;
@@ -48,22 +39,13 @@ protected:
         engine::GameObject::Create("Saver")->AddComponent<LessonWriteImageSaver>();
     }
 
-    // Traces 一 of a step of the type 0.6 units above its centre line, where only the child's
-    // finger went, and waits for the step to finish.
+    // Traces 一 (id 7) in a step of the type 0.6 units above its centre line, where only the
+    // child's finger went, and waits for the step to finish.
     void TraceStep(const std::string& type) {
         std::string text = StepOfType;
         text.replace(text.find("TYPE"), 4, type);
-        WriteResource("Test/Write.prefab.json", text);
-        engine::ContentErrors errors;
-        const auto file = engine::ContentFiles::LoadPrefab("Test/Write", &errors);
-        ASSERT_TRUE(file) << errors.ToString();
-        auto* step = file->Build()->GetComponentInChildren<WriteCharacterLesson>(true);
-        Character one;
-        one.ID = 7;
-        one.VisualAsset = "一";
-        step->SetCharacter(one);
-        step->InitializeActivity();
-        ASSERT_TRUE(RunUntil([&] { return step->IsPrepared(); }, 2.0f));
+        auto* step = LoadWriteStep(text);
+        ASSERT_NE(step, nullptr);
         bool done = false;
         step->StartActivity([&](Core::IActivity*) { done = true; });
         auto* writing = step->CharacterWritings()[0].get();

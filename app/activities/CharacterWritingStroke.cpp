@@ -139,6 +139,7 @@ void CharacterWritingStroke::DoStart(bool autoPlay, float noticeDelay, float pla
     _finishedCallback = std::move(finishedCallback);
     _strokeFinishing = false;
     _dataReady = false;
+    _touchTrail.clear();
     if (!_mainCamera) _mainCamera = engine::Camera::main();
     ChangeWritingMaskMaterial(_maskMaterial, _characterColor);
     gameObject()->SetActive(true);
@@ -248,8 +249,10 @@ engine::Vector3 CharacterWritingStroke::TouchWorld(const TBCommon::TBTouch& touc
 
 void CharacterWritingStroke::HandleTouchDown(TBCommon::TBTouch* touch) {
     if (!touch || !_enableTouch || _strokeFinishing || !_dataReady || _fingerId != NoFinger) return;
-    if (PlanarDistance(TouchWorld(*touch), _lastPosition) > _enableDistance + DistanceSlack) return;
+    const engine::Vector3 world = TouchWorld(*touch);
+    if (PlanarDistance(world, _lastPosition) > _enableDistance + DistanceSlack) return;
     _fingerId = touch->fingerId;
+    _touchTrail.push_back({transform()->InverseTransformPoint(world)});
     if (meshGenerator && ClipEnd() < _startPercent) meshGenerator->SetClipTo(_startPercent);
     if (_iconLoopSequence) _iconLoopSequence.Pause();
     StopNoticeAnimation();
@@ -266,6 +269,7 @@ void CharacterWritingStroke::HandleTouching(TBCommon::TBTouch* touch) {
         HandleTouchUp(touch);
         return;
     }
+    if (!_touchTrail.empty()) _touchTrail.back().push_back(transform()->InverseTransformPoint(world));
     if (sample.percent >= _finishPercent) {
         FinishWriting();
     } else if (sample.percent > _lastPercent) {

@@ -106,6 +106,10 @@ public:
     engine::GameObject* FollowIcon() const { return _followIcon.get(); }
     engine::GameObject* EndIcon() const { return _endIcon.get(); }
     engine::GameObject* NoticeIcon() const { return _noticeIcon.get(); }
+    // Where the tracing finger went since the stroke's start, one piece per touch, in the
+    // stroke's own space: the child's own hand rather than the centre line. Empty when the
+    // stroke played by itself.
+    const std::vector<std::vector<engine::Vector3>>& TouchTrail() const { return _touchTrail; }
 
     // Touch handlers (TBInput's events); public so a driver without the touch kit can feed them.
     void HandleTouchDown(TBCommon::TBTouch* touch);
@@ -147,6 +151,7 @@ private:
     engine::Coroutine _startCoroutine;
     engine::Ref<engine::Camera> _mainCamera;
     std::vector<engine::Vector3> _points;
+    std::vector<std::vector<engine::Vector3>> _touchTrail;
     double _startPercent = 0.0;
     engine::Vector3 _startPosition;
     double _endPercent = 1.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/DataLinks.h"
@@ -142,10 +143,19 @@ void LessonReportCharacterCache::SetFileUrl(int characterId, CharacterCacheType 
     GetCacheData(characterId).SetFileUrl(cacheType, index, url);
 }
 
-bool LessonReportCharacterCache::CanUpload(int characterId) const {
+const CharacterCacheData* LessonReportCharacterCache::FindCacheData(int characterId) const {
     const auto it = std::find_if(CacheList.begin(), CacheList.end(),
                                  [characterId](const CharacterCacheData& entry) { return entry.CharacterId == characterId; });
-    return it != CacheList.end() && it->CanUpload();
+    return it != CacheList.end() ? &*it : nullptr;
+}
+
+CharacterCacheData* LessonReportCharacterCache::FindCacheData(int characterId) {
+    return const_cast<CharacterCacheData*>(std::as_const(*this).FindCacheData(characterId));
+}
+
+bool LessonReportCharacterCache::CanUpload(int characterId) const {
+    const CharacterCacheData* entry = FindCacheData(characterId);
+    return entry && entry->CanUpload();
 }
 
 void LessonReportCharacterCache::DeleteLocalFiles(const CharacterCacheData& entry) const {

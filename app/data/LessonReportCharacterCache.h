@@ -53,6 +53,9 @@ public:
     void RecoverDictionary();
     // The entry of the character, or a new empty one added to the list.
     CharacterCacheData& GetCacheData(int characterId);
+    // The entry of the character, or null; adds nothing.
+    CharacterCacheData* FindCacheData(int characterId);
+    const CharacterCacheData* FindCacheData(int characterId) const;
     void SetFilePath(int characterId, CharacterCacheType cacheType, int index, const std::string& path);
     void SetFileUrl(int characterId, CharacterCacheType cacheType, int index, const std::string& url);
     bool CanUpload(int characterId) const;

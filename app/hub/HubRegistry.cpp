@@ -1,16 +1,26 @@
 #include "app/hub/HubRegistry.h"
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinker.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/core/QLDateTime.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/Character.h"
+#include "app/data/LessonReportCharacterCache.h"
+#include "app/data/RuntimeDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/file/FileReader.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/io/AtomicFile.h"
+#include "sdk/qrcode/QRCodeGenerator.h"
 #include "app/core/QLLogger.h"
 #include "app/hub/GradeReadModule.h"
 #include "app/hub/LearningReport/LearningReportPosterGenerator.h"
@@ -39,6 +49,7 @@ namespace TB::QL {
 namespace {
 
 constexpr const char* LogTag = "UserGuide";
+constexpr int PosterQRCodeSize = 256;
 
 engine::Routine WritePosterNextFrame(LearningReport::LearningReportPosterGenerator* generator) {
     co_await engine::NextFrame();
@@ -63,9 +74,39 @@ std::vector<std::string> SampleReportCharacters() {
     return characters;
 }
 
+// The first picture the child wrote of the character, when the cache still has its file; none
+// otherwise, and for a file that cannot be read as a picture.
+std::shared_ptr<engine::Texture2D> WritingImageOf(const std::string& characterName) {
+    using DataManagement::CharacterCacheType;
+    const Character* character = CharacterDictionary::FindCharacter(characterName);
+    auto* cache = DataManagement::RuntimeDataManager::CharacterCache();
+    if (!character || !cache) return nullptr;
+    auto* entry = cache->FindCacheData(character->ID);
+    if (!entry || !entry->HasPathValue(CharacterCacheType::WriteImage, 0, true)) return nullptr;
+    const std::string path = entry->GetFilePath(CharacterCacheType::WriteImage, 0).value_or("");
+    std::string bytes;
+    std::string error;
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (!engine::FileReader::Read(path, bytes, &error) ||
+        !texture->LoadImage(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))) {
+        engine::Debug::LogWarning("LearningReport: the handwriting of " + characterName + " (" + path +
+                                  ") could not be loaded" + (error.empty() ? "" : ": " + error));
+        return nullptr;
+    }
+    return texture;
+}
+
 void WritePoster(const std::vector<std::string>& characters, int studiedDays, int learnedCount, int totalCount) {
-    auto* generator = LearningReport::LearningReportPosterGenerator::Create(characters);
-    generator->Initialize(characters, QLDateTime::Now(), studiedDays, learnedCount, totalCount);
+    std::vector<std::shared_ptr<engine::Texture2D>> writingImages;
+    for (const auto& character : characters) writingImages.push_back(WritingImageOf(character));
+    // Scanned from the poster, the code leads a grown-up to where the app is downloaded.
+    auto qrCode = sdk::qrcode::QRCodeGenerator().CreateQRCode(Base::Utilities::DeepLinker::TBDeepLinker::StoreUrl(),
+                                                              PosterQRCodeSize);
+    auto* generator = LearningReport::LearningReportPosterGenerator::Create();
+    generator->Initialize(characters, QLDateTime::Now(), writingImages, studiedDays, learnedCount, totalCount,
+                          std::move(qrCode));
+    engine::Debug::Log("LearningReport: " + std::to_string(generator->_poster->ShownWritingImages()) + " of " +
+                       std::to_string(characters.size()) + " handwriting cards shown");
     // Drawn once its texts and cards have been laid out, a frame later.
     generator->StartCoroutine(WritePosterNextFrame(generator));
 }

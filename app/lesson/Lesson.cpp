@@ -35,6 +35,7 @@
 #include "app/lesson/LessonLinks.h"
 #include "app/lesson/LessonSectorBase.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/LessonWriteImageSaver.h"
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
 #include "app/lesson/TobrikHolder.h"
@@ -172,6 +173,8 @@ void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Cor
     auto* hub = engine::GameObject::Create("ActivitySoundManager", transform())->AddComponent<Core::ActivitySoundManager>();
     hub->soundPlayer = sounds;
     hub->Initialize();
+    // What the child writes is kept for the learning report.
+    engine::GameObject::Create("LessonWriteImageSaver", transform())->AddComponent<LessonWriteImageSaver>();
     if (auto* utils = GetComponentInChildren<LessonUtils>(true)) {
         if (!utils->soundPlayer) utils->soundPlayer = sounds;
         if (!utils->mainCamera) utils->mainCamera = mainCamera;

@@ -134,17 +134,20 @@ void TBDeepLinker::TryShowNewVersionPopup() {
     });
 }
 
-void TBDeepLinker::OpenStore() {
+std::string TBDeepLinker::StoreUrl() {
     const std::string& storeUrl = TBBase::RuntimeCoreDataIfAny().gameInformationData.storeURL;
-    if (!engine::Utf::IsBlank(storeUrl)) {
-        TBLogger::Log(LogTag, " StoreURL set in CMS: " + storeUrl);
-        engine::Application::OpenURL(storeUrl);
-        return;
-    }
-    const auto settings = TBBaseSettingsResource::Load<TBDeepLinkerSettings>(
-        TBDeepLinkerSettings::Resource, TBDeepLinkerSettings::LocalSettingsSection, LogTag);
-    TBLogger::Log(LogTag, "No StoreURL set in CMS; opening the framework's default address " + settings.defaultStoreUrl);
-    engine::Application::OpenURL(settings.defaultStoreUrl);
+    if (!engine::Utf::IsBlank(storeUrl)) return storeUrl;
+    return TBBaseSettingsResource::Load<TBDeepLinkerSettings>(TBDeepLinkerSettings::Resource,
+                                                               TBDeepLinkerSettings::LocalSettingsSection, LogTag)
+        .defaultStoreUrl;
+}
+
+void TBDeepLinker::OpenStore() {
+    const bool setInCms = !engine::Utf::IsBlank(TBBase::RuntimeCoreDataIfAny().gameInformationData.storeURL);
+    const std::string storeUrl = StoreUrl();
+    TBLogger::Log(LogTag, setInCms ? " StoreURL set in CMS: " + storeUrl
+                                   : "No StoreURL set in CMS; opening the framework's default address " + storeUrl);
+    engine::Application::OpenURL(storeUrl);
 }
 
 }  // namespace TB::Base::Utilities::DeepLinker

@@ -45,6 +45,10 @@ public:
     // In the editor only: leaves the name as the native side would and runs it.
     void EditorTestRunAccessPoint(const std::string& accessPointName);
 
+    // Where the app is downloaded: the backend's store address when it gives one, else the
+    // framework's default address.
+    static std::string StoreUrl();
+
     bool IsInitialized() const { return _isInitialized; }
     const std::string& ImplementedAccessPointsLog() const { return _implementedAccessPointsLog; }
     // The access point triggered last, or null.

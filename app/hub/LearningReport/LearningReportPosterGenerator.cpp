@@ -1,6 +1,5 @@
 #include "app/hub/LearningReport/LearningReportPosterGenerator.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -9,38 +8,14 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/text/Format.h"
-#include "engine/ui/Text.h"
 
 namespace TB::QL::LearningReport {
 
-std::string LearningReportPoster::PeerShare(int learnedCount, int totalCount) {
-    const double share = (static_cast<double>(learnedCount) / (2.0 * totalCount) + 0.5) * 100.0;
-    return engine::FormatNumber(share, "#0.00");
-}
-
-std::string LearningReportPoster::DateText(LocalDateTime date) {
-    const auto day = std::chrono::floor<std::chrono::days>(date);
-    const std::chrono::year_month_day ymd{day};
-    return std::to_string(static_cast<int>(ymd.year())) + "." + std::to_string(static_cast<unsigned>(ymd.month())) + "." +
-           std::to_string(static_cast<unsigned>(ymd.day())) + "\n学习记录";
-}
-
-std::string LearningReportPoster::Description(int studiedDays, int learnedCount, int totalCount) {
-    return std::string("这是在Tobrik坚持识字的第") + _numberColor + std::to_string(studiedDays) + _numberpostfix + "天，学习了" +
-           _numberColor + std::to_string(learnedCount) + _numberpostfix + "个汉字，\n超过" + _numberColor +
-           PeerShare(learnedCount, totalCount) + "%" + _numberpostfix + "的同龄人！";
-}
-
-void LearningReportPoster::Initialize(const std::vector<std::string>& /*characters*/, LocalDateTime date, int studiedDays,
-                                      int learnedCount, int totalCount) {
-    if (_dateText) _dateText->SetText(DateText(date));
-    if (_descriptionText) _descriptionText->SetText(Description(studiedDays, learnedCount, totalCount));
-}
-
-void LearningReportPosterGenerator::Initialize(const std::vector<std::string>& characters, LocalDateTime date, int studiedDays,
-                                               int learnedCount, int totalCount) {
-    if (_poster) _poster->Initialize(characters, date, studiedDays, learnedCount, totalCount);
+void LearningReportPosterGenerator::Initialize(const std::vector<std::string>& characters, LocalDateTime date,
+                                               const std::vector<std::shared_ptr<engine::Texture2D>>& writingImages,
+                                               int studiedDays, int learnedCount, int totalCount,
+                                               std::shared_ptr<engine::Texture2D> qrCode) {
+    if (_poster) _poster->Initialize(characters, date, writingImages, studiedDays, learnedCount, totalCount, std::move(qrCode));
     if (!_visualTransform) return;
     _visualTransform->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 90.0f));
     const float screenRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());

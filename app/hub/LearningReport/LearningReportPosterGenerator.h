@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/QLDateTime.h"
+#include "app/hub/LearningReport/LearningReportPoster.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Texture2D.h"
@@ -15,31 +16,9 @@
 namespace engine {
 class Camera;
 class RectTransform;
-namespace ui {
-class Text;
-}
 }  // namespace engine
 
 namespace TB::QL::LearningReport {
-
-// The learning-report poster's figures: the date line and the description with the peer share.
-class LearningReportPoster : public engine::Behaviour {
-public:
-    static constexpr const char* _numberColor = "<color=#F9772E>";
-    static constexpr const char* _numberpostfix = "</color>";
-
-    engine::Ref<engine::ui::Text> _dateText;
-    engine::Ref<engine::ui::Text> _descriptionText;
-
-    // (learnt ÷ (2 × total) + 0.5) × 100 as "#0.00": 50.00 for none, 100.00 for all.
-    static std::string PeerShare(int learnedCount, int totalCount);
-    // "2024.1.5\n学习记录".
-    static std::string DateText(LocalDateTime date);
-    static std::string Description(int studiedDays, int learnedCount, int totalCount);
-
-    void Initialize(const std::vector<std::string>& characters, LocalDateTime date, int studiedDays, int learnedCount,
-                    int totalCount);
-};
 
 // Lays the poster out turned a quarter on its own camera and renders it to a PNG, upright again.
 // Main thread only.
@@ -51,12 +30,17 @@ public:
     engine::Ref<engine::RectTransform> _canvas;
     float _posterRatio = 1.7786666f;
 
-    // The poster scene object with its own camera (out of every other camera's sight), a card
-    // per character.
-    static LearningReportPosterGenerator* Create(const std::vector<std::string>& characters);
+    static constexpr const char* NormalCharacterCardTemplate = "LearningReport/NormalCharacterCard";
+    static constexpr const char* WriteCharacterCardTemplate = "LearningReport/WriteCharacterCard";
 
-    void Initialize(const std::vector<std::string>& characters, LocalDateTime date, int studiedDays, int learnedCount,
-                    int totalCount);
+    // The poster scene object with its own camera (out of every other camera's sight); the card
+    // templates are registered on first use.
+    static LearningReportPosterGenerator* Create();
+
+    // Fills the poster (see LearningReportPoster::Initialize) and turns and scales the visual.
+    void Initialize(const std::vector<std::string>& characters, LocalDateTime date,
+                    const std::vector<std::shared_ptr<engine::Texture2D>>& writingImages, int studiedDays,
+                    int learnedCount, int totalCount, std::shared_ptr<engine::Texture2D> qrCode);
     // The poster's part of the screen, in screen pixels.
     engine::Rect PosterRect() const;
     // Renders the camera once at screen size, reads the poster's part and hands it over as PNG

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/hub/LearningReport/LearningReportPosterGenerator.h"
+#include "app/hub/LearningReport/LearningReportPoster.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "engine/core/GameObject.h"

@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/activities/ActivitiesRegistry.h"
 #include "app/activities/ActivityManager.h"
-#include "app/activities/WritingFixture.h"
-#include "app/lesson/LessonRegistry.h"
-#include "app/lesson/LessonUtils.h"
-#include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/activities/WritingStroke.h"
-#include "engine/serialization/ContentFiles.h"
-#include "engine/serialization/PrefabFile.h"
+#include "app/lesson/LessonUtils.h"
+#include "app/lesson/WriteStepFixture.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson {
@@ -16,15 +11,8 @@ namespace {
 
 using SVGCharacter::SVGCharacterWriting;
 
-class WriteCharacterLessonTest : public SVGCharacter::testing::WritingFixture {
+class WriteCharacterLessonTest : public testing::WriteStepFixture {
 protected:
-    void SetUp() override {
-        WritingFixture::SetUp();
-        Core::ActivitiesRegistry::RegisterTypes();
-        LessonRegistry::RegisterTypes();
-        LessonRegistry::FillLinks();
-        if (!engine::TypeRegistry::Find("CharacterWriting")) SVGCharacter::CharacterRenderUtility::RegisterContentTypes();
-    }
     void EnterLesson() { engine::GameObject::Create("LessonUtils")->AddComponent<LessonUtils>()->Initialize(); }
 };
 
@@ -61,22 +49,7 @@ constexpr const char* WriteStep = R"({"root": {"name": "Sector",
 
 class WriteCharacterLessonStepTest : public WriteCharacterLessonTest {
 protected:
-    // The step of the file `text`, given the character 一 and prepared.
-    WriteCharacterLesson* Load(const char* text = WriteStep) {
-        WriteResource("Test/Write.prefab.json", text);
-        engine::ContentErrors errors;
-        const auto file = engine::ContentFiles::LoadPrefab("Test/Write", &errors);
-        EXPECT_TRUE(file) << errors.ToString();
-        if (!file) return nullptr;
-        auto* step = file->Build()->GetComponentInChildren<WriteCharacterLesson>(true);
-        Character one;
-        one.ID = 7;
-        one.VisualAsset = "一";
-        step->SetCharacter(one);
-        step->InitializeActivity();
-        EXPECT_TRUE(RunUntil([&] { return step->IsPrepared(); }, 2.0f));
-        return step;
-    }
+    WriteCharacterLesson* Load(const char* text = WriteStep) { return LoadWriteStep(text); }
     static engine::GameObject* Position(const WriteCharacterLesson& step, int i) {
         return step.writings[static_cast<std::size_t>(i)].PositionReference->gameObject();
     }

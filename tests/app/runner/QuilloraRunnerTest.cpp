@@ -480,6 +480,9 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
         }
         at = err.find("SVGCharacterWriting: character " + visual + " written", at);
         ASSERT_NE(at, std::string::npos) << visual << "\n" << err;
+        // The picture of what was written is kept for the learning report.
+        EXPECT_NE(err.find("LessonWriteImageSaver: character " + std::to_string(k + 1) + " written to " + (data / "WriteImages").string(), at),
+                  std::string::npos) << visual << "\n" << err;
         // A guide praises the written character, its mouth moving with the voice.
         const std::size_t praise = err.find("_Positive with its mouth", at);
         EXPECT_LT(praise, err.find("quillora: activity Write (WriteCharacterLesson) finished", at)) << visual << "\n" << err;
@@ -494,6 +497,16 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
     }
 
     ExpectLessonLearned(data, 1, {1, 2, 3, 4, 5});
+    // The save keeps each character's picture, whose file is there (a later hub run's poster
+    // shows them; two runs in one test process cannot follow each other, see above).
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    std::vector<int> pictured;
+    for (const auto& entry : save["CharacterCache"]["CacheList"]) {
+        const std::string picture = entry["ImagePaths"][0].get<std::string>();
+        EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+        pictured.push_back(entry["CharacterId"].get<int>());
+    }
+    EXPECT_EQ(pictured, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 // Lesson 2 with the touch script the content tool writes for it: each sector's character is

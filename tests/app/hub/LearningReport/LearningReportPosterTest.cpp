@@ -171,7 +171,9 @@ TEST_F(LearningReportPosterTest, BothRowsHoldTheCharactersInOrderAndOnlyTheGiven
             EXPECT_EQ(t->localPosition(), engine::Vector3(3.0f, 4.0f, 0.0f));
             const bool shown = writing && expected[i];
             EXPECT_EQ(cards[i]->_characterWritingImage->gameObject()->activeSelf(), shown);
-            if (shown) EXPECT_EQ(engine::TextureCache::Find(cards[i]->_characterWritingImage->texture()), expected[i]);
+            if (shown) {
+                EXPECT_EQ(engine::TextureCache::Find(cards[i]->_characterWritingImage->texture()), expected[i]);
+            }
         }
     }
     EXPECT_EQ(poster->_qrCode->texture(), "Before") << "no QR code leaves the image as it was";

@@ -1,5 +1,6 @@
 #include "app/hub/LearningReport/LearningReportPoster.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -17,7 +18,9 @@
 namespace TB::QL::LearningReport {
 
 std::string LearningReportPoster::PeerShare(int learnedCount, int totalCount) {
-    const double share = (static_cast<double>(learnedCount) / (2.0 * totalCount) + 0.5) * 100.0;
+    // A total of none would print "inf%" (or "nan%"): the learnt ones, at least one, stand for it.
+    const int total = totalCount > 0 ? totalCount : std::max(learnedCount, 1);
+    const double share = (static_cast<double>(learnedCount) / (2.0 * total) + 0.5) * 100.0;
     return engine::FormatNumber(share, "#0.00");
 }
 

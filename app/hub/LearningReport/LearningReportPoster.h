@@ -36,7 +36,8 @@ public:
     engine::Ref<engine::ui::Text> _dateText;
     engine::Ref<engine::ui::Text> _descriptionText;
 
-    // (learnt ÷ (2 × total) + 0.5) × 100 as "#0.00": 50.00 for none, 100.00 for all.
+    // (learnt ÷ (2 × total) + 0.5) × 100 as "#0.00": 50.00 for none, 100.00 for all. A total of
+    // none reads as the learnt count (at least 1).
     static std::string PeerShare(int learnedCount, int totalCount);
     // "2024.1.5\n学习记录".
     static std::string DateText(LocalDateTime date);

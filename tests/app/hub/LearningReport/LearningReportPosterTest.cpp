@@ -31,7 +31,9 @@ TEST(LearningReportTextsTest, PeerShareAndDateReadAsThePosterPrintsThem) {
         int learned, total;
         const char* share;
     };
-    for (const auto& c : std::vector<Case>{{0, 100, "50.00"}, {100, 100, "100.00"}, {1, 3, "66.67"}, {2, 3, "83.33"}}) {
+    for (const auto& c : std::vector<Case>{{0, 100, "50.00"}, {100, 100, "100.00"}, {1, 3, "66.67"}, {2, 3, "83.33"},
+                                                  // No total: the learnt ones stand for it, never "inf" or "nan".
+                                                  {3, 0, "100.00"}, {0, 0, "50.00"}, {2, -1, "100.00"}}) {
         EXPECT_EQ(LearningReportPoster::PeerShare(c.learned, c.total), c.share) << c.learned << "/" << c.total;
     }
     using namespace std::chrono;

@@ -3378,7 +3378,7 @@ protected:
     // The fixture's folder is made in SetUp, after construction.
     std::filesystem::path Data() const { return root / "data-ocr"; }
 
-    // The run's log (stderr); its exit code must be 0.
+    // The run's log (stderr), the lesson packs served as in the other runs.
     std::string RunOcr(const std::string& seconds, const std::string& touchScript, const std::vector<std::string>& extra) {
         const DevBackendProcess backend(content, root / "devbackend");
         EXPECT_NE(backend.port, 0) << "the development backend did not start";
@@ -3386,19 +3386,13 @@ protected:
             backend.Url() + "/?", backend.Url(),
             R"("OCRSettings":{"serviceUrl":")" + backend.Url() + R"(","apiKey":")" + client["clientId"].get<std::string>() +
                 R"(","secretKey":")" + secret + R"("},)");
-        std::vector<std::string> args = {"--content", content.string(), "--data-dir", Data().string(), "--settings", settings,
-                                         "--remote-content", backend.Url() + "/content", "--stepped-clock", "--seconds", seconds,
-                                         "--screen", "1280x800", "--test-user", "--dialog-answer", "no", "--scene", "MainHub",
-                                         "--ui-click", "OcrButton", "--touch-script",
+        std::vector<std::string> args = {"--data-dir", Data().string(), "--settings", settings, "--stepped-clock", "--seconds",
+                                         seconds, "--screen", "1280x800", "--test-user", "--dialog-answer", "no", "--scene",
+                                         "MainHub", "--ui-click", "OcrButton", "--touch-script",
                                          std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touchScript};
         args.insert(args.end(), extra.begin(), extra.end());
-        engine::StaticState::ResetAll();
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        const int code = Run(args);
-        ::testing::internal::GetCapturedStdout();
-        std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 0);
+        std::string err;
+        RunWithRemoteContent(std::move(args), err);
         EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
         EXPECT_EQ(err.find(secret), std::string::npos) << "the client secret never reaches the log";
         return err;

@@ -211,6 +211,7 @@ engine::Routine Lesson::DoInitialize(std::function<void()> done) {
     StopwatchLogger::StartWatch(LoadLessonWatch);
     co_await BaseScene::DoInitialize({});
     if (!Current()) Current() = this;
+    if (RefuseUnknownLesson(done)) co_return;
     ReadCharacterStatistic::ResetReadPassScoreForLesson();
     CheckTutorial();
     _flowData = LessonFlowDataCreator().DecideLessonFlowData(RuntimeDataManager::CurrentLessonID(), IsInEditorTest);
@@ -241,6 +242,22 @@ engine::Routine Lesson::DoInitialize(std::function<void()> done) {
     QLAnalytics::LogLessonStart(_flowData.LessonId, ToString(_flowData.LessonType), DistinctJoined(characters));
     QLAnalytics::RecordLessonStartTime();
     if (_isInResumeMode) QLAnalytics::LogLessonResumeStart(_flowData.LessonId, _continueStudyCharacters);
+}
+
+// A lesson the catalogue does not hold ends at the hub before anything of the child's data
+// changes: the stand-in lesson played in its place would be marked instead (the tutorial's lesson 1
+// among them). Review lessons and the editor's direct runs name no catalogue lesson of their own.
+bool Lesson::RefuseUnknownLesson(std::function<void()>& done) {
+    if (IsInEditorTest || RuntimeDataManager::ReviewCharacterID) return false;
+    const int requested = RuntimeDataManager::CurrentLessonID();
+    LessonConfigs record;
+    if (LessonConfigsContainer::GetLessonConfigs(requested, record)) return false;
+    const std::string error = engine::Format("lesson {0} is not in the lesson catalogue; back to the hub.", requested);
+    QLLogger::Log(ClassName, error, QLLogger::Type::Error);
+    OnLogLine().Invoke(error);
+    _readyCallback = std::move(done);
+    LoadMainHub("unknown lesson");
+    return true;
 }
 
 // 2.

@@ -133,6 +133,7 @@ protected:
 private:
     void Log(const std::string& text) const;
     void WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Core::UIBackButton* backButton);
+    bool RefuseUnknownLesson(std::function<void()>& done);
     void CheckTutorial();
     void SetupLessonParameters(const LessonFlowData& flowData);
     engine::Routine PrepareNecessaryAssets();

@@ -36,6 +36,7 @@
 #include "app/shell/ShellLinks.h"
 #include "app/shell/UserStateHelper.h"
 #include "engine/core/StaticState.h"
+#include "engine/text/Format.h"
 #include "engine/text/Uri.h"
 #include "engine/text/UriEscape.h"
 
@@ -157,6 +158,13 @@ engine::Task<AssetLoadingResult> GameJumpHelper::PrepareLessonPackage(const std:
 
 engine::Task<void> GameJumpHelper::JumpToLesson(int lessonId, int characterId, std::function<void(bool)> assetCheck,
                                                 std::function<void()> readyToLoad) {
+    // An id the catalogue lacks (a stale link, a damaged catalogue) is refused here: nothing is
+    // prepared and no lesson is entered in its place. 0 stands for the first lesson.
+    if (LessonConfigs record; lessonId != 0 && !LessonConfigsContainer::GetLessonConfigs(lessonId, record)) {
+        QLLogger::Log(ClassName, engine::Format("lesson {0} is not in the lesson catalogue; it is not entered.", lessonId),
+                      QLLogger::Type::Error);
+        co_return;
+    }
     if (assetCheck) assetCheck(true);
     std::vector<int> lessonIds{lessonId};
     if (LessonTypes::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(lessonId)))

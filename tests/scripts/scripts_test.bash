@@ -103,6 +103,41 @@ case "$case_name" in
       if grep -q "app ran" "$fake/out"; then fail "scripts/run $args ran the app"; fi
     done
     ;;
+  FuzzRetriesATimedOutTargetAloneBeforeItFails)
+    # A target whose fuzzing run times out: how its replay alone answers decides the run. The
+    # stand-in's replay of one file (any argument that is a file) answers with $replay.
+    stand_in "$fake/build/fuzz/tests/fuzz/fuzz_sample" "
+for arg in \"\$@\"; do
+  if [ -f \"\$arg\" ]; then echo replay >> '$fake/runs'; exit \$(cat '$fake/replay'); fi
+done
+echo fuzz >> '$fake/runs'
+if [ \$(grep -c fuzz '$fake/runs') -eq 1 ]; then
+  prefix=\$(printf '%s\\n' \"\$@\" | sed -n 's/^-artifact_prefix=//p')
+  touch \"\${prefix}timeout-0ab1\"
+  printf '==1== ERROR: libFuzzer: %s\\n' \"\$(cat '$fake/kind')\"
+  echo \"artifact_prefix='\$prefix'; Test unit written to \${prefix}timeout-0ab1\"
+  exit 1
+fi
+echo 'stat::number_of_executed_units: 9'"
+    for outcome in "timeout after 31 seconds:0:0" "timeout after 31 seconds:1:1" "deadly signal:0:1"; do
+      IFS=: read -r kind replay status <<< "$outcome"
+      echo "$kind" > "$fake/kind"; echo "$replay" > "$fake/replay"; : > "$fake/runs"
+      rm -rf "$fake/build/fuzz/crashes"
+      code=0; "$fake/scripts/fuzz" all 1 > "$fake/out" 2>&1 || code=$?
+      [ "$code" -eq "$status" ] || fail "$kind, replay $replay: exit $code, not $status: $(cat "$fake/out")"
+      case "$kind:$replay" in
+        timeout*:0)
+          [ "$(tr '\n' ' ' < "$fake/runs")" = "fuzz replay fuzz " ] || fail "runs: $(cat "$fake/runs")"
+          grep -q "fuzz: sample: the input that timed out under load (.*timeout-0ab1) runs in time alone" "$fake/out" || fail "$(cat "$fake/out")"
+          [ -f "$fake/build/fuzz/crashes/slow/sample-timeout-0ab1" ] || fail "the slow input is not kept aside" ;;
+        timeout*:1)
+          [ "$(tr '\n' ' ' < "$fake/runs")" = "fuzz replay " ] || fail "runs: $(cat "$fake/runs")"
+          grep -q "times out alone too" "$fake/out" || fail "$(cat "$fake/out")" ;;
+        *)
+          [ "$(tr '\n' ' ' < "$fake/runs")" = "fuzz " ] || fail "a crash is retried: $(cat "$fake/runs")" ;;
+      esac
+    done
+    ;;
   *)
     echo "no case '$case_name'" >&2
     exit 2

@@ -44,6 +44,7 @@ using LearningTask::LessonTask;
 using LearningTask::LessonTaskType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What each stand-in sector reports when it runs: its characters, skipped or not.
 struct SectorScript {
@@ -287,15 +288,18 @@ TEST_F(LessonSceneTest, TheBackKeyBeforeTheFirstSectorQuitsWithAnEmptyActivityId
     EXPECT_THAT(log, HasSubstr("On back button confirm."));
 }
 
-// A lesson without a catalogue record runs as lesson 1 with the characters 1 to 5 (its plan
-// names lesson 0, which counts as learned); the plan is empty, and the cover still comes down
-// and the lesson ends at the hub.
-TEST_F(LessonSceneTest, ALessonWithoutARecordFallsBackToLessonOneAndAnEmptyPlanStillEnds) {
+// A lesson without a catalogue record is refused before anything runs: no stand-in lesson plays in
+// its place and the child's tutorial and lessons stay as they were (entering a real lesson would
+// raise lesson 1 and end the tutorial); the cover still comes down and the lesson ends at the hub.
+TEST_F(LessonSceneTest, ALessonWithoutARecordIsRefusedAndEndsAtTheHubWithNothingChanged) {
     Play(99);
     SettleOnHub();
-    EXPECT_THAT(log, HasSubstr("SetupLessonParameters, Failed to find configs for 0. setup lesson 1, firstTimeDone is False."));
+    EXPECT_THAT(log, HasSubstr("lesson 99 is not in the lesson catalogue; back to the hub."));
+    EXPECT_THAT(log, Not(HasSubstr("SetupLessonParameters")));
     EXPECT_TRUE(loaded->empty());
-    EXPECT_THAT(endings, ElementsAre("lesson done"));
+    EXPECT_THAT(endings, ElementsAre("unknown lesson"));
+    EXPECT_TRUE(RuntimeDataManager::IsInTutorial());
+    EXPECT_FALSE(child->Lesson->GetLessonState(1, LessonData::Type::Review));
 }
 
 TEST_F(LessonSceneTest, ASectorThatCannotBeLoadedEndsTheLessonAtTheHub) {

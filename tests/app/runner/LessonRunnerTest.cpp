@@ -524,3 +524,55 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
 }
 
 }  // namespace
+
+namespace {
+
+using quillora_runner_test::QuilloraRunnerTest;
+
+// The parts of a save that a lesson changes: its lessons, characters, tasks and reports.
+nlohmann::json LearningOf(const std::filesystem::path& save) {
+    const auto data = nlohmann::json::parse(engine::testing::FileText(save));
+    return {data["LessonsData"], data["CharactersData"], data["LessonTaskData"], data["LessonReports"], data["ProgressLessonID"]};
+}
+
+// A data folder under `root` holding a new child's save, still in the tutorial.
+std::filesystem::path NewChildFolder(const std::filesystem::path& root) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy_file(std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/app/data/fixtures/SaveData-new-child.json",
+                               data / "SaveData0.json");
+    return data;
+}
+
+// A lesson the catalogue lacks, asked for by the flag (here) or from the console's lesson road
+// (below), is refused with its number: nothing plays in its place and the child's learning stays as it was
+// (a child still in the tutorial stays in it, which entering any real lesson would end).
+TEST_F(QuilloraRunnerTest, AnUnknownLessonIsRefusedAtTheHubAndTheSaveKeepsItsLearning) {
+    const auto data = NewChildFolder(root);
+    const auto before = LearningOf(data / "SaveData0.json");
+
+    std::string err = RunServedLesson(data, 9999, 30, {"--quit-at-scene", "MainHub"});
+    std::size_t at = err.find("quillora: Lesson: lesson 9999 is not in the lesson catalogue; back to the hub.");
+    ASSERT_NE(at, std::string::npos) << err;
+    for (const char* line : {"quillora: lesson 9999 ended (unknown lesson); to the hub", "quillora: reached MainHub"}) {
+        at = err.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+    }
+    EXPECT_EQ(err.find("SetupLessonParameters"), std::string::npos) << err;
+    EXPECT_EQ(err.find("quillora: activity "), std::string::npos) << err;
+    EXPECT_EQ(LearningOf(data / "SaveData0.json"), before);
+}
+
+TEST_F(QuilloraRunnerTest, AnUnknownLessonIsNotEnteredFromTheLessonRoad) {
+    const auto data = NewChildFolder(root);
+    const auto before = LearningOf(data / "SaveData0.json");
+    std::string err;
+    RunWithRemoteContent({"--data-dir", data.string(), "--stepped-clock", "--seconds", "14", "--dialog-answer", "no",
+                          "--scene", "MainHub", "--console", "4:RemoteContent.EnterLesson 9999"},
+                         err);
+    EXPECT_NE(err.find("lesson 9999 is not in the lesson catalogue; it is not entered."), std::string::npos) << err;
+    EXPECT_EQ(err.find("-> Lesson)"), std::string::npos) << err;
+    EXPECT_EQ(LearningOf(data / "SaveData0.json"), before);
+}
+
+}  // namespace

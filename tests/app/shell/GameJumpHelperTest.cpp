@@ -60,7 +60,7 @@ TEST_F(GameJumpHelperTest, ALessonJumpPreparesItsPacksAndLoadsTheLessonHeldToThe
         {"a main lesson", 3, "Lesson_3", Chapter1, 3},
         {"a practice lesson brings the lesson after it", 2, "Lesson_2,3,", Chapter1, 2},
         {"lesson 0 is entered as lesson 1", 0, "Lesson_0", Chapter1, 1},
-        {"a lesson beyond the progress is entered as the progress lesson", 9, "Lesson_9", Chapter2, 3},
+        {"a lesson beyond the progress is entered as the progress lesson", 7, "Lesson_7", Chapter2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +75,17 @@ TEST_F(GameJumpHelperTest, ALessonJumpPreparesItsPacksAndLoadsTheLessonHeldToThe
         EXPECT_FALSE(ContinueStudyUtility::InResumeMode);
         EXPECT_EQ(Settle(), "Lesson");
     }
+}
+
+// A lesson the catalogue lacks is refused: nothing is prepared, no lesson is entered in its place
+// (not even the progress lesson) and the current lesson stays.
+TEST_F(GameJumpHelperTest, ALessonTheCatalogueLacksIsNotEntered) {
+    RuntimeDataManager::SetCurrentLessonID(2);
+    Jump(9999);
+    EXPECT_TRUE(requests->empty());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(RuntimeDataManager::CurrentLessonID(), 2);
+    EXPECT_TRUE(log().Contains("lesson 9999 is not in the lesson catalogue; it is not entered."));
 }
 
 TEST_F(GameJumpHelperTest, ALessonListJoinsItsPacksWithoutRepeatsAndNamesEveryLesson) {

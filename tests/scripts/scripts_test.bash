@@ -115,7 +115,7 @@ case "$case_name" in
     done
     grep -qF "build/test (Debug" <<< "$line" || fail "the Debug run names its tree: $line"
     ;;
-  RunNamesItsOwnStartTapOnlyWhenTheRunShowedTheButton)
+  RunNamesTheStartTapOnlyWhenThePersonAskedForIt)
     # The app: a log line, the start button's step when asked, the runner's report, and an exit code.
     stand_in "$fake/build/release/app/quillora" '
 echo "quillora: a log line" >&2
@@ -130,7 +130,8 @@ exit 3'
     grep -q "^quillora: a log line" "$fake/err" || fail "the app's log comes through: $(cat "$fake/err")"
     if grep -q "never tapped" "$fake/err"; then fail "a run that never showed the button names the tap nobody asked for"; fi
     SHOW_START=1 "$fake/scripts/run" -- --frames 1 > "$fake/out" 2> "$fake/err" || true
-    grep -q "StartButton was never tapped" "$fake/err" || fail "the button showed and was not tapped: $(cat "$fake/err")"
+    grep -q "start scene: StartButton" "$fake/err" || fail "the app's log comes through: $(cat "$fake/err")"
+    if grep -q "never tapped" "$fake/err"; then fail "nobody asked for the tap scripts/run added"; fi
     "$fake/scripts/run" -- --frames 1 --ui-click StartButton > "$fake/out" 2> "$fake/err" || true
     grep -q "StartButton was never tapped" "$fake/err" || fail "the person asked for the tap: $(cat "$fake/err")"
     ;;

@@ -84,7 +84,7 @@ void TBPermissionHandler::RequestPermission(const std::string& type, std::functi
         handlers->denied = {};
     };
     const auto handler = [type, unsubscribe, answer](bool granted) {
-        return engine::Event<std::string>::Handler([type, unsubscribe, answer, granted](std::string answered) {
+        return engine::Event<std::string>::Handler([type, unsubscribe, answer, granted](const std::string& answered) {
             if (answered != type) return;
             unsubscribe();
             if (answer) answer(granted);

@@ -329,6 +329,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_flag("--validate-content", validateContent,
                  "load every prefab, scene and catalogue entry of the content folder, print every error and exit "
                  "(1 when there is any)");
+    bool checkOptions = false;
+    cli.add_flag("--check-options", checkOptions,
+                 "only check the command line: print nothing and exit 0 when it would run, else print why and exit "
+                 "as a bad command line does (the documentation's commands are checked this way)");
     ParsedOptions parsed;
     try {
         cli.parse(argc, argv);
@@ -352,6 +356,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         parsed.error = "quillora: the content folder '" + content + "' is unreadable or has no Resources folder\n";
         return parsed;
     }
+    if (checkOptions) return parsed;
 
     // Every value below passed its option's check, so reading it again cannot fail.
     // Assigned, not emplaced: clang 14 judges a nested struct with member initialisers not

@@ -60,7 +60,8 @@ public:
     };
 
     // What reading the command line gave: the options, or the exit code to stop with and what
-    // to print (the help on `output`, the reason on `error`).
+    // to print (the help on `output`, the reason on `error`). With --check-options a command line
+    // that parses gives no options, exit code 0 and nothing to print.
     struct ParsedOptions {
         std::optional<Options> options;
         int exitCode = 0;

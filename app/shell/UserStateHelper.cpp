@@ -81,7 +81,7 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(c
             // account module reports its screens on screen as it opens them.
             auto opened = std::make_shared<bool>(false);
             auto handler = std::make_shared<engine::Event<std::string, bool>::Handler>();
-            *handler = engine::Event<std::string, bool>::Handler([this, handler, opened, answer](std::string key, bool on) {
+            *handler = engine::Event<std::string, bool>::Handler([this, handler, opened, answer](const std::string& key, bool on) {
                 if (key != "TBAccount") return;
                 *opened = true;
                 if (on) return;

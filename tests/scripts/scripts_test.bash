@@ -138,6 +138,38 @@ echo 'stat::number_of_executed_units: 9'"
       esac
     done
     ;;
+  RunSaysWhatItBuildsBeforeItBuilds)
+    for mode in "" --debug; do
+      # shellcheck disable=SC2086
+      "$fake/scripts/run" $mode -- --frames 1 > "$fake/out" 2>&1 || fail "scripts/run $mode: $(cat "$fake/out")"
+      line="$(grep '^run: building ' "$fake/out" || true)"
+      [ "$(printf '%s\n' "$line" | grep -c .)" = 1 ] || fail "scripts/run $mode says once what it builds: $(cat "$fake/out")"
+      for text in "about 20 minutes on four cores" "later runs rebuild only what changed"; do
+        grep -qF -- "$text" <<< "$line" || fail "scripts/run $mode: '$line' does not say '$text'"
+      done
+    done
+    grep -qF "build/test (Debug" <<< "$line" || fail "the Debug run names its tree: $line"
+    ;;
+  RunNamesTheStartTapOnlyWhenThePersonAskedForIt)
+    # The app: a log line, the start button's step when asked, the runner's report, and an exit code.
+    stand_in "$fake/build/release/app/quillora" '
+echo "quillora: a log line" >&2
+[ -n "${SHOW_START:-}" ] && echo "quillora: start scene: StartButton" >&2
+for a in "$@"; do [ "$a" = StartButton ] && echo "quillora: --ui-click StartButton was never tapped: gone" >&2; done
+echo "app ran"
+exit 3'
+    status=0
+    "$fake/scripts/run" -- --frames 1 > "$fake/out" 2> "$fake/err" || status=$?
+    [ "$status" = 3 ] || fail "the app's exit code comes through: $status"
+    grep -q "^app ran" "$fake/out" || fail "the app's output: $(cat "$fake/out")"
+    grep -q "^quillora: a log line" "$fake/err" || fail "the app's log comes through: $(cat "$fake/err")"
+    if grep -q "never tapped" "$fake/err"; then fail "a run that never showed the button names the tap nobody asked for"; fi
+    SHOW_START=1 "$fake/scripts/run" -- --frames 1 > "$fake/out" 2> "$fake/err" || true
+    grep -q "start scene: StartButton" "$fake/err" || fail "the app's log comes through: $(cat "$fake/err")"
+    if grep -q "never tapped" "$fake/err"; then fail "nobody asked for the tap scripts/run added"; fi
+    "$fake/scripts/run" -- --frames 1 --ui-click StartButton > "$fake/out" 2> "$fake/err" || true
+    grep -q "StartButton was never tapped" "$fake/err" || fail "the person asked for the tap: $(cat "$fake/err")"
+    ;;
   *)
     echo "no case '$case_name'" >&2
     exit 2

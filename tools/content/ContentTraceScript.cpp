@@ -86,8 +86,20 @@ float Drag(std::string& script, float time, Pixel from, Pixel to) {
     return time;
 }
 
-// The kit's steps of the sector of the character at `own`: the tap row, then the drag row.
-float KitSteps(std::string& script, float time, std::size_t own, const TraceScriptOptions& options) {
+// The line a step's activity logs when it starts: the script's times after it count from there,
+// so a lesson that starts late or a step that waits for its voice does not leave the finger behind.
+void Anchor(std::string& script, const char* activity) { script += fmt::format("0 after activity {} started\n", activity); }
+
+// The first touch after an anchor. Half a frame past the lead puts every later sample between two
+// frames: one exactly on a frame's time can fall either side by rounding, and two samples landing in
+// one frame move the finger two steps at once, which a short stroke's tip does not follow.
+float FirstTouch(const TraceScriptOptions& options) { return options.lead + StepSeconds / 2.0f; }
+
+// The kit's steps of the sector of the character at `own`: the tap row, then the drag row, each
+// from its activity's start.
+void KitSteps(std::string& script, std::size_t own, const TraceScriptOptions& options) {
+    Anchor(script, "TapCharacter (GeneralTapActivity)");
+    float time = FirstTouch(options);
     const Pixel right = RowPlace(ContentActivities::TapPlace(own));
     if (own == 0) {
         const Pixel wrong = RowPlace((ContentActivities::TapPlace(own) + 1) % 3);
@@ -95,13 +107,14 @@ float KitSteps(std::string& script, float time, std::size_t own, const TraceScri
         time += options.wrongWait;
     }
     script += fmt::format("{:.3f} tap {:.1f} {:.1f}\n", time, right.x, right.y);
-    time += options.tapToDrag;
+    Anchor(script, "DragPicture (GeneralAttachActivity)");
+    time = FirstTouch(options);
     const Pixel area = RowPlace(ContentActivities::AreaPlace);
     if (own == 0) {
         script += "# the distractor onto the character, then the picture\n";
         time = Drag(script, time, RowPlace(ContentActivities::DistractorPlace), area) + options.wrongWait;
     }
-    return Drag(script, time, RowPlace(ContentActivities::PicturePlace), area) + options.dragToWrite;
+    Drag(script, time, RowPlace(ContentActivities::PicturePlace), area);
 }
 
 }  // namespace
@@ -116,15 +129,14 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
 
     const bool kit = ContentActivities::HasKit(options.lessonIndex);
     std::string script = fmt::format("# Traces every stroke of lesson {}'s characters along its {} (tools/content --trace-script).\n"
-                                     "# 1280 x 800; first {} at {:.2f} s, {:.2f} s between characters.\n",
-                                     options.lessonIndex, options.alongSpline ? "spline" : "centre line", kit ? "tap" : "writing",
-                                     options.start, options.sectorGap);
+                                     "# 1280 x 800; each step from its activity's start line: the first touch {:.2f} s after it, then\n"
+                                     "# each stroke's finish wait.\n",
+                                     options.lessonIndex, options.alongSpline ? "spline" : "centre line", options.lead);
     if (kit)
-        script += fmt::format("# Each sector taps its character and drags its picture first: {:.2f} s from the tap to the drag, {:.2f} s from\n"
-                              "# the drop to the writing, {:.2f} s after a wrong answer; the first reads aloud for {:.2f} s after its writing.\n",
-                              options.tapToDrag, options.dragToWrite, options.wrongWait, options.readAloud);
+        script += fmt::format("# Each sector taps its character and drags its picture first; the first also answers wrong once,\n"
+                              "# {:.2f} s before its right answer.\n",
+                              options.wrongWait);
     const auto& lengths = TB::QL::SVGCharacter::CharacterWritingStroke::StrokeVOLengthDictionary();
-    float time = options.start;
     for (std::size_t own = 0; own < lesson->CharacterIDArray.size(); ++own) {
         const int id = lesson->CharacterIDArray[own];
         const auto found = std::find_if(dictionary.characters.begin(), dictionary.characters.end(), [id](const auto& c) { return c.ID == id; });
@@ -136,9 +148,11 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
         if (!glyph) throw std::runtime_error(file.string() + " is not readable: " + error);
         if (kit) {
             script += fmt::format("# {}: its tap and its picture\n", found->CharacterName);
-            time = KitSteps(script, time, own, options);
+            KitSteps(script, own, options);
         }
         script += fmt::format("# {} ({} strokes)\n", found->CharacterName, glyph->Medians.size());
+        Anchor(script, "Write (WriteCharacterLesson)");
+        float time = FirstTouch(options);
         for (std::size_t s = 0; s < glyph->Medians.size(); ++s) {
             const auto way = StrokeWay(glyph->Medians[s], options.alongSpline);
             if (way.empty()) continue;
@@ -160,10 +174,10 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
             // The stroke's report waits for its voice-over in a lesson, a second outside one.
             const auto name = s < glyph->StrokeNames.size() ? glyph->StrokeNames[s] : TB::QL::SVGCharacter::StrokeName::None;
             const auto vo = lengths.find(name);
-            time += std::max(1.0f, vo != lengths.end() ? vo->second : 0.0f) + StrokeStartSeconds;
+            // Whole frames, so the next stroke's samples stay between frames too.
+            const float wait = std::max(1.0f, vo != lengths.end() ? vo->second : 0.0f) + StrokeStartSeconds;
+            time += std::ceil(wait / StepSeconds) * StepSeconds;
         }
-        if (kit && own == 0) time += options.readAloud;
-        time += options.sectorGap;
     }
     return script;
 }

@@ -59,18 +59,10 @@ int main(int argc, char** argv) {
                                        "from the catalogue and glyph data already in --out");
     traceOption->excludes(prefabsFlag);
     cli.add_option("--trace-lesson", trace.lessonIndex, "the lesson the trace script writes")->needs(traceOption);
-    cli.add_option("--trace-start", trace.start, "seconds after the run's start at which the first writing listens")->needs(traceOption);
-    cli.add_option("--trace-sector-gap", trace.sectorGap, "seconds from one character's last stroke to the next sector's first step")
-        ->needs(traceOption);
-    cli.add_option("--trace-tap-to-drag", trace.tapToDrag, "with the tap and drag steps: seconds from the right tap to the drag step")
-        ->needs(traceOption);
-    cli.add_option("--trace-drag-to-write", trace.dragToWrite, "with the tap and drag steps: seconds from the picture's drop to the writing")
-        ->needs(traceOption);
+    cli.add_option("--trace-lead", trace.lead, "seconds from a step's start line to its first touch")->needs(traceOption);
     cli.add_option("--trace-wrong-wait", trace.wrongWait, "with the tap and drag steps: seconds from a wrong answer to the next try")
         ->needs(traceOption);
     cli.add_flag("--trace-along-spline", trace.alongSpline, "the finger follows each stroke's spline, not its centre line's straight pieces")
-        ->needs(traceOption);
-    cli.add_option("--trace-read-aloud", trace.readAloud, "with the tap and drag steps: seconds the first sector reads aloud after its writing")
         ->needs(traceOption);
     std::string practiceScript;
     QuilloraContent::ContentPractice::ScriptOptions practice;

@@ -772,12 +772,15 @@ struct Screen {
     static float Y(float world) { return 400.0f + 80.0f * world; }
 };
 
-// One finger's moves, a frame (1/60 s) apart.
+// One finger's moves, a frame (1/60 s) apart, counted from the practice intro's start line. Every
+// time sits half a frame off the frame times (all steps are whole frames), so rounding a time to the
+// millisecond never moves it into the frame before, where two moves would fall in one frame.
 struct Finger {
+    static constexpr float HalfFrame = 1.0f / 120.0f;
     std::string text;
     float t = 0, x = 0, y = 0;
     void Down(float at, float px, float py) {
-        t = at, x = px, y = py;
+        t = at + HalfFrame, x = px, y = py;
         text += fmt::format("{:.3f} down 1 {:.1f} {:.1f}\n", t, x, y);
     }
     void MoveTo(float px, float py, float seconds) {
@@ -817,7 +820,7 @@ void SweepPipings(Finger& finger, float start, float hold) {
         // Lifted clear of the targets before it is let go and flies home.
         finger.MoveTo(finger.x, top, 0.2f);
         finger.Up();
-        at = finger.t + 0.35f;
+        at = finger.t - Finger::HalfFrame + 0.35f;
     }
 }
 
@@ -835,7 +838,7 @@ void Decorate(Finger& finger, float start, float end) {
 // Every piece from `from` dragged to every place of `to` in turn, `pause` seconds apart; a piece
 // that has gone leaves nothing to pick up.
 float DragEach(Finger& finger, float start, const std::vector<std::pair<float, float>>& from, const std::vector<std::pair<float, float>>& to, float pause) {
-    float at = std::max(start, finger.t + pause);
+    float at = std::max(start, finger.t - Finger::HalfFrame + pause);
     for (const auto& [fx, fy] : from)
         for (const auto& [tx, ty] : to) {
             finger.Down(at, Screen::X(fx), Screen::Y(fy));
@@ -843,7 +846,7 @@ float DragEach(Finger& finger, float start, const std::vector<std::pair<float, f
             finger.MoveTo(Screen::X(tx), Screen::Y(ty), 0.5f);
             finger.Hold(0.3f);
             finger.Up();
-            at = finger.t + pause;
+            at = finger.t - Finger::HalfFrame + pause;
         }
     return at;
 }
@@ -855,7 +858,7 @@ std::string ContentPractice::TouchScript(const ScriptOptions& options) {
     Finger finger;
     finger.text = fmt::format(
         "# Plays practice 1 (catalogue lesson 3) at 1280 x 800, pixels from the bottom-left corner (tools/content\n"
-        "# --practice-script). The intro needs no finger. The jam game (from {0:.1f} s): the pipings stand on y {1:.0f} at\n"
+        "# --practice-script). Times count from the intro's start line. The jam game (from {0:.1f} s): the pipings stand on y {1:.0f} at\n"
         "# x 240, 440, 640, 840, 1040 and the cakes below them on y {2:.0f}; where each character's piping stands\n"
         "# changes from run to run, so each piping in turn is carried along the row at the cakes' height (its\n"
         "# nozzle {3:.1f} units under the finger), held {4:.2f} s over every cake, lifted and let go: a cake fills\n"
@@ -865,6 +868,7 @@ std::string ContentPractice::TouchScript(const ScriptOptions& options) {
         "# a drag while no decoration stands there changes nothing. The ending needs no finger.\n",
         options.jamStart, Screen::Y(PipingY), Screen::Y(CakeY), NozzleDrop, CakeHold, options.decoratingStart, options.decoratingEnd,
         Screen::Y(DecorationY), Screen::Y(DecoratedCakeY));
+    finger.text += fmt::format("0 after {}\n", IntroLine);
     SweepPipings(finger, options.jamStart, CakeHold);
     finger.text += "# the decorating rounds\n";
     Decorate(finger, options.decoratingStart, options.decoratingEnd);
@@ -875,7 +879,7 @@ std::string ContentPractice::ChainScript(const ChainOptions& o) {
     Finger finger;
     finger.text = fmt::format(
         "# Plays practice 2 (catalogue lesson 10) at 1280 x 800 with --seed 7, pixels from the bottom-left corner\n"
-        "# (tools/content --practice-chain-script). The intro needs no finger. The food game (from {0:.1f} s): each of\n"
+        "# (tools/content --practice-chain-script). Times count from the intro's start line. The food game (from {0:.1f} s): each of\n"
         "# the four food materials in turn is dragged into the bowl. The oven (from {1:.1f} s): each mould in turn is\n"
         "# dragged to each of the five slots. The batter (from {2:.1f} s) and the jam (from {3:.1f} s): each piping in\n"
         "# turn is held over every mould or cake. The decorating rounds (from {4:.1f} s to {5:.1f} s): the three\n"
@@ -892,6 +896,7 @@ std::string ContentPractice::ChainScript(const ChainOptions& o) {
         cakes.emplace_back(GuestX(i), FoodY);
         guests.emplace_back(GuestX(i), GuestY);
     }
+    finger.text += fmt::format("0 after {}\n", IntroLine);
     finger.text += "# the food game\n";
     DragEach(finger, o.food, foods, {{BowlX, BowlY}}, 0.5f);
     finger.text += "# the oven\n";
@@ -911,7 +916,7 @@ std::string ContentPractice::CandyScript(const CandyOptions& o) {
     Finger finger;
     finger.text = fmt::format(
         "# Plays practice 3 (catalogue lesson 17) at 1280 x 800 with --seed 7, pixels from the bottom-left corner\n"
-        "# (tools/content --practice-candy-script). The intro needs no finger. The shaping game (from {0:.1f} s): each\n"
+        "# (tools/content --practice-candy-script). Times count from the intro's start line. The shaping game (from {0:.1f} s): each\n"
         "# candy pot in turn is dragged to each of the five shaping boxes. The candy pipings (from {1:.1f} s): each\n"
         "# piping in turn is held over every pot. The decorating rounds (from {2:.1f} s to {3:.1f} s): the three\n"
         "# decorations onto the candy in turn. The guests (from {4:.1f} s, then from {5:.1f} s): each candy in turn to\n"
@@ -926,6 +931,7 @@ std::string ContentPractice::CandyScript(const CandyOptions& o) {
         candies.emplace_back(GuestX(i), FoodY);
         guests.emplace_back(GuestX(i), GuestY);
     }
+    finger.text += fmt::format("0 after {}\n", IntroLine);
     finger.text += "# the shaping game\n";
     DragEach(finger, o.shaping, pots, boxes, 0.6f);
     finger.text += "# the candy pipings\n";

@@ -21,36 +21,40 @@ struct ContentPractice {
     // Pictures (full file paths under Resources/) and the sound list with its entries.
     static std::vector<File> Assets();
 
+    // The practice touch scripts count from the practice intro's start line (`IntroLine`), so a run
+    // whose downloads end late plays them the same; every time below is in seconds after that line.
+    static constexpr const char* IntroLine = "activity Intro (PracticeIntro) started";
+
     // A touch script that plays practice 1 at 1280 x 800 (see its header for the plan): from
     // `jamStart` each piping in turn is held over every cake; from `decoratingStart` to
     // `decoratingEnd` the three decorations are dragged onto the cake in turn, again and again.
     struct ScriptOptions {
-        float jamStart = 28.5f;
-        float decoratingStart = 69.0f;
-        float decoratingEnd = 112.0f;
+        float jamStart = 19.5f;
+        float decoratingStart = 60.0f;
+        float decoratingEnd = 103.0f;
     };
     static std::string TouchScript(const ScriptOptions& options);
     // A touch script that plays practice 2's cake chain at 1280 x 800 with --seed 7 (see its
     // header): each game's drags from its start time on.
     struct ChainOptions {
-        float food = 27.5f;
-        float bakeware = 35.5f;
-        float piping = 74.5f;
-        float jam = 110.5f;
-        float decoratingStart = 153.0f;
-        float decoratingEnd = 170.0f;
-        float feeding = 174.0f;
+        float food = 18.5f;
+        float bakeware = 26.5f;
+        float piping = 65.5f;
+        float jam = 101.5f;
+        float decoratingStart = 144.0f;
+        float decoratingEnd = 161.0f;
+        float feeding = 165.0f;
     };
     static std::string ChainScript(const ChainOptions& options);
     // A touch script that plays practice 3's candy chain at 1280 x 800 with --seed 7 (see its
     // header): each game's drags from its start time on.
     struct CandyOptions {
-        float shaping = 27.0f;
-        float inject = 66.0f;
-        float decoratingStart = 106.0f;
-        float decoratingEnd = 120.5f;
-        float feedingFirst = 122.0f;
-        float feedingSecond = 140.0f;
+        float shaping = 18.0f;
+        float inject = 57.0f;
+        float decoratingStart = 97.0f;
+        float decoratingEnd = 111.5f;
+        float feedingFirst = 113.0f;
+        float feedingSecond = 131.0f;
     };
     static std::string CandyScript(const CandyOptions& options);
     // A card for each word of the dictionary, under the word-picture address of the built-in pack

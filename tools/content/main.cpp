@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     auto* candyOption = cli.add_option("--practice-candy-script", candyScript,
                                        "only the touch script that plays practice 3's candy chain with --seed 7 (docs/practice-3-touches.txt)");
     candyOption->excludes(prefabsFlag)->excludes(traceOption)->excludes(practiceOption)->excludes(chainOption);
-    cli.add_option("--practice-jam-start", practice.jamStart, "seconds after the run's start at which the jam game's pipings are in place")
+    cli.add_option("--practice-jam-start", practice.jamStart, "seconds after the practice intro's start line at which the jam game's pipings are in place")
         ->needs(practiceOption);
-    cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the run's start at which the decorating drags begin")
+    cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the practice intro's start line at which the decorating drags begin")
         ->needs(practiceOption);
     cli.add_option("--practice-decorating-end", practice.decoratingEnd, "seconds after the run's start at which they end")->needs(practiceOption);
     CLI11_PARSE(cli, argc, argv);

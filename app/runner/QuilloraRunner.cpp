@@ -41,6 +41,7 @@
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
 #include "app/runner/TestUserSignIn.h"
+#include "app/runner/LayoutCheck.h"
 #include "app/runner/UiDumpSchedule.h"
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
@@ -167,6 +168,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     std::string orientation;
     std::vector<std::string> dialogAnswers;
     std::vector<std::string> uiDumps;
+    std::vector<std::string> layoutChecks;
     std::string scene;
     std::string deepLink;
     std::string deepLinkUrl;
@@ -217,16 +219,22 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--console", consoleLines,
                    "run a developer-console command line, at SECONDS of the run when given as SECONDS:LINE (default 1 s); "
                    "repeatable");
+    const auto frameOrEnd = CLI::Validator(
+        [](std::string& value) {
+            std::string copy = value;
+            if (value == "end" || WholeNumber(0)(copy).empty()) return std::string();
+            return "'" + value + "' is neither a frame number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+                   " nor 'end'";
+        },
+        "frame or end");
     cli.add_option("--ui-dump", uiDumps, "print the UI on screen at these frames (numbers, or 'end')")
         ->delimiter(',')
-        ->check(CLI::Validator(
-            [](std::string& value) {
-                std::string copy = value;
-                if (value == "end" || WholeNumber(0)(copy).empty()) return std::string();
-                return "'" + value + "' is neither a frame number from 0 to " +
-                       std::to_string(std::numeric_limits<int>::max()) + " nor 'end'";
-            },
-            "frame or end"));
+        ->check(frameOrEnd);
+    cli.add_option("--layout-check", layoutChecks,
+                   "check at these frames (numbers, or 'end') that every button a tap reaches lies on the screen and on its card, "
+                   "and that no two overlap")
+        ->delimiter(',')
+        ->check(frameOrEnd);
     std::vector<std::string> sceneNames;
     for (const auto name : Common::AllSceneNames) sceneNames.push_back(Common::ToString(name));
     cli.add_option("--scene", scene, "once the framework has started, ask the scene loader for this scene")
@@ -381,6 +389,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.uiClicks = std::move(uiClicks);
     options.consoleLines = std::move(consoleLines);
     options.uiDumps = std::move(uiDumps);
+    options.layoutChecks = std::move(layoutChecks);
     if (!scene.empty()) {
         Common::SceneName target = Common::SceneName::StartScene;
         Common::TryParseSceneName(scene, target);
@@ -521,6 +530,7 @@ int QuilloraRunner::Run(const Options& options) {
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!options.dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(options.dialogAnswers);
         const UiDumpSchedule dumps(options.uiDumps);
+        const UiDumpSchedule layoutChecks(options.layoutChecks, LayoutCheck::Print);
         std::unique_ptr<SceneRequest> sceneRequest;
         if (options.scene) sceneRequest = std::make_unique<SceneRequest>(runtime, *options.scene);
         std::unique_ptr<LessonRun> lessonRun;
@@ -582,6 +592,7 @@ int QuilloraRunner::Run(const Options& options) {
                                  : engine::Application::IsQuitRequested()   ? "quit requested"
                                                                             : "run limit reached";
             dumps.PrintAtEnd();
+            layoutChecks.PrintAtEnd();
             output.FinishAtEnd();
             ReportUnmetSteps(clicker.get(), options.quitAtScene);
             for (const auto& url : engine::Application::OpenedURLs())

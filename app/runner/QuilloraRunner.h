@@ -36,6 +36,7 @@ public:
         std::vector<std::string> uiClicks;
         std::vector<std::string> consoleLines;
         std::vector<std::string> uiDumps;      // frame numbers or "end"
+        std::vector<std::string> layoutChecks; // frame numbers or "end"
         std::optional<Common::SceneName> scene;
         std::optional<int> lesson;             // --lesson: run this lesson's sector in the lesson scene
         std::string lessonTester;              // --lesson-tester: try this teaching module with --lesson's lesson

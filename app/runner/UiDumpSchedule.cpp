@@ -8,7 +8,7 @@
 
 namespace TB::QL {
 
-UiDumpSchedule::UiDumpSchedule(const std::vector<std::string>& frames) {
+UiDumpSchedule::UiDumpSchedule(const std::vector<std::string>& frames, PrintFunction print) : _print(std::move(print)) {
     for (const auto& frame : frames) {
         if (frame == "end") {
             _atEnd = true;
@@ -19,7 +19,7 @@ UiDumpSchedule::UiDumpSchedule(const std::vector<std::string>& frames) {
     auto* runtime = engine::Runtime::Current();
     if (_frames.empty() || !runtime) return;
     _work = runtime->AddPhaseWork(engine::FramePhase::Render, [this] {
-        if (_frames.count(engine::Time::frameCount())) Print("frame " + std::to_string(engine::Time::frameCount()));
+        if (_frames.count(engine::Time::frameCount())) _print("frame " + std::to_string(engine::Time::frameCount()));
     });
 }
 
@@ -28,10 +28,10 @@ UiDumpSchedule::~UiDumpSchedule() {
 }
 
 void UiDumpSchedule::PrintAtEnd() const {
-    if (_atEnd) Print("the end (frame " + std::to_string(engine::Time::frameCount()) + ")");
+    if (_atEnd) _print("the end (frame " + std::to_string(engine::Time::frameCount()) + ")");
 }
 
-void UiDumpSchedule::Print(const std::string& when) {
+void UiDumpSchedule::PrintTree(const std::string& when) {
     const std::string tree = engine::ui::UIDump::ActiveTree();
     std::printf("quillora: UI at %s:\n%s", when.c_str(), tree.empty() ? "  (nothing on screen)\n" : tree.c_str());
     std::fflush(stdout);

@@ -126,10 +126,11 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
             hard->_formulaText = formula.AddText("", 80);
             hard->FailedAnimationTarget = formula.rectTransform();
             const auto& numbers = TBParentsLockTemplates::HardKeyNumbers();
+            // The first row just under the formula, so the third still lies on the landscape card.
+            const Vector2 keypad{0.0f, top - 350.0f - layout.keySize / 2.0f};
             for (size_t i = 0; i < numbers.size(); ++i) {
                 const std::string label = std::to_string(numbers[i]);
-                auto* key = AddKey(body, "Key" + label, label,
-                                   GridPosition(static_cast<int>(i), 3, layout.keySize, {0.0f, top - 470.0f}), layout.keySize);
+                auto* key = AddKey(body, "Key" + label, label, GridPosition(static_cast<int>(i), 3, layout.keySize, keypad), layout.keySize);
                 auto* pad = key->gameObject()->AddComponent<TBParentsLockChinaHardKeyPad>();
                 pad->Number = numbers[i];
                 pad->TargetGraphic = key->gameObject()->GetComponent<engine::ui::Image>();

@@ -45,6 +45,14 @@ void CaterpillarChoice::DoInit() {
         }
     }
     PlayModel("hide");
+    TakePlace();
+}
+
+void CaterpillarChoice::TakePlace() {
+    if (!_placeX) return;
+    engine::Vector3 at = transform()->localPosition();
+    at.x = *_placeX;
+    transform()->SetLocalPosition(at);
 }
 
 void CaterpillarChoice::DoStart() {
@@ -97,12 +105,14 @@ engine::Routine CaterpillarChoice::ReloadRoutine() {
         MoveBillboard(false, 0.0f);
     }
     co_await engine::WaitForSeconds(1.0f);
+    TakePlace();
     if (animalHolder) {
         engine::Vector3 at = animalHolder->localPosition();
         at.y = ReloadHeight;
         animalHolder->SetLocalPosition(at);
         _tweeners.push_back(tween::Scale(animalHolder.get(), engine::Vector3::one(), 0.0f));
-        animalHolder->gameObject()->SetActive(true);
+        // An empty slot stays away: shown, it would carry a blank sign all round.
+        animalHolder->gameObject()->SetActive(choiceData.Character != nullptr);
     }
     WriteCharacter();
 }

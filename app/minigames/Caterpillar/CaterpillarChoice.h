@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "TBFramework/common/SoundPlayer.h"
@@ -41,6 +43,9 @@ public:
     engine::vector::VectorRenderer* CharacterSVG() const { return characterSVG.get(); }
     void SetWormModel(engine::GameObject* model) { WormModel = model; }
     void SetTextMesh() {}
+    // Where along the row this caterpillar stands in the round: taken at once before the first
+    // round, and after a reload's fallback, so no caterpillar slides sideways while it is seen.
+    void SetPlaceX(float x) { _placeX = x; }
 
     void SetData(const ChoiceData& data) override;
     void DoInit() override;
@@ -56,6 +61,7 @@ private:
     void WriteCharacter();
     void PlayModel(const char* state);
     void MoveBillboard(bool raise, float delay);
+    void TakePlace();
     engine::Routine CorrectRoutine();
     engine::Routine WrongRoutine();
     engine::Routine ReloadRoutine();
@@ -63,6 +69,7 @@ private:
 
     std::vector<tween::Tween> _tweeners;
     bool _hooked = false;
+    std::optional<float> _placeX;
 
     ENGINE_DERIVED_FIELDS(ChoiceRenderer, characterSVG, _svgCharacterTextMesh, animation, animalHolder, Billboard, WormModel,
                           startEffect)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/minigames/BaseSceneControl.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -27,7 +29,10 @@ public:
 
 private:
     void ShowPinyin();
+    void PlaceChoices();
     engine::Routine StaggeredStart();
+
+    std::vector<float> _slotX;  // the row's places as the scene lays them out, left to right
 
     ENGINE_DERIVED_FIELDS(BaseSceneControl, PinYinText, WormModel)
 };

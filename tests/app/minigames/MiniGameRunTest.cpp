@@ -25,6 +25,7 @@ namespace {
 
 using DataManagement::RuntimeDataManager;
 using ::testing::ElementsAre;
+using ::testing::FloatNear;
 
 RoundDifficultyConfig Round(int operations, int roundPerStar = 1) { return {operations, 1, 3, roundPerStar}; }
 
@@ -234,6 +235,49 @@ TEST_F(MiniGameRunTest, AnEmptyCaterpillarCannotBeTappedAndStaysDown) {
     EXPECT_TRUE(tapObject->enabled());
     choice->DoStart();
     EXPECT_FALSE(choice->isFallback);
+}
+
+// A round with fewer characters than places centres its caterpillars on the row (four places at
+// -5.4, -1.8, 1.8 and 5.4: three take -3.6, 0 and 3.6), the empty place's caterpillar is not seen,
+// and a reload keeps the empty one down instead of raising it with a blank sign.
+TEST_F(MiniGameRunTest, ARoundWithAnEmptyPlaceCentresItsCaterpillarsAndKeepsTheEmptyOneDown) {
+    auto* scene = engine::GameObject::Create("Scene")->AddComponent<CaterpillarSceneCtrl>();
+    std::vector<CaterpillarChoice*> caterpillars;
+    std::vector<engine::Transform*> holders;
+    for (int i = 0; i < 4; ++i) {
+        auto* object = engine::GameObject::Create("C" + std::to_string(i));
+        object->transform()->SetLocalPosition({-5.4f + 3.6f * static_cast<float>(i), -2.2f, 0.0f});
+        auto* caterpillar = object->AddComponent<CaterpillarChoice>();
+        holders.push_back(engine::GameObject::Create("AnimalHolder", object->transform())->transform());
+        caterpillar->animalHolder = holders.back();
+        caterpillars.push_back(caterpillar);
+        scene->ChoiceList.push_back(caterpillar);
+    }
+    const Character* characters[3] = {};
+    for (int id = 1; id <= 3; ++id) CharacterDictionary::GetCharacter(id, characters[id - 1]);
+    SceneControlData round;
+    for (const Character* c : characters) round.mChoiceList.push_back({false, c});
+    scene->SetSceneData(round);
+    scene->InitGame();
+    const auto xs = [&] {
+        std::vector<float> out;
+        for (auto* c : caterpillars) out.push_back(c->transform()->localPosition().x);
+        return out;
+    };
+    EXPECT_THAT(xs(), ElementsAre(FloatNear(-3.6f, 1e-4f), FloatNear(0.0f, 1e-4f), FloatNear(3.6f, 1e-4f), FloatNear(5.4f, 1e-4f)));
+
+    scene->ReloadGame();
+    RunFor(2.1f);
+    EXPECT_FALSE(holders[3]->gameObject()->activeSelf()) << "the empty place's caterpillar stays down";
+    EXPECT_TRUE(holders[0]->gameObject()->activeSelf());
+
+    // Four characters: every place, as laid out.
+    round.mChoiceList.push_back({false, characters[0]});
+    scene->SetSceneData(round);
+    scene->ReloadGame();
+    RunFor(2.1f);
+    EXPECT_THAT(xs(), ElementsAre(FloatNear(-5.4f, 1e-4f), FloatNear(-1.8f, 1e-4f), FloatNear(1.8f, 1e-4f), FloatNear(5.4f, 1e-4f)));
+    EXPECT_TRUE(holders[3]->gameObject()->activeSelf());
 }
 
 }  // namespace

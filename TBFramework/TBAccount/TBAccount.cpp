@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
+#include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -26,7 +32,26 @@ TBAccount& TBAccount::CreateInstance() {
     return *holder;
 }
 
+TBAccount::TBAccount()
+    : _userAccountManager(std::make_unique<Core::TBAccountManager>()),
+      _dataManager(std::make_unique<Core::Data::TBAccountDataManager>()) {}
+
+TBAccount::~TBAccount() = default;
+
 bool TBAccount::IsOnScreen() { return false; }
+
+std::string TBAccount::UdcClientId() {
+    if (Base::TBBaseAndroidBuildToolHelper::IsMultiPlatformBuild()) return Base::TBBaseAndroidBuildToolHelper::GetUDCClientId();
+    return Base::TBBase::RuntimeCoreDataIfAny().accountInformationData.udcClientId;
+}
+
+bool TBAccount::IsUdcEnabled() {
+    const std::string platform = Base::TBBaseRuntimePlatformHelper::GetTargetPlatformString();
+    const bool enabled = Base::TBBase::RuntimeCoreDataIfAny().accountInformationData.enabled && !UdcClientId().empty() &&
+                         platform != "Google" && platform != "Amazon";
+    Base::TBLogger::Log(ClassName, std::string("IsUdcEnabled:") + (enabled ? "True" : "False"));
+    return enabled;
+}
 
 engine::GameObject* TBAccount::gameObject() {
     if (!_gameObject) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/Core/TBAccountOpenConfig.h"
 #include "TBFramework/TBAccount/TBAccountGameDataManager.h"
 #include "TBFramework/TBAccount/TBAccountManager.h"
 #include "engine/core/Event.h"
@@ -16,14 +18,14 @@ namespace engine {
 class GameObject;
 }
 
-namespace TB::Account {
+namespace TB::Account::Core {
+class TBAccountManager;
+namespace Data {
+class TBAccountDataManager;
+}
+}  // namespace TB::Account::Core
 
-struct TBAccountOpenConfig {
-    bool ShowParentsLock = false;
-    bool ForceSkipProfile = false;
-    bool ForceSkipWelcomePageChina = false;
-    bool ForceSkipWelcomePageGlobal = false;
-};
+namespace TB::Account {
 
 // The account module as the rest of the app uses it: the account session, the account's
 // children and the active one, and game-data and file transfer through the account backend.
@@ -41,6 +43,11 @@ public:
     static TBAccount& CreateInstance();
     // True when the module exists and its screens are showing (never, until the screens exist).
     static bool IsOnScreen();
+    // Whether the phone-login SDK is in use: the module is enabled, there is an SDK client id,
+    // and the channel is not one without the SDK (Google, Amazon). Asked anew each time.
+    static bool IsUdcEnabled();
+    // The phone-login SDK's client id: the manifest's in a multi-platform build, else the build's own.
+    static std::string UdcClientId();
 
     // The module's scene object, on which its screens are built: a hidden root named
     // AccountObjectName and kept across scene loads, made on first use (again after a reset
@@ -57,6 +64,16 @@ public:
     const std::vector<int64_t>& GetAllKidIDs() const { return _kidIds; }
     TBAccountManager& AccountManager() { return _accountManager; }
     const TBAccountManager& AccountManager() const { return _accountManager; }
+    // The account service's login (requests, the stored user record); it replaces the session
+    // above once the module runs its flows.
+    Core::TBAccountManager* UserAccountManager() { return _userAccountManager.get(); }
+    // The account configuration from the backend configuration.
+    Core::Data::TBAccountDataManager* DataManager() { return _dataManager.get(); }
+
+    TBAccount();
+    ~TBAccount();
+    TBAccount(const TBAccount&) = delete;
+    TBAccount& operator=(const TBAccount&) = delete;
 
     void AddOpenConfig(const std::string& accessPoint, const std::optional<TBAccountOpenConfig>& config);
     const std::map<std::string, TBAccountOpenConfig>& OpenConfigs() const { return _openConfigs; }
@@ -81,6 +98,8 @@ public:
 
 private:
     TBAccountManager _accountManager;
+    std::unique_ptr<Core::TBAccountManager> _userAccountManager;
+    std::unique_ptr<Core::Data::TBAccountDataManager> _dataManager;
     std::vector<int64_t> _kidIds;
     int64_t _activeKidId = 0;
     std::map<std::string, TBAccountOpenConfig> _openConfigs;

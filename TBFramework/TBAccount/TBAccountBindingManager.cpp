@@ -53,8 +53,8 @@ bool TBAccountBindingManager::OpenBinding(const std::string& sdkKey) {
         return false;
     }
     Base::TBLogger::Log(engine::LogType::Log, ClassName, "Request binding with " + sdkKey + ".");
-    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingRequested>().Publish(sdkKey,
-                                                                                 account->AccountManager().GetAccountToken());
+    // The token stays off the bus: the social module asks the account facade for it.
+    TBBaseEventAggregator::GetEvent<Events::OnAccountBindingRequested>().Publish(sdkKey);
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "TBFramework/TBAccount/Core/TBAccountEndpoints.h"
 #include "TBFramework/TBAccount/TBAccountGameData.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/TBBase/Native/TBBaseCryptoHelper.h"
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
-#include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Application.h"
 #include "engine/text/Json.h"
@@ -21,12 +21,6 @@ void LogError(const std::string& message) { Base::TBLogger::Log(engine::LogType:
 
 void ReportEvent(const std::string& name, Analytics::TBAnalyticsParameters parameters) {
     Analytics::TBAnalytics::Instance().EngineAnalytics().LogEvent(name, parameters);
-}
-
-// Base addresses end in "/" in the backend's endpoint list; the paths begin with one.
-std::string Join(std::string base, const std::string& path) {
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + path;
 }
 
 // A request without a token or for no child is answered as failed at once.
@@ -91,11 +85,8 @@ void GameDataPostRequest(const std::string& url, const std::string& accountId, i
 
 std::string TBAccountGameDataManager::GetEndpointApiBaseOnAccountType(TBAccountData::LoginTypes accountType,
                                                                       const std::string& path) {
-    std::optional<std::string> base;
-    if (accountType == TBAccountData::LoginTypes::PhoneNumber) base = Base::TBBaseUIS::GetForcedRegionUrl(Base::TBBaseRegion::China);
-    else if (accountType == TBAccountData::LoginTypes::Email) base = Base::TBBaseUIS::GetForcedRegionUrl(Base::TBBaseRegion::Global);
-    if (!base || base->empty()) return std::string();
-    return Join(*base, path);
+    // Both login-type enumerations share their values (None 0, Email 1, PhoneNumber 2).
+    return Core::TBAccountEndpoints::ForAccountType(static_cast<Core::Data::TBAccountData::LoginTypes>(accountType), path);
 }
 
 void TBAccountGameDataManager::UploadGameData(TBAccountData::LoginTypes accountType, const std::string& accountId,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/API/TBAccountAPICalls.h"
 #include "TBFramework/TBAccount/TBAccountManager.h"
 
 namespace TB::Account {
@@ -16,9 +17,9 @@ namespace TB::Account {
 class TBAccountGameDataManager {
 public:
     static constexpr const char* ClassName = "TBAccountGameDataAPIRequest";
-    static constexpr const char* UploadGameDataPath = "/s/tbf/post";
-    static constexpr const char* DownloadGameDataPath = "/s/tbf/get";
-    static constexpr const char* UploadFilePath = "/s/tbf/upload";
+    static constexpr const char* UploadGameDataPath = Core::TBAccountAPICalls::UploadGameData;
+    static constexpr const char* DownloadGameDataPath = Core::TBAccountAPICalls::DownloadGameData;
+    static constexpr const char* UploadFilePath = Core::TBAccountAPICalls::UploadFile;
 
     // (success, text): success only for a parsed answer with code 0; the text is the answer's
     // data even when the code is not 0, and empty when no answer could be read.

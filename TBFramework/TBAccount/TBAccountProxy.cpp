@@ -1,7 +1,15 @@
 #include "TBFramework/TBAccount/TBAccountProxy.h"
 
+#include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
+#include "TBFramework/TBAccount/TBAccount.h"
+
 namespace TB::Account {
 
 TBAccountProxy::TBAccountProxy() : TBBaseImmediateModuleProxy(ModuleKey) {}
+
+void TBAccountProxy::Initialize() {
+    if (auto* account = TBAccount::Instance()) account->DataManager()->Initialize();
+    TBBaseImmediateModuleProxy::Initialize();
+}
 
 }  // namespace TB::Account

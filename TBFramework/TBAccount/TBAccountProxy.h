@@ -4,13 +4,16 @@
 
 namespace TB::Account {
 
-// The account module's proxy for the framework.
-// It reports initialised and launched as soon as it is asked.
+// The account module's proxy for the framework. Its initialisation starts listening for the
+// account section of the backend configuration; it reports initialised and launched as soon as
+// it is asked.
 class TBAccountProxy : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBAccount";
 
     TBAccountProxy();
+
+    void Initialize() override;
 };
 
 }  // namespace TB::Account

@@ -64,6 +64,18 @@ void SensorsDataManager::LogEvent(const std::string& eventName, const TBAnalytic
     sdk::Backends::SensorsData()->Track(eventName, properties);
 }
 
+void SensorsDataManager::Login(const std::string& userId) {
+    if (_isInitialized) sdk::Backends::SensorsData()->Login(userId);
+}
+
+void SensorsDataManager::SetUserProperties(const TBAnalyticsParameters& parameters) {
+    if (_isInitialized) sdk::Backends::SensorsData()->SetUserProperties(PropertiesJson(parameters));
+}
+
+void SensorsDataManager::SetStaticSuperProperties(const TBAnalyticsParameters& parameters) {
+    if (_isInitialized) sdk::Backends::SensorsData()->RegisterSuperProperties(PropertiesJson(parameters));
+}
+
 void SensorsDataManager::FlushCache() {
     // The event stays cached while it goes out, so one logged meanwhile queues behind it.
     if (_isFlushing) return;

@@ -23,6 +23,11 @@ public:
     // The parameters travel as one JSON object text (none as null, a collection as an array).
     void LogEvent(const std::string& eventName, const TBAnalyticsParameters& parameters);
 
+    // Each only once the manager is ready; nothing before.
+    void Login(const std::string& userId);
+    void SetUserProperties(const TBAnalyticsParameters& parameters);
+    void SetStaticSuperProperties(const TBAnalyticsParameters& parameters);
+
     int CachedEventCount() const { return static_cast<int>(_eventCache.size()); }
 
 private:

@@ -4,6 +4,8 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/StaticState.h"
 
@@ -59,6 +61,7 @@ void TBAnalytics::Initialize() {
     State().instance = this;
     _engineAnalytics.Initialize();
     _sensorsData.Initialize();
+    if (Base::TBBase::RuntimeCoreDataIfAny().analyticsInformationData.mixpanelEnable) _mixpanel.Initialize();
     _isInitialized = true;
     TBBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Publish(ModuleKey);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBAnalytics/EngineAnalyticsManager.h"
+#include "TBFramework/TBAnalytics/MixpanelAnalyticsManager.h"
 #include "TBFramework/TBAnalytics/SensorsDataManager.h"
 #include "TBFramework/TBBase/Modules/ITBBaseModuleProxy.h"
 
@@ -39,10 +40,12 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     EngineAnalyticsManager& EngineAnalytics() { return _engineAnalytics; }
     SensorsDataManager& SensorsData() { return _sensorsData; }
+    MixpanelAnalyticsManager& Mixpanel() { return _mixpanel; }
 
 private:
     EngineAnalyticsManager _engineAnalytics;
     SensorsDataManager _sensorsData;
+    MixpanelAnalyticsManager _mixpanel;
     bool _isInitialized = false;
 };
 

@@ -13,6 +13,7 @@
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
 #include "android/TBBaseNativeSharingAndroidStandIn.h"
 #include "android/TBBaseWebViewHelperStandIn.h"
+#include "android/TBUDCSDKHelperStandIn.h"
 #include "engine/core/StaticState.h"
 
 namespace android {
@@ -49,6 +50,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBAppContentSharingStandIn>());
     add(std::make_shared<TBBaseWebViewHelperStandIn>());
     add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
+    add(std::make_shared<TBUDCSDKHelperStandIn>());
 }
 
 }  // namespace

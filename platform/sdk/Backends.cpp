@@ -4,6 +4,7 @@
 #include "engine/core/StaticState.h"
 #include "sdk/camera/ImageFileCamera.h"
 #include "sdk/microphone/SignalMicrophone.h"
+#include "sdk/phonelogin/SimulatedPhoneLogin.h"
 #include "sdk/sensorsdata/SimulatedSensorsData.h"
 #include "sdk/webview/headless/HeadlessWebViewBackend.h"
 #include "sdk/wechat/SimulatedWeChat.h"
@@ -21,6 +22,7 @@ struct Slots {
     BackendSlot<webview::WebViewBackend> webView{&MakeBackend<webview::WebViewBackend, webview::HeadlessWebViewBackend>};
     BackendSlot<microphone::Microphone> microphone{&MakeBackend<microphone::Microphone, microphone::SignalMicrophone>};
     BackendSlot<camera::Camera> camera{&MakeBackend<camera::Camera, camera::ImageFileCamera>};
+    BackendSlot<phonelogin::PhoneLogin> phoneLogin{&MakeBackend<phonelogin::PhoneLogin, phonelogin::SimulatedPhoneLogin>};
 };
 
 Slots& State() {
@@ -36,6 +38,7 @@ std::shared_ptr<sensorsdata::SensorsData> Backends::SensorsData() { return State
 std::shared_ptr<webview::WebViewBackend> Backends::WebView() { return State().webView.Get(); }
 std::shared_ptr<microphone::Microphone> Backends::Microphone() { return State().microphone.Get(); }
 std::shared_ptr<camera::Camera> Backends::Camera() { return State().camera.Get(); }
+std::shared_ptr<phonelogin::PhoneLogin> Backends::PhoneLogin() { return State().phoneLogin.Get(); }
 
 void Backends::Install(std::shared_ptr<wechat::WeChat> backend) { State().weChat.Install(std::move(backend)); }
 void Backends::Install(std::shared_ptr<sensorsdata::SensorsData> backend) {
@@ -46,6 +49,9 @@ void Backends::Install(std::shared_ptr<microphone::Microphone> backend) {
     State().microphone.Install(std::move(backend));
 }
 void Backends::Install(std::shared_ptr<camera::Camera> backend) { State().camera.Install(std::move(backend)); }
+void Backends::Install(std::shared_ptr<phonelogin::PhoneLogin> backend) {
+    State().phoneLogin.Install(std::move(backend));
+}
 
 void Backends::Reset() {
     auto& slots = State();
@@ -54,6 +60,7 @@ void Backends::Reset() {
     slots.webView.Reset();
     slots.microphone.Reset();
     slots.camera.Reset();
+    slots.phoneLogin.Reset();
 }
 
 }  // namespace sdk

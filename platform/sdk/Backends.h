@@ -10,6 +10,9 @@ class Camera;
 namespace microphone {
 class Microphone;
 }
+namespace phonelogin {
+class PhoneLogin;
+}
 namespace sensorsdata {
 class SensorsData;
 }
@@ -22,7 +25,7 @@ class WeChat;
 
 // The backend of each outside service the app uses, chosen in one place. Every service starts
 // with its stand-in (the simulated SDKs, the headless web view, the tone microphone, the
-// colour-bar camera); the runner may install others at start-up, and a test installs scripted
+// colour-bar camera, the carrier-less phone login); the runner may install others at start-up, and a test installs scripted
 // ones. Callers reach a service only through these, so a backend that replaces a stand-in
 // reaches every caller without touching any. Reset (registered with StaticState) puts the
 // stand-ins back, fresh. Main thread only.
@@ -33,6 +36,7 @@ public:
     static std::shared_ptr<webview::WebViewBackend> WebView();
     static std::shared_ptr<microphone::Microphone> Microphone();
     static std::shared_ptr<camera::Camera> Camera();
+    static std::shared_ptr<phonelogin::PhoneLogin> PhoneLogin();
 
     // Null puts the stand-in back.
     static void Install(std::shared_ptr<wechat::WeChat> backend);
@@ -40,6 +44,7 @@ public:
     static void Install(std::shared_ptr<webview::WebViewBackend> backend);
     static void Install(std::shared_ptr<microphone::Microphone> backend);
     static void Install(std::shared_ptr<camera::Camera> backend);
+    static void Install(std::shared_ptr<phonelogin::PhoneLogin> backend);
 
     static void Reset();
 };

@@ -63,19 +63,21 @@ class OnServicesCanUnload : public TBBaseEventBase<> {};
 class OnAllServicesCanEnable : public TBBaseEventBase<> {};
 class OnAllServicesDisabled : public TBBaseEventBase<> {};
 
-// Account binding with a social app; the first value is the SDK key ("WeChat"), tokens are account tokens
+// Account binding with a social app; the first value is the SDK key ("WeChat"). No account token
+// travels on the bus: a social module that must send one takes it from the account facade
+// (TBBaseAccountProxyManager::GetAccountToken) when it handles the request.
 class OnAccountBindingEnabled : public TBBaseEventBase<std::string, std::map<std::string, std::string>> {};
-class OnAccountBindingStatusRequested : public TBBaseEventBase<std::string, std::string> {};
+class OnAccountBindingStatusRequested : public TBBaseEventBase<std::string> {};
 class OnAccountBindingStatusUpdated : public TBBaseEventBase<std::string, bool> {};
-class OnAccountBindingQRCodeDataRequested : public TBBaseEventBase<std::string, std::string> {};
+class OnAccountBindingQRCodeDataRequested : public TBBaseEventBase<std::string> {};
 class OnAccountBindingQRCodeDataLoaded : public TBBaseEventBase<std::string, int64_t, std::vector<uint8_t>> {};
 class OnAccountBindingScanQRCodeTimeLimitationDataLoaded : public TBBaseEventBase<std::string, int, int> {};
 class OnAccountBindingQRCodeDataRequestFailed : public TBBaseEventBase<std::string> {};
-class OnAccountBindingRequested : public TBBaseEventBase<std::string, std::string> {};
+class OnAccountBindingRequested : public TBBaseEventBase<std::string> {};
 class OnAccountBindingSDKNotInstalled : public TBBaseEventBase<std::string> {};
 class OnAccountBindingComplete : public TBBaseEventBase<std::string, bool, std::string> {};
 class OnAccountBindingCanceled : public TBBaseEventBase<std::string> {};
-class OnAccountUnBindingRequested : public TBBaseEventBase<std::string, std::string> {};
+class OnAccountUnBindingRequested : public TBBaseEventBase<std::string> {};
 class OnAccountUnBindingComplete : public TBBaseEventBase<std::string, bool> {};
 class OnAccountOpenSocialAppRequested : public TBBaseEventBase<std::string> {};
 

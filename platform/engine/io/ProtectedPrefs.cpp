@@ -89,6 +89,30 @@ std::optional<std::string> Open(const KeyStore::Key& key, std::string_view name,
 
 bool ProtectedPrefs::IsSealed(const std::string& stored) { return stored.starts_with(kPrefix); }
 
+std::optional<std::string> ProtectedPrefs::SealValue(const std::string& name, const std::string& value) {
+    KeyStore::Key secret{};
+    std::string error;
+    if (!GetKey(secret, error)) {
+        Debug::LogError(fmt::format("ProtectedPrefs: \"{}\" cannot be sealed, there is no key ({})", name, error));
+        return std::nullopt;
+    }
+    auto sealed = Seal(secret, name, value);
+    if (!sealed) Debug::LogError(fmt::format("ProtectedPrefs: \"{}\" cannot be sealed, sealing failed", name));
+    return sealed;
+}
+
+std::optional<std::string> ProtectedPrefs::OpenValue(const std::string& name, const std::string& sealed) {
+    KeyStore::Key secret{};
+    std::string error;
+    if (!IsSealed(sealed) || !GetKey(secret, error)) {
+        Debug::LogWarning(fmt::format("ProtectedPrefs: \"{}\" cannot be opened", name));
+        return std::nullopt;
+    }
+    auto plain = Open(secret, name, sealed);
+    if (!plain) Debug::LogWarning(fmt::format("ProtectedPrefs: \"{}\" does not open (altered, moved or sealed under another key)", name));
+    return plain;
+}
+
 bool ProtectedPrefs::SetString(const std::string& key, const std::string& value) {
     KeyStore::Key secret{};
     std::string error;

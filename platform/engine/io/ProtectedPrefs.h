@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,13 @@ public:
     // the entry only). A value an earlier version stored in the clear is answered as it is and
     // sealed in place, to be written at the next PlayerPrefs::Save.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    // A credential kept inside a larger stored value (a record's token field): `value` sealed and
+    // bound to `name` as SetString would store it, without storing it; none (logged) when no key
+    // can be had. OpenValue answers what SealValue sealed under the same name, none when it does
+    // not open (logged, naming the entry only).
+    static std::optional<std::string> SealValue(const std::string& name, const std::string& value);
+    static std::optional<std::string> OpenValue(const std::string& name, const std::string& sealed);
 
     // Whether `stored` is in the sealed form (for tests and checks of the file).
     static bool IsSealed(const std::string& stored);

@@ -26,7 +26,7 @@ protected:
     std::vector<std::string> requested;
     void ListenForRequests() {
         TBBaseEventAggregator::GetEvent<OnAccountBindingRequested>().Subscribe(
-            [this](const std::string& key, const std::string&) { requested.push_back(key); });
+            [this](const std::string& key) { requested.push_back(key); });
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TBFramework/TBAnalytics/EngineAnalyticsManager.h"
+#include "TBFramework/TBAnalytics/MixpanelAnalyticsManager.h"
 #include "TBFramework/TBAnalytics/SensorsDataManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
@@ -154,12 +155,40 @@ TEST_F(TBAnalyticsTest, SensorsDataSendsNothingWhileOptedOut) {
     EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"OptedIn"}));
 }
 
+TEST_F(TBAnalyticsTest, UserAndSuperPropertiesGoOutOnlyOnceTheServicesAreReady) {
+    SensorsDataManager sensors;
+    sensors.Login("early");
+    sensors.SetUserProperties({{"kids", 1}});
+    auto* backend = sdk::sensorsdata::SimulatedSensorsData::Current().get();
+    EXPECT_EQ(backend->LoginId(), "");
+    EXPECT_TRUE(backend->UserProperties().empty());
+    sensors.Initialize();
+    sensors.Login("u-1");
+    sensors.SetUserProperties({{"kids", 2}});
+    sensors.SetStaticSuperProperties({{"UserId", "u-1"}});
+    EXPECT_EQ(backend->LoginId(), "u-1");
+    EXPECT_EQ(backend->UserProperties(), std::vector<std::string>{R"({"kids":2})"});
+    EXPECT_EQ(backend->SuperProperties(), std::vector<std::string>{R"({"UserId":"u-1"})"});
+
+    MixpanelAnalyticsManager mixpanel;
+    mixpanel.RegisterSuperProperty("LoggedIn", false);
+    EXPECT_TRUE(mixpanel.SuperProperties().empty());
+    mixpanel.Initialize();
+    mixpanel.RegisterSuperProperty("LoggedIn", false);
+    mixpanel.RegisterSuperProperty("LoggedIn", true);
+    ASSERT_EQ(mixpanel.SuperProperties().size(), 1u);
+    EXPECT_TRUE(std::get<bool>(mixpanel.SuperProperties()[0].second.value()));
+}
+
 TEST_F(TBAnalyticsTest, AnInstalledSensorsDataBackendGetsTheEventsTheManagerSends) {
     struct RecordingSensorsData : sdk::sensorsdata::SensorsData {
         std::vector<std::string> tracked;
         void Track(const std::string& eventName, const std::string& propertiesJson) override {
             tracked.push_back(eventName + " " + propertiesJson);
         }
+        void Login(const std::string&) override {}
+        void SetUserProperties(const std::string&) override {}
+        void RegisterSuperProperties(const std::string&) override {}
     };
     auto backend = std::make_shared<RecordingSensorsData>();
     sdk::Backends::Install(backend);

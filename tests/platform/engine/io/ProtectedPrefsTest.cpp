@@ -152,4 +152,19 @@ TEST_F(ProtectedPrefsTest, KeyNamesAreNeverPathsAndADamagedKeyIsKeptAside) {
     EXPECT_TRUE(LogMentions("KeyStore: the key \"PlayerPrefs\" was damaged"));
 }
 
+TEST_F(ProtectedPrefsTest, ASealedValueOpensOnlyUnderItsOwnName) {
+    const auto sealed = ProtectedPrefs::SealValue("Record.Token", Secret);
+    ASSERT_TRUE(sealed.has_value());
+    EXPECT_TRUE(ProtectedPrefs::IsSealed(*sealed));
+    EXPECT_EQ(sealed->find("token-of-the-service"), std::string::npos);
+    EXPECT_EQ(ProtectedPrefs::OpenValue("Record.Token", *sealed), std::optional<std::string>(Secret));
+    // Moved to another entry, altered, or never sealed: it does not open, and the secret is not logged.
+    EXPECT_EQ(ProtectedPrefs::OpenValue("Other.Token", *sealed), std::nullopt);
+    std::string altered = *sealed;
+    altered.back() = altered.back() == 'A' ? 'B' : 'A';
+    EXPECT_EQ(ProtectedPrefs::OpenValue("Record.Token", altered), std::nullopt);
+    EXPECT_EQ(ProtectedPrefs::OpenValue("Record.Token", Secret), std::nullopt);
+    EXPECT_FALSE(LogMentions("token-of-the-service"));
+}
+
 }  // namespace

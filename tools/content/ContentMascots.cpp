@@ -214,7 +214,7 @@ std::vector<ClipPlan> Clips(const Rest& rest, LessonAnimalType type) {
             clips.push_back({"PutDownCam", 0.4, false, {left({{0, -75}, {0.4, 0}}), right({{0, 75}, {0.4, 0}})}});
             // The dough game: a wide, slow head swing over lowered, spread paws at a wrong answer, and
             // one paw pushing the play button down.
-            clips.push_back({"WaveHead", 1.4, false, {head({{0, 0}, {0.3, 18}, {0.6, -18}, {0.9, 18}, {1.2, -10}, {1.4, 0}}), left({{0, 0}, {0.2, 28}, {1.2, 28}, {1.4, 0}}), right({{0, 0}, {0.2, -28}, {1.2, -28}, {1.4, 0}}), blinkShut({{0, 0}, {0.3, 1}, {1.1, 0}}), blinkOpen({{0, 1}, {0.3, 0}, {1.1, 1}})}});
+            clips.push_back({"WaveHead", 1.4, false, {head({{0, 0}, {0.3, 18}, {0.6, -18}, {0.9, 18}, {1.2, -10}, {1.4, 0}}), left({{0, 0}, {0.2, -28}, {1.2, -28}, {1.4, 0}}), right({{0, 0}, {0.2, 28}, {1.2, 28}, {1.4, 0}}), blinkShut({{0, 0}, {0.3, 1}, {1.1, 0}}), blinkOpen({{0, 1}, {0.3, 0}, {1.1, 1}})}});
             clips.push_back({"Press", 0.9, false, {right({{0, 0}, {0.25, 85}, {0.4, 50}, {0.55, 85}, {0.9, 0}}), y({{0, 0}, {0.4, -0.05}, {0.6, 0}}), head({{0, 0}, {0.25, -8}, {0.7, -8}, {0.9, 0}})}});
             break;
         case LessonAnimalType::Nubo:
@@ -233,7 +233,7 @@ std::vector<ClipPlan> Clips(const Rest& rest, LessonAnimalType type) {
             // The bun games: a long sniff with the eyes closed, leaning to the smell, and three chomps
             // with the paws on the belly.
             clips.push_back({"Smell", 1.6, false, {sy({{0, 1}, {0.3, 1.05}, {0.5, 1}, {0.8, 1.05}, {1, 1}}), y({{0, 0}, {0.3, 0.05}, {1.3, 0.05}, {1.6, 0}}), head({{0, 0}, {0.3, 10}, {0.5, 4}, {0.8, 10}, {1.3, 4}, {1.6, 0}}), blinkShut({{0, 0}, {0.2, 1}, {1.3, 0}}), blinkOpen({{0, 1}, {0.2, 0}, {1.3, 1}})}});
-            clips.push_back({"Eat", 1.1, false, {open({{0, 0}, {0.1, 1}, {0.25, 0}, {0.4, 1}, {0.55, 0}, {0.7, 1}, {0.85, 0}}), shut({{0, 1}, {0.1, 0}, {0.25, 1}, {0.4, 0}, {0.55, 1}, {0.7, 0}, {0.85, 1}}), head({{0, 0}, {0.1, 5}, {0.25, -3}, {0.4, 5}, {0.55, -3}, {0.7, 5}, {0.85, 0}}), left({{0, 0}, {0.2, -25}, {0.9, -25}, {1.1, 0}}), right({{0, 0}, {0.2, 25}, {0.9, 25}, {1.1, 0}}), blinkShut({{0, 0}, {0.2, 1}, {0.9, 0}}), blinkOpen({{0, 1}, {0.2, 0}, {0.9, 1}})}});
+            clips.push_back({"Eat", 1.1, false, {open({{0, 0}, {0.1, 1}, {0.25, 0}, {0.4, 1}, {0.55, 0}, {0.7, 1}, {0.85, 0}}), shut({{0, 1}, {0.1, 0}, {0.25, 1}, {0.4, 0}, {0.55, 1}, {0.7, 0}, {0.85, 1}}), head({{0, 0}, {0.1, 5}, {0.25, -3}, {0.4, 5}, {0.55, -3}, {0.7, 5}, {0.85, 0}}), left({{0, 0}, {0.2, 30}, {0.9, 30}, {1.1, 0}}), right({{0, 0}, {0.2, -30}, {0.9, -30}, {1.1, 0}}), blinkShut({{0, 0}, {0.2, 1}, {0.9, 0}}), blinkOpen({{0, 1}, {0.2, 0}, {0.9, 1}})}});
             break;
         case LessonAnimalType::Loka:
             // The balloon game: a nod at a right balloon, a shrug with a quick head shake at a wrong one.

@@ -485,21 +485,25 @@ void Rasterizer::EndLayer(const CoverageMask* mask, MaskMode mode) {
             std::fill(layer, layer + count, 0u);
             continue;
         }
+        // The part of the row the mask's rect holds; beside it the mask covers nothing.
         const PixelRect& m = mask->rect();
         const bool rowInMask = y >= m.y0 && y < m.y1;
-        if (!rowInMask) {
-            // The mask covers nothing on this row.
-            if (!inside) BlendRow(target, layer, count);
-            std::fill(layer, layer + count, 0u);
-            continue;
+        const int from = rowInMask ? std::clamp(m.x0, r.x0, r.x1) : r.x1;
+        const int to = rowInMask ? std::clamp(m.x1, from, r.x1) : r.x1;
+        if (!inside) {
+            if (from > r.x0) BlendRow(target, layer, from - r.x0);
+            if (r.x1 > to) BlendRow(target + (to - r.x0), layer + (to - r.x0), r.x1 - to);
         }
-        const std::uint8_t* cover = mask->Row(y);
-        for (int i = 0; i < count; ++i) {
-            const int x = r.x0 + i;
-            const unsigned c = x >= m.x0 && x < m.x1 ? cover[x - m.x0] : 0u;
-            row[i] = Scale(layer[i], inside ? c : 255u - c);
+        if (to > from) {
+            const std::uint8_t* cover = mask->Row(y) + (from - m.x0);
+            const std::uint32_t* source = layer + (from - r.x0);
+            for (int i = 0; i < to - from; ++i) {
+                const std::uint32_t pixel = source[i];
+                const unsigned c = inside ? cover[i] : 255u - cover[i];
+                row[i] = pixel == 0 || c == 255 ? pixel : c == 0 ? 0u : Scale(pixel, c);
+            }
+            BlendRow(target + (from - r.x0), row, to - from);
         }
-        BlendRow(target, row, count);
         std::fill(layer, layer + count, 0u);
     }
     _touched = {};

@@ -7,8 +7,6 @@
 #include "engine/serialization/ContentError.h"
 
 namespace engine {
-class Animator;
-class Component;
 class GameObject;
 class ObjectTree;
 }  // namespace engine
@@ -35,25 +33,23 @@ public:
     // animator's file and component, naming the state and who plays it.
     void Report(engine::ContentErrors& errors) const;
 
-    // Where a state is played and what it is played on, as found in the content.
+private:
+    // Where states are played and what they are played on, as found in the content.
     struct Played {
         std::string file;        // the player's file
         std::string path;        // the player's component in it ("/Fishing/FishingSceneCtrl")
-        std::string animatorKey; // the animal's catalogue key, or "" for `states` below
+        std::string animatorKey;  // the animal's catalogue key; empty for an animator of the player's tree:
         std::string animatorFile;
         std::string animatorPath;
-        std::vector<std::string> animatorStates;  // for an animator of the player's own tree
+        std::vector<std::string> animatorStates;
         std::vector<std::string> states;
     };
-
-private:
+    // An animal's animator, by the animal's catalogue key.
     struct Model {
         std::string file;
         std::string path;
         std::vector<std::string> states;
     };
-
-    void Collect(const std::string& file, engine::GameObject& root);
 
     engine::GameObject* _holder = nullptr;  // the switched-off parent trees are built under
     std::vector<Played> _played;

@@ -19,6 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteMask.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/render/FontLibrary.h"
@@ -165,6 +166,28 @@ void BM_RenderVectorFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RenderVectorFrame)->Unit(benchmark::kMillisecond);
+
+// A masked frame: the vector frame with every stroke outline also a sprite mask, and the spline
+// tubes shown only inside them, as traced ink shows inside its stroke: each mask's shape drawn
+// once a frame, each tube blended through their union.
+void BM_RenderMaskedFrame(benchmark::State& state) {
+    VectorScene scene;
+    if (scene.strokes < 200) state.SkipWithError("the shipped glyph data is missing");
+    for (engine::Renderer* renderer : engine::Renderer::all()) {
+        if (renderer->gameObject()->name() == "Stroke") renderer->gameObject()->AddComponent<engine::SpriteMask>();
+        if (renderer->gameObject()->name() == "Tube") renderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    }
+    engine::render::RenderSystem::RenderFrame();
+    const long before = bench::AllocationCount();
+    long frames = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::render::RenderSystem::RenderFrame().pixels());
+        ++frames;
+    }
+    state.counters["masks"] = static_cast<double>(scene.strokes);
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_RenderMaskedFrame)->Unit(benchmark::kMillisecond);
 
 // The floor: the frame's clear and its blended pixels as one plain blend loop, no sampling or
 // sorting.

@@ -29,6 +29,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteMask.h"
 #include "engine/serialization/TypeRegistry.h"
 #include "engine/splines/MeshGenerator.h"
 #include "engine/splines/SplineComputer.h"
@@ -246,6 +247,8 @@ engine::GameObject* CharacterRenderUtility::BuildStrokeMaskTemplate(engine::Tran
     auto material = std::make_shared<engine::Material>("CharacterMask");
     material->SetColor(engine::Color::black());
     renderer->SetSharedMaterial(std::move(material));
+    // The outline also bounds the ink traced over it, while its stroke is written.
+    mask->AddComponent<engine::SpriteMask>()->SetEnabled(false);
     return mask;
 }
 
@@ -254,6 +257,10 @@ engine::GameObject* CharacterRenderUtility::BuildStrokeMedianTemplate(engine::Tr
     auto* spline = median->AddComponent<engine::splines::SplineComputer>();
     spline->SetType(engine::splines::Spline::Type::Hermite);
     spline->SetSpace(engine::splines::SplineComputer::Space::Local);
+    // The drawn part's mesh and renderer from the start: the median stays inactive until its
+    // stroke starts, and its stroke sets the renderer's sorting and mask before that.
+    median->AddComponent<engine::MeshFilter>();
+    median->AddComponent<engine::MeshRenderer>();
     auto* generator = median->AddComponent<engine::splines::PathGenerator>();
     generator->SetSpline(spline);
     // Nothing is traced until the stroke is started.

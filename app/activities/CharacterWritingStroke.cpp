@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteMask.h"
 #include "engine/text/EnumNames.h"
 #include "tween/Sequence.h"
 #include "tween/Shortcuts.h"
@@ -96,6 +97,17 @@ void CharacterWritingStroke::Setup(CharacterEffectType effectType, int index, St
     if (_maskRenderer) _maskRenderer->SetSortingOrder(DefaultSorting());
     auto* meshRenderer = meshGenerator ? meshGenerator->GetComponent<engine::MeshRenderer>() : nullptr;
     if (meshRenderer) meshRenderer->SetSortingOrder(SplineSorting());
+    // The drawn part is wider than its stroke: it shows only inside the stroke's outline, whose
+    // mask holds the drawn parts' order alone (the finished masks below it, the effects above).
+    if (auto* shape = MaskShape(); shape && meshRenderer) {
+        shape->SetCustomRangeActive(true);
+        shape->SetBackSortingLayerID(meshRenderer->sortingLayerID());
+        shape->SetBackSortingOrder(FinishSorting());
+        shape->SetFrontSortingLayerID(meshRenderer->sortingLayerID());
+        shape->SetFrontSortingOrder(SplineSorting());
+        shape->SetEnabled(false);
+        meshRenderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    }
 
     std::shared_ptr<const WritingEffect> effect;
     _hasNoticeIcon = false;
@@ -142,6 +154,9 @@ void CharacterWritingStroke::DoStart(bool autoPlay, float noticeDelay, float pla
     _touchTrail.clear();
     if (!_mainCamera) _mainCamera = engine::Camera::main();
     ChangeWritingMaskMaterial(_maskMaterial, _characterColor);
+    // Only the stroke being written bounds the ink: the others' outlines must not show the
+    // current stroke's ink where they cross it.
+    if (auto* shape = MaskShape()) shape->SetEnabled(true);
     gameObject()->SetActive(true);
     _startCoroutine = StartCoroutine(StartRoutine());
 }
@@ -344,6 +359,10 @@ void CharacterWritingStroke::StopNoticeAnimation() {
 
 void CharacterWritingStroke::PauseWriting() { _fingerId = NoFinger; }
 
+engine::SpriteMask* CharacterWritingStroke::MaskShape() const {
+    return _maskRenderer ? _maskRenderer->GetComponent<engine::SpriteMask>() : nullptr;
+}
+
 void CharacterWritingStroke::ChangeWritingMaskMaterial(const std::shared_ptr<engine::Material>& material,
                                                        const engine::Color& color) {
     if (!_maskRenderer) return;
@@ -385,6 +404,7 @@ void CharacterWritingStroke::FinishWriting() {
     if (spline) spline->SetEnabled(false);
     if (auto* meshRenderer = meshGenerator ? meshGenerator->GetComponent<engine::MeshRenderer>() : nullptr)
         meshRenderer->SetEnabled(false);
+    if (auto* shape = MaskShape()) shape->SetEnabled(false);
 
     float wait = 0.0f;
     if (!WritingLinks::InLesson()) {

@@ -26,6 +26,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class SpriteMask;
 }  // namespace engine
 namespace TBCommon {
 class TBTouch;
@@ -34,7 +35,8 @@ class TBTouch;
 namespace TB::QL::SVGCharacter {
 
 // One stroke's centre line of a character being written: the spline the child traces and the
-// mesh drawn along its traced part, paired with the stroke's mask. A finger is taken only near
+// mesh drawn along its traced part, paired with the stroke's mask, which bounds the drawn part
+// while the stroke is written (the part is wider than the stroke). A finger is taken only near
 // the tip of what has been traced, and the traced part only grows. Finishing colours the mask
 // in the writing colour, plays the stroke's sounds in a lesson and reports, at most once per
 // start. Main thread only.
@@ -81,6 +83,8 @@ public:
     engine::splines::SplineComputer* SplineComputer() const { return spline.get(); }
     engine::splines::MeshGenerator* SplineUser() const { return meshGenerator.get(); }
     engine::Renderer* StrokeMask() const { return _maskRenderer.get(); }
+    // The mask on the stroke's outline that bounds the drawn part while the stroke is written.
+    engine::SpriteMask* MaskShape() const;
     const engine::Color& CharacterColor() const { return _characterColor; }
     int DefaultSorting() const { return _standardSorting - 7; }
     int FinishSorting() const { return _standardSorting - 6; }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/runner/AppRegistry.h"
+#include "app/runner/ContentCheckAnimatorStates.h"
 #include "engine/addressables/ContentValidator.h"
 #include "engine/core/Runtime.h"
 
@@ -27,7 +28,11 @@ int ContentCheck::Run(const std::filesystem::path& contentPath) {
         runtimeOptions.dataPath = scratch / "data";
         engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterContentTypes();
-        report = engine::ContentValidator::Check(contentPath, scratch);
+        ContentCheckAnimatorStates states;
+        report = engine::ContentValidator::Check(contentPath, scratch, [&states](const std::string& name, const engine::ObjectTree& tree) {
+            states.Visit(name, tree);
+        });
+        states.Report(report.errors);
     }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

@@ -127,6 +127,7 @@ std::vector<Channel> Channels(const Rest& rest) {
         {"Figure", "localPosition.y", rest.figureY},
         {"Figure", "localScale.x", 1},
         {"Figure", "localScale.y", 1},
+        {"Figure", "localEulerAngles.z", 0},
         {"Figure/Head", "localEulerAngles.z", 0},
         {"Figure/ArmLeft", "localEulerAngles.z", 0},
         {"Figure/ArmRight", "localEulerAngles.z", 0},
@@ -150,8 +151,9 @@ struct ClipPlan {
 
 std::string KeyOf(const char* path, const char* property) { return std::string(path) + "|" + property; }
 
-// The moves of every state, in the figure's own terms.
-std::vector<ClipPlan> Clips(const Rest& rest, bool tobrik) {
+// The moves of every state, in the figure's own terms: the states every figure has, then the
+// ones of the games a figure plays in.
+std::vector<ClipPlan> Clips(const Rest& rest, LessonAnimalType type) {
     const auto y = [&](Keys k) { return std::make_pair(KeyOf("Figure", "localPosition.y"), std::move(k)); };
     const auto sx = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.x"), std::move(k)); };
     const auto sy = [](Keys k) { return std::make_pair(KeyOf("Figure", "localScale.y"), std::move(k)); };
@@ -203,10 +205,42 @@ std::vector<ClipPlan> Clips(const Rest& rest, bool tobrik) {
         {"DanceLoop", 1, true, {y({{0, 0}, {0.25, 0.12}, {0.5, 0}, {0.75, 0.12}, {1, 0}}), head({{0, 0}, {0.25, 8}, {0.5, 0}, {0.75, -8}, {1, 0}}), left({{0, -40}, {0.5, -120}, {1, -40}}), right({{0, 120}, {0.5, 40}, {1, 120}})}},
         {"Walk", 0.8, true, {footL({{0, f}, {0.2, f + 0.1}, {0.4, f}, {0.8, f}}), footR({{0, f}, {0.4, f}, {0.6, f + 0.1}, {0.8, f}}), y({{0, 0}, {0.2, 0.04}, {0.4, 0}, {0.6, 0.04}, {0.8, 0}}), left({{0, 15}, {0.4, -15}, {0.8, 15}}), right({{0, 15}, {0.4, -15}, {0.8, 15}})}},
     };
-    if (tobrik) {
-        // Both paws hold the camera up to the eyes, then put it down.
-        clips.push_back({"TakePhoto", 0.5, false, {left({{0, 0}, {0.3, -75}, {0.5, -75}}), right({{0, 0}, {0.3, 75}, {0.5, 75}})}});
-        clips.push_back({"PutDownCam", 0.4, false, {left({{0, -75}, {0.4, 0}}), right({{0, 75}, {0.4, 0}})}});
+    // A nod: the figure bobs down twice, its eyes closing at each dip.
+    const ClipPlan node{"Node", 1, false, {sy({{0, 1}, {0.2, 0.94}, {0.4, 1}, {0.6, 0.94}, {0.8, 1}}), y({{0, 0}, {0.2, -0.05}, {0.4, 0}, {0.6, -0.05}, {0.8, 0}}), head({{0, 0}, {0.2, 4}, {0.4, 0}, {0.6, 4}, {0.8, 0}}), blinkShut({{0, 0}, {0.15, 1}, {0.25, 0}, {0.55, 1}, {0.65, 0}}), blinkOpen({{0, 1}, {0.15, 0}, {0.25, 1}, {0.55, 0}, {0.65, 1}})}};
+    switch (type) {
+        case LessonAnimalType::Tobrik:
+            // Both paws hold the camera up to the eyes, then put it down.
+            clips.push_back({"TakePhoto", 0.5, false, {left({{0, 0}, {0.3, -75}, {0.5, -75}}), right({{0, 0}, {0.3, 75}, {0.5, 75}})}});
+            clips.push_back({"PutDownCam", 0.4, false, {left({{0, -75}, {0.4, 0}}), right({{0, 75}, {0.4, 0}})}});
+            // The dough game: a wide, slow head swing over lowered, spread paws at a wrong answer, and
+            // one paw pushing the play button down.
+            clips.push_back({"WaveHead", 1.4, false, {head({{0, 0}, {0.3, 18}, {0.6, -18}, {0.9, 18}, {1.2, -10}, {1.4, 0}}), left({{0, 0}, {0.2, -28}, {1.2, -28}, {1.4, 0}}), right({{0, 0}, {0.2, 28}, {1.2, 28}, {1.4, 0}}), blinkShut({{0, 0}, {0.3, 1}, {1.1, 0}}), blinkOpen({{0, 1}, {0.3, 0}, {1.1, 1}})}});
+            clips.push_back({"Press", 0.9, false, {right({{0, 0}, {0.25, 85}, {0.4, 50}, {0.55, 85}, {0.9, 0}}), y({{0, 0}, {0.4, -0.05}, {0.6, 0}}), head({{0, 0}, {0.25, -8}, {0.7, -8}, {0.9, 0}})}});
+            break;
+        case LessonAnimalType::Nubo:
+            // The fishing game: the rod held out and jiggling while it waits, a slump when the fish
+            // gets away, a pull and a cheer when it bites.
+            clips.push_back({"FishHold", 2, true, {left({{0, -35}, {0.5, -42}, {1, -35}, {1.5, -42}, {2, -35}}), right({{0, 35}, {0.5, 42}, {1, 35}, {1.5, 42}, {2, 35}}), head({{0, 4}, {1, 6}, {2, 4}}), y({{0, 0}, {1, 0.02}, {2, 0}})}});
+            clips.push_back({"FishFail", 1.4, false, {y({{0, 0}, {0.3, -0.08}, {1.1, -0.08}, {1.4, 0}}), head({{0, 0}, {0.3, -12}, {0.6, -6}, {0.9, -12}, {1.4, 0}}), left({{0, -35}, {0.3, 25}, {1.1, 25}, {1.4, 0}}), right({{0, 35}, {0.3, -25}, {1.1, -25}, {1.4, 0}}), blinkShut({{0, 0}, {0.3, 1}, {1.1, 0}}), blinkOpen({{0, 1}, {0.3, 0}, {1.1, 1}})}});
+            clips.push_back({"FishSuccess", 1.2, false, {left({{0, -35}, {0.2, -165}, {1, -165}, {1.2, 0}}), right({{0, 35}, {0.2, 165}, {1, 165}, {1.2, 0}}), y({{0, 0}, {0.2, 0.35}, {0.45, 0}, {0.7, 0.2}, {0.95, 0}}), open({{0, 0}, {0.1, 1}, {1.1, 0}}), shut({{0, 1}, {0.1, 0}, {1.1, 1}})}});
+            // The postman game: a two-paw wave, a nod, a bouncing cheer, a push on the button and a
+            // wagging paw with a head shake at a wrong parcel.
+            clips.push_back({"Wave2", 1.4, false, {left({{0, 0}, {0.2, -150}, {0.4, -115}, {0.6, -150}, {0.8, -115}, {1, -150}, {1.4, 0}}), right({{0, 0}, {0.2, 150}, {0.4, 115}, {0.6, 150}, {0.8, 115}, {1, 150}, {1.4, 0}}), open({{0, 0}, {0.2, 1}, {1.1, 0}}), shut({{0, 1}, {0.2, 0}, {1.1, 1}})}});
+            clips.push_back(node);
+            clips.push_back({"Excited", 1.2, false, {y({{0, 0}, {0.1, 0.18}, {0.2, 0}, {0.3, 0.18}, {0.4, 0}, {0.5, 0.18}, {0.6, 0}}), left({{0, 0}, {0.15, -150}, {0.3, -60}, {0.45, -150}, {0.6, -60}, {1, -150}, {1.2, 0}}), right({{0, 0}, {0.15, 60}, {0.3, 150}, {0.45, 60}, {0.6, 150}, {1, 150}, {1.2, 0}}), sx({{0, 1}, {0.6, 1.06}, {1.2, 1}}), open({{0, 0}, {0.05, 1}, {1.1, 0}}), shut({{0, 1}, {0.05, 0}, {1.1, 1}})}});
+            clips.push_back({"PressButton", 0.8, false, {right({{0, 0}, {0.2, 95}, {0.35, 70}, {0.55, 95}, {0.8, 0}}), sy({{0, 1}, {0.35, 0.94}, {0.55, 1}}), head({{0, 0}, {0.35, -6}, {0.6, 0}})}});
+            clips.push_back({"SayNo", 1.2, false, {head({{0, 0}, {0.1, 16}, {0.2, -16}, {0.3, 16}, {0.4, -16}, {0.5, 16}, {0.6, -16}, {0.8, 0}}), right({{0, 0}, {0.2, 110}, {0.35, 80}, {0.5, 110}, {0.65, 80}, {0.8, 110}, {1.2, 0}}), open({{0, 0}, {0.1, 1}, {0.9, 0}}), shut({{0, 1}, {0.1, 0}, {0.9, 1}})}});
+            // The bun games: a long sniff with the eyes closed, leaning to the smell, and three chomps
+            // with the paws on the belly.
+            clips.push_back({"Smell", 1.6, false, {sy({{0, 1}, {0.3, 1.05}, {0.5, 1}, {0.8, 1.05}, {1, 1}}), y({{0, 0}, {0.3, 0.05}, {1.3, 0.05}, {1.6, 0}}), head({{0, 0}, {0.3, 10}, {0.5, 4}, {0.8, 10}, {1.3, 4}, {1.6, 0}}), blinkShut({{0, 0}, {0.2, 1}, {1.3, 0}}), blinkOpen({{0, 1}, {0.2, 0}, {1.3, 1}})}});
+            clips.push_back({"Eat", 1.1, false, {open({{0, 0}, {0.1, 1}, {0.25, 0}, {0.4, 1}, {0.55, 0}, {0.7, 1}, {0.85, 0}}), shut({{0, 1}, {0.1, 0}, {0.25, 1}, {0.4, 0}, {0.55, 1}, {0.7, 0}, {0.85, 1}}), head({{0, 0}, {0.1, 5}, {0.25, -3}, {0.4, 5}, {0.55, -3}, {0.7, 5}, {0.85, 0}}), left({{0, 0}, {0.2, 30}, {0.9, 30}, {1.1, 0}}), right({{0, 0}, {0.2, -30}, {0.9, -30}, {1.1, 0}}), blinkShut({{0, 0}, {0.2, 1}, {0.9, 0}}), blinkOpen({{0, 1}, {0.2, 0}, {0.9, 1}})}});
+            break;
+        case LessonAnimalType::Loka:
+            // The balloon game: a nod at a right balloon, a shrug with a quick head shake at a wrong one.
+            clips.push_back(node);
+            clips.push_back({"ShakeHead", 1.2, false, {head({{0, 0}, {0.15, -14}, {0.3, 14}, {0.45, -14}, {0.6, 14}, {0.75, -14}, {1, 0}}), left({{0, 0}, {0.25, -60}, {0.95, -60}, {1.2, 0}}), right({{0, 0}, {0.25, 60}, {0.95, 60}, {1.2, 0}}), sy({{0, 1}, {0.25, 1.04}, {0.95, 1.04}, {1.2, 1}})}});
+            break;
+        default: break;
     }
     return clips;
 }
@@ -246,9 +280,9 @@ Json Condition(const char* mode, const char* parameter, double threshold = 0) {
     return c;
 }
 
-Json ControllerJson(const std::string& name, bool tobrik) {
+Json ControllerJson(const std::string& name, LessonAnimalType type) {
     const Rest rest;
-    const auto clips = Clips(rest, tobrik);
+    const auto clips = Clips(rest, type);
     Json clipList = Json::array();
     Json states = Json::array();
     for (const auto& clip : clips) {
@@ -395,7 +429,7 @@ std::string MascotFile(const Look& look) {
     Json trigger = {{"type", "LipSyncTrigger"}, {"fields", {{"audioStringPattern", VoicePattern(look.type)}, {"lipSync", lipSync}}}};
     Json root = {{"id", rootId},
                  {"name", name},
-                 {"components", Json::array({animal, {{"type", "Animator"}, {"fields", {{"_controller", ControllerJson(name, tobrik)}}}}, voice, trigger})},
+                 {"components", Json::array({animal, {{"type", "Animator"}, {"fields", {{"_controller", ControllerJson(name, look.type)}}}}, voice, trigger})},
                  {"children", children}};
     // One line: the curves of two dozen clips are long, and nobody edits the file by hand.
     return Json({{"root", root}}).dump() + "\n";

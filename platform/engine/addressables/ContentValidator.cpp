@@ -107,7 +107,7 @@ bool StageRemote(const fs::path& remote, const fs::path& cache, ContentValidator
 
 }  // namespace
 
-ContentValidator::Report ContentValidator::Check(const fs::path& contentFolder, const fs::path& scratch) {
+ContentValidator::Report ContentValidator::Check(const fs::path& contentFolder, const fs::path& scratch, const Visitor& visit) {
     Report report;
     std::error_code error;
     const fs::path cache = scratch / "ContentCache";
@@ -123,11 +123,13 @@ ContentValidator::Report ContentValidator::Check(const fs::path& contentFolder, 
 
     for (const auto& path : FilesEndingIn(contentFolder / "Resources", PrefabFile::Extension)) {
         ++report.prefabs;
-        ContentFiles::LoadPrefab(path, &report.errors);
+        const auto prefab = ContentFiles::LoadPrefab(path, &report.errors);
+        if (prefab && visit) visit(path, prefab->tree());
     }
     for (const auto& name : FilesEndingIn(ContentFiles::ScenesRoot(), SceneFile::Extension)) {
         ++report.scenes;
-        ContentFiles::LoadScene(name, &report.errors);
+        const auto scene = ContentFiles::LoadScene(name, &report.errors);
+        if (scene && visit) visit(name, scene->tree());
     }
 
     for (const auto& entry : Addressables::Catalog().entries()) {
@@ -140,12 +142,14 @@ ContentValidator::Report ContentValidator::Check(const fs::path& contentFolder, 
             case ContentKind::Prefab: {
                 auto task = Addressables::LoadPrefabAsync(entry.key);
                 failure = FailureOf(task);
+                if (failure.empty() && visit && task.Result()) visit(entry.key, task.Result()->tree());
                 if (failure.empty()) Addressables::Release(task.Result());
                 break;
             }
             case ContentKind::Scene: {
                 auto task = Addressables::LoadSceneFileAsync(entry.key);
                 failure = FailureOf(task);
+                if (failure.empty() && visit && task.Result()) visit(entry.key, task.Result()->tree());
                 if (failure.empty()) Addressables::Release(task.Result());
                 break;
             }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/serialization/ContentError.h"
 
 namespace engine {
+
+class ObjectTree;
 
 // Checks a content folder the way the app would load it, and reports every error: each prefab
 // file under Resources and scene file under Scenes, the remote catalogue of Remote/catalog.json
@@ -25,8 +29,13 @@ public:
         ContentErrors errors;
     };
 
+    // What loaded, for checks that span files: each prefab file by resource path, each scene by
+    // name and each catalogue entry by key, with its tree, while it is loaded.
+    using Visitor = std::function<void(const std::string& name, const ObjectTree& tree)>;
+
     // `scratch` is an empty folder the remote bundles are copied into.
-    static Report Check(const std::filesystem::path& contentFolder, const std::filesystem::path& scratch);
+    static Report Check(const std::filesystem::path& contentFolder, const std::filesystem::path& scratch,
+                        const Visitor& visit = {});
 };
 
 }  // namespace engine

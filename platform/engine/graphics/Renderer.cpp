@@ -56,6 +56,7 @@ void Renderer::CopyRendererTo(Renderer& copy) const {
     CopyDrawingOrderTo(copy);
     copy._enabled = _enabled;
     copy._localBounds = _localBounds;
+    copy._maskInteraction = _maskInteraction;
     // A copied object shares the material; an instance of its own is copied with it.
     copy._sharedMaterial = _ownsMaterial && _sharedMaterial ? std::make_shared<Material>(*_sharedMaterial) : _sharedMaterial;
     copy._ownsMaterial = _ownsMaterial;

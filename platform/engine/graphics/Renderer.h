@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// How a renderer meets the sprite masks of its sorting range (see SpriteMask): drawn whatever
+// they cover, only inside them, or only outside them.
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
 // What draws an object: its drawing order (sorting layer, then order in layer: higher is drawn
 // later, in front) and the box it covers. Headless it holds state only; a renderer draws by it
 // later. Main thread only.
@@ -40,6 +44,9 @@ public:
     // Sets a material of its own from a template: a copy, whatever the template later does.
     void SetMaterial(const Material& material);
 
+    SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
+
 protected:
     // For the copies of derived types.
     void CopyRendererTo(Renderer& copy) const;
@@ -49,6 +56,7 @@ private:
     Bounds _localBounds;
     std::shared_ptr<Material> _sharedMaterial;
     bool _ownsMaterial = false;
+    SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/CoverageMask.h"
 #include "engine/render/PixelKernels.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ PixelRect PixelRect::Intersect(const PixelRect& other) const {
 }
 
 void Rasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
+    if (_layerOpen) DiscardLayer();
     _pixels = pixels;
     _width = std::max(0, width);
     _height = std::max(0, height);
@@ -144,6 +146,7 @@ void Rasterizer::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, 
 
 void Rasterizer::Clear(std::uint32_t color) {
     if (!_pixels) return;
+    Touch(_clip);
     for (int y = _clip.y0; y < _clip.y1; ++y) {
         std::uint32_t* row = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width);
         std::fill(row + _clip.x0, row + _clip.x1, color);
@@ -156,6 +159,7 @@ void Rasterizer::FillRect(float x0, float y0, float x1, float y1, std::uint32_t 
     if (y1 < y0) std::swap(y0, y1);
     const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
     if (area.empty()) return;
+    Touch(area);
     for (int y = area.y0; y < area.y1; ++y) {
         BlendSolidRow(_pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0, color, area.x1 - area.x0);
     }
@@ -176,6 +180,7 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
     const bool white = tint == 0xFFFFFFFFu;
     const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
     if (area.empty()) return;
+    Touch(area);
     const int count = area.x1 - area.x0;
     // The whole source on whole pixels, one to one (a glyph, a picture at its size): rows are
     // read where they are, no sampling worked out.
@@ -268,6 +273,7 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
     const float xMin = std::min({a.x, b.x, c.x}), xMax = std::max({a.x, b.x, c.x});
     const PixelRect box = PixelRect{FirstCovered(xMin), FirstCovered(yMin), FirstCovered(xMax), FirstCovered(yMax)}.Intersect(_clip);
     if (box.empty()) return;
+    Touch(box);
 
     // Each attribute is a plane over the triangle: value = base + x·dx + y·dy.
     struct Plane {
@@ -346,6 +352,7 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
                       static_cast<int>(std::floor(yMax)) + 1}
                 .Intersect(_clip);
     if (_fill.empty()) return;
+    Touch(_fill);
     const int w = _fill.x1 - _fill.x0, h = _fill.y1 - _fill.y0;
     _fillStride = w + 2;
     const size_t cells = static_cast<size_t>(_fillStride) * static_cast<size_t>(h);
@@ -431,6 +438,86 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
         const auto k = static_cast<unsigned>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
         if (k > 0 && x < w) BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), w - x);
     }
+}
+
+void Rasterizer::BeginLayer() {
+    if (_layerOpen || !_pixels) return;
+    const std::size_t size = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    if (_layer.size() < size) _layer.resize(size, 0u);  // zero outside what a layer touched
+    _target = _pixels;
+    _pixels = _layer.data();
+    _touched = {};
+    _layerOpen = true;
+}
+
+void Rasterizer::ReadLayerCoverage(CoverageMask& out, int cutoff) const {
+    if (!_layerOpen) {
+        out.Reset({});
+        return;
+    }
+    out.Reset(_touched);
+    const PixelRect& r = out.rect();
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::uint32_t* from = _layer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + r.x0;
+        std::uint8_t* to = out.Row(y);
+        const int count = r.x1 - r.x0;
+        if (cutoff < 0) {
+            for (int i = 0; i < count; ++i) to[i] = static_cast<std::uint8_t>(from[i] >> 24);
+        } else {
+            for (int i = 0; i < count; ++i) to[i] = static_cast<int>(from[i] >> 24) > cutoff ? 255 : 0;
+        }
+    }
+}
+
+void Rasterizer::EndLayer(const CoverageMask* mask, MaskMode mode) {
+    if (!_layerOpen) return;
+    _pixels = _target;
+    _layerOpen = false;
+    const PixelRect r = _touched;
+    const int count = r.x1 - r.x0;
+    std::uint32_t* row = _row.data();
+    const bool inside = mode == MaskMode::Inside;
+    for (int y = r.y0; y < r.y1; ++y) {
+        std::uint32_t* layer = _layer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + r.x0;
+        std::uint32_t* target = _pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + r.x0;
+        if (!mask) {
+            BlendRow(target, layer, count);
+            std::fill(layer, layer + count, 0u);
+            continue;
+        }
+        // The part of the row the mask's rect holds; beside it the mask covers nothing.
+        const PixelRect& m = mask->rect();
+        const bool rowInMask = y >= m.y0 && y < m.y1;
+        const int from = rowInMask ? std::clamp(m.x0, r.x0, r.x1) : r.x1;
+        const int to = rowInMask ? std::clamp(m.x1, from, r.x1) : r.x1;
+        if (!inside) {
+            if (from > r.x0) BlendRow(target, layer, from - r.x0);
+            if (r.x1 > to) BlendRow(target + (to - r.x0), layer + (to - r.x0), r.x1 - to);
+        }
+        if (to > from) {
+            const std::uint8_t* cover = mask->Row(y) + (from - m.x0);
+            const std::uint32_t* source = layer + (from - r.x0);
+            for (int i = 0; i < to - from; ++i) {
+                const std::uint32_t pixel = source[i];
+                const unsigned c = inside ? cover[i] : 255u - cover[i];
+                row[i] = pixel == 0 || c == 255 ? pixel : c == 0 ? 0u : Scale(pixel, c);
+            }
+            BlendRow(target + (from - r.x0), row, to - from);
+        }
+        std::fill(layer, layer + count, 0u);
+    }
+    _touched = {};
+}
+
+void Rasterizer::DiscardLayer() {
+    if (!_layerOpen) return;
+    _pixels = _target;
+    _layerOpen = false;
+    for (int y = _touched.y0; y < _touched.y1; ++y) {
+        std::uint32_t* layer = _layer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+        std::fill(layer + _touched.x0, layer + _touched.x1, 0u);
+    }
+    _touched = {};
 }
 
 void Rasterizer::AccumulateEdge(float x0, float y0, float x1, float y1) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace engine::render {
+
+class CoverageMask;
 
 // Pixels are premultiplied RGBA, packed R, G, B, A from the lowest byte; row 0 at the bottom.
 // Pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1), sampled at its centre: a shape
@@ -92,6 +95,23 @@ public:
     // must not overlap. Vertex colours are not read.
     void FillTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, std::uint32_t color);
 
+    // Layers: drawing that follows BeginLayer goes to a transparent layer of the target's size
+    // instead, until the layer ends, blended onto the target through a mask (EndLayer) or thrown
+    // away (DiscardLayer); before it ends, what it holds can be read as a mask. This is how masks
+    // are drawn: a mask's shape into a layer, read as its coverage; a masked drawing into a layer,
+    // blended through the coverage. Layers do not nest; the layer keeps its room between uses, so
+    // a layer allocates only when the target grows.
+    enum class MaskMode { Inside, Outside };
+    void BeginLayer();
+    bool layerOpen() const { return _layerOpen; }
+    // The layer's alpha where it was drawn into, as coverage; with a `cutoff` of 0..255 an alpha
+    // above it counts as full cover and the rest as none (a hard edge). The layer stays open.
+    void ReadLayerCoverage(CoverageMask& out, int cutoff = -1) const;
+    // The layer blended onto the target, each pixel scaled by the mask's cover (Inside) or by the
+    // cover it lacks (Outside); without a mask, as it is. Drawing goes to the target again.
+    void EndLayer(const CoverageMask* mask, MaskMode mode = MaskMode::Inside);
+    void DiscardLayer();
+
     // Blends a row of premultiplied pixels over another; the hot loop every draw ends in.
     static void BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count);
     // Blends one colour over a row.
@@ -107,6 +127,13 @@ private:
     void AccumulateEdge(float x0, float y0, float x1, float y1);
     void AccumulateLine(float x0, float y0, float x1, float y1);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const ImageSource* source);
+    // Notes pixels a draw may change, while a layer is open.
+    void Touch(const PixelRect& area) {
+        if (!_layerOpen || area.empty()) return;
+        _touched = _touched.empty() ? area
+                                    : PixelRect{std::min(_touched.x0, area.x0), std::min(_touched.y0, area.y0),
+                                                std::max(_touched.x1, area.x1), std::max(_touched.y1, area.y1)};
+    }
 
     std::uint32_t* _pixels = nullptr;
     int _width = 0;
@@ -131,6 +158,11 @@ private:
     std::vector<std::uint32_t> _edgeSlots;  // the slots taken, in the order they were
     PixelRect _fill;
     int _fillStride = 0;
+    // The open layer (the target's size, transparent outside `_touched`), and the target it stands in for.
+    std::vector<std::uint32_t> _layer;
+    std::uint32_t* _target = nullptr;
+    bool _layerOpen = false;
+    PixelRect _touched;
 };
 
 }  // namespace engine::render

@@ -17,6 +17,7 @@
 #include "engine/ui/TextGenerator.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SortingLayer.h"
+#include "engine/graphics/SpriteMask.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/math/Mathf.h"
@@ -244,6 +245,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     auto sees = [mask](const GameObject* go) { return go->layer() >= 0 && go->layer() < 32 && (mask & (1 << go->layer())) != 0; };
     _items.clear();
     _sequence = 0;
+    bool masked = false;
     for (Renderer* renderer : Renderer::all()) {
         GameObject* go = renderer->gameObject();
         if (!renderer->enabled() || !go || !go->activeInHierarchy() || !sees(go)) continue;
@@ -266,6 +268,8 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         item.order = renderer->sortingOrder();
         item.distance = view.Depth(renderer->transform()->position());
         item.sequence = _sequence++;
+        item.mask = static_cast<std::uint8_t>(renderer->maskInteraction());
+        masked = masked || item.mask != 0;
         _items.push_back(item);
     }
     for (TextMesh* text : TextMesh::all()) {
@@ -280,6 +284,8 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         item.order = renderer ? renderer->sortingOrder() : 0;
         item.distance = view.Depth(text->transform()->position());
         item.sequence = _sequence++;
+        item.mask = renderer ? static_cast<std::uint8_t>(renderer->maskInteraction()) : 0;
+        masked = masked || item.mask != 0;
         _items.push_back(item);
     }
     for (ui::Canvas* canvas : ui::UISystem::canvases()) {
@@ -297,6 +303,17 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         item.sequence = _sequence++;
         _items.push_back(item);
     }
+    // The masks matter only to a camera that draws something they mask.
+    _maskCount = 0;
+    if (masked) {
+        for (const SpriteMask* mask : SpriteMask::all()) {
+            if (!mask->isActiveAndEnabled() || !sees(mask->gameObject())) continue;
+            if (_maskCount == static_cast<int>(_masks.size())) _masks.emplace_back();
+            MaskSlot& slot = _masks[static_cast<std::size_t>(_maskCount++)];
+            slot.mask = mask;
+            slot.drawn = false;
+        }
+    }
     DrawItems(view);
 }
 
@@ -305,6 +322,7 @@ void SceneRenderer::DrawOverlay(int width, int height) {
     view.viewport = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
     view.clip = {0, 0, width, height};
     _items.clear();
+    _maskCount = 0;
     for (ui::Canvas* canvas : ui::UISystem::canvases()) {
         ui::Canvas* root = canvas->rootCanvas();
         if (canvas != root && !canvas->overrideSorting()) continue;
@@ -326,17 +344,85 @@ void SceneRenderer::DrawOverlay(int width, int height) {
 
 void SceneRenderer::DrawItems(const View& view) {
     std::sort(_items.begin(), _items.end(), DrawnBefore);
+    _maskSet.clear();
+    _maskUnion.Reset({});
     for (const Item& item : _items) {
         _raster.SetClip(view.clip);
-        switch (item.kind) {
-            case Item::Kind::Sprite: DrawSprite(*static_cast<SpriteRenderer*>(item.object), view); break;
-            case Item::Kind::Mesh: DrawMesh(*static_cast<MeshRenderer*>(item.object), view); break;
-            case Item::Kind::Vector: DrawVector(*static_cast<vector::VectorRenderer*>(item.object), view); break;
-            case Item::Kind::Particles: DrawParticles(*static_cast<ParticleSystemRenderer*>(item.object), view); break;
-            case Item::Kind::TextMesh: DrawTextMesh(*static_cast<TextMesh*>(item.object), view); break;
-            case Item::Kind::Canvas: DrawCanvas(*static_cast<ui::Canvas*>(item.object), view); break;
-        }
+        if (item.mask != 0) DrawMasked(item, view);
+        else DrawItem(item, view);
     }
+}
+
+void SceneRenderer::DrawItem(const Item& item, const View& view) {
+    switch (item.kind) {
+        case Item::Kind::Sprite: DrawSprite(*static_cast<SpriteRenderer*>(item.object), view); break;
+        case Item::Kind::Mesh: DrawMesh(*static_cast<MeshRenderer*>(item.object), view); break;
+        case Item::Kind::Vector: DrawVector(*static_cast<vector::VectorRenderer*>(item.object), view); break;
+        case Item::Kind::Particles: DrawParticles(*static_cast<ParticleSystemRenderer*>(item.object), view); break;
+        case Item::Kind::TextMesh: DrawTextMesh(*static_cast<TextMesh*>(item.object), view); break;
+        case Item::Kind::Canvas: DrawCanvas(*static_cast<ui::Canvas*>(item.object), view); break;
+    }
+}
+
+void SceneRenderer::DrawMasked(const Item& item, const View& view) {
+    _wantedMasks.clear();
+    for (int i = 0; i < _maskCount; ++i)
+        if (_masks[static_cast<std::size_t>(i)].mask->Masks(item.layer, item.order)) _wantedMasks.push_back(i);
+    // Items of one range follow each other in the drawing order: the union is made once for them.
+    if (_wantedMasks != _maskSet) {
+        _unionParts.clear();
+        for (const int i : _wantedMasks) {
+            MaskSlot& slot = _masks[static_cast<std::size_t>(i)];
+            if (!slot.drawn) DrawMaskShape(slot, view);
+            _unionParts.push_back(&slot.coverage);
+        }
+        _maskUnion.SetUnion(_unionParts);
+        _maskSet = _wantedMasks;
+    }
+    const bool inside = item.mask == static_cast<std::uint8_t>(SpriteMaskInteraction::VisibleInsideMask);
+    PixelRect region = view.clip;
+    if (inside) {
+        // Nothing shows outside the masks, so nothing there is drawn.
+        region = region.Intersect(_maskUnion.rect());
+        if (_maskUnion.empty() || region.empty()) return;
+    }
+    _raster.SetClip(region);
+    _raster.BeginLayer();
+    DrawItem(item, view);
+    _raster.EndLayer(&_maskUnion, inside ? Rasterizer::MaskMode::Inside : Rasterizer::MaskMode::Outside);
+}
+
+void SceneRenderer::DrawMaskShape(MaskSlot& slot, const View& view) {
+    const SpriteMask& mask = *slot.mask;
+    slot.drawn = true;
+    _raster.SetClip(view.clip);
+    _raster.BeginLayer();
+    int cutoff = -1;
+    const Matrix4x4 world = mask.transform()->localToWorldMatrix();
+    if (!mask.sprite().empty()) {
+        // The picture's pixels above the cutoff, at the size a sprite renderer gives it.
+        if (const auto texture = PictureFor(mask.sprite(), *mask.gameObject())) {
+            const ImageSource source = SourceOf(*texture);
+            const float w = static_cast<float>(texture->width()) / mask.pixelsPerUnit();
+            const float h = static_cast<float>(texture->height()) / mask.pixelsPerUnit();
+            DrawQuad(world, view, Rect(-w * 0.5f, -h * 0.5f, w, h), Rect(0.0f, 0.0f, 1.0f, 1.0f), &source, 0xFFFFFFFFu);
+            cutoff = static_cast<int>(std::lround(mask.alphaCutoff() * 255.0f));
+        }
+    } else if (const auto* filter = mask.gameObject()->GetComponent<MeshFilter>()) {
+        const Mesh* mesh = filter->sharedMesh().get();
+        bool placed = mesh && !mesh->vertices.empty();
+        if (placed) {
+            _vertices.resize(mesh->vertices.size());
+            for (size_t i = 0; i < mesh->vertices.size() && placed; ++i) {
+                RasterVertex& v = _vertices[i];
+                placed = view.Project(world.MultiplyPoint3x4(mesh->vertices[i]), v.x, v.y);
+            }
+        }
+        if (placed) _raster.FillTriangles(_vertices, mesh->triangles, 0xFFFFFFFFu);
+    }
+    _raster.ReadLayerCoverage(slot.coverage, cutoff);
+    _raster.DiscardLayer();
+    _raster.SetClip(view.clip);
 }
 
 void SceneRenderer::DrawQuad(const Matrix4x4& world, const View& view, const Rect& local, const Rect& uv,
@@ -566,7 +652,7 @@ void SceneRenderer::DrawCanvas(ui::Canvas& canvas, const View& view) {
         alpha *= group->alpha();
         if (group->ignoreParentGroups()) break;
     }
-    Walk(canvas.gameObject(), parentWorld, alpha, view.clip, view, true);
+    Walk(canvas.gameObject(), parentWorld, alpha, view.clip, view, true, -1);
 }
 
 bool SceneRenderer::ClipOf(const Matrix4x4& world, const Rect& local, const View& view, PixelRect& clip) const {
@@ -587,8 +673,22 @@ bool SceneRenderer::ClipOf(const Matrix4x4& world, const Rect& local, const View
     return true;
 }
 
+bool SceneRenderer::IsShaped(ui::Graphic& graphic, const Matrix4x4& world, const View& view) {
+    float ox, oy, xx, xy, yx, yy;
+    if (!view.Project(world.MultiplyPoint3x4(Vector3::zero()), ox, oy) || !view.Project(world.MultiplyPoint3x4(Vector3::right()), xx, xy) ||
+        !view.Project(world.MultiplyPoint3x4(Vector3::up()), yx, yy))
+        return true;
+    if (!(Near(xy, oy) && Near(yx, ox))) return true;  // turned on screen: its rect is no longer a box
+    if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
+        if (image->type() != ui::Image::Type::Simple && image->type() != ui::Image::Type::Sliced) return true;
+        return !image->activeSprite().empty() && TextureCache::Find(image->activeSprite()) != nullptr;
+    }
+    if (auto* raw = dynamic_cast<ui::RawImage*>(&graphic)) return !raw->texture().empty() && TextureCache::Find(raw->texture()) != nullptr;
+    return true;
+}
+
 void SceneRenderer::Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view,
-                         bool top) {
+                         bool top, int coverage) {
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
     const Matrix4x4 world = parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
@@ -621,17 +721,43 @@ void SceneRenderer::Walk(GameObject* go, const Matrix4x4& parentWorld, float alp
             }
         }
     }
+    int childCoverage = coverage;
+    if (mask && graphic && alpha > 0.0f && !clip.empty() && IsShaped(*graphic, world, view)) {
+        // The mask's shape: every pixel its graphic draws, at whatever alpha, within the masks above.
+        const int depth = coverage + 1;
+        if (static_cast<int>(_uiMasks.size()) <= depth) _uiMasks.resize(static_cast<std::size_t>(depth) + 1);
+        _raster.SetClip(clip);
+        _raster.BeginLayer();
+        DrawGraphic(*graphic, world, 1.0f, view);
+        _raster.ReadLayerCoverage(_uiMasks[static_cast<std::size_t>(depth)], 0);
+        _raster.DiscardLayer();
+        if (coverage >= 0) {
+            _uiSpare.SetIntersection(_uiMasks[static_cast<std::size_t>(depth)], _uiMasks[static_cast<std::size_t>(coverage)]);
+            std::swap(_uiSpare, _uiMasks[static_cast<std::size_t>(depth)]);
+        }
+        childCoverage = depth;
+    }
     if (graphic && alpha > 0.0f && !(mask && !mask->showMaskGraphic())) {
         const auto* maskable = graphic->uiKind() == UIKind::MaskableGraphic ? static_cast<ui::MaskableGraphic*>(graphic) : nullptr;
         if (!(maskable && maskable->culled()) && !clip.empty()) {
-            _raster.SetClip(clip);
-            DrawGraphic(*graphic, world, alpha, view);
+            if (coverage < 0) {
+                _raster.SetClip(clip);
+                DrawGraphic(*graphic, world, alpha, view);
+            } else if (const CoverageMask& shape = _uiMasks[static_cast<std::size_t>(coverage)]; !shape.empty()) {
+                const PixelRect inside = clip.Intersect(shape.rect());
+                if (!inside.empty()) {
+                    _raster.SetClip(inside);
+                    _raster.BeginLayer();
+                    DrawGraphic(*graphic, world, alpha, view);
+                    _raster.EndLayer(&shape, Rasterizer::MaskMode::Inside);
+                }
+            }
         }
     }
     if (mask && rect && !ClipOf(world, rect->rect(), view, clip)) return;
     if (rectMask && !ClipOf(world, rectMask->canvasRect(), view, clip)) return;
     if (clip.empty() || alpha <= 0.0f) return;
-    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), world, alpha, clip, view, false);
+    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), world, alpha, clip, view, false, childCoverage);
 }
 
 void SceneRenderer::DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view) {

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/CoverageMask.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/ui/TextGenerator.h"
 
@@ -21,6 +22,7 @@ class Material;
 class MeshRenderer;
 class ParticleSystemRenderer;
 class RenderTexture;
+class SpriteMask;
 class SpriteRenderer;
 class Texture2D;
 class TextMesh;
@@ -52,7 +54,10 @@ namespace engine::render {
 // systems and scene texts; each draws with its material (see Material for what is honoured).
 // Filled shapes (meshes of one colour per triangle, vector pictures and UI vector images) are
 // drawn with anti-aliased edges. Rect masks clip to their rect's screen bounds (exact while the
-// UI is not rotated). A picture that an image or a sprite names but the content lacks is drawn as
+// UI is not rotated); a UI mask clips to its graphic's shape (the pixels it draws; a plain box
+// unrotated on screen clips as a rect mask does). A renderer set to show inside or outside the
+// sprite masks of its range (SpriteMask) is drawn into a layer and blended through their
+// coverage, each mask's shape drawn once per camera, when first wanted. A picture that an image or a sprite names but the content lacks is drawn as
 // a plain box of its colour, and named in a warning once, with the template (the nearest instance
 // above it) or the scene that wants it. Drawing allocates nothing once its lists have grown to the
 // scene and the glyphs are in the atlas. Main thread only.
@@ -92,6 +97,13 @@ private:
         int order = 0;
         float distance = 0.0f;
         int sequence = 0;
+        std::uint8_t mask = 0;  // SpriteMaskInteraction
+    };
+    // A sprite mask the camera sees, with its coverage once drawn.
+    struct MaskSlot {
+        const SpriteMask* mask = nullptr;
+        bool drawn = false;
+        CoverageMask coverage;
     };
     // Drawn first: lower layer, lower order, farther, made earlier.
     static bool DrawnBefore(const Item& a, const Item& b);
@@ -99,6 +111,10 @@ private:
     void DrawCamera(Camera& camera, int width, int height);
     void DrawOverlay(int width, int height);
     void DrawItems(const View& view);
+    void DrawItem(const Item& item, const View& view);
+    // An item set to show inside or outside its range's masks: into a layer, through them.
+    void DrawMasked(const Item& item, const View& view);
+    void DrawMaskShape(MaskSlot& slot, const View& view);
     void DrawSprite(const SpriteRenderer& sprite, const View& view);
     void DrawMesh(const MeshRenderer& renderer, const View& view);
     void DrawVector(const vector::VectorRenderer& renderer, const View& view);
@@ -108,7 +124,10 @@ private:
     // anti-aliased edges, a triangle of mixed colours shaded across.
     void FillRuns(std::span<const int> indices);
     void DrawCanvas(ui::Canvas& canvas, const View& view);
-    void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top);
+    // `coverage`: the index in _uiMasks of the UI masks' shape above, -1 for none.
+    void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top, int coverage);
+    // Whether a mask's graphic needs its shape drawn, being more than a plain box upright on screen.
+    bool IsShaped(ui::Graphic& graphic, const Matrix4x4& world, const View& view);
     void DrawGraphic(ui::Graphic& graphic, const Matrix4x4& world, float alpha, const View& view);
     void DrawSliced(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
     void DrawTiled(ui::Image& image, const Matrix4x4& world, std::uint32_t tint, const View& view);
@@ -134,6 +153,17 @@ private:
     bool _drawTexts = true;
     bool _recordTexts = false;  // while drawing onto the screen
     std::set<std::string, std::less<>> _missingNamed;
+    // The camera's sprite masks (the first _maskCount slots; the rest keep their room), the ones
+    // whose union _maskUnion holds, and the ones an item wants.
+    std::vector<MaskSlot> _masks;
+    int _maskCount = 0;
+    std::vector<int> _maskSet;
+    std::vector<int> _wantedMasks;
+    std::vector<const CoverageMask*> _unionParts;
+    CoverageMask _maskUnion;
+    // The shapes of the UI masks above the graphic being walked, one a depth, and a spare.
+    std::vector<CoverageMask> _uiMasks;
+    CoverageMask _uiSpare;
 };
 
 }  // namespace engine::render

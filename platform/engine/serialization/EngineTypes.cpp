@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/SpriteMask.h"
 #include "engine/audio/LipSync.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -37,6 +38,7 @@ void EngineTypes::Register() {
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::Register<Animation>("Animation");
+    TypeRegistry::Register<SpriteMask>("SpriteMask");
     ContentFiles::Install();
 }
 

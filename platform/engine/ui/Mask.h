@@ -6,9 +6,10 @@ namespace engine::ui {
 
 class Graphic;
 
-// Clips what lies below it to its own graphic's rect: pointers outside the rect reach none of
-// the graphics under it. With showMaskGraphic off its own graphic is not drawn (it still masks
-// and is still hit).
+// Clips what lies below it to its own graphic's shape, every pixel the graphic draws (a plain
+// box is its rect), within the masks above it: pointers outside the rect reach none of the
+// graphics under it. With showMaskGraphic off its own graphic is not drawn (it still masks and
+// is still hit).
 class Mask : public UIBehaviour {
 public:
     Mask() : UIBehaviour(detail::UIKind::Mask) {}

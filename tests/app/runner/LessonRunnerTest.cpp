@@ -53,6 +53,46 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
     EXPECT_EQ(pictured, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+// The ink of 一 traced in lesson 1 stays inside the stroke's outline: the screenshots mid-stroke
+// and once written show black only on pixels the glyph covers in the screenshot before the
+// finger came (its own mask, drawn in the stroke colour), and more of it once written.
+TEST_F(QuilloraRunnerTest, TheInkOfATracedStrokeShowsOnlyInsideItsOutline) {
+    const auto shot = [&](const char* name) { return (root / name).string(); };
+    RunServedLesson(root / "data", 1, 19,
+                    {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt", "--screenshot",
+                     "950:" + shot("before.png"), "--screenshot", "990:" + shot("tracing.png"), "--screenshot", "1080:" + shot("written.png")});
+    const auto load = [&](const char* name) {
+        const std::string bytes = engine::testing::FileText(root / name);
+        engine::Texture2D picture(1, 1);
+        EXPECT_TRUE(picture.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) << name;
+        return picture;
+    };
+    const engine::Texture2D before = load("before.png");
+    const engine::Color32 paper = before.GetPixel(640, 600);
+    const auto isPaper = [&](engine::Color32 c) {
+        return std::abs(c.r - paper.r) <= 2 && std::abs(c.g - paper.g) <= 2 && std::abs(c.b - paper.b) <= 2;
+    };
+    int previous = 0;
+    for (const char* name : {"tracing.png", "written.png"}) {
+        SCOPED_TRACE(name);
+        const engine::Texture2D after = load(name);
+        ASSERT_EQ(after.width(), 1280);
+        int ink = 0, outside = 0;
+        // The board's middle, where the character stands (the guides and the back button lie beside it).
+        for (int y = 150; y < 650; ++y) {
+            for (int x = 300; x < 980; ++x) {
+                const engine::Color32 c = after.GetPixel(x, y);
+                if (std::max({c.r, c.g, c.b}) >= 60) continue;
+                ++ink;
+                if (isPaper(before.GetPixel(x, y))) ++outside;
+            }
+        }
+        EXPECT_EQ(outside, 0) << "ink pixels on the paper around the stroke";
+        EXPECT_GT(ink, previous + 500);
+        previous = ink;
+    }
+}
+
 // Lesson 2 with the touch script the content tool writes for it: each sector's character is
 // tapped among others (the first sector taps a wrong one first) and its picture dragged onto it
 // (the first drops the distractor there first), its strokes are traced and the first sector's

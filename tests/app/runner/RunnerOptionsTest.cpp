@@ -671,4 +671,28 @@ TEST_F(QuilloraRunnerTest, ValidateContentPassesTheShippedContentAndReportsEvery
     EXPECT_THAT(out, ::testing::HasSubstr("2 prefabs, 0 scenes, 0 bundles and 0 catalogue entries checked; 2 error(s)"));
 }
 
+// A state a game's code plays that its mascot's animator lacks fails the check, at the mascot's
+// file and animator, naming the state and the game that plays it; the states it has pass.
+TEST_F(QuilloraRunnerTest, ValidateContentReportsAStateAGamePlaysThatItsMascotLacks) {
+    const auto resources = root / "content/Resources";
+    ASSERT_TRUE(engine::AtomicFile::Write(resources / "ContentCatalog.json", R"({"version": 1, "bundles": [], "entries": [
+        {"key": "Assets/QLAssets/ResourcesAddressable/Lesson/Animals/Nubo.prefab", "kind": "Prefab", "bundle": "",
+         "path": "Lesson/Animals/Nubo", "labels": []}]})"));
+    ASSERT_TRUE(engine::AtomicFile::Write(resources / "Lesson/Animals/Nubo.prefab.json", R"({"root": {"name": "Nubo", "components": [
+        {"type": "LessonAnimal", "fields": {"type": "Nubo"}},
+        {"type": "Animator", "fields": {"_controller": {"name": "Nubo", "clips": [], "layers": [{"name": "Base Layer",
+            "states": [{"name": "Idle"}, {"name": "FishHold"}, {"name": "FishFail"}, {"name": "Wave"}]}]}}}]}})"));
+    ASSERT_TRUE(engine::AtomicFile::Write(resources / "MiniGame/Fishing.prefab.json", R"({"root": {"name": "Fishing",
+        "components": [{"type": "FishingSceneCtrl", "fields": {"fishman": 2}}],
+        "children": [{"name": "Fisherman", "components": [{"type": "LessonAnimalHolder", "id": 2, "fields": {"Type": "Nubo"}}]}]}})"));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", (root / "content").string(), "--validate-content"}), 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Resources/Lesson/Animals/Nubo.prefab.json: /Nubo/Animator: has no state 'FishSuccess', which "
+                   "Resources/MiniGame/Fishing.prefab.json (/Fishing/FishingSceneCtrl) plays on it\n");
+    EXPECT_THAT(out, ::testing::HasSubstr("1 error(s)"));
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/activities/ActivityManager.h"
 #include "app/activities/IActivity.h"
@@ -303,6 +307,58 @@ TEST_F(ContentPrefabsTest, EveryMascotIsAnAnimatedFigureOfItsType) {
             EXPECT_FALSE(tobrik->camera->gameObject()->activeSelf()) << "the camera is put away until a photo";
             EXPECT_TRUE(animator->HasState(0, engine::Animator::StringToHash("TakePhoto")));
             EXPECT_TRUE(animator->HasState(0, engine::Animator::StringToHash("PutDownCam")));
+        }
+        engine::DestroyImmediate(root);
+    }
+}
+
+// The reactions the mini-games play on their mascots: each moves the figure's parts its own way
+// (no two poses alike through the first second, nor like the shared states), and a reaction
+// that does not loop is back to standing within two seconds; the fisherman holds his rod until
+// told otherwise.
+TEST_F(ContentPrefabsTest, TheGamesMascotsReactWithMovesOfTheirOwn) {
+    const std::map<std::string, std::vector<std::string>> reactions = {
+        {"Lesson/Animals/Nubo", {"FishHold", "FishFail", "FishSuccess", "PressButton", "SayNo", "Excited", "Eat", "Smell", "Wave2", "Node"}},
+        {"Lesson/Animals/Tobrik", {"WaveHead", "Press"}},
+        {"Lesson/Animals/Loka", {"ShakeHead", "Node"}},
+    };
+    const char* shared[] = {"Happy", "Incorrect", "Laugh", "Wave", "Congratulate1", "Congratulate2"};
+    const char* parts[] = {"Figure", "Figure/Head", "Figure/ArmLeft", "Figure/ArmRight", "Figure/FootLeft", "Figure/FootRight"};
+    for (const auto& mascot : QuilloraContent::ContentMascots::Build()) {
+        const auto found = reactions.find(mascot.path);
+        if (found == reactions.end()) continue;
+        SCOPED_TRACE(mascot.path);
+        auto* root = BuildFile(mascot.path, mascot.text);
+        ASSERT_NE(root, nullptr);
+        auto* animal = root->GetComponent<TB::QL::Lesson::LessonAnimal>();
+        animal->Initialize();
+        // Where the parts stand, sampled every 0.15 s through the first second of a state.
+        auto poses = [&](const std::string& state) {
+            animal->PlayAnimation(state);
+            std::vector<long> pose;
+            for (int sample = 0; sample < 6; ++sample) {
+                RunFor(0.15f);
+                for (const char* part : parts) {
+                    const auto* t = root->transform()->Find(part);
+                    for (float v : {t->localPosition().y, t->localScale().x, t->localScale().y, t->localEulerAngles().z})
+                        pose.push_back(std::lround(v * 100.0f));
+                }
+                for (const char* face : {"Figure/Head/EyesShut", "Figure/Head/MouthOpen"})
+                    pose.push_back(root->transform()->Find(face)->gameObject()->activeSelf());
+            }
+            RunFor(2.0f);
+            return pose;
+        };
+        const auto standing = poses("Idle");
+        std::map<std::vector<long>, std::string> seen;
+        for (const char* state : shared) seen[poses(state)] = state;
+        for (const std::string& state : found->second) {
+            SCOPED_TRACE(state);
+            const auto pose = poses(state);
+            EXPECT_NE(pose, standing) << "it moves";
+            const auto [other, unseen] = seen.emplace(pose, state);
+            EXPECT_TRUE(unseen) << "poses as " << other->second << " does";
+            EXPECT_EQ(animal->IsPlaying("Idle"), state != "FishHold");
         }
         engine::DestroyImmediate(root);
     }

@@ -11,6 +11,7 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
+#include "app/lesson/activities/ReadingProgressDisplay.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/lesson/activities/ActivityFamiliesRegistry.h"
@@ -149,6 +150,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
     TypeRegistry::Register<LightUpSentenceBehaviour>("LightUpSentenceBehaviour");
+    TypeRegistry::Register<ReadingProgressDisplay>("ReadingProgressDisplay");
     TypeRegistry::Register<MiniPage>("MiniPage");
     TypeRegistry::Register<MiniReadActivity>("MiniReadActivity");
     TypeRegistry::Register<TapCollider>("TapCollider");

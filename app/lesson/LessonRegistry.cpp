@@ -48,6 +48,7 @@
 #include "app/lesson/LessonCharacterInjector.h"
 #include "app/lesson/LessonFlowDataCreator.h"
 #include "app/lesson/LessonTobrik.h"
+#include "app/lesson/MiniGameLoader.h"
 #include "app/lesson/PopupLoader.h"
 #include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/TapInjector.h"
@@ -119,6 +120,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<ReadActivityLoader>("ReadActivityLoader");
     TypeRegistry::Register<ConnectActivityLoader>("ConnectActivityLoader");
     TypeRegistry::Register<PopupLoader>("PopupLoader");
+    TypeRegistry::Register<MiniGameLoader>("MiniGameLoader");
     TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
     TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");

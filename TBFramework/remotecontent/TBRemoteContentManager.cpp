@@ -383,6 +383,11 @@ engine::GameObject* TBRemoteContentManager::Instantiate(std::string address) {
     return WaitFor<engine::GameObject*>(Addressables::InstantiateAsync(std::move(address)), nullptr);
 }
 
+engine::Scene TBRemoteContentManager::LoadScene(std::string address, engine::LoadSceneMode mode) {
+    InitializeBlocking();
+    return Addressables::LoadScene(std::move(address), mode);
+}
+
 template <class T>
 std::shared_ptr<const T> TBRemoteContentManager::LoadContent(std::string address) {
     InitializeBlocking();

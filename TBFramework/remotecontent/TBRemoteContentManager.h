@@ -93,10 +93,12 @@ public:
     static TBAsyncOperationHandle<engine::Scene> LoadSceneAsync(std::string address,
                                                                 engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
 
-    // Blocking forms; nullptr or an empty list when the engine failed (its failure is logged as
-    // the engine logs a failure nobody awaited). A scene load takes frames, so it has no
-    // blocking form.
+    // Blocking forms; nullptr, an empty list or an invalid scene when the engine failed (its
+    // failure is logged as the engine logs a failure nobody awaited). The scene is loaded within
+    // the call (engine::SceneManager::LoadSceneNow): with Single the other scenes go at once, so
+    // it is not for code that lives in them.
     static engine::GameObject* Instantiate(std::string address);
+    static engine::Scene LoadScene(std::string address, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     template <class T>
     static std::shared_ptr<const T> LoadContent(std::string address);
     template <class T>

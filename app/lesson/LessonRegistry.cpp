@@ -11,6 +11,7 @@
 #include "app/lesson/practice/PracticeRegistry.h"
 #include "app/lesson/activities/MiniPage.h"
 #include "app/lesson/activities/MiniReadActivity.h"
+#include "app/lesson/activities/ReadingProgressDisplay.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/ShowCharacterBehaviour.h"
 #include "app/lesson/activities/ActivityFamiliesRegistry.h"
@@ -47,6 +48,7 @@
 #include "app/lesson/LessonCharacterInjector.h"
 #include "app/lesson/LessonFlowDataCreator.h"
 #include "app/lesson/LessonTobrik.h"
+#include "app/lesson/MiniGameLoader.h"
 #include "app/lesson/PopupLoader.h"
 #include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/TapInjector.h"
@@ -118,6 +120,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<ReadActivityLoader>("ReadActivityLoader");
     TypeRegistry::Register<ConnectActivityLoader>("ConnectActivityLoader");
     TypeRegistry::Register<PopupLoader>("PopupLoader");
+    TypeRegistry::Register<MiniGameLoader>("MiniGameLoader");
     TypeRegistry::Register<GeneralTapObject>("GeneralTapObject");
     TypeRegistry::Register<GeneralTapActivity>("GeneralTapActivity");
     TypeRegistry::Register<LessonAttachArea>("LessonAttachArea");
@@ -149,6 +152,7 @@ void LessonRegistry::RegisterTypes() {
     TypeRegistry::Register<PlayCharacterSoundBehavior>("PlayCharacterSoundBehavior");
     TypeRegistry::Register<ShowCharacterBehaviour>("ShowCharacterBehaviour");
     TypeRegistry::Register<LightUpSentenceBehaviour>("LightUpSentenceBehaviour");
+    TypeRegistry::Register<ReadingProgressDisplay>("ReadingProgressDisplay");
     TypeRegistry::Register<MiniPage>("MiniPage");
     TypeRegistry::Register<MiniReadActivity>("MiniReadActivity");
     TypeRegistry::Register<TapCollider>("TapCollider");

@@ -10,12 +10,19 @@
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/downloads/RemoteContentsManager.h"
+#include "app/core/QLDateTime.h"
+#include "app/core/QLPlayerPrefsHelper.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/lesson/LessonTobrik.h"
+#include "app/minigames/MiniGameActivity.h"
 #include "app/minigames/MiniGameCharacterPicker.h"
+#include "app/minigames/MiniGameLog.h"
 #include "app/utils/ContentRecord.h"
 #include "app/utils/StaticFieldManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::QL {
 
@@ -201,7 +208,9 @@ engine::Task<void> MiniGameManager::StartMiniGame(MiniGameContext context) {
             StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
             break;
         case MiniGameContext::Review:
-            // A fresh run of the requested type, so the scene never replays an earlier run.
+            // The daily lesson review plays the day's lesson-task game, in a fresh run so the
+            // scene never replays an earlier one.
+            RuntimeDataManager::CurrentMiniGameType = GetTodaysLessonTaskMiniGame(GetLessonTaskMiniGames());
             StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
             break;
     }
@@ -243,6 +252,98 @@ std::vector<MiniGameType> MiniGameManager::GetUnlockedList() {
     for (MiniGameType type : GameTypes)
         if (LessonConfigsContainer::GetMiniGameUnlockCharacterCount(type) <= learned) unlocked.push_back(type);
     return unlocked;
+}
+
+engine::Transform* MiniGameManager::GetGameRoot() const {
+    auto* activity = CurMiniGameCtrl ? CurMiniGameCtrl->CurrentActivity() : nullptr;
+    return activity ? activity->transform() : nullptr;
+}
+
+std::pair<std::vector<Lesson::LessonTobrik*>, std::vector<Lesson::LessonAnimal*>> MiniGameManager::GetAnimals() const {
+    std::pair<std::vector<Lesson::LessonTobrik*>, std::vector<Lesson::LessonAnimal*>> animals;
+    auto* activity = CurMiniGameCtrl ? CurMiniGameCtrl->CurrentActivity() : nullptr;
+    if (!activity) return animals;
+    for (auto* animal : activity->GetComponentsInChildren<Lesson::LessonAnimal>(true)) {
+        if (animal->Type() == Lesson::LessonAnimalType::Nubo) {
+            animals.second.push_back(animal);
+        } else if (animal->Type() == Lesson::LessonAnimalType::Tobrik) {
+            if (auto* tobrik = dynamic_cast<Lesson::LessonTobrik*>(animal)) animals.first.push_back(tobrik);
+        }
+    }
+    return animals;
+}
+
+MiniGameType MiniGameManager::SelectUniqueLessonTaskMiniGame(const std::vector<MiniGameType>& usableTypes) {
+    SelectedListData pool;
+    const std::string stored = QLPlayerPrefsHelper::GetString(SelectedMiniGamePoolKey);
+    std::string error;
+    if (!stored.empty() && !engine::Json::FromJson(stored, pool, &error)) {
+        // A broken record only forgets which games were played: the pool starts again.
+        engine::Debug::LogWarning(std::string("MiniGameManager: ") + SelectedMiniGamePoolKey + " is unreadable (" + error +
+                                  "); the pool starts again");
+        pool = {};
+    }
+    const auto played = [&pool](MiniGameType type) {
+        return std::find(pool.selectedList.begin(), pool.selectedList.end(), static_cast<int>(type)) != pool.selectedList.end();
+    };
+    std::vector<MiniGameType> candidates;
+    for (MiniGameType type : usableTypes)
+        if (!played(type)) candidates.push_back(type);
+    if (candidates.empty()) {
+        candidates = usableTypes;
+        // A refilled pool does not start with the game that ended the last one.
+        if (!pool.selectedList.empty() && candidates.size() > 1) {
+            const auto last = std::find(candidates.begin(), candidates.end(), static_cast<MiniGameType>(pool.selectedList.back()));
+            if (last != candidates.end()) candidates.erase(last);
+        }
+        pool.selectedList.clear();
+    }
+    if (candidates.empty()) return MiniGameType{};
+    const MiniGameType chosen = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    pool.selectedList.push_back(static_cast<int>(chosen));
+    QLPlayerPrefsHelper::SetString(SelectedMiniGamePoolKey, engine::Json::ToJson(pool));
+    engine::PlayerPrefs::Save();
+    return chosen;
+}
+
+MiniGameType MiniGameManager::GetTodaysLessonTaskMiniGame(const std::vector<MiniGameType>& usableTypes) {
+    const int today = static_cast<int>(std::chrono::floor<std::chrono::days>(QLDateTime::Today()).time_since_epoch().count());
+    TodaysMiniGame stored;
+    const std::string text = QLPlayerPrefsHelper::GetString(TodaysMiniGameKey);
+    const bool read = !text.empty() && engine::Json::FromJson(text, stored);
+    const auto usable = [&usableTypes](int type) {
+        return std::find(usableTypes.begin(), usableTypes.end(), static_cast<MiniGameType>(type)) != usableTypes.end();
+    };
+    if (read && stored.day == today && usable(stored.gameType)) return static_cast<MiniGameType>(stored.gameType);
+    const MiniGameType chosen = SelectUniqueLessonTaskMiniGame(usableTypes);
+    QLPlayerPrefsHelper::SetString(TodaysMiniGameKey, engine::Json::ToJson(TodaysMiniGame{today, static_cast<int>(chosen)}));
+    engine::PlayerPrefs::Save();
+    MiniGameLog::Log("MiniGameManager", std::string("the lesson-task game of the day is ") + ToString(chosen));
+    return chosen;
+}
+
+void MiniGameManager::SetMiniGameCharacters(const std::vector<const Character*>& characters, MiniGameType type) {
+    CurMiniGameCtrl = std::make_shared<MiniGameCtrl>(type);
+    CurMiniGameCtrl->TemplateAddress = std::exchange(NextTemplateAddress, {});
+    _characterProficiencyDictionary.clear();
+    CurrentMiniGameDifficultyLevel = 0;
+    LastFinishedMiniGameRank = 0;
+    LessonReportScore = 0;
+    const GameDifficultyConfig config = GetDiffCfg(type);
+    RoundDifficultyConfig first;
+    if (!config.LevelList.empty() && !config.LevelList.front().RoundList.empty()) {
+        first = config.LevelList.front().RoundList.front();
+    } else {
+        engine::Debug::LogError(std::string("MiniGameManager: no first round of level 0 for ") + ToString(type) + "; its rounds take empty settings");
+    }
+    for (const Character* character : characters) {
+        if (!character) continue;
+        MiniGameRound round;
+        round.DifficultyCfg = first;
+        round.CharacterList = {character};
+        CurMiniGameCtrl->RoundList.push_back(std::move(round));
+        Record(character->ID);
+    }
 }
 
 std::vector<std::pair<int, int>> MiniGameManager::GetProficiencyChanges() const {

@@ -11,10 +11,17 @@
 #include "app/minigames/MiniGameCtrl.h"
 #include "app/minigames/MiniGameDifficulty.h"
 #include "engine/core/Task.h"
+#include "engine/text/Json.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace TB::QL::Lesson {
+class LessonAnimal;
+class LessonTobrik;
 class LessonUtilsHolder;
-}
+}  // namespace TB::QL::Lesson
 
 namespace TB::QL {
 
@@ -32,6 +39,19 @@ public:
         MiniGameType::IceCream,    MiniGameType::DancingMachine, MiniGameType::MakingBun, MiniGameType::EatingBun,
         MiniGameType::PrizeClaw,   MiniGameType::HoneyBee,       MiniGameType::Postman,   MiniGameType::BalloonHouse};
     static constexpr const char* TemplateFolder = "MiniGame/GamePrefabs/MiniGame_";
+    // The lesson-task games already played from the pool ({"selectedList": [types]}), and the day's
+    // pick ({"day": days since the epoch, "gameType": type}).
+    static constexpr const char* SelectedMiniGamePoolKey = "QL_SelectedMiniGame_Pool";
+    static constexpr const char* TodaysMiniGameKey = "QL_SelectedMiniGame_Today";
+
+    // The stored record of the pool.
+    struct SelectedListData {
+        std::vector<int> selectedList;
+    };
+    struct TodaysMiniGame {
+        int day = 0;
+        int gameType = 0;
+    };
 
     static const char* ToString(MiniGameType type) { return QL::ToString(type); }
     static MiniGameManager& Instance();
@@ -69,6 +89,23 @@ public:
     std::vector<std::pair<int, int>> GetProficiencyChanges() const;
     const std::vector<std::pair<int, int>>& StartRecord() const { return _characterProficiencyDictionary; }
 
+    // The transform of the run's game activity; none without a run or an activity.
+    engine::Transform* GetGameRoot() const;
+    // The mascots of the run's game activity, inactive ones too: the Tobriks, and the Nubos.
+    std::pair<std::vector<Lesson::LessonTobrik*>, std::vector<Lesson::LessonAnimal*>> GetAnimals() const;
+
+    // A usable type not drawn since the pool was last refilled; when every one has been drawn the
+    // pool refills, leaving out the last drawn where another remains. Stored across restarts.
+    static MiniGameType SelectUniqueLessonTaskMiniGame(const std::vector<MiniGameType>& usableTypes);
+    // The day's lesson-task game: drawn from the pool once a day (by the app's clock), the same
+    // for the rest of that day.
+    static MiniGameType GetTodaysLessonTaskMiniGame(const std::vector<MiniGameType>& usableTypes);
+    static std::vector<MiniGameType> GetFreePlayMiniGames() { return {MiniGameType::Caterpillar, MiniGameType::IceCream}; }
+    static std::vector<MiniGameType> GetLessonTaskMiniGames() { return {MiniGameType::MakingBun, MiniGameType::EatingBun}; }
+    // A run of `type` with one round per character, each carrying its character and the first
+    // round settings of level 0.
+    void SetMiniGameCharacters(const std::vector<const Character*>& characters, MiniGameType type);
+
 private:
     MiniGameManager() = default;
     void Record(int characterId);
@@ -77,5 +114,8 @@ private:
     std::optional<MiniGameDifficultyScriptObject> _difficultyConfig;
     std::optional<MiniGameDifficultyScriptObject> _characterPracticeConfigs;
 };
+
+ENGINE_JSON_RECORD(MiniGameManager::SelectedListData, selectedList)
+ENGINE_JSON_RECORD(MiniGameManager::TodaysMiniGame, day, gameType)
 
 }  // namespace TB::QL

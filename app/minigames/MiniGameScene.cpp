@@ -11,7 +11,9 @@
 #include "app/minigames/MiniGameLog.h"
 #include "app/core/SceneName.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/lesson/LessonTobrik.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/TobrikHolder.h"
 #include "app/minigames/MiniGameActivity.h"
 #include "app/minigames/MiniGameManager.h"
 #include "app/minigames/UI/MainUI.h"
@@ -80,6 +82,18 @@ void MiniGameScene::Build() {
     auto* root = engine::GameObject::Create(name);
     auto* utils = root->AddComponent<Lesson::LessonUtils>();
     utils->mainCamera = camera;
+    // The two mascots of a practice of one character, standing bottom left and right when shown.
+    const auto mascot = [root](const char* holderName, Lesson::LessonAnimalType type, float x) {
+        auto* holder = engine::GameObject::Create(holderName, root->transform())->AddComponent<Lesson::TobrikHolder>();
+        holder->Type = type;
+        holder->transform()->SetPosition({x, -3.0f, 0.0f});
+        auto* hide = engine::GameObject::Create("Hide", holder->transform());
+        hide->transform()->SetPosition({x, -12.0f, 0.0f});
+        holder->positions = {{Lesson::TobrikHolder::AnimalPosition::Hide, engine::Ref<engine::Transform>(hide->transform())}};
+        return holder;
+    };
+    utils->tobrikHolder = mascot("TobrikHolder", Lesson::LessonAnimalType::Tobrik, -6.5f);
+    utils->nuboHolder = mascot("NuboHolder", Lesson::LessonAnimalType::Nubo, 6.5f);
     auto* holder = root->AddComponent<Lesson::LessonUtilsHolder>();
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", root->transform()),
                                                  {Core::SceneSounds::UISoundsList, "Sounds/Lists/LessonTaskSounds", "Sounds/Lists/MiniGameSounds"}, false);
@@ -126,6 +140,27 @@ engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
 
     int practised = 0;
     if (PracticeCharacter(practised)) {
+        auto* utils = gameObject()->GetComponent<Lesson::LessonUtils>();
+        if (utils) {
+            // The template's own mascots are the sector's, as in a lesson sector.
+            auto [tobriks, nubos] = manager.GetAnimals();
+            utils->TobriksInLessonSector = std::move(tobriks);
+            utils->NubosInLessonSector = std::move(nubos);
+            for (Lesson::LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()}) {
+                if (!holder) continue;
+                try {
+                    auto loading = holder->LoadAnimal(false);
+                    co_await loading;
+                } catch (const std::exception& e) {
+                    // The practice still plays, without that mascot.
+                    QLLogger::Log("MiniGameScene", std::string("the practice's mascot could not be loaded: ") + e.what(), QLLogger::Type::Error);
+                }
+                if (auto* mascot = dynamic_cast<Lesson::TobrikHolder*>(holder))
+                    mascot->ChangeAnimalPosition(Lesson::TobrikHolder::AnimalPosition::Hide, false, tween::Ease::InOutQuad);
+            }
+            Log(std::string("practice mascots: Tobrik ") + (utils->TobrikHolder() && utils->TobrikHolder()->Animal() ? "loaded" : "missing") +
+                ", Nubo " + (utils->NuboHolder() && utils->NuboHolder()->Animal() ? "loaded" : "missing") + ", both hidden");
+        }
         if (auto* practice = Cards::CharacterPracticeManager::CreateInstance(transform())) {
             _characterPractice = practice;
             auto initializing = practice->Initialize(practised);
@@ -139,16 +174,25 @@ void MiniGameScene::DoStart() {
     if (_returnBtn) _returnBtn->ToggleVisual(true, true);
     _startTime = engine::Time::realtimeSinceStartup();
     if (_characterPractice) {
-        auto* ctrl = MiniGameManager::Instance().CurMiniGameCtrl.get();
-        auto* activity = ctrl ? ctrl->CurrentActivity() : nullptr;
-        _characterPractice->DoStart(activity ? activity->transform() : transform(), [this] { StartPlayMiniGame(); });
+        engine::Transform* root = MiniGameManager::Instance().GetGameRoot();
+        _characterPractice->DoStart(root ? root : transform(), [this] { StartPlayMiniGame(); });
     } else {
         StartPlayMiniGame();
     }
     _ready = true;
 }
 
+void MiniGameScene::UnloadMascots() {
+    auto* utils = gameObject()->GetComponent<Lesson::LessonUtils>();
+    if (!utils) return;
+    for (Lesson::LessonAnimalHolder* holder : {utils->TobrikHolder(), utils->NuboHolder()})
+        if (holder) holder->UnloadAnimal();
+}
+
 void MiniGameScene::StartPlayMiniGame() {
+    UnloadMascots();
+    if (auto* utils = gameObject()->GetComponent<Lesson::LessonUtils>())
+        if (auto* board = utils->TeachingBoard()) board->SimpleHide();
     if (_characterPractice) {
         engine::Destroy(_characterPractice->gameObject());
         _characterPractice = nullptr;
@@ -205,6 +249,7 @@ void MiniGameScene::DoBackLogic() {
         RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu);
         QLAnalytics::LogEvent("GameQuit", {{"GameName", ToString(type)}, {"CharacterProgress", std::to_string(CharacterProgress())}});
     }
+    UnloadMascots();
     Log("back to the hub");
     GoToNextScene();
 }

@@ -50,6 +50,8 @@ protected:
 
 private:
     static void Log(const std::string& text);
+    // The practice's two mascots go back to their holders.
+    void UnloadMascots();
 
     bool _ready = false;
     bool _leaving = false;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/activities/DelayBehaviour.h"
+#include "app/activities/MoveBehaviour.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/PagePicture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/text/Utf.h"
 
@@ -89,11 +92,29 @@ std::string MiniPage::CreateSpace(const std::string& displayed, const std::strin
 
 int MiniPage::LightCardSlot(int page) { return std::clamp(page - 1, 0, 2); }
 
-void MiniPage::Init() {
+engine::Routine MiniPage::Init() {
+    engine::Ref<MiniPage> self(this);
     cards.clear();
+    redCards.clear();
     redCardsAppearTime.clear();
-    ignoreIndex = SetIgnoreChar(textStr);
+    ignoreIndex.clear();
     if (!picAsset.empty()) PagePicture::Show(pic, picAsset, 100.0f / 4.0f, 0);
+    if (text) text->SetText(textStr);
+    if (playVO) playVO->SetVO(soundClip);
+    for (SVGCharacter::SVGCharacterCreator* creator : std::vector<SVGCharacter::SVGCharacterCreator*>(CharacterCreaters)) {
+        if (!creator) continue;
+        auto setup = creator->Setup(_characterVisualName, "", true, creator->ClearWhenMissing());
+        co_await setup;
+        if (!self) co_return;
+    }
+    LayOut();
+    InitRedCards();
+    const auto slot = static_cast<std::size_t>(LightCardSlot(pageNum));
+    if (pageLightCard && slot < lightCardInitPos.size()) pageLightCard->SetLocalPosition(lightCardInitPos[slot]);
+}
+
+void MiniPage::LayOut() {
+    ignoreIndex = SetIgnoreChar(textStr);
     const std::string displayed = DisplayText(textStr);
     const std::u16string shown = Utf::ToUtf16(displayed);
     const auto lineBreak = shown.find(u'\n');
@@ -106,6 +127,7 @@ void MiniPage::Init() {
         line2Length = static_cast<int>(shown.size()) - line1Length - 2;
     }
     const float k = (text ? text->characterSize() : 0.20835f) / 0.20835f;
+    // Our text meshes have no line spacing of their own: one line height apart.
     for (const CardPlace& place : LayoutCards(displayed, cardChar, ignoreIndex, k, 1.0f, twoCardsOffset, twoCardsMutiple)) {
         engine::GameObject* card = nullptr;
         if (redCardPref) card = cards.empty() ? redCardPref : engine::Instantiate(redCardPref, sentence ? sentence : redCardPref->transform()->parent());
@@ -115,14 +137,46 @@ void MiniPage::Init() {
         }
         redCardsAppearTime.push_back(static_cast<float>(place.appearIndex));
     }
+    // A sentence without the character has no card to show.
     if (redCardPref && cards.empty()) redCardPref->SetActive(false);
     if (text) text->SetText(CreateSpace(displayed, cardChar, ignoreIndex));
-    if (playVO) {
-        playVO->SetVO(soundClip);
-        playVO->GetCharInitMessage();
+    if (playVO) playVO->GetCharInitMessage();
+}
+
+void MiniPage::InitRedCards() {
+    redCards.clear();
+    for (engine::GameObject* card : cards) {
+        engine::Transform* red = card->transform()->Find("Grid_Red");
+        if (red) {
+            redCards.push_back(red->gameObject());
+        } else {
+            engine::Debug::LogError("MiniPage: the card " + card->name() + " of page " + std::to_string(pageNum) + " has no Grid_Red.");
+        }
     }
-    const auto slot = static_cast<std::size_t>(LightCardSlot(pageNum));
-    if (pageLightCard && slot < lightCardInitPos.size()) pageLightCard->SetLocalPosition(lightCardInitPos[slot]);
+    const float interval = playVO ? playVO->CharacterInterval() : 0.0f;
+    if (playVO) playVO->finishListeners.clear();
+    for (std::size_t i = 0; i < redCards.size(); ++i) {
+        engine::GameObject* red = redCards[i];
+        engine::Transform* fly = red->transform()->Find("RotateFly");
+        auto* flyDelay = fly ? fly->gameObject()->GetComponent<Core::DelayBehaviour>() : nullptr;
+        auto* flyMove = fly ? fly->gameObject()->GetComponent<Core::MoveBehaviour>() : nullptr;
+        if (playVO && flyDelay) playVO->finishListeners.emplace_back(flyDelay);
+        if (auto* appear = red->GetComponent<Core::DelayBehaviour>()) {
+            const float t = i < redCardsAppearTime.size() ? redCardsAppearTime[i] : 0.0f;
+            appear->SetDelay(RedCardDelay(t, interval));
+            appear->DoInitialize();
+        }
+        if (i == 0) continue;
+        // The flight's shared effects belong to the first card: the others end in a stand-in.
+        auto* none = engine::GameObject::Create("None", red->transform())->AddComponent<Core::DelayBehaviour>();
+        if (flyMove && flyMove->finishListeners.size() > 1) flyMove->finishListeners[1] = engine::Ref<Core::FinishListener>(none);
+        if (flyDelay && flyDelay->finishListeners.size() > 2) flyDelay->finishListeners[2] = engine::Ref<Core::FinishListener>(none);
+    }
+}
+
+void MiniPage::RedCardsAppear() {
+    for (engine::GameObject* red : redCards)
+        if (auto* appear = red ? red->GetComponent<Core::DelayBehaviour>() : nullptr) appear->StartInteract({});
 }
 
 }  // namespace TB::QL::Lesson

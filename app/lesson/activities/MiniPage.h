@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/SVGCharacterCreator.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/math/Vector3.h"
@@ -16,7 +18,9 @@ namespace TB::QL::Lesson {
 
 // One page of the mini reading book: a picture and a sentence in which each occurrence of the
 // lesson character becomes a gap with a red card over it ("@" before an occurrence keeps it as
-// text; a written backslash-n breaks the line). Main thread only.
+// text; a written backslash-n breaks the line). Each card's red face ("Grid_Red") appears by its
+// own delay behaviour, timed to when the reading reaches its character, and flies off by its
+// "RotateFly" chain once the sentence has been read. Main thread only.
 class MiniPage : public engine::Behaviour {
 public:
     // A card's place, the displayed index it appears at, and its line (0 or 1).
@@ -38,6 +42,8 @@ public:
     engine::Transform* visualLightCard = nullptr;
     engine::Transform* sentence = nullptr;
     engine::GameObject* redCardPref = nullptr;
+    // The page's vector characters, drawn with the lesson character's glyph.
+    std::vector<SVGCharacter::SVGCharacterCreator*> CharacterCreaters;
     float twoCardsOffset = 0;
     float twoCardsMutiple = 0;
 
@@ -50,14 +56,23 @@ public:
     int line1Length = 0;
     int line2Length = 0;
     std::vector<engine::GameObject*> cards;
+    // The red face of each card ("Grid_Red"), in card order.
+    std::vector<engine::GameObject*> redCards;
     std::vector<float> redCardsAppearTime;
     std::vector<int> ignoreIndex;
 
     void SetCharacterVisualName(const std::string& name) { _characterVisualName = name; }
     const std::string& CharacterVisualName() const { return _characterVisualName; }
 
-    // Lays the page out: picture, text with its gaps, red cards and the light card.
-    void Init();
+    // Lays the page out over frames: picture, text, the glyphs of its vector characters one after
+    // the other, the text's gaps with their cards, the red cards' timing and the light card.
+    engine::Routine Init();
+    // Each red card's appearance is timed to its character's reading, and the sentence's end sets
+    // every card flying; what a flight sets off besides (sounds, the light card) goes once per
+    // page, with the first card.
+    void InitRedCards();
+    // The red cards' appearance, started with the page.
+    void RedCardsAppear();
 
     // The raw text's "@" marks as positions of the text without them (the line break still two
     // characters).
@@ -78,8 +93,10 @@ public:
 private:
     std::string _characterVisualName;
 
-    ENGINE_FIELDS(lightCardInitPos, pic, text, playVO, pageVisual, pageLightCard, visualLightCard, sentence, redCardPref, twoCardsOffset,
-                  twoCardsMutiple)
+    void LayOut();
+
+    ENGINE_FIELDS(lightCardInitPos, pic, text, playVO, pageVisual, pageLightCard, visualLightCard, sentence, redCardPref,
+                  CharacterCreaters, twoCardsOffset, twoCardsMutiple)
 };
 
 }  // namespace TB::QL::Lesson

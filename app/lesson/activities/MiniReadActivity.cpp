@@ -46,12 +46,11 @@ engine::Routine MiniReadActivity::Prepare() {
         page->SetCharacterVisualName(character.VisualAsset);
         page->cardChar = character.CharacterName;
     }
-    for (MiniPage* page : pages) {
-        page->Init();
-        co_await engine::NextFrame();
+    for (MiniPage* page : std::vector<MiniPage*>(pages)) {
+        auto laying = page->Init();
+        co_await laying;
         if (!self) co_return;
-        // Cards wait hidden for their character to be read.
-        for (auto* card : page->cards) card->SetActive(false);
+        // Waiting below the book until its turn.
         if (page->pageVisual) page->pageVisual->SetLocalPosition(pageEndPos * -1.0f);
     }
     for (MiniPage* page : pages)
@@ -102,15 +101,7 @@ void MiniReadActivity::NextPage() {
 engine::Routine MiniReadActivity::PageLogic() {
     MiniPage* page = pages[static_cast<std::size_t>(currentPage)];
     LessonActivityLog::Log("MiniReadActivity", gameObject()->name() + " page " + std::to_string(currentPage + 1) + ": " + page->textStr);
-    // The cards light up with the reading: the page's own timing when it reads itself.
-    const float interval = page->playVO ? page->playVO->CharacterInterval() : characterInterval;
-    for (std::size_t i = 0; i < page->cards.size(); ++i) {
-        engine::GameObject* card = page->cards[i];
-        const float t = i < page->redCardsAppearTime.size() ? page->redCardsAppearTime[i] : 0.0f;
-        DelayInvoker::Invoke(this, MiniPage::RedCardDelay(t, interval), [card = engine::Ref<engine::GameObject>(card)] {
-            if (card) card->SetActive(true);
-        });
-    }
+    page->RedCardsAppear();
     co_await engine::WaitForSeconds(voDelayTime);
     if (page->playVO) {
         auto read = std::make_shared<bool>(false);

@@ -34,8 +34,6 @@ public:
     engine::Transform* characterPages = nullptr;
     float flyInTime = 0.5f;
     float voDelayTime = 1.0f;
-    // Seconds per character of the reading, for the cards' timing.
-    float characterInterval = 0.3f;
     MiniPage* pagePref = nullptr;
     engine::GameObject* tapper = nullptr;
     Core::FinishListener* fadeIn = nullptr;
@@ -76,7 +74,7 @@ private:
     engine::Coroutine _pageCoroutine;
     Core::TapChecker* _tapChecker = nullptr;
 
-    ENGINE_DERIVED_FIELDS(CharacterActivity, pageMsgs, characterPages, flyInTime, voDelayTime, characterInterval, pagePref, tapper, fadeIn,
+    ENGINE_DERIVED_FIELDS(CharacterActivity, pageMsgs, characterPages, flyInTime, voDelayTime, pagePref, tapper, fadeIn,
                           fadeOut)
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/ChangeColorBehaviour.h"
 #include "app/activities/CustomBehavior.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "engine/core/Random.h"
@@ -225,6 +226,7 @@ void SentenceActivityCreator::AdjustTextMesh(engine::TextMesh* text, std::size_t
     MeasureLines(info);
     SetAreasPosition(info, text ? text->characterSize() : UnitCharacterSize, 1.0f);
     SentenceGameCreator* creator = sentences[k];
+    if (text) text->SetText(ShownText(info.text));
     for (std::size_t i = 0; i < creator->areas.size(); ++i) {
         if (i >= info.areasPosition.size()) {
             if (i < info.wordList.size())
@@ -233,7 +235,46 @@ void SentenceActivityCreator::AdjustTextMesh(engine::TextMesh* text, std::size_t
         }
         if (creator->areas[i]) creator->areas[i]->SetLocalPosition(info.areasPosition[i]);
     }
+    // The reading is timed on the whole sentence, before its words give way to gaps.
+    engine::Transform* up = text ? text->transform() : nullptr;
+    for (int level = 0; level < 4 && up; ++level) up = up->parent();
+    if (up) SetReadCardColorDelay(up->gameObject(), k);
     if (text) text->SetText(CreateSpace(ShownText(info.text), info.wordList));
+}
+
+void SentenceActivityCreator::SetReadCardColorDelay(engine::GameObject* game, std::size_t k) {
+    const SentenceInfo& info = sentencesInfo[k];
+    engine::Transform* colours = game->transform()->Find("LogicPart/ChangeCardsColor");
+    auto* chain = colours ? colours->gameObject()->GetComponent<Core::CustomBehavior>() : nullptr;
+    if (!chain) return;
+    LightUpSentenceBehaviour* reading = nullptr;
+    if (engine::Transform* playVO = game->transform()->Find("LogicPart/PlayVO")) {
+        reading = playVO->gameObject()->GetComponent<LightUpSentenceBehaviour>();
+        if (reading) reading->GetCharInitMessage();
+    }
+    const float interval = reading ? reading->CharacterInterval() : 0.0f;
+    std::vector<Core::CustomBehavior::CustomAction> actions;
+    for (std::size_t a = 0; a < info.wordList.size(); ++a) {
+        Core::CustomBehavior::CustomAction action;
+        action.ActionType = Core::CustomBehavior::CustomActionType::RefAction;
+        Core::ChangeColorBehaviour* change = nullptr;
+        if (engine::Transform* own = colours->Find("ChangeCardColor" + std::to_string(a)))
+            change = own->gameObject()->GetComponent<Core::ChangeColorBehaviour>();
+        if (change) {
+            change->texts.clear();
+            const std::string card = "DisplayPart/AttachGame/DragGroup/AttachGame_DragItem_" + std::to_string(a + 1);
+            if (engine::Transform* item = game->transform()->Find(card))
+                for (auto* mesh : item->gameObject()->GetComponentsInChildren<engine::TextMesh>(true)) change->texts.emplace_back(mesh);
+            action.RefAction = engine::Ref<Core::FinishListener>(change);
+        } else {
+            engine::Debug::LogError("SentenceActivityCreator: " + game->name() + " has no ChangeCardColor" + std::to_string(a) +
+                                    " under LogicPart/ChangeCardsColor.");
+        }
+        const int p = a < info.wordsPosion.size() ? info.wordsPosion[a] : 0;
+        action.Delay = interval * static_cast<float>(p) + static_cast<float>(p) * 0.05f;
+        actions.push_back(std::move(action));
+    }
+    chain->ActionList = std::move(actions);
 }
 
 void SentenceActivityCreator::RandomCardsPosition(std::size_t k) {

@@ -62,6 +62,9 @@ private:
     void SetSentenceInfo(engine::GameObject* game, std::size_t k);
     void SetAttachItem(std::size_t k);
     void AdjustTextMesh(engine::TextMesh* text, std::size_t k);
+    // The card colour chain at "LogicPart/ChangeCardsColor" of the game: one delayed action per
+    // word, each turning its card's texts when the reading voice reaches the word.
+    void SetReadCardColorDelay(engine::GameObject* game, std::size_t k);
     void RandomCardsPosition(std::size_t k);
 
     ENGINE_FIELDS(sentencesInfo, oneCharOffset, nextCharOffset, sentencePrefab)

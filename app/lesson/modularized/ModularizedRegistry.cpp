@@ -11,6 +11,7 @@
 #include "app/lesson/modularized/LessonModularizedSector.h"
 #include "app/lesson/modularized/LessonModularizedSubFlow.h"
 #include "app/lesson/modularized/LoadingScreenHelper.h"
+#include "app/lesson/modularized/LoadingWithLogoBehaviour.h"
 #include "app/lesson/modularized/ModularizedChoosePath.h"
 #include "app/lesson/modularized/ModularizedEnding.h"
 #include "app/lesson/modularized/EndingLoop.h"
@@ -77,6 +78,7 @@ void ModularizedRegistry::RegisterTypes() {
     TypeRegistry::Register<LessonModularizedMainFlow>("LessonModularizedMainFlow");
     TypeRegistry::Register<LessonModularizedSubFlow>("LessonModularizedSubFlow");
     TypeRegistry::Register<LoadingScreenHelper>("LoadingScreenHelper");
+    TypeRegistry::Register<LoadingWithLogoBehaviour>("LoadingWithLogoBehaviour");
     TypeRegistry::Register<ModularizedIntro>("ModularizedIntro");
     TypeRegistry::Register<ModularizedChoosePath>("ModularizedChoosePath");
     TypeRegistry::Register<ModularizedEnding>("ModularizedEnding");

@@ -664,6 +664,25 @@ Task<Scene> Addressables::LoadSceneAsync(std::string key, LoadSceneMode mode) {
     co_return loaded;
 }
 
+Scene Addressables::LoadScene(std::string key, LoadSceneMode mode, double timeoutSeconds) {
+    Task<std::shared_ptr<const SceneFile>> loading = LoadSceneFileAsync(key);
+    if (!WaitForCompletion(loading, timeoutSeconds)) {
+        Debug::LogError("Addressables: the scene '" + key + "' was not loaded within " + std::to_string(timeoutSeconds) + " s");
+        return {};
+    }
+    if (!loading.IsCompletedSuccessfully()) return {};  // the task's failure is logged as unawaited
+    const auto file = loading.Result();
+    const std::string entryKey = Content().keyOfAsset.at(file.get());
+    const std::string name = FileStem(Content().catalog.Find(entryKey)->path);
+    const Scene loaded = SceneManager::LoadSceneNow(name, [file](Scene) { file->Build(); }, mode);
+    if (!loaded.IsValid()) {
+        ReleaseKey(entryKey);
+        return {};
+    }
+    Content().scenes[loaded.handle()] = entryKey;
+    return loaded;
+}
+
 Task<void> Addressables::UnloadSceneAsync(Scene scene) {
     const auto it = Content().scenes.find(scene.handle());
     if (it == Content().scenes.end()) Fail("the scene '" + scene.name() + "' was not loaded by key");

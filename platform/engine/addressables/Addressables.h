@@ -123,7 +123,11 @@ public:
     // Loads the scene file a key stands for as a scene named after the file, alone (Single) or
     // beside the loaded ones (Additive); completes with the loaded scene.
     static Task<Scene> LoadSceneAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Single);
-    // Unloads a scene that LoadSceneAsync loaded and releases its file.
+    // The blocking form: the file is fetched and read as WaitForCompletion waits (at most
+    // `timeoutSeconds`), then the scene is loaded within the call (SceneManager::LoadSceneNow, whose
+    // rules hold); an invalid scene, with the failure logged, when it cannot be had.
+    static Scene LoadScene(std::string key, LoadSceneMode mode = LoadSceneMode::Single, double timeoutSeconds = 60.0);
+    // Unloads a scene that LoadSceneAsync or LoadScene loaded and releases its file.
     static Task<void> UnloadSceneAsync(Scene scene);
 
     // One reference less; false (with a warning) for an asset that holds none.
@@ -160,7 +164,7 @@ public:
 
     // Blocks the main thread until the task completes, running the main thread's posted work
     // (web answers, worker replies) meanwhile; false when `timeoutSeconds` pass first. Work that
-    // waits for frames (a scene load) cannot complete this way.
+    // waits for frames (LoadSceneAsync) cannot complete this way: LoadScene is the blocking form.
     template <class T>
     static bool WaitForCompletion(const Task<T>& task, double timeoutSeconds = 60.0) {
         return WaitUntilCompleted([&task] { return task.IsCompleted(); }, timeoutSeconds);

@@ -639,7 +639,7 @@ void Runtime::RunSceneOperations() {
     _sceneOperations = std::move(rest);
 }
 
-void Runtime::CompleteLoad(SceneOperation& op) {
+int Runtime::CompleteLoad(SceneOperation& op) {
     if (!_beforeSceneHooksRan) {
         _beforeSceneHooksRan = true;
         RuntimeInitializer::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
@@ -652,7 +652,7 @@ void Runtime::CompleteLoad(SceneOperation& op) {
     SceneData* scene = CreateScene(op.name);
     if (!scene) {
         op.operation.Finish();
-        return;
+        return 0;
     }
     const int handle = scene->handle;
 
@@ -670,6 +670,7 @@ void Runtime::CompleteLoad(SceneOperation& op) {
         _firstSceneLoaded = true;
         RuntimeInitializer::Run(RuntimeInitializeLoadType::AfterSceneLoad);
     }
+    return handle;
 }
 
 void Runtime::UnloadScene(int handle) {

@@ -184,7 +184,8 @@ private:
     // Scenes
     AsyncOperation QueueSceneOperation(SceneOperation operation);
     void RunSceneOperations();
-    void CompleteLoad(SceneOperation& operation);
+    // The loaded scene's handle; 0 when no scene record was free.
+    int CompleteLoad(SceneOperation& operation);
     void UnloadScene(int handle);
     void SetActiveSceneHandle(int handle);
 

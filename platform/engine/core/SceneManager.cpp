@@ -117,6 +117,29 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, Builder bui
     return QueueLoad(name, std::move(builder), mode);
 }
 
+Scene SceneManager::LoadSceneNow(const std::string& name, Builder builder, LoadSceneMode mode) {
+    auto* runtime = Runtime::Current();
+    if (!runtime) return {};
+    if (!builder) builder = detail::FindSceneBuilder(name);
+    if (!builder) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because no scene of that name is registered.");
+        return {};
+    }
+    if (runtime->_treeChanges > 0) {
+        Debug::LogError("Scene '" + name + "' can't be loaded at once inside Awake, OnEnable, OnDisable or OnDestroy; use "
+                        "LoadSceneAsync there.");
+        return {};
+    }
+    Runtime::SceneOperation operation;
+    operation.load = true;
+    operation.name = name;
+    operation.mode = mode;
+    operation.builder = std::move(builder);
+    operation.operation = AsyncOperation(std::make_shared<AsyncOperation::State>());
+    const int handle = runtime->CompleteLoad(operation);
+    return handle != 0 ? Scene(handle) : Scene();
+}
+
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
     const Scene scene = GetSceneByName(name);
     if (!scene.IsValid()) {

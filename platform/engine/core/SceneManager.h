@@ -39,6 +39,12 @@ public:
     // A scene of that name made by `builder` rather than a registered one: content loaded by
     // key. Empty, with an error logged, without a builder.
     static AsyncOperation LoadSceneAsync(const std::string& name, Builder builder, LoadSceneMode mode);
+    // Loads the scene within the call rather than between frames (for blocking loads): its builder
+    // (the given one, else the registered one) runs now and, with Single, the other scenes unload
+    // now, their objects going as DestroyImmediate takes them, so the caller must not live in
+    // them. Refused, with an error naming LoadSceneAsync, inside Awake, OnEnable, OnDisable or
+    // OnDestroy and for a name without a builder; the answer is then an invalid scene.
+    static Scene LoadSceneNow(const std::string& name, Builder builder, LoadSceneMode mode);
 
     // Where scenes that are not registered come from: the scene files, read by the
     // serialization module, which sets this when the engine's types are registered. The source

@@ -9,6 +9,7 @@
 #include "TBFramework/remotecontent/TaskSaveGuard.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
 #include "engine/file/FileReader.h"
 #include "engine/serialization/PrefabFile.h"
@@ -247,6 +248,46 @@ TEST_F(TBRemoteContentManagerTest, TheBlockingFormsDownloadAndLoadWithoutAFrame)
     TBRemoteContentManager::Release(texts[0]);
     TBRemoteContentManager::Release(texts[0]);
     EXPECT_EQ(engine::Addressables::LoadedAssetCount(), 0);
+}
+
+// The blocking scene load fetches the scene's pack and loads it within the call, beside the
+// loaded scenes or alone; an unknown address gives an invalid scene and changes nothing.
+TEST_F(TBRemoteContentManagerTest, TheBlockingSceneLoadFetchesAndLoadsTheSceneWithinTheCall) {
+    constexpr const char* SceneKey = "Assets/QLAssets/ResourcesAddressable/Scenes/Garden.scene";
+    const std::string scenes = engine::ContentBundle::Write({{"Scenes/Garden.scene.json", R"({"roots": [{"name": "Tree"}]})"}});
+    engine::ContentCatalogRecord record;
+    record.version = 1;
+    record.bundles.push_back({"scenes", "scenes.bundle", static_cast<std::int64_t>(scenes.size()), engine::ContentBundle::Sha256(scenes), {}});
+    record.entries.push_back({SceneKey, engine::ContentKind::Scene, "scenes", "Scenes/Garden.scene.json", {}});
+    ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "catalog.json", engine::ContentCatalog::Write(record)));
+    ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "scenes.bundle", scenes));
+    Serve(devbackend::RemoteContentBackend::Faults());
+    engine::SceneManager::Register("Start", [](engine::Scene) { engine::GameObject::Create("Door"); });
+    engine::SceneManager::LoadScene("Start");
+    Step();
+    const engine::Scene start = engine::SceneManager::GetActiveScene();
+
+    const engine::Scene garden = TBRemoteContentManager::LoadScene(SceneKey, engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(garden.IsValid());
+    EXPECT_TRUE(garden.isLoaded()) << "loaded before the call returns, without a frame";
+    EXPECT_EQ(garden.name(), "Garden");
+    ASSERT_EQ(garden.rootCount(), 1);
+    EXPECT_EQ(garden.GetRootGameObjects()[0]->name(), "Tree");
+    EXPECT_TRUE(start.isLoaded()) << "additive: beside the start scene";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), start);
+    EXPECT_FALSE(TBRemoteContentManager::Initialized());
+    EXPECT_TRUE(Script().calls.empty()) << "nothing shown";
+
+    const engine::Scene alone = TBRemoteContentManager::LoadScene(SceneKey);
+    ASSERT_TRUE(alone.IsValid());
+    EXPECT_FALSE(start.isLoaded()) << "single: the other scenes are gone";
+    EXPECT_FALSE(garden.isLoaded());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), alone);
+    EXPECT_EQ(engine::GameObject::Find("Door"), nullptr);
+
+    EXPECT_FALSE(TBRemoteContentManager::LoadScene("Assets/QLAssets/ResourcesAddressable/Scenes/None.scene", engine::LoadSceneMode::Additive).IsValid());
+    EXPECT_TRUE(alone.isLoaded());
+    Step();
 }
 
 class SecondRecordingUI : public RecordingUI {};

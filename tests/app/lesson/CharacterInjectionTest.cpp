@@ -12,6 +12,8 @@
 #include "app/lesson/RadicalAttachInjector.h"
 #include "app/lesson/CharacterCardLoader.h"
 #include "app/lesson/ConnectActivityLoader.h"
+#include "app/lesson/ICharacterIDList.h"
+#include "app/lesson/MiniGameLoader.h"
 #include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/ReadActivityLoader.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
@@ -29,6 +31,22 @@
 
 namespace TB::QL::Lesson {
 namespace {
+
+// A lesson game that plays the characters its loader lists.
+class ListedGame : public Core::Activity, public ICharacterIDList {
+public:
+    const std::string& CharacterIDListStr() const override { return _ids; }
+    void SetCharacterIDListStr(std::string ids) override { _ids = std::move(ids); }
+
+protected:
+    void Initialize() override {}
+    void DoStart() override {}
+    void DoToggleEnable(bool) override {}
+
+private:
+    std::string _ids;
+    ENGINE_DERIVED_FIELDS(Core::Activity)
+};
 
 using engine::GameObject;
 using Characters = ILessonCharacterInjector::Characters;
@@ -401,6 +419,25 @@ TEST_F(CharacterInjectionTest, LoadersHandTheirSettingsToTheActivityTheyLoad) {
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->_myCharacter, C(12));
     EXPECT_FALSE(reading->useTeachingBoard);
+
+    // A game that takes a character list gets the loader's; any other activity loads as it is.
+    engine::Resources::RegisterPrefab("Lesson/Activities/Game", [](engine::Transform* parent) {
+        auto* root = GameObject::Create("Game", parent);
+        root->AddComponent<ListedGame>();
+        return root;
+    });
+    auto* game = GameObject::Create("GameLoader")->AddComponent<MiniGameLoader>();
+    game->holder.activityPrefab = engine::AssetRef::Resource("Lesson/Activities/Game");
+    game->characterIDList = "3,1,2";
+    game->LoadActivity();
+    auto* listed = dynamic_cast<ListedGame*>(game->Activity());
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->CharacterIDListStr(), "3,1,2");
+    auto* plain = GameObject::Create("PlainLoader")->AddComponent<MiniGameLoader>();
+    plain->holder.activityPrefab = engine::AssetRef::Resource("Lesson/Activities/Read");
+    plain->characterIDList = "3";
+    plain->LoadActivity();
+    EXPECT_NE(dynamic_cast<ReadCharacterLesson*>(plain->Activity()), nullptr);
 }
 
 }  // namespace

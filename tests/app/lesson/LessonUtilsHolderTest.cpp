@@ -7,6 +7,8 @@
 #include "app/lesson/LessonBackgroundLoader.h"
 #include "app/lesson/LessonUtils.h"
 #include "app/lesson/LessonUtilsHolderBehaviour.h"
+#include "app/lesson/modularized/LoadingScreenHelper.h"
+#include "app/lesson/modularized/LoadingWithLogoBehaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -166,6 +168,37 @@ TEST_F(LessonUtilsHolderTest, AChainBehaviourSendsItsEventAndFinishesAfterItsDur
     EXPECT_NEAR(camera->transform()->position().x, 3.0f, 1e-4f);
     EXPECT_EQ(finished, 0);
     RunFor(0.3f);
+    EXPECT_EQ(finished, 1);
+}
+
+// The loading screen as a chain step: covered first, the logo played on the white cover while
+// covered, then uncovered, and only then the chain goes on.
+TEST_F(LessonUtilsHolderTest, TheLoadingWithLogoStepCoversPlaysTheLogoAndUncoversBeforeItFinishes) {
+    auto* screen = engine::GameObject::Create("LoadingScreen");
+    auto* helper = screen->AddComponent<Modularized::LoadingScreenHelper>();
+    helper->whiteCover = engine::GameObject::Create("White", screen->transform());
+    auto* logo = engine::GameObject::Create("Logo", screen->transform());
+    logo->SetActive(false);
+    helper->logos = {{Modularized::LoadingScreenHelper::Type::StoryTime, logo, nullptr, nullptr}};
+    auto* step = engine::GameObject::Create("Loading")->AddComponent<Modularized::LoadingWithLogoBehaviour>();
+    step->utilsHolder = holder;
+    step->loadingScreenHelper = helper;
+    step->logoTypeToShow = Modularized::LoadingScreenHelper::Type::StoryTime;
+    int finished = 0;
+    bool logoWhileUncovered = false;
+    step->StartInteract([&finished](Core::FinishListener*) { ++finished; });
+    EXPECT_TRUE(loader->transitionIn);
+    ASSERT_TRUE(RunUntil([&] {
+        logoWhileUncovered |= logo->activeSelf() && !loader->IsScreenCovered;
+        return logo->activeSelf();
+    }, 5.0f)) << "the logo shows";
+    ASSERT_TRUE(RunUntil([&] {
+        logoWhileUncovered |= logo->activeSelf() && !loader->IsScreenCovered;
+        return finished > 0;
+    }, 5.0f));
+    EXPECT_FALSE(logoWhileUncovered);
+    EXPECT_FALSE(logo->activeSelf());
+    EXPECT_FALSE(loader->transitionIn) << "uncovered";
     EXPECT_EQ(finished, 1);
 }
 

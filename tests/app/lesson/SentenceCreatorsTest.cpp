@@ -5,6 +5,8 @@
 
 #include "KitFixture.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
+#include "app/activities/ChangeColorBehaviour.h"
+#include "app/activities/CustomBehavior.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
 #include "app/lesson/activities/SentenceActivityCreator.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
@@ -208,6 +210,63 @@ TEST_F(SentenceCreatorsTest, EachGamesLightUpTakesItsSentencesVoice) {
     ASSERT_EQ(readers.size(), 2u);
     EXPECT_EQ(readers[0]->VO(), "Voice_First");
     EXPECT_EQ(readers[1]->VO(), "Voice_Second");
+}
+
+// The reading's colour chain: one delayed action per word, each starting its own card's colour
+// change when the voice reaches the word (character interval × text index + index × 0.05 s);
+// the change takes every text of that card. A second build replaces the list.
+TEST_F(SentenceCreatorsTest, EachWordsCardChangesColourWhenTheReadingReachesIt) {
+    Core::ActivitySoundManager::AddSoundPlayer(TBCommon::testing::MakePlayer({{TBCommon::testing::Info("Sentence_VO", {2.65f})}}, "Voices"));
+    auto* maker = engine::GameObject::Create("Maker")->AddComponent<SentenceActivityCreator>();
+    auto* game = engine::GameObject::Create("Game", engine::GameObject::Create("Games", maker->transform())->transform());
+    const auto child = [](engine::GameObject* parent, const std::string& path) {
+        engine::GameObject* at = parent;
+        for (std::size_t from = 0; from <= path.size();) {
+            const std::size_t to = std::min(path.find('/', from), path.size());
+            const std::string name = path.substr(from, to - from);
+            engine::Transform* found = at->transform()->Find(name);
+            at = found ? found->gameObject() : engine::GameObject::Create(name, at->transform());
+            from = to + 1;
+        }
+        return at;
+    };
+    child(game, "LogicPart/Creator")->AddComponent<SentenceGameCreator>();
+    auto* sentence = child(game, "DisplayPart/AttachGame/AttachGroup/Sentence")->AddComponent<engine::TextMesh>();
+    auto* reading = child(game, "LogicPart/PlayVO")->AddComponent<LightUpSentenceBehaviour>();
+    reading->sentenceTexeMesh = sentence;
+    auto* chain = child(game, "LogicPart/ChangeCardsColor")->AddComponent<Core::CustomBehavior>();
+    std::vector<Core::ChangeColorBehaviour*> changes;
+    std::vector<std::vector<engine::TextMesh*>> cardTexts;
+    for (int a = 0; a < 2; ++a) {
+        changes.push_back(child(game, "LogicPart/ChangeCardsColor/ChangeCardColor" + std::to_string(a))->AddComponent<Core::ChangeColorBehaviour>());
+        const std::string card = "DisplayPart/AttachGame/DragGroup/AttachGame_DragItem_" + std::to_string(a + 1);
+        cardTexts.push_back({child(game, card + "/bg/text")->AddComponent<engine::TextMesh>(),
+                             child(game, card + "/bg2/text")->AddComponent<engine::TextMesh>()});
+    }
+    SentenceActivityCreator::SentenceInfo info;
+    info.text = "我有书和笔";
+    info.vo = "Sentence_VO";
+    info.wordList = {"书", "笔"};
+    maker->sentencesInfo.push_back(info);
+
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        maker->GenerateSentences();
+        // 2.65 s of voice less the 0.65 s lead-in over five characters: 0.4 s each.
+        EXPECT_FLOAT_EQ(reading->CharacterInterval(), 0.4f);
+        const float delays[] = {2 * 0.4f + 2 * 0.05f, 4 * 0.4f + 4 * 0.05f};
+        ASSERT_EQ(chain->ActionList.size(), 2u);
+        for (std::size_t a = 0; a < 2; ++a) {
+            const auto& action = chain->ActionList[a];
+            EXPECT_EQ(action.ActionType, Core::CustomBehavior::CustomActionType::RefAction) << a;
+            EXPECT_EQ(action.RefAction.get(), changes[a]) << a;
+            EXPECT_NEAR(action.Delay, delays[a], 1e-5f) << a;
+            ASSERT_EQ(changes[a]->texts.size(), 2u) << a;
+            EXPECT_EQ(changes[a]->texts[0].get(), cardTexts[a][0]) << a;
+            EXPECT_EQ(changes[a]->texts[1].get(), cardTexts[a][1]) << a;
+        }
+        EXPECT_EQ(sentence->text(), "我有" + std::string(9, ' ') + "和" + std::string(9, ' ')) << "the words give way to gaps after the timing";
+    }
 }
 
 }  // namespace

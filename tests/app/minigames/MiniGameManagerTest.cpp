@@ -4,7 +4,11 @@
 
 #include "../hub/LibraryFixture.h"
 #include "app/core/MainHubStartAction.h"
+#include "app/core/QLDateTime.h"
+#include "app/data/CharacterDictionary.h"
 #include "app/data/MiniGameUnlockConfigs.h"
+#include "engine/core/Random.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace TB::QL {
 namespace {
@@ -28,6 +32,8 @@ protected:
         asset.ConfigList = {surfing};
         GameDifficultyConfig bun = surfing;
         bun.GameType = MiniGameType::EatingBun;
+        asset.ConfigList.push_back(bun);
+        bun.GameType = MiniGameType::MakingBun;
         asset.ConfigList.push_back(bun);
         WriteResource("MiniGame/MiniGameDifficulty.json", engine::Json::ToJson(asset));
         MiniGameDifficultyScriptObject practice;
@@ -107,18 +113,19 @@ TEST_F(MiniGameManagerTest, APracticeFromTheLibraryDrillsThatCharacterInEveryOpe
 }
 
 // Review and practice runs come from the learning tasks: each gets a fresh run instead of
-// whatever run was prepared last; a review plays the requested type, the daily practice the egg
-// game whatever type was set before.
-TEST_F(MiniGameManagerTest, ReviewAndPractiseRunsAreFreshRunsAndThePractiseIsTheEggGame) {
+// whatever run was prepared last; a review plays the day's lesson-task game, the daily practice
+// the egg game, whatever type was set before.
+TEST_F(MiniGameManagerTest, ReviewAndPractiseRunsAreFreshRunsOfTheDaysLessonTaskGameAndTheEggGame) {
     Learnt(8, 0);
     RuntimeDataManager::CurrentMiniGameType = MiniGameType::Surfing;
     auto normal = manager().StartMiniGame(MiniGameContext::Normal);
     ASSERT_TRUE(manager().CurMiniGameCtrl);
-    const std::pair<MiniGameContext, MiniGameType> cases[] = {{MiniGameContext::Review, MiniGameType::EatingBun},
+    const MiniGameType today = MiniGameManager::GetTodaysLessonTaskMiniGame(MiniGameManager::GetLessonTaskMiniGames());
+    const std::pair<MiniGameContext, MiniGameType> cases[] = {{MiniGameContext::Review, today},
                                                               {MiniGameContext::Practise, MiniGameType::ShootEgg}};
     for (const auto& [context, expected] : cases) {
         const auto before = manager().CurMiniGameCtrl;
-        RuntimeDataManager::CurrentMiniGameType = MiniGameType::EatingBun;
+        RuntimeDataManager::CurrentMiniGameType = MiniGameType::Surfing;
         auto run = manager().StartMiniGame(context);
         ASSERT_TRUE(run.IsCompleted());
         ASSERT_TRUE(manager().CurMiniGameCtrl);
@@ -126,6 +133,71 @@ TEST_F(MiniGameManagerTest, ReviewAndPractiseRunsAreFreshRunsAndThePractiseIsThe
         EXPECT_EQ(manager().CurMiniGameCtrl->GameType, expected) << ToString(context);
         EXPECT_EQ(RuntimeDataManager::CurrentMiniGameType, expected) << "the scene's music and analytics follow the run";
     }
+}
+
+// The lesson-task games come from a pool drawn one a day: the day's pick stays all day (a
+// restart included), each next day brings one not yet played while the pool lasts, and an
+// emptied pool refills without starting on the game that emptied it.
+TEST_F(MiniGameManagerTest, TheLessonTaskGameOfTheDayIsStableAndTheNextDaysDifferUntilThePoolRefills) {
+    const std::vector<MiniGameType> usable = {MiniGameType::MakingBun, MiniGameType::EatingBun, MiniGameType::Caterpillar};
+    int day = 0;
+    QLDateTime::SetDeviceClock([&day] { return UtcDateTime(std::chrono::hours(24 * (19000 + day) + 12)); });
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        engine::PlayerPrefs::DeleteAll();
+        std::vector<MiniGameType> picks;
+        for (day = 0; day < 4; ++day) {
+            const MiniGameType pick = MiniGameManager::GetTodaysLessonTaskMiniGame(usable);
+            EXPECT_NE(std::find(usable.begin(), usable.end(), pick), usable.end());
+            EXPECT_EQ(MiniGameManager::GetTodaysLessonTaskMiniGame(usable), pick) << "day " << day << ", asked again";
+            engine::PlayerPrefs::Save();
+            engine::PlayerPrefs::Reset();  // a restart: the store is read again from its file
+            EXPECT_EQ(MiniGameManager::GetTodaysLessonTaskMiniGame(usable), pick) << "day " << day << ", after a restart";
+            picks.push_back(pick);
+        }
+        EXPECT_NE(picks[1], picks[0]);
+        EXPECT_NE(picks[2], picks[0]);
+        EXPECT_NE(picks[2], picks[1]) << "three days, three games";
+        EXPECT_NE(picks[3], picks[2]) << "the refilled pool leaves out the game that emptied it";
+        MiniGameManager::SelectedListData pool;
+        ASSERT_TRUE(engine::Json::FromJson(engine::PlayerPrefs::GetString(MiniGameManager::SelectedMiniGamePoolKey), pool));
+        EXPECT_EQ(pool.selectedList, std::vector<int>{static_cast<int>(picks[3])}) << "the refill starts a new list";
+    }
+    QLDateTime::SetDeviceClock({});
+}
+
+// A pool of one keeps giving that one; a broken stored pool starts again rather than failing.
+TEST_F(MiniGameManagerTest, APoolOfOneRefillsWithItAndABrokenStoredPoolStartsAgain) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(MiniGameManager::SelectUniqueLessonTaskMiniGame({MiniGameType::EatingBun}), MiniGameType::EatingBun);
+    engine::PlayerPrefs::SetString(MiniGameManager::SelectedMiniGamePoolKey, "{\"selectedList\": [16,");
+    EXPECT_EQ(MiniGameManager::SelectUniqueLessonTaskMiniGame({MiniGameType::MakingBun}), MiniGameType::MakingBun);
+    EXPECT_TRUE(log().Contains("QL_SelectedMiniGame_Pool is unreadable"));
+    EXPECT_EQ(MiniGameManager::GetFreePlayMiniGames(), (std::vector<MiniGameType>{MiniGameType::Caterpillar, MiniGameType::IceCream}));
+    EXPECT_EQ(MiniGameManager::GetLessonTaskMiniGames(), (std::vector<MiniGameType>{MiniGameType::MakingBun, MiniGameType::EatingBun}));
+}
+
+// Given characters make a run of one round each, on the first round settings of level 0.
+TEST_F(MiniGameManagerTest, GivenCharactersMakeOneRoundEachOnTheFirstRoundOfLevelZero) {
+    Learnt(8, 60);
+    std::vector<const Character*> characters;
+    for (int id : {3, 1}) {
+        const Character* character = nullptr;
+        ASSERT_TRUE(CharacterDictionary::GetCharacter(id, character));
+        characters.push_back(character);
+    }
+    manager().SetMiniGameCharacters(characters, MiniGameType::Surfing);
+    ASSERT_TRUE(manager().CurMiniGameCtrl);
+    EXPECT_EQ(manager().CurMiniGameCtrl->GameType, MiniGameType::Surfing);
+    const auto& rounds = manager().CurMiniGameCtrl->RoundList;
+    ASSERT_EQ(rounds.size(), 2u);
+    for (std::size_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(rounds[r].DifficultyCfg.OperateNum, 1) << "level 0's first round, not level 2's";
+        ASSERT_EQ(rounds[r].CharacterList.size(), 1u);
+        EXPECT_EQ(rounds[r].CharacterList[0], characters[r]);
+    }
+    EXPECT_EQ(manager().StartRecord(), (std::vector<std::pair<int, int>>{{3, 600}, {1, 600}}));
 }
 
 TEST_F(MiniGameManagerTest, UnlockedTypesCountLearntNonRadicalsAndKeepTypeOrder) {

@@ -9,6 +9,8 @@
 #include "app/activities/TapChecker.h"
 #include "app/core/MainHubStartAction.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/lesson/LessonAnimal.h"
+#include "app/lesson/LessonTobrik.h"
 #include "app/minigames/Caterpillar/CaterpillarChoice.h"
 #include "app/minigames/Caterpillar/CaterpillarSceneCtrl.h"
 #include "app/minigames/IceCream/IcecreamSceneCtrl.h"
@@ -64,6 +66,34 @@ protected:
 
     ReloadableTap* game = nullptr;
 };
+
+// The run's game root is its activity's object; its mascots are the Tobriks and Nubos below it,
+// inactive ones too; other animals, and a Tobrik that is no LessonTobrik, are not among them.
+TEST_F(MiniGameRunTest, TheGameRootAndItsMascotsAreThoseOfTheRunsActivity) {
+    auto& manager = MiniGameManager::Instance();
+    manager.CurMiniGameCtrl = nullptr;
+    EXPECT_EQ(manager.GetGameRoot(), nullptr);
+    EXPECT_TRUE(manager.GetAnimals().first.empty());
+    MakeRun({{2}});
+    MakeGame();
+    EXPECT_EQ(manager.GetGameRoot(), nullptr) << "a run without its activity yet";
+    const auto animal = [this](const std::string& name, Lesson::LessonAnimalType type, bool tobrik, bool active) -> Lesson::LessonAnimal* {
+        auto* object = engine::GameObject::Create(name, game->transform());
+        object->SetActive(active);
+        Lesson::LessonAnimal* made = tobrik ? object->AddComponent<Lesson::LessonTobrik>() : object->AddComponent<Lesson::LessonAnimal>();
+        made->type = type;
+        return made;
+    };
+    auto* tobrik = animal("Tobrik", Lesson::LessonAnimalType::Tobrik, true, false);
+    auto* nubo = animal("Nubo", Lesson::LessonAnimalType::Nubo, false, true);
+    animal("Kesh", Lesson::LessonAnimalType::Kesh, false, true);
+    animal("PlainTobrik", Lesson::LessonAnimalType::Tobrik, false, true);
+    Play();
+    EXPECT_EQ(manager.GetGameRoot(), game->transform());
+    const auto [tobriks, nubos] = manager.GetAnimals();
+    EXPECT_THAT(tobriks, ElementsAre(tobrik));
+    EXPECT_THAT(nubos, ElementsAre(nubo));
+}
 
 TEST_F(MiniGameRunTest, ThreeWrongTapsInARoundCountOnceAndTheNextRoundStartsAfresh) {
     MakeRun({{2}, {2}});

@@ -512,8 +512,8 @@ TEST_F(QuilloraRunnerTest, EachRunOnAFreshDataFolderStartsAsAFirstRun) {
 // the menu again with the game's result page, and the save holds the rank's points and every
 // proficiency change the game reported.
 // The library's practice button on a learnt character's card runs a practice of that character:
-// the mini-game scene plays the practice intro (the character met on the teaching board) before
-// the game starts.
+// the mini-game scene loads both mascots (hidden until the practice jumps them in) and plays the
+// practice intro (the character met on the teaching board) before the game starts.
 TEST_F(QuilloraRunnerTest, TheLibrarysPracticeButtonPlaysThePracticeIntroBeforeTheGame) {
     const auto data = root / "data";
     std::vector<std::string> args = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "75", "--screen", "1280x800",
@@ -528,6 +528,7 @@ TEST_F(QuilloraRunnerTest, TheLibrarysPracticeButtonPlaysThePracticeIntroBeforeT
     std::size_t at = 0;
     // The game is one drawn for the practice; the intro comes before it starts, whichever it is.
     for (const char* line : {"quillora: lesson 1 ended (lesson done); to the hub", "quillora: minigame: MiniGameScene: run of ",
+                             "quillora: minigame: MiniGameScene: practice mascots: Tobrik loaded, Nubo loaded, both hidden",
                              "quillora: loader: FadeOutFinish (MainHub -> MiniGame)", "quillora: activity Intro (TriggerActivity) started",
                              "quillora: activity MeetCharacter (TriggerBehaviorActivity) finished",
                              "quillora: activity Close (TriggerActivity) finished"}) {

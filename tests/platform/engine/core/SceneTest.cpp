@@ -54,6 +54,26 @@ TEST_F(SceneTest, SingleLoadReplacesScenesAndKeepsObjectsMarkedToSurvive) {
                                      "build Game", "loaded Game single"));
 }
 
+// A load at once completes within the call, in the order a frame's load would; inside Awake it
+// is refused with the way out, and the world is left as it was.
+TEST_F(SceneTest, ALoadAtOnceCompletesWithinTheCallAndIsRefusedInsideAwake) {
+    const engine::Scene menu = SceneManager::LoadSceneNow("Menu", {}, LoadSceneMode::Single);
+    ASSERT_TRUE(menu.IsValid());
+    EXPECT_EQ(SceneManager::GetActiveScene(), menu) << "no frame needed";
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_THAT(journal, ElementsAre("unloaded Untitled", "build Menu", "loaded Menu single"));
+
+    class LoadsInAwake : public engine::Behaviour {
+    protected:
+        void Awake() override { SceneManager::LoadSceneNow("Game", {}, LoadSceneMode::Additive); }
+    };
+    GameObject::Create("Eager")->AddComponent<LoadsInAwake>();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "use LoadSceneAsync there"));
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Nowhere", {}, LoadSceneMode::Additive).IsValid());
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
 TEST_F(SceneTest, AdditiveLoadsAndUnloads) {
     SceneManager::LoadScene("Game");
     SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);

@@ -54,6 +54,7 @@
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/SecretMask.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -433,7 +434,6 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
 
 int QuilloraRunner::Run(const Options& options) {
     if (options.validateContent) return ContentCheck::Run(options.contentPath);
-    std::error_code fsError;
     engine::TouchScript touchScript;
     if (!options.touchScriptPath.empty()) {
         std::string error;
@@ -468,10 +468,11 @@ int QuilloraRunner::Run(const Options& options) {
             return 1;
         }
     }
-    std::filesystem::create_directories(dataPath, fsError);
-    if (fsError || !std::filesystem::is_directory(dataPath)) {
+    // A child's data folder is theirs alone, whatever the umask.
+    std::string folderError;
+    if (!engine::AtomicFile::CreateFolders(dataPath, &folderError) || !std::filesystem::is_directory(dataPath)) {
         std::fprintf(stderr, "quillora: cannot use the data folder '%s': %s\n", dataPath.c_str(),
-                     fsError ? fsError.message().c_str() : "not a folder");
+                     folderError.empty() ? "not a folder" : folderError.c_str());
         return 1;
     }
 

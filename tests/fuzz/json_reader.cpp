@@ -1,7 +1,8 @@
 // The engine's JSON reader, writer and records: any text either reads, and then writes back to
 // a text that reads as the same value, or is refused with a short printable reason; a record
 // read straight from the text is the record the document reader makes of it, and both report
-// the same values they could not take.
+// the same values they could not take and the same keys named twice; a record that keeps unknown
+// members writes back a text that reads as itself.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,20 @@ struct Outer {
 };
 ENGINE_JSON_RECORD(Outer, flag, big, small, ratio, text, inner, list, grid, maybe, shared)
 
+struct KeptInner {
+    int id = 0;
+    engine::JsonUnknownMembers unknownMembers;
+};
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(KeptInner, unknownMembers, id)
+
+struct Kept {
+    std::string text;
+    std::vector<KeptInner> list;
+    std::shared_ptr<KeptInner> shared;
+    engine::JsonUnknownMembers unknownMembers;
+};
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(Kept, unknownMembers, text, list, shared)
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::JsonDocument document;
     std::string error;
-    if (!engine::Json::TryParseDocument(text, document, &error)) {
+    std::vector<std::string> repeated;
+    if (!engine::Json::TryParseDocument(text, document, &error, &repeated)) {
+        Require(repeated.empty(), "a refused text names no repeated key");
         Require(!error.empty() && error.size() < 400, "a refusal says why, briefly");
         Require(engine::Utf::IsValid(error), "a refusal is valid UTF-8");
     } else {
@@ -95,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(engine::Json::ToJson(reported) == engine::Json::ToJson(throughDocument),
                 "with a report the straight read makes the document reader's record");
         Require(report.issues == documentReport.issues, "both readers report the same issues");
+        Require(report.repeatedKeys == repeated, "a report names the keys the document found named twice");
         Require(drop || engine::Json::ToJson(reported) == engine::Json::ToJson(record), "a report alone changes no record");
         for (const auto& issue : report.issues) {
             Require(engine::Utf::IsValid(issue.path) && issue.path.size() < 200, "an issue names a place, briefly");
@@ -105,6 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Outer copy;
         Require(engine::Json::FromJson(json, copy), "a record's text reads back");
         Require(engine::Json::ToJson(copy) == json, "a record round-trips byte for byte");
+
+        Kept kept;
+        Require(engine::Json::FromJson(text, kept), "a record that keeps unknown members reads what others read");
+        Kept throughDocument;
+        engine::detail::JsonFieldReader fields(document);
+        EngineJsonVisitFields(fields, throughDocument);
+        const std::string keptJson = engine::Json::ToJson(kept);
+        Require(keptJson == engine::Json::ToJson(throughDocument), "both readers keep the same unknown members");
+        Kept keptCopy;
+        Require(engine::Json::FromJson(keptJson, keptCopy) && engine::Json::ToJson(keptCopy) == keptJson,
+                "what keeps unknown members round-trips byte for byte");
     }
     return 0;
 }

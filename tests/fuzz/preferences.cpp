@@ -1,5 +1,6 @@
 // The preferences loader: any file either loads in place, every entry it could read and none it
-// could not, or is kept aside whole and loads nothing. What loaded saves to a file that loads
+// could not, or is kept aside whole and loads nothing. A file that names a key twice loads in
+// place with a copy of it kept beside it byte for byte. What loaded saves to a file that loads
 // back to the same values.
 #include <cmath>
 #include <cstdint>
@@ -45,16 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Application::SetPersistentDataPath(folder.string());
     engine::PlayerPrefs::Reset();
     const Seen loaded = Seen::Now();
-    const bool keptAside = std::filesystem::exists(folder / "PlayerPrefs.json.corrupt");
+    const auto aside = folder / "PlayerPrefs.json.corrupt";
+    const bool inPlace = std::filesystem::exists(file);
+    const bool keptAside = !inPlace && std::filesystem::exists(aside);
     Require(!(loaded.any && keptAside), "a file kept aside loads nothing");
-    Require(keptAside != std::filesystem::exists(file), "the file is either loaded in place or kept aside");
+    Require(keptAside != inPlace, "the file is either loaded in place or kept aside");
+    const bool copied = inPlace && std::filesystem::exists(aside);
+    if (copied) {
+        Require(quillora::fuzz::FileText(aside) == std::string(reinterpret_cast<const char*>(data), size),
+                "a copy kept beside the file is the file as it was");
+    }
 
     if (!keptAside) {
         engine::PlayerPrefs::SetInt("fuzz-marker", 1);  // something changed, so the save writes
         Require(engine::PlayerPrefs::TrySave(), "what loaded can be saved");
         engine::PlayerPrefs::Reset();
         Require(Seen::Now() == loaded, "a saved file loads back to the same values");
-        Require(!std::filesystem::exists(folder / "PlayerPrefs.json.corrupt"), "a saved file is never kept aside");
+        Require(std::filesystem::exists(aside) == copied && !std::filesystem::exists(folder / "PlayerPrefs.json.corrupt.1"),
+                "a saved file is never kept aside");
     }
     engine::PlayerPrefs::Reset();
     return 0;

@@ -51,11 +51,8 @@ int FsyncRetrying(int fd) {
     return 0;
 }
 
-// The process id in "<name>.tmp.<pid>.<n>", or 0 when `file` is not a temporary of `name`.
-pid_t TemporaryOwner(std::string_view file, std::string_view name) {
-    const std::string prefix = std::string(name) + ".tmp.";
-    if (!file.starts_with(prefix)) return 0;
-    file.remove_prefix(prefix.size());
+// The process id in "<pid>.<n>", the end of a temporary's name; 0 when it is not that.
+pid_t OwnerInSuffix(std::string_view file) {
     const auto dot = file.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == file.size()) return 0;
     const auto digits = [](std::string_view text) {
@@ -66,6 +63,20 @@ pid_t TemporaryOwner(std::string_view file, std::string_view name) {
     const auto [end, ec] = std::from_chars(file.data(), file.data() + dot, pid);
     if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
     return static_cast<pid_t>(pid);
+}
+
+// The process id in "<name>.tmp.<pid>.<n>", or 0 when `file` is not a temporary of `name`.
+pid_t TemporaryOwner(std::string_view file, std::string_view name) {
+    const std::string prefix = std::string(name) + ".tmp.";
+    if (!file.starts_with(prefix)) return 0;
+    return OwnerInSuffix(file.substr(prefix.size()));
+}
+
+// The process id of a temporary of any file ("<name>.tmp.<pid>.<n>", the name not empty), or 0.
+pid_t AnyTemporaryOwner(std::string_view file) {
+    const auto marker = file.rfind(".tmp.");
+    if (marker == std::string_view::npos || marker == 0) return 0;
+    return OwnerInSuffix(file.substr(marker + 5));
 }
 
 // Only a process that certainly does not exist any more counts as gone; EPERM means it exists.
@@ -117,6 +128,69 @@ std::filesystem::path FreeAsideName(const std::string& base) {
 
 }  // namespace
 
+namespace {
+
+// CreateFolders, its failure in `why` ("cannot create folder '...': ...").
+bool MakeFolders(const std::filesystem::path& folder, std::string& why) {
+    auto fail = [&](const std::filesystem::path& at, std::string_view reason) {
+        why = fmt::format("cannot create folder '{}': {}", at.string(), reason);
+        return false;
+    };
+    // From the outermost missing folder in, each made private at once: mkdir's mode passes the umask.
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+        const auto status = std::filesystem::status(at, ec);
+        if (std::filesystem::exists(status)) {
+            if (!std::filesystem::is_directory(status)) return fail(at, OsError(ENOTDIR));
+            break;
+        }
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return fail(*it, OsError(errno));
+        if (::chmod(it->c_str(), 0700) != 0) return fail(*it, OsError(errno));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AtomicFile::CreateFolders(const std::filesystem::path& folder, std::string* error) {
+    std::string why;
+    if (MakeFolders(folder, why)) return true;
+    SetError(error, "AtomicFile: " + why);
+    return false;
+}
+
+std::string AtomicFile::DescribeLink(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return {};
+    const auto target = std::filesystem::read_symlink(path, ec);
+    std::string text = fmt::format("a symbolic link to '{}'", ec ? std::string("?") : target.string());
+    if (!std::filesystem::exists(std::filesystem::status(path, ec))) text += ", which does not exist";
+    return text;
+}
+
+int AtomicFile::RemoveStaleTemporariesUnder(const std::filesystem::path& folder,
+                                            std::vector<std::filesystem::path>* removed) {
+    const pid_t self = ::getpid();
+    int count = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        const pid_t owner = AnyTemporaryOwner(it->path().filename().string());
+        if (owner == 0 || owner == self || !ProcessIsGone(owner)) continue;
+        std::error_code removeError;
+        if (!std::filesystem::remove(it->path(), removeError)) continue;
+        ++count;
+        if (removed) removed->push_back(it->path());
+    }
+    return count;
+}
+
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (!path.has_filename()) return 0;
     const std::filesystem::path folder = FolderOf(path);
@@ -140,11 +214,14 @@ bool AtomicFile::Begin(const std::filesystem::path& path, PendingWrite& out, std
         return false;
     }
     const std::filesystem::path folder = FolderOf(path);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        SetError(error, fmt::format("AtomicFile: cannot write '{}': cannot create folder '{}': {}", path.string(),
-                                    folder.string(), ec.message()));
+    std::string folderError;
+    if (!MakeFolders(folder, folderError)) {
+        SetError(error, fmt::format("AtomicFile: cannot write '{}': {}", path.string(), folderError));
+        return false;
+    }
+    if (const std::string link = DescribeLink(path); !link.empty()) {
+        SetError(error, fmt::format("AtomicFile: cannot write '{}': it is {}; a link is neither followed nor replaced",
+                                    path.string(), link));
         return false;
     }
 
@@ -155,18 +232,18 @@ bool AtomicFile::Begin(const std::filesystem::path& path, PendingWrite& out, std
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tempPath = folder / fmt::format("{}.tmp.{}.{}", path.filename().string(), ::getpid(), tempCounter++);
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         SetError(error, WriteFailure(path, fmt::format("cannot create temporary file '{}'", tempPath.string()), errno));
         return false;
     }
-    // Replacing a file should not change who may read it.
+    // The owner's alone, whatever the umask; a file it replaces keeps what its owner may do.
+    mode_t mode = 0600;
     struct stat previous {};
-    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
-        ::fchmod(fd, previous.st_mode & 07777);
-    }
+    if (::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) mode = previous.st_mode & S_IRWXU;
+    ::fchmod(fd, mode);
     out._fd = fd;
     out._temporary = std::move(tempPath);
     out._target = path;

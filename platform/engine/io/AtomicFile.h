@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/file/FileReader.h"
 
@@ -13,6 +14,12 @@ namespace engine {
 // Crash-safe whole-file writes, and the one whole-file read beside them. Every save file and
 // preference file of the app goes through here, so a crash or a full disk never leaves a
 // half-written file behind.
+//
+// What it writes is the user's alone, whatever the process's umask: a new file is readable and
+// writable by its owner only (0600), a file it replaces keeps its owner's permissions and never
+// grants the group or others any, and a folder it makes is its owner's only (0700). A symbolic
+// link where a file is to be written is never followed (it might lead anywhere) nor replaced (it
+// is someone's choice): the write is refused and says where the link points.
 class AtomicFile {
 public:
     // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over `path` and
@@ -20,6 +27,15 @@ public:
     // left as it was, the temporary file is removed and `error` (if given) names the path and
     // the OS error. Stale temporaries of `path` are removed first (RemoveStaleTemporaries).
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+    // Makes the missing folders of `folder`, each its owner's only (0700); folders that exist
+    // stay as they are. False, with `error` saying why, when one cannot be made or `folder` is
+    // not a folder.
+    static bool CreateFolders(const std::filesystem::path& folder, std::string* error = nullptr);
+
+    // When `path` is a symbolic link: "a symbolic link to '<target>'", with ", which does not
+    // exist" when nothing is there; else empty.
+    static std::string DescribeLink(const std::filesystem::path& path);
 
     // The same write in steps, for content that arrives piece by piece (a download): Begin opens
     // the temporary, Append adds bytes, Commit syncs it and moves it over the path, and Discard
@@ -79,6 +95,12 @@ public:
     // its process died in the middle of a save. A temporary whose process is still running (this
     // one included) is never touched: it may be a save in progress. Answers how many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& path);
+    // The same for every file of `folder` and of the folders inside it (links are not followed),
+    // whatever it is a temporary of: the writers that name their files as they go (pictures,
+    // recordings) leave temporaries no later write of the same name would clear. The names of
+    // those removed go to `removed` when it is given.
+    static int RemoveStaleTemporariesUnder(const std::filesystem::path& folder,
+                                           std::vector<std::filesystem::path>* removed = nullptr);
 
 private:
     // Syncs and closes the temporary of `write` and gives it the first free of KeepAside's names

@@ -29,11 +29,10 @@ bool Fail(std::string* error, std::string message) {
 
 // The folder must be ours alone before a key goes into it.
 bool MakePrivateFolder(const fs::path& folder, std::string* error) {
+    std::string why;
+    if (!AtomicFile::CreateFolders(folder, &why)) return Fail(error, fmt::format("cannot make {} ({})", folder.string(), why));
+    // One that was there already is made private too.
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) return Fail(error, fmt::format("cannot make {} ({})", folder.string(), ec.message()));
-    if (!fs::is_directory(folder, ec))
-        return Fail(error, fmt::format("{} is not a folder", folder.string()));
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     if (ec) return Fail(error, fmt::format("cannot make {} private ({})", folder.string(), ec.message()));
     return true;

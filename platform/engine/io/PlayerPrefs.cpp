@@ -120,13 +120,15 @@ std::optional<Value> ReadEntry(const Document& record, std::string& reason) {
 // Answers an empty string when the text is a preference file, else why not. Entries are read one
 // by one: an unreadable entry is dropped with a warning and the rest load, so one bad value does
 // not cost every other preference.
-std::string Parse(const std::string& text, Store& store) {
+std::string Parse(const std::string& text, Store& store, std::vector<std::string>& repeatedKeys) {
     // The engine's one JSON reader: a NUL byte, an out-of-range number or deep nesting make the
     // file damaged instead of loading part of it.
     Document document;
     std::string error;
     // Preferences may hold tokens: the log learns where reading stopped, not what was there.
-    if (!engine::Json::TryParseDocument(text, document, &error)) return engine::Json::ErrorWithoutExcerpt(error);
+    if (!engine::Json::TryParseDocument(text, document, &error, &repeatedKeys)) {
+        return engine::Json::ErrorWithoutExcerpt(error);
+    }
     if (!document.is_object()) return "the top level is not a JSON object";
     for (const auto& [rawKey, record] : document.items()) {
         std::string reason;
@@ -157,6 +159,24 @@ void SetAside(Store& store, const std::string& reason) {
     Debug::LogError(fmt::format(
         "PlayerPrefs: {} is unreadable ({}); starting with empty preferences and keeping the damaged file as {}",
         store.file.string(), reason, aside.string()));
+}
+
+// A key named twice loads its last value; what the earlier one held is in the file alone, so a
+// copy of the file as it was read is kept before any save writes over it.
+void KeepCopyOfRepeated(Store& store, const std::string& text, const std::vector<std::string>& repeatedKeys) {
+    const std::string keys = Json::QuotePlaces(repeatedKeys);
+    fs::path aside;
+    std::string error;
+    if (!AtomicFile::WriteAside(store.file, ".corrupt", text, &aside, &error)) {
+        store.saveBlockedReason = fmt::format("{} names a key more than once and could not be copied aside", store.file.string());
+        Debug::LogError(fmt::format("PlayerPrefs: {} names {} more than once; the last value of each is read, but the file "
+                                    "could not be copied aside ({}), so it will not be overwritten",
+                                    store.file.string(), keys, error));
+        return;
+    }
+    Debug::LogError(fmt::format("PlayerPrefs: {} names {} more than once; the last value of each is read and the file as "
+                                "it was is kept as {}",
+                                store.file.string(), keys, aside.string()));
 }
 
 Store& Loaded() {
@@ -196,10 +216,13 @@ Store& Loaded() {
             keepAsItIs(error);
             return store;
         }
-        if (const std::string reason = Parse(text, store); !reason.empty()) {
+        std::vector<std::string> repeatedKeys;
+        if (const std::string reason = Parse(text, store, repeatedKeys); !reason.empty()) {
             store.entries.clear();
             store.nextOrder = 0;
             SetAside(store, reason);
+        } else if (!repeatedKeys.empty()) {
+            KeepCopyOfRepeated(store, text, repeatedKeys);
         }
     } catch (...) {
         keepAsItIs(Debug::Describe(std::current_exception()));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -97,26 +98,66 @@ public:
     using string_t = JsonDocument::string_t;
     using binary_t = JsonDocument::binary_t;
 
-    explicit LimitedDomBuilder(JsonDocument& root) : _dom(root, false) {}
+    // With `repeatedKeys`, the places of members named twice in one object go there.
+    LimitedDomBuilder(JsonDocument& root, std::vector<std::string>* repeatedKeys)
+        : _dom(root, false), _repeated(repeatedKeys) {}
 
     const std::string& Error() const { return _error; }
 
-    bool null() { return _dom.null(); }
-    bool boolean(bool value) { return _dom.boolean(value); }
-    bool number_integer(number_integer_t value) { return _dom.number_integer(value); }
-    bool number_unsigned(number_unsigned_t value) { return _dom.number_unsigned(value); }
-    bool number_float(number_float_t value, const string_t& token) { return _dom.number_float(value, token); }
-    bool string(string_t& value) { return _dom.string(value); }
-    bool binary(binary_t& value) { return _dom.binary(value); }
-    bool key(string_t& value) { return _dom.key(value); }
-    bool start_object(std::size_t size) { return Deeper() && _dom.start_object(size); }
+    bool null() {
+        Element();
+        return _dom.null();
+    }
+    bool boolean(bool value) {
+        Element();
+        return _dom.boolean(value);
+    }
+    bool number_integer(number_integer_t value) {
+        Element();
+        return _dom.number_integer(value);
+    }
+    bool number_unsigned(number_unsigned_t value) {
+        Element();
+        return _dom.number_unsigned(value);
+    }
+    bool number_float(number_float_t value, const string_t& token) {
+        Element();
+        return _dom.number_float(value, token);
+    }
+    bool string(string_t& value) {
+        Element();
+        return _dom.string(value);
+    }
+    bool binary(binary_t& value) {
+        Element();
+        return _dom.binary(value);
+    }
+    bool key(string_t& value) {
+        if (_repeated != nullptr) {
+            auto& object = _open.back();
+            object.key = value;
+            if (!object.keys.insert(value).second) _repeated->push_back(KeyPlace());
+        }
+        return _dom.key(value);
+    }
+    bool start_object(std::size_t size) {
+        Element();
+        if (_repeated != nullptr) _open.emplace_back(true);
+        return Deeper() && _dom.start_object(size);
+    }
     bool end_object() {
         --_depth;
+        if (_repeated != nullptr) _open.pop_back();
         return _dom.end_object();
     }
-    bool start_array(std::size_t size) { return Deeper() && _dom.start_array(size); }
+    bool start_array(std::size_t size) {
+        Element();
+        if (_repeated != nullptr) _open.emplace_back(false);
+        return Deeper() && _dom.start_array(size);
+    }
     bool end_array() {
         --_depth;
+        if (_repeated != nullptr) _open.pop_back();
         return _dom.end_array();
     }
 
@@ -152,15 +193,49 @@ public:
     }
 
 private:
+    // An open object or array, for naming where a repeated member stands.
+    struct Open {
+        explicit Open(bool isObject) : object(isObject) {}
+        bool object;
+        // The member being read, and every key the object has named so far.
+        std::string key;
+        std::unordered_set<std::string> keys;
+        // The element being read, and how many the array has had.
+        std::size_t element = 0;
+        std::size_t elements = 0;
+    };
+
     bool Deeper() {
         if (++_depth <= JsonLimits::MaxDepth) return true;
         if (_error.empty()) _error = fmt::format("nesting is deeper than {} levels", JsonLimits::MaxDepth);
         return false;
     }
 
+    // A value begins: in an array it is the next element.
+    void Element() {
+        if (_repeated == nullptr || _open.empty() || _open.back().object) return;
+        _open.back().element = _open.back().elements++;
+    }
+
+    // "a.b[2].c": the members and elements from the top down to the member being read.
+    std::string KeyPlace() const {
+        std::string place;
+        for (const auto& open : _open) {
+            if (open.object) {
+                if (!place.empty()) place += '.';
+                place += open.key;
+            } else {
+                place += fmt::format("[{}]", open.element);
+            }
+        }
+        return place;
+    }
+
     Dom _dom;
     int _depth = 0;
     std::string _error;
+    std::vector<std::string>* _repeated;
+    std::vector<Open> _open;
 };
 
 }  // namespace
@@ -456,9 +531,19 @@ void JsonReadTrail::MoveTo(std::vector<JsonReadIssue>& issues) {
     _issues.clear();
 }
 
-bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record) {
+void CollectUnknownMembers(const JsonDocument& object, std::initializer_list<std::string_view> fieldNames,
+                           JsonUnknownMembers& into) {
+    into.Clear();
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(fieldNames.begin(), fieldNames.end(), key) != fieldNames.end()) continue;
+        into.Add(key, Json::Dump(value));
+    }
+}
+
+bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record,
+                     std::vector<std::string>* repeatedKeys) {
     JsonDocument root;
-    if (!Json::TryParseDocument(text, root, error)) {
+    if (!Json::TryParseDocument(text, root, error, repeatedKeys)) {
         return false;
     }
     if (!root.is_object()) {
@@ -480,7 +565,8 @@ bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn
 
 }  // namespace detail
 
-bool Json::TryParseDocument(std::string_view text, JsonDocument& out, std::string* error) {
+bool Json::TryParseDocument(std::string_view text, JsonDocument& out, std::string* error,
+                            std::vector<std::string>* repeatedKeys) {
     auto fail = [error](std::string reason) {
         if (error != nullptr) *error = std::move(reason);
         return false;
@@ -490,7 +576,8 @@ bool Json::TryParseDocument(std::string_view text, JsonDocument& out, std::strin
         return fail(fmt::format("a NUL byte is not JSON text at byte {}", nul));
     }
     JsonDocument root;
-    LimitedDomBuilder builder(root);
+    std::vector<std::string> repeated;
+    LimitedDomBuilder builder(root, repeatedKeys != nullptr ? &repeated : nullptr);
     try {
         if (!JsonDocument::sax_parse(text.begin(), text.end(), &builder)) {
             return fail(builder.Error().empty() ? std::string("the text is not JSON") : builder.Error());
@@ -499,6 +586,7 @@ bool Json::TryParseDocument(std::string_view text, JsonDocument& out, std::strin
         return fail(Utf::LogExcerpt(exception.what(), 200));
     }
     out = std::move(root);
+    if (repeatedKeys != nullptr) repeatedKeys->insert(repeatedKeys->end(), repeated.begin(), repeated.end());
     return true;
 }
 
@@ -507,6 +595,17 @@ std::string Json::Dump(const JsonDocument& document, bool prettyPrint, std::stri
     WriteDocument(writer, document);
     if (writer.Failed() && error != nullptr) *error = TooDeepToWrite();
     return writer.TakeText();
+}
+
+std::string Json::QuotePlaces(const std::vector<std::string>& places) {
+    constexpr std::size_t Shown = 10;
+    std::string text;
+    for (std::size_t i = 0; i < places.size() && i < Shown; ++i) {
+        if (i > 0) text += i + 1 == places.size() ? " and " : ", ";
+        text += "\"" + Utf::LogExcerpt(places[i], 80) + "\"";
+    }
+    if (places.size() > Shown) text += fmt::format(" and {} more", places.size() - Shown);
+    return text;
 }
 
 std::string Json::ErrorWithoutExcerpt(std::string_view error) {

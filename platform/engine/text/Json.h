@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <initializer_list>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -44,7 +45,29 @@
         ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_FIELD, __VA_ARGS__)                 \
     }
 
+// The same for a record that keeps what it does not declare: `holder`, an
+// engine::JsonUnknownMembers member of the record (not listed among the fields), takes every
+// member of the text that names none of the fields, and they are written back after the
+// fields, so a record read from a newer program's text loses nothing when it is written again.
+//
+//     struct CharacterData {
+//         int characterID = 0;
+//         engine::JsonUnknownMembers unknownMembers;
+//     };
+//     ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharacterData, unknownMembers, characterID)
+#define ENGINE_JSON_RECORD_KEEPING_UNKNOWN(Type, holder, ...)                                \
+    template <class EngineJsonVisitorT, class EngineJsonSelfT>                               \
+        requires ::std::is_same_v<::std::remove_const_t<EngineJsonSelfT>, Type>              \
+    void EngineJsonVisitFields([[maybe_unused]] EngineJsonVisitorT& visitor,                 \
+                               [[maybe_unused]] EngineJsonSelfT& record) {                   \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_FIELD, __VA_ARGS__)                 \
+        ::engine::detail::VisitUnknownMembers(                                               \
+            visitor, record.holder, {ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_NAME, __VA_ARGS__)}); \
+    }                                                                                        \
+    constexpr bool EngineJsonKeepsUnknownMembers(const Type*) { return true; }
+
 #define ENGINE_JSON_DETAIL_FIELD(field) visitor.Field(#field, record.field);
+#define ENGINE_JSON_DETAIL_NAME(field) ::std::string_view(#field),
 
 // Applies a macro to each argument; the nested rescans allow up to 256 arguments.
 #define ENGINE_JSON_DETAIL_PARENS ()
@@ -84,6 +107,31 @@ struct JsonReadIssue {
     bool operator==(const JsonReadIssue&) const = default;
 };
 
+// The members of a record's object that name none of its fields, as they were read: each key with
+// its value as compact JSON text (the record writer's rules), in the text's order. Records
+// declared with ENGINE_JSON_RECORD_KEEPING_UNKNOWN hold one; a read replaces what it holds by
+// the text's, a write appends them after the fields.
+class JsonUnknownMembers {
+public:
+    struct Member {
+        std::string key;
+        std::string json;
+        bool operator==(const Member&) const = default;
+    };
+
+    bool empty() const { return _members.empty(); }
+    std::size_t size() const { return _members.size(); }
+    const std::vector<Member>& Members() const { return _members; }
+    // `json` must be one JSON value and `key` must name none of the record's fields.
+    void Add(std::string key, std::string json) { _members.push_back({std::move(key), std::move(json)}); }
+    void Clear() { _members.clear(); }
+
+    bool operator==(const JsonUnknownMembers&) const = default;
+
+private:
+    std::vector<Member> _members;
+};
+
 // Asks a record read (Json::FromJson) to account for what it could not take, at any depth.
 struct JsonReadReport {
     // Leaves out, whole, a list element that holds a value it cannot read (at any depth), rather
@@ -92,6 +140,10 @@ struct JsonReadReport {
     bool dropDamagedElements = false;
     // In the order of the record's fields and of the lists' elements, outer before inner.
     std::vector<JsonReadIssue> issues;
+    // Members named more than once in one object, by their place as issues name it
+    // ("CharactersData.characterDatas[3].proficiency"), once per repeat, in the text's order. The
+    // read takes the last of them, so what the earlier ones held is in the text alone.
+    std::vector<std::string> repeatedKeys;
 };
 
 namespace detail {
@@ -136,6 +188,20 @@ concept JsonRecord = requires(JsonFieldWriter& writer, const T& record) { Engine
 
 template <class>
 inline constexpr bool kUnsupportedJsonType = false;
+
+// Declared with ENGINE_JSON_RECORD_KEEPING_UNKNOWN.
+template <class T>
+concept JsonKeepsUnknownMembers = requires(const T* record) { EngineJsonKeepsUnknownMembers(record); };
+
+// Hands a record's unknown members to the visitors that deal in them; the others never see them.
+template <class Visitor, class Holder>
+void VisitUnknownMembers(Visitor& visitor, Holder& holder, std::initializer_list<std::string_view> fieldNames) {
+    if constexpr (requires { visitor.UnknownMembers(holder, fieldNames); }) visitor.UnknownMembers(holder, fieldNames);
+}
+
+// The members of `object` that none of `fieldNames` names, into `into` (emptied first).
+void CollectUnknownMembers(const JsonDocument& object, std::initializer_list<std::string_view> fieldNames,
+                           JsonUnknownMembers& into);
 
 // Reading primitives over a parsed node, in Json.cpp. Each returns false, leaving `out` as it
 // was, when the node's JSON type or range does not fit.
@@ -185,9 +251,11 @@ private:
     std::vector<Entry> _issues;
 };
 
-// Parses `text`, requires an object at the top level and hands it to `read`.
+// Parses `text`, requires an object at the top level and hands it to `read`; the places of
+// repeated members go to `repeatedKeys` when it is given.
 using JsonRecordReadFn = void (*)(const JsonDocument& root, void* record);
-bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record);
+bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record,
+                     std::vector<std::string>* repeatedKeys = nullptr);
 
 template <class T>
 void WriteJsonValue(JsonWriter& writer, const T& value);
@@ -202,6 +270,13 @@ public:
     void Field(const char* name, const T& value) {
         _writer.Key(name);
         WriteJsonValue(_writer, value);
+    }
+
+    void UnknownMembers(const JsonUnknownMembers& members, std::initializer_list<std::string_view>) {
+        for (const auto& member : members.Members()) {
+            _writer.Key(member.key);
+            _writer.Raw(member.json);
+        }
     }
 
 private:
@@ -228,6 +303,10 @@ public:
             if (_trail != nullptr) _trail->Mistyped();
         }
         if (_trail != nullptr) _trail->Leave();
+    }
+
+    void UnknownMembers(JsonUnknownMembers& members, std::initializer_list<std::string_view> fieldNames) {
+        CollectUnknownMembers(_object, fieldNames, members);
     }
 
 private:
@@ -358,8 +437,10 @@ bool ReadJsonValue(const JsonDocument& node, T& value, JsonReadTrail* trail) {
 // Reads a record straight from its text, without building a document: the fast path of
 // Json::FromJson. It gives up, and FromJson reads the text through the document instead, at
 // anything the two could judge differently (a broken text, a member named twice, a number out
-// of range), so both paths always make the same record. Each Read* consumes one value and is
-// true when it fitted; a value that does not fit is skipped (false, still Ok()).
+// of range) and at what only the document can do (an unknown member to keep, or, when a report
+// is asked for, one that might be named twice), so both paths always make the same record.
+// Each Read* consumes one value and is true when it fitted; a value that does not fit is skipped
+// (false, still Ok()).
 class JsonPullReader {
 public:
     explicit JsonPullReader(std::string_view text) : _lexer(text) {}
@@ -417,6 +498,12 @@ public:
         _found = false;
     }
     bool Found() const { return _found; }
+    // Before the first member, for a record that keeps unknown members: a visit after this finds
+    // no field (none is named by the empty text) and empties the holder.
+    void Prepare() {
+        Find({});
+        _preparing = true;
+    }
 
     // Field names are the macro's string literals, so their length is known here.
     template <std::size_t N, class T>
@@ -438,6 +525,13 @@ public:
         if (_trail != nullptr) _trail->Leave();
     }
 
+    // Only a text without unknown members is read here (the document reader collects them), so
+    // the holder is emptied and stays empty.
+    void UnknownMembers(JsonUnknownMembers& members, std::initializer_list<std::string_view>) {
+        if (_preparing) members.Clear();
+        _preparing = false;
+    }
+
 private:
     JsonPullReader& _reader;
     std::bitset<MaxFields>& _seen;
@@ -446,6 +540,7 @@ private:
     std::string_view _key;
     int _index = 0;
     bool _found = false;
+    bool _preparing = false;
 };
 
 template <class T>
@@ -456,12 +551,23 @@ bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mi
     }
     std::bitset<JsonFieldPuller::MaxFields> seen;
     JsonFieldPuller fields(reader, seen, mistyped, trail);
+    if constexpr (JsonKeepsUnknownMembers<T>) {
+        fields.Prepare();
+        EngineJsonVisitFields(fields, record);
+    }
     bool first = true;
     std::string_view key;
     while (reader.NextMember(first, key)) {
         fields.Find(key);
         EngineJsonVisitFields(fields, record);
-        if (!fields.Found()) reader.SkipValue();
+        if (!fields.Found()) {
+            // A member to keep, or one a report must see is not named twice: the document decides.
+            if (JsonKeepsUnknownMembers<T> || trail != nullptr) {
+                reader.GiveUp();
+                return false;
+            }
+            reader.SkipValue();
+        }
         if (!reader.Ok()) return false;
     }
     return reader.Ok();
@@ -549,6 +655,32 @@ bool PullJsonRecord(std::string_view text, T& record, std::vector<std::string>* 
     return true;
 }
 
+// Counts the unknown members a record and the records inside it hold.
+class JsonUnknownMemberCounter {
+public:
+    std::size_t count = 0;
+
+    template <class T>
+    void Field(const char*, const T& value) {
+        Count(value);
+    }
+    void UnknownMembers(const JsonUnknownMembers& members, std::initializer_list<std::string_view>) {
+        count += members.size();
+    }
+
+private:
+    template <class T>
+    void Count(const T& value) {
+        if constexpr (IsStdVector<T>::value) {
+            for (const auto& element : value) Count(static_cast<const typename T::value_type&>(element));
+        } else if constexpr (JsonMaybe<T>::value) {
+            if (value) Count(*value);
+        } else if constexpr (JsonRecord<T>) {
+            EngineJsonVisitFields(*this, value);
+        }
+    }
+};
+
 }  // namespace detail
 
 // The engine's serialiser of plain records declared with ENGINE_JSON_RECORD, and the JSON
@@ -574,7 +706,8 @@ public:
     }
 
     // Reads the fields present in `text` into `record`: missing fields keep their current
-    // values, unknown ones are ignored, mistyped ones are skipped (their names go to `mistyped`
+    // values, unknown ones are ignored (or kept, by a record declared with
+    // ENGINE_JSON_RECORD_KEEPING_UNKNOWN), mistyped ones are skipped (their names go to `mistyped`
     // when given, for the record's own fields). Returns false, with the reason in `error` and
     // `record` untouched, if the text is not JSON or its top level is not an object.
     template <class T>
@@ -604,8 +737,25 @@ public:
         return record;
     }
 
-    // Any JSON value at the top level. On failure `out` is untouched and `error` says why.
-    static bool TryParseDocument(std::string_view text, JsonDocument& out, std::string* error = nullptr);
+    // Any JSON value at the top level. On failure `out` is untouched and `error` says why. The
+    // document keeps the last of members named more than once in one object; their places (as
+    // JsonReadReport::repeatedKeys names them) go to `repeatedKeys` when it is given, and only
+    // then does the read pay for looking.
+    static bool TryParseDocument(std::string_view text, JsonDocument& out, std::string* error = nullptr,
+                                 std::vector<std::string>* repeatedKeys = nullptr);
+
+    // Places such as repeatedKeys holds, for a log line: each quoted and cut short, at most ten
+    // and then how many more ("a", "b[1].c" and 3 more).
+    static std::string QuotePlaces(const std::vector<std::string>& places);
+
+    // How many unknown members the record and the records inside it keep.
+    template <class T>
+        requires detail::JsonRecord<T>
+    static std::size_t UnknownMemberCount(const T& record) {
+        detail::JsonUnknownMemberCounter counter;
+        EngineJsonVisitFields(counter, record);
+        return counter.count;
+    }
 
     // The document's text with the record writer's rules (numbers held as double use the double
     // rules). Binary values are written as arrays of byte values. Empty, with the reason in
@@ -647,11 +797,13 @@ private:
             detail::JsonFieldReader fields(root, into.mistyped, into.trail ? &*into.trail : nullptr);
             EngineJsonVisitFields(fields, into.record);
         };
-        if (!detail::ParseJsonRecord(text, error, read, &target)) {
+        std::vector<std::string> repeated;
+        if (!detail::ParseJsonRecord(text, error, read, &target, report != nullptr ? &repeated : nullptr)) {
             return false;
         }
         record = std::move(target.record);
         if (target.trail) target.trail->MoveTo(report->issues);
+        if (report != nullptr) report->repeatedKeys.insert(report->repeatedKeys.end(), repeated.begin(), repeated.end());
         return true;
     }
 

@@ -116,6 +116,12 @@ void JsonWriter::String(std::string_view value) {
     AppendEscaped(_text, value);
 }
 
+void JsonWriter::Raw(std::string_view json) {
+    if (_failed) return;
+    BeforeItem();
+    _text += json;
+}
+
 std::string JsonWriter::TakeText() {
     std::string text = _failed ? std::string() : std::move(_text);
     _text.clear();

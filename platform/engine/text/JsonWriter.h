@@ -39,6 +39,8 @@ public:
     void Float(float value);
     void Double(double value);
     void String(std::string_view value);
+    // A value that is JSON text already (one whole value, compact), copied as it is.
+    void Raw(std::string_view json);
 
     const std::string& Text() const { return _text; }
     // The text written, or empty when the writer failed; the writer is then ready for reuse.

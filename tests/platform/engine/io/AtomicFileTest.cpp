@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -211,8 +213,81 @@ INSTANTIATE_TEST_SUITE_P(
                         return dir / "save.json";
                     },
                     EISDIR},
-        RefusedPath{"NoFileName", [](const fs::path& dir) { return dir / ""; }, 0}),
+        RefusedPath{"NoFileName", [](const fs::path& dir) { return dir / ""; }, 0},
+        // A link is someone's choice and may lead anywhere: it is neither followed nor replaced.
+        RefusedPath{"DanglingLink",
+                    [](const fs::path& dir) {
+                        fs::create_directory_symlink(dir / "gone", dir / "link.json");
+                        return dir / "link.json";
+                    },
+                    0},
+        RefusedPath{"LinkToAFile",
+                    [](const fs::path& dir) {
+                        EXPECT_TRUE(AtomicFile::Write(dir / "elsewhere.json", "theirs"));
+                        fs::create_symlink(dir / "elsewhere.json", dir / "link.json");
+                        return dir / "link.json";
+                    },
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, ALinkInPlaceOfTheFileIsNamedAndLeftAsItIs) {
+    fs::create_symlink(_dir / "gone" / "save.json", _dir / "save.json");
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(_dir / "save.json", "data", &error));
+    EXPECT_EQ(error, "AtomicFile: cannot write '" + (_dir / "save.json").string() + "': it is a symbolic link to '" +
+                         (_dir / "gone" / "save.json").string() + "', which does not exist; a link is neither followed nor replaced");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(_dir / "save.json")));
+    EXPECT_FALSE(fs::exists(_dir / "gone"));
+    EXPECT_EQ(AtomicFile::DescribeLink(_dir / "plain.json"), "");
+}
+
+// The child's files and folders are the owner's alone whatever the umask; one replaced never
+// gives the group or others what the old one did.
+TEST_F(AtomicFileTest, WhatItWritesIsTheOwnersAloneWhateverTheUmask) {
+    const mode_t previous = ::umask(0);
+    const fs::path target = _dir / "child" / "pictures" / "1_0.png";
+    EXPECT_TRUE(AtomicFile::Write(target, "png"));
+    EXPECT_TRUE(AtomicFile::Write(_dir / "open.json", "v1"));
+    fs::permissions(_dir / "open.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(AtomicFile::Write(_dir / "open.json", "v2"));
+    EXPECT_TRUE(AtomicFile::CreateFolders(_dir / "made" / "here"));
+    ::umask(previous);
+
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const auto file = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(mode(target), file);
+    EXPECT_EQ(mode(_dir / "open.json"), file);
+    for (const auto& folder : {_dir / "child", _dir / "child" / "pictures", _dir / "made", _dir / "made" / "here"}) {
+        EXPECT_EQ(mode(folder), fs::perms::owner_all) << folder;
+    }
+    std::string error;
+    EXPECT_FALSE(AtomicFile::CreateFolders(target / "inside", &error));
+    EXPECT_NE(error.find(OsError(ENOTDIR)), std::string::npos) << error;
+}
+
+// A writer that names its files as it goes (a picture per character) leaves temporaries no later
+// write of the same name clears: a sweep of the folder removes those of writers that are gone.
+TEST_F(AtomicFileTest, ASweepUnderAFolderRemovesTheTemporariesOfWritersThatAreGone) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+    const std::string gone = ".tmp." + std::to_string(dead) + ".3";
+    const std::string live = ".tmp." + std::to_string(getpid()) + ".4";
+    const std::vector<fs::path> stale = {_dir / ("OcrPicture.png" + gone), _dir / "WriteImages" / "0" / ("12_0.png" + gone)};
+    const std::vector<fs::path> kept = {_dir / ("SaveData0.json" + live), _dir / "WriteImages" / "0" / "12_1.png",
+                                        _dir / ("notes.tmp.x.1"), _dir / (gone.substr(1))};
+    for (const auto& path : stale) ASSERT_TRUE(AtomicFile::Write(path, "half"));
+    for (const auto& path : kept) ASSERT_TRUE(AtomicFile::Write(path, "keep"));
+
+    std::vector<fs::path> removed;
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporariesUnder(_dir, &removed), 2);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, stale);
+    for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+}
 
 // The read of the saves is the one whole-file reader's, its errors named after this class.
 TEST_F(AtomicFileTest, ReadIsTheFileReadersReadUnderThisName) {

@@ -355,6 +355,31 @@ TEST_F(PlayerPrefsTest, AnUnreadableEntryIsDroppedAndTheOthersLoad) {
                                 R"("new":{"type":"int","value":1}})");
 }
 
+// A key named twice loads its last value like any JSON reader would; what the first one held is
+// in the file alone, so the file as it was read is kept beside it before a save replaces it, and
+// the error names the key, never a value.
+TEST_F(PlayerPrefsTest, AKeyNamedTwiceLoadsItsLastValueAndTheFileIsCopiedAsideFirst) {
+    const std::string text = R"({"token":{"type":"string","value":"first-secret"},"n":{"type":"int","value":1,"value":2},)"
+                             R"("token":{"type":"string","value":"second-secret"}})";
+    ASSERT_TRUE(AtomicFile::Write(File(), text));
+
+    EXPECT_EQ(PlayerPrefs::GetString("token"), "second-secret");
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 2);
+    const fs::path aside = File().string() + ".corrupt";
+    EXPECT_EQ(Contents(aside), text);
+    EXPECT_EQ(Contents(File()), text) << "nothing is written at load";
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_EQ(_errors[0], "PlayerPrefs: " + File().string() + R"( names "n.value" and "token" more than once; the last value of )"
+                              "each is read and the file as it was is kept as " + aside.string());
+
+    PlayerPrefs::SetInt("n", 3);
+    ASSERT_TRUE(PlayerPrefs::TrySave());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 3);
+    EXPECT_EQ(Contents(aside), text) << "the copy stays as it was";
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt.1")) << "a saved file names each key once";
+}
+
 // What stands where the file should be cannot be read as one: the load returns at once (a FIFO is
 // never waited on), the thing is kept aside and a new file can be saved.
 struct UnusableFile {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,22 @@ constexpr const char* kSampleJson =
     R"("escaped":"q\"b\\s/\b\f\n\r\t\u0001\u001f","chinese":"汉字","empty":"",)"
     R"("stroke":{"index":7,"name":"横"},"strokes":[{"index":1,"name":"a"},{"index":2,"name":"b"}],)"
     R"("none":[],"values":[1.5,100.0],"grid":[[1,2],[]]})";
+
+// Records that keep what they do not declare, nested and in a list, the way a save file's are.
+struct KeptEntry {
+    int id = 0;
+    engine::JsonUnknownMembers unknownMembers;
+};
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(KeptEntry, unknownMembers, id)
+
+struct Kept {
+    int version = 1;
+    std::vector<KeptEntry> entries;
+    std::shared_ptr<KeptEntry> single;
+    Stroke plain;
+    engine::JsonUnknownMembers unknownMembers;
+};
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(Kept, unknownMembers, version, entries, single, plain)
 
 // A record declared inside a class is declared after it by its qualified name.
 struct Sheet {
@@ -453,6 +470,57 @@ TEST(JsonReadTest, AbsentValuesAreNullAndSharedOnesAreNeverChangedByARead) {
     EXPECT_FALSE(maybe.list);
 }
 
+// A newer writer's members, at the top and in nested records, travel through a read and a write
+// in their place after the known fields; a record that does not keep them drops them as before.
+TEST(JsonReadTest, ARecordThatKeepsUnknownMembersWritesThemBackAfterItsFields) {
+    const char* newer = R"({"future":{"a":[1,2.5,"三"]},"version":99,"entries":[{"id":1,"mood":"calm"},{"id":2}],)"
+                        R"("single":{"extra":null,"id":5},"plain":{"index":3,"lost":true},"last":-7})";
+    Kept kept;
+    ASSERT_TRUE(Json::FromJson(newer, kept));
+    EXPECT_EQ(kept.version, 99);
+    EXPECT_EQ(Json::UnknownMemberCount(kept), 4u) << "plain keeps nothing";
+    EXPECT_EQ(Json::ToJson(kept), R"({"version":99,"entries":[{"id":1,"mood":"calm"},{"id":2}],"single":{"id":5,"extra":null},)"
+                                  R"("plain":{"index":3,"name":""},"future":{"a":[1,2.5,"三"]},"last":-7})");
+    Kept again;
+    ASSERT_TRUE(Json::FromJson(Json::ToJson(kept), again));
+    EXPECT_EQ(Json::ToJson(again), Json::ToJson(kept)) << "what is written reads back to itself";
+
+    // A read takes the text's unknown members in place of those the record held.
+    ASSERT_TRUE(Json::FromJson(R"({"version":2,"entries":[]})", kept));
+    EXPECT_EQ(Json::ToJson(kept), R"({"version":2,"entries":[],"single":{"id":5,"extra":null},"plain":{"index":3,"name":""}})");
+    ASSERT_TRUE(Json::FromJson("{}", kept));
+    EXPECT_TRUE(kept.unknownMembers.empty());
+}
+
+// A key named twice keeps its last value either way; a report names where each repeat stands, so
+// a caller can keep what the earlier one held. Without a report nobody pays for looking.
+TEST(JsonReadTest, AReportNamesEveryKeyNamedTwiceWhereverItStands) {
+    const char* text = R"({"negative":1,"strokes":[{"index":1},{"index":2,"index":3,"name":"a","name":"b"}],)"
+                       R"("negative":2,"unknown":{"x":1,"x":2},"stroke":{"name":"c"}})";
+    Sample sample;
+    engine::JsonReadReport report;
+    ASSERT_TRUE(Json::FromJson(text, sample, nullptr, report));
+    EXPECT_EQ(report.repeatedKeys, (std::vector<std::string>{"strokes[1].index", "strokes[1].name", "negative", "unknown.x"}));
+    EXPECT_TRUE(report.issues.empty());
+    EXPECT_EQ(sample.negative, 2);
+    EXPECT_EQ(sample.strokes[1].index, 3);
+    EXPECT_EQ(sample.strokes[1].name, "b");
+
+    engine::JsonDocument document;
+    std::vector<std::string> repeated;
+    ASSERT_TRUE(Json::TryParseDocument(R"([{"a":1},[{"b":1,"b":2}],{"a":{"a":1,"a":2},"a":3}])", document, nullptr, &repeated));
+    EXPECT_EQ(repeated, (std::vector<std::string>{"[1][0].b", "[2].a.a", "[2].a"}));
+    EXPECT_EQ(document[2]["a"], 3);
+    repeated.clear();
+    EXPECT_FALSE(Json::TryParseDocument(R"({"a":1,"a":2,)", document, nullptr, &repeated));
+    EXPECT_TRUE(repeated.empty()) << "a failed read names nothing";
+    Sample clean;
+    engine::JsonReadReport none;
+    ASSERT_TRUE(Json::FromJson(kSampleJson, clean, nullptr, none));
+    EXPECT_TRUE(none.repeatedKeys.empty());
+    EXPECT_EQ(Json::QuotePlaces({"a", "b.c"}), R"("a" and "b.c")");
+}
+
 // The record as the document reader makes it, for comparing with the straight read.
 template <class T>
 bool ReadThroughDocument(std::string_view text, T& record, std::vector<std::string>* mistyped,
@@ -506,6 +574,11 @@ TEST(JsonReadTest, RecordsReadStraightFromTheTextAsTheDocumentReadsThem) {
             EXPECT_EQ(Json::ToJson(straightReported), Json::ToJson(documentReported)) << text;
             EXPECT_EQ(straightReport.issues, documentReport.issues) << text;
         }
+        Kept straightKept;
+        Kept documentKept;
+        ASSERT_TRUE(Json::FromJson(text, straightKept)) << text;
+        ASSERT_TRUE(ReadThroughDocument(text, documentKept, nullptr)) << text;
+        EXPECT_EQ(Json::ToJson(straightKept), Json::ToJson(documentKept)) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
@@ -84,6 +85,8 @@ void TBMyCenter::LoadMyCenter() {
     if (!state.initialized || state.loaded) return;
     state.loaded = true;
     state.buttonShowing = false;
+    // The screen's labels are localised from the module's texts once they have been read.
+    Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     CreateScreen();
     TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
 }

@@ -1,6 +1,7 @@
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/TBMyCenterLanguageTextSnippet.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,6 +20,8 @@ using engine::Vector2;
 using engine::ui::UIBuilder;
 using engine::ui::UINode;
 
+constexpr const char* TitleText = "Parents' Center";
+
 engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, Vector2 referenceResolution) {
     UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create(name, parent);
@@ -32,7 +35,8 @@ engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, V
     UINode overlay = canvas.Child("FullScreenOverlay").Stretch();
     overlay.AddImage(Color(0.97f, 0.94f, 0.86f, 1.0f));  // opaque: the center covers the app
     UINode title = overlay.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -110.0f}).Size({900.0f, 120.0f});
-    title.AddText("Parents' Center", 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    title.AddText(TitleText, 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    title.Add<TBMyCenterLanguageTextSnippet>()->SetText(TitleText);
     // Service entries announced to the center go here.
     overlay.Child("Services").Stretch(200.0f);
     UINode close = overlay.Child("CloseButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-110.0f, -110.0f}).Size({120.0f, 120.0f});

@@ -45,8 +45,8 @@ engine::ui::Text* Message(UINode& card, const char* name, float top) {
 }
 
 // A green button with a white label.
-engine::ui::Button* ButtonAt(UINode& card, const char* name, const char* label, float x) {
-    UINode node = card.Child(name).Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 80.0f}).Size({300.0f, 100.0f});
+engine::ui::Button* ButtonAt(UINode& card, const char* name, const char* label, float x, float width = 300.0f) {
+    UINode node = card.Child(name).Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 80.0f}).Size({width, 100.0f});
     auto* button = node.AddButton(label, 36);
     node.Get<engine::ui::Image>()->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
     return button;
@@ -65,8 +65,12 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
     UINode request = Window(canvas, "RequestUI");
     visualizer->requestUI = request.gameObject()->transform()->parent()->gameObject();
     visualizer->requestText = Message(request, "RequestText", 60.0f);
-    ButtonAt(request, "AcceptButton", "OK", 200.0f)->onClick().AddListener([visualizer] { visualizer->Accept(); });
-    ButtonAt(request, "CancelButton", "Not now", -200.0f)->onClick().AddListener([visualizer] { visualizer->Cancel(); });
+    auto* accept = ButtonAt(request, "AcceptButton", "Download", 200.0f);
+    accept->onClick().AddListener([visualizer] { visualizer->Accept(); });
+    visualizer->acceptText = accept->GetComponentInChildren<engine::ui::Text>(true);
+    auto* decline = ButtonAt(request, "CancelButton", "Not now", -200.0f);
+    decline->onClick().AddListener([visualizer] { visualizer->Cancel(); });
+    visualizer->declineText = decline->GetComponentInChildren<engine::ui::Text>(true);
 
     UINode progress = Window(canvas, "ProgressUI");
     visualizer->progressUI = progress.gameObject()->transform()->parent()->gameObject();
@@ -77,12 +81,16 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
     bar.AddImage(Color(0.2f, 0.7f, 0.3f, 1.0f));
     visualizer->progressBar = bar.rectTransform();
     visualizer->progressText = Dark(progress.Child("ProgressText").Position({0.0f, -90.0f}).Size({300.0f, 60.0f}).AddText("0%", 36));
-    ButtonAt(progress, "BackgroundButton", "Later", 0.0f)->onClick().AddListener([visualizer] { visualizer->CancelDownload(); });
+    auto* background = ButtonAt(progress, "BackgroundButton", "Continue in background", 0.0f, 460.0f);
+    background->onClick().AddListener([visualizer] { visualizer->CancelDownload(); });
+    visualizer->toBackgroundText = background->GetComponentInChildren<engine::ui::Text>(true);
 
     UINode error = Window(canvas, "ErrorUI");
     visualizer->errorUI = error.gameObject()->transform()->parent()->gameObject();
     visualizer->errorText = Message(error, "ErrorText", 60.0f);
-    ButtonAt(error, "CloseButton", "Close", 0.0f)->onClick().AddListener([visualizer] { visualizer->CloseErrorMessage(); });
+    auto* close = ButtonAt(error, "CloseButton", "Close", 0.0f);
+    close->onClick().AddListener([visualizer] { visualizer->CloseErrorMessage(); });
+    visualizer->closeText = close->GetComponentInChildren<engine::ui::Text>(true);
 
     UINode loading = canvas.Child("GenericLoadingUI").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Pivot({1.0f, 0.0f}).Position({-40.0f, 40.0f})
                          .Size({240.0f, 80.0f});
@@ -91,6 +99,12 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
     visualizer->genericLoadingText = Dark(loading.Child("GenericLoadingText").Stretch().AddText("", 48));
     loading.Active(false);
     return root;
+}
+
+// A button's label in the device's language; the template's label stays while the module's texts
+// have not given one (their keys, such as "Cancel" for the move to the background, are no labels).
+void Label(const engine::Ref<engine::ui::Text>& label, const std::string& localised, const char* key) {
+    if (label && localised != key) label->SetText(localised);
 }
 
 void Show(const engine::Ref<engine::GameObject>& window, bool shown) {
@@ -106,6 +120,8 @@ TBRemoteContentUIGenericVisualizer::TBRemoteContentUIGenericVisualizer() : gener
 void TBRemoteContentUIGenericVisualizer::DisplayDownloadRequest(float sizeInMb, std::function<void(bool)> callback) {
     userResponseCallback = std::move(callback);
     if (requestText) requestText->SetText(TBRemoteContentLocalization::GetRequestDownloadMessage(sizeInMb));
+    Label(acceptText, TBRemoteContentLocalization::GetAcceptMessage(), TBRemoteContentLocalization::acceptMsg);
+    Label(declineText, TBRemoteContentLocalization::GetDeclineMessage(), TBRemoteContentLocalization::declineMsg);
     Show(requestUI, true);
 }
 
@@ -123,6 +139,7 @@ void TBRemoteContentUIGenericVisualizer::DisplayDownloadProgress(std::function<v
     cancelDownloadCallback = std::move(callback);
     Show(progressUI, true);
     if (progressTitleText) progressTitleText->SetText(TBRemoteContentLocalization::GetDownloadInProgressMessage());
+    Label(toBackgroundText, TBRemoteContentLocalization::GetToBackgroundMessage(), TBRemoteContentLocalization::toBackgroundMsg);
     if (progressText) progressText->SetText("0%");
     if (progressBar) progressBar->SetLocalScale({0.0f, 1.0f, 1.0f});
 }
@@ -139,6 +156,7 @@ void TBRemoteContentUIGenericVisualizer::CancelDownload() {
 
 void TBRemoteContentUIGenericVisualizer::DisplayErrorMessage(std::function<void()> callback) {
     if (errorText) errorText->SetText(TBRemoteContentLocalization::GetDownloadFailedMessage());
+    Label(closeText, TBRemoteContentLocalization::GetCloseMessage(), TBRemoteContentLocalization::closeMsg);
     closedErrorCallback = std::move(callback);
     Show(errorUI, true);
 }

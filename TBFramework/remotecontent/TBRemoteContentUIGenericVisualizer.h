@@ -51,6 +51,11 @@ public:
     engine::Ref<engine::ui::Text> progressText;
     engine::Ref<engine::ui::Text> errorText;
     engine::Ref<engine::ui::Text> genericLoadingText;
+    // The buttons' labels.
+    engine::Ref<engine::ui::Text> acceptText;
+    engine::Ref<engine::ui::Text> declineText;
+    engine::Ref<engine::ui::Text> toBackgroundText;
+    engine::Ref<engine::ui::Text> closeText;
     engine::Ref<engine::RectTransform> progressBar;
 
     std::function<void(bool)> userResponseCallback;

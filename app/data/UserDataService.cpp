@@ -33,6 +33,14 @@ bool HoldsOnlyCharacters(const StorageData& data) {
            !data.CharacterCache && !data.LessonTaskData && !data.UserPrefs;
 }
 
+// The game state the loaded child's progress is in. The state lives in memory only, so without
+// this a child who left the tutorial would be back in it at every launch: the hub's bottom row
+// hidden and the tutorial's hub animation replayed.
+GameState GameStateOfLoadedChild() {
+    const auto* lessons = RuntimeDataManager::LessonsData();
+    return lessons && !lessons->IsInTutorial ? GameState::FreePlay : GameState::Tutorial;
+}
+
 }  // namespace
 
 void UserDataService::Log(const std::string& text) { QLLogger::Log(LogHeader, text, QLLogger::Type::CachedLog); }
@@ -99,6 +107,7 @@ void UserDataService::Load() {
     const std::string kidId = GetActiveKidIdString();
     SaveDataManager::TryChangeSaveData("", kidId);
     LoadSaveDataToRuntimeData(kidId);
+    RuntimeDataManager::CurrentGameState = GameStateOfLoadedChild();
 }
 
 bool UserDataService::SaveRuntimeDataAs(const std::string& kidId) {
@@ -191,7 +200,7 @@ bool UserDataService::UpdateRuntimeDataFor(const std::string& newKidId) {
 void UserDataService::ResetOtherRuntimeData() {
     RuntimeDataManager::CachedReviewCharacters.clear();
     RuntimeDataManager::ReloadLessonActions();
-    RuntimeDataManager::CurrentGameState = GameState::Tutorial;
+    RuntimeDataManager::CurrentGameState = GameStateOfLoadedChild();
     RuntimeDataManager::SetCurrentLessonID(RuntimeDataManager::ProgressLessonID());
     RuntimeDataManager::MainHubStartAction.ClearAction();
 }

@@ -7,7 +7,8 @@ namespace TB::QL::MainHub {
 
 void IconGridLayout::ArrangeIcons() {
     if (icons.empty() || !icons.front()) return;
-    const engine::Vector3 origin = icons.front()->localPosition();
+    if (!_origin) _origin = icons.front()->localPosition();
+    const engine::Vector3 origin = *_origin;
     int k = 0;
     for (const auto& icon : icons) {
         if (!icon || !icon->gameObject()->activeSelf()) continue;

@@ -128,9 +128,17 @@ void MainHubUtils::CheckUserGuide(engine::Transform* studyCenterButton, MainHubM
             self->ToggleUIButtons(true, true);
             self->Finish(completion);
         };
+        const auto comesIn = [](const std::unique_ptr<UIButton>& button) {
+            return button && button->ButtonType != UIButton::Type::FeedNubo && button->Enabled() && button->buttonVisual;
+        };
+        // The row takes its final order first, so each button comes in to its own slot, whichever
+        // buttons the tutorial showed before (the photo button stood alone in the first slot).
+        for (auto& button : uIButtons)
+            if (comesIn(button)) button->ToggleButtonVisual(true);
+        if (bottomIconLayout) bottomIconLayout->ArrangeIcons();
         bool animating = false;
         for (auto& button : uIButtons) {
-            if (!button || button->ButtonType == UIButton::Type::FeedNubo || !button->Enabled() || !button->buttonVisual) continue;
+            if (!comesIn(button)) continue;
             animating = true;
             button->ShowAppearAnimation(UIButton::AppearDirection::FromBottom, done);
         }

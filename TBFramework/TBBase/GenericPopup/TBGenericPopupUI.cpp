@@ -5,6 +5,7 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -55,7 +56,8 @@ void TBGenericPopupUI::SetupPopupAndShow(const Core::TBGenericPopupBaseConfigura
         messageText->ReEnable();
     }
     if (rightButtonText) rightButtonText->SetText(configuration.RightButtonText);
-    if (watermarkText) watermarkText->SetText(configuration.WatermarkText);
+    // The watermark (the failure's code, "BaseCDF-1") is for testers: a child never sees it.
+    if (watermarkText) watermarkText->SetText(TBBaseTestMode::Instance()->IsEnabled() ? configuration.WatermarkText : std::string());
 
     if (rightButton) rightButton->onClick().AddListener([this] { OnPopupButtonOneTapped.Invoke(true); });
     if (leftButton) {

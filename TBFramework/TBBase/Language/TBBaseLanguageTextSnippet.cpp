@@ -1,11 +1,12 @@
 #include "TBFramework/TBBase/Language/TBBaseLanguageTextSnippet.h"
 
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace TB::Base {
 
 void TBBaseLanguageTextSnippet::Start() {
-    // The UI text is taken here once the engine has a text component; until then it is owned.
     if (!_autoLocalize) return;
     auto& manager = TBBaseLanguageManager::Instance();
     const auto handler = engine::Bind(this, &TBBaseLanguageTextSnippet::OnModuleLanguageLoaded);
@@ -27,6 +28,7 @@ void TBBaseLanguageTextSnippet::OnModuleLanguageLoaded(std::string moduleKey) {
 
 void TBBaseLanguageTextSnippet::Localize() {
     _text = TBBaseLanguageManager::Instance().GetModuleLocalizedText(GetModuleKey(), _text, _isCustomLocalization);
+    if (auto* label = GetComponent<engine::ui::Text>()) label->SetText(_text);
 }
 
 }  // namespace TB::Base

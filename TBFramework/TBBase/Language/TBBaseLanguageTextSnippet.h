@@ -7,10 +7,9 @@
 namespace TB::Base {
 
 // Localises a UI text in place with the tables of one module; each framework module derives its
-// own snippet that only answers its module key.
-//
-// The engine has no UI text component yet, so the snippet owns the text it localises
-// (text()/SetText()); it takes the engine's text component of its object once UI arrives.
+// own snippet that only answers its module key, and loads that module's texts itself. The snippet
+// keeps the text it localises (text()/SetText()) and writes it into the UI text on its object, if
+// any. Main thread only.
 class TBBaseLanguageTextSnippet : public engine::Behaviour {
 public:
     // Look in the custom table even when the app does not override.
@@ -20,12 +19,12 @@ public:
     bool autoLocalize() const { return _autoLocalize; }
     void SetAutoLocalize(bool autoLocalize) { _autoLocalize = autoLocalize; }
 
-    // The UI text.
+    // The text: the source text (English) until it is localised.
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
-    // Replaces the text by its localised form. Localising twice looks up the translated text,
-    // which normally finds nothing and leaves it unchanged.
+    // Replaces the text by its localised form and shows it in the UI text. Localising twice looks
+    // up the translated text, which normally finds nothing and leaves it unchanged.
     virtual void Localize();
 
 protected:

@@ -4,12 +4,9 @@
 
 namespace TB::Base {
 
-// Localises the texts of the lock templates from the framework's own language table ("TBBase"),
-// into the UI text on its object.
+// Localises the texts of the framework root's templates (the parental lock, the privacy popup) from
+// its own language table ("TBBase").
 class TBBaseLanguageTextSnippetParentsLock : public TBBaseLanguageTextSnippet {
-public:
-    void Localize() override;
-
 protected:
     std::string GetModuleKey() const override { return "TBBase"; }
 };

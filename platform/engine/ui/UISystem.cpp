@@ -595,7 +595,11 @@ static void RebuildHitAreas() {
     for (size_t i = 0; i < ui.canvases.size(); ++i) {
         Canvas* canvas = ui.canvases[i];
         // Only moved: the hits below the moved rects, in place, when that is all the move did.
-        if (!canvas->_geometryDirty && !canvas->_moved.empty() && canvas->isRootCanvas() && !ui.hitsDirty) {
+        // Also when an earlier canvas was walked this frame: the merge below then rebuilds the
+        // whole list from each canvas's own hits, which must have taken their moves (a popup
+        // scaling in over a screen that is walked every frame would otherwise keep the hits of
+        // its first frame, none at scale 0).
+        if (!canvas->_geometryDirty && !canvas->_moved.empty() && canvas->isRootCanvas()) {
             if (UpdateMovedRects(canvas)) {
                 ++ui.hitAreaUpdates;
                 continue;

@@ -9,11 +9,13 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBMyCenter/TBMyCenterLanguageTextSnippet.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ protected:
         EngineTest::SetUp();
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
+        WriteResource("TBMyCenter/Language/English.po", "msgid \"Parents' Center\"\nmsgstr \"Grown-ups' corner\"\n");
         TB::Base::TBBase::Instance()->OnIsOnScreen.Add([this](std::string key, bool on) { reports.push_back(key + (on ? " on" : " off")); });
         center.Initialize();
         TBMyCenter::LoadMyCenter();
@@ -52,6 +55,17 @@ TEST_F(TBMyCenterTest, APassedGateShowsTheCenterUntilItIsClosed) {
     TBMyCenter::CloseMyCenter();
     EXPECT_FALSE(center.IsModuleOnScreen());
     EXPECT_THAT(reports, ElementsAre("TBMyCenter on", "TBMyCenter off"));
+}
+
+// The screen's title is the module's text in the device's language, not the template's English.
+TEST_F(TBMyCenterTest, TheTitleReadsTheModulesTexts) {
+    ASSERT_TRUE(TBMyCenter::TryOpenMyCenter());
+    PassGate();
+    auto* title = engine::GameObject::FindObjectOfType<TB::MyCenter::TBMyCenterLanguageTextSnippet>(true);
+    ASSERT_NE(title, nullptr);
+    auto* label = title->GetComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(StepUntilRealTime([label] { return label->text() == "Grown-ups' corner"; }, 10)) << label->text();
 }
 
 TEST_F(TBMyCenterTest, ARefusedGateLeavesTheCenterClosedAndSaysSo) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "TBFramework/remotecontent/TBRemoteContentLocalization.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGenericVisualizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -57,6 +58,25 @@ TEST_F(TBRemoteContentUIGenericTest, ProgressShowsWholePercentsAndGoesOnUnseenAf
     EXPECT_FALSE(Shown(Visualizer().progressUI));
     ui.UpdateDownloadProgress(1.0f);
     EXPECT_EQ(Visualizer().progressText->text(), "100%");
+}
+
+// The buttons read the module's texts once they have loaded; before, the template's labels, never
+// the texts' keys ("Accept", "Decline", "Cancel").
+TEST_F(TBRemoteContentUIGenericTest, TheButtonsReadTheModulesTextsOnceLoaded) {
+    const auto labels = [this] {
+        ui.DisplayDownloadRequest(1.0f, [](bool) {});
+        ui.DisplayDownloadProgress([] {});
+        ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [] {});
+        return std::vector<std::string>{Visualizer().acceptText->text(), Visualizer().declineText->text(),
+                                        Visualizer().toBackgroundText->text(), Visualizer().closeText->text()};
+    };
+    EXPECT_THAT(labels(), ::testing::ElementsAre("Download", "Not now", "Continue in background", "Close"));
+    WriteResource("TBRemoteContent/Language/English.po",
+                  "msgid \"Accept\"\nmsgstr \"Get it\"\n\nmsgid \"Decline\"\nmsgstr \"Later\"\n\n"
+                  "msgid \"Cancel\"\nmsgstr \"Hide\"\n\nmsgid \"Close\"\nmsgstr \"OK\"\n");
+    TBRemoteContentLocalization::Initialize();
+    ASSERT_TRUE(StepUntilRealTime([] { return TBRemoteContentLocalization::GetAcceptMessage() != "Accept"; }, 10));
+    EXPECT_THAT(labels(), ::testing::ElementsAre("Get it", "Later", "Hide", "OK"));
 }
 
 TEST_F(TBRemoteContentUIGenericTest, TheErrorWindowStaysUntilDisposeAndTheNextCallBuildsAnew) {

@@ -53,6 +53,24 @@ TEST_F(UserDataServiceTest, LoadSaveAndSwitchChild) {
     EXPECT_EQ(reasons.size(), 2u);
 }
 
+// The game state is not saved: it follows the loaded child's progress, at start and at a switch,
+// so a child who has finished the tutorial lesson is not sent back into the tutorial by a restart.
+TEST_F(UserDataServiceTest, TheGameStateFollowsTheLoadedChildsTutorial) {
+    WriteChild("1001", 2, {});
+    RuntimeDataManager::LessonsData()->UpdateLessonState(1, LessonData::Type::Review, true);
+    ASSERT_TRUE(UserDataService().SaveRuntimeDataAs("1001"));
+    WriteChild("1002", 1, {});
+    RuntimeDataManager::CurrentGameState = GameState::Tutorial;
+    SignIn(1001);
+    UserDataService service;
+    service.Load();
+    EXPECT_FALSE(RuntimeDataManager::IsInTutorial()) << "a restart after the tutorial lesson";
+    Account::TBAccount::Instance()->SetActiveKid(1002);
+    EXPECT_TRUE(RuntimeDataManager::IsInTutorial()) << "the other child has not played it";
+    Account::TBAccount::Instance()->SetActiveKid(1001);
+    EXPECT_FALSE(RuntimeDataManager::IsInTutorial());
+}
+
 TEST_F(UserDataServiceTest, LoginTakesOverOfflineProgressOnlyWhenTheChildIsBehind) {
     for (const auto& [childLesson, expectTakeover] : std::vector<std::pair<int, bool>>{{9, false}, {4, true}}) {
         WriteChild("1001", childLesson, {});

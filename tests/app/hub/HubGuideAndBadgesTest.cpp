@@ -12,10 +12,14 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/hub/BadgeManager.h"
 #include "app/hub/BadgeView.h"
+#include "app/hub/IconGridLayout.h"
 #include "app/hub/MainHubBadgeIcon.h"
 #include "app/hub/MainHubUtils.h"
 #include "app/hub/QLReferralManager.h"
 #include "app/shell/GameManager.h"
+#include "app/shell/QLCustomGameDataManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLVersionRecordHelper.h"
@@ -158,6 +162,50 @@ TEST_F(HubGuideTest, TheEntranceAnimationEndsTheCheckEvenWithoutAButtonToAnimate
     utils->InitializeUIButtons({});
     MainHubFlags::ShouldPlayShowMainHubUIAnimation = true;
     EXPECT_TRUE(Check(false)) << "no button to wait for";
+}
+
+// The row stands in one order whichever road led to the hub: after the tutorial (where the photo
+// button stood alone in the first slot) the entrance brings every button to the slot a later
+// launch gives it, and the row stays so.
+TEST_F(HubGuideTest, TheRowHasOneOrderAfterTheTutorialsEntranceAndOnALaterLaunch) {
+    QLPlayerPrefsHelper::MarkKey(MainHubUtils::ShownHubHintKey);
+    GameManagement::QLCustomGameDataManager::ResetData();
+    auto& game = Base::TBBase::Instance()->RuntimeCoreData().gameInformationData;
+    game.customGameData = R"({"enableOCREntrance":true})";
+    game.countryCode = Base::TBBaseCountryCode::CN;
+    GameManager::CustomGameData().Initialize();
+    ASSERT_TRUE(MainHubUtils::IsOcrOffered());
+    for (const bool afterTutorial : {true, false}) {
+        SCOPED_TRACE(afterTutorial ? "after the tutorial lesson" : "a later launch");
+        utils->uIButtons.clear();
+        auto* row = engine::GameObject::Create("Row");
+        auto* layout = row->AddComponent<MainHub::IconGridLayout>();
+        layout->offset = {300.0f, 0.0f};
+        std::vector<UIButton*> buttons;
+        for (const auto type : {UIButton::Type::CharacterLibrary, UIButton::Type::MiniGame, UIButton::Type::Ocr}) {
+            buttons.push_back(AddButton(type));
+            buttons.back()->buttonVisual->transform()->SetParent(row->transform(), false);
+            buttons.back()->buttonVisual->transform()->SetLocalPosition({300.0f * static_cast<float>(buttons.size() - 1), 0.0f, 0.0f});
+            layout->icons.emplace_back(buttons.back()->buttonVisual->transform());
+        }
+        utils->bottomIconLayout = layout;
+        RuntimeDataManager::CurrentGameState = afterTutorial ? DataManagement::GameState::Tutorial : DataManagement::GameState::FreePlay;
+        utils->InitializeUIButtons({});
+        utils->ToggleUIButtons(true, false);
+        if (afterTutorial) {
+            ASSERT_EQ(buttons[2]->buttonVisual->transform()->localPosition().x, 0.0f) << "alone in the tutorial";
+            RuntimeDataManager::CurrentGameState = DataManagement::GameState::FreePlay;
+            MainHubFlags::ShouldPlayShowMainHubUIAnimation = true;
+            utils->ToggleUIButtons(false, false);  // as the hub's set-up does
+        }
+        EXPECT_TRUE(Check(false, 2.0f));
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(buttons[i]->IsVisible()) << i;
+            EXPECT_EQ(buttons[i]->buttonVisual->transform()->localPosition(), engine::Vector3(300.0f * static_cast<float>(i), 0.0f, 0.0f))
+                << MainHub::ToString(buttons[i]->ButtonType);
+        }
+        engine::DestroyImmediate(row);
+    }
 }
 
 TEST_F(HubGuideTest, TheMainHubHintOffersTheReferralPopupOnce) {

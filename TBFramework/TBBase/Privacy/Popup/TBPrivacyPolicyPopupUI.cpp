@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUI.h"
 
+#include "TBFramework/TBBase/ParentsLock/TBBaseLanguageTextSnippetParentsLock.h"
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUIAnimation.h"
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUIPanel.h"
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUIPanelAnimation.h"
@@ -32,7 +33,8 @@ struct PanelText {
     const char* agree;
 };
 
-// The template's texts (content of the template, in English).
+// The template's texts (content of the template, in English), localised from the framework root's
+// language table when the panel first shows.
 constexpr PanelText FirstStep{"FirstStepPanel", "Before we begin",
                               "Welcome! Please read our <a href=\"tos\">Terms of Service</a> and "
                               "<a href=\"privacy\">Privacy Policy</a>. Tap Agree to accept them and start learning.",
@@ -54,10 +56,16 @@ constexpr PanelText AgeGuardCancel{"AgeGuardCancelPanel", "A grown-up is needed"
                                    "will close.",
                                    "Quit", "I am a grown-up"};
 
+// The UI text on `object` shows the localised form of `source`.
+void Localised(engine::GameObject* object, const char* source) {
+    object->AddComponent<TBBaseLanguageTextSnippetParentsLock>()->SetText(source);
+}
+
 engine::ui::Button* AddButton(const UINode& card, const char* name, const char* label, float x, engine::ui::Text** text) {
     UINode node = card.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 90.0f}).Size({380.0f, 110.0f});
     auto* button = node.AddButton(label, 40);
+    Localised(node.gameObject()->transform()->Find("Text")->gameObject(), label);
     // A white-labelled green button: the picture's white face takes the colour.
     auto* face = node.Get<engine::ui::Image>();
     face->SetSprite("TBBase/UI/Button");
@@ -78,6 +86,7 @@ TBPrivacyPolicyPopupUIPanel* BuildPanel(const UINode& canvas, const PanelText& t
     header.Position({0.0f, -40.0f}).Size({-80.0f, 90.0f});
     // Dark ink on the light card.
     panel->HeaderText = header.AddText(texts.header, 56);
+    Localised(header.gameObject(), texts.header);
     panel->HeaderText->SetColor(Color(0.12f, 0.25f, 0.45f, 1.0f));
 
     UINode message = card.Child("Message").Stretch();
@@ -89,6 +98,7 @@ TBPrivacyPolicyPopupUIPanel* BuildPanel(const UINode& canvas, const PanelText& t
     text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     text->hyperlinkColor = engine::Color32(30, 120, 230, 255);
     text->SetText(texts.message);
+    Localised(message.gameObject(), texts.message);
     panel->ClickableText = text;
 
     panel->_cancelButton = AddButton(card, "CancelButton", texts.cancel, -240.0f, &panel->CancelButtonText);

@@ -71,7 +71,7 @@ TEST_F(TBBaseConnectionPopupsTest, TryAgainFetchesAgainAndPlayOfflineGivesUp) {
     EXPECT_EQ(Message(), "We encountered a problem connecting to our Tobrik servers. Try again?");
     EXPECT_EQ(PopupUI()->rightButtonText->text(), "Try Again");
     EXPECT_EQ(PopupUI()->leftButtonText->text(), "Play Offline");
-    EXPECT_EQ(PopupUI()->watermarkText->text(), "BaseCDF-1");
+    EXPECT_EQ(PopupUI()->watermarkText->text(), "") << "the fetch's code is for test mode only";
     EXPECT_EQ(PopupCount(), 1);
     EXPECT_EQ(Sent("ConnectionToTBBackendFailedPopup").size(), 1u);
 

@@ -9,6 +9,7 @@
 #include "../PopupTestSupport.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -122,6 +123,7 @@ TEST_F(TBGenericPopupManagerTest, ALinkTapReachesTheLinkCallbackAndLeavesThePopu
 }
 
 TEST_F(TBGenericPopupManagerTest, TheConfigurationSetsUpTheTemplate) {
+    TBBaseTestMode::Instance()->SetEnabled(true);  // the watermark is for testers
     TBGenericPopupConfiguration config("Big words", "OK", "Later", HeaderIcons::Nubo_Annoyed, "BaseCDF-1", false, true);
     config.FontSize = 52;
     config.EnableMaxCameraDepth();
@@ -139,6 +141,22 @@ TEST_F(TBGenericPopupManagerTest, TheConfigurationSetsUpTheTemplate) {
     for (const auto& icon : ui->headerIcons)
         EXPECT_EQ(icon.target->activeSelf(), icon.IconType == HeaderIcons::Nubo_Annoyed) << ToString(icon.IconType);
     EXPECT_TRUE(log().Contains("TBGenericPopup Custom UI Config: Config is null"));
+}
+
+// A child never sees the watermark: it is a tester's code, shown in test mode only.
+TEST_F(TBGenericPopupManagerTest, TheWatermarkShowsOnlyInTestMode) {
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode ? "test mode" : "a child's run");
+        TBBaseTestMode::Instance()->SetEnabled(testMode);
+        bool closed = false;
+        TBGenericPopupManager::ShowPopup(TBGenericPopupConfiguration("Oops", "OK", HeaderIcons::None, "BaseCDF-1", false, false),
+                                         [&closed](bool) { closed = true; });
+        Step();
+        ASSERT_NE(PopupUI(), nullptr);
+        EXPECT_EQ(PopupUI()->watermarkText->text(), testMode ? "BaseCDF-1" : "");
+        PopupUI()->rightButton->Press();
+        ASSERT_TRUE(RunUntil([&closed] { return closed; }, 2));
+    }
 }
 
 TEST_F(TBGenericPopupManagerTest, ACustomHeaderAndACustomTemplateAreUsed) {

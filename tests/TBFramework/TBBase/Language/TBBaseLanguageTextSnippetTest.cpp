@@ -5,6 +5,7 @@
 #include "LanguageTestSupport.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageTextSnippet.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace TB::Base {
 namespace {
@@ -66,6 +67,18 @@ TEST_F(TBBaseLanguageTextSnippetTest, LocalisesAtStartWhenItsModuleIsAlreadyLoad
     EXPECT_EQ(manual->text(), "是");
     manual->Localize();
     EXPECT_EQ(manual->text(), "对") << "a second pass looks up the translated text";
+}
+
+// A snippet on a UI text's object puts the localised text on screen, for every module alike.
+TEST_F(TBBaseLanguageTextSnippetTest, ShowsTheLocalisedTextInTheUITextOfItsObject) {
+    auto* object = engine::GameObject::CreateUI("Label");
+    auto* label = object->AddComponent<engine::ui::Text>();
+    label->SetText("Yes");
+    object->AddComponent<TestModuleSnippet>()->SetText("Yes");
+    Step();
+    Manager().LoadModuleLanguage("TBTest");
+    ASSERT_TRUE(RunUntilLoaded("TBTest"));
+    EXPECT_EQ(label->text(), "是");
 }
 
 TEST_F(TBBaseLanguageTextSnippetTest, SubscribesOnceAndUnsubscribesWhenDestroyed) {

@@ -6,7 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -88,6 +90,30 @@ TEST_F(UISystemTest, AMovedRowsHitsMoveWithItAndOnlyItsLayoutRootIsLaidOut) {
     Step();
     EXPECT_EQ(UISystem::hitAreaRebuilds(), before + 1);
     EXPECT_TRUE(inside.Get<Image>()->culled());
+}
+
+// A popup that scales in over a screen walked whole every frame (a nested canvas moving on it, as
+// a card carousel does) takes the taps once it has grown: its moves are not lost to the screen's
+// walk.
+TEST_F(UISystemTest, APopupScalingInOverAScreenWalkedEveryFrameTakesItsTaps) {
+    UINode screen = Canvas("Screen");
+    UINode card = screen.Child("Card").Size({200, 200});
+    card.Add<ui::Canvas>()->SetOverrideSorting(true);
+    card.Add<GraphicRaycaster>();
+    card.AddImage();
+    UINode popup = Canvas("Popup");
+    popup.Get<ui::Canvas>()->SetSortingOrder(10);
+    UINode panel = popup.Child("Panel").Size({400, 400});
+    panel.AddImage();
+    panel.rectTransform()->SetLocalScale(Vector3::zero());
+    Step();
+    ASSERT_EQ(UISystem::RaycastTop({960, 540}), card.Get<Image>()) << "nothing of the popup yet";
+    for (int frame = 1; frame <= 5; ++frame) {
+        card.Position({10.0f * static_cast<float>(frame), 0.0f});
+        panel.rectTransform()->SetLocalScale(Vector3::one() * (static_cast<float>(frame) / 5.0f));
+        Step();
+    }
+    EXPECT_EQ(UISystem::RaycastTop({960, 540}), panel.Get<Image>());
 }
 
 TEST_F(UISystemTest, ScreenSpaceCanvasFollowsTheScreenAndItsScaler) {

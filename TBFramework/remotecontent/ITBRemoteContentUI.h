@@ -20,8 +20,13 @@ public:
     virtual void DisplayDownloadProgress(std::function<void()> onMovedToBackground) = 0;
     // 0..1, every 0.025 s while the download runs, also after the move to the background.
     virtual void UpdateDownloadProgress(float progress) = 0;
-    // Shows an error; calls the callback when the user closes it (the manager then calls Dispose).
-    virtual void DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback) = 0;
+    // Shows an error, in words that say what went wrong (the failure's kind,
+    // TBRemoteContentManager::FailureKind); calls closedCallback when the user closes it (the
+    // manager then calls Dispose). With a retryCallback (a download the network broke off) the
+    // UI may offer to try again, and calls it instead when the user does; without one, it offers
+    // no retry.
+    virtual void DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback,
+                                     std::function<void()> retryCallback) = 0;
     // A short waiting indicator around the disk check; may show nothing.
     virtual void DisplayGenericLoading() = 0;
     // Hides every window.

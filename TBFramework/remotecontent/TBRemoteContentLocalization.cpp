@@ -39,7 +39,7 @@ void TBRemoteContentLocalization::OnLocalizationLoaded() {
     if (!dictionary) return;
     auto& language = Base::TBBaseLanguageManager::Instance();
     for (const char* english : {requestDownloadMsg, downloadProgressMsg, downloadFailedMsg, acceptMsg, declineMsg, toBackgroundMsg,
-                                closeMsg, loadingMsg}) {
+                                closeMsg, loadingMsg, downloadDamagedMsg, catalogUnusableMsg, notEnoughSpaceMsg, retryMsg}) {
         // Translators write line breaks as the two characters "\n".
         dictionary->try_emplace(english, engine::ReplaceAll(language.GetModuleLocalizedText(moduleKey, english, false), "\\n", "\n"));
     }
@@ -58,6 +58,15 @@ std::string TBRemoteContentLocalization::GetRequestDownloadMessage(float sizeInM
 }
 std::string TBRemoteContentLocalization::GetDownloadInProgressMessage() { return GetLocalizedMessage(downloadProgressMsg); }
 std::string TBRemoteContentLocalization::GetDownloadFailedMessage() { return GetLocalizedMessage(downloadFailedMsg); }
+std::string TBRemoteContentLocalization::GetErrorMessage(engine::ContentFailure failure) {
+    switch (failure) {
+        case engine::ContentFailure::Damaged: return GetLocalizedMessage(downloadDamagedMsg);
+        case engine::ContentFailure::Catalog: return GetLocalizedMessage(catalogUnusableMsg);
+        case engine::ContentFailure::NoSpace: return GetLocalizedMessage(notEnoughSpaceMsg);
+        default: return GetDownloadFailedMessage();
+    }
+}
+std::string TBRemoteContentLocalization::GetRetryMessage() { return GetLocalizedMessage(retryMsg); }
 std::string TBRemoteContentLocalization::GetAcceptMessage() { return GetLocalizedMessage(acceptMsg); }
 std::string TBRemoteContentLocalization::GetDeclineMessage() { return GetLocalizedMessage(declineMsg); }
 std::string TBRemoteContentLocalization::GetToBackgroundMessage() { return GetLocalizedMessage(toBackgroundMsg); }

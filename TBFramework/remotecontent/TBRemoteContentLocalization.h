@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/addressables/AddressablesError.h"
+
 namespace TB::Common::RemoteContent {
 
 // The remote-content layer's texts, localised through the language files of the module
@@ -18,6 +20,12 @@ public:
     static constexpr const char* downloadProgressMsg = "Downloading additional assets, please hold on...";
     static constexpr const char* downloadFailedMsg =
         "Something went wrong, please make sure you are connected to the internet and try again.";
+    static constexpr const char* downloadDamagedMsg =
+        "The downloaded content arrived damaged, so it was not kept. Please try again later.";
+    static constexpr const char* catalogUnusableMsg =
+        "The list of downloadable content cannot be used right now. Please try again later or update the app.";
+    static constexpr const char* notEnoughSpaceMsg = "There is not enough free space on this device for this download.";
+    static constexpr const char* retryMsg = "Try again";
     static constexpr const char* acceptMsg = "Accept";
     static constexpr const char* declineMsg = "Decline";
     static constexpr const char* toBackgroundMsg = "Cancel";
@@ -32,6 +40,10 @@ public:
     static std::string GetRequestDownloadMessage(float sizeInMb);
     static std::string GetDownloadInProgressMessage();
     static std::string GetDownloadFailedMessage();
+    // What a failure of this kind is told as: a damaged pack, a catalogue that cannot be used, too
+    // little space; the network's failure and any other as GetDownloadFailedMessage.
+    static std::string GetErrorMessage(engine::ContentFailure failure);
+    static std::string GetRetryMessage();
     static std::string GetAcceptMessage();
     static std::string GetDeclineMessage();
     // The button that sends a download to the background.

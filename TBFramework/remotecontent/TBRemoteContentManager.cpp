@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/remotecontent/TBRemoteContentLocalization.h"
 #include "TBFramework/remotecontent/TBRemoteContentLogger.h"
+#include "TBFramework/remotecontent/TBRemoteContentSettings.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
 #include "TBFramework/remotecontent/TaskSaveGuard.h"
 #include "engine/addressables/Addressables.h"
@@ -110,8 +111,14 @@ void HandleAsyncOperationFailed(const std::exception_ptr& failure) {
         return;
     }
     TBRemoteContentLogger::LogError("Something went wrong, cancelling tasks. Error : \n" + engine::Debug::Describe(failure));
-    if (Is<engine::OperationCanceledError>(failure)) return;
-    GetUserInterface().DisplayErrorMessage(failure, &OnErrorMessageClosed);
+    if (Is<engine::OperationCanceledError>(failure) || TBRemoteContentManager::FailureKind(failure) == engine::ContentFailure::Cancelled)
+        return;
+    // Shown already, with its retry, and closed.
+    if (Is<TBRemoteContentShownError>(failure)) {
+        DisposeUserInterface();
+        return;
+    }
+    GetUserInterface().DisplayErrorMessage(failure, &OnErrorMessageClosed, {});
 }
 
 // A handle on a started task, with the failure hook (which first cancels the source, when the
@@ -149,6 +156,7 @@ Task<void> RunInitialization() {
     state._initializing = true;
     TBRemoteContentLogger::Log("Not initialized,  waiting until initialization is done.");
     try {
+        Addressables::SetDownloadPolicy(TBRemoteContentSettings::Load().ToDownloadPolicy());
         Task<void> engineReady = Addressables::InitializeAsync();
         const double deadline = engine::Time::realtimeSinceStartupAsDouble() + TBRemoteContentManager::InitializationTimeLimit;
         while (!engineReady.IsCompleted()) {
@@ -251,15 +259,69 @@ Task<AssetLoadingResult> DownloadContentAsyncInternal(std::vector<std::string> k
     co_return AssetLoadingResult(true, *movedToBackground);
 }
 
+// After a download the network broke off: the error with a retry; true when the user retries.
+Task<bool> OfferRetryAsyncInternal(std::exception_ptr failure, CancellationToken token) {
+    TBRemoteContentLogger::LogError("The download failed; a retry is offered. Error : \n" + engine::Debug::Describe(failure));
+    auto answer = std::make_shared<int>(0);
+    GetUserInterface().DisplayErrorMessage(failure, [answer] { *answer = -1; }, [answer] { *answer = 1; });
+    while (*answer == 0) {
+        token.ThrowIfCancellationRequested();
+        Task<void> waiting = engine::DelayRealtime(TBRemoteContentManager::PollInterval, token);
+        co_await waiting;
+    }
+    co_return *answer == 1;
+}
+
 Task<AssetLoadingResult> PrepareContentForLoadAsyncInternal(std::vector<std::string> keys, Progress progress, CancellationToken token) {
     Task<bool> checking = VerifyContentOnDiskAsyncInternal(keys);
     if (co_await checking) co_return AssetLoadingResult(true, false);
     Task<float> measuring = GetDownloadSizeAsyncInternal(keys);
     const float size = co_await measuring;
+    // Nothing is offered that cannot be made: a pack of an absurd size, or too little space.
+    Task<void> fitting = Addressables::CheckDownloadAsync(keys);
+    co_await fitting;
     Task<bool> asking = RequestDownloadAsyncInternal(size, token);
     if (!co_await asking) co_return AssetLoadingResult(false, false);
-    Task<AssetLoadingResult> downloading = DownloadContentAsyncInternal(std::move(keys), std::move(progress), token);
-    co_return co_await downloading;
+    for (;;) {
+        std::exception_ptr failure;
+        try {
+            Task<AssetLoadingResult> downloading = DownloadContentAsyncInternal(keys, progress, token);
+            co_return co_await downloading;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (token.IsCancellationRequested() || TBRemoteContentManager::FailureKind(failure) != engine::ContentFailure::Network)
+            std::rethrow_exception(failure);
+        Task<bool> offering = OfferRetryAsyncInternal(failure, token);
+        if (!co_await offering) throw TBRemoteContentShownError(engine::Debug::Describe(failure), engine::ContentFailure::Network);
+    }
+}
+
+// Content an instantiation or scene load needs that the cache lacks goes through the prepare
+// flow first, so it is asked for, not fetched unseen; declined, the operation fails as declined.
+Task<void> PrepareIfMissingAsyncInternal(std::string address, CancellationToken token) {
+    Task<bool> cached = Addressables::IsCachedAsync({address});
+    if (co_await cached) co_return;
+    Task<AssetLoadingResult> preparing = PrepareContentForLoadAsyncInternal({std::move(address)}, {}, token);
+    if (!(co_await preparing).Succeedded) throw TBRemoteContentDeclinedError();
+}
+
+Task<engine::GameObject*> InstantiateAsyncInternal(std::string address, std::optional<engine::Transform*> parent,
+                                                   std::optional<std::pair<engine::Vector3, engine::Quaternion>> pose,
+                                                   CancellationToken token) {
+    Task<void> preparing = PrepareIfMissingAsyncInternal(address, token);
+    co_await preparing;
+    Task<engine::GameObject*> making = pose ? Addressables::InstantiateAsync(std::move(address), pose->first, pose->second)
+                                       : parent ? Addressables::InstantiateAsync(std::move(address), *parent)
+                                                : Addressables::InstantiateAsync(std::move(address));
+    co_return co_await making;
+}
+
+Task<engine::Scene> LoadSceneAsyncInternal(std::string address, engine::LoadSceneMode mode, CancellationToken token) {
+    Task<void> preparing = PrepareIfMissingAsyncInternal(address, token);
+    co_await preparing;
+    Task<engine::Scene> loading = Addressables::LoadSceneAsync(std::move(address), mode);
+    co_return co_await loading;
 }
 
 template <class T>
@@ -359,23 +421,24 @@ TBAsyncOperationHandle<std::shared_ptr<const T>> TBRemoteContentManager::LoadCon
 
 TBAsyncOperationHandle<engine::GameObject*> TBRemoteContentManager::InstantiateAsync(std::string address) {
     return StartCancellable<engine::GameObject*>(
-        [&](CancellationToken) { return Addressables::InstantiateAsync(std::move(address)); });
+        [&](CancellationToken token) { return InstantiateAsyncInternal(std::move(address), std::nullopt, std::nullopt, token); });
 }
 
 TBAsyncOperationHandle<engine::GameObject*> TBRemoteContentManager::InstantiateAsync(std::string address, engine::Transform* parent) {
     return StartCancellable<engine::GameObject*>(
-        [&](CancellationToken) { return Addressables::InstantiateAsync(std::move(address), parent); });
+        [&](CancellationToken token) { return InstantiateAsyncInternal(std::move(address), parent, std::nullopt, token); });
 }
 
 TBAsyncOperationHandle<engine::GameObject*> TBRemoteContentManager::InstantiateAsync(std::string address, engine::Vector3 position,
                                                                                      engine::Quaternion rotation) {
-    return StartCancellable<engine::GameObject*>(
-        [&](CancellationToken) { return Addressables::InstantiateAsync(std::move(address), position, rotation); });
+    return StartCancellable<engine::GameObject*>([&](CancellationToken token) {
+        return InstantiateAsyncInternal(std::move(address), std::nullopt, std::pair{position, rotation}, token);
+    });
 }
 
 TBAsyncOperationHandle<engine::Scene> TBRemoteContentManager::LoadSceneAsync(std::string address, engine::LoadSceneMode mode) {
     return StartCancellable<engine::Scene>(
-        [&](CancellationToken) { return Addressables::LoadSceneAsync(std::move(address), mode); });
+        [&](CancellationToken token) { return LoadSceneAsyncInternal(std::move(address), mode, token); });
 }
 
 engine::GameObject* TBRemoteContentManager::Instantiate(std::string address) {
@@ -425,6 +488,16 @@ void TBRemoteContentManager::KillAllTasks() {
 }
 
 ITBRemoteContentUI& TBRemoteContentManager::UserInterface() { return GetUserInterface(); }
+
+engine::ContentFailure TBRemoteContentManager::FailureKind(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const TBRemoteContentShownError& shown) {
+        return shown.failure();
+    } catch (...) {
+    }
+    return engine::AddressablesError::FailureOf(failure);
+}
 
 int TBRemoteContentManager::ActiveTaskCount() { return static_cast<int>(State()._activeCancellationTokenSources.size()); }
 

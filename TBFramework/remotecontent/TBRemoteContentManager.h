@@ -7,6 +7,7 @@
 
 #include "TBFramework/remotecontent/AssetLoadingResult.h"
 #include "TBFramework/remotecontent/TBAsyncOperationHandle.h"
+#include "engine/addressables/AddressablesError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Task.h"
 #include "engine/math/Quaternion.h"
@@ -31,6 +32,18 @@ public:
     TBRemoteContentDeclinedError();
 };
 
+// A download failure that the user was shown, with a retry, and closed: the operation fails with
+// it, and nothing more is shown. Its text is the failure's.
+class TBRemoteContentShownError : public std::runtime_error {
+public:
+    TBRemoteContentShownError(const std::string& message, engine::ContentFailure failure)
+        : std::runtime_error(message), _failure(failure) {}
+    engine::ContentFailure failure() const { return _failure; }
+
+private:
+    engine::ContentFailure _failure;
+};
+
 // The framework's one entry to downloadable content, over the engine's addressable content
 // (engine::Addressables): it initialises it once, tells whether the content of some addresses
 // is on disk, measures what is left to download, asks the user through the remote-content UI
@@ -39,7 +52,14 @@ public:
 //
 // Every asynchronous operation starts its work at once and returns a handle on which the
 // manager has already hooked its failure handling (log the failure, show the UI's error
-// message; closing it disposes the UI). Operations marked "cancellable" register a cancellation
+// message, in words for its kind; closing it disposes the UI). A download that the network
+// broke off (engine::ContentFailure::Network) is not failed at once: the UI shows its error with
+// a retry, and the download starts again for as long as the user asks for it.
+//
+// The download is offered only when it can be made: a pack larger than the settings allow, or
+// more than the cache's free space, fails before the request is shown. Content that an
+// instantiation or scene load finds missing (a cached pack that was damaged and removed) is
+// prepared first, through the request, as PrepareContentForLoadAsync does. Operations marked "cancellable" register a cancellation
 // source that KillAllTasks cancels; the source of an operation that ended goes with it.
 //
 // The blocking operations run the engine's initialisation when it has not happened, then block
@@ -117,6 +137,9 @@ public:
 
     // Cancels every running cancellable operation and disposes the UI (the app quits).
     static void KillAllTasks();
+
+    // What kind of failure an operation ended with, for the words the UI shows.
+    static engine::ContentFailure FailureKind(const std::exception_ptr& failure);
 
     // The UI in use; chosen on first need. For the app's dialogs and tests.
     static ITBRemoteContentUI& UserInterface();

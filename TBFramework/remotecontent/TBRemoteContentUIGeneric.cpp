@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "TBFramework/remotecontent/TBRemoteContentManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 
@@ -31,8 +32,9 @@ void TBRemoteContentUIGeneric::DisplayDownloadProgress(std::function<void()> onM
 
 void TBRemoteContentUIGeneric::UpdateDownloadProgress(float progress) { GetVisualizer().UpdateDownloadProgress(progress); }
 
-void TBRemoteContentUIGeneric::DisplayErrorMessage(std::exception_ptr, std::function<void()> closedCallback) {
-    GetVisualizer().DisplayErrorMessage(std::move(closedCallback));
+void TBRemoteContentUIGeneric::DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback,
+                                                   std::function<void()>) {
+    GetVisualizer().DisplayErrorMessage(TBRemoteContentManager::FailureKind(exception), std::move(closedCallback));
 }
 
 void TBRemoteContentUIGeneric::DisplayGenericLoading() { GetVisualizer().DisplayGenericLoading(); }

@@ -154,8 +154,8 @@ void TBRemoteContentUIGenericVisualizer::CancelDownload() {
     if (cancelDownloadCallback) cancelDownloadCallback();
 }
 
-void TBRemoteContentUIGenericVisualizer::DisplayErrorMessage(std::function<void()> callback) {
-    if (errorText) errorText->SetText(TBRemoteContentLocalization::GetDownloadFailedMessage());
+void TBRemoteContentUIGenericVisualizer::DisplayErrorMessage(engine::ContentFailure failure, std::function<void()> callback) {
+    if (errorText) errorText->SetText(TBRemoteContentLocalization::GetErrorMessage(failure));
     Label(closeText, TBRemoteContentLocalization::GetCloseMessage(), TBRemoteContentLocalization::closeMsg);
     closedErrorCallback = std::move(callback);
     Show(errorUI, true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/addressables/AddressablesError.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -36,7 +37,8 @@ public:
     void UpdateDownloadProgress(float progress);
     // Hides the progress and lets the download run on out of sight.
     void CancelDownload();
-    void DisplayErrorMessage(std::function<void()> callback);
+    // The words for the failure's kind; the window offers no retry.
+    void DisplayErrorMessage(engine::ContentFailure failure, std::function<void()> callback);
     // The window stays until the manager disposes the whole visualizer.
     void CloseErrorMessage();
     void DisplayGenericLoading();

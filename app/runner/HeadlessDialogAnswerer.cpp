@@ -206,7 +206,8 @@ bool HeadlessDialogAnswerer::AnswerDownloadDialog() {
         what = "the download request";
     } else if (ui->downloadErrorWindow->activeSelf()) {
         window = ui->downloadErrorWindow;
-        button = ui->closeErrorButton;
+        // "yes" takes the retry where there is one; anything else closes.
+        button = ui->OffersRetry() && answer == "yes" ? ui->retryErrorButton : ui->closeErrorButton;
         what = "the download error";
     } else {
         _seenDownloadWindow = nullptr;

@@ -55,7 +55,8 @@ void RemoteContentAnnouncer::Poll() {
     } else {
         _percentage.clear();
     }
-    Track(error, _error, error ? "error: " + ui->downloadErrorMessage->text() : "", "error closed");
+    Track(error, _error, error ? "error: " + OneLine(ui->downloadErrorMessage->text()) + (ui->OffersRetry() ? " (with a retry)" : "") : "",
+          "error closed");
 }
 
 }  // namespace TB::QL

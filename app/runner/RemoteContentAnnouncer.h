@@ -7,8 +7,9 @@
 namespace TB::QL {
 
 // Prints what the download dialog shows while the app runs headless: each request with its
-// text, the progress as it changes, a failure, and when each window goes, so a run's log shows
-// a download step by step. Polls from construction to destruction.
+// text, the progress as it changes, a failure (and whether it offers a retry), and when each
+// window goes, so a run's log shows a download step by step. Polls from construction to
+// destruction.
 class RemoteContentAnnouncer {
 public:
     RemoteContentAnnouncer();

@@ -48,9 +48,9 @@ bool RemoteContentBackend::TakeRefusal() {
     return false;
 }
 
-bool RemoteContentBackend::Stall() {
+bool RemoteContentBackend::Stall(double seconds) {
     std::unique_lock lock(_mutex);
-    return !_stopped.wait_for(lock, std::chrono::duration<double>(_faults.stallSeconds), [this] { return _stopping; });
+    return !_stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _stopping; });
 }
 
 void RemoteContentBackend::Stop() {
@@ -76,7 +76,7 @@ void RemoteContentBackend::Mount(httplib::Server& server) {
             response.set_content("the development backend refuses this download (--fail-downloads)\n", "text/plain");
             return;
         }
-        if (!IsBundle(name) || _faults.stallSeconds <= 0 || request.method == "HEAD") {
+        if (!IsBundle(name) || (_faults.stallSeconds <= 0 && !_faults.trickle) || request.method == "HEAD") {
             response.set_content(std::move(bytes), contentType);
             return;
         }
@@ -85,7 +85,9 @@ void RemoteContentBackend::Mount(httplib::Server& server) {
                                       [this, body = std::move(bytes)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           const std::size_t half = body.size() / 2;
                                           if (offset < half) return sink.write(body.data() + offset, half - offset);
-                                          if (!Stall()) return false;  // stopping: the connection drops
+                                          // Stopping: the connection drops.
+                                          if (_faults.trickle) return Stall(1.0) && sink.write(body.data() + offset, 1);
+                                          if (!Stall(_faults.stallSeconds)) return false;
                                           return sink.write(body.data() + offset, body.size() - offset);
                                       });
     });

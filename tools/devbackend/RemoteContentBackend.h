@@ -19,10 +19,11 @@ namespace devbackend {
 // bundle's size. A name that climbs out of the folder, or names no file of it, is 404.
 //
 // To see the app's error and retry paths, bundle downloads (not the catalogue) can be made to
-// go wrong: the first `failDownloads` of them (-1: all) are refused with 503, and with
+// go wrong: the first `failDownloads` of them (-1: all) are refused with 503; with
 // `stallSeconds` each bundle sends half its bytes, then nothing more for that long before the
-// rest. Handlers run on several server threads at once: the count of refusals is atomic, and
-// the stalls wait on `_mutex`'s condition so that Stop ends them at once.
+// rest; with `trickle` each sends half its bytes, then one byte a second, as a hostile or dying
+// server does. Handlers run on several server threads at once: the count of refusals is
+// atomic, and the stalls wait on `_mutex`'s condition so that Stop ends them at once.
 class RemoteContentBackend {
 public:
     static constexpr const char* Prefix = "/content";
@@ -30,6 +31,7 @@ public:
     struct Faults {
         int failDownloads = 0;
         double stallSeconds = 0.0;
+        bool trickle = false;
     };
 
     explicit RemoteContentBackend(std::filesystem::path folder);
@@ -45,7 +47,7 @@ public:
 private:
     bool TakeRefusal();
     // Waits the stall time; false when stopped meanwhile.
-    bool Stall();
+    bool Stall(double seconds);
 
     std::filesystem::path _folder;
     Faults _faults;

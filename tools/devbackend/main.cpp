@@ -3,7 +3,7 @@
 // downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/.
 //
 //   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
-//              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS]
+//              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
 //
 // --store names the folder where the account backend's game-data answers keep what the test
 // account (Backend/TestAccount.json) uploads and the diagnostics user reports; without it the
@@ -15,8 +15,9 @@
 // agreement; China shows the agreement popup). --fail-downloads refuses the first N downloads of
 // a content bundle with 503 (-1: every one), so the app's error dialog and a retry that then
 // succeeds can be seen; --stall-downloads sends half of each bundle, then waits that many seconds
-// before the rest, so the progress dialog and sending a download to the background can be seen.
-// Stops on SIGINT/SIGTERM.
+// before the rest, so the progress dialog and sending a download to the background can be seen;
+// --trickle-downloads sends half of each bundle, then one byte a second, so the app's stall
+// time-out (its request time-out) and the error's retry can be seen. Stops on SIGINT/SIGTERM.
 
 #include <httplib.h>
 #include <pthread.h>
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(-1, 1000000));
     app.add_option("--stall-downloads", contentFaults.stallSeconds, "Send half of each content bundle, then wait this many seconds")
         ->check(CLI::Range(0.0, 86400.0));
+    app.add_flag("--trickle-downloads", contentFaults.trickle, "Send half of each content bundle, then one byte a second");
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopup.h"
+#include "TBFramework/remotecontent/TBRemoteContentManager.h"
 #include "app/shell/DownloadContents/RemoteContentUI.h"
 #include "app/shell/Loader.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -116,14 +117,19 @@ engine::GameObject* BuildTemplate(engine::Transform* parent) {
     UINode error = Window(canvas, "DownloadErrorWindow", {1000.0f, 560.0f});
     ui->downloadErrorWindow = error.gameObject();
     ui->downloadErrorMessage = Label(error, "Message", {0.0f, 80.0f}, {900.0f, 200.0f}, 42);
-    ui->closeErrorButton = QLPopupTemplates::AddButton(error, "CloseButton", "", {0.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
+    ui->closeErrorButton = QLPopupTemplates::AddButton(error, "CloseButton", "", {0.0f, 90.0f}, QLPopupTemplates::CancelColor);
     ui->downloadErrorCloseMessage = QLPopupTemplates::ButtonLabel(ui->closeErrorButton);
+    // Shown only for an error that may be tried again.
+    ui->retryErrorButton = QLPopupTemplates::AddButton(error, "RetryButton", "", {220.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
+    ui->downloadErrorRetryMessage = QLPopupTemplates::ButtonLabel(ui->retryErrorButton);
+    ui->retryErrorButton->gameObject()->SetActive(false);
 
     ui->acceptButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Accept));
     ui->inLoadingAcceptButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Accept));
     ui->declineButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Cancel));
     ui->toBackgroundButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::ToBackground));
     ui->closeErrorButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::CloseErrorMessage));
+    ui->retryErrorButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::RetryDownload));
     return root;
 }
 
@@ -177,18 +183,31 @@ void RemoteContentCustomUIManager::DisplayDownloadProgress(std::function<void()>
 
 void RemoteContentCustomUIManager::UpdateDownloadProgress(float progress) { GetUI()->UpdateDownloadProgress(progress); }
 
-void RemoteContentCustomUIManager::DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback) {
-    if (MessageOf(exception).find(InvalidKeyMark) != std::string::npos) {
+void RemoteContentCustomUIManager::DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback,
+                                                       std::function<void()> retryCallback) {
+    const auto failure = TB::Common::RemoteContent::TBRemoteContentManager::FailureKind(exception);
+    if (failure == engine::ContentFailure::UnknownKey || MessageOf(exception).find(InvalidKeyMark) != std::string::npos) {
         if (closedCallback) closedCallback();
         return;
     }
     auto* ui = GetUI();
     PauseGame(true);
-    ui->DisplayErrorMessage([this, callback = std::move(closedCallback)] {
+    std::function<void()> retry;
+    // A retry stays in the scene: the download starts again, with its progress.
+    if (retryCallback) {
+        retry = [this, callback = std::move(retryCallback)] {
+            PauseGame(false);
+            callback();
+        };
+    }
+    ui->DisplayErrorMessage(failure, [this, callback = std::move(closedCallback)] {
+        // Closed by the child, not by the dialog going with its scene.
+        const auto* shown = Current();
+        const bool byChild = shown && !shown->IsDestroying();
         PauseGame(false);
         if (callback) callback();
-        if (Loader::IsLoading()) Loader::BackToPreviousScene();
-    });
+        if (byChild && Loader::IsLoading()) Loader::BackToPreviousScene();
+    }, std::move(retry));
 }
 
 void RemoteContentCustomUIManager::DisplayGenericLoading() {}

@@ -13,7 +13,8 @@ class RemoteContentUI;
 class RemoteContentCustomUIManager : public TB::Common::RemoteContent::ITBRemoteContentUI {
 public:
     static constexpr const char* LoadingPopupAccessPoint = "TBRemoteContent";
-    // What the framework reports for an address its catalogue lacks: no error window for it.
+    // What the framework reports for an address its catalogue lacks (as does a failure of the
+    // kind engine::ContentFailure::UnknownKey): no error window for it.
     static constexpr const char* InvalidKeyMark = "AddressableAssets.InvalidKeyException";
 
     ~RemoteContentCustomUIManager() override;
@@ -21,7 +22,8 @@ public:
     void DisplayDownloadRequest(float sizeInMb, std::function<void(bool)> userResponseCallback) override;
     void DisplayDownloadProgress(std::function<void()> onMovedToBackground) override;
     void UpdateDownloadProgress(float progress) override;
-    void DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback) override;
+    void DisplayErrorMessage(std::exception_ptr exception, std::function<void()> closedCallback,
+                             std::function<void()> retryCallback) override;
     void DisplayGenericLoading() override;
     void Hide() override;
     void Dispose() override;

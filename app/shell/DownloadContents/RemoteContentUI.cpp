@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tween/Shortcuts.h"
@@ -21,6 +22,8 @@ using Localization = TB::Common::RemoteContent::TBRemoteContentLocalization;
 constexpr float WindowSeconds = 0.3f;
 constexpr float DimmerSeconds = 0.5f;
 constexpr float DimmerAlpha = 0.75f;
+// How far the error window's two buttons stand from its middle.
+constexpr float ErrorButtonsOffset = 220.0f;
 
 struct SpecialMessages {
     std::string title;
@@ -57,6 +60,15 @@ std::string RemoteContentUI::RequestMessage(float sizeInMb) {
     return message;
 }
 
+const char* RemoteContentUI::ErrorMessageFor(engine::ContentFailure failure) {
+    switch (failure) {
+        case engine::ContentFailure::Damaged: return DamagedErrorMessage;
+        case engine::ContentFailure::Catalog: return CatalogErrorMessage;
+        case engine::ContentFailure::NoSpace: return NoSpaceErrorMessage;
+        default: return ErrorMessage;
+    }
+}
+
 std::string RemoteContentUI::PercentageText(float totalSizeInMb, float progress) {
     return engine::FormatNumber(totalSizeInMb * progress, "N1") + "Mb / " + engine::FormatNumber(totalSizeInMb, "N1") + "Mb";
 }
@@ -70,6 +82,7 @@ void RemoteContentUI::Initialize() {
     if (downloadProgressToBackgroundMessage) downloadProgressToBackgroundMessage->SetText(Localization::GetToBackgroundMessage());
     if (downloadErrorMessage) downloadErrorMessage->SetText(ErrorMessage);
     if (downloadErrorCloseMessage) downloadErrorCloseMessage->SetText(Localization::GetCloseMessage());
+    if (downloadErrorRetryMessage) downloadErrorRetryMessage->SetText(Localization::GetRetryMessage());
     if (genericLoadingMessage) genericLoadingMessage->SetText(Localization::GetGenericLoadingMessage());
     if (screenCover) screenCover->SetActive(false);
 }
@@ -131,15 +144,34 @@ void RemoteContentUI::ToBackground() {
     if (_movedToBackgroundCallback) _movedToBackgroundCallback();
 }
 
-void RemoteContentUI::DisplayErrorMessage(std::function<void()> callback) {
+void RemoteContentUI::DisplayErrorMessage(engine::ContentFailure failure, std::function<void()> callback, std::function<void()> retry) {
     _closedErrorCallback = std::move(callback);
+    _retryCallback = std::move(retry);
+    if (downloadErrorMessage) downloadErrorMessage->SetText(ErrorMessageFor(failure));
+    // Close alone in the middle, or on the left of the retry.
+    if (retryErrorButton) retryErrorButton->gameObject()->SetActive(OffersRetry());
+    if (closeErrorButton) {
+        auto* place = engine::RectTransform::Ensure(closeErrorButton->gameObject());
+        place->SetAnchoredPosition({OffersRetry() ? -ErrorButtonsOffset : 0.0f, place->anchoredPosition().y});
+    }
     ShowWindow(downloadErrorWindow, true, true);
 }
 
 void RemoteContentUI::CloseErrorMessage() {
+    _retryCallback = {};
     CloseWindow(downloadErrorWindow, [this] {
-        if (_closedErrorCallback) _closedErrorCallback();
+        auto closed = std::move(_closedErrorCallback);
+        _closedErrorCallback = {};
+        if (closed) closed();
     });
+}
+
+void RemoteContentUI::RetryDownload() {
+    auto retry = std::move(_retryCallback);
+    _retryCallback = {};
+    if (!retry) return;
+    _closedErrorCallback = {};
+    CloseWindow(downloadErrorWindow, std::move(retry));
 }
 
 void RemoteContentUI::DisplayGenericLoading() {}
@@ -203,8 +235,15 @@ void RemoteContentUI::OnDestroy() {
     if (_blocking) InputBlocker::RemoveBlocker(this);
     _popupTweenter.Kill();
     _maskTweener.Kill();
-    // The flow that asked still waits: it hears the tapped answer, or a decline.
+    _destroying = true;
+    // The flow that asked still waits: it hears the tapped answer, or a decline; one that shows
+    // an error hears it closed (no retry).
     if (_userResponseCallback) DeliverAnswer();
+    _retryCallback = {};
+    if (auto closed = std::move(_closedErrorCallback)) {
+        _closedErrorCallback = {};
+        closed();
+    }
 }
 
 }  // namespace TB::QL::Core::DownloadContents

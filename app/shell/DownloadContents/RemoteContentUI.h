@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/IInputBlocker.h"
+#include "engine/addressables/AddressablesError.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "tween/Tween.h"
@@ -22,18 +23,24 @@ class Text;
 namespace TB::QL::Core::DownloadContents {
 
 // The app's download dialog: it asks before a download with the size in megabytes, shows the
-// progress in megabytes, lets the child send the download to the background, reports a failure,
-// dims the screen and blocks touches while it is up, and answers the back key. Built from the
+// progress in megabytes, lets the child send the download to the background, reports a failure
+// in words for what went wrong (a lost network, with a retry; a damaged pack; a catalogue that
+// cannot be used; too little space), dims the screen and blocks touches while it is up, and
+// answers the back key (which closes an error, never retries). Built from the
 // template "TBRemoteContentUICustom". A caller may retitle it for one flow
 // (PrepareSpecialUIMessages, ClearSpecialMessage).
 //
 // An answer is never lost: a request that is replaced by a newer one, or whose dialog goes (a
 // scene change) before it was answered, is answered "no"; one tapped but whose closing tween was
-// cut short is answered as tapped. Main thread only.
+// cut short is answered as tapped; an error whose dialog goes is answered closed. Main thread only.
 class RemoteContentUI : public engine::Behaviour, public IInputBlocker {
 public:
     static constexpr const char* TemplateName = "TBRemoteContentUICustom";
+    // The failure texts, by what went wrong; any other failure is told as the network's.
     static constexpr const char* ErrorMessage = "请检查网络后重试";
+    static constexpr const char* DamagedErrorMessage = "下载的内容已损坏，没有保存\n请稍后再试";
+    static constexpr const char* CatalogErrorMessage = "可下载内容的目录暂时无法使用\n请稍后再试，或更新应用";
+    static constexpr const char* NoSpaceErrorMessage = "设备存储空间不足\n请清理空间后再下载";
     static constexpr int BackKeyPriority = 101;
     static constexpr const char* DefaultTitle = "下载提示";
     static constexpr const char* DefaultRequestMessage = "您还有 [sizeInMb]Mb大小的文字讲解资源\n未下载，是否要现在下载？";
@@ -57,6 +64,7 @@ public:
     engine::ui::Text* downloadProgressToBackgroundMessage = nullptr;
     engine::ui::Text* downloadErrorMessage = nullptr;
     engine::ui::Text* downloadErrorCloseMessage = nullptr;
+    engine::ui::Text* downloadErrorRetryMessage = nullptr;
     engine::ui::Text* genericLoadingMessage = nullptr;
     engine::RectTransform* downloadProgressBar = nullptr;
     engine::RectTransform* _downloadBackgroundBar = nullptr;
@@ -66,6 +74,7 @@ public:
     engine::ui::Button* declineButton = nullptr;
     engine::ui::Button* toBackgroundButton = nullptr;
     engine::ui::Button* closeErrorButton = nullptr;
+    engine::ui::Button* retryErrorButton = nullptr;
 
     static void PrepareSpecialUIMessages(std::string title, std::string requestMessage, std::string downloadingMessage,
                                          std::string confirmButton);
@@ -74,12 +83,15 @@ public:
     static std::string RequestMessage(float sizeInMb);
     // "<done>Mb / <total>Mb", both formatted "N1".
     static std::string PercentageText(float totalSizeInMb, float progress);
+    // The error window's text for a failure of this kind.
+    static const char* ErrorMessageFor(engine::ContentFailure failure);
 
     void Initialize();
     void DisplayDownloadRequest(float sizeInMb, std::function<void(bool)> callback);
     void DisplayDownloadProgress(std::function<void()> callback);
     void UpdateDownloadProgress(float progress);
-    void DisplayErrorMessage(std::function<void()> callback);
+    // With a retry callback the window offers the retry beside the close button.
+    void DisplayErrorMessage(engine::ContentFailure failure, std::function<void()> callback, std::function<void()> retry = {});
     void DisplayGenericLoading();
     void Hide();
     void ToggleInputBlocker(bool on);
@@ -89,9 +101,14 @@ public:
     void Cancel();
     void ToBackground();
     void CloseErrorMessage();
+    void RetryDownload();
 
     bool IsAnyWindowShown() const;
     bool HasPendingAnswer() const { return static_cast<bool>(_userResponseCallback); }
+    // Whether the error on screen offers a retry.
+    bool OffersRetry() const { return static_cast<bool>(_retryCallback); }
+    // Set once the dialog is going: a callback it makes now is no choice of the child's.
+    bool IsDestroying() const { return _destroying; }
 
     bool BlockTap() const override { return true; }
     bool BlockSwap() const override { return true; }
@@ -110,6 +127,7 @@ private:
     std::optional<bool> _tappedAnswer;
     std::function<void()> _movedToBackgroundCallback;
     std::function<void()> _closedErrorCallback;
+    std::function<void()> _retryCallback;
     float _totalSize = 0.0f;
     tween::Tween _popupTweenter;
     tween::Tween _maskTweener;
@@ -118,6 +136,7 @@ private:
     std::string _defaultConfirmButton;
     engine::Delegate<void()> _backListener;
     bool _blocking = false;
+    bool _destroying = false;
 };
 
 }  // namespace TB::QL::Core::DownloadContents

@@ -1,5 +1,7 @@
 #include "engine/addressables/Addressables.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -35,6 +37,7 @@ struct DownloadOperation::State {
     DownloadStatus status;
     std::int64_t finishedBytes = 0;  // of the bundles fetched whole
     std::shared_ptr<WebRequest> request;  // the bundle being fetched
+    std::int64_t requestBytes = 0;  // of the bundle being checked, or cut off, once its request is gone
     bool cancelled = false;
     Task<void> task;
 };
@@ -61,8 +64,30 @@ struct OpenBundle {
     std::map<std::string, std::shared_ptr<const PrefabFile>> prefabs;
 };
 
+// What tells a file from its earlier self: a write changes its status time (ctime), which, unlike
+// the modification time, no one can set back.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Why the catalogue in use may lack a key: the server's could not be had this run.
+struct CatalogIssue {
+    ContentFailure failure = ContentFailure::Network;
+    std::string reason;
+};
+
 struct AddressablesState {
     Addressables::Settings settings;
+    Addressables::DownloadPolicy policy;
     bool initialized = false;
     std::optional<Task<void>> initializing;
     ContentCatalog catalog;
@@ -73,6 +98,11 @@ struct AddressablesState {
     std::map<int, OpenBundle> bundles;     // by catalogue index
     // Bundles being fetched, by staging file: true once the bundle is in the cache.
     std::map<std::string, TaskCompletionSource<bool>> fetching;
+    std::optional<CatalogIssue> catalogIssue;
+    // Cached bundle files whose SHA-256 matched in this run, with their stamp then.
+    std::map<std::string, FileStamp> verified;
+    // Cached bundle files being hashed, by path.
+    std::map<std::string, TaskCompletionSource<void>> verifying;
 };
 
 void ResetState();
@@ -85,10 +115,14 @@ AddressablesState& Content() {
 
 void ResetState() { Content() = AddressablesState(); }
 
-[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error("Addressables: " + message); }
+[[noreturn]] void Fail(ContentFailure failure, const std::string& message) {
+    throw AddressablesError(failure, "Addressables: " + message);
+}
 
-std::string UnknownKey(std::string_view key) {
-    return "unknown key '" + std::string(key) + "': no entry or label of the content catalogue has it";
+[[noreturn]] void FailUnknownKey(std::string_view key) {
+    const std::string message = "unknown key '" + std::string(key) + "': no entry or label of the content catalogue has it";
+    if (const auto& issue = Content().catalogIssue) Fail(issue->failure, message + " (" + issue->reason + ")");
+    Fail(ContentFailure::UnknownKey, message);
 }
 
 Task<void> Completed() {
@@ -124,7 +158,7 @@ Task<std::string> HashOnWorker(fs::path path) {
         Task<void> hashed = done.GetTask();
         co_await hashed;
     }
-    if (result->hash.empty()) Fail(result->error);
+    if (result->hash.empty()) Fail(ContentFailure::Other, result->error);
     co_return result->hash;
 }
 
@@ -137,31 +171,10 @@ fs::path BundleFile(const ContentCatalog::Bundle& bundle) {
     return Addressables::CacheFolder() / bundle.name / (bundle.hash + ".bundle");
 }
 
-bool IsCached(const ContentCatalog::Bundle& bundle) {
-    std::error_code error;
-    const fs::path file = BundleFile(bundle);
-    return fs::is_regular_file(file, error) && static_cast<std::int64_t>(fs::file_size(file, error)) == bundle.size && !error;
-}
-
-// The entries of the keys, each once; an unknown key fails.
-std::vector<const ContentCatalog::Entry*> EntriesOf(const std::vector<std::string>& keys) {
-    std::vector<const ContentCatalog::Entry*> entries;
-    for (const auto& key : keys) {
-        const auto found = Content().catalog.Resolve(key);
-        if (found.empty()) Fail(UnknownKey(key));
-        for (const auto* entry : found) {
-            if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
-        }
-    }
-    return entries;
-}
-
-std::vector<int> MissingBundles(const std::vector<const ContentCatalog::Entry*>& entries) {
-    std::vector<int> missing;
-    for (const int bundle : Content().catalog.BundlesOf(entries)) {
-        if (!IsCached(Content().catalog.bundles()[static_cast<std::size_t>(bundle)])) missing.push_back(bundle);
-    }
-    return missing;
+std::optional<FileStamp> StampOf(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
 
 void RemoveQuietly(const fs::path& path) {
@@ -169,55 +182,238 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
+// Forgets what was checked of the files at or below `path`, which are gone.
+void ForgetVerified(const fs::path& path) {
+    const std::string prefix = path.string();
+    std::erase_if(Content().verified, [&prefix](const auto& item) {
+        return item.first == prefix || (item.first.starts_with(prefix) && item.first[prefix.size()] == '/');
+    });
+}
+
+// Whether the cached file of a bundle is the one the catalogue names, hashing it when it was not
+// checked in this run or changed since; a damaged one is removed. Two checks of one file share
+// the hashing; a file that changes while it is hashed is looked at again.
+Task<bool> IsIntact(ContentCatalog::Bundle bundle) {
+    const fs::path file = BundleFile(bundle);
+    const std::string path = file.string();
+    for (int look = 0; look < 3; ++look) {
+        const auto stamp = StampOf(file);
+        if (!stamp || stamp->size != bundle.size) co_return false;
+        if (const auto it = Content().verified.find(path); it != Content().verified.end() && it->second == *stamp) co_return true;
+        if (const auto running = Content().verifying.find(path); running != Content().verifying.end()) {
+            Task<void> theirs = running->second.GetTask();
+            co_await theirs;
+            continue;
+        }
+        Content().verifying.emplace(path, TaskCompletionSource<void>());
+        std::string hash;
+        std::string error;
+        try {
+            Task<std::string> hashing = HashOnWorker(file);
+            hash = co_await hashing;
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        if (auto mine = Content().verifying.find(path); mine != Content().verifying.end()) {
+            auto source = std::move(mine->second);
+            Content().verifying.erase(mine);
+            source.TrySetResult();
+        }
+        if (StampOf(file) != stamp) continue;
+        if (error.empty() && hash == bundle.hash) {
+            Content().verified[path] = *stamp;
+            co_return true;
+        }
+        Debug::LogWarning("Addressables: the cached bundle '" + bundle.name + "' is damaged (" +
+                          (error.empty() ? "its SHA-256 is " + hash + " where the catalogue says " + bundle.hash : error) +
+                          "); it is removed, to be downloaded again");
+        ForgetVerified(file);
+        std::erase_if(Content().bundles, [&file](const auto& item) { return item.second.bundle.path() == file; });
+        RemoveQuietly(file);
+        co_return false;
+    }
+    co_return false;
+}
+
+// The entries of the keys, each once; an unknown key fails.
+std::vector<const ContentCatalog::Entry*> EntriesOf(const std::vector<std::string>& keys) {
+    std::vector<const ContentCatalog::Entry*> entries;
+    for (const auto& key : keys) {
+        const auto found = Content().catalog.Resolve(key);
+        if (found.empty()) FailUnknownKey(key);
+        for (const auto* entry : found) {
+            if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+// The bundles of the entries that the cache lacks, or holds damaged, in catalogue order.
+Task<std::vector<int>> MissingBundles(std::vector<const ContentCatalog::Entry*> entries) {
+    const std::vector<int> needed = Content().catalog.BundlesOf(entries);
+    std::vector<int> missing;
+    for (const int index : needed) {
+        Task<bool> checking = IsIntact(Content().catalog.bundles()[static_cast<std::size_t>(index)]);
+        if (!co_await checking) missing.push_back(index);
+    }
+    co_return missing;
+}
+
+// Free bytes where the cache folder is, or would be made.
+std::optional<std::int64_t> FreeSpace(fs::path folder) {
+    std::error_code code;
+    while (!folder.empty() && !fs::exists(folder, code)) {
+        if (folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    const fs::space_info space = fs::space(folder, code);
+    if (code) return std::nullopt;
+    return static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
+}
+
+// Refuses a download of these bundles that cannot be made: one larger than any may be, or more
+// than the cache folder's free space.
+void CheckFits(const std::vector<int>& bundles) {
+    const auto& policy = Content().policy;
+    std::int64_t total = 0;
+    for (const int index : bundles) {
+        const auto& bundle = Content().catalog.bundles()[static_cast<std::size_t>(index)];
+        if (bundle.size > policy.maxBundleBytes) {
+            Fail(ContentFailure::Catalog, "the catalogue names the bundle '" + bundle.name + "' of " + std::to_string(bundle.size) +
+                                              " bytes, more than the " + std::to_string(policy.maxBundleBytes) +
+                                              " bytes a bundle may have; it is not downloaded");
+        }
+        total += bundle.size;
+    }
+    if (total == 0) return;
+    const fs::path folder = Addressables::CacheFolder();
+    if (const auto free = FreeSpace(folder); free && total > *free) {
+        Fail(ContentFailure::NoSpace, "the download needs " + std::to_string(total) + " bytes and the cache folder " + folder.string() +
+                                          " has " + std::to_string(*free) + " free");
+    }
+}
+
+// Makes a folder of the cache. What stands where it belongs and is no folder (nor a link to
+// one) goes first: beside the cache folder itself, which may be somebody's file, it is moved
+// aside to a free name; inside the cache, which owns all it holds, it is removed.
+bool EnsureFolder(const fs::path& folder, bool moveAside, std::string& error) {
+    std::error_code code;
+    if (fs::is_directory(folder, code)) return true;
+    if (fs::exists(fs::symlink_status(folder, code))) {
+        if (moveAside) {
+            fs::path aside;
+            for (int n = 1;; ++n) {
+                aside = folder;
+                aside += n == 1 ? std::string(".moved-aside") : ".moved-aside-" + std::to_string(n);
+                if (!fs::exists(fs::symlink_status(aside, code))) break;
+                if (n == 100) {
+                    error = "a file stands where the folder " + folder.string() + " belongs, and no name beside it is free";
+                    return false;
+                }
+            }
+            fs::rename(folder, aside, code);
+            if (code) {
+                error = "a file stands where the folder " + folder.string() + " belongs and cannot be moved aside: " + code.message();
+                return false;
+            }
+            Debug::LogWarning("Addressables: a file stood where the content cache folder belongs (" + folder.string() +
+                              "); it was moved aside to " + aside.string() + " and the folder made");
+        } else if (fs::remove(folder, code); code) {
+            error = "a file stands where the folder " + folder.string() + " belongs and cannot be removed: " + code.message();
+            return false;
+        }
+    }
+    fs::create_directories(folder, code);
+    if (code) {
+        error = "the folder " + folder.string() + " cannot be made: " + code.message();
+        return false;
+    }
+    return true;
+}
+
+bool EnsureCacheFolder(std::string& error) { return EnsureFolder(Addressables::CacheFolder(), true, error); }
+
+// What a network error of a bundle's download means for the person waiting for it.
+ContentFailure FailureOfDownload(const WebRequest& request) {
+    switch (request.failure()) {
+        case WebRequest::Failure::Connection: return ContentFailure::Network;
+        case WebRequest::Failure::Aborted: return ContentFailure::Cancelled;
+        case WebRequest::Failure::TooLarge: return ContentFailure::Damaged;
+        case WebRequest::Failure::Redirect:
+        case WebRequest::Failure::NotHttp: return ContentFailure::Catalog;
+        case WebRequest::Failure::Local:
+        case WebRequest::Failure::None: break;
+    }
+    return ContentFailure::Other;
+}
+
 // One bundle into the cache: staged, checked, then moved in.
 Task<void> DownloadBundle(std::shared_ptr<DownloadOperation::State> state, ContentCatalog::Bundle bundle) {
     const auto& settings = Content().settings;
-    if (settings.remoteLoadPath.empty()) Fail("the bundle '" + bundle.name + "' is not in the cache and no remote load path is set");
+    if (settings.remoteLoadPath.empty()) {
+        Fail(ContentFailure::Network, "the bundle '" + bundle.name + "' is not in the cache and no remote load path is set");
+    }
     const std::string url = JoinUrl(settings.remoteLoadPath, bundle.file);
     const fs::path staging = Addressables::CacheFolder() / StagingFolder / (bundle.name + "-" + bundle.hash + ".bundle");
-    std::error_code fsError;
-    fs::create_directories(staging.parent_path(), fsError);
+    std::string folderError;
+    if (!EnsureCacheFolder(folderError) || !EnsureFolder(staging.parent_path(), false, folderError)) {
+        Fail(ContentFailure::Other, "the bundle '" + bundle.name + "' cannot be downloaded into the cache: " + folderError);
+    }
     auto request = WebRequest::Get(url);
     request->SetDownloadFile(staging);
     request->SetMaxResponseSize(static_cast<std::uint64_t>(std::max<std::int64_t>(1, bundle.size)));
+    request->SetAllowHttpsToHttpRedirect(Content().policy.allowHttpsToHttpRedirects);
     state->request = request;
     co_await Send(request);
+    state->requestBytes = static_cast<std::int64_t>(request->bytesReceived());
     state->request.reset();
     if (state->cancelled) {
         RemoveQuietly(staging);
-        Fail("the download of the bundle '" + bundle.name + "' was cancelled");
+        Fail(ContentFailure::Cancelled, "the download of the bundle '" + bundle.name + "' was cancelled");
     }
     if (request->isNetworkError()) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' could not be downloaded from " + url + ": " + request->error());
+        Fail(FailureOfDownload(*request), "the bundle '" + bundle.name + "' could not be downloaded from " + url + ": " + request->error());
     }
     if (request->isHttpError()) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' was refused by " + url + ": " + request->error());
+        // A server that is down may be back soon; one that has no such file never will.
+        Fail(request->responseCode() >= 500 ? ContentFailure::Network : ContentFailure::Catalog,
+             "the bundle '" + bundle.name + "' was refused by " + url + ": " + request->error());
     }
+    std::error_code fsError;
     const auto arrived = fs::file_size(staging, fsError);
     if (fsError || static_cast<std::int64_t>(arrived) != bundle.size) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' is corrupt: " + (fsError ? std::string("nothing") : std::to_string(arrived) + " bytes") +
-             " arrived where the catalogue says " + std::to_string(bundle.size));
+        Fail(ContentFailure::Damaged, "the bundle '" + bundle.name + "' is corrupt: " +
+                                          (fsError ? std::string("nothing") : std::to_string(arrived) + " bytes") +
+                                          " arrived where the catalogue says " + std::to_string(bundle.size));
     }
-    const std::string hash = co_await HashOnWorker(staging);
+    Task<std::string> hashing = HashOnWorker(staging);
+    const std::string hash = co_await hashing;
     if (hash != bundle.hash) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' is corrupt: its SHA-256 is " + hash + " where the catalogue says " + bundle.hash);
+        Fail(ContentFailure::Damaged,
+             "the bundle '" + bundle.name + "' is corrupt: its SHA-256 is " + hash + " where the catalogue says " + bundle.hash);
     }
     std::string openError;
     if (!ContentBundle::Open(staging, openError)) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' is corrupt: " + openError);
+        Fail(ContentFailure::Damaged, "the bundle '" + bundle.name + "' is corrupt: " + openError);
     }
     const fs::path target = BundleFile(bundle);
-    fs::create_directories(target.parent_path(), fsError);
+    if (!EnsureFolder(target.parent_path(), false, folderError)) {
+        RemoveQuietly(staging);
+        Fail(ContentFailure::Other, "the bundle '" + bundle.name + "' cannot be kept in the cache: " + folderError);
+    }
     fs::rename(staging, target, fsError);
     if (fsError) {
         RemoveQuietly(staging);
-        Fail("the bundle '" + bundle.name + "' cannot be kept in " + target.parent_path().string() + ": " + fsError.message());
+        Fail(ContentFailure::Other,
+             "the bundle '" + bundle.name + "' cannot be kept in " + target.parent_path().string() + ": " + fsError.message());
     }
+    // Checked as it arrived: trusted for the rest of the run, until it changes.
+    if (const auto stamp = StampOf(target)) Content().verified[target.string()] = *stamp;
     // Older versions of the bundle go, unless one is open.
     bool olderOpen = false;
     for (const auto& [index, open] : Content().bundles) olderOpen = olderOpen || open.bundle.path().parent_path() == target.parent_path();
@@ -227,6 +423,7 @@ Task<void> DownloadBundle(std::shared_ptr<DownloadOperation::State> state, Conte
         }
     }
     state->finishedBytes += bundle.size;
+    state->requestBytes = 0;
 }
 
 Task<void> EnsureInitialized() {
@@ -239,22 +436,26 @@ Task<void> RunDownload(std::shared_ptr<DownloadOperation::State> state, std::vec
     try {
         Task<void> ready = EnsureInitialized();
         co_await ready;
+        Task<std::vector<int>> checking = MissingBundles(EntriesOf(keys));
+        const std::vector<int> missing = co_await checking;
+        CheckFits(missing);
         std::vector<ContentCatalog::Bundle> bundles;
-        for (const int index : MissingBundles(EntriesOf(keys))) bundles.push_back(Content().catalog.bundles()[static_cast<std::size_t>(index)]);
+        for (const int index : missing) bundles.push_back(Content().catalog.bundles()[static_cast<std::size_t>(index)]);
         for (const auto& bundle : bundles) state->status.totalBytes += bundle.size;
         for (const auto& bundle : bundles) {
             // A bundle another download is fetching is waited for, never fetched beside it into the
             // same staging file; when that fetch does not bring it, this download tries itself.
             const std::string fetchKey = bundle.name + "-" + bundle.hash;
             for (;;) {
-                if (state->cancelled) Fail("the download of the bundle '" + bundle.name + "' was cancelled");
+                if (state->cancelled) Fail(ContentFailure::Cancelled, "the download of the bundle '" + bundle.name + "' was cancelled");
                 const auto other = Content().fetching.find(fetchKey);
                 if (other == Content().fetching.end()) break;
                 Task<bool> theirs = other->second.GetTask();
                 const bool brought = co_await theirs;
                 if (brought) break;
             }
-            if (IsCached(bundle)) {
+            Task<bool> cached = IsIntact(bundle);
+            if (co_await cached) {
                 state->finishedBytes += bundle.size;
                 continue;
             }
@@ -279,8 +480,11 @@ Task<void> RunDownload(std::shared_ptr<DownloadOperation::State> state, std::vec
         failure = std::current_exception();
     }
     state->status.isDone = true;
+    state->status.failed = failure != nullptr;
+    // A failed download shows what did arrive, the bundle it broke off in included.
+    if (state->request) state->requestBytes = static_cast<std::int64_t>(state->request->bytesReceived());
     state->request.reset();
-    state->status.downloadedBytes = state->finishedBytes;
+    state->status.downloadedBytes = state->finishedBytes + (failure ? state->requestBytes : 0);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -335,7 +539,7 @@ OpenBundle& Open(int index) {
     const auto& record = Content().catalog.bundles()[static_cast<std::size_t>(index)];
     std::string error;
     auto bundle = ContentBundle::Open(BundleFile(record), error);
-    if (!bundle) Fail("the bundle '" + record.name + "' cannot be opened: " + error);
+    if (!bundle) Fail(ContentFailure::Damaged, "the bundle '" + record.name + "' cannot be opened: " + error);
     return bundles.emplace(index, OpenBundle{std::move(*bundle), {}}).first->second;
 }
 
@@ -348,7 +552,7 @@ std::string FileStem(const std::string& path) {
 std::shared_ptr<const void> Read(const ContentCatalog::Entry& entry) {
     ContentErrors errors;
     const auto cannot = [&](const std::string& why) {
-        Fail("the content '" + entry.key + "' cannot be loaded: " + why);
+        Fail(ContentFailure::Other, "the content '" + entry.key + "' cannot be loaded: " + why);
     };
     if (entry.bundle < 0) {
         switch (entry.kind) {
@@ -393,11 +597,11 @@ std::shared_ptr<const void> Read(const ContentCatalog::Entry& entry) {
 // The entry a key stands for and its kind's check; the first of a label's.
 ContentCatalog::Entry EntryOf(const std::string& key, ContentKind kind) {
     const auto entries = Content().catalog.Resolve(key);
-    if (entries.empty()) Fail(UnknownKey(key));
+    if (entries.empty()) FailUnknownKey(key);
     const ContentCatalog::Entry& entry = *entries.front();
     if (entry.kind != kind) {
-        Fail("the key '" + key + "' is a " + std::string(EnumNames::Name(entry.kind)) + ", not a " +
-             std::string(EnumNames::Name(kind)));
+        Fail(ContentFailure::Other, "the key '" + key + "' is a " + std::string(EnumNames::Name(entry.kind)) + ", not a " +
+                                        std::string(EnumNames::Name(kind)));
     }
     return entry;
 }
@@ -419,10 +623,13 @@ Task<std::shared_ptr<const void>> LoadEntry(std::string key, ContentKind kind) {
     Task<void> ready = EnsureInitialized();
     co_await ready;
     const ContentCatalog::Entry entry = EntryOf(key, kind);
-    if (!Content().loaded.count(entry.key) && !MissingBundles({&entry}).empty()) {
-        auto state = std::make_shared<DownloadOperation::State>();
-        Task<void> fetched = RunDownload(state, {entry.key});
-        co_await fetched;
+    if (!Content().loaded.count(entry.key)) {
+        Task<std::vector<int>> checking = MissingBundles({&entry});
+        if (!(co_await checking).empty()) {
+            auto state = std::make_shared<DownloadOperation::State>();
+            Task<void> fetched = RunDownload(state, {entry.key});
+            co_await fetched;
+        }
     }
     co_return Acquire(entry);
 }
@@ -499,26 +706,36 @@ Task<void> Initialize() {
     if (auto builtIn = Resources::LoadText("ContentCatalog", &error)) {
         ContentErrors errors;
         auto parsed = ContentCatalog::Parse(builtIn->text(), "Resources/ContentCatalog.json", errors);
-        if (!parsed) Fail("the built-in content catalogue cannot be used:\n" + errors.ToString());
+        if (!parsed) Fail(ContentFailure::Catalog, "the built-in content catalogue cannot be used:\n" + errors.ToString());
         catalog = std::move(*parsed);
     } else if (!error.empty()) {
-        Fail(error);
+        Fail(ContentFailure::Catalog, error);
     }
     std::optional<ContentCatalog> remote;
+    std::optional<CatalogIssue> issue;
     const fs::path kept = Addressables::CacheFolder() / CatalogFile;
     const std::string remotePath = state.settings.remoteLoadPath;
-    if (!remotePath.empty()) {
+    if (remotePath.empty()) {
+        issue = CatalogIssue{ContentFailure::Network, "no content server is set"};
+    } else {
         const std::string url = JoinUrl(remotePath, CatalogFile);
         auto request = WebRequest::Get(url);
+        request->SetAllowHttpsToHttpRedirect(state.policy.allowHttpsToHttpRedirects);
         co_await Send(request);
         if (request->isNetworkError() || request->isHttpError()) {
             Debug::LogWarning("Addressables: the content catalogue could not be fetched from " + url + " (" + request->error() +
                               "); the last one kept in the cache is used, when there is one");
+            const bool unreachable = (request->isNetworkError() && request->failure() == WebRequest::Failure::Connection) ||
+                                     (request->isHttpError() && request->responseCode() >= 500);
+            issue = CatalogIssue{unreachable ? ContentFailure::Network : ContentFailure::Catalog,
+                                 "the content catalogue could not be fetched from " + url + ": " + request->error()};
         } else if ((remote = ReadCatalog(request->text(), url))) {
             std::string writeError;
-            if (!AtomicFile::Write(kept, request->text(), &writeError)) {
+            if (!EnsureCacheFolder(writeError) || !AtomicFile::Write(kept, request->text(), &writeError)) {
                 Debug::LogWarning("Addressables: the content catalogue cannot be kept in the cache: " + writeError);
             }
+        } else {
+            issue = CatalogIssue{ContentFailure::Catalog, "the content catalogue from " + url + " cannot be used"};
         }
     }
     if (!remote) {
@@ -528,6 +745,7 @@ Task<void> Initialize() {
     }
     if (remote) catalog.Merge(*remote);
     state.catalog = std::move(catalog);
+    state.catalogIssue = std::move(issue);
     state.initialized = true;
     ContentFiles::SetAddressCheck(&CheckAddress);
 }
@@ -535,7 +753,7 @@ Task<void> Initialize() {
 }  // namespace
 
 float DownloadStatus::Percent() const {
-    if (isDone) return 1.0f;
+    if (isDone && !failed) return 1.0f;
     if (totalBytes <= 0) return 0.0f;
     return std::clamp(static_cast<float>(static_cast<double>(downloadedBytes) / static_cast<double>(totalBytes)), 0.0f, 1.0f);
 }
@@ -544,7 +762,8 @@ DownloadStatus DownloadOperation::status() const {
     if (!_state) return {};
     DownloadStatus status = _state->status;
     if (!status.isDone) {
-        status.downloadedBytes = _state->finishedBytes + (_state->request ? static_cast<std::int64_t>(_state->request->bytesReceived()) : 0);
+        status.downloadedBytes = _state->finishedBytes + (_state->request ? static_cast<std::int64_t>(_state->request->bytesReceived())
+                                                                          : _state->requestBytes);
     }
     return status;
 }
@@ -569,6 +788,10 @@ void Addressables::Configure(Settings settings) {
 
 const Addressables::Settings& Addressables::settings() { return Content().settings; }
 
+void Addressables::SetDownloadPolicy(DownloadPolicy policy) { Content().policy = policy; }
+
+const Addressables::DownloadPolicy& Addressables::downloadPolicy() { return Content().policy; }
+
 Task<void> Addressables::InitializeAsync() {
     auto& state = Content();
     if (state.initialized) return Completed();
@@ -584,9 +807,17 @@ const ContentCatalog& Addressables::Catalog() { return Content().catalog; }
 Task<std::int64_t> Addressables::GetDownloadSizeAsync(std::vector<std::string> keys) {
     Task<void> ready = EnsureInitialized();
     co_await ready;
+    Task<std::vector<int>> checking = MissingBundles(EntriesOf(keys));
     std::int64_t bytes = 0;
-    for (const int bundle : MissingBundles(EntriesOf(keys))) bytes += Content().catalog.bundles()[static_cast<std::size_t>(bundle)].size;
+    for (const int bundle : co_await checking) bytes += Content().catalog.bundles()[static_cast<std::size_t>(bundle)].size;
     co_return bytes;
+}
+
+Task<void> Addressables::CheckDownloadAsync(std::vector<std::string> keys) {
+    Task<void> ready = EnsureInitialized();
+    co_await ready;
+    Task<std::vector<int>> checking = MissingBundles(EntriesOf(keys));
+    CheckFits(co_await checking);
 }
 
 DownloadOperation Addressables::DownloadDependenciesAsync(std::vector<std::string> keys) {
@@ -626,7 +857,7 @@ Task<GameObject*> Instantiate(std::string key, std::optional<ObjectTree::WorldPo
     const std::string entryKey = Content().keyOfAsset.at(prefab.get());
     if (!instance) {
         ReleaseKey(entryKey);
-        Fail("the prefab '" + key + "' built nothing");
+        Fail(ContentFailure::Other, "the prefab '" + key + "' built nothing");
     }
     Content().instances[instance->GetInstanceID()] = entryKey;
     co_return instance;
@@ -650,7 +881,7 @@ Task<Scene> Addressables::LoadSceneAsync(std::string key, LoadSceneMode mode) {
     AsyncOperation operation = SceneManager::LoadSceneAsync(name, [file](Scene) { file->Build(); }, mode);
     if (!operation.IsValid()) {
         ReleaseKey(entryKey);
-        Fail("the scene '" + key + "' cannot be loaded");
+        Fail(ContentFailure::Other, "the scene '" + key + "' cannot be loaded");
     }
     co_await operation;
     Scene loaded;
@@ -685,7 +916,7 @@ Scene Addressables::LoadScene(std::string key, LoadSceneMode mode, double timeou
 
 Task<void> Addressables::UnloadSceneAsync(Scene scene) {
     const auto it = Content().scenes.find(scene.handle());
-    if (it == Content().scenes.end()) Fail("the scene '" + scene.name() + "' was not loaded by key");
+    if (it == Content().scenes.end()) Fail(ContentFailure::Other, "the scene '" + scene.name() + "' was not loaded by key");
     const std::string key = it->second;
     Content().scenes.erase(it);
     AsyncOperation operation = SceneManager::UnloadSceneAsync(scene);
@@ -740,7 +971,8 @@ std::vector<Addressables::CachedBundle> Addressables::CachedBundles() {
 Task<bool> Addressables::IsCachedAsync(std::vector<std::string> keys) {
     Task<void> ready = EnsureInitialized();
     co_await ready;
-    co_return MissingBundles(EntriesOf(keys)).empty();
+    Task<std::vector<int>> checking = MissingBundles(EntriesOf(keys));
+    co_return (co_await checking).empty();
 }
 
 Task<bool> Addressables::ClearDependencyCacheAsync(std::vector<std::string> keys) {
@@ -754,7 +986,9 @@ Task<bool> Addressables::ClearDependencyCacheAsync(std::vector<std::string> keys
         }
         Content().bundles.erase(index);
         std::error_code error;
-        fs::remove_all(CacheFolder() / Content().catalog.bundles()[static_cast<std::size_t>(index)].name, error);
+        const fs::path folder = CacheFolder() / Content().catalog.bundles()[static_cast<std::size_t>(index)].name;
+        fs::remove_all(folder, error);
+        ForgetVerified(folder);
         cleared = cleared && !error;
     }
     co_return cleared;
@@ -773,6 +1007,7 @@ bool Addressables::ClearCache() {
         }
         std::error_code error;
         fs::remove_all(bundle.path, error);
+        ForgetVerified(bundle.path);
         cleared = cleared && !error;
     }
     for (auto it = Content().bundles.begin(); it != Content().bundles.end();) {
@@ -805,6 +1040,8 @@ bool Addressables::RemoveCachedFolder(const fs::path& folder, std::string* error
         it = !relative.empty() && *relative.begin() != ".." ? Content().bundles.erase(it) : std::next(it);
     }
     fs::remove_all(target, code);
+    ForgetVerified(folder);
+    ForgetVerified(target);
     if (code) return refuse(code.message());
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/addressables/AddressablesError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Task.h"
 #include "engine/math/Quaternion.h"
@@ -24,9 +25,12 @@ class Transform;
 // How far a download of content has come.
 struct DownloadStatus {
     std::int64_t totalBytes = 0;
+    // The bytes that arrived, those of a bundle still arriving (or cut off by the failure) included.
     std::int64_t downloadedBytes = 0;
     bool isDone = false;
-    // 0..1; 1 once done, also when there was nothing to fetch.
+    bool failed = false;
+    // 0..1; 1 once done well, also when there was nothing to fetch; a failed download keeps the
+    // share that arrived.
     float Percent() const;
 };
 
@@ -63,12 +67,25 @@ private:
 // initialises first when that has not happened yet. A bundle is downloaded into a staging file
 // with the web layer's atomic download, checked against its size and SHA-256, and only then
 // moved into the cache folder, so a download that is cut, refused or corrupt leaves the cache as
-// it was and fails its task with the reason.
+// it was and fails its task with the reason. A download that stalls (moves too little in the web
+// layer's stall time, the request time-out) fails as the network's failure. Redirects stay on http
+// and https, and leave https for http only where the download policy allows it.
+//
+// A cached bundle is trusted only once its SHA-256 has been checked in this run, and again after
+// its file changed (any write changes the file's status time, which no one can set back, so a
+// byte changed with its size and modification time kept is seen too): the first size query,
+// cache check or load that needs it hashes it on a worker, and a damaged one is removed, so it
+// counts as not downloaded and is fetched again.
+//
+// A file where the cache folder belongs is moved aside (to "ContentCache.moved-aside", numbered
+// when that is taken) and the folder made, with a warning, rather than failing every download.
 //
 // Threads: main thread only. Results are tasks resumed on the main thread; bundles are hashed on
-// a worker. Failures are errors with texts that start "Addressables: "; a key that neither an
-// entry nor a label has fails as "Addressables: unknown key 'KEY': no entry or label of the
-// content catalogue has it".
+// a worker. Failures are AddressablesErrors, whose texts start "Addressables: " and whose kind
+// (ContentFailure) says what went wrong; a key that neither an entry nor a label has fails as
+// "Addressables: unknown key 'KEY': no entry or label of the content catalogue has it", of the
+// kind UnknownKey when the catalogue is the server's own, else of the kind that kept the
+// server's catalogue away (Network, Catalog), with the reason after it.
 //
 // Loaded assets are counted: every load of a key adds a reference and every Release removes one;
 // the asset is freed when the last goes. An instance made by InstantiateAsync holds a reference
@@ -89,6 +106,16 @@ public:
     static void Configure(Settings settings);
     static const Settings& settings();
 
+    // What downloads may do, set by whoever owns the settings (the framework's remote content).
+    struct DownloadPolicy {
+        // No bundle may be larger: a catalogue that names one is refused (ContentFailure::Catalog).
+        std::int64_t maxBundleBytes = std::int64_t{2} << 30;
+        // Whether a download from https may be redirected to http.
+        bool allowHttpsToHttpRedirects = false;
+    };
+    static void SetDownloadPolicy(DownloadPolicy policy);
+    static const DownloadPolicy& downloadPolicy();
+
     // Reads the catalogues; completes without error when the remote one cannot be fetched (the
     // reason is logged), and fails only on a broken built-in catalogue. Callers that arrive while
     // it runs share it; later calls complete at once.
@@ -99,6 +126,10 @@ public:
 
     // Bytes still to download for these keys (0 when every bundle they need is in the cache).
     static Task<std::int64_t> GetDownloadSizeAsync(std::vector<std::string> keys);
+    // Fails, before anything is fetched, when the download these keys need cannot be made: a
+    // bundle larger than the policy allows (ContentFailure::Catalog), or more bytes than the
+    // cache folder has free (ContentFailure::NoSpace). A download checks the same first.
+    static Task<void> CheckDownloadAsync(std::vector<std::string> keys);
     // Fetches every bundle these keys need that the cache lacks.
     static DownloadOperation DownloadDependenciesAsync(std::vector<std::string> keys);
 

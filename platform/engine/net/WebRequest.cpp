@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -30,6 +31,9 @@ struct WebTransfer {
     // The description, set by Send.
     std::string url;
     long timeoutSeconds = 0;
+    int stallSeconds = 0;  // 0: no stall check
+    bool allowHttpsToHttp = true;
+    std::string trustedCertificates;  // PEM; empty: the system's
     bool post = false;       // `body` goes as the POST body
     bool multipart = false;  // `sections` go as a multipart POST body
     std::vector<MultipartFormSection> sections;
@@ -57,6 +61,11 @@ struct WebTransfer {
     bool headersEnded = false;     // the current response's blank line has arrived
     bool connected = false;        // a server was reached (curl's primary address is known)
     std::string setupError;        // no handle could be made: curl is missing or refused
+    bool redirectStatus = false;   // the current response is a 3xx
+    bool downgradeRefused = false; // it redirected from https to http, which was not allowed
+    bool stalled = false;          // fewer than StallBytes moved in stallSeconds
+    uint64_t stallMark = 0;        // bytes moved when the stall clock last started
+    std::chrono::steady_clock::time_point stallSince;
 
     // Set before the transfer starts.
     uint64_t maxSize = 0;
@@ -65,6 +74,7 @@ struct WebTransfer {
     std::atomic<float> upload{0.0f};
     std::atomic<float> download{0.0f};
     std::atomic<uint64_t> bytes{0};
+    std::atomic<uint64_t> uploaded{0};  // request body bytes sent
 
     // Where the finished transfer goes; taken by the transport thread when it posts.
     std::shared_ptr<MainThreadRunner> replyTo;
@@ -113,6 +123,10 @@ bool IsHttpAddress(std::string_view url) {
 
 std::string NetworkErrorText(const WebTransfer& transfer) {
     if (!transfer.setupError.empty()) return transfer.setupError;
+    if (transfer.stalled)
+        return "Request stalled: fewer than " + std::to_string(WebRequest::StallBytes) + " bytes moved in " +
+               std::to_string(transfer.stallSeconds) + " s";
+    if (transfer.downgradeRefused) return "Redirected from https to http, which this request does not allow";
     if (transfer.tooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
         return "Response exceeds the limit of " + std::to_string(transfer.maxSize) + " bytes";
     // curl calls a header line too long for its buffer "out of memory"; body bytes need no buffer.
@@ -144,6 +158,41 @@ std::string NetworkErrorText(const WebTransfer& transfer) {
     }
     if (transfer.errorBuffer[0] != '\0') return transfer.errorBuffer;
     return transfer.curl->easy_strerror(transfer.result);
+}
+
+// The kind of a network error, told from the same facts as its text.
+WebRequest::Failure FailureOf(const WebTransfer& transfer) {
+    using Failure = WebRequest::Failure;
+    if (!transfer.setupError.empty()) return Failure::Local;
+    if (transfer.stalled) return Failure::Connection;
+    if (transfer.downgradeRefused) return Failure::Redirect;
+    if (transfer.tooLarge || transfer.headersTooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED) return Failure::TooLarge;
+    if (transfer.result == CURLE_OUT_OF_MEMORY && !transfer.headersEnded) return Failure::TooLarge;
+    if (!transfer.fileError.empty()) return Failure::Local;
+    switch (transfer.result) {
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            if (!transfer.connected) return Failure::Local;
+            if (transfer.result == CURLE_URL_MALFORMAT || !IsHttpAddress(transfer.effectiveUrl)) return Failure::Redirect;
+            return Failure::NotHttp;
+        case CURLE_TOO_MANY_REDIRECTS: return Failure::Redirect;
+        case CURLE_WEIRD_SERVER_REPLY: return Failure::NotHttp;
+        case CURLE_WRITE_ERROR: return Failure::Local;
+        default: return Failure::Connection;
+    }
+}
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && Utf::EqualsIgnoreCaseAscii(text.substr(0, prefix.size()), prefix);
+}
+
+// A Location of a redirect that leaves https for http: an absolute http address (a relative or
+// scheme-relative one keeps the scheme it came from).
+bool IsDowngrade(const WebTransfer& transfer, std::string_view location) {
+    if (!StartsWithIgnoreCase(location, "http:")) return false;
+    char* current = nullptr;
+    return transfer.curl->easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current) == CURLE_OK && current &&
+           StartsWithIgnoreCase(current, "https:");
 }
 
 // --- transfer callbacks (transport thread) ----------------------------------------------------
@@ -185,11 +234,21 @@ size_t OnHeader(char* data, size_t size, size_t count, void* context) {
     }
     if (newResponse) {
         transfer->statusLine = std::string(line);
+        // "HTTP/1.1 302 Found": the code follows the first blank.
+        const auto blank = line.find(' ');
+        transfer->redirectStatus = blank != std::string_view::npos && line.size() > blank + 1 && line[blank + 1] == '3';
     } else if (line.empty()) {
         transfer->headersEnded = true;
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        transfer->headers.emplace_back(std::string(TrimLine(line.substr(0, colon))),
-                                       std::string(TrimLine(line.substr(colon + 1))));
+        const std::string_view name = TrimLine(line.substr(0, colon));
+        const std::string_view value = TrimLine(line.substr(colon + 1));
+        // Refused before curl follows it: nothing is sent to the http address.
+        if (transfer->redirectStatus && !transfer->allowHttpsToHttp && Utf::EqualsIgnoreCaseAscii(name, "Location") &&
+            IsDowngrade(*transfer, value)) {
+            transfer->downgradeRefused = true;
+            return 0;
+        }
+        transfer->headers.emplace_back(std::string(name), std::string(value));
     }
     return length;
 }
@@ -201,6 +260,7 @@ int OnProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
         transfer->download.store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)));
     if (uploadTotal > 0)
         transfer->upload.store(std::min(1.0f, static_cast<float>(uploaded) / static_cast<float>(uploadTotal)));
+    if (uploaded > 0) transfer->uploaded.store(static_cast<uint64_t>(uploaded), std::memory_order_relaxed);
     return 0;
 }
 
@@ -250,6 +310,10 @@ bool MakeHandle(const CurlLibrary* curl, WebTransfer& transfer) {
             if (!section.contentType.empty()) curl->mime_type(part, section.contentType.c_str());
         }
         curl->easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+    }
+    if (!transfer.trustedCertificates.empty()) {
+        curl_blob authorities{transfer.trustedCertificates.data(), transfer.trustedCertificates.size(), CURL_BLOB_COPY};
+        curl->easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
     }
     for (const auto& line : transfer.headerLines) transfer.headerList = curl->slist_append(transfer.headerList, line.c_str());
     if (transfer.headerList) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
@@ -385,6 +449,7 @@ private:
                 if (!MakeHandle(curl, *transfer)) {
                     finished.push_back(std::move(transfer));
                 } else if (curl->multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+                    transfer->stallSince = std::chrono::steady_clock::now();
                     active.emplace(transfer->easy, std::move(transfer));
                 } else {
                     transfer->result = CURLE_FAILED_INIT;
@@ -413,14 +478,46 @@ private:
                 curl->multi_remove_handle(multi, transfer->easy);
                 finished.push_back(std::move(transfer));
             }
+            EndStalled(curl, multi, active, finished);
             for (auto& transfer : finished) PostBack(std::move(transfer));
             finished.clear();
-            curl->multi_poll(multi, nullptr, 0, 500, nullptr);
+            curl->multi_poll(multi, nullptr, 0, StallCheckMilliseconds, nullptr);
         }
         for (auto& [easy, transfer] : active) curl->multi_remove_handle(multi, easy);
     }
 
     static void PostBack(std::shared_ptr<WebTransfer> transfer);
+
+    // The longest wait between two looks at the transfers' stall clocks.
+    static constexpr int StallCheckMilliseconds = 250;
+
+    // Transport thread: ends the transfers that moved fewer than StallBytes within their stall
+    // time, as if curl had timed them out.
+    static void EndStalled(const CurlLibrary* curl, CURLM* multi, std::unordered_map<CURL*, std::shared_ptr<WebTransfer>>& active,
+                           std::vector<std::shared_ptr<WebTransfer>>& finished) {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = active.begin(); it != active.end();) {
+            WebTransfer& transfer = *it->second;
+            const uint64_t moved = transfer.bytes.load(std::memory_order_relaxed) + transfer.uploaded.load(std::memory_order_relaxed);
+            if (transfer.stallSeconds <= 0 || moved >= transfer.stallMark + WebRequest::StallBytes) {
+                transfer.stallMark = moved;
+                transfer.stallSince = now;
+            } else if (now - transfer.stallSince >= std::chrono::seconds(transfer.stallSeconds)) {
+                transfer.stalled = true;
+                transfer.result = CURLE_OPERATION_TIMEDOUT;
+                curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.status);
+                char* effective = nullptr;
+                if (curl->easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+                    transfer.effectiveUrl = effective;
+                transfer.connected = true;
+                curl->multi_remove_handle(multi, transfer.easy);
+                finished.push_back(std::move(it->second));
+                it = active.erase(it);
+                continue;
+            }
+            ++it;
+        }
+    }
 
     std::mutex _mutex;  // guards _incoming, _cancelled, _stop, _curl, _multi, _libraryError and _thread
     std::vector<std::shared_ptr<WebTransfer>> _incoming, _cancelled;
@@ -467,6 +564,12 @@ int& DefaultTimeoutSetting() {  // main thread only
     static const StaticStateReset reset("engine::WebRequest::DefaultTimeout", [] { seconds = WebRequest::DefaultTimeout; });
     return seconds;
 }
+
+std::string& TrustedCertificates() {  // main thread only
+    static std::string pem;
+    static const StaticStateReset reset("engine::WebRequest::TrustedCertificates", [] { pem.clear(); });
+    return pem;
+}
 }  // namespace
 
 int WebRequest::InFlight() { return inFlight; }
@@ -476,6 +579,8 @@ void WebRequest::SetDefaultTimeout(int seconds) { DefaultTimeoutSetting() = std:
 int WebRequest::defaultTimeout() { return DefaultTimeoutSetting(); }
 
 void WebRequest::StopTransport() { TheTransport().Shutdown(); }
+
+void WebRequest::SetTrustedCertificates(std::string pem) { TrustedCertificates() = std::move(pem); }
 
 WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
 
@@ -580,6 +685,19 @@ void WebRequest::SetMaxResponseSize(uint64_t bytes) {
     if (!_sent) _maxResponseSize = std::max<uint64_t>(1, bytes);
 }
 
+void WebRequest::SetStallTimeout(int seconds) {
+    if (!_sent) _stallSeconds = std::max(0, seconds);
+}
+
+int WebRequest::stallTimeout() const {
+    if (_stallSeconds >= 0) return _stallSeconds;
+    return _downloadFile.empty() ? 0 : defaultTimeout();
+}
+
+void WebRequest::SetAllowHttpsToHttpRedirect(bool allow) {
+    if (!_sent) _allowHttpsToHttpRedirect = allow;
+}
+
 uint64_t WebRequest::maxResponseSize() const {
     if (_maxResponseSize > 0) return _maxResponseSize;
     return _downloadFile.empty() ? DefaultMaxResponseSize : DefaultMaxDownloadSize;
@@ -618,7 +736,7 @@ void WebRequest::Send() {
     _sent = true;
     auto replyTo = MainThreadRunner::Current();
     if (!replyTo) {
-        MarkFailed("No running Runtime to deliver the response on");
+        MarkFailed("No running Runtime to deliver the response on", Failure::Local);
         return;
     }
     RegisterReset();
@@ -626,11 +744,14 @@ void WebRequest::Send() {
     auto transfer = std::make_shared<WebTransfer>();
     transfer->url = _url;
     transfer->timeoutSeconds = timeout();
+    transfer->stallSeconds = stallTimeout();
+    transfer->allowHttpsToHttp = _allowHttpsToHttpRedirect;
+    transfer->trustedCertificates = TrustedCertificates();
     transfer->maxSize = maxResponseSize();
     if (!_downloadFile.empty()) {
         std::string error;
         if (!AtomicFile::Begin(_downloadFile, transfer->file, &error)) {
-            MarkFailed("Cannot write the download: " + error);
+            MarkFailed("Cannot write the download: " + error, Failure::Local);
             return;
         }
     }
@@ -669,7 +790,7 @@ void WebRequest::Send() {
     std::string libraryError;
     if (!TheTransport().Enqueue(std::move(transfer), libraryError)) {
         ReleaseTransfer();  // the download's file goes with the transfer, untouched
-        MarkFailed(libraryError);
+        MarkFailed(libraryError, Failure::Local);
     }
 }
 
@@ -680,7 +801,7 @@ void WebRequest::Abort() {
         ReleaseTransfer();
     }
     _sent = true;
-    MarkFailed(AbortedError);
+    MarkFailed(AbortedError, Failure::Aborted);
 }
 
 void WebRequest::ReleaseTransfer() {
@@ -693,9 +814,10 @@ void WebRequest::ReleaseTransfer() {
     --inFlight;
 }
 
-void WebRequest::MarkFailed(std::string error) {
+void WebRequest::MarkFailed(std::string error, Failure failure) {
     _done = true;
     _networkError = true;
+    _failure = failure;
     _error = std::move(error);
     Finish();
 }
@@ -724,11 +846,13 @@ void WebRequest::Complete(WebTransfer& transfer) {
     const bool networkError = transfer.result != CURLE_OK;
     const std::string statusLine = transfer.statusLine;
     const std::string networkErrorText = networkError ? NetworkErrorText(transfer) : std::string();
+    const Failure failure = networkError ? FailureOf(transfer) : Failure::None;
     if (!transfer.effectiveUrl.empty()) _effectiveUrl = std::move(transfer.effectiveUrl);
     ReleaseTransfer();
     _done = true;
     if (networkError) {
         _networkError = true;
+        _failure = failure;
         _error = networkErrorText;
     } else {
         _uploadProgress = 1.0f;

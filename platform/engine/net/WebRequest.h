@@ -40,6 +40,16 @@ struct WebTransfer;
 // value reached. bytesReceived counts the body bytes that have arrived, known size or not, so
 // a caller can tell a transfer that moves from one that stalls.
 //
+// Stall: a download to a file must keep moving. One that moves fewer than StallBytes (body bytes
+// in, request bytes out) in stallTimeout() seconds (the default timeout unless SetStallTimeout
+// says otherwise) ends as the network error "Request stalled: fewer than 1024 bytes moved in N s",
+// so a server that trickles a byte now and then cannot hold it for the hours its deadline allows.
+// Answers kept in memory need no stall time: their deadline is as short.
+//
+// Redirects are followed to http and https addresses only. A request may also refuse to be
+// redirected from https to http (SetAllowHttpsToHttpRedirect), which then ends it as the network
+// error "Redirected from https to http, which this request does not allow".
+//
 // Size: an answer may hold at most maxResponseSize bytes of body (DefaultMaxResponseSize for
 // answers kept in memory, DefaultMaxDownloadSize for downloads to a file), and each response
 // at most MaxResponseHeadersSize bytes of status line and headers. A Content-Length above the
@@ -57,6 +67,20 @@ public:
     static constexpr int DefaultTimeout = 60;
     // A content pack of the largest size at 128 KiB/s (about 1 Mbit/s): some 4.5 hours.
     static constexpr int DefaultDownloadTimeout = static_cast<int>(DefaultMaxDownloadSize / (128u << 10));
+
+    // Fewer bytes than this moving in a stall time is a stall.
+    static constexpr uint64_t StallBytes = 1024;
+
+    // Why a request ended as a network error.
+    enum class Failure {
+        None,        // no network error (an HTTP error status is none either)
+        Connection,  // could not connect or resolve, the connection broke, timed out or stalled
+        Aborted,     // Abort, or the request went before it was done
+        Redirect,    // a redirect that is refused or cannot be followed
+        TooLarge,    // the body or the headers passed their limit
+        NotHttp,     // the server's answer is not HTTP
+        Local,       // on this side: a malformed address, the download file, no transfer library
+    };
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     // A form POST whose body is `formBody`, already url-encoded ("a=1&b=2"), sent as
@@ -83,6 +107,10 @@ public:
     // before it exits: the exit tears the TLS library down, and a thread still setting that
     // library up would crash in it. Main thread only.
     static void StopTransport();
+    // PEM certificates of the authorities that https requests sent from now on trust, in place of
+    // the system's (a test's own loopback authority); empty restores the system's. A StaticState
+    // reset restores them too. Main thread only.
+    static void SetTrustedCertificates(std::string pem);
 
     ~WebRequest();  // a request still running is cancelled
     WebRequest(const WebRequest&) = delete;
@@ -106,6 +134,17 @@ public:
     void SetTimeout(int seconds);
     // What SetTimeout said, else the default for where the body goes.
     int timeout() const;
+
+    // Seconds in which a transfer must move StallBytes; 0 switches the check off. Only before Send.
+    void SetStallTimeout(int seconds);
+    // What SetStallTimeout said, else defaultTimeout() for a download to a file and 0 (none) for
+    // an answer kept in memory.
+    int stallTimeout() const;
+
+    // Whether a redirect from an https address to an http one is followed (true by default).
+    // Only before Send.
+    void SetAllowHttpsToHttpRedirect(bool allow);
+    bool allowsHttpsToHttpRedirect() const { return _allowHttpsToHttpRedirect; }
 
     // The most body bytes the answer may have; at least 1. Only before Send.
     void SetMaxResponseSize(uint64_t bytes);
@@ -137,6 +176,8 @@ public:
     uint64_t bytesReceived() const;
     // No complete response: could not connect, resolve, send or receive, timed out, aborted.
     bool isNetworkError() const { return _networkError; }
+    // Which kind of network error; Failure::None without one.
+    Failure failure() const { return _failure; }
     // A response with a status of 400 or more.
     bool isHttpError() const { return _done && !_networkError && _responseCode >= 400; }
     // 0 until a status has been received.
@@ -158,7 +199,7 @@ private:
 
     WebRequest(std::string method, std::string url);
     void Finish();
-    void MarkFailed(std::string error);
+    void MarkFailed(std::string error, Failure failure);
     void Complete(detail::WebTransfer& transfer);
     void ReleaseTransfer();
 
@@ -173,6 +214,8 @@ private:
     std::string _contentType;
     std::vector<MultipartFormSection> _sections;
     int _timeoutSeconds = 0;  // 0: the default for where the body goes
+    int _stallSeconds = -1;   // -1: the default for where the body goes
+    bool _allowHttpsToHttpRedirect = true;
     uint64_t _maxResponseSize = 0;  // 0: the default for where the body goes
     std::filesystem::path _downloadFile;
 
@@ -182,6 +225,7 @@ private:
     bool _sent = false;
     bool _done = false;
     bool _networkError = false;
+    Failure _failure = Failure::None;
     int64_t _responseCode = 0;
     std::string _error;
     std::map<std::string, std::string> _responseHeaders;

@@ -13,6 +13,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/remotecontent/ITBRemoteContentUI.h"
 #include "TBFramework/remotecontent/TBAsyncOperationHandle.h"
+#include "TBFramework/remotecontent/TBRemoteContentManager.h"
 #include "engine/addressables/Addressables.h"
 #include "engine/addressables/ContentBundle.h"
 #include "engine/addressables/ContentCatalog.h"
@@ -32,6 +33,8 @@ struct UIScript {
     std::vector<float> progress;
     std::function<void(bool)> pendingAnswer;
     std::function<void()> closeError;
+    std::function<void()> retry;  // of the error on screen, when it offers one
+    std::string failureKind;      // of the last error shown
     int instances = 0;
 };
 
@@ -58,9 +61,12 @@ public:
         if (Script().answer == UIScript::Answer::Background) onMovedToBackground();
     }
     void UpdateDownloadProgress(float progress) override { Script().progress.push_back(progress); }
-    void DisplayErrorMessage(std::exception_ptr, std::function<void()> closedCallback) override {
-        Script().calls.push_back("Error");
+    void DisplayErrorMessage(std::exception_ptr failure, std::function<void()> closedCallback,
+                             std::function<void()> retryCallback) override {
+        Script().calls.push_back(retryCallback ? "Error with a retry" : "Error");
+        Script().failureKind = std::string(engine::EnumNames::Name(TBRemoteContentManager::FailureKind(failure)));
         Script().closeError = std::move(closedCallback);
+        Script().retry = std::move(retryCallback);
     }
     void DisplayGenericLoading() override { Script().calls.push_back("Loading"); }
     void Hide() override { Script().calls.push_back("Hide"); }
@@ -83,12 +89,7 @@ protected:
             {"Lesson/Board.prefab.json", R"({"root": {"name": "Board"}})"},
             {"Pictures/Star.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
         });
-        engine::ContentCatalogRecord record;
-        record.version = 1;
-        record.bundles.push_back({"pack", "pack.bundle", static_cast<std::int64_t>(pack.size()), engine::ContentBundle::Sha256(pack), {}});
-        record.entries.push_back({BoardKey, engine::ContentKind::Prefab, "pack", "Lesson/Board.prefab.json", {PackLabel}});
-        record.entries.push_back({StarKey, engine::ContentKind::Text, "pack", "Pictures/Star.svg", {PackLabel}});
-        ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "catalog.json", engine::ContentCatalog::Write(record)));
+        ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "catalog.json", engine::ContentCatalog::Write(CatalogOf(pack))));
         ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "pack.bundle", pack));
         Serve(devbackend::RemoteContentBackend::Faults());
     }
@@ -100,6 +101,16 @@ protected:
     }
 
     std::filesystem::path RemoteFolder() const { return contentPath() / "Remote"; }
+
+    // The catalogue of the pack, as its bytes are.
+    static engine::ContentCatalogRecord CatalogOf(const std::string& bundle) {
+        engine::ContentCatalogRecord record;
+        record.version = 1;
+        record.bundles.push_back({"pack", "pack.bundle", static_cast<std::int64_t>(bundle.size()), engine::ContentBundle::Sha256(bundle), {}});
+        record.entries.push_back({BoardKey, engine::ContentKind::Prefab, "pack", "Lesson/Board.prefab.json", {PackLabel}});
+        record.entries.push_back({StarKey, engine::ContentKind::Text, "pack", "Pictures/Star.svg", {PackLabel}});
+        return record;
+    }
 
     // A new backend (on a new port) with these faults; the engine is pointed at it.
     void Serve(devbackend::RemoteContentBackend::Faults faults) { Serve(RemoteFolder(), faults); }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <utility>
 
 #include "RemoteContentTestSupport.h"
 #include "TBFramework/remotecontent/TBRemoteContentUIGeneric.h"
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/file/FileReader.h"
 #include "engine/serialization/PrefabFile.h"
 
@@ -108,25 +111,142 @@ TEST_F(TBRemoteContentManagerTest, ADownloadSentToTheBackgroundKeepsReportingAnd
     EXPECT_GE(Script().progress.size(), 2u) << "updates go on after the move to the background";
 }
 
-TEST_F(TBRemoteContentManagerTest, AFailedDownloadShowsTheErrorWhoseClosingDisposesTheUIAndARetrySucceeds) {
+// A download the network broke off (here a backend that refuses with 503) is not failed at once:
+// its error offers a retry, which downloads again with its progress; closed instead, the
+// operation fails once, nothing more is shown, and closing disposes the UI.
+TEST_F(TBRemoteContentManagerTest, ADownloadTheNetworkBrokeOffOffersARetryUntilTheErrorIsClosed) {
     Serve({.failDownloads = 1, .stallSeconds = 0});
     auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    ASSERT_TRUE(StepUntilRealTime([] { return static_cast<bool>(Script().retry); }, 10));
+    EXPECT_FALSE(handle.IsDone()) << "it waits for the answer";
+    EXPECT_EQ(Script().failureKind, "Network");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "The download failed; a retry is offered. Error : \n"));
+    std::exchange(Script().retry, {})();
     Await(handle);
-    ASSERT_EQ(handle.Status(), TBAsyncOperationStatus::Failed);
-    EXPECT_EQ(handle.Result(), AssetLoadingResult(false, false));
-    EXPECT_THAT(MessageOf(handle.OperationException()), ::testing::HasSubstr("was refused"));
-    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide", "Error"));
+    EXPECT_EQ(handle.Result(), AssetLoadingResult(true, false));
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide", "Error with a retry", "Progress", "Hide"));
+    EXPECT_EQ(Requests("/content/pack.bundle"), 2);
+
+    Script() = UIScript();
+    Serve({.failDownloads = -1, .stallSeconds = 0});
+    engine::Addressables::ClearCache();
+    auto refused = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    ASSERT_TRUE(StepUntilRealTime([] { return static_cast<bool>(Script().closeError); }, 10));
+    Script().closeError();
+    Await(refused);
+    ASSERT_EQ(refused.Status(), TBAsyncOperationStatus::Failed);
+    EXPECT_EQ(refused.Result(), AssetLoadingResult(false, false));
+    EXPECT_THAT(MessageOf(refused.OperationException()), ::testing::HasSubstr("was refused"));
+    EXPECT_EQ(TBRemoteContentManager::FailureKind(refused.OperationException()), engine::ContentFailure::Network);
+    EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide", "Error with a retry", "Dispose"))
+        << "the error is shown once";
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Something went wrong, cancelling tasks. Error : \n"));
     EXPECT_EQ(TBRemoteContentManager::ActiveTaskCount(), 0);
-    ASSERT_TRUE(Script().closeError);
-    Script().closeError();
-    EXPECT_EQ(Script().calls.back(), "Dispose");
     EXPECT_TRUE(engine::Addressables::CachedBundles().empty());
+}
 
-    auto retry = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
-    Await(retry);
-    EXPECT_EQ(retry.Result(), AssetLoadingResult(true, false));
+// Other failures show their error at once, without a retry: a pack that arrives otherwise than
+// the catalogue says, and a download that cannot be made, which fails before it is offered.
+TEST_F(TBRemoteContentManagerTest, AFailureARetryCannotMendIsShownWithoutOne) {
+    using engine::ContentFailure;
+    const struct {
+        const char* name;
+        std::int64_t claimedSize;  // 0: the pack's own
+        const char* settings;      // the local settings' TBRemoteContentSettings
+        ContentFailure failure;
+        bool asked;
+    } cases[] = {
+        {"a damaged pack", 0, "{}", ContentFailure::Damaged, true},
+        {"a pack larger than the settings allow", 5000000, R"({"maxPackSizeInMb": 1})", ContentFailure::Catalog, false},
+        {"a pack larger than the free space", std::int64_t{1} << 50, R"({"maxPackSizeInMb": 2000000000})", ContentFailure::NoSpace, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Script() = UIScript();
+        Base::TBBaseReflectionHelper::Register<ITBRemoteContentUI, RecordingUI>("RecordingUI");
+        const auto settings = dataPath() / "settings.json";
+        ASSERT_TRUE(engine::AtomicFile::Write(settings, std::string(R"({"TBRemoteContentSettings": )") + c.settings + "}"));
+        Base::TBBaseData::SetLocalSettingsPath(settings.string());
+        std::string served = pack;
+        if (c.failure == ContentFailure::Damaged) served[served.size() / 2] ^= 0x20;
+        auto record = CatalogOf(pack);
+        if (c.claimedSize > 0) record.bundles[0].size = c.claimedSize;
+        ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "catalog.json", engine::ContentCatalog::Write(record)));
+        ASSERT_TRUE(engine::AtomicFile::Write(RemoteFolder() / "pack.bundle", served));
+        Serve(devbackend::RemoteContentBackend::Faults());
+        const int fetched = Requests("/content/pack.bundle");
+        auto handle = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+        Await(handle);
+        ASSERT_EQ(handle.Status(), TBAsyncOperationStatus::Failed);
+        EXPECT_EQ(Script().failureKind, engine::EnumNames::Name(c.failure));
+        if (c.asked) {
+            EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", RequestLine(pack), "Progress", "Hide", "Error"));
+        } else {
+            EXPECT_THAT(Script().calls, ElementsAre("Loading", "Hide", "Error")) << "refused before the child is asked";
+            EXPECT_EQ(Requests("/content/pack.bundle"), fetched);
+        }
+    }
+}
+
+// Content an instantiation finds missing from the cache (its pack was damaged there, and
+// removed) is asked for before it is fetched again; declined, nothing is fetched or shown.
+TEST_F(TBRemoteContentManagerTest, AnInstantiationOfContentTheCacheLostAsksBeforeFetchingIt) {
+    auto prepared = TBRemoteContentManager::PrepareContentForLoadAsync(std::string(BoardKey));
+    Await(prepared);
+    ASSERT_EQ(prepared.Result(), AssetLoadingResult(true, false));
+    const fs::path cached = engine::Addressables::CacheFolder() / "pack" / (engine::ContentBundle::Sha256(pack) + ".bundle");
+    const auto flip = [&cached] {
+        std::string bytes;
+        ASSERT_TRUE(engine::FileReader::Read(cached, bytes));
+        bytes[bytes.size() / 2] ^= 0x20;
+        ASSERT_TRUE(engine::AtomicFile::Write(cached, bytes));
+    };
+    for (const Answer answer : {Answer::Accept, Answer::Decline}) {
+        SCOPED_TRACE(answer == Answer::Accept ? "accepted" : "declined");
+        flip();
+        Script().calls.clear();
+        Script().answer = answer;
+        auto board = TBRemoteContentManager::InstantiateAsync(BoardKey);
+        Await(board);
+        EXPECT_EQ(Script().calls.at(2), RequestLine(pack)) << "asked first";
+        if (answer == Answer::Accept) {
+            ASSERT_EQ(board.Status(), TBAsyncOperationStatus::Succeeded) << MessageOf(board.OperationException());
+            EXPECT_EQ(board.Result()->name(), "Board(Clone)");
+            TBRemoteContentManager::Release(board.Result());
+        } else {
+            EXPECT_EQ(board.Status(), TBAsyncOperationStatus::Failed);
+            EXPECT_EQ(MessageOf(board.OperationException()), TBRemoteContentDeclinedError().what());
+            EXPECT_EQ(std::count(Script().calls.begin(), Script().calls.end(), "Error"), 0);
+        }
+    }
     EXPECT_EQ(Requests("/content/pack.bundle"), 2);
+}
+
+// The settings set what downloads may do; a limit that would refuse every pack is refused.
+TEST_F(TBRemoteContentManagerTest, TheSettingsSetTheDownloadPolicy) {
+    const struct {
+        const char* settings;
+        std::int64_t maxBundleBytes;
+        bool allowHttpsToHttp;
+    } cases[] = {
+        {"{}", 2000000000, false},
+        {R"({"maxPackSizeInMb": 50, "allowHttpsToHttpRedirects": true})", 50000000, true},
+        {R"({"maxPackSizeInMb": 0})", 2000000000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Restart();
+        const auto settings = dataPath() / "settings.json";
+        ASSERT_TRUE(engine::AtomicFile::Write(settings, std::string(R"({"TBRemoteContentSettings": )") + c.settings + "}"));
+        Base::TBBaseData::SetLocalSettingsPath(settings.string());
+        Serve(devbackend::RemoteContentBackend::Faults());
+        auto initializing = TBRemoteContentManager::InitializeAsync();
+        Await(initializing);
+        EXPECT_EQ(engine::Addressables::downloadPolicy().maxBundleBytes, c.maxBundleBytes);
+        EXPECT_EQ(engine::Addressables::downloadPolicy().allowHttpsToHttpRedirects, c.allowHttpsToHttp);
+    }
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "The setting maxPackSizeInMb must be above 0; 2000 applies."));
 }
 
 TEST_F(TBRemoteContentManagerTest, KillAllTasksStopsAStalledDownloadWithoutATornFileAndARetryFetchesItWhole) {

@@ -81,7 +81,7 @@ TEST_F(TBRemoteContentUIGenericTest, TheButtonsReadTheModulesTextsOnceLoaded) {
 
 TEST_F(TBRemoteContentUIGenericTest, TheErrorWindowStaysUntilDisposeAndTheNextCallBuildsAnew) {
     int closed = 0;
-    ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [&] { ++closed; });
+    ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [&] { ++closed; }, {});
     EXPECT_EQ(Visualizer().errorText->text(), "Something went wrong, please make sure you are connected to the internet and try again.");
     Press("Canvas/ErrorUI/Card/CloseButton");
     EXPECT_EQ(closed, 1);
@@ -93,6 +93,28 @@ TEST_F(TBRemoteContentUIGenericTest, TheErrorWindowStaysUntilDisposeAndTheNextCa
     ui.Hide();
     ASSERT_NE(ui.Visualizer(), nullptr);
     EXPECT_NE(Visualizer().gameObject()->GetInstanceID(), first);
+}
+
+// The error says what went wrong, in the module's texts (English until its language file has
+// loaded): a damaged pack, a catalogue that cannot be used and too little space each have
+// theirs; the network's failure and any other share the connection text.
+TEST_F(TBRemoteContentUIGenericTest, TheErrorTextSaysWhatWentWrong) {
+    using engine::ContentFailure;
+    const struct {
+        ContentFailure failure;
+        const char* text;
+    } cases[] = {
+        {ContentFailure::Network, TBRemoteContentLocalization::downloadFailedMsg},
+        {ContentFailure::Damaged, TBRemoteContentLocalization::downloadDamagedMsg},
+        {ContentFailure::Catalog, TBRemoteContentLocalization::catalogUnusableMsg},
+        {ContentFailure::NoSpace, TBRemoteContentLocalization::notEnoughSpaceMsg},
+        {ContentFailure::Other, TBRemoteContentLocalization::downloadFailedMsg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumNames::Name(c.failure)));
+        ui.DisplayErrorMessage(std::make_exception_ptr(engine::AddressablesError(c.failure, "Addressables: x")), [] {}, [] {});
+        EXPECT_EQ(Visualizer().errorText->text(), c.text);
+    }
 }
 
 TEST_F(TBRemoteContentUIGenericTest, TheWaitingDotsCycleAndStartAgainAfterHide) {

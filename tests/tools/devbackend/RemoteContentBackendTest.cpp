@@ -95,32 +95,49 @@ TEST_F(RemoteContentBackendTest, AnswersSizesAndRefusesTheFirstDownloadsItIsTold
     EXPECT_EQ(retried->body, pack);
 }
 
-TEST_F(RemoteContentBackendTest, AStalledDownloadSendsHalfThenWaitsUntilTheBackendStops) {
+// A stalled download sends half, then nothing; a trickling one half, then a byte a second; both
+// until the backend stops, which drops their connections.
+TEST_F(RemoteContentBackendTest, AStalledOrTricklingDownloadSendsHalfThenHoldsUntilTheBackendStops) {
     const auto folder = contentPath() / "Remote";
     const std::string pack(4000, 'p');
     ASSERT_TRUE(engine::AtomicFile::Write(folder / "pack.bundle", pack));
-    devbackend::RemoteContentBackend backend(folder, {.stallSeconds = 600});
-    auto served = std::make_unique<Served>(backend);
-    std::atomic<std::size_t> received = 0;
-    std::atomic<bool> ended = false;
-    bool whole = true;
-    std::thread download([&] {
-        auto client = served->Client();
-        auto answer = client.Get("/content/pack.bundle", [&](const char*, std::size_t length) {
-            received += length;
-            return true;
+    const struct {
+        const char* name;
+        devbackend::RemoteContentBackend::Faults faults;
+        std::size_t moreAfterTwoSeconds;  // bytes past the half, at most
+    } cases[] = {
+        {"stalled", {.stallSeconds = 600}, 0},
+        {"trickling", {.trickle = true}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devbackend::RemoteContentBackend backend(folder, c.faults);
+        auto served = std::make_unique<Served>(backend);
+        std::atomic<std::size_t> received = 0;
+        std::atomic<bool> ended = false;
+        bool whole = true;
+        std::thread download([&] {
+            auto client = served->Client();
+            auto answer = client.Get("/content/pack.bundle", [&](const char*, std::size_t length) {
+                received += length;
+                return true;
+            });
+            whole = answer && answer->status == 200 && received == pack.size();
+            ended = true;
         });
-        whole = answer && answer->status == 200 && received == pack.size();
-        ended = true;
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (received < pack.size() / 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(received, pack.size() / 2);
-    EXPECT_FALSE(ended) << "the rest waits";
-    served.reset();
-    download.join();
-    EXPECT_FALSE(whole) << "stopping drops the stalled connection";
-    EXPECT_EQ(received, pack.size() / 2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (received < pack.size() / 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GE(received, pack.size() / 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        EXPECT_FALSE(ended) << "the rest is held";
+        EXPECT_LE(received, pack.size() / 2 + c.moreAfterTwoSeconds);
+        if (c.moreAfterTwoSeconds > 0) {
+            EXPECT_GT(received, pack.size() / 2) << "a byte now and then";
+        }
+        served.reset();
+        download.join();
+        EXPECT_FALSE(whole) << "stopping drops the held connection";
+    }
 }
 
 }  // namespace

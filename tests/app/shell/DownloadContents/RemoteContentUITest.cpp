@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -123,22 +124,84 @@ TEST_F(RemoteContentUITest, AnAnswerIsNeverLost) {
     }
 }
 
-TEST_F(RemoteContentUITest, AnUnknownAddressShowsNoErrorAndOtherFailuresShowTheFixedText) {
+TEST_F(RemoteContentUITest, AnUnknownAddressShowsNoError) {
     int closed = 0;
-    manager.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("UnityEngine.AddressableAssets.InvalidKeyException: x")),
-                                [&closed] { ++closed; });
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(ui(), nullptr);
+    for (const auto& failure : {std::make_exception_ptr(std::runtime_error("UnityEngine.AddressableAssets.InvalidKeyException: x")),
+                                std::make_exception_ptr(engine::AddressablesError(engine::ContentFailure::UnknownKey, "Addressables: x"))}) {
+        manager.DisplayErrorMessage(failure, [&closed] { ++closed; }, {});
+        EXPECT_EQ(ui(), nullptr);
+    }
+    EXPECT_EQ(closed, 2) << "closed at once";
+}
 
-    manager.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("Addressables: the download was cut")),
-                                [&closed] { ++closed; });
-    ASSERT_NE(ui(), nullptr);
-    EXPECT_EQ(ui()->downloadErrorMessage->text(), "请检查网络后重试");
-    EXPECT_TRUE(ui()->downloadErrorWindow->activeSelf());
-    ui()->closeErrorButton->Press();
-    RunFor(0.5f);
-    EXPECT_EQ(closed, 2);
-    EXPECT_FALSE(RemoteContentCustomUIManager::IsInScreen());
+// Each failure says what went wrong, and only the network's offers a retry (on the right, the
+// close on its left); the retry is heard instead of the close, and the back key only closes.
+TEST_F(RemoteContentUITest, AFailureSaysWhatWentWrongAndOnlyALostNetworkOffersARetry) {
+    using engine::ContentFailure;
+    const struct {
+        std::exception_ptr failure;
+        bool retryOffered;
+        const char* text;
+    } cases[] = {
+        {std::make_exception_ptr(engine::AddressablesError(ContentFailure::Network, "Addressables: cut")), true, "请检查网络后重试"},
+        {std::make_exception_ptr(engine::AddressablesError(ContentFailure::Damaged, "Addressables: x")), false,
+         "下载的内容已损坏，没有保存\n请稍后再试"},
+        {std::make_exception_ptr(engine::AddressablesError(ContentFailure::Catalog, "Addressables: x")), false,
+         "可下载内容的目录暂时无法使用\n请稍后再试，或更新应用"},
+        {std::make_exception_ptr(engine::AddressablesError(ContentFailure::NoSpace, "Addressables: x")), false,
+         "设备存储空间不足\n请清理空间后再下载"},
+        {std::make_exception_ptr(std::runtime_error("something else")), false, "请检查网络后重试"},
+    };
+    for (const auto& c : cases) {
+        for (const char* how : {"retry", "close", "back key"}) {
+            SCOPED_TRACE(std::string(c.text) + ", " + how);
+            int closed = 0;
+            int retried = 0;
+            std::function<void()> retry;
+            if (c.retryOffered) retry = [&retried] { ++retried; };
+            manager.DisplayErrorMessage(c.failure, [&closed] { ++closed; }, retry);
+            ASSERT_NE(ui(), nullptr);
+            EXPECT_EQ(ui()->downloadErrorMessage->text(), c.text);
+            EXPECT_EQ(ui()->retryErrorButton->gameObject()->activeSelf(), c.retryOffered);
+            EXPECT_EQ(ui()->OffersRetry(), c.retryOffered);
+            EXPECT_EQ(engine::RectTransform::Ensure(ui()->closeErrorButton->gameObject())->anchoredPosition().x,
+                      c.retryOffered ? -220.0f : 0.0f);
+            EXPECT_FALSE(Core::InputBlocker::AllowSwap());
+            RunFor(0.4f);
+            if (std::string(how) == "retry") {
+                if (!c.retryOffered) continue;
+                ui()->retryErrorButton->Press();
+            } else if (std::string(how) == "close") {
+                ui()->closeErrorButton->Press();
+            } else {
+                // The request that came first registered the back key's listener.
+                Request(1.0f);
+                ui()->declineButton->Press();
+                RunFor(0.4f);
+                manager.DisplayErrorMessage(c.failure, [&closed] { ++closed; }, retry);
+                RunFor(0.4f);
+                engine::Input::InjectBackKey();
+            }
+            RunFor(0.5f);
+            const bool retriedIt = std::string(how) == "retry";
+            EXPECT_EQ(retried, retriedIt ? 1 : 0);
+            EXPECT_EQ(closed, retriedIt ? 0 : 1);
+            EXPECT_FALSE(ui()->downloadErrorWindow->activeSelf());
+            EXPECT_TRUE(Core::InputBlocker::AllowSwap()) << "the game goes on";
+            manager.Dispose();
+            Step();
+        }
+    }
+}
+
+// A dialog that goes with its scene while an error with a retry is up: the flow hears it closed.
+TEST_F(RemoteContentUITest, AnErrorWhoseDialogGoesIsHeardClosed) {
+    int closed = 0;
+    manager.DisplayErrorMessage(std::make_exception_ptr(engine::AddressablesError(engine::ContentFailure::Network, "Addressables: cut")),
+                                [&closed] { ++closed; }, [] {});
+    engine::Destroy(ui()->gameObject());
+    Step();
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

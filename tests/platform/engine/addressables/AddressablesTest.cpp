@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
@@ -29,12 +30,14 @@ using engine::ContentBundle;
 using engine::ContentCatalog;
 using engine::GameObject;
 
-// The content server: files by path, each answered whole, cut short, changed or refused.
+// The content server: files by path, each answered whole, cut short, changed, refused (503),
+// missing (404), held after its first half, or redirected to another address.
 class ContentServer {
 public:
-    enum class Answer { Whole, Cut, Corrupt, Refused, Held };
+    enum class Answer { Whole, Cut, Corrupt, Refused, Missing, Held, Redirected };
+    using Protocol = engine::testing::LoopbackServer::Protocol;
 
-    ContentServer() {
+    explicit ContentServer(Protocol protocol = Protocol::Http) : _http(8, protocol) {
         _http.server().Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string name = request.matches[1];
             std::string body;
@@ -53,6 +56,8 @@ public:
             switch (answer) {
                 case Answer::Whole: response.set_content(body, "application/octet-stream"); break;
                 case Answer::Refused: response.status = 503; response.set_content("busy", "text/plain"); break;
+                case Answer::Missing: response.status = 404; response.set_content("gone", "text/plain"); break;
+                case Answer::Redirected: response.status = 302; response.set_header("Location", body); break;
                 case Answer::Corrupt: body[body.size() / 2] ^= 0x55; response.set_content(body, "application/octet-stream"); break;
                 case Answer::Cut:
                 case Answer::Held:
@@ -85,6 +90,7 @@ public:
         return _requests[name];
     }
     std::string Url() const { return _http.Url("/content"); }
+    const std::string& certificatePem() const { return _http.certificatePem(); }
     void Stop() {
         Open();
         _http.Stop();
@@ -141,14 +147,22 @@ protected:
         });
     }
 
-    // Serves a catalogue of the pack (as the pack's bytes are) and the pack, as `answer` says.
-    void Publish(const std::string& pack, ContentServer::Answer answer = ContentServer::Answer::Whole) {
+    // A catalogue of the pack, as the pack's bytes are.
+    static engine::ContentCatalogRecord CatalogOf(const std::string& pack) {
         engine::ContentCatalogRecord record;
         record.version = 1;
         record.bundles.push_back({"pack", "pack.bundle", static_cast<std::int64_t>(pack.size()), ContentBundle::Sha256(pack), {}});
         record.entries.push_back({BoardKey, engine::ContentKind::Prefab, "pack", "Lesson/Board.prefab.json", {PackLabel}});
         record.entries.push_back({StarKey, engine::ContentKind::Text, "pack", "Pictures/Star.svg", {PackLabel}});
         record.entries.push_back({SceneKey, engine::ContentKind::Scene, "pack", "Scenes/Garden.scene.json", {}});
+        return record;
+    }
+    // Serves a catalogue of the pack and the pack, as `answer` says.
+    void Publish(const std::string& pack, ContentServer::Answer answer = ContentServer::Answer::Whole) {
+        Publish(CatalogOf(pack), pack, answer);
+    }
+    void Publish(const engine::ContentCatalogRecord& record, const std::string& pack,
+                 ContentServer::Answer answer = ContentServer::Answer::Whole) {
         server.Put("catalog.json", ContentCatalog::Write(record));
         server.Put("pack.bundle", pack, answer);
         packSize = static_cast<std::int64_t>(pack.size());
@@ -174,6 +188,15 @@ protected:
         }
         return "(not an error)";
     }
+    // Its kind.
+    template <class T>
+    engine::ContentFailure KindOf(const engine::Task<T>& task) {
+        EXPECT_TRUE(StepUntilRealTime([&] { return task.IsCompleted(); }, 10)) << "the task did not complete";
+        EXPECT_TRUE(task.IsFaulted());
+        return engine::AddressablesError::FailureOf(task.IsFaulted() ? task.Exception() : nullptr);
+    }
+    static std::string Name(engine::ContentFailure failure) { return std::string(engine::EnumNames::Name(failure)); }
+    fs::path CachedPack() const { return Addressables::CacheFolder() / "pack" / (ContentBundle::Sha256(Pack("board")) + ".bundle"); }
 
     // Every file of the cache folder with its bytes.
     std::map<std::string, std::string> CacheFiles() {
@@ -245,6 +268,7 @@ TEST_F(AddressablesTest, TwoDownloadsOfOneBundleAtOnceFetchItOnceAndBothSucceed)
 struct BadDownload {
     ContentServer::Answer answer;
     const char* error;
+    engine::ContentFailure failure;
 };
 
 class AddressablesBadDownloadTest : public AddressablesTest, public ::testing::WithParamInterface<BadDownload> {};
@@ -255,12 +279,20 @@ TEST_P(AddressablesBadDownloadTest, LeavesTheCacheAsItWasAndFailsWithTheReason) 
     const auto before = CacheFiles();
     ASSERT_EQ(before.count("pack/" + ContentBundle::Sha256(Pack("board")) + ".bundle"), 1u);
 
+    // A held answer stalls: half of it, then nothing for longer than the (short) stall time.
+    engine::WebRequest::SetDefaultTimeout(1);
     Publish(Pack("newer board"), GetParam().answer);
     auto download = Addressables::DownloadDependenciesAsync({BoardKey});
     const std::string failure = FailureOf(download.task());
     EXPECT_THAT(failure, ::testing::StartsWith("Addressables: the bundle 'pack' "));
     EXPECT_THAT(failure, ::testing::HasSubstr(GetParam().error));
+    EXPECT_EQ(Name(KindOf(download.task())), Name(GetParam().failure));
     EXPECT_TRUE(download.isDone());
+    EXPECT_TRUE(download.status().failed);
+    if (GetParam().answer == ContentServer::Answer::Held || GetParam().answer == ContentServer::Answer::Cut) {
+        EXPECT_EQ(download.status().downloadedBytes, packSize / 2) << "the bytes that did arrive";
+        EXPECT_NEAR(download.percentComplete(), 0.5f, 0.01f);
+    }
     auto after = CacheFiles();
     after.erase("catalog.json");
     auto kept = before;
@@ -272,9 +304,12 @@ TEST_P(AddressablesBadDownloadTest, LeavesTheCacheAsItWasAndFailsWithTheReason) 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AddressablesBadDownloadTest,
-    ::testing::Values(BadDownload{ContentServer::Answer::Cut, "could not be downloaded from http://127.0.0.1:"},
-                      BadDownload{ContentServer::Answer::Corrupt, "is corrupt: its SHA-256 is "},
-                      BadDownload{ContentServer::Answer::Refused, "was refused by http://127.0.0.1:"}));
+    ::testing::Values(
+        BadDownload{ContentServer::Answer::Cut, "could not be downloaded from http://127.0.0.1:", engine::ContentFailure::Network},
+        BadDownload{ContentServer::Answer::Held, "Request stalled: fewer than 1024 bytes moved in 1 s", engine::ContentFailure::Network},
+        BadDownload{ContentServer::Answer::Corrupt, "is corrupt: its SHA-256 is ", engine::ContentFailure::Damaged},
+        BadDownload{ContentServer::Answer::Refused, "was refused by http://127.0.0.1:", engine::ContentFailure::Network},
+        BadDownload{ContentServer::Answer::Missing, "was refused by http://127.0.0.1:", engine::ContentFailure::Catalog}));
 
 TEST_F(AddressablesTest, ACancelledDownloadFailsAsCancelledAndKeepsNothingOfTheBundle) {
     Publish(Pack("board"), ContentServer::Answer::Held);
@@ -322,6 +357,7 @@ TEST_F(AddressablesTest, ReleaseByReferenceCountFreesTheAssetOnce) {
 TEST_F(AddressablesTest, UnknownKeysAndUnreachableContentFailWithClearErrors) {
     EXPECT_EQ(FailureOf(Addressables::LoadPrefabAsync("Lesson/Nowhere")),
               "Addressables: unknown key 'Lesson/Nowhere': no entry or label of the content catalogue has it");
+    EXPECT_EQ(Name(KindOf(Addressables::LoadPrefabAsync("Lesson/Nowhere"))), "UnknownKey") << "the server's catalogue lacks it";
     EXPECT_EQ(FailureOf(Addressables::GetDownloadSizeAsync({BoardKey, "Lesson/Nowhere"})),
               "Addressables: unknown key 'Lesson/Nowhere': no entry or label of the content catalogue has it");
     EXPECT_EQ(FailureOf(Addressables::LoadTextAsync(BoardKey)), std::string("Addressables: the key '") + BoardKey + "' is a Prefab, not a Text");
@@ -331,8 +367,56 @@ TEST_F(AddressablesTest, UnknownKeysAndUnreachableContentFailWithClearErrors) {
     Addressables::Configure({"http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/content",
                              fs::path(engine::Application::persistentDataPath()) / "FirstStartCache"});
     EXPECT_THAT(FailureOf(Addressables::LoadPrefabAsync(BoardKey)), ::testing::HasSubstr("unknown key"));
+    EXPECT_EQ(Name(KindOf(Addressables::LoadPrefabAsync(BoardKey))), "Network") << "the server could not be reached";
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the content catalogue could not be fetched"));
+
+    // A server whose catalogue cannot be used, and nothing kept.
+    Restart();
+    server.Put("catalog.json", R"({"version": 1, "bundles": [{"name": "../up"}]})");
+    Addressables::Configure({server.Url(), fs::path(engine::Application::persistentDataPath()) / "BrokenCatalogueCache"});
+    EXPECT_THAT(FailureOf(Addressables::LoadPrefabAsync(BoardKey)), ::testing::HasSubstr("cannot be used"));
+    EXPECT_EQ(Name(KindOf(Addressables::LoadPrefabAsync(BoardKey))), "Catalog");
 }
+
+// The cache is trusted only as far as it was checked: a bundle whose bytes changed (one byte,
+// with its size and modification time as they were) is found damaged, in the same run and in
+// a later one, removed and fetched again.
+TEST_F(AddressablesTest, ADamagedCachedBundleIsFoundRemovedAndFetchedAgain) {
+    Await(Addressables::DownloadDependenciesAsync({BoardKey}).task());
+    ASSERT_TRUE(fs::exists(CachedPack()));
+    const auto flipOneByte = [this] {
+        const auto modified = fs::last_write_time(CachedPack());
+        std::string bytes;
+        ASSERT_TRUE(engine::AtomicFile::Read(CachedPack(), bytes));
+        bytes[bytes.size() - 3] ^= 0x01;
+        std::FILE* file = std::fopen(CachedPack().c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        fs::last_write_time(CachedPack(), modified);
+    };
+    for (const bool laterRun : {false, true}) {
+        SCOPED_TRACE(laterRun ? "in a later run" : "in the same run");
+        if (laterRun) {
+            Restart();
+            Addressables::Configure({server.Url(), {}});
+        }
+        flipOneByte();
+        EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), packSize) << "damaged: to be downloaded again";
+        EXPECT_FALSE(fs::exists(CachedPack()));
+        EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the cached bundle 'pack' is damaged (its SHA-256 is "));
+        GameObject* board = Await(Addressables::InstantiateAsync(BoardKey));
+        ASSERT_NE(board, nullptr) << "fetched again and loaded";
+        Addressables::ReleaseInstance(board);
+        EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), 0);
+    }
+    // Whole, in a later run: checked and kept.
+    Restart();
+    Addressables::Configure({server.Url(), {}});
+    EXPECT_TRUE(Await(Addressables::IsCachedAsync({BoardKey})));
+    EXPECT_EQ(server.Requests("pack.bundle"), 3);
+}
+
 
 TEST_F(AddressablesTest, WaitForCompletionWaitsForADownloadWithoutFrames) {
     auto download = Addressables::DownloadDependenciesAsync({BoardKey});
@@ -383,6 +467,97 @@ TEST_F(AddressablesTest, RemovingACacheFolderKeepsTheOneInUseAndReachesNothingOu
     EXPECT_TRUE(Addressables::CachedBundles().empty());
     EXPECT_EQ(Await(Addressables::LoadTextAsync(StarKey))->text(), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
         << "a later load fetches the bundle again";
+}
+
+// A download that cannot be made is refused before anything is fetched: a bundle larger than
+// the policy lets one be, or more than the cache folder's free space.
+TEST_F(AddressablesTest, AnAbsurdBundleSizeIsRefusedBeforeAnythingIsFetched) {
+    const std::string pack = Pack("board");
+    const struct {
+        const char* name;
+        std::int64_t size;
+        std::int64_t limit;
+        const char* error;
+        engine::ContentFailure failure;
+    } cases[] = {
+        {"larger than the free space", std::int64_t{1} << 60, std::int64_t{1} << 62, "has ", engine::ContentFailure::NoSpace},
+        {"larger than a bundle may be", static_cast<std::int64_t>(pack.size()), 100, "more than the 100 bytes a bundle may have",
+         engine::ContentFailure::Catalog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = CatalogOf(pack);
+        record.bundles[0].size = c.size;
+        Publish(record, pack);
+        Addressables::SetDownloadPolicy({c.limit, false});
+        EXPECT_EQ(Await(Addressables::GetDownloadSizeAsync({BoardKey})), c.size) << "measured as the catalogue says";
+        auto checking = Addressables::CheckDownloadAsync({BoardKey});
+        EXPECT_THAT(FailureOf(checking), ::testing::HasSubstr(c.error));
+        EXPECT_EQ(Name(KindOf(checking)), Name(c.failure));
+        auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+        EXPECT_EQ(Name(KindOf(download.task())), Name(c.failure));
+    }
+    EXPECT_EQ(server.Requests("pack.bundle"), 0);
+    Addressables::SetDownloadPolicy({});
+    Publish(pack);
+    auto fits = Addressables::CheckDownloadAsync({BoardKey});
+    ASSERT_TRUE(StepUntilRealTime([&] { return fits.IsCompleted(); }, 10));
+    EXPECT_FALSE(fits.IsFaulted()) << "a pack of its real size fits";
+}
+
+// A file where the cache folder belongs would fail every download for good: it is moved aside,
+// kept as it was, and the folder made.
+TEST_F(AddressablesTest, AFileWhereTheCacheFolderBelongsIsMovedAsideAndTheDownloadGoesOn) {
+    ASSERT_TRUE(engine::AtomicFile::Write(Addressables::CacheFolder(), "somebody's file"));
+    Await(Addressables::DownloadDependenciesAsync({BoardKey}).task());
+    EXPECT_TRUE(fs::is_directory(Addressables::CacheFolder()));
+    EXPECT_TRUE(fs::exists(CachedPack()));
+    std::string kept;
+    ASSERT_TRUE(engine::AtomicFile::Read(fs::path(Addressables::CacheFolder().string() + ".moved-aside"), kept));
+    EXPECT_EQ(kept, "somebody's file");
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "a file stood where the content cache folder belongs"));
+}
+
+// Downloads are redirected only to http and https addresses, and from https to http only where
+// the policy allows it; a refused redirect leaves the cache as it was.
+TEST_F(AddressablesTest, RedirectsOfDownloadsStayOnHttpAndLeaveHttpsOnlyWhereAllowed) {
+    for (const char* target : {"file:///etc/passwd", "ftp://127.0.0.1/pack.bundle"}) {
+        SCOPED_TRACE(target);
+        Publish(Pack("board"));
+        server.Put("pack.bundle", target, ContentServer::Answer::Redirected);
+        auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+        EXPECT_THAT(FailureOf(download.task()), ::testing::HasSubstr("Redirected to an address that is not http or https"));
+        EXPECT_EQ(Name(KindOf(download.task())), "Catalog");
+        EXPECT_TRUE(Addressables::CachedBundles().empty());
+    }
+
+    // The catalogue on https, its pack redirected to the http server.
+    ContentServer secure(ContentServer::Protocol::Https);
+    engine::WebRequest::SetTrustedCertificates(secure.certificatePem());
+    const std::string pack = Pack("board");
+    server.Put("pack.bundle", pack);
+    secure.Put("catalog.json", ContentCatalog::Write(CatalogOf(pack)));
+    secure.Put("pack.bundle", server.Url() + "/pack.bundle", ContentServer::Answer::Redirected);
+    const int before = server.Requests("pack.bundle");
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        Restart();
+        engine::WebRequest::SetTrustedCertificates(secure.certificatePem());
+        Addressables::SetDownloadPolicy({.allowHttpsToHttpRedirects = allowed});
+        Addressables::Configure({secure.Url(), {}});
+        auto download = Addressables::DownloadDependenciesAsync({BoardKey});
+        ASSERT_TRUE(StepUntilRealTime([&] { return download.task().IsCompleted(); }, 10));
+        if (allowed) {
+            EXPECT_FALSE(download.task().IsFaulted()) << FailureOf(download.task());
+            EXPECT_TRUE(fs::exists(CachedPack()));
+        } else {
+            EXPECT_THAT(FailureOf(download.task()), ::testing::HasSubstr("Redirected from https to http"));
+            EXPECT_EQ(Name(KindOf(download.task())), "Catalog");
+            EXPECT_EQ(server.Requests("pack.bundle"), before) << "nothing was asked of the http address";
+        }
+    }
+    engine::WebRequest::StopTransport();
+    secure.Stop();
 }
 
 }  // namespace

@@ -327,6 +327,7 @@ TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
     EXPECT_FALSE(request->isHttpError());
     EXPECT_EQ(request->responseCode(), 0);
     EXPECT_EQ(request->error(), "Cannot connect to destination host");
+    EXPECT_EQ(request->failure(), WebRequest::Failure::Connection);
 }
 
 TEST_F(WebRequestTest, AddressesThatCannotBeSentAreNetworkErrors) {
@@ -336,6 +337,7 @@ TEST_F(WebRequestTest, AddressesThatCannotBeSentAreNetworkErrors) {
         ASSERT_TRUE(SendAndWait(request));
         EXPECT_TRUE(request->isNetworkError());
         EXPECT_EQ(request->error(), "Malformed URL");
+        EXPECT_EQ(request->failure(), WebRequest::Failure::Local);
     }
 }
 
@@ -567,6 +569,8 @@ TEST_F(WebRequestTest, TheDeadlineEndsATricklingAnswerButADownloadKeepsItsOwn) {
         std::filesystem::remove(file);
         auto request = WebRequest::Get(Url("/trickle"));
         if (c.download) request->SetDownloadFile(file);
+        // The trickle moves too little to pass a download's stall check, which is another test's.
+        if (c.download) request->SetStallTimeout(0);
         if (c.ownTimeout > 0) request->SetTimeout(c.ownTimeout);
         EXPECT_EQ(request->timeout(), c.timeout);
         request->Send();
@@ -621,15 +625,18 @@ TEST_F(WebRequestTest, HeadersPastTheirLimitFailNamingIt) {
 // A failure that comes from the server's answer names the answer, not the caller's address.
 TEST_F(WebRequestTest, AnswersThatCannotBeFollowedSayWhy) {
     const RawReplyServer notHttp("Hello, this is no HTTP\r\n\r\n");
+    using Failure = WebRequest::Failure;
     const struct {
         std::string url;
         std::string error;
+        Failure failure;
     } cases[] = {
-        {notHttp.Url(), "The server's answer is not HTTP"},
-        {Url("/go?to=" + notHttp.Url()), "The server's answer is not HTTP"},
-        {Url("/go?to=ftp://127.0.0.1/file"), "Redirected to an address that is not http or https"},
-        {Url("/go?to=http://bad%20host/x"), "Redirected to a malformed address"},
-        {Url("/loop"), "Redirect limit of 32 exceeded"},
+        {notHttp.Url(), "The server's answer is not HTTP", Failure::NotHttp},
+        {Url("/go?to=" + notHttp.Url()), "The server's answer is not HTTP", Failure::NotHttp},
+        {Url("/go?to=ftp://127.0.0.1/file"), "Redirected to an address that is not http or https", Failure::Redirect},
+        {Url("/go?to=file:///etc/passwd"), "Redirected to an address that is not http or https", Failure::Redirect},
+        {Url("/go?to=http://bad%20host/x"), "Redirected to a malformed address", Failure::Redirect},
+        {Url("/loop"), "Redirect limit of 32 exceeded", Failure::Redirect},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -637,7 +644,99 @@ TEST_F(WebRequestTest, AnswersThatCannotBeFollowedSayWhy) {
         ASSERT_TRUE(SendAndWait(request));
         EXPECT_TRUE(request->isNetworkError());
         EXPECT_EQ(request->error(), c.error);
+        EXPECT_EQ(request->failure(), c.failure);
     }
+}
+
+// An https address may redirect to https anywhere; to http only where the request allows it, and
+// a refused one never reaches the http address.
+TEST_F(WebRequestTest, ARedirectFromHttpsToHttpIsFollowedOnlyWhereTheRequestAllowsIt) {
+    engine::testing::LoopbackServer secure(8, engine::testing::LoopbackServer::Protocol::Https);
+    secure.server().Get("/go", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Location", req.get_param_value("to"));
+    });
+    secure.server().Get("/secure-hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+    secure.Start();
+    WebRequest::SetTrustedCertificates(secure.certificatePem());
+    const std::string toHttp = secure.Url("/go?to=" + Url("/hello"));
+    const struct {
+        std::string url;
+        bool allow;
+        const char* error;  // empty: followed
+        const char* text;
+    } cases[] = {
+        {toHttp, true, "", "hello "},
+        {toHttp, false, "Redirected from https to http, which this request does not allow", ""},
+        {secure.Url("/go?to=HTTP://127.0.0.1:" + std::to_string(http.port()) + "/hello"), false,
+         "Redirected from https to http, which this request does not allow", ""},
+        {secure.Url("/go?to=/secure-hello"), false, "", "secure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + (c.allow ? " (allowed)" : " (refused)"));
+        {
+            std::lock_guard lock(seenMutex);
+            seen = Seen();
+        }
+        auto request = WebRequest::Get(c.url);
+        request->SetAllowHttpsToHttpRedirect(c.allow);
+        ASSERT_TRUE(SendAndWait(request));
+        EXPECT_EQ(request->error(), c.error);
+        EXPECT_EQ(request->text(), c.text);
+        if (*c.error) {
+            EXPECT_EQ(request->failure(), WebRequest::Failure::Redirect);
+            EXPECT_EQ(LastSeen().method, "") << "nothing went to the http address";
+        }
+    }
+    // The transport's kept connections go first, so the server need not wait them out.
+    WebRequest::StopTransport();
+    secure.Stop();
+}
+
+// A download must keep moving: one whose server sends a byte a second, or half of it and then
+// nothing, ends once its stall time passes with too little moved, keeping what came out of its
+// file; one that moves enough within every stall time goes on to the end.
+TEST_F(WebRequestTest, ADownloadThatMovesTooLittleInItsStallTimeEnds) {
+    http.server().Get("/byte-a-second", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(100, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            return sink.write("b", 1);
+        });
+    });
+    // 64 KiB every 200 ms, 512 KiB in all.
+    http.server().Get("/steady", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(8 * HalfSize, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::string block(HalfSize, 's');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    EXPECT_EQ(WebRequest::Get(Url("/hello"))->stallTimeout(), 0) << "answers in memory have their deadline";
+    WebRequest::SetDefaultTimeout(1);
+    const auto file = dataPath() / "download.bin";
+    const struct {
+        const char* path;
+        bool stalls;
+    } cases[] = {{"/byte-a-second", true}, {"/half", true}, {"/steady", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::filesystem::remove(file);
+        auto request = WebRequest::Get(Url(c.path));
+        request->SetDownloadFile(file);
+        EXPECT_EQ(request->stallTimeout(), 1) << "the default time-out";
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(SendAndWait(request));
+        if (c.stalls) {
+            EXPECT_EQ(request->error(), "Request stalled: fewer than 1024 bytes moved in 1 s");
+            EXPECT_EQ(request->failure(), WebRequest::Failure::Connection);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_FALSE(request->isNetworkError()) << request->error();
+            EXPECT_EQ(std::filesystem::file_size(file), 8 * HalfSize);
+        }
+    }
+    gate.Open();
 }
 
 TEST_F(WebRequestTest, TimeoutEndsAHeldRequestAsANetworkError) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
@@ -16,9 +20,12 @@
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/shell/GameManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/threading/MainThreadRunner.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -66,10 +73,88 @@ float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
     return Vector2::Distance(p, a + ab * t);
 }
 
-// The character's first free picture slot: 0 until a picture is kept there, then 1.
+// A picture on its way to its file. `mutex` guards `written`; the rest is set before the
+// worker starts, and `error` is the worker's until `written` is set.
+struct Picture {
+    int characterId = 0;
+    int slot = 0;
+    std::string path;
+    std::vector<std::vector<Vector2>> trail;
+    // An earlier picture to the same file, still on its way: this one is written after it.
+    std::shared_ptr<Picture> after;
+    // The data the picture belongs to, even if another child's comes in before it is written.
+    std::shared_ptr<DataManagement::LessonReportCharacterCache> cache;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool written = false;
+    std::string error;
+};
+
+// The pictures posted and not yet replied to, oldest first. Main thread only.
+std::vector<std::shared_ptr<Picture>>& PicturesOnTheirWay() {
+    static std::vector<std::shared_ptr<Picture>> pictures;
+    return pictures;
+}
+
+const engine::StaticStateReset reset("TB::QL::Lesson::LessonWriteImageSaver", [] { PicturesOnTheirWay().clear(); });
+
+bool OnItsWay(int characterId) {
+    const auto& pictures = PicturesOnTheirWay();
+    return std::any_of(pictures.begin(), pictures.end(), [characterId](const auto& p) { return p->characterId == characterId; });
+}
+
+// The character's first free picture slot: 0 until a picture is kept there, then 1. A file still
+// being written is not there yet, but its slot is taken.
 int SlotFor(DataManagement::LessonReportCharacterCache& cache, int characterId) {
+    if (OnItsWay(characterId)) return 1;
     auto* entry = cache.FindCacheData(characterId);
     return entry && entry->HasPathValue(CharacterCacheType::WriteImage, 0, true) ? 1 : 0;
+}
+
+// On the worker: the picture drawn, encoded and written. The texture is the worker's own from
+// start to end.
+void WritePicture(Picture& picture) {
+    std::string error;
+    try {
+        const auto png = LessonWriteImageSaver::DrawTrail(picture.trail).EncodeToPNG();
+        if (picture.after) {
+            std::unique_lock lock(picture.after->mutex);
+            picture.after->done.wait(lock, [&picture] { return picture.after->written; });
+        }
+        if (png.empty()) {
+            error = "it could not be encoded";
+        } else {
+            engine::AtomicFile::Write(picture.path, std::string(png.begin(), png.end()), &error);
+        }
+    } catch (const std::exception& failure) {
+        // Told like any failed write: the picture must end, or quitting would wait for it.
+        error = failure.what();
+    }
+    {
+        const std::lock_guard lock(picture.mutex);
+        picture.error = std::move(error);
+        picture.written = true;
+    }
+    picture.done.notify_all();
+}
+
+// On the main thread, once the worker is done with the picture; a picture already told (when
+// the app quit) is not told again.
+void Tell(const std::shared_ptr<Picture>& picture) {
+    if (std::erase(PicturesOnTheirWay(), picture) == 0) return;
+    picture->after.reset();
+    const auto& cache = picture->cache;
+    const std::string character = std::to_string(picture->characterId);
+    if (picture->error.empty()) {
+        engine::Debug::Log(std::string(LessonWriteImageSaver::LogTag) + ": character " + character + " written to " + picture->path);
+        return;
+    }
+    engine::Debug::LogError(std::string(LessonWriteImageSaver::LogTag) + ": the picture of character " + character +
+                            " was not written: " + picture->error);
+    // A later picture that failed leaves the earlier file of its slot; a first one leaves nothing.
+    std::error_code ignored;
+    if (cache && !std::filesystem::exists(picture->path, ignored))
+        cache->SetFilePath(picture->characterId, CharacterCacheType::WriteImage, picture->slot, "");
 }
 
 // Per child: two children on one device write the same characters.
@@ -111,31 +196,49 @@ engine::Texture2D LessonWriteImageSaver::DrawTrail(const std::vector<std::vector
 }
 
 std::vector<std::string> LessonWriteImageSaver::SaveWriteImages(const WriteCharacterLesson& step) {
-    std::vector<std::string> written;
+    std::vector<std::string> paths;
+    auto* storage = DataManagement::RuntimeDataManager::StorageData.get();
     auto* cache = DataManagement::RuntimeDataManager::CharacterCache();
-    if (!cache) return written;
+    if (!storage || !cache) return paths;
     const auto& writings = step.CharacterWritings();
     for (std::size_t i = 0; i < writings.size(); ++i) {
         if (!writings[i]) continue;
-        const auto trail = TrailOf(*writings[i]);
+        auto trail = TrailOf(*writings[i]);
         // A writing that played by itself, or was skipped, has nothing of the child's.
         if (trail.empty()) continue;
-        const int characterId = step.GetCurrentCharacterId(static_cast<int>(i));
-        const int slot = SlotFor(*cache, characterId);
-        const std::string path = engine::Application::persistentDataPath() + "/" + Folder + "/" + ChildFolder() + "/" +
-                                 std::to_string(characterId) + "_" + std::to_string(slot) + ".png";
-        const auto png = DrawTrail(trail).EncodeToPNG();
-        std::string error;
-        if (png.empty() || !engine::AtomicFile::Write(path, std::string(png.begin(), png.end()), &error)) {
-            engine::Debug::LogError(std::string(LogTag) + ": the picture of character " + std::to_string(characterId) +
-                                    " was not written: " + error);
+        auto picture = std::make_shared<Picture>();
+        picture->trail = std::move(trail);
+        picture->cache = storage->CharacterCache;
+        picture->characterId = step.GetCurrentCharacterId(static_cast<int>(i));
+        picture->slot = SlotFor(*cache, picture->characterId);
+        picture->path = engine::Application::persistentDataPath() + "/" + Folder + "/" + ChildFolder() + "/" +
+                        std::to_string(picture->characterId) + "_" + std::to_string(picture->slot) + ".png";
+        cache->SetFilePath(picture->characterId, CharacterCacheType::WriteImage, picture->slot, picture->path);
+        auto& onTheirWay = PicturesOnTheirWay();
+        const auto earlier = std::find_if(onTheirWay.rbegin(), onTheirWay.rend(), [&picture](const auto& p) { return p->path == picture->path; });
+        if (earlier != onTheirWay.rend()) picture->after = *earlier;
+        onTheirWay.push_back(picture);
+        paths.push_back(picture->path);
+        if (!engine::MainThreadRunner::Current()) {
+            // No frame loop to reply on (tools): written here and now.
+            WritePicture(*picture);
+            Tell(picture);
             continue;
         }
-        cache->SetFilePath(characterId, CharacterCacheType::WriteImage, slot, path);
-        engine::Debug::Log(std::string(LogTag) + ": character " + std::to_string(characterId) + " written to " + path);
-        written.push_back(path);
+        engine::WorkerPool::Shared().PostAndReply([picture] { WritePicture(*picture); }, [picture] { Tell(picture); });
     }
-    return written;
+    return paths;
+}
+
+void LessonWriteImageSaver::FinishPictures() {
+    const auto pictures = PicturesOnTheirWay();
+    for (const auto& picture : pictures) {
+        {
+            std::unique_lock lock(picture->mutex);
+            picture->done.wait(lock, [&picture] { return picture->written; });
+        }
+        Tell(picture);
+    }
 }
 
 void LessonWriteImageSaver::Awake() {
@@ -147,6 +250,8 @@ void LessonWriteImageSaver::OnDestroy() {
     TBBaseEventAggregator::GetEvent<Core::ActivityFinishEvent>().Unsubscribe(
         engine::Bind(this, &LessonWriteImageSaver::HandleActivityFinish));
 }
+
+void LessonWriteImageSaver::OnApplicationQuit() { FinishPictures(); }
 
 void LessonWriteImageSaver::HandleActivityFinish(Core::Activity* activity) {
     const auto* step = dynamic_cast<const WriteCharacterLesson*>(activity);

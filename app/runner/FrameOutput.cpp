@@ -51,10 +51,11 @@ bool FrameOutput::TryParseShot(const std::string& text, Shot& out, std::string& 
     return true;
 }
 
-bool FrameOutput::Start(bool window, std::vector<Shot> shots, std::string& error) {
+bool FrameOutput::Start(bool window, std::vector<Shot> shots, bool drawEveryFrame, std::string& error) {
     _shots = std::move(shots);
+    _drawEveryFrame = drawEveryFrame;
     engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime || (!window && _shots.empty())) return true;
+    if (!runtime || (!window && _shots.empty() && !drawEveryFrame)) return true;
     if (window) {
         _window = engine::render::Window::Open("Quillora", engine::Screen::width(), engine::Screen::height(), error);
         if (!_window) return false;
@@ -78,7 +79,7 @@ void FrameOutput::Render() {
     const int frame = engine::Time::frameCount();
     bool due = false;
     for (const Shot& shot : _shots) due = due || (!shot.atEnd && shot.frame == frame);
-    if (!_window && !due) return;
+    if (!_window && !due && !_drawEveryFrame) return;
     const engine::RenderTexture& picture = engine::render::RenderSystem::RenderFrame();
     if (_window) _window->Present(picture);
     for (const Shot& shot : _shots)

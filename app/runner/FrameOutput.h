@@ -13,8 +13,9 @@ namespace TB::QL {
 // Where the run's frames go: a desktop window (--window) that shows every frame and is the
 // device's screen, touch and back key; screenshots of chosen frames (--screenshot
 // FRAME:FILE.png or FRAME:FILE.jpg, FRAME a number or "end"), written as the file's extension
-// says; or nowhere, headless. Frames are drawn only when
-// one of them wants the picture. Main thread only.
+// says; or nowhere, headless. Frames are drawn only when one of them wants the picture, or on
+// every frame when asked (--frame-stats), so a headless run costs what a window does. Main
+// thread only.
 class FrameOutput {
 public:
     struct Shot {
@@ -26,7 +27,7 @@ public:
     static bool TryParseShot(const std::string& text, Shot& out, std::string& error);
 
     // Opens the window when asked; false, with the reason in `error`, when there is no display.
-    bool Start(bool window, std::vector<Shot> shots, std::string& error);
+    bool Start(bool window, std::vector<Shot> shots, bool drawEveryFrame, std::string& error);
     ~FrameOutput();
 
     // The window was closed: the run should stop as it does for Ctrl-C.
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<engine::render::Window> _window;
     std::vector<Shot> _shots;
+    bool _drawEveryFrame = false;
     std::uint32_t _input = 0;
     engine::PhaseWorkId _render;
 };

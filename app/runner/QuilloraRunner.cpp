@@ -24,6 +24,7 @@
 #include "app/runner/MicrophoneOption.h"
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
+#include "app/runner/FrameStats.h"
 #include "app/runner/HeadlessDialogAnswerer.h"
 #include "app/runner/HubAnnouncer.h"
 #include "app/runner/MiniGameAnnouncer.h"
@@ -45,6 +46,7 @@
 #include "app/runner/UiDumpSchedule.h"
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
+#include "app/shell/Loader.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/addressables/Addressables.h"
@@ -67,6 +69,11 @@ namespace TB::QL {
 namespace {
 
 std::atomic<int> stopSignal{0};
+
+std::vector<FrameStats::SceneFigures>& KeptFrameStats() {
+    static std::vector<FrameStats::SceneFigures> kept;
+    return kept;
+}
 
 extern "C" void HandleStopSignal(int signal) { stopSignal.store(signal); }
 
@@ -291,6 +298,11 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
             std::string error;
             return FrameMark::TryParse(value, mark, error) ? std::string() : error;
         });
+    bool frameStats = false;
+    cli.add_flag("--frame-stats", frameStats,
+                 "draw every frame (headless too, as a window would) and print at the end, per scene, the frame "
+                 "count, the 50th and 99th percentiles and the longest of update, layout and render times, and the "
+                 "frames over 4 ms; frames behind the scene loader's cover are counted apart");
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
@@ -415,6 +427,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         FrameMark::TryParse(frameMark, mark, error);
         options.frameMark = mark;
     }
+    options.frameStats = frameStats;
     options.window = window && !headless;
     options.steppedClock = steppedClock;
     options.quitAtScene = quitAtScene;
@@ -497,6 +510,7 @@ int QuilloraRunner::Run(const Options& options) {
 
     const int sink = options.logLevel ? engine::Debug::AddStderrSink(*options.logLevel) : 0;
     stopSignal.store(0);
+    KeptFrameStats().clear();
     auto previousInt = std::signal(SIGINT, HandleStopSignal);
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
@@ -555,7 +569,7 @@ int QuilloraRunner::Run(const Options& options) {
         FrameOutput output;
         FrameMark frameMark;  // after the output, so its mark follows the drawing
         std::string outputError;
-        if (!output.Start(options.window, options.screenshots, outputError)) {
+        if (!output.Start(options.window, options.screenshots, options.frameStats, outputError)) {
             std::fprintf(stderr, "quillora: --window needs a display: %s; run with --headless, or where DISPLAY is set\n",
                          outputError.c_str());
             exitCode = 1;
@@ -583,6 +597,13 @@ int QuilloraRunner::Run(const Options& options) {
             // A server answers in real time: while a request waits, stepped frames keep real-time
             // pace, so its stall timer does not run out in a fraction of a second.
             loop.keepRealTimePace = [] { return engine::WebRequest::InFlight() > 0; };
+            FrameStats frameStats;
+            if (options.frameStats) {
+                loop.afterFrame = [&frameStats, &runtime] {
+                    frameStats.Add(engine::SceneManager::GetActiveScene().name(), Core::Loader::IsLoading(),
+                                   FrameStats::FromPhases(runtime.lastFramePhaseTimes()));
+                };
+            }
             const auto started = std::chrono::steady_clock::now();
             const int ran = runtime.RunLoop(loop);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -592,6 +613,10 @@ int QuilloraRunner::Run(const Options& options) {
                                  : output.closeRequested()                  ? "window closed"
                                  : engine::Application::IsQuitRequested()   ? "quit requested"
                                                                             : "run limit reached";
+            if (options.frameStats) {
+                std::fputs(frameStats.Report().c_str(), stdout);
+                KeptFrameStats() = frameStats.Summaries();
+            }
             dumps.PrintAtEnd();
             layoutChecks.PrintAtEnd();
             output.FinishAtEnd();
@@ -623,6 +648,8 @@ int QuilloraRunner::Run(const Options& options) {
     if (sink) engine::Debug::RemoveSink(sink);
     return exitCode;
 }
+
+const std::vector<FrameStats::SceneFigures>& QuilloraRunner::LastFrameStats() { return KeptFrameStats(); }
 
 int QuilloraRunner::Main(int argc, const char* const* argv) {
     const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -9,6 +9,7 @@
 #include "app/core/SceneName.h"
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
+#include "app/runner/FrameStats.h"
 #include "app/runner/ScreenOption.h"
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
@@ -49,6 +50,7 @@ public:
         std::string galleryFolder;             // --gallery-folder: where the gallery picks pictures
         std::vector<FrameOutput::Shot> screenshots;
         std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD
+        bool frameStats = false;               // --frame-stats: every frame drawn, its costs printed per scene at the end
         bool window = false;
         bool steppedClock = false;
         std::string quitAtScene;
@@ -82,6 +84,9 @@ public:
     // ParseOptions, then Run; a command line that does not parse prints its message and answers
     // its exit code.
     static int Main(int argc, const char* const* argv);
+
+    // What the last run with --frame-stats printed, per scene (benchmarks read it); empty before.
+    static const std::vector<FrameStats::SceneFigures>& LastFrameStats();
 };
 
 }  // namespace TB::QL

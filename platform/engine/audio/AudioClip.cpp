@@ -1,13 +1,17 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/SndFileLibrary.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/threading/MainThreadRunner.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -24,9 +28,14 @@ std::map<std::string, std::weak_ptr<AudioClip>>& LoadedClips() {
 
 const StaticStateReset reset("engine::AudioClip", [] { LoadedClips().clear(); });
 
-bool Fail(std::string* error, std::string reason) {
-    if (error) *error = std::move(reason);
+bool Fail(std::string& reason, std::string why) {
+    reason = std::move(why);
     return false;
+}
+
+bool ValidShape(int channels, int frequency, std::size_t values) {
+    return channels >= 1 && channels <= MaxChannels && frequency > 0 && values % static_cast<size_t>(channels) == 0 &&
+           static_cast<long long>(values) <= MaxSamples;
 }
 
 struct SndFileCloser {
@@ -34,71 +43,100 @@ struct SndFileCloser {
     void operator()(SNDFILE* file) const { sf->close(file); }
 };
 
+std::string CannotDecode(const std::filesystem::path& file, const std::string& reason) {
+    return "AudioClip: cannot decode '" + file.string() + "': " + reason;
+}
+
 }  // namespace
+
+// What a worker hands the clip it decodes. `mutex` guards `finished`; `samples` and `error` are
+// the worker's until `finished` is set and read-only after.
+struct AudioClip::Decoding {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Samples samples;
+    std::string error;
+};
 
 const std::vector<std::string>& AudioClip::FileExtensions() {
     static const std::vector<std::string> extensions{".wav", ".ogg", ".mp3"};
     return extensions;
 }
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, std::vector<float> data)
-    : _name(std::move(name)), _channels(channels), _frequency(frequency), _frames(frames), _data(std::move(data)) {}
+AudioClip::AudioClip(std::string name, Samples samples) : _name(std::move(name)), _made(std::move(samples)) {
+    _ready.store(&_made, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<Decoding> decoding)
+    : _name(std::move(name)), _decoding(std::move(decoding)) {}
+
+AudioClip::~AudioClip() = default;
+
+const AudioClip::Samples& AudioClip::Ready() const {
+    if (const Samples* samples = _ready.load(std::memory_order_acquire)) return *samples;
+    return Wait();
+}
+
+const AudioClip::Samples& AudioClip::Wait() const {
+    std::unique_lock lock(_decoding->mutex);
+    _decoding->done.wait(lock, [this] { return _decoding->finished; });
+    _ready.store(&_decoding->samples, std::memory_order_release);
+    return _decoding->samples;
+}
+
+bool AudioClip::isDecoded() const {
+    if (_ready.load(std::memory_order_acquire)) return true;
+    const std::lock_guard lock(_decoding->mutex);
+    return _decoding->finished;
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> samples) {
-    if (channels < 1 || channels > MaxChannels || frequency <= 0 || samples.size() % static_cast<size_t>(channels) != 0 ||
-        static_cast<long long>(samples.size()) > MaxSamples) {
+    if (!ValidShape(channels, frequency, samples.size())) {
         Debug::LogError("AudioClip: cannot make the clip '" + name + "' from " + std::to_string(samples.size()) +
                         " samples in " + std::to_string(channels) + " channels at " + std::to_string(frequency) + " Hz");
         return nullptr;
     }
-    const int frames = static_cast<int>(samples.size() / static_cast<size_t>(channels));
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, frames, std::move(samples)));
+    Samples made{channels, frequency, static_cast<int>(samples.size() / static_cast<size_t>(channels)), std::move(samples)};
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(made)));
+}
+
+bool AudioClip::DecodeFile(const std::filesystem::path& file, Samples& out, std::string& reason) {
+    const SndFileLibrary* sf = SndFileLibrary::Get(reason);
+    if (!sf) return false;
+    SF_INFO info;
+    std::memset(&info, 0, sizeof info);
+    std::unique_ptr<SNDFILE, SndFileCloser> sound(sf->open(file.c_str(), SFM_READ, &info), SndFileCloser{sf});
+    if (!sound) return Fail(reason, sf->strerror(nullptr));
+    if (info.channels < 1 || info.channels > MaxChannels || info.samplerate <= 0)
+        return Fail(reason, std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) + " Hz");
+    // MP3 frame counts are estimates, so read in blocks until the decoder runs dry.
+    std::vector<float> samples;
+    if (info.frames > 0 && info.frames * info.channels <= MaxSamples) samples.reserve(static_cast<size_t>(info.frames * info.channels));
+    std::vector<float> block(static_cast<size_t>(4096 * info.channels));
+    for (;;) {
+        const sf_count_t read = sf->readf_float(sound.get(), block.data(), 4096);
+        if (read <= 0) break;
+        if (static_cast<long long>(samples.size()) + read * info.channels > MaxSamples)
+            return Fail(reason, "longer than the longest clip allowed");
+        samples.insert(samples.end(), block.begin(), block.begin() + read * info.channels);
+    }
+    if (sf->error(sound.get()) != SF_ERR_NO_ERROR) return Fail(reason, sf->strerror(sound.get()));
+    out = Samples{info.channels, info.samplerate, static_cast<int>(samples.size() / static_cast<size_t>(info.channels)),
+                  std::move(samples)};
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string* error) {
+    Samples samples;
     std::string reason;
-    auto decode = [&]() -> std::shared_ptr<AudioClip> {
-        const SndFileLibrary* sf = SndFileLibrary::Get(reason);
-        if (!sf) return nullptr;
-        SF_INFO info;
-        std::memset(&info, 0, sizeof info);
-        std::unique_ptr<SNDFILE, SndFileCloser> sound(sf->open(file.c_str(), SFM_READ, &info), SndFileCloser{sf});
-        if (!sound) {
-            Fail(&reason, sf->strerror(nullptr));
-            return nullptr;
-        }
-        if (info.channels < 1 || info.channels > MaxChannels || info.samplerate <= 0) {
-            Fail(&reason, std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) + " Hz");
-            return nullptr;
-        }
-        // MP3 frame counts are estimates, so read in blocks until the decoder runs dry.
-        std::vector<float> samples;
-        if (info.frames > 0 && info.frames * info.channels <= MaxSamples) {
-            samples.reserve(static_cast<size_t>(info.frames * info.channels));
-        }
-        std::vector<float> block(static_cast<size_t>(4096 * info.channels));
-        for (;;) {
-            const sf_count_t read = sf->readf_float(sound.get(), block.data(), 4096);
-            if (read <= 0) break;
-            if (static_cast<long long>(samples.size()) + read * info.channels > MaxSamples) {
-                Fail(&reason, "longer than the longest clip allowed");
-                return nullptr;
-            }
-            samples.insert(samples.end(), block.begin(), block.begin() + read * info.channels);
-        }
-        if (sf->error(sound.get()) != SF_ERR_NO_ERROR) {
-            Fail(&reason, sf->strerror(sound.get()));
-            return nullptr;
-        }
-        return Create(file.stem().string(), info.channels, info.samplerate, std::move(samples));
-    };
-    auto clip = decode();
-    if (!clip) {
-        const std::string message = "AudioClip: cannot decode '" + file.string() + "': " + reason;
+    if (!DecodeFile(file, samples, reason)) {
+        const std::string message = CannotDecode(file, reason);
         Debug::LogError(message);
         if (error) *error = message;
+        return nullptr;
     }
-    return clip;
+    return std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), std::move(samples)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
@@ -111,20 +149,42 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
         Debug::LogError("AudioClip: no sound file for the resource '" + resourcePath + "'");
         return nullptr;
     }
-    auto clip = Decode(file);
-    if (!clip) return nullptr;
+    std::shared_ptr<AudioClip> clip;
+    if (!MainThreadRunner::Current()) {
+        clip = Decode(file);
+        if (!clip) return nullptr;
+    } else {
+        auto decoding = std::make_shared<Decoding>();
+        clip = std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), decoding));
+        WorkerPool::Shared().PostAndReply(
+            [decoding, file] {
+                Samples samples;
+                std::string reason;
+                if (!DecodeFile(file, samples, reason)) decoding->error = CannotDecode(file, reason);
+                {
+                    const std::lock_guard lock(decoding->mutex);
+                    decoding->samples = std::move(samples);
+                    decoding->finished = true;
+                }
+                decoding->done.notify_all();
+            },
+            // On the main thread, as every load failure is told.
+            [decoding] {
+                if (!decoding->error.empty()) Debug::LogError(decoding->error);
+            });
+    }
     std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
     loaded[resourcePath] = clip;
     return clip;
 }
 
 bool AudioClip::GetData(float* out, int count, int offset) const {
-    if (offset < 0 || offset > _frames || count < 0) return false;
-    const int available = std::min(count, _frames - offset);
-    const auto begin = _data.begin() + static_cast<std::ptrdiff_t>(offset) * _channels;
-    std::copy(begin, begin + static_cast<std::ptrdiff_t>(available) * _channels, out);
-    std::fill(out + static_cast<std::ptrdiff_t>(available) * _channels, out + static_cast<std::ptrdiff_t>(count) * _channels,
-              0.0f);
+    const Samples& s = Ready();
+    if (offset < 0 || offset > s.frames || count < 0) return false;
+    const int available = std::min(count, s.frames - offset);
+    const auto begin = s.data.begin() + static_cast<std::ptrdiff_t>(offset) * s.channels;
+    std::copy(begin, begin + static_cast<std::ptrdiff_t>(available) * s.channels, out);
+    std::fill(out + static_cast<std::ptrdiff_t>(available) * s.channels, out + static_cast<std::ptrdiff_t>(count) * s.channels, 0.0f);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,7 +10,13 @@ namespace engine {
 
 // Decoded sound: interleaved float samples in -1..1 at the clip's own rate. Clips are shared
 // (std::shared_ptr) and immutable once made, so every source that plays one reads the same
-// samples. Made and loaded on the main thread; a made clip may be read from any thread.
+// samples.
+//
+// Threads: Create, Decode and Load are for the main thread. A clip that Load makes while a frame
+// loop runs is decoded on a worker (WorkerPool::PostAndReply), so loading a scene's sound lists
+// costs the frame no decoding; its name is known at once, and the first call that needs more
+// (its length, rate, channels or samples) waits for the decode to end, on whatever thread asks.
+// Any thread may read a made clip.
 class AudioClip {
 public:
     // Extensions of the files a clip resource may be ("Sounds/Tap" finds Sounds/Tap.ogg).
@@ -18,34 +25,57 @@ public:
     // A clip from samples already in memory (synthesised sound, tests). `samples` holds
     // frames × channels values; empty (with an error logged) when the sizes disagree.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency, std::vector<float> samples);
-    // Decodes a WAV, OGG or MP3 file; empty, with the reason logged and in `error`, when the
+    // Decodes a WAV, OGG or MP3 file now; empty, with the reason logged and in `error`, when the
     // file is missing or unreadable.
     static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file, std::string* error = nullptr);
-    // The clip a resource path names under the content's Resources/ ("Sounds/Tap"), decoded on
-    // first use and shared while anyone holds it; empty (logged) when missing or unreadable.
+    // The clip a resource path names under the content's Resources/ ("Sounds/Tap"), shared while
+    // anyone holds it; empty (logged) when no file has that name. Decoded on a worker while a frame
+    // loop runs (at once without one); a file that turns out unreadable is logged when its decode
+    // ends and plays as silence, 0 frames long.
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return _name; }
     // Seconds at the clip's own rate.
-    float length() const { return _frequency > 0 ? static_cast<float>(_frames) / static_cast<float>(_frequency) : 0.0f; }
-    int channels() const { return _channels; }
-    int frequency() const { return _frequency; }
+    float length() const {
+        const Samples& s = Ready();
+        return s.frequency > 0 ? static_cast<float>(s.frames) / static_cast<float>(s.frequency) : 0.0f;
+    }
+    int channels() const { return Ready().channels; }
+    int frequency() const { return Ready().frequency; }
     // Sample frames (one value per channel each).
-    int samples() const { return _frames; }
-    const std::vector<float>& data() const { return _data; }
+    int samples() const { return Ready().frames; }
+    const std::vector<float>& data() const { return Ready().data; }
+    // False while a worker still decodes the clip: the next call that reads it would wait.
+    bool isDecoded() const;
 
     // Copies `count` frames from `offset` into `out` (frames × channels values); frames beyond
     // the end read as silence. False when the offset is negative or past the end.
     bool GetData(float* out, int count, int offset) const;
 
 private:
-    AudioClip(std::string name, int channels, int frequency, int frames, std::vector<float> data);
+    struct Samples {
+        int channels = 0;
+        int frequency = 0;
+        int frames = 0;
+        std::vector<float> data;
+    };
+    struct Decoding;
+
+    AudioClip(std::string name, Samples samples);
+    AudioClip(std::string name, std::shared_ptr<Decoding> decoding);
+    // The samples, once decoded; waits for a decode still running.
+    const Samples& Ready() const;
+    const Samples& Wait() const;
+    static bool DecodeFile(const std::filesystem::path& file, Samples& out, std::string& reason);
 
     std::string _name;
-    int _channels;
-    int _frequency;
-    int _frames;
-    std::vector<float> _data;
+    Samples _made;                          // a clip made from samples, or decoded at once
+    std::shared_ptr<Decoding> _decoding;    // a clip decoded on a worker; its samples live there
+    mutable std::atomic<const Samples*> _ready{nullptr};  // set once the samples may be read
 };
 
 }  // namespace engine

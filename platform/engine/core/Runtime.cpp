@@ -420,7 +420,13 @@ void Runtime::Step(float deltaSeconds) {
     ++_stepsRun;
     Time::Advance(deltaSeconds);
     _scheduler->BeginFrame();
-    for (int phase = 0; phase < FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
+    auto phaseStart = std::chrono::steady_clock::now();
+    for (int phase = 0; phase < FramePhaseCount; ++phase) {
+        RunPhase(static_cast<FramePhase>(phase));
+        const auto phaseEnd = std::chrono::steady_clock::now();
+        _lastFramePhaseTimes.seconds[phase] = std::chrono::duration<double>(phaseEnd - phaseStart).count();
+        phaseStart = phaseEnd;
+    }
 }
 
 void Runtime::RunPhase(FramePhase phase) {
@@ -538,31 +544,40 @@ void Runtime::AfterFirstFrame(std::function<void()> work) {
 
 int Runtime::RunLoop(const LoopOptions& loop) {
     using Clock = std::chrono::steady_clock;
+    const auto now = [&loop] { return loop.now ? loop.now() : Clock::now(); };
+    const auto sleepUntil = [&loop](LoopTimePoint until) {
+        if (loop.sleepUntil) {
+            loop.sleepUntil(until);
+        } else {
+            std::this_thread::sleep_until(until);
+        }
+    };
     if (_stepsRun == 0) _holdingFirstFrame = true;
     const bool stepped = loop.clock == LoopClock::Stepped;
-    const auto start = Clock::now();
+    const auto start = now();
     auto last = start;
+    auto deadline = start;  // when the next real-time frame is due
     int frames = 0;
     float steppedSeconds = 0;
     while (true) {
         if (loop.maxFrames >= 0 && frames >= loop.maxFrames) break;
         if (loop.maxSeconds >= 0) {
-            const double seconds = stepped ? steppedSeconds : std::chrono::duration<double>(Clock::now() - start).count();
+            const double seconds = stepped ? steppedSeconds : std::chrono::duration<double>(now() - start).count();
             if (seconds >= loop.maxSeconds) break;
         }
         if (Application::IsQuitRequested()) break;
         if (loop.shouldStop && loop.shouldStop()) break;
 
-        const auto frameStart = Clock::now();
+        const auto frameStart = now();
         if (stepped) {
             Step(loop.steppedDelta);
             ++frames;
             steppedSeconds = static_cast<float>(frames) * loop.steppedDelta;
+            if (loop.afterFrame) loop.afterFrame();
             // In the clock's own ticks: a time point of float seconds has too few digits to
             // keep the deadline.
             if (loop.keepRealTimePace && loop.keepRealTimePace())
-                std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                               std::chrono::duration<double>(loop.steppedDelta)));
+                sleepUntil(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(loop.steppedDelta)));
             continue;
         }
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
@@ -572,9 +587,17 @@ int Runtime::RunLoop(const LoopOptions& loop) {
         last = frameStart;
         Step(delta);
         ++frames;
+        if (loop.afterFrame) loop.afterFrame();
         // The pace is kept for the frame that follows: after the last one the run just ends.
         const bool lastFrame = (loop.maxFrames >= 0 && frames >= loop.maxFrames) || Application::IsQuitRequested();
-        if (!lastFrame) std::this_thread::sleep_until(frameStart + frameLength);
+        if (lastFrame) continue;
+        deadline += frameLength;
+        const auto frameEnd = now();
+        if (frameEnd >= deadline + frameLength) {
+            deadline = frameEnd;  // a whole frame lost: start afresh rather than race to catch up
+        } else if (frameEnd < deadline) {
+            sleepUntil(deadline);
+        }
     }
     return frames;
 }

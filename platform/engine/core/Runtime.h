@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,9 +53,15 @@ public:
 
     // How RunLoop paces frames.
     enum class LoopClock {
-        RealTime,  // frames at the target frame rate (60 when unset), each stepped by the real time since the last
-        Stepped,   // frames back to back, each stepped by `steppedDelta`
+        // Frames at the target frame rate (60 when unset), each stepped by the real time since the
+        // last. Frames begin on absolute deadlines, each the previous one plus a frame's length, so
+        // late wake-ups do not add up; a frame that ends past the next deadline is followed at once,
+        // and one that ends a whole frame late starts the deadlines afresh from its end rather than
+        // racing through the frames it missed.
+        RealTime,
+        Stepped,  // frames back to back, each stepped by `steppedDelta`
     };
+    using LoopTimePoint = std::chrono::steady_clock::time_point;
     struct LoopOptions {
         LoopClock clock = LoopClock::RealTime;
         float steppedDelta = 1.0f / 60.0f;
@@ -65,6 +72,12 @@ public:
         // Stepped: asked after each frame; while it holds, that frame is held to its real-time
         // length (something outside, such as a server, answers in real time).
         std::function<bool()> keepRealTimePace;
+        // Called after each frame, before the loop waits for the next one.
+        std::function<void()> afterFrame;
+        // The real clock the loop paces by and how it waits; empty: std::chrono::steady_clock and
+        // std::this_thread::sleep_until. Tests drive their own.
+        std::function<LoopTimePoint()> now;
+        std::function<void(LoopTimePoint)> sleepUntil;
     };
     // The app's loop: frames until a limit, a quit request or `shouldStop`. Answers the number
     // of frames run.
@@ -88,6 +101,13 @@ public:
     void RemovePhaseWork(PhaseWorkId id);
     // Fixed steps run in the frame being stepped (for tests that count them).
     int fixedStepsThisFrame() const { return _fixedStepsThisFrame; }
+    // What each phase of the last frame took, in seconds of the steady clock (whatever clock
+    // the frames are stepped by), for frame statistics.
+    struct PhaseTimes {
+        double seconds[FramePhaseCount] = {};
+        double Of(FramePhase phase) const { return seconds[static_cast<int>(phase)]; }
+    };
+    const PhaseTimes& lastFramePhaseTimes() const { return _lastFramePhaseTimes; }
     // Notifications to every active, enabled behaviour (and the Application events).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -236,6 +256,7 @@ private:
     int _stepsRun = 0;
     std::vector<std::function<void()>> _afterFirstFrame;
     int _fixedStepsThisFrame = 0;
+    PhaseTimes _lastFramePhaseTimes;
 
     std::vector<PendingDestroy> _destroys, _destroysProcessing;
     std::vector<SceneOperation> _sceneOperations;

@@ -19,7 +19,9 @@ enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
 // An RGBA32 picture in memory, row 0 at the bottom (as the engine's screen and render targets
 // are). Pixels are straight (not premultiplied) colours, as files hold them; the renderer draws
-// from a premultiplied copy made on first use after each change. Main thread only.
+// from a premultiplied copy made on first use after each change. Main thread only, but for a
+// texture that another thread makes and keeps to itself (a picture drawn and encoded on a worker):
+// a texture touches no engine state of its own.
 class Texture2D {
 public:
     Texture2D() = default;

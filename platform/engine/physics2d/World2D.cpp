@@ -27,6 +27,14 @@ const StaticStateReset reset("engine::Physics2D", [] { World2D::ResetWorld(); })
 constexpr float MaxCast = 1.0e5f;
 // Box2D welds points closer than half its linear slop; such pieces are left out.
 constexpr float WeldDistance = 0.5f * b2_linearSlop;
+// Proxies left waiting for a step's pairing before the world pairs them itself.
+constexpr int MaxUnpairedProxies = 64;
+
+int FixtureCount(const b2Body* body) {
+    int count = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++count;
+    return count;
+}
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -260,6 +268,16 @@ void World2D::Build(ColliderRecord& record) {
         record.fixtures.push_back(record.b2->CreateFixture(&def));
     }
     if (record.body) ApplyMass(_bodies[static_cast<size_t>(record.body->_slot)]);
+    Buffered(static_cast<int>(record.fixtures.size()));
+}
+
+void World2D::Buffered(int proxies) {
+    _unpairedProxies += proxies;
+    if (_unpairedProxies <= MaxUnpairedProxies || _world->IsLocked()) return;
+    // The pairing a step begins with, done now: the world's own contact manager, reached through
+    // the world's const accessor (the world itself is ours and not const).
+    const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
+    _unpairedProxies = 0;
 }
 
 Bounds World2D::BoundsOf(const Collider2D* collider) const {
@@ -379,6 +397,7 @@ void World2D::RebuildAttachedTo(Rigidbody2D* body, bool includeSubtree) {
 void World2D::ApplyBodySettings(Rigidbody2D* body) {
     b2Body* b2 = B2BodyOf(body);
     if (!b2) return;
+    const b2BodyType type = b2->GetType();
     switch (body->_bodyType) {
         case RigidbodyType2D::Dynamic: b2->SetType(b2_dynamicBody); break;
         case RigidbodyType2D::Kinematic: b2->SetType(b2_kinematicBody); break;
@@ -388,8 +407,11 @@ void World2D::ApplyBodySettings(Rigidbody2D* body) {
     b2->SetLinearDamping(body->_drag);
     b2->SetAngularDamping(body->_angularDrag);
     b2->SetFixedRotation(body->_freezeRotation);
-    if (b2->IsEnabled() != body->_simulated) b2->SetEnabled(body->_simulated);
+    const bool enable = b2->IsEnabled() != body->_simulated;
+    if (enable) b2->SetEnabled(body->_simulated);
     ApplyMass(_bodies[static_cast<size_t>(body->_slot)]);
+    // A new type touches every proxy of the body, enabling makes them anew.
+    if (type != b2->GetType() || enable) Buffered(FixtureCount(b2));
 }
 
 void World2D::ApplyMass(BodyRecord& record) {
@@ -418,6 +440,7 @@ void World2D::SyncAll() {
         if (!Same(pose.position, record.pose.position) || std::fabs(Mathf::DeltaAngle(pose.angle, record.pose.angle)) > 1e-4f) {
             record.b2->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
             record.b2->SetAwake(true);
+            Buffered(FixtureCount(record.b2));
         }
         record.pose = pose;
     }
@@ -434,6 +457,7 @@ void World2D::SyncAll() {
             if (!Same(pose.position, record.pose.position) || std::fabs(Mathf::DeltaAngle(pose.angle, record.pose.angle)) > 1e-4f) {
                 record.b2->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
                 record.pose = pose;
+                Buffered(static_cast<int>(record.fixtures.size()));
             }
         } else if (record.body) {
             const Pose pose = RelativePose(transform, record.body->transform());
@@ -462,6 +486,7 @@ void World2D::Step(float seconds) {
     }
     ++_stepCount;
     _world->Step(seconds, 8, 3);
+    _unpairedProxies = 0;
 
     // What the step moved goes back into the transforms; those writes are the world's own, so
     // they need no sync unless something else moved meanwhile.

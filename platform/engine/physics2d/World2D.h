@@ -109,6 +109,9 @@ private:
     void NotifySide(Kind kind, Collider2D* self, Collider2D* other, bool trigger,
                     const std::vector<ContactPoint2D>& contacts, bool flip);
     bool Passes(const Collider2D* collider, int layerMask) const;
+    // Counts proxies Box2D has just buffered for pairing (made, moved or touched) and pairs them
+    // once too many wait; see the count below.
+    void Buffered(int proxies);
 
     static inline uint32_t _nextGeneration = 1;
     uint32_t _generation;
@@ -121,6 +124,12 @@ private:
     uint64_t _nextOrder = 1;
     uint64_t _syncedChangeCount = ~0ull;
     uint64_t _stepCount = 0;
+    // Box2D keeps every proxy made or moved since the last step in a move buffer that only a step
+    // empties, and each proxy destroyed meanwhile is searched for in it and left there as a gap.
+    // In a world that is not stepped (a long load, a tool, a benchmark) the buffer would grow with
+    // every collider made and destroyed, and each destroy would take longer; past a few dozen the
+    // world pairs them at once, as the next step would have.
+    int _unpairedProxies = 0;
     std::map<std::pair<int, int>, Pair> _pairs;
     std::vector<Notice> _notices;
 };

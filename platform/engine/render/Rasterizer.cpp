@@ -207,11 +207,20 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
     std::uint32_t* row = _row.data();
     // One source pixel per target pixel: rows are read in place, not gathered.
     const bool contiguous = columns[count - 1] - columns[0] == count - 1;
+    // A row gathered, tinted or shaded serves every target row that samples the same source row
+    // (a stretched picture, such as a screen-wide dimming cover of a few pixels).
+    const bool madeRows = !contiguous || !white || _shadeOn;
+    int madeFrom = -1;
     for (int y = area.y0; y < area.y1; ++y) {
         const float v = v0 + (static_cast<float>(y) + 0.5f - y0) * dv;
         const int sy = std::clamp(static_cast<int>(std::floor(v * h)), 0, source.height - 1);
         std::uint32_t* target = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0;
+        if (source.rgba && madeRows && sy == madeFrom) {
+            BlendRow(target, row, count);
+            continue;
+        }
         if (source.rgba) {
+            madeFrom = sy;
             const std::uint32_t* line = source.rgba + static_cast<size_t>(sy) * static_cast<size_t>(source.stride);
             const std::uint32_t* pixels = line + columns[0];
             if (!contiguous) {

@@ -12,6 +12,7 @@
 #include "app/lesson/WriteStepFixture.h"
 #include "engine/core/Application.h"
 #include "engine/file/FileReader.h"
+#include "engine/io/AtomicFile.h"
 
 namespace TB::QL::Lesson {
 namespace {
@@ -57,16 +58,25 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return done; }, 4.0f));
     }
 
+    // The worker's replies, `count` of them in all so far: each written picture is logged.
+    void WaitForWritten(int count) {
+        ASSERT_TRUE(StepUntilRealTime(
+            [&] { return log().Count(engine::LogType::Log, "LessonWriteImageSaver: character 7 written to") >= count; }, 20.0));
+    }
+
     static constexpr float TrailY = 0.6f;
 };
 
 TEST_F(LessonWriteImageSaverTest, AFinishedWritingLeavesThePictureOfTheFingersTrailInTheCache) {
     TraceStep("WriteCharacterLesson");
     auto& entry = RuntimeDataManager::CharacterCache()->GetCacheData(7);
-    ASSERT_TRUE(entry.HasPathValue(CharacterCacheType::WriteImage, 0, true));
+    // In the cache at once, so a save made while the worker draws keeps it.
+    ASSERT_TRUE(entry.HasPathValue(CharacterCacheType::WriteImage, 0, false));
     EXPECT_FALSE(entry.HasPathValue(CharacterCacheType::WriteImage, 1, false));
     const std::string path = *entry.GetFilePath(CharacterCacheType::WriteImage, 0);
+    WaitForWritten(1);
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "LessonWriteImageSaver: character 7 written to " + path));
+    EXPECT_TRUE(entry.HasPathValue(CharacterCacheType::WriteImage, 0, true));
 
     std::string bytes;
     ASSERT_TRUE(engine::FileReader::Read(path, bytes));
@@ -89,9 +99,40 @@ TEST_F(LessonWriteImageSaverTest, AFinishedWritingLeavesThePictureOfTheFingersTr
 
     // The next writing of the character keeps the first picture and takes slot 1.
     TraceStep("WriteCharacterLesson");
+    WaitForWritten(2);
     EXPECT_EQ(*entry.GetFilePath(CharacterCacheType::WriteImage, 0), path);
     ASSERT_TRUE(entry.HasPathValue(CharacterCacheType::WriteImage, 1, true));
     EXPECT_NE(*entry.GetFilePath(CharacterCacheType::WriteImage, 1), path);
+}
+
+// Two more pictures of a character straight away, before the worker is done with either: both
+// take slot 1 (the first keeps slot 0), and quitting waits until their file is written.
+TEST_F(LessonWriteImageSaverTest, PicturesOnTheirWayKeepTheirSlotsAndAreInTheirFilesWhenTheAppQuits) {
+    TraceStep("WriteCharacterLesson");
+    WaitForWritten(1);
+    const auto* step = engine::GameObject::Find("Write")->GetComponentInChildren<WriteCharacterLesson>(true);
+    ASSERT_NE(step, nullptr);
+    auto* saver = engine::GameObject::Find("Saver")->GetComponent<LessonWriteImageSaver>();
+    const auto again = saver->SaveWriteImages(*step);
+    const auto andAgain = saver->SaveWriteImages(*step);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again, andAgain);
+    EXPECT_EQ(std::filesystem::path(again[0]).filename(), "7_1.png");
+    EXPECT_EQ(log().Count("LessonWriteImageSaver: character 7 written to"), 1) << "the replies come with the next frames";
+    runtime().SendApplicationQuit();
+    EXPECT_TRUE(std::filesystem::exists(again[0]));
+    EXPECT_EQ(log().Count("LessonWriteImageSaver: character 7 written to " + again[0]), 2) << "told as the app quits";
+    StepForRealTime(0.05);
+    EXPECT_EQ(log().Count("LessonWriteImageSaver: character 7 written to"), 3) << "and not again by the replies";
+}
+
+// A picture whose file cannot be written is logged with the reason and leaves the cache as it was.
+TEST_F(LessonWriteImageSaverTest, APictureThatCannotBeWrittenIsLoggedAndLeavesNoPathBehind) {
+    // A file where the pictures' folder should be.
+    ASSERT_TRUE(engine::AtomicFile::Write(engine::Application::persistentDataPath() + "/" + LessonWriteImageSaver::Folder, "x"));
+    TraceStep("WriteCharacterLesson");
+    ASSERT_TRUE(StepUntilRealTime([&] { return log().Contains(engine::LogType::Error, "the picture of character 7 was not written"); }, 20.0));
+    EXPECT_FALSE(RuntimeDataManager::CharacterCache()->GetCacheData(7).HasPathValue(CharacterCacheType::WriteImage, 0, false));
 }
 
 TEST_F(LessonWriteImageSaverTest, AWritingThatKeepsNoPictureSavesNothing) {

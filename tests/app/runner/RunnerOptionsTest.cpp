@@ -495,6 +495,24 @@ TEST_F(QuilloraRunnerTest, AFrameMarkIsOneByteOnTheDescriptorAfterItsFrame) {
     EXPECT_EQ(out.find("starting"), std::string::npos) << out;
 }
 
+// With --frame-stats a headless run draws every frame, as a window would, and ends with each
+// scene's figures: here the start module's scene, the only one its few frames reach.
+TEST_F(QuilloraRunnerTest, FrameStatsDrawEveryFrameOfAHeadlessRunAndPrintEachScenesFigures) {
+    ::testing::internal::CaptureStdout();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--headless", "--stepped-clock", "--frames", "4", "--log-level", "none", "--frame-stats"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    const auto at = out.find("quillora: frame stats of TBStarter: 4 frames, ");
+    ASSERT_NE(at, std::string::npos) << out;
+    for (const char* line : {"quillora:   update  p50 ", "quillora:   layout  p50 ", "quillora:   render  p50 ", "quillora:   frame   p50 "})
+        EXPECT_NE(out.find(line, at), std::string::npos) << line << "\n" << out;
+    const auto& scenes = TB::QL::QuilloraRunner::LastFrameStats();
+    ASSERT_EQ(scenes.size(), 1u);
+    // Drawing the 1920 x 1080 screen takes far longer than a render phase that draws nothing.
+    EXPECT_GT(scenes[0].render.p50, 50e-6) << "every frame is drawn";
+}
+
 // A .jpg screenshot holds JPEG bytes, a .png one PNG bytes, each of the screen.
 TEST_F(QuilloraRunnerTest, AScreenshotIsWrittenInTheFormatItsNameSays) {
     const auto jpeg = root / "last.jpg", png = root / "last.png";

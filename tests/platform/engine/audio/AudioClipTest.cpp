@@ -75,6 +75,33 @@ TEST_F(AudioClipTest, ResourcesFindTheSoundFileBesideOtherFilesOfTheSameName) {
     EXPECT_FALSE(AudioClip::Load("../Sounds/Tap"));
 }
 
+// While a frame loop runs, Load hands the decoding to a worker: the clip reads exactly what Decode
+// reads once its first reader has waited for it, and a file that turns out unreadable is told on
+// the main thread, with the next frame, and plays as silence.
+TEST_F(AudioClipTest, AClipLoadedWhileFramesRunIsDecodedOnAWorkerAndReadsWhatDecodeReads) {
+    std::filesystem::create_directories(contentPath() / "Resources" / "Sounds");
+    const auto file = WriteSine(contentPath() / "Resources" / "Sounds" / "Long.wav", 48000);
+    auto clip = AudioClip::Load("Sounds/Long");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Long");
+    const auto direct = AudioClip::Decode(file);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(clip->samples(), 48000);
+    EXPECT_TRUE(clip->isDecoded());
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 48000);
+    EXPECT_EQ(clip->data(), direct->data());
+
+    WriteResource("Sounds/Junk.ogg", "OggS but not really");
+    auto junk = AudioClip::Load("Sounds/Junk");
+    ASSERT_TRUE(junk) << "a file of that name is there; what it holds is known once decoded";
+    EXPECT_EQ(junk->samples(), 0);
+    EXPECT_FLOAT_EQ(junk->length(), 0.0f);
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, "Junk.ogg"));
+    Step();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Junk.ogg").string()));
+}
+
 TEST_F(AudioClipTest, UnreadableFilesAndBadShapesAreRefusedWithTheReason) {
     const auto junk = contentPath() / "Junk.ogg";
     std::ofstream(junk, std::ios::binary) << "OggS but not really";

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -227,6 +228,69 @@ TEST_F(RuntimeTest, RealTimeLoopIsNotHeldAfterItsLastFrame) {
     runtime().AddPhaseWork(engine::FramePhase::Update, [] { engine::Application::Quit(); });
     EXPECT_EQ(runtime().RunLoop(loop), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+// The real-time loop on a clock driven by hand: each frame costs 1 ms, frame 300 costs 50 ms,
+// and every wait wakes 0.3 ms late, as a real sleep does. Frames begin on the grid of 60 a
+// second from the start, however late each wake-up; the slow frame is followed at once and the
+// grid starts afresh from its end, one frame's length apart, rather than racing through the
+// frames it missed.
+TEST_F(RuntimeTest, RealTimeLoopKeepsItsDeadlinesWithoutDriftAndResynchronisesAfterAStall) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::microseconds;
+    constexpr int Frames = 600, Slow = 300;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const auto oversleep = microseconds(300);
+    Clock::time_point clock{std::chrono::hours(1)};
+    const Clock::time_point start = clock;
+    std::vector<Clock::time_point> began;
+    runtime().AddPhaseWork(engine::FramePhase::Input, [&] { began.push_back(clock); });
+    runtime().AddPhaseWork(engine::FramePhase::Render, [&] {
+        clock += engine::Time::frameCount() == Slow + 1 ? std::chrono::milliseconds(50) : std::chrono::milliseconds(1);
+    });
+    engine::Runtime::LoopOptions loop;
+    loop.maxFrames = Frames;
+    loop.now = [&] { return clock; };
+    loop.sleepUntil = [&](Clock::time_point until) {
+        ASSERT_GT(until, clock) << "a wait for a time already past";
+        clock = until + oversleep;
+    };
+    ASSERT_EQ(runtime().RunLoop(loop), Frames);
+    ASSERT_EQ(began.size(), static_cast<size_t>(Frames));
+
+    for (int k = 1; k <= Slow; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(began[k] - start, k * frameLength + oversleep);
+    }
+    const auto stallEnd = began[Slow] + std::chrono::milliseconds(50);
+    EXPECT_EQ(began[Slow + 1], stallEnd) << "the frame after the stall waits for nothing";
+    for (int k = Slow + 2; k < Frames; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(began[k] - stallEnd, (k - Slow - 1) * frameLength + oversleep);
+    }
+}
+
+// A frame that ends past its successor's deadline, but by less than a frame, is followed at once
+// and the grid holds: the next frame after it is back on time.
+TEST_F(RuntimeTest, RealTimeLoopCatchesUpAFrameThatIsLateByLessThanAFrame) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    Clock::time_point clock{std::chrono::hours(1)};
+    const Clock::time_point start = clock;
+    std::vector<Clock::time_point> began;
+    runtime().AddPhaseWork(engine::FramePhase::Input, [&] { began.push_back(clock); });
+    runtime().AddPhaseWork(engine::FramePhase::Render, [&] {
+        clock += engine::Time::frameCount() == 2 ? std::chrono::milliseconds(20) : std::chrono::milliseconds(1);
+    });
+    engine::Runtime::LoopOptions loop;
+    loop.maxFrames = 5;
+    loop.now = [&] { return clock; };
+    loop.sleepUntil = [&](Clock::time_point until) { clock = until; };
+    ASSERT_EQ(runtime().RunLoop(loop), 5);
+    EXPECT_EQ(began[1] - start, frameLength);
+    EXPECT_EQ(began[2] - start, frameLength + std::chrono::milliseconds(20)) << "at once after the late frame";
+    EXPECT_EQ(began[3] - start, 3 * frameLength);
+    EXPECT_EQ(began[4] - start, 4 * frameLength);
 }
 
 }  // namespace

@@ -173,6 +173,31 @@ TEST_F(Physics2DTest, ContactsAndOverlapsAreToldBothSides) {
     EXPECT_EQ(groundEars->heard.back(), "collision exit ball");
 }
 
+// Hundreds of colliders made and destroyed before the world's first step, the zone made in the
+// middle of them: the world pairs what it holds on its own meanwhile, and once it steps the ball
+// hears the zone once and nothing of the colliders that came and went.
+TEST_F(Physics2DTest, CollidersMadeAndDestroyedBeforeTheFirstStepLeaveOnlyThePairsThatAreThere) {
+    auto* ball = Make<Rigidbody2D>("ball", {0, 0, 0});
+    ball->SetGravityScale(0.0f);
+    ball->gameObject()->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto* ballEars = ball->gameObject()->AddComponent<Recorder>();
+    const auto churn = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* box = Make<BoxCollider2D>("passing" + std::to_string(i), {0.1f * static_cast<float>(i % 7), 0, 0});
+            box->SetIsTrigger(i % 2 == 0);
+            if (i % 3 == 0) box->gameObject()->AddComponent<CircleCollider2D>();
+            DestroyImmediate(box->gameObject());
+        }
+    };
+    churn(300);
+    auto* zone = Make<BoxCollider2D>("zone", {0.2f, 0, 0});
+    zone->SetIsTrigger(true);
+    churn(300);
+
+    RunFor(0.1f);
+    EXPECT_EQ(ballEars->heard, (std::vector<std::string>{"trigger enter zone", "trigger stay"}));
+}
+
 TEST_F(Physics2DTest, ABodyTakesTheCollidersBelowItAndGivesThemBackWhenItGoes) {
     auto* body = Make<Rigidbody2D>("body", {0, 0, 0});
     body->SetBodyType(RigidbodyType2D::Kinematic);

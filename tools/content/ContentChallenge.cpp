@@ -60,64 +60,245 @@ struct TypePicture {
 constexpr TypePicture TypePictures[] = {{"拼音", "#ffb347"}, {"选字", "#7cc4e8"}, {"部首", "#9ad27a"}, {"部件", "#f29bc4"}, {"连词", "#c9a3f2"},
                                         {"组字", "#d9d9d9"}, {"填词", "#d9d9d9"}, {"拼音句", "#f2d36b"}, {"汉字句", "#f2a65a"}};
 
-// Review time: the cards' template, three lines' anchors and the start button.
-enum ReviewIds { Review = 10, ReviewPage, CardsParent, CardTemplate, CardGlyph, Middle, Bottom, StartButton, ReviewAnim };
+// Review time: the cards' template, the anchors of the lines and the start button.
+enum ReviewIds { Review = 10, ReviewPage, CardsParent, CardTemplate, CardGlyph, Middle, Bottom, StartButton, ReviewAnim, ReviewBoard, Top };
 // The board: its page of slots, the challenge page and the score.
 enum BoardIds { Challenge = 30, Board, Page, QuestionArea, ChallengePageId, BoardDeco, BoardComponent, PageComponent };
 enum SlotIds { SlotFirst = 40, SlotButtonFirst = 50 };
-enum ScoreIds { Score = 60, ScoreDigits, RoundMarks, ScoreBoard, RoundBoard, TensText, SingleText };
+enum ScoreIds { Score = 60, ScoreDigits, RoundMarks, ScoreBoard, RoundBoard, TensText, SingleText, FireFlyTarget };
 enum EndIds { Ending = 80, ResultBoard, ResultBG, Crown, NewRecord, StarFirst, Buttons = 90, Replay, Exit, Light, Flag };
+// Review time's behaviours, one card's parts and the character page.
+enum ReviewPartIds {
+    ReviewBg = 300, ReviewFg, StartBehaviour, StartTitle, StartEffect, StartBurst, StartBurstRun, PlayReviewVO, StopReviewVO, PageFadeIn,
+    PageFadeOut, CardComponent, CardFront, CardBack, CardTick, CardCross, CardShowTick, CardShowCross, CardFlip, CardClick, CardRing,
+    CardRingRun, CharacterPage = 340, PageDim, PageBG, PageCard, PageCardGlyph, PagePinyin, PageSound, PageSpeaker, PageTeaching,
+    PageWords, PageFirstWord, PageBack, PageSoundEffect, PageSoundRing, PageSoundRingRun, WordTemplate = 370, WordComponent,
+    WordVisual, WordText, WordSound, WordDescription, WordClick, WordStopVO, WordStopDescription
+};
 
-Json ReviewStep() {
-    Json tick = Node("Tick", At(0.55f, -0.55f, -0.2f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)", 100, 0.7f, 62)}));
-    Json cross = Node("Cross", At(0.55f, -0.55f, -0.2f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#e2453c"/><path d="M 30 30 L 70 70 M 70 30 L 30 70" stroke="#fff" stroke-width="12"/>)", 100, 0.7f, 62)}));
-    Json glyph = Node("Glyph", At(0, 0, -0.1f),
-                      Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", 61},
-                                                                 {"_customScale", 1.3f / 1024.0f}},
-                                         CardGlyph)}));
-    Json card = Node("ReviewCard", At(0, 0), Json::array({Panel(1.8f, 1.8f, "#fff8ec", "#f2a65a", 60), Typed("ReviewTapObject", {{"SVGCharacter", CardGlyph}})}),
-                     Json::array({glyph, tick, cross}), CardTemplate);
-    card["active"] = false;
-    Json start = Node("StartButton", At(0, ContentChallenge::StartButtonY, -0.5f),
-                      [] {
-                          Json c = Touchable(3.6f, 1.2f);
-                          c.push_back(Typed("TapChecker", {}, StartButton));
-                          c.push_back(Panel(3.6f, 1.2f, "#57c45a", "#2f8a3a", -5, 0.6f));
-                          return c;
-                      }(),
-                      Json::array({Text("Label", "开始挑战", 0.055f, White(), At(0, 0, -0.1f))}));
-    Json page = Node("ReviewMainPage", At(0, 0),
-                     Json::array({Typed("ReviewTimeMainPage", {{"characterGroup", CardsParent}, {"characterInstance", CardTemplate}, {"offSet", 2.2},
-                                                               {"buttonGotoSelectQuestion", StartButton}, {"middleCenter", Middle}, {"BottomCenter", Bottom}},
-                                        ReviewPage)}),
-                     Json::array({Text("Title", "复习时间：看看你记住了哪些字", 0.06f, Brown(), At(0, 4.3f)),
-                                  Node("Cards", At(0, 0), Json::array(), Json::array({card}), CardsParent),
-                                  Node("MiddleCenter", At(0, -0.6f), Json::array(), Json::array(), Middle),
-                                  Node("BottomCenter", At(0, -2.8f), Json::array(), Json::array(), Bottom), start}));
-    Json anim = Text("ReviewAnim", "复习时间", 0.12f, Brown(), At(0, 0.5f), 0);
-    anim["id"] = ReviewAnim;
-    return Node("ReviewTime", At(0, 0),
-                Json::array({Typed("ReviewTimeActivity", {{"mainPage", ReviewPage}, {"reviewAnim", ReviewAnim}, {"challengeActivity", Challenge}}, Review)}),
-                Json::array({anim, page}));
+const char* TickSvg = R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)";
+const char* CrossSvg = R"(<circle cx="50" cy="50" r="46" fill="#e2453c"/><path d="M 30 30 L 70 70 M 70 30 L 30 70" stroke="#fff" stroke-width="12"/>)";
+const char* RingSvg = R"(<circle cx="50" cy="50" r="40" fill="none" stroke="{}" stroke-width="8"/>)";
+
+// A show behaviour that pops its visuals in (scale) and out again, in turn.
+Json ShowBehaviour(const std::string& name, Json visuals, int id) {
+    return Node(name, At(0, 0), Json::array({Typed("ShowUIBehaviour", {{"uiVisuals", std::move(visuals)}}, id)}));
 }
 
+Json Action(const char* type, int target, const std::string& param, float delay = 0.0f) {
+    return {{"ActionType", type}, {"Target", target}, {"Param", param}, {"Delay", delay}};
+}
+
+// A ring (component `ring` on object `ringObject`) that grows and fades from the middle of its
+// parent: the visible part of an effect behaviour `effect` (a PlayEffectBehaviour chaining it).
+Json RingBurst(const std::string& name, const char* colour, float size, int effect, int ring, int run, int order) {
+    Json ringObject = Node("Ring", At(0, 0, -0.5f), Json::array({Typed("SvgPicture", {{"svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">{}</svg>)", fmt::format(fmt::runtime(RingSvg), colour))},
+                                                                                     {"pixelsPerUnit", 100.0f / size},
+                                                                                     {"sortingOrder", order}},
+                                                                    ring)}));
+    ringObject["active"] = false;
+    ringObject["transform"]["scale"] = {0.5, 0.5, 1};
+    Json actions = Json::array({Action("ScaleXY", ring, "0.5 0.01"), Action("ChangeAlpha", ring, "1 0.01"), Action("SetActive", ring, "true", 0.02f),
+                                Action("ScaleXY", ring, "1.6 0.45", 0.04f), Action("ChangeAlpha", ring, "0 0.45", 0.04f),
+                                Action("SetActive", ring, "false", 0.55f)});
+    return Node(name, At(0, 0),
+                Json::array({Typed("PlayEffectBehaviour", {{"finishListeners", {run}}, {"EffectPlayType", "Play"}}, effect),
+                             Typed("CustomBehavior", {{"ActionList", actions}}, run)}),
+                Json::array({ringObject}));
+}
+
+Json ReviewCardTemplate() {
+    Json tick = Node("Tick", At(0.5f, -0.5f, -0.3f), Json::array({Svg(TickSvg, 100, 0.6f, -43)}), Json::array(), CardTick);
+    Json cross = Node("Cross", At(0.5f, -0.5f, -0.3f), Json::array({Svg(CrossSvg, 100, 0.6f, -43)}), Json::array(), CardCross);
+    Json glyph = Node("Glyph", At(0, 0, -0.1f),
+                      Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", -44},
+                                                                 {"_customScale", 1.15f / 1024.0f}},
+                                         CardGlyph)}));
+    // The card lies face down until its flip turns it over.
+    Json back = Node("Back", At(0, 0, -0.4f),
+                     Json::array({Typed("SvgPicture",
+                                        {{"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160"><rect x="4" y="4" width="152" height="152" rx="24" fill="#f2a65a" stroke="#c9792f" stroke-width="8"/><circle cx="80" cy="80" r="34" fill="none" stroke="#fff4e0" stroke-width="8"/><path d="M 80 58 L 86 74 L 102 74 L 89 84 L 94 100 L 80 90 L 66 100 L 71 84 L 58 74 L 74 74 Z" fill="#fff4e0"/></svg>)"},
+                                         {"pixelsPerUnit", 100.0f},
+                                         {"sortingOrder", -42}},
+                                        CardBack)}));
+    Json flipActions = Json::array({Action("SetActive", CardBack, "true"), Action("ScaleX", CardComponent, "0 0.12"),
+                                    Action("SetActive", CardBack, "false", 0.13f), Action("ScaleX", CardComponent, "1 0.12", 0.14f)});
+    Json flip = Node("FlipCard", At(0, 0), Json::array({Typed("CustomBehavior", {{"ActionList", flipActions}}, CardFlip)}));
+    Json components = Touchable(1.6f, 1.6f);
+    components.push_back(Typed("TapChecker"));
+    components.push_back(Panel(1.6f, 1.6f, "#fff8ec", "#f2a65a", -45));
+    components.push_back(Typed("ReviewTapObject",
+                               {{"SVGCharacter", CardGlyph}, {"playClickEffect", CardClick}, {"showTick", CardShowTick}, {"showCross", CardShowCross}, {"flipCard", CardFlip}},
+                               CardComponent));
+    Json card = Node("ReviewCard", At(0, 0), components,
+                     Json::array({glyph, tick, cross, back, ShowBehaviour("ShowTick", {CardTick}, CardShowTick), ShowBehaviour("ShowCross", {CardCross}, CardShowCross),
+                                  flip, RingBurst("ClickEffect", "#f2a65a", 1.9f, CardClick, CardRing, CardRingRun, -41)}),
+                     CardTemplate);
+    card["active"] = false;
+    return card;
+}
+
+// A word of the character page: its picture above its text, a tap on the text plays the word,
+// the small button beside it its description.
+Json WordCardTemplate() {
+    Json text = Node("Text", At(0, -0.75f, -0.1f),
+                     Json::array({Typed("TextMesh", {{"_text", ""}, {"_color", Brown()}, {"_characterSize", 0.07f}, {"_fontSize", 100}}, WordText)}));
+    Json sound = Node("WordSound", At(0, -0.75f, -0.05f),
+                      Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 0.8}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, WordSound)}));
+    Json description = Node("Description", At(1.05f, 0.85f, -0.2f),
+                            Json::array({Typed("BoxCollider2D", {{"_size", {0.6, 0.6}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, WordDescription),
+                                         Svg(R"(<circle cx="50" cy="50" r="46" fill="#7cc4e8"/><path d="M 36 38 A 14 14 0 1 1 56 50 L 50 56 L 50 64" fill="none" stroke="#fff" stroke-width="10"/><circle cx="50" cy="78" r="6" fill="#fff"/>)", 100, 0.55f, -29)}));
+    Json visual = Node("Picture", At(0, 0.35f, -0.1f), Json::array(), Json::array(), WordVisual);
+    Json behaviours = Node("Behaviours", At(0, 0),
+                           Json::array({Typed("StopVOBehaviour", {}, WordStopVO), Typed("StopVOBehaviour", {}, WordStopDescription)}));
+    Json card = Node("WordCard", At(0, 0),
+                     Json::array({Panel(2.6f, 2.6f, "#ffffff", "#9ad27a", -32, 0.3f),
+                                  Typed("WordCard", {{"wordVisual", WordVisual}, {"wordtext", WordText}, {"wordSoundChecker", WordSound}, {"wordDescriptionChecker", WordDescription},
+                                                     {"stopWordVO", WordStopVO}, {"stopDescriptionVO", WordStopDescription}, {"playClickEffect", WordClick}},
+                                        WordComponent)}),
+                     Json::array({visual, text, sound, description, behaviours, RingBurst("ClickEffect", "#9ad27a", 2.8f, WordClick, WordClick + 20, WordClick + 21, -28)}),
+                     WordTemplate);
+    card["active"] = false;
+    return card;
+}
+
+// The page a card opens: a dimmed board under a panel with the character, its teaching-board
+// picture, its words and the way back.
+Json CharacterPageStep() {
+    Json dim = Node("Dim", At(0, 0, -1.0f), Json::array({Svg(R"(<rect x="0" y="0" width="160" height="100" fill="#2b1d12"/>)", 160, 17.0f, -36)}), Json::array(), PageDim);
+    Json glyph = Node("Glyph", At(0, 0.1f, -0.1f),
+                      Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.35, 0.24, 0.17, 1}}, {"_sortingOrder", -30}, {"_customScale", 2.1f / 1024.0f}}, PageCardGlyph)}));
+    Json pinyin = Node("Pinyin", At(0, 1.65f, -0.1f),
+                       Json::array({Typed("TextMesh", {{"_text", ""}, {"_color", Brown()}, {"_characterSize", 0.07f}, {"_fontSize", 100}}, PagePinyin)}));
+    Json speaker = Node("SoundButton", At(1.55f, -1.05f, -0.2f),
+                        Json::array({Typed("BoxCollider2D", {{"_size", {0.9, 0.9}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, PageSound),
+                                     Svg(R"(<circle cx="50" cy="50" r="46" fill="#f2a65a"/><path d="M 28 40 L 42 40 L 58 26 L 58 74 L 42 60 L 28 60 Z" fill="#ffffff"/><path d="M 66 36 Q 78 50 66 64" fill="none" stroke="#fff" stroke-width="6"/>)", 100, 0.8f, -29)}),
+                        Json::array({RingBurst("TapEffect", "#f2a65a", 1.2f, PageSoundEffect, PageSoundRing, PageSoundRingRun, -28)}));
+    Json card = Node("CharacterCard", At(-3.4f, 1.15f, -0.1f),
+                     Json::array({Panel(3.4f, 3.6f, "#fff8ec", "#f2a65a", -32, 0.4f),
+                                  Typed("CharacterCard", {{"playSoundButton", PageSound}, {"pinyin", PagePinyin}, {"_svgCharacter", PageCardGlyph}}, PageCard)}),
+                     Json::array({glyph, pinyin, speaker}));
+    Json teaching = Node("TeachingBoard", At(2.2f, 1.15f, -0.1f), Json::array({Panel(5.4f, 3.6f, "#f2fbff", "#7cc4e8", -32, 0.4f)}),
+                         // The picture's renderer, waiting for the character's picture.
+                         Json::array({Node("Picture", At(0, 0, -0.1f), Json::array({Svg("", 36, 0.36f, -30)}), Json::array(), PageTeaching)}));
+    teaching["children"][0]["transform"]["scale"] = {9.0, 9.0, 1};
+    Json back = Node("BackButton", At(-5.4f, 3.55f, -0.2f),
+                     [] {
+                         Json c = Touchable(2.2f, 0.9f);
+                         c.push_back(Typed("TapChecker", {}, PageBack));
+                         c.push_back(Panel(2.2f, 0.9f, "#7cc4e8", "#3d8bd9", -29, 0.4f));
+                         return c;
+                     }(),
+                     Json::array({Text("Label", "返回", 0.05f, White(), At(0, 0, -0.1f))}));
+    Json words = Node("Words", At(0, 0), Json::array(), Json::array({Node("FirstWord", At(-3.0f, -2.3f), Json::array(), Json::array(), PageFirstWord)}), PageWords);
+    Json bg = Node("DisplayBG", At(0, 0.1f, -1.2f), Json::array({Panel(13.6f, 7.7f, "#fffdf6", "#f2a65a", -34, 0.5f)}),
+                   Json::array({card, teaching, words, back}), PageBG);
+    bg["transform"]["scale"] = {1, 0, 1};
+    Json fields = {{"characterCard", PageCard}, {"wordsParent", PageWords}, {"backButton", PageBack}, {"firstWordPos", PageFirstWord},
+                   {"characterTeachingSVG", PageTeaching}, {"displayBG", PageBG}, {"playCharacterTapEffect", PageSoundEffect}, {"wordCardPrefab", WordTemplate}};
+    return Node("CharacterPage", At(0, 0, -2.0f), Json::array({Typed("ReviewCharacterPage", fields, CharacterPage)}), Json::array({dim, bg, WordCardTemplate()}));
+}
+
+Json ReviewStep() {
+    Json start = Node("StartButton", At(0, ContentChallenge::StartButtonY, -0.5f),
+                      [] {
+                          Json c = Touchable(3.2f, 0.9f);
+                          c.push_back(Typed("TapChecker", {}, StartButton));
+                          c.push_back(Panel(3.2f, 0.9f, "#57c45a", "#2f8a3a", -5, 0.45f));
+                          return c;
+                      }(),
+                      Json::array({Text("Label", "开始挑战", 0.05f, White(), At(0, 0, -0.1f))}));
+    Json page = Node("ReviewMainPage", At(0, 0),
+                     Json::array({Typed("ReviewTimeMainPage", {{"characterGroup", CardsParent}, {"characterInstance", CardTemplate}, {"offSet", 2.0},
+                                                               {"buttonGotoSelectQuestion", StartButton}, {"topCenter", Top}, {"middleCenter", Middle}, {"BottomCenter", Bottom}},
+                                        ReviewPage)}),
+                     Json::array({Text("Title", "复习时间：看看你记住了哪些字", 0.05f, Brown(), At(0, ContentChallenge::ReviewTitleY)),
+                                  Node("Cards", At(0, 0), Json::array(), Json::array(), CardsParent), ReviewCardTemplate(),
+                                  Node("TopCenter", At(0, ContentChallenge::ReviewTopY), Json::array(), Json::array(), Top),
+                                  Node("MiddleCenter", At(0, ContentChallenge::ReviewMiddleY), Json::array(), Json::array(), Middle),
+                                  Node("BottomCenter", At(0, ContentChallenge::ReviewMiddleY - ContentChallenge::ReviewSpacing), Json::array(), Json::array(), Bottom),
+                                  start}));
+    Json board = Node("ReviewTimeBoard", At(0, 0), Json::array({Typed("ReviewTimeBoard", {{"mainPage", ReviewPage}, {"characterPage", CharacterPage}, {"chooseBoard", BoardComponent}}, ReviewBoard)}),
+                      Json::array({page, CharacterPageStep()}));
+    // The opening: the title pops in with a ring around it.
+    Json title = Node("Title", At(0, 0.5f), Json::array({Typed("TextMesh", {{"_text", "复习时间"}, {"_color", Brown()}, {"_characterSize", 0.12f}, {"_fontSize", 100}})}),
+                      Json::array(), StartTitle);
+    Json anim = Node("ReviewAnim", At(0, 0), Json::array(), Json::array({title, ShowBehaviour("StartBehavior", {StartTitle}, StartBehaviour)}), ReviewAnim);
+    Json behaviours = Node("Behaviours", At(0, 0.5f),
+                           Json::array({Typed("PlayVOBehaviour", {{"vos", {{{"resource", "Sounds/Infos/Tobrik_Hello"}}}}}, PlayReviewVO),
+                                        Typed("StopVOBehaviour", {{"vosToStop", {{{"resource", "Sounds/Infos/Tobrik_Hello"}}}}}, StopReviewVO),
+                                        Typed("ChangeAlphaBehaviour", {{"autoDetectRoot", PageDim}, {"curve", {{"keys", {{{"time", 0}, {"value", 0}}, {{"time", 0.25}, {"value", 0.45}}}}}}}, PageFadeIn),
+                                        Typed("ChangeAlphaBehaviour", {{"autoDetectRoot", PageDim}, {"curve", {{"keys", {{{"time", 0}, {"value", 0.45}}, {{"time", 0.25}, {"value", 0}}}}}}}, PageFadeOut)}),
+                           Json::array({RingBurst("StartEffect", "#f2d36b", 5.0f, StartEffect, StartBurst, StartBurstRun, -10)}));
+    // Behind the cards a board, before them its corner stars; both come with the cards.
+    Json bg = Node("BG", At(0, 0.15f, 1.0f), Json::array({Panel(12.4f, 8.1f, "#fff4e0", "#f2c48a", -50, 0.5f)}), Json::array(), ReviewBg);
+    Json fg = Node("FG", At(0, 0), Json::array(),
+                   Json::array({Node("StarLeft", At(-5.7f, 3.6f, -0.6f), Json::array({Svg(Star("#ffd23f"), 100, 0.8f, -40)})),
+                                Node("StarRight", At(5.7f, 3.6f, -0.6f), Json::array({Svg(Star("#ffd23f"), 100, 0.8f, -40)}))}),
+                   ReviewFg);
+    Json fields = {{"reviewTimeBoard", ReviewBoard}, {"reviewAnim", ReviewAnim}, {"challengeActivity", Challenge}, {"stopStartVO", StopReviewVO},
+                   {"startBehavior", StartBehaviour}, {"playReviewVO", PlayReviewVO}, {"fadeIn", PageFadeIn}, {"fadeOut", PageFadeOut},
+                   {"startEffect", StartEffect}, {"bg", ReviewBg}, {"fg", ReviewFg}};
+    return Node("ReviewTime", At(0, 0), Json::array({Typed("ReviewTimeActivity", fields, Review)}), Json::array({bg, anim, board, fg, behaviours}));
+}
+
+Json Curve(float from, float to, float seconds) {
+    return {{"keys", {{{"time", 0}, {"value", from}}, {{"time", seconds}, {"value", to}}}}};
+}
+
+// One slot's parts: its pictures, lock, tick and tip, the effects of its unlock and its click,
+// the glow that fades in as the slot is entered, and three fire-flies, one per point it can earn,
+// resting in it until each flies to the score board.
 Json Slot(int i) {
+    const int base = 500 + i * 40;
+    const int glow = base, padlock = base + 1, tick = base + 2, showTick = base + 3, showLock = base + 4, unlock = base + 5,
+              click = base + 8, fadeIn = base + 11, fadeOut = base + 12, flyFrom = base + 13, fireFly = base + 14, flight = base + 24;
     Json pictures = Json::array();
     for (const auto& picture : TypePictures)
         pictures.push_back(Node(picture.label, At(0, 0, -0.1f), Json::array({Panel(2.0f, 2.0f, picture.colour, "#ffffff", -6, 0.4f)}),
                                 Json::array({Text("Label", picture.label, 0.055f, Brown(), At(0, 0, -0.1f))})));
-    Json unknown = Node("Unknown", At(0, 0, -0.1f), Json::array({Panel(2.0f, 2.0f, "#e8e1d5", "#ffffff", -6, 0.4f)}),
-                        Json::array({Text("Label", "?", 0.16f, Brown(), At(0, 0, -0.1f))}));
-    (void)unknown;
-    Json lock = Node("Lock", At(0, 0, -0.3f), Json::array({Svg(R"(<rect x="22" y="46" width="56" height="44" rx="8" fill="#8a7f72"/><path d="M 34 46 L 34 32 A 16 16 0 0 1 66 32 L 66 46" fill="none" stroke="#8a7f72" stroke-width="10"/>)", 100, 0.9f, -4)}));
+    Json glowObject = Node("Glow", At(0, 0, 0.1f),
+                           Json::array({Svg(R"(<rect x="4" y="4" width="92" height="92" rx="22" fill="#ffe98a" stroke="#ffd23f" stroke-width="6"/>)", 100, 2.6f, -8)}),
+                           Json::array(), glow);
+    Json lock = Node("Lock", At(0, 0, -0.3f), Json::array(),
+                     Json::array({Node("Padlock", At(0, 0), Json::array({Svg(R"(<rect x="22" y="46" width="56" height="44" rx="8" fill="#8a7f72"/><path d="M 34 46 L 34 32 A 16 16 0 0 1 66 32 L 66 46" fill="none" stroke="#8a7f72" stroke-width="10"/>)", 100, 0.9f, -4)}),
+                                       Json::array(), padlock)}));
     Json success = Node("Success", At(0, 0, -0.3f), Json::array({Panel(2.1f, 2.1f, "none", "#57c45a", -5, 0.4f)}));
-    Json tick = Node("Tick", At(0.75f, 0.75f, -0.4f), Json::array({Svg(R"(<circle cx="50" cy="50" r="46" fill="#57c45a"/><path d="M 26 52 L 44 70 L 76 32" fill="none" stroke="#fff" stroke-width="12"/>)", 100, 0.8f, -3)}));
+    Json tickObject = Node("Tick", At(0.75f, 0.75f, -0.4f), Json::array({Svg(TickSvg, 100, 0.8f, -3)}), Json::array(), tick);
     Json tip = Node("ClickTip", At(0, -1.45f, -0.3f), Json::array(), Json::array({Text("Label", "点我", 0.045f, Brown(), At(0, 0))}));
+    Json fades = Node("Fades", At(0, 0),
+                      Json::array({Typed("ChangeAlphaBehaviour", {{"autoDetectRoot", glow}, {"curve", Curve(0, 1, 0.5f)}}, fadeIn),
+                                   Typed("ChangeAlphaBehaviour", {{"autoDetectRoot", glow}, {"curve", Curve(1, 0, 0.4f)}, {"resetWhenInit", false}}, fadeOut)}));
+    Json children = Json::array({glowObject, Node("QuestionBG", At(0, 0), Json::array(), pictures), lock, success, tickObject, tip,
+                                 ShowBehaviour("ShowTick", {tick}, showTick), ShowBehaviour("ShowLock", {padlock}, showLock),
+                                 RingBurst("PlayUnlockEffect", "#ffd23f", 3.0f, unlock, unlock + 1, unlock + 2, -2),
+                                 RingBurst("PlayClickEffect", "#ffffff", 2.6f, click, click + 1, click + 2, -2), fades,
+                                 Node("FlyFrom", At(0, 0.4f, -0.6f), Json::array(), Json::array(), flyFrom)});
+    Json flights = Json::array(), effects = Json::array();
+    for (int point = 0; point < 3; ++point) {
+        const int fly = fireFly + point * 3, light = fly + 1, show = fly + 2, move = flight + point, flyObject = base + 27 + point;
+        // The effect toggles the fire-fly's light: in as it sets off, out as it lands.
+        Json lightObject = Node("Light", At(0, 0),
+                                Json::array({Svg(R"(<circle cx="50" cy="50" r="48" fill="#fff3a0" fill-opacity="0.45"/><circle cx="50" cy="50" r="26" fill="#ffe14d"/><circle cx="50" cy="50" r="12" fill="#ffffff"/>)", 100, 0.7f, 5)}),
+                                Json::array(), light);
+        children.push_back(Node(fmt::format("FireFly{}", point + 1), At(0, 0.4f, -0.6f),
+                                Json::array({Typed("PlayEffectBehaviour", {{"finishListeners", {show}}}, fly),
+                                             Typed("ShowUIBehaviour", {{"uiVisuals", {light}}}, show)}),
+                                Json::array({lightObject}), flyObject));
+        children.push_back(Node(fmt::format("Flight{}", point + 1), At(0, 0),
+                                Json::array({Typed("MoveBehaviour", {{"description", fmt::format("FireFly{}", point + 1)}, {"controlledTransform", flyObject},
+                                                                     {"setStartPositionInInitialize", true}, {"startPosition", flyFrom},
+                                                                     {"targetPosition", FireFlyTarget}, {"duration", 0.8}, {"pathOffset", {0, 2.0, 0}},
+                                                                     {"ease", "InOutSine"}, {"applyRotation", false}, {"applyScale", false}},
+                                                   move)})));
+        flights.push_back(move);
+        effects.push_back(fly);
+    }
     Json components = Touchable(2.0f, 2.0f);
     components.push_back(Typed("TapChecker", {}, SlotButtonFirst + i));
-    components.push_back(Typed("QuestionSlot", {{"jumpInButton", SlotButtonFirst + i}, {"hideBoards", {Board}}}));
-    return Node(fmt::format("Slot{}", i + 1), At(ContentChallenge::SlotX[i], ContentChallenge::SlotY), components,
-                Json::array({Node("QuestionBG", At(0, 0), Json::array(), pictures), lock, success, tick, tip}), SlotFirst + i);
+    components.push_back(Typed("QuestionSlot", {{"jumpInButton", SlotButtonFirst + i}, {"fadeIn", fadeIn}, {"fadeOut", fadeOut}, {"hideBoards", {Board}},
+                                                {"fireFlyMovements", flights}, {"playFireFlyEffects", effects}}));
+    return Node(fmt::format("Slot{}", i + 1), At(ContentChallenge::SlotX[i], ContentChallenge::SlotY), components, children, SlotFirst + i);
 }
 
 Json BoardStep() {
@@ -139,7 +320,9 @@ Json ScoreStep() {
     Json digits = Node("Digits", At(0, 0), Json::array({Typed("ChallengeScoreDisplay", {}, ScoreDigits)}),
                        Json::array({Text("Tens", "0", 0.07f, Brown(), At(-0.3f, -0.1f, -0.1f)), Text("Single", "0", 0.07f, Brown(), At(0.3f, -0.1f, -0.1f))}));
     Json scoreBoard = Node("ScoreBoard", At(5.8f, 3.9f), Json::array({Panel(2.6f, 1.6f, "#fff8ec", "#f2a65a", -5, 0.5f)}),
-                           Json::array({Text("Label", "得分", 0.035f, Brown(), At(0, 0.45f, -0.1f)), digits}), ScoreBoard);
+                           Json::array({Text("Label", "得分", 0.035f, Brown(), At(0, 0.45f, -0.1f)), digits,
+                                        Node("FireFlyTarget", At(0, -0.1f, -0.2f), Json::array(), Json::array(), FireFlyTarget)}),
+                           ScoreBoard);
     Json marks = Json::array();
     for (int n = 0; n < 3; ++n) {
         const std::string slot = n == 0 ? "RoundSlot" : fmt::format("RoundSlot ({})", n);
@@ -442,6 +625,32 @@ std::vector<ContentChallenge::File> ContentChallenge::SentenceConfigs(int lesson
     Json fields = {{"introType", "None"}, {"chooseCharacterType", "Default"}, {"endingType", "Default"}, {"soundList", Json::array()}, {"excelData", rows}};
     files.push_back({path, key,
                      Json({{"root", Node(path.substr(path.rfind('/') + 1), Json(), Json::array({Typed("LessonModularizedConfigs", fields)}))}}).dump(2) + "\n"});
+    return files;
+}
+
+ContentChallenge::File ContentChallenge::ChallengeConfig(int lessonIndex, const std::vector<std::string>& characters,
+                                                        const std::set<std::string>& pictures) {
+    using TB::QL::LessonType;
+    Json photos = Json::array();
+    for (const auto& character : characters) {
+        const std::string own = "Characters/" + character;
+        photos.push_back(pictures.count(own) ? Json{{"resource", "Pictures/" + own}} : Json(nullptr));
+    }
+    const std::string key = LessonAssetsPathUtil::GetLessonConfigPath(LessonType::Challenge, lessonIndex);
+    const std::string path = AssetResourcePath(key);
+    Json holder = {{"data", {{"teachingBoardPhotos", photos}}}};
+    return {path, key,
+            Json({{"root", Node(path.substr(path.rfind('/') + 1), Json(), Json::array({Typed("LessonModularizedChallengeDataHolder", holder)}))}}).dump(2) +
+                "\n"};
+}
+
+std::vector<ContentChallenge::File> ContentChallenge::DescriptionVoices(const std::vector<std::string>& words) {
+    std::vector<File> files;
+    const std::string directory = LessonAssetsPathUtil::GetWordVODirectory(1, false) + "/";
+    for (const auto& word : words) {
+        const std::string name = "QL_VO_WordDescription_" + word;
+        files.push_back({"CharacterAssets/WordVOAssets/" + name, directory + name + ".asset", "{\"audioClips\": []}\n"});
+    }
     return files;
 }
 

@@ -35,6 +35,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -284,7 +285,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     std::vector<ContentModularized::File> modularizedGeneral;
     std::vector<ContentModularized::Voice> reviewVoices;
     std::vector<std::string> modularizedCharacters;
-    std::vector<ContentChallenge::File> sentenceConfigs;
+    std::vector<ContentChallenge::File> challengeConfigs;
     for (const auto& lesson : catalogue.lessonConfigs) {
         const auto& info = lesson.MyLessonInfo;
         const auto characters = charactersOf(info.CharacterIDArray);
@@ -293,10 +294,30 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
             return TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(info.MyLessonType, info.LessonIndex, sector);
         };
         const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
-        if (info.MyLessonType == LessonType::Lesson) {
+        if (info.MyLessonType == LessonType::Challenge) {
+            // Review time's teaching-board pictures of its characters, and for the first chapter the
+            // descriptions of the words its pages show.
+            challengeConfigs.push_back(ContentChallenge::ChallengeConfig(info.LessonIndex, characters, pictures));
+            if (lesson.Chapter <= 1) {
+                // A page shows its character's first three words that the dictionary knows.
+                std::vector<std::string> shown;
+                for (const int id : info.CharacterIDArray) {
+                    const auto character = std::find_if(dictionary.characters.begin(), dictionary.characters.end(), [id](const auto& c) { return c.ID == id; });
+                    if (character == dictionary.characters.end()) continue;
+                    int count = 0;
+                    for (const int wordId : character->WordIDs) {
+                        const auto word = std::find_if(dictionary.words.begin(), dictionary.words.end(), [wordId](const auto& w) { return w.ID == wordId; });
+                        if (word == dictionary.words.end()) continue;
+                        shown.push_back(word->WordName);
+                        if (++count == 3) break;
+                    }
+                }
+                for (auto& voice : ContentChallenge::DescriptionVoices(shown)) reviewVoices.push_back({voice.key, voice.path, voice.text});
+            }
+        } else if (info.MyLessonType == LessonType::Lesson) {
             // The first chapter's challenge asks its characters' sentences of their lessons.
             if (lesson.Chapter <= 1)
-                for (auto& file : ContentChallenge::SentenceConfigs(info.LessonIndex, characters)) sentenceConfigs.push_back(std::move(file));
+                for (auto& file : ContentChallenge::SentenceConfigs(info.LessonIndex, characters)) challengeConfigs.push_back(std::move(file));
             for (std::size_t s = 0; s < characters.size(); ++s) {
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
@@ -406,7 +427,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     const bool challenges = std::any_of(catalogue.lessonConfigs.begin(), catalogue.lessonConfigs.end(), [](const auto& lesson) {
         return lesson.MyLessonInfo.MyLessonType == LessonType::Challenge;
     });
-    for (const auto& file : sentenceConfigs) {
+    for (const auto& file : challengeConfigs) {
         made.files["Resources/" + file.path + ".prefab.json"] = file.text;
         builtIn.entries.push_back({file.key, engine::ContentKind::Prefab, "", file.path, {}});
     }
@@ -501,11 +522,16 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     made.files[std::string("Resources/") + ContentOcrScreen::Path + ".prefab.json"] = ContentOcrScreen::Template();
     const auto practice = ContentMiniGames::Practice();
     made.files["Resources/" + practice.path + ".prefab.json"] = practice.text;
+    std::set<std::string> voiced;
     for (const auto& voice : ContentWordVoices::Build(catalogue, dictionary)) {
         made.files["Resources/" + voice.record + ".json"] = voice.text;
         builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});
+        voiced.insert(voice.key);
     }
     for (const auto& voice : reviewVoices) {
+        // The word voices above answer the review's words in the chapter's pack already, and a
+        // description two reviews ask for is named once.
+        if (!voiced.insert(voice.key).second) continue;
         if (!voice.text.empty()) made.files["Resources/" + voice.record + ".json"] = voice.text;
         builtIn.entries.push_back({voice.key, engine::ContentKind::Text, "", voice.record, {}});
     }

@@ -1,6 +1,5 @@
 #include "app/lesson/challenge/ChallengeRegistry.h"
 
-#include "app/lesson/ReviewTapObject.h"
 #include "app/lesson/challenge/ChallengeActivity.h"
 #include "app/lesson/challenge/ChallengeConnectWordCard.h"
 #include "app/lesson/challenge/ChallengeConnectWordsActivity.h"
@@ -10,6 +9,12 @@
 #include "app/lesson/challenge/ChallengeSector.h"
 #include "app/lesson/challenge/ChallengeSentenceActivity.h"
 #include "app/lesson/challenge/ChooseQuestionBoard.h"
+#include "app/lesson/challenge/LessonModularizedChallengeDataHolder.h"
+#include "app/lesson/challenge/ReviewCharacterPage.h"
+#include "app/lesson/challenge/ReviewTapObject.h"
+#include "app/lesson/challenge/ReviewTimeActivity.h"
+#include "app/lesson/challenge/ReviewTimeBoard.h"
+#include "app/lesson/challenge/ReviewTimeMainPage.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Lesson::Challenge {
@@ -22,7 +27,9 @@ void ChallengeRegistry::RegisterTypes() {
     TypeRegistry::Register<ChallengeSentenceActivity>("ChallengeSentenceActivity");
     TypeRegistry::Register<ChallengeActivity>("ChallengeActivity");
     TypeRegistry::Register<ReviewTimeActivity>("ReviewTimeActivity");
+    TypeRegistry::Register<ReviewTimeBoard>("ReviewTimeBoard");
     TypeRegistry::Register<ReviewTimeMainPage>("ReviewTimeMainPage");
+    TypeRegistry::Register<ReviewCharacterPage>("ReviewCharacterPage");
     TypeRegistry::Register<ReviewTapObject>("ReviewTapObject");
     TypeRegistry::Register<ChallengePage>("ChallengePage");
     TypeRegistry::Register<ChooseQuestionBoard>("ChooseQuestionBoard");
@@ -34,6 +41,7 @@ void ChallengeRegistry::RegisterTypes() {
     TypeRegistry::Register<ChallengeResultBoard>("ChallengeResultBoard");
     TypeRegistry::Register<ChallengeEndingSection>("ChallengeEndingSection");
     TypeRegistry::Register<ChallengePinyinPrompt>("ChallengePinyinPrompt");
+    TypeRegistry::Register<LessonModularizedChallengeDataHolder>("LessonModularizedChallengeDataHolder");
 }
 
 }  // namespace TB::QL::Lesson::Challenge

@@ -9,6 +9,7 @@
 #include "app/lesson/challenge/ChallengeActivity.h"
 #include "app/lesson/challenge/ChallengeEndingSection.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
+#include "app/lesson/challenge/ReviewTimeActivity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -34,6 +35,8 @@ void ChallengeSector::PreInitialize(const SectorRunData& runData) {
     if (auto* review = GetComponentInChildren<ReviewTimeActivity>(true)) review->reviewTapObjectsGraspStatus = reviewTapObjectsGraspStatus;
     if (auto* challenge = GetComponentInChildren<ChallengeActivity>(true)) challenge->reviewTapObjectsGraspStatus = reviewTapObjectsGraspStatus;
     if (!_soundPlayer) _soundPlayer = TBCommon::SoundPlayer::Create(gameObject(), {SoundsList}, false);
+    // The sector's own sounds are its holder's: review time puts the word voices in that list.
+    if (_utilsHolder && !_utilsHolder->lessonSectorSoundPlayer) _utilsHolder->lessonSectorSoundPlayer = _soundPlayer;
 }
 
 void ChallengeSector::SetupCharacterGroup(const std::vector<int32_t>& characterIds, LessonUtilsHolder* holder) {
@@ -61,8 +64,7 @@ engine::Routine ChallengeSector::DoInstantiate() {
         scoreHandler->ToggleRoundBoardEnable(false);
         scoreHandler->SetDisplay();
     }
-    if (auto* review = GetComponentInChildren<ReviewTimeActivity>(true)) review->InitReviewTimeBoard();
-    co_return;
+    if (auto* review = GetComponentInChildren<ReviewTimeActivity>(true)) co_await review->InitReviewTimeBoard();
 }
 
 engine::Routine ChallengeSector::Initialize() {
@@ -115,6 +117,7 @@ void ChallengeSector::StartSector(FinishCallback finished, CharacterFinishCallba
 }
 
 void ChallengeSector::Clear() {
+    if (auto* review = GetComponentInChildren<ReviewTimeActivity>(true)) review->ReleaseAddressables();
     if (_soundPlayer) Core::ActivitySoundManager::RemoveSoundPlayer(_soundPlayer.get());
 }
 

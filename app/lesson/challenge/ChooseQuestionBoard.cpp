@@ -1,5 +1,7 @@
 #include "app/lesson/challenge/ChooseQuestionBoard.h"
 
+#include <initializer_list>
+
 #include "TBFramework/common/Tween/TBTweenTransform.h"
 #include "app/activities/ActivitySoundManager.h"
 #include "app/activities/MusicPlayer.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/SortingGroup.h"
 
 namespace TB::QL::Lesson::Challenge {
 
@@ -43,12 +46,27 @@ void QuestionSlot::Awake() {
         engine::Transform* found = transform()->Find(name);
         return found ? found->gameObject() : nullptr;
     };
+    const auto behaviour = [&child]<class T>(const char* name, engine::Ref<T>& field) {
+        if (field) return;
+        if (auto* object = child(name)) field = object->GetComponent<T>();
+    };
     if (auto* bg = child("QuestionBG")) _questionBG = bg->transform();
     _lockObject = child("Lock");
     _successObject = child("Success");
-    _tick = child("Tick");
     if (auto* tip = child("ClickTip")) _clickTip = tip->transform();
+    behaviour("PlayUnlockEffect", playUnlockEffect);
+    behaviour("PlayClickEffect", playClickEffect);
+    behaviour("ShowTick", showTick);
+    behaviour("ShowLock", showLock);
+    _sortingGroup = GetComponent<engine::SortingGroup>();
+    if (!_sortingGroup) _sortingGroup = gameObject()->AddComponent<engine::SortingGroup>();
     if (!jumpInButton) jumpInButton = GetComponent<Core::TapChecker>();
+}
+
+engine::GameObject* QuestionSlot::EffectObject(Core::FinishListener* pointEffect) {
+    if (!pointEffect) return nullptr;
+    if (auto* effect = dynamic_cast<Core::PlayEffectBehaviour*>(pointEffect); effect && effect->effect) return effect->effect->gameObject();
+    return pointEffect->gameObject();
 }
 
 void QuestionSlot::ShowPicture(int index) {
@@ -61,7 +79,19 @@ void QuestionSlot::Init(std::shared_ptr<ChallengeQuestionController> controller,
                         ChooseQuestionPage* page, FinishCallback finish, LessonUtilsHolder* utils, float rollTime,
                         float rollInterval, Core::FinishListener* flagRotate, ChallengeScoreHandler* scoreHandler) {
     if (_clickTip) _clickTip->SetLocalScale(engine::Vector3{1, 0, 1});
-    if (_tick) _tick->SetActive(false);
+    for (Core::FinishListener* behaviour : std::initializer_list<Core::FinishListener*>{playClickEffect.get(), showLock.get(),
+                                                                                        showTick.get(), playUnlockEffect.get()})
+        if (behaviour) behaviour->DoInitialize();
+    for (const auto& flight : fireFlyMovements)
+        if (flight) flight->DoInitialize();
+    for (const auto& effect : playFireFlyEffects) {
+        if (!effect) continue;
+        if (engine::GameObject* object = EffectObject(effect.get())) object->SetActive(true);
+        effect->DoInitialize();
+    }
+    // Both start hidden.
+    for (Core::ShowUIBehaviour* show : {showLock.get(), showTick.get()})
+        if (show && show->action == Core::ShowUIBehaviour::Action::Hide) show->StartInteract({});
     randomTime = rollTime;
     randomSpeed = rollInterval;
     questionType = type;
@@ -72,6 +102,7 @@ void QuestionSlot::Init(std::shared_ptr<ChallengeQuestionController> controller,
     _utils = utils;
     _flagRotate = flagRotate;
     _scoreHandler = scoreHandler;
+    _landed = 0;
     status = SlotStatus::Unlock;
     SetStatus();
     if (jumpInButton) {
@@ -119,7 +150,11 @@ engine::Routine QuestionSlot::RandomQuestionBG(bool withSound, LessonUtilsHolder
 void QuestionSlot::DoStart(LessonUtilsHolder* utils) {
     if (utils) _utils = utils;
     status = SlotStatus::Unlock;
-    if (slotID != 0) Play("SFX_CL_Challenge_Unlock");
+    if (slotID != 0) {
+        Play("SFX_CL_Challenge_Unlock");
+        Run(playUnlockEffect.get());
+    }
+    Run(playClickEffect.get());
     if (_clickTip) _clickTip->SetLocalScale(engine::Vector3{1, 1, 1});
     SetStatus();
     if (jumpInButton) jumpInButton->ToggleEnable(true);
@@ -151,7 +186,9 @@ void QuestionSlot::ToggleBoards(bool show) {
 }
 
 engine::Routine QuestionSlot::StartChallenge() {
+    if (_sortingGroup) _sortingGroup->SetSortingOrder(RaisedSortingOrder);
     TBCommon::TBTweenTransform::TBScale(transform(), engine::Vector3{1.2f, 1.2f, 1.0f}, 0.5f, Ease);
+    Run(fadeIn.get());
     co_await engine::WaitForSeconds(1.5f);
     ChangeBackground(_utils.get(), "TransitionIn");
     co_await engine::WaitForSeconds(1.0f);
@@ -162,7 +199,9 @@ engine::Routine QuestionSlot::StartChallenge() {
         _scoreHandler->ToggleRoundBoardEnable(true);
         _scoreHandler->ToggleScoreBoardEnable(false);
     }
+    if (_sortingGroup) _sortingGroup->SetSortingOrder(SortingOrder);
     transform()->SetLocalScale(engine::Vector3{1, 1, 1});
+    Run(fadeOut.get());
     engine::Ref<QuestionSlot> self(this);
     if (auto controller = _controller.lock()) {
         controller->Start(slotID, [self] {
@@ -174,6 +213,33 @@ engine::Routine QuestionSlot::StartChallenge() {
     ChangeBackground(_utils.get(), "TransitionOut");
 }
 
+void QuestionSlot::FlyPoint(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    Core::FinishListener* effect = index < playFireFlyEffects.size() ? playFireFlyEffects[index].get() : nullptr;
+    Core::FinishListener* flight = index < fireFlyMovements.size() ? fireFlyMovements[index].get() : nullptr;
+    Run(effect);
+    if (!flight) {
+        // No fire-fly to carry it: the point still counts.
+        Land(i);
+        return;
+    }
+    engine::Ref<QuestionSlot> self(this);
+    flight->StartInteract([self, i](Core::FinishListener*) {
+        if (self) self->Land(i);
+    });
+}
+
+void QuestionSlot::Land(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    Core::FinishListener* effect = index < playFireFlyEffects.size() ? playFireFlyEffects[index].get() : nullptr;
+    Run(effect);
+    if (_scoreHandler) _scoreHandler->HandleScore(1);
+    if (engine::GameObject* object = EffectObject(effect)) object->SetActive(false);
+    ++_landed;
+    LessonActivityLog::Log(Header, "slot " + std::to_string(slotID + 1) + ": a point lands, score " +
+                                       std::to_string(_scoreHandler ? _scoreHandler->score : 0));
+}
+
 engine::Routine QuestionSlot::FinishChallenge() {
     ChangeBackground(_utils.get(), "TransitionIn");
     co_await engine::WaitForSeconds(1.0f);
@@ -183,6 +249,7 @@ engine::Routine QuestionSlot::FinishChallenge() {
         _scoreHandler->ToggleScoreBoardEnable(true);
     }
     if (auto controller = _controller.lock()) controller->Dispose(slotID);
+    Run(playClickEffect.get());
     ChangeBackground(_utils.get(), "TransitionOut");
     co_await engine::WaitForSeconds(1.0f);
     Run(_flagRotate.get());
@@ -190,13 +257,17 @@ engine::Routine QuestionSlot::FinishChallenge() {
     SetStatus();
     const int points = _scoreHandler ? _scoreHandler->roundScore : 0;
     LessonActivityLog::Log(Header, "slot " + std::to_string(slotID + 1) + " earned " + std::to_string(points) + " points");
+    _landed = 0;
     for (int i = 0; i < points; ++i) {
-        if (_scoreHandler) _scoreHandler->HandleScore(1);
+        FlyPoint(i);
         co_await engine::WaitForSeconds(1.0f);
     }
+    // The next slot opens, or the ending counts the score, once every point is on the board.
+    engine::WaitUntil allLanded([this, points] { return _landed >= points; });
+    co_await allLanded;
     co_await engine::WaitForSeconds(0.3f);
     Play("SFX_CL_Challenge_Done");
-    if (_tick) _tick->SetActive(true);
+    Run(showTick.get());
     co_await engine::WaitForSeconds(1.0f);
     if (slotID < 4) {
         if (_page) _page->UnlockNext(slotID);
@@ -242,6 +313,7 @@ engine::Routine ChooseQuestionPage::QuestionRandom(LessonUtilsHolder* utils) {
         if (!questionSlots[i]) continue;
         if (i == 0) questionSlots[i]->status = QuestionSlot::SlotStatus::Unlock;
         questionSlots[i]->SetStatus();
+        Run(questionSlots[i]->showLock.get());
     }
     if (questionSlots[0]) questionSlots[0]->DoStart(utils);
 }

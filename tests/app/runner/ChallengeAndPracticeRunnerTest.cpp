@@ -5,7 +5,8 @@ namespace {
 using quillora_runner_test::QuilloraRunnerTest;
 
 // The chapter-1 challenge (lesson 6) played to its end with its touch script, for a child who has
-// learnt its twenty characters: review time's cards, the five rolled questions (among them a
+// learnt its twenty characters: review time's twenty cards (one opened onto its character's page
+// and closed again), the five rolled questions (among them a
 // sentence question, filled from the sentences of the lessons that teach the characters), the
 // points, the ending and the exit to the hub. The save file then holds the challenge's best score
 // and grasp records; the characters answered have moved off their 500, the others have not.
@@ -13,10 +14,13 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
     const auto data = root / "data";
     const std::string err = PlayTheFirstChallenge(data, 4);
     std::size_t at = 0;
-    for (const std::string line : {"quillora: ReviewTimeActivity: 15 cards on 3 lines", "quillora: ChooseQuestionBoard: rolled ",
+    for (const std::string line : {"quillora: ReviewTimeActivity: 20 cards on 3 lines, in 4 rows", "quillora: ChooseQuestionBoard: rolled ",
                                    "quillora: ChallengeQuestionController: 5 questions ready",
                                    "quillora: activity ReviewTime (ReviewTimeActivity) started",
-                                   "quillora: ReviewTimeActivity: the cards show their grasp", "quillora: ReviewTimeActivity: start",
+                                   "quillora: ReviewTimeActivity: the cards show their grasp",
+                                   // The script opens 日's card, and goes back to the cards before it starts.
+                                   "quillora: ReviewTapObject: the card of 日 opens its page", "quillora: ReviewCharacterPage: 日 with ",
+                                   "quillora: ReviewCharacterPage: back to the cards", "quillora: ReviewTimeActivity: start",
                                    "quillora: activity Challenge (ChallengeActivity) started",
                                    "quillora: ChooseQuestionBoard: slot 1 (ConnectWord) unlocked", "quillora: ChooseQuestionBoard: slot 1 entered",
                                    // Seed 4 rolls connect words first: three rounds of two word halves dragged back,
@@ -46,6 +50,15 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
     EXPECT_EQ(err.find("cannot be filled"), std::string::npos) << "every question is filled";
+    {
+        // The card flips its page open with its sound, and the way back flips it shut.
+        const std::size_t shown = err.find("quillora: ReviewTimeActivity: the cards show their grasp");
+        const std::size_t started = err.find("quillora: ReviewTimeActivity: start", shown);
+        std::size_t flips = 0;
+        for (std::size_t p = err.find("started 'SFX_CL_Review_CardFlipping'", shown); p < started; p = err.find("started 'SFX_CL_Review_CardFlipping'", p + 1))
+            ++flips;
+        EXPECT_EQ(flips, 2u) << err.substr(shown, started - shown);
+    }
     for (const int round : {1, 2, 3})
         for (const char* card : {"on Card: Success", "on Card(Clone): Success"})
             EXPECT_NE(err.find("GeneralInteractActivity: Round" + std::to_string(round) + " drop of WordHalf " + card), std::string::npos)

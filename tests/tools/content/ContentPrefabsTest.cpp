@@ -131,6 +131,9 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     EXPECT_EQ(voice->bundle, -1);
     EXPECT_EQ(made.files.at("Resources/CharacterAssets/WordVOAssets/QL_VO_一二.json"),
               "{\"audioClips\": [\"CharacterAssets/WordVOAssets/Clips/QL_VO_一二\"]}\n");
+    const auto* inPack = builtIn->Find("Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack 01/QL_VO_一二.asset");
+    ASSERT_NE(inPack, nullptr) << "the chapter's downloaded lessons ask for it in the chapter's pack";
+    EXPECT_EQ(inPack->bundle, -1);
     EXPECT_EQ(builtIn->Find("Assets/QLAssets/ResourcesAddressable/CharacterAssets/WordVOAssets/Lesson Pack In ipa/QL_VO_三四.asset"), nullptr)
         << "a later chapter's word is not shipped";
 }

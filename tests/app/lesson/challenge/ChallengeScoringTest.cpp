@@ -109,26 +109,5 @@ TEST_F(ChallengeScoringTest, FiveDistinctTypesAreRolledWithAtMostOneSentenceAndN
     EXPECT_EQ(seenLeftOut, (std::set<int>{0, 1, 2, 3, 4, 7})) << "any group may be the one left out";
 }
 
-TEST_F(ChallengeScoringTest, ReviewCardsLieInLinesOfFiveAroundTheMiddleAnchor) {
-    struct Case {
-        int characters, k, i;
-        float x, y;
-    };
-    // Middle anchor at x 0, y 1; two units between lines.
-    const std::vector<Case> cases = {
-        {10, 1, 0, -4.0f, -0.0f}, {10, 2, 4, 4.0f, -2.0f},                       // two lines: half a spacing either side of -1
-        {11, 3, 0, -4.0f, -3.0f}, {15, 1, 2, 0.0f, 1.0f}, {15, 2, 2, 0.0f, -1.0f},  // three lines: one spacing apart
-    };
-    for (const Case& c : cases) {
-        const int lines = ReviewTimeMainPage::TotalLines(c.characters);
-        const engine::Vector3 at = ReviewTimeMainPage::CardPosition(0.0f, 1.0f, 2.0f, c.k, c.i, lines, 2.0f, 0.5f);
-        EXPECT_FLOAT_EQ(at.x, c.x) << c.characters << " line " << c.k << " card " << c.i;
-        EXPECT_FLOAT_EQ(at.y, c.y) << c.characters << " line " << c.k << " card " << c.i;
-        EXPECT_FLOAT_EQ(at.z, 0.5f);
-    }
-    EXPECT_EQ(ReviewTimeMainPage::TotalLines(4), 2);
-    EXPECT_EQ(ReviewTimeMainPage::TotalLines(11), 3);
-}
-
 }  // namespace
 }  // namespace TB::QL::Lesson::Challenge

@@ -96,7 +96,9 @@ TEST_F(TBAccountAPIRequestTest, HeadersAndKeyCoverTheWholeAddressAndBody) {
         EXPECT_TRUE(header("Language").has_value());
         EXPECT_EQ(header("Authorization"), c.token.empty() ? std::nullopt : std::optional<std::string>(c.token));
         // The token never reaches the log.
-        if (!c.token.empty()) EXPECT_FALSE(log().Contains(c.token));
+        if (!c.token.empty()) {
+            EXPECT_FALSE(log().Contains(c.token));
+        }
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(TBRemoteContentUIGenericTest, TheButtonsReadTheModulesTextsOnceLoaded) {
     const auto labels = [this] {
         ui.DisplayDownloadRequest(1.0f, [](bool) {});
         ui.DisplayDownloadProgress([] {});
-        ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [] {});
+        ui.DisplayErrorMessage(std::make_exception_ptr(std::runtime_error("refused")), [] {}, {});
         return std::vector<std::string>{Visualizer().acceptText->text(), Visualizer().declineText->text(),
                                         Visualizer().toBackgroundText->text(), Visualizer().closeText->text()};
     };

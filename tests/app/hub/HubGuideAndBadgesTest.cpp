@@ -54,10 +54,11 @@ protected:
 
     // Runs a guide check; answers whether it completed.
     bool Check(bool fromAnotherScene, float seconds = 0.1f) {
-        bool done = false;
-        utils->CheckUserGuide(nullptr, nullptr, [&done] { done = true; }, fromAnotherScene);
+        // Shared: a check still open when this returns may complete later, after the popup.
+        auto done = std::make_shared<bool>(false);
+        utils->CheckUserGuide(nullptr, nullptr, [done] { *done = true; }, fromAnotherScene);
         RunFor(seconds);
-        return done;
+        return *done;
     }
 
     // Presses the first active UI button of that name.

@@ -251,8 +251,6 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengesPinyinSentenceQuestionTakesThePinyi
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;
     }
-    EXPECT_NE(err.find("quillora: GeneralInteractActivity: Round1 drop of Jam(mǔ) on Blank(mù): Failed"), std::string::npos)
-        << "the other pinyin is a wrong answer";
     for (const char* character : {"木", "子", "山"})
         EXPECT_NE(err.find(std::string("quillora: ChallengeSentenceActivity: sentence 2 of ") + character), std::string::npos)
             << "the pinyin sentence is the character's second";

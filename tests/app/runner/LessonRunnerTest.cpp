@@ -58,9 +58,10 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
 // finger came (its own mask, drawn in the stroke colour), and more of it once written.
 TEST_F(QuilloraRunnerTest, TheInkOfATracedStrokeShowsOnlyInsideItsOutline) {
     const auto shot = [&](const char* name) { return (root / name).string(); };
-    RunServedLesson(root / "data", 1, 19,
+    // The stroke goes down about 16.85 s in (3 s after the writing step's start line) and up 1.9 s later.
+    RunServedLesson(root / "data", 1, 20,
                     {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt", "--screenshot",
-                     "950:" + shot("before.png"), "--screenshot", "990:" + shot("tracing.png"), "--screenshot", "1080:" + shot("written.png")});
+                     "950:" + shot("before.png"), "--screenshot", "1045:" + shot("tracing.png"), "--screenshot", "1135:" + shot("written.png")});
     const auto load = [&](const char* name) {
         const std::string bytes = engine::testing::FileText(root / name);
         engine::Texture2D picture(1, 1);

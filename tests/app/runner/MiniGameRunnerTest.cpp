@@ -291,6 +291,8 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored
     const auto data = root / "data";
     auto args = MenuGameRun(data, 60, "postman-touches.txt",
                             {"--seed", "7", "--seconds", "160", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Postman"});
+    // The pack the console prepares during the lesson is asked for again when the menu opens the game.
+    *(std::find(args.begin(), args.end(), "--dialog-answer") + 1) = "no,yes,yes,yes";
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";
@@ -586,7 +588,8 @@ static std::vector<std::string> TemplateGameRun(const std::filesystem::path& dat
     for (int id = 11; id <= 29; ++id) save << (id > 11 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
     save << "]}}";
     return {"--data-dir", data.string(), "--seed", "7", "--stepped-clock", "--seconds", std::to_string(seconds), "--screen", "1280x800",
-            "--dialog-answer", "no", "--scene", "LessonSelect", "--quit-at-scene", "MainHub", "--console", "10:MiniGame.PlayTemplate " + address,
+            // no: the eye protection; yes: the mascots' pack, which the game's scene loads its guides from
+            "--dialog-answer", "no,yes", "--scene", "LessonSelect", "--quit-at-scene", "MainHub", "--console", "10:MiniGame.PlayTemplate " + address,
             "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touches};
 }
 

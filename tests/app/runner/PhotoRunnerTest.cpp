@@ -66,7 +66,7 @@ protected:
             R"("OCRSettings":{"serviceUrl":")" + backend.Url() + R"(","apiKey":")" + client["clientId"].get<std::string>() +
                 R"(","secretKey":")" + secret + R"("},)");
         std::vector<std::string> args = {"--data-dir", Data().string(), "--settings", settings, "--stepped-clock", "--seconds",
-                                         seconds, "--screen", "1280x800", "--test-user", "--dialog-answer", "no", "--scene",
+                                         seconds, "--screen", "1280x800", "--test-user", "--dialog-answer", "no,yes", "--scene",
                                          "MainHub", "--ui-click", "OcrButton", "--touch-script",
                                          std::string(QUILLORA_SOURCE_DIR) + "/docs/" + touchScript};
         args.insert(args.end(), extra.begin(), extra.end());

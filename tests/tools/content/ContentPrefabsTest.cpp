@@ -104,8 +104,9 @@ TEST_F(ContentPrefabsTest, TheFirstChapterIsBuiltInTheLaterOnesAreBundlesAndEver
     const auto report = engine::ContentValidator::Check(contentPath(), dataPath() / "scratch");
     EXPECT_TRUE(report.errors.empty()) << report.errors.ToString();
     EXPECT_EQ(report.bundles, 3) << "chapter 2's pack, the common pack of the backgrounds and the animal pack";
-    EXPECT_EQ(report.entries, 42) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
-                                     "backgrounds, thirteen mascots, and lesson 1's two built in with its word's voice and "
+    EXPECT_EQ(report.entries, 43) << "two sectors of lesson 2, one per character of the comprehensive lesson, five "
+                                     "backgrounds, thirteen mascots, and lesson 1's two built in with its word's voice (also under its "
+                                     "chapter pack's folder, where the challenge looks for it) and "
                                      "its sentence configuration with one assets record per character, "
                                      "the pinned empty background, the two endings a skip appends, the caterpillar and ice-cream games, the four templates without a game type, "
                                      "the practice intro and the cards of the two words";

@@ -162,6 +162,7 @@ void MainHubScene::Build() {
     hub->utils = utils;
     // Over the hub's screen, under its back button.
     miniGames->menu = MiniGameMenu::Place(canvas);
+    gradeRead->PlacePage(canvas);
     // The back button over the mini-game menu, which has a canvas of its own: on a layer of the
     // whole screen with a canvas ordered above the menu's.
     UINode backLayer = canvas.Child("BackButtonLayer").Stretch();

@@ -1,5 +1,6 @@
 #include "app/shell/SceneStandIn.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/shell/Buttons/UIBackButton.h"
@@ -39,15 +40,26 @@ UINode BuildPlainScreen(const std::string& sceneName) {
     return canvas;
 }
 
-// The lesson selection's one entry until its own screen comes: the child's current lesson.
-void AddLessonEntry(const UINode& canvas) {
-    const int lessonId = DataManagement::RuntimeDataManager::CurrentLessonID();
-    UINode node = canvas.Child("StartLessonButton").Position({0.0f, -60.0f}).Size({640.0f, 200.0f});
+// The lesson selection's one entry until its own screen comes: the child's current lesson, the
+// one the progress makes next. The lesson just played (the current lesson id after a lesson's
+// celebration) is not it: a child who finished lesson 1 goes on with lesson 2.
+void BuildLessonSelectScreen(const UINode& canvas) {
+    using Common::Popup::QLPopupTemplates;
+    const int lessonId = std::max(1, DataManagement::RuntimeDataManager::ProgressLessonID());
+    // The hub's sky and a card as the popups draw them.
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.74f, 0.88f, 0.98f, 1.0f))->SetRaycastTarget(false);
+    UINode card = canvas.Child("LessonCard").Position({0.0f, -20.0f}).Size({960.0f, 640.0f});
+    card.AddImage(Color::white(), QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
+    auto* title = card.Child("Title").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -60.0f}).Size({0.0f, 150.0f})
+                      .AddText("识字课", 110);
+    title->SetColor(Color(0.55f, 0.3f, 0.08f, 1.0f));
+    title->SetRaycastTarget(false);
+    UINode node = card.Child("StartLessonButton").Position({0.0f, -90.0f}).Size({640.0f, 200.0f});
     auto* button = node.AddButton("开始第 " + std::to_string(lessonId) + " 课", 72);
     auto* face = node.Get<engine::ui::Image>();
-    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetSprite(QLPopupTemplates::ButtonPicture);
     face->SetColor(Color(1.0f, 0.8f, 0.35f, 1.0f));
-    node.gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->SetColor(Ink);
+    QLPopupTemplates::ButtonLabel(button)->SetColor(Ink);
     button->onClick().AddListener(engine::Delegate<void()>([lessonId] {
         if (Loader::IsLoading()) return;
         Common::GameJumpHelper::JumpToLesson(lessonId, -1, {}, {});
@@ -58,8 +70,9 @@ void AddLessonEntry(const UINode& canvas) {
 
 void SceneStandIn::Build(const std::string& sceneName) {
     SceneSounds::Place(sceneName);
-    const UINode canvas = BuildPlainScreen(sceneName);
-    if (sceneName == Common::ToString(Common::SceneName::LessonSelect)) AddLessonEntry(canvas);
+    const bool lessonSelect = sceneName == Common::ToString(Common::SceneName::LessonSelect);
+    const UINode canvas = lessonSelect ? UIOverlay::CreateForScene(sceneName).canvas : BuildPlainScreen(sceneName);
+    if (lessonSelect) BuildLessonSelectScreen(canvas);
     auto* standIn = engine::GameObject::Create(sceneName)->AddComponent<SceneStandIn>();
     standIn->_backTarget = Common::SceneName::MainHub;
     standIn->_backButton = UIBackButton::Place(canvas);

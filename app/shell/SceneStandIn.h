@@ -12,12 +12,13 @@ namespace TB::QL::Core {
 // releases the loader's cover and is ready for interaction once started, so the app can move
 // between all of its scenes through the loader. Every one shows where the child is and has a way
 // out: its back button, tapped or by the back key (twice, the button's two-tap rule), leads to
-// the main hub. The lesson selection also offers the child's current lesson.
+// the main hub. The lesson selection also offers the child's current lesson (the one the progress
+// makes next).
 class SceneStandIn : public DataManagement::BaseScene {
 public:
     // Builds a scene of that name: one root object of the name, carrying the stand-in, and its
-    // screen: a backdrop with the scene's name and its back button (for the lesson selection
-    // also a button into the current lesson).
+    // screen: a backdrop with the scene's name and its back button (for the lesson selection a
+    // card with a button into the current lesson instead of the name).
     static void Build(const std::string& sceneName);
 
     bool ReadyForInteraction() const override { return _ready; }

@@ -44,9 +44,7 @@ MiniGameObtainStarsPageController* MiniGameObtainStarsPageController::Build(engi
     ring.AddText("✦      ✦      ✦", 60)->SetColor(Color(1.0f, 1.0f, 0.85f, 1.0f));
     controller->_svgImageAnimator = ring.gameObject();
     controller->_characterLayoutGroup = page.Child("Characters").Position({0.0f, -200.0f}).Size({1600.0f, 300.0f}).gameObject()->transform();
-    UINode skip = page.Child("SkipButton").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Position({-180.0f, 110.0f}).Size({240.0f, 110.0f});
-    controller->_skipButton = skip.AddButton("跳过", 52);
-    controller->_skipButton->SetInteractable(false);
+    controller->_skipButton = PageSteps::AddSkipButton(page);
     return controller;
 }
 

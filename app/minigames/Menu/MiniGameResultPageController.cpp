@@ -1,6 +1,7 @@
 #include "app/minigames/Menu/MiniGameResultPageController.h"
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,7 @@ const Color Ink(0.16f, 0.16f, 0.2f, 1.0f);
 void Section(const UINode& panel, const char* name, const char* title, const Color& color, float y,
              engine::Ref<engine::RectTransform>& root, engine::Ref<engine::Transform>& row) {
     UINode section = panel.Child(name).Position({0.0f, y}).Size({1500.0f, 300.0f});
-    section.AddImage(color)->SetRaycastTarget(false);
+    section.AddImage(color, Common::Popup::QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
     section.Child("Title").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Position({0.0f, -40.0f}).Size({0.0f, 70.0f}).AddText(title, 52)->SetColor(Ink);
     root = section.rectTransform();
     row = section.Child("Cards").Position({0.0f, -30.0f}).Size({1400.0f, 180.0f}).gameObject()->transform();
@@ -44,13 +45,11 @@ MiniGameResultPageController* MiniGameResultPageController::Build(engine::Transf
     auto* controller = page.Add<MiniGameResultPageController>();
     controller->_mask = page.Child("Mask").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.7f));
     UINode visual = page.Child("Visual").Size({1600.0f, 900.0f});
-    visual.AddImage(Color(1.0f, 0.97f, 0.88f, 1.0f))->SetRaycastTarget(false);
+    visual.AddImage(Color(1.0f, 0.97f, 0.88f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
     controller->_visual = visual.rectTransform();
     Section(visual, "Correct", "答对的字", Color(0.8f, 0.93f, 0.74f, 1.0f), 170.0f, controller->_correctRoot, controller->_correctLayoutGroup);
     Section(visual, "Wrong", "答错的字", Color(0.98f, 0.84f, 0.8f, 1.0f), -190.0f, controller->_wrongRoot, controller->_wrongLayoutGroup);
-    UINode skip = page.Child("SkipButton").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Position({-180.0f, 110.0f}).Size({240.0f, 110.0f});
-    controller->_skipButton = skip.AddButton("跳过", 52);
-    controller->_skipButton->SetInteractable(false);
+    controller->_skipButton = PageSteps::AddSkipButton(page);
     return controller;
 }
 
@@ -89,7 +88,7 @@ void MiniGameResultPageController::Setup(const std::vector<const Character*>& ri
             const Character* character = characters[static_cast<size_t>(i)];
             const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * 140.0f;
             UINode card = UINode(engine::GameObject::Create("Card_" + character->CharacterName, row)).Position({x, 0.0f}).Size({120.0f, 160.0f});
-            card.AddImage(Color::white())->SetRaycastTarget(false);
+            card.AddImage(Color::white(), Common::Popup::QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
             card.Child("Pinyin").Anchors({0.0f, 0.7f}, {1.0f, 1.0f}).AddText(character->PinyinWithTone(), 28)->SetColor(Ink);
             card.Child("Character").Anchors({0.0f, 0.0f}, {1.0f, 0.75f}).AddText(character->CharacterName, 84)->SetColor(Ink);
         }

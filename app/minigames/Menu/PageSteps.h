@@ -6,8 +6,10 @@
 #include "tween/Tween.h"
 
 namespace engine::ui {
+class Button;
 class Image;
-}
+class UINode;
+}  // namespace engine::ui
 
 namespace TB::QL::Cards::PageSteps {
 
@@ -17,5 +19,8 @@ void FadeAlpha(std::vector<tween::Tween>& tweeners, engine::ui::Image* image, fl
 void KillAll(std::vector<tween::Tween>& tweeners);
 // Calls the callback (once, forgotten after) and answers true the first time; false after.
 bool EndOnce(bool& ended, std::function<void()>& callback);
+// The page's skip button at its bottom right: the shared button face, dark enough for its white
+// label, not tappable until the performance allows it.
+engine::ui::Button* AddSkipButton(const engine::ui::UINode& page);
 
 }  // namespace TB::QL::Cards::PageSteps

@@ -8,6 +8,7 @@
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Image/ImageLoader.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLCustomGameDataManager.h"
 #include "app/shell/UserStateHelper.h"
 #include "engine/core/GameObject.h"
@@ -31,10 +32,13 @@ constexpr float DefaultPixelsPerUnit = 100.0f;
 UIWelfareCenter* UIWelfareCenter::Create(const engine::ui::UINode& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::ui::UINode root = parent.Child("GiftCenterButton");
     root.Position(position).Size(size);
-    root.AddImage(engine::Color(1.0f, 0.93f, 0.7f, 1.0f));
+    // Drawn as the title bar's other buttons are: the shared button face, white, a dark label.
+    root.AddImage(engine::Color::white(), Common::Popup::QLPopupTemplates::ButtonPicture);
     root.Add<engine::ui::Button>()->SetTargetGraphic(root.Get<engine::ui::Image>());
     engine::ui::UINode builtIn = root.Child("DefaultIcon");
-    builtIn.Stretch().AddText("福利中心", 40)->SetColor(engine::Color(0.6f, 0.3f, 0.1f, 1.0f));
+    auto* label = builtIn.Stretch().AddText("福利中心", 40);
+    label->SetColor(engine::Color(0.16f, 0.16f, 0.2f, 1.0f));
+    label->SetRaycastTarget(false);
     engine::ui::UINode remote = root.Child("RemoteIcon");
     auto* raw = remote.Stretch().Add<engine::ui::RawImage>();
     raw->SetRaycastTarget(false);

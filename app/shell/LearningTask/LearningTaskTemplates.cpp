@@ -1,6 +1,8 @@
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -73,6 +75,89 @@ std::shared_ptr<engine::Texture2D> MakeStar(int size, bool filled) {
     return texture;
 }
 
+// A point inside a rounded rectangle [x0, x1] x [y0, y1] with corners of radius r.
+bool InRoundedRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+    const float cx = std::clamp(x, x0 + r, x1 - r);
+    const float cy = std::clamp(y, y0 + r, y1 - r);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+// The gift box: a red box under a wider lid, a golden ribbon across both and a bow on top, each
+// part with a darker rim, on a transparent square (y up).
+std::shared_ptr<engine::Texture2D> MakeGiftBox(int size) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float s = static_cast<float>(size);
+    const engine::Color32 clear(0, 0, 0, 0), red(226, 72, 72, 255), redRim(168, 40, 48, 255), lid(240, 92, 88, 255),
+        gold(255, 206, 64, 255), goldRim(214, 150, 30, 255), shine(255, 160, 150, 255);
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
+            const float rim = s * 0.025f;
+            engine::Color32 c = clear;
+            // The bow: two loops either side of the ribbon's top.
+            for (const float side : {-1.0f, 1.0f}) {
+                const float bx = s * (0.5f + side * 0.13f), by = s * 0.82f;
+                const float dx = (x - bx) / (s * 0.14f), dy = (y - by) / (s * 0.09f);
+                const float d = dx * dx + dy * dy;
+                if (d <= 1.0f) c = d > 0.55f ? goldRim : gold;
+            }
+            const bool box = InRoundedRect(x, y, s * 0.14f, s * 0.04f, s * 0.86f, s * 0.58f, s * 0.05f);
+            const bool boxInner = InRoundedRect(x, y, s * 0.14f + rim, s * 0.04f + rim, s * 0.86f - rim, s * 0.58f - rim, s * 0.04f);
+            const bool top = InRoundedRect(x, y, s * 0.08f, s * 0.56f, s * 0.92f, s * 0.74f, s * 0.04f);
+            const bool topInner = InRoundedRect(x, y, s * 0.08f + rim, s * 0.56f + rim, s * 0.92f - rim, s * 0.74f - rim, s * 0.03f);
+            const bool ribbon = std::abs(x - s * 0.5f) < s * 0.075f;
+            if (box) c = !boxInner ? redRim : ribbon ? (std::abs(x - s * 0.5f) > s * 0.06f ? goldRim : gold) : red;
+            if (top) c = !topInner ? redRim : ribbon ? (std::abs(x - s * 0.5f) > s * 0.06f ? goldRim : gold) : lid;
+            // A band of light along the lid.
+            if (topInner && !ribbon && y > s * 0.68f && y < s * 0.71f && x > s * 0.14f && x < s * 0.4f) c = shine;
+            // The knot of the bow.
+            const float kx = (x - s * 0.5f) / (s * 0.06f), ky = (y - s * 0.78f) / (s * 0.06f);
+            if (kx * kx + ky * ky <= 1.0f) c = goldRim;
+            texture->SetPixel(px, py, c);
+        }
+    }
+    return texture;
+}
+
+// A board's face: a white rounded card with a soft grey rim, to be tinted.
+std::shared_ptr<engine::Texture2D> MakeBoard(int width, int height) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height), r = h * 0.18f, rim = h * 0.05f;
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
+            engine::Color32 c(0, 0, 0, 0);
+            if (InRoundedRect(x, y, 0.0f, 0.0f, w, h, r)) c = engine::Color32(205, 205, 205, 255);
+            if (InRoundedRect(x, y, rim, rim * 1.6f, w - rim, h - rim, r - rim)) c = engine::Color32(255, 255, 255, 255);
+            texture->SetPixel(px, py, c);
+        }
+    }
+    return texture;
+}
+
+// A soft light: rays from the centre over a round glow, white with alpha falling to the rim.
+std::shared_ptr<engine::Texture2D> MakeGlow(int size) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float centre = (static_cast<float>(size) - 1.0f) / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) - centre, dy = static_cast<float>(y) - centre;
+            const float r = std::sqrt(dx * dx + dy * dy) / centre;
+            if (r >= 1.0f) {
+                texture->SetPixel(x, y, engine::Color32(255, 255, 255, 0));
+                continue;
+            }
+            const float rays = 0.5f + 0.5f * std::cos(12.0f * std::atan2(dy, dx));
+            const float fall = (1.0f - r) * (1.0f - r);
+            const float glow = std::max(0.0f, 1.0f - r * 1.6f);
+            const float a = std::clamp(fall * (0.35f + 0.45f * rays) + 0.5f * glow * glow, 0.0f, 1.0f);
+            texture->SetPixel(x, y, engine::Color32(255, 255, 255, static_cast<uint8_t>(a * 255.0f)));
+        }
+    }
+    return texture;
+}
+
 void RegisterPictures() {
     engine::TextureCache::RegisterDrawn(LearningTaskTemplates::WhitePicture, [] {
         auto white = std::make_shared<engine::Texture2D>(4, 4);
@@ -82,6 +167,9 @@ void RegisterPictures() {
     });
     engine::TextureCache::RegisterDrawn(LearningTaskTemplates::StarPicture, [] { return MakeStar(64, true); });
     engine::TextureCache::RegisterDrawn(LearningTaskTemplates::EmptyStarPicture, [] { return MakeStar(64, false); });
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::GiftBoxPicture, [] { return MakeGiftBox(160); });
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::GlowPicture, [] { return MakeGlow(256); });
+    engine::TextureCache::RegisterDrawn(LearningTaskTemplates::BoardPicture, [] { return MakeBoard(192, 128); });
 }
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, const char* picture, Color color, float pixelsPerUnit,
@@ -134,13 +222,17 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     auto* mask = engine::GameObject::Create("DarkMask", root->transform());
     mask->transform()->SetLocalScale(Vector3(100.0f, 100.0f, 1.0f));
     ui->darkMask = AddSprite(mask, LearningTaskTemplates::WhitePicture, Color(0.0f, 0.0f, 0.0f, 0.0f), 4.0f, 0);
+    // A warm light behind the box and the star, faded in and out with the mask.
+    auto* glow = engine::GameObject::Create("Glow", root->transform());
+    glow->transform()->SetLocalPosition(Vector3(0.0f, -0.6f, 0.0f));
+    ui->glow = AddSprite(glow, LearningTaskTemplates::GlowPicture, Color(1.0f, 0.86f, 0.45f, 0.0f), 256.0f / 11.0f, 1);
 
     // The gift box with its fan of star slots.
     auto* boxObject = engine::GameObject::Create("GiftBox", root->transform());
     auto* box = boxObject->AddComponent<GiftBox>();
     auto* visual = engine::GameObject::Create("Visual", boxObject->transform());
     visual->transform()->SetLocalPosition(Vector3(0.0f, -2.6f, 0.0f));
-    AddSprite(visual, LearningTaskTemplates::WhitePicture, Color(0.9f, 0.35f, 0.35f, 1.0f), 1.6f, 2);
+    AddSprite(visual, LearningTaskTemplates::GiftBoxPicture, Color::white(), 160.0f / 2.8f, 2);
     box->visual = visual->transform();
     box->boxAnimation = visual->AddComponent<engine::Animation>();
     box->boxAnimation->SetPlayAutomatically(false);
@@ -159,8 +251,7 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     board->myVisual = boardVisual->transform();
     for (int kind = 0; kind < 5; ++kind) {
         auto* picture = engine::GameObject::Create(ToString(static_cast<LessonTaskType>(kind)), boardVisual->transform());
-        picture->transform()->SetLocalScale(Vector3(3.0f, 2.0f, 1.0f));
-        AddSprite(picture, LearningTaskTemplates::WhitePicture, BoardColours[kind], 4.0f, 20);
+        AddSprite(picture, LearningTaskTemplates::BoardPicture, BoardColours[kind], 64.0f, 20);
         board->visuals.push_back({static_cast<LessonTaskType>(kind), picture});
     }
     boardVisual->AddComponent<engine::BoxCollider2D>()->SetSize(Vector2(3.0f, 2.0f));

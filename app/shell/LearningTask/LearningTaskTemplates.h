@@ -17,6 +17,9 @@ public:
     static constexpr const char* WhitePicture = "LearningTask/White";
     static constexpr const char* StarPicture = "LearningTask/Star";
     static constexpr const char* EmptyStarPicture = "LearningTask/StarEmpty";
+    static constexpr const char* GiftBoxPicture = "LearningTask/GiftBox";
+    static constexpr const char* GlowPicture = "LearningTask/Glow";
+    static constexpr const char* BoardPicture = "LearningTask/Board";
     // A content picture: the white disc under a task's index, in the colour of its state.
     static constexpr const char* BadgePicture = "Utils/LearningTask/Badge";
     // The celebration's camera, above the scenes and below the popup canvas.

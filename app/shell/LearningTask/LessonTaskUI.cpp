@@ -54,7 +54,16 @@ void LessonTaskUI::ToggleMask(bool on, std::function<void()> callback) {
     const float target = on ? MaskAlpha : 0.0f;
     const float current = darkMask->color().a;
     engine::SpriteRenderer* mask = darkMask.get();
-    _maskTween = tween::ToAlpha([mask] { return mask->color(); }, [mask](engine::Color c) { mask->SetColor(c); }, target,
+    engine::Ref<engine::SpriteRenderer> light = glow;
+    _maskTween = tween::ToAlpha([mask] { return mask->color(); },
+                                [mask, light](engine::Color c) {
+                                    mask->SetColor(c);
+                                    if (!light) return;
+                                    engine::Color g = light->color();
+                                    g.a = GlowAlpha * c.a / MaskAlpha;
+                                    light->SetColor(g);
+                                },
+                                target,
                                 std::abs(current - target) * 0.5f)
                      .SetTarget(mask)
                      .OnComplete(std::move(callback));

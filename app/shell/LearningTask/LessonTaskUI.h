@@ -37,12 +37,16 @@ public:
     static constexpr const char* NextTaskBoardAppearSFX = "SFX_CL_Review_Button_Start";
     static constexpr float StarCameraPositionFactor = 0.7f;
     static constexpr float MaskAlpha = 0.6f;
+    static constexpr float GlowAlpha = 0.9f;
 
     engine::Ref<engine::Camera> camera;
     engine::Ref<GiftBox> giftBox;
     engine::Ref<NextTaskBoard> nextTaskBoard;
     engine::Ref<GiftCreator> giftCreator;
     engine::Ref<engine::SpriteRenderer> darkMask;
+    // Optional: the light behind the gift box, at `GlowAlpha` while the mask is in and faded with
+    // it, so the celebration stands on a glow rather than on a bare dark screen.
+    engine::Ref<engine::SpriteRenderer> glow;
     engine::Ref<TBCommon::SoundPlayer> soundPlayer;
 
     NextTaskBoard* TaskBoard() const { return nextTaskBoard.get(); }

@@ -336,6 +336,8 @@ TEST_F(LessonTaskScreenTest, TheCelebrationFliesTheStarInThenShowsTheNextTaskAnd
     // marked and the board shown.
     Settle(1.5f);
     EXPECT_NEAR(ui->darkMask->color().a, 0.6f, 1e-3f);
+    ASSERT_NE(ui->glow, nullptr);
+    EXPECT_NEAR(ui->glow->color().a, UI::LessonTaskUI::GlowAlpha, 1e-3f) << "the light comes in with the mask";
     EXPECT_FALSE(LessonTask::IsTaskFinished(1, T::Practice));
     const engine::Vector3 resting = LessonTask::PendingStar()->position();
     EXPECT_NEAR(resting.x, 0.0f, 0.35f);
@@ -357,6 +359,7 @@ TEST_F(LessonTaskScreenTest, TheCelebrationFliesTheStarInThenShowsTheNextTaskAnd
     Settle(0.5f);
     EXPECT_THAT(answers, ElementsAre("Continue Challenge"));
     EXPECT_NEAR(ui->darkMask->color().a, 0.0f, 1e-3f);
+    EXPECT_NEAR(ui->glow->color().a, 0.0f, 1e-3f) << "and goes with it";
 
     bool hidden = false;
     LessonTask::Hide([&hidden] { hidden = true; });

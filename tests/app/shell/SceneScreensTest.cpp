@@ -134,5 +134,24 @@ TEST_F(SceneScreensTest, TheHubShowsItsTitleAndItsEntries) {
     }
 }
 
+// The graded-reading module's page over the hub: its title, its message and its button's label
+// are drawn, readable on what lies under them.
+TEST_F(SceneScreensTest, TheGradeReadingPageIsReadableOverTheHub) {
+    MainHub::MainHubScene::Build();
+    auto* page = engine::GameObject::Find("MainHubCanvas")->transform()->Find("GradeReadPage");
+    ASSERT_NE(page, nullptr);
+    page->gameObject()->SetActive(true);
+    Step();
+    const auto& frame = engine::render::RenderSystem::RenderFrame();
+    for (const char* part : {"Card/Title", "Card/Message", "Card/BackButton"}) {
+        SCOPED_TRACE(part);
+        auto* box = page->Find(part);
+        ASSERT_NE(box, nullptr);
+        EXPECT_GT(PixelsUnlike(frame, box->gameObject(), FaceOf(frame, box->gameObject())), 40) << "its text is drawn";
+    }
+    EXPECT_EQ(engine::ui::UISystem::RaycastTop(Vector2(200.0f, 30.0f)), page->GetComponent<engine::ui::Image>())
+        << "the page takes the taps meant for the hub's buttons beneath it";
+}
+
 }  // namespace
 }  // namespace TB::QL

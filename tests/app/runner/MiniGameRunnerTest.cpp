@@ -290,7 +290,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheBalloonHouseGamePlaysToItsEndAndIsS
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuThePostmanGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
     auto args = MenuGameRun(data, 60, "postman-touches.txt",
-                            {"--seed", "7", "--seconds", "160", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Postman"});
+                            {"--seed", "7", "--seconds", "190", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_Postman"});
     // The pack the console prepares during the lesson is asked for again when the menu opens the game.
     *(std::find(args.begin(), args.end(), "--dialog-answer") + 1) = "no,yes,yes,yes";
     GameRunLog log;

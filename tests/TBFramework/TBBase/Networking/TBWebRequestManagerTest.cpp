@@ -69,6 +69,9 @@ TEST_F(TBWebRequestManagerTest, SixRunAtOnceAndTheSeventhStartsInTheFrameTheFirs
     EXPECT_TRUE(manager()->IsRunning(requests[6].get()));
     EXPECT_EQ(manager()->RunningRequestsCount(), 6);
     EXPECT_EQ(manager()->WaitingRequestsCount(), 1);
+    // The seventh reaches the server before the next slot frees, so the eighth cannot overtake it
+    // on its way there.
+    ASSERT_TRUE(StepUntil([&] { return server.Arrivals().size() == 7; }));
 
     server.Release(1);
     ASSERT_TRUE(StepUntil([&] { return answered.size() == 2; }));

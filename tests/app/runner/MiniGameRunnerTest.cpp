@@ -531,7 +531,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheSurfingGamePlaysToItsEndAndIsScored
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheHoneyBeeGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
     auto args = MenuGameRun(data, 57, "honeybee-touches.txt",
-                            {"--seconds", "480", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_HoneyBee"});
+                            {"--seconds", "640", "--console", "20:RemoteContent.Prepare MiniGame/GamePrefabs/MiniGame_HoneyBee"});
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";

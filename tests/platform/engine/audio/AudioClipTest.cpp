@@ -98,8 +98,10 @@ TEST_F(AudioClipTest, AClipLoadedWhileFramesRunIsDecodedOnAWorkerAndReadsWhatDec
     EXPECT_EQ(junk->samples(), 0);
     EXPECT_FLOAT_EQ(junk->length(), 0.0f);
     EXPECT_FALSE(log().Contains(engine::LogType::Error, "Junk.ogg"));
-    Step();
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Junk.ogg").string()));
+    // The worker tells it to the main thread after its reader is woken, so it may take a few frames.
+    const std::string told = "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Junk.ogg").string();
+    for (int frame = 0; frame < 600 && !log().Contains(engine::LogType::Error, told); ++frame) Step();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, told));
 }
 
 TEST_F(AudioClipTest, UnreadableFilesAndBadShapesAreRefusedWithTheReason) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "AccountRequest.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Json.h"
 
@@ -65,6 +66,7 @@ std::optional<TestAccount> TestAccount::Load(const std::filesystem::path& file, 
     }
     account.userId = json["userId"].get<std::string>();
     account.token = json["token"].get<std::string>();
+    if (json.contains("phoneNumber") && json["phoneNumber"].is_string()) account.phoneNumber = json["phoneNumber"].get<std::string>();
     for (const auto& child : json["children"]) {
         if (child.is_number_integer()) account.children.push_back(child.get<int64_t>());
     }
@@ -76,11 +78,23 @@ std::optional<TestAccount> TestAccount::Load(const std::filesystem::path& file, 
 }
 
 GameDataBackend::GameDataBackend(TestAccount account, std::filesystem::path store)
-    : _account(std::move(account)), _store(std::move(store)) {}
+    : GameDataBackend(
+          [account = std::move(account)](const std::string& token) {
+              return token == account.token ? std::optional<TestAccount>(account) : std::nullopt;
+          },
+          std::move(store)) {}
+
+GameDataBackend::GameDataBackend(Accounts accounts, std::filesystem::path store)
+    : _accounts(std::move(accounts)), _store(std::move(store)) {}
 
 void GameDataBackend::Mount(httplib::Server& server) {
     for (const bool upload : {true, false}) {
         server.Post(upload ? "/s/tbf/post" : "/s/tbf/get", [this, upload](const httplib::Request& request, httplib::Response& response) {
+            if (const auto refusal = AccountRequest::Check(request, false)) {
+                response.status = refusal->status;
+                response.set_content(refusal->body, "application/json; charset=utf-8");
+                return;
+            }
             std::string answer;
             try {
                 answer = HandleGameData(upload, request.get_header_value("Authorization"), request.body);
@@ -93,8 +107,8 @@ void GameDataBackend::Mount(httplib::Server& server) {
     }
 }
 
-std::filesystem::path GameDataBackend::ChildFile(int64_t childId) const {
-    return _store / _account.userId / std::to_string(childId) / "characters.json";
+std::filesystem::path GameDataBackend::ChildFile(const TestAccount& account, int64_t childId) const {
+    return _store / account.userId / std::to_string(childId) / "characters.json";
 }
 
 std::string GameDataBackend::HandleGameData(bool upload, const std::string& authorization, const std::string& body) {
@@ -102,11 +116,12 @@ std::string GameDataBackend::HandleGameData(bool upload, const std::string& auth
     ordered_json request;
     if (!Read(body, request, error)) return Answer(ServerError, "the body is not JSON: " + error, ordered_json::object(), "");
     if (!request.is_object()) return Answer(ServerError, "the body is not a game-data record", ordered_json::object(), "");
-    if (authorization.empty() || authorization != _account.token) return Answer(TokenInvalid, "token invalid", request, "");
-    if (request.value("accountID", std::string()) != _account.userId || !request.contains("childID") ||
+    const auto account = authorization.empty() ? std::nullopt : _accounts(authorization);
+    if (!account) return Answer(TokenInvalid, "token invalid", request, "");
+    if (request.value("accountID", std::string()) != account->userId || !request.contains("childID") ||
         !request["childID"].is_number_integer() ||
-        std::find(_account.children.begin(), _account.children.end(), request["childID"].get<int64_t>()) ==
-            _account.children.end()) {
+        std::find(account->children.begin(), account->children.end(), request["childID"].get<int64_t>()) ==
+            account->children.end()) {
         return Answer(AccountDoesNotExist, "no such account or child", request, "");
     }
     const int64_t childId = request["childID"].get<int64_t>();
@@ -119,7 +134,7 @@ std::string GameDataBackend::HandleGameData(bool upload, const std::string& auth
     }
 
     std::lock_guard lock(_mutex);
-    const auto file = ChildFile(childId);
+    const auto file = ChildFile(*account, childId);
     ordered_json stored = ordered_json::array();
     if (std::filesystem::exists(file)) {
         std::string text;

@@ -5,9 +5,11 @@
 //   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
 //              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
 //
-// --store names the folder where the account backend's game-data answers keep what the test
-// account (Backend/TestAccount.json) uploads and the diagnostics user reports; without it the
-// game-data routes are not served and reports are only counted.
+// --store names the folder of the account service: its accounts (accounts.json, the test account
+// of Backend/TestAccount.json among them), the game data they upload and the diagnostics user
+// reports; without it the account and game-data routes are not served and reports are only
+// counted. The SMS codes the account service sends are printed here, in the backend's log, and
+// given to a runner by "GET /test/sms-code?phone=NUMBER".
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
 // replaced by the server's own base address ("http://127.0.0.1:PORT"), and "{{privacyRegion}}"
@@ -31,10 +33,12 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "AccountBackend.h"
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
 #include "OcrBackend.h"
@@ -134,6 +138,7 @@ int main(int argc, char** argv) {
         });
     }
     std::optional<devbackend::GameDataBackend> gameData;
+    std::unique_ptr<devbackend::AccountBackend> accounts;
     if (!storeDir.empty()) {
         std::string error;
         auto account = devbackend::TestAccount::Load(backendDir / "TestAccount.json", error);
@@ -141,7 +146,17 @@ int main(int argc, char** argv) {
             std::cerr << "devbackend: " << error << '\n';
             return 2;
         }
-        gameData.emplace(std::move(*account), storeDir);
+        std::filesystem::create_directories(storeDir);
+        accounts = devbackend::AccountBackend::Open(storeDir, &*account, [](const std::string& line) {
+            std::printf("devbackend: %s\n", line.c_str());
+            std::fflush(stdout);
+        }, error);
+        if (!accounts) {
+            std::cerr << "devbackend: the account store: " << error << '\n';
+            return 2;
+        }
+        accounts->Mount(server);
+        gameData.emplace([&accounts](const std::string& token) { return accounts->FindByToken(token); }, storeDir);
         gameData->Mount(server);
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);

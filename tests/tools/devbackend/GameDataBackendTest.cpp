@@ -1,5 +1,7 @@
 #include "GameDataBackend.h"
 
+#include "AccountRequest.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -40,7 +42,9 @@ protected:
         const std::string text =
             body ? *body : json{{"accountID", "account"}, {"childID", child}, {"bundleId", "b"}, {"gameData", gameData.dump()}}.dump();
         httplib::Client client("127.0.0.1", server.port());
-        const auto answer = client.Post(records ? "/s/tbf/post" : "/s/tbf/get", {{"Authorization", Token}}, text, "application/json");
+        const std::string path = records ? "/s/tbf/post" : "/s/tbf/get";
+        const std::string key = devbackend::AccountRequest::Md5Hex(server.Url(path) + text);
+        const auto answer = client.Post(path, {{"Authorization", Token}, {"x-api-key", key}}, text, "application/json");
         if (!answer) {
             ADD_FAILURE() << "no answer: the backend stopped serving";
             return {};

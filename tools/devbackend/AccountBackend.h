@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameDataBackend.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devbackend {
+
+// The account service: sign-up and login by phone number with an SMS code and by e-mail and
+// password, token refresh and token login, kid profiles (create and edit, at most
+// KidProfileLimit), binding of other platforms, the password and e-mail changes and account
+// deletion, on the paths the app calls. Every call must carry the app's headers and the right
+// request key (AccountRequest::Check); answers are the service's envelope
+// {"code":…,"message":…,"data":…}, judged by their code; an answer that logs in brings the token
+// in its "Authorization" header. Accounts live in <store>/accounts.json, written atomically after
+// every change (passwords as salted PBKDF2 digests, never in the clear), so a restart keeps them;
+// the test account (Backend/TestAccount.json) is added when the store lacks it. SMS codes are
+// kept in memory only and printed to the backend's log through `log`, as the SMS a parent
+// receives; the test route "GET /test/sms-code?phone=…" gives the pending one to a runner.
+// Handlers may run on several server threads at once.
+class AccountBackend {
+public:
+    static constexpr int KidProfileLimit = 3;
+    static constexpr int CodeSendLimit = 10;
+    static constexpr int CodeAttempts = 3;
+    static constexpr const char* StoreFile = "accounts.json";
+    static constexpr const char* SmsCodePath = "/test/sms-code";
+
+    using Log = std::function<void(const std::string&)>;
+
+    // The store in `store`, read when it exists; null with the reason in `error` when it cannot
+    // be read or is broken (the file is left as it is).
+    static std::unique_ptr<AccountBackend> Open(std::filesystem::path store, const TestAccount* testAccount, Log log,
+                                                std::string& error);
+
+    void Mount(httplib::Server& server);
+
+    // The account a token belongs to, as the game-data routes need it.
+    std::optional<TestAccount> FindByToken(const std::string& token);
+
+    // One call: the answer body; `token` receives the token of an answer that logs in.
+    // `self` is the service's own address ("http://127.0.0.1:PORT"), for the addresses it gives.
+    std::string Handle(const std::string& path, const nlohmann::ordered_json& body, const std::string& authorization,
+                       const std::string& self, std::string& token);
+    // The existence check's answer to its decoded query.
+    std::string HandleExist(const std::string& query);
+    // The test route's answer.
+    std::string HandleSmsCode(const std::string& query);
+
+private:
+    struct PendingCode {
+        std::string code;
+        bool forDeletion = false;
+        int attemptsLeft = CodeAttempts;
+    };
+
+    AccountBackend(std::filesystem::path store, nlohmann::ordered_json document, Log log);
+
+    // Each takes the body (and the signed-in account for the calls that need one) and answers.
+    std::string SendCode(const nlohmann::ordered_json& body);
+    std::string Login(const nlohmann::ordered_json& body, std::string& token);
+    std::string MobileLoginRegister(const nlohmann::ordered_json& body, std::string& token);
+    std::string Register(const nlohmann::ordered_json& body, std::string& token);
+    std::string ForgotPassword(const nlohmann::ordered_json& body);
+    std::string Signed(const std::string& path, const nlohmann::ordered_json& body, size_t account, const std::string& self);
+    std::string UpsertKid(const nlohmann::ordered_json& body, nlohmann::ordered_json& account);
+    std::string Bind(const nlohmann::ordered_json& body, size_t account, bool bind);
+    std::string Delete(size_t account);
+
+    // -1 when no account has it.
+    int FindAccount(const std::string& field, const std::string& value) const;
+    int FindToken(const std::string& token) const;
+    nlohmann::ordered_json& NewAccount();
+    // A fresh token added to the account.
+    std::string IssueToken(nlohmann::ordered_json& account);
+    // 0 when the code is right (and used up), else the answer code.
+    int TakeCode(const std::string& phone, const std::string& code, bool forDeletion);
+    std::string ProfileAnswer(int code, const nlohmann::ordered_json& account) const;
+    // Writes the store; false (logged) when it cannot.
+    bool Save();
+
+    std::filesystem::path _store;
+    nlohmann::ordered_json _document;
+    Log _log;
+    std::map<std::string, PendingCode> _codes;
+    std::map<std::string, int> _codesSent;
+    std::mutex _mutex;  // guards everything above
+};
+
+}  // namespace devbackend

@@ -262,10 +262,21 @@ int AccountBackend::FindToken(const std::string& token) const {
 ordered_json& AccountBackend::NewAccount() {
     int number = 1;
     while (FindAccount("id", "acc-" + std::to_string(100000 + number)) >= 0) ++number;
+    // A new account starts with one kid profile, which the parent may rename.
+    ordered_json kid = {{"id", NextKidId()}, {"name", NewKidName}, {"birthday", ""}, {"age", 0}, {"gender", "N"}};
     _document["accounts"].push_back({{"id", "acc-" + std::to_string(100000 + number)}, {"phoneNumber", ""}, {"email", ""},
-                                     {"password", ""}, {"tokens", ordered_json::array()}, {"kids", ordered_json::array()},
+                                     {"password", ""}, {"tokens", ordered_json::array()}, {"kids", {std::move(kid)}},
                                      {"boundPlatforms", ordered_json::array()}});
     return _document["accounts"].back();
+}
+
+int64_t AccountBackend::NextKidId() const {
+    int64_t next = FirstKidId;
+    for (const auto& account : _document["accounts"]) {
+        for (const auto& kid : account["kids"])
+            if (kid.contains("id") && kid["id"].is_number_integer()) next = std::max(next, kid["id"].get<int64_t>() + 1);
+    }
+    return next;
 }
 
 std::string AccountBackend::IssueToken(ordered_json& account) {
@@ -502,12 +513,7 @@ std::string AccountBackend::UpsertKid(const ordered_json& body, ordered_json& ac
     if (!kid && kidId != 0) return Answer(AccountDoesNotExist, "the account has no kid profile " + std::to_string(kidId));
     if (!kid) {
         if (kids.size() >= static_cast<size_t>(KidProfileLimit)) return Answer(KidProfileLimitReached, "the account has its most kid profiles");
-        int64_t next = FirstKidId;
-        for (const auto& other : _document["accounts"]) {
-            for (const auto& k : other["kids"])
-                if (k.contains("id") && k["id"].is_number_integer()) next = std::max(next, k["id"].get<int64_t>() + 1);
-        }
-        kids.push_back({{"id", next}, {"name", ""}, {"birthday", ""}, {"age", 0}, {"gender", "N"}});
+        kids.push_back({{"id", NextKidId()}, {"name", ""}, {"birthday", ""}, {"age", 0}, {"gender", "N"}});
         kid = &kids.back();
     }
     (*kid)["name"] = nameText;

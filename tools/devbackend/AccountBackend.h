@@ -22,8 +22,8 @@ struct Response;
 namespace devbackend {
 
 // The account service: sign-up and login by phone number with an SMS code and by e-mail and
-// password, token refresh and token login, kid profiles (create and edit, at most
-// KidProfileLimit), binding of other platforms, the password and e-mail changes and account
+// password, token refresh and token login, kid profiles (a new account has one; create and edit,
+// at most KidProfileLimit), binding of other platforms, the password and e-mail changes and account
 // deletion, on the paths the app calls. Every call must carry the app's headers and the right
 // request key (AccountRequest::Check); answers are the service's envelope
 // {"code":…,"message":…,"data":…}, judged by their code; an answer that logs in brings the token
@@ -40,6 +40,7 @@ public:
     static constexpr int CodeAttempts = 3;
     static constexpr const char* StoreFile = "accounts.json";
     static constexpr const char* SmsCodePath = "/test/sms-code";
+    static constexpr const char* NewKidName = "Kid";
 
     using Log = std::function<void(const std::string&)>;
 
@@ -85,7 +86,9 @@ private:
     // -1 when no account has it.
     int FindAccount(const std::string& field, const std::string& value) const;
     int FindToken(const std::string& token) const;
+    // With one kid profile named NewKidName.
     nlohmann::ordered_json& NewAccount();
+    int64_t NextKidId() const;
     // A fresh token added to the account.
     std::string IssueToken(nlohmann::ordered_json& account);
     // 0 when the code is right (and used up), else the answer code.

@@ -246,17 +246,19 @@ TEST_F(AccountBackendTest, KidProfilesAreMadeAndEditedUpToTheLimit) {
     };
     const Reply first = upsert(0, "Ann", 6, "F");
     ASSERT_EQ(Code(first), 0);
-    const auto kid = first.body["data"]["kidProfileDatas"][0];
+    ASSERT_EQ(first.body["data"]["kidProfileDatas"].size(), 2u) << "a new account has a kid profile of its own";
+    EXPECT_EQ(first.body["data"]["kidProfileDatas"][0]["name"], AccountBackend::NewKidName);
+    const auto kid = first.body["data"]["kidProfileDatas"][1];
     EXPECT_EQ(kid["name"], "Ann");
     EXPECT_EQ(kid["age"], 6);
     EXPECT_GT(kid["id"].get<int64_t>(), 1001) << "kid ids are the service's, never another account's";
-    EXPECT_EQ(upsert(kid["id"], "Annie", 7, "F").body["data"]["kidProfileDatas"][0]["name"], "Annie");
+    EXPECT_EQ(upsert(kid["id"], "Annie", 7, "F").body["data"]["kidProfileDatas"][1]["name"], "Annie");
     for (const auto& [name, age, gender] : std::vector<std::tuple<std::string, int, std::string>>{{"", 5, "F"}, {"Ann", 19, "F"}, {"Ann", 5, "X"}}) {
         EXPECT_EQ(Code(upsert(0, name, age, gender)), 500) << name << age << gender;
     }
     EXPECT_EQ(Code(upsert(1001, "Theirs", 5, "M")), 1041) << "another account's kid";
     EXPECT_EQ(Code(Post("/s/kid/upsert", {{"id", "0"}, {"name", "Ann"}, {"birthday", 5}, {"gender", "F"}}, token)), 500);
-    for (int i = 1; i < AccountBackend::KidProfileLimit; ++i) EXPECT_EQ(Code(upsert(0, "Kid", 5, "N")), 0);
+    for (int i = 2; i < AccountBackend::KidProfileLimit; ++i) EXPECT_EQ(Code(upsert(0, "Kid", 5, "N")), 0);
     EXPECT_EQ(Code(upsert(0, "One too many", 5, "N")), 4044);
     EXPECT_EQ(Post("/account/refresh", {{"bundleId", "b"}}, token).body["data"]["kidProfileDatas"].size(),
               static_cast<size_t>(AccountBackend::KidProfileLimit));
@@ -287,7 +289,7 @@ TEST_F(AccountBackendTest, BindingAndUnbindingShowInTheProfile) {
 TEST_F(AccountBackendTest, TheStoreSurvivesARestartAndABrokenOneIsRefused) {
     const Reply made = PhoneLogin(Phone);
     ASSERT_EQ(Code(Post("/s/kid/upsert", {{"id", 0}, {"name", "Ann"}, {"birthday", 6}, {"gender", "F"}}, made.authorization)), 0);
-    const int64_t kid = Post("/account/refresh", {{"bundleId", "b"}}, made.authorization).body["data"]["kidProfileDatas"][0]["id"];
+    const int64_t kid = Post("/account/refresh", {{"bundleId", "b"}}, made.authorization).body["data"]["kidProfileDatas"][1]["id"];
     const std::string upload = json{{"accountID", made.body["data"]["id"]}, {"childID", kid}, {"bundleId", "b"},
                                     {"gameData", json{{"type", 5}, {"data", R"([{"characterID":3}])"}}.dump()}}.dump();
     EXPECT_EQ(Code(Send("POST", "/s/tbf/post", upload,
@@ -298,7 +300,7 @@ TEST_F(AccountBackendTest, TheStoreSurvivesARestartAndABrokenOneIsRefused) {
     Start();
     const Reply after = Post("/account/refresh", {{"bundleId", "b"}}, made.authorization);
     EXPECT_EQ(Code(after), 0);
-    EXPECT_EQ(after.body["data"]["kidProfileDatas"][0]["name"], "Ann");
+    EXPECT_EQ(after.body["data"]["kidProfileDatas"][1]["name"], "Ann");
     EXPECT_EQ(Code(PhoneLogin(Phone)), 0) << "the number is known after the restart";
     EXPECT_EQ(Code(Post("/account/refresh", {{"bundleId", "b"}}, TestToken)), 0) << "the test account is kept once";
     EXPECT_EQ(json::parse(engine::testing::FileText(store / AccountBackend::StoreFile))["accounts"].size(), 2u);

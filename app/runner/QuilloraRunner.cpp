@@ -41,6 +41,7 @@
 #include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
+#include "app/runner/AccountLoginRun.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/runner/LayoutCheck.h"
 #include "app/runner/UiDumpSchedule.h"
@@ -339,9 +340,18 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "seed the app's random numbers with this whole number, so a run given the same inputs deals, "
                    "shuffles and rolls the same (without it they are seeded from the clock)");
     bool testUser = false;
-    cli.add_flag("--test-user", testUser,
+    auto* testUserFlag = cli.add_flag("--test-user", testUser,
                  "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
                  "progress with the account backend");
+    std::string accountLogin;
+    cli.add_option("--account-login", accountLogin,
+                   "once the game has launched, sign a parent in by this phone number as the account screens do: "
+                   "request an SMS code, read it from the development backend's test route, log in (a new number "
+                   "registers), show the active kid, sync its progress with the account service and log out")
+        ->check([](const std::string& value) {
+            return AccountLoginRun::IsPhoneNumber(value) ? std::string() : "expected a phone number: 6 to 15 digits, optionally after a '+'";
+        })
+        ->excludes(testUserFlag);
     std::string remoteContent;
     cli.add_option("--remote-content", remoteContent,
                    "where the downloadable content is served: the address of its catalogue and bundles "
@@ -440,6 +450,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     if (cli.count("--request-timeout") > 0) options.requestTimeout = requestTimeout;
     if (cli.count("--seed") > 0) options.seed = seed;
     options.testUser = testUser;
+    options.accountLogin = accountLogin;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
     return parsed;
@@ -557,6 +568,8 @@ int QuilloraRunner::Run(const Options& options) {
         }
         std::unique_ptr<LessonTesterRun> lessonTesterRun;
         if (options.lesson && !options.lessonTester.empty()) lessonTesterRun = std::make_unique<LessonTesterRun>(*options.lesson, options.lessonTester);
+        std::unique_ptr<AccountLoginRun> accountLoginRun;
+        if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

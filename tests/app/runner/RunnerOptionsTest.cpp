@@ -89,6 +89,9 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--lesson-tester", "Teaching/Module_二", "--lesson", "29", "--scene", "Lesson"}, false, "", "a teaching module's name"},
         {{"--seed", "-1"}, false, "", "--seed"},
         {{"--seed", "many"}, false, "", "--seed"},
+        {{"--account-login", "138-0013"}, false, "", "expected a phone number"},
+        {{"--account-login", "12345"}, false, "", "expected a phone number"},
+        {{"--account-login", "13800138000", "--test-user"}, false, "", "--test-user excludes --account-login"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
     for (const Case& c : cases) {

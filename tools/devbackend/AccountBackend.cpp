@@ -58,20 +58,10 @@ std::string Answer(int code, const std::string& message, ordered_json data = ord
     return answer.dump();
 }
 
-std::string Hex(const unsigned char* bytes, size_t size) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (size_t i = 0; i < size; ++i) {
-        hex.push_back(digits[bytes[i] >> 4]);
-        hex.push_back(digits[bytes[i] & 0x0f]);
-    }
-    return hex;
-}
-
 std::string RandomHex(size_t bytes) {
     std::vector<unsigned char> random(bytes);
     if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) throw std::runtime_error("no random bytes");
-    return Hex(random.data(), random.size());
+    return AccountRequest::Hex(random.data(), random.size());
 }
 
 std::string Pbkdf2(const std::string& password, const std::string& salt, int iterations) {
@@ -81,7 +71,7 @@ std::string Pbkdf2(const std::string& password, const std::string& salt, int ite
                           digest.data()) != 1) {
         throw std::runtime_error("PBKDF2 failed");
     }
-    return Hex(digest.data(), digest.size());
+    return AccountRequest::Hex(digest.data(), digest.size());
 }
 
 // "pbkdf2-sha256$<iterations>$<salt>$<digest>"

@@ -69,17 +69,21 @@ std::string TargetAsKeyed(const std::string& target) {
 
 }  // namespace
 
+std::string AccountRequest::Hex(const unsigned char* bytes, size_t size) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+        hex.push_back(digits[bytes[i] >> 4]);
+        hex.push_back(digits[bytes[i] & 0x0f]);
+    }
+    return hex;
+}
+
 std::string AccountRequest::Md5Hex(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(hexDigits[digest[i] >> 4]);
-        hex.push_back(hexDigits[digest[i] & 0x0f]);
-    }
-    return hex;
+    return Hex(digest, length);
 }
 
 std::string AccountRequest::ExpectedKey(const httplib::Request& request) {

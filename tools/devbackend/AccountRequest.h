@@ -24,6 +24,8 @@ public:
         std::string body;
     };
 
+    // Two lower-case hexadecimal digits a byte.
+    static std::string Hex(const unsigned char* bytes, size_t size);
     // 32 lower-case hexadecimal digits of the MD5 digest of the text.
     static std::string Md5Hex(std::string_view text);
 

@@ -39,14 +39,6 @@ protected:
         return err;
     }
 
-    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-        size_t at = 0;
-        for (const auto& line : lines) {
-            const auto found = log.find(line, at);
-            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
-            at = found + line.size();
-        }
-    }
 };
 
 TEST_F(AccountLoginRunnerTest, AParentSignsInByPhoneSyncsTheChildsProgressAndLogsOut) {

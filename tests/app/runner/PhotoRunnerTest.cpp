@@ -37,13 +37,6 @@ protected:
         return err;
     }
 
-    static void ExpectInOrder(const std::string& err, const std::vector<std::string>& lines) {
-        std::size_t at = 0;
-        for (const auto& line : lines) {
-            at = err.find(line, at);
-            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << err;
-        }
-    }
 
     // The picture kept for the return is the screen's capture (JPEG bytes), not the source file.
     void ExpectTheCaptureKept() const {

@@ -202,6 +202,16 @@ protected:
         return out + err;
     }
 
+    // Each line is found in `text`, none before the one above it.
+    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
+        size_t at = 0;
+        for (const auto& line : lines) {
+            const auto found = text.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+            at = found;
+        }
+    }
+
     std::filesystem::path root;
 };
 

@@ -92,6 +92,8 @@ protected:
     void Serve(devbackend::RemoteContentBackend::Faults faults = {},
                std::filesystem::path folder = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote") {
         if (backend) backend->Stop();
+        // A handler of the old server may still be on its way out of a stall: its backend stays.
+        if (backend) retiredBackends.push_back(std::move(backend));
         if (http) retired.push_back(std::move(http));
         backend = std::make_unique<devbackend::RemoteContentBackend>(folder, faults);
         http = std::make_unique<engine::testing::LoopbackServer>();
@@ -114,6 +116,7 @@ protected:
 
     std::unique_ptr<devbackend::RemoteContentBackend> backend;
     std::unique_ptr<engine::testing::LoopbackServer> http;
+    std::vector<std::unique_ptr<devbackend::RemoteContentBackend>> retiredBackends;  // outlive the servers below
     std::vector<std::unique_ptr<engine::testing::LoopbackServer>> retired;
     std::atomic<int> packRequests{0};
     std::atomic<int> animalPackRequests{0};

@@ -1,5 +1,7 @@
 #include "RunnerFixture.h"
 
+#include <optional>
+
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
@@ -256,41 +258,76 @@ TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndI
     EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
 }
 
-// A data folder on a full disk or mounted read-only: the save at quit is announced as not done,
-// with the system's reason, and the error is on stderr.
+// A data folder on a full disk or mounted read-only, or a save file that is a link leading
+// nowhere: the save at quit is announced as not done, with the cause, and the error is on stderr.
 TEST_F(QuilloraRunnerTest, ASaveThatCannotBeWrittenIsAnnouncedAsNotSavedWithItsReason) {
     using engine::testing::TmpfsMount;
     struct Case {
         const char* name;
-        std::function<bool(TmpfsMount&)> spoil;
-        const char* systemError;
+        std::function<bool(TmpfsMount&)> spoil;  // none: a link in place of the save file
+        const char* cause;
     };
     const Case cases[] = {
+        {"link", nullptr, "which does not exist"},
         {"full", [](TmpfsMount& disk) { return disk.Fill(); }, "No space left on device"},
         {"read-only", [](TmpfsMount& disk) { return disk.SetReadOnly(true); }, "Read-only file system"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::StaticState::ResetAll();
-        TmpfsMount disk(root / c.name, 1024 * 1024);
-        if (!disk.Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk.Error();
-        ASSERT_TRUE(c.spoil(disk)) << disk.Error();
+        std::optional<TmpfsMount> disk;
+        std::filesystem::path folder = root / c.name;
+        if (c.spoil) {
+            disk.emplace(folder, 1024 * 1024);
+            if (!disk->Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk->Error();
+            ASSERT_TRUE(c.spoil(*disk)) << disk->Error();
+        } else {
+            std::filesystem::create_directories(folder);
+            std::filesystem::create_symlink(folder / "unmounted" / "SaveData0.json", folder / "SaveData0.json");
+        }
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                              disk.Folder().string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", folder.string(),
+                              "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
         ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0);
-        const std::string saveFile = (disk.Folder() / "SaveData0.json").string();
+        const std::string saveFile = (folder / "SaveData0.json").string();
         EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
         const auto announced = err.find("[Error] quillora: learning data NOT saved to " + saveFile + ": ");
         ASSERT_NE(announced, std::string::npos) << err;
         const std::string line = err.substr(announced, err.find('\n', announced) - announced);
-        EXPECT_NE(line.find(c.systemError), std::string::npos) << line;
+        EXPECT_NE(line.find(saveFile), std::string::npos) << line;
+        EXPECT_NE(line.find(c.cause), std::string::npos) << line;
         EXPECT_NE(line.find("the next save point tries again"), std::string::npos) << line;
-        EXPECT_NE(err.find("[Error] QLLog-DataStorage: Problem during saving"), std::string::npos) << err;
+        if (!c.spoil) {
+            EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(saveFile))) << "the link is left as it is";
+            EXPECT_FALSE(std::filesystem::exists(folder / "unmounted")) << "and never followed";
+        } else {
+            EXPECT_NE(err.find("[Error] QLLog-DataStorage: Problem during saving"), std::string::npos) << err;
+        }
     }
+}
+
+// A newer app's save plays on in this app and is written back whole at its own version.
+TEST_F(QuilloraRunnerTest, ANewerAppsSaveIsReadAndWrittenBackWithWhatThisAppDoesNotKnow) {
+    std::filesystem::create_directories(root / "data");
+    const auto saved = root / "data" / "SaveData0.json";
+    std::ofstream(saved) << R"({"ParserVersion":99,"KidID":"0","ProgressLessonID":2,"Pets":["团团"],"LessonsData":{"lessonDatas":[)"
+                            R"({"ID":1,"state":40,"stars":3},{"ID":2,"state":10}],"IsInTutorial":false}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("quillora: learning data of child 0: progress lesson 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
+    const std::string text = engine::testing::FileText(saved);
+    EXPECT_TRUE(text.starts_with(R"({"ParserVersion":99,)")) << text;
+    EXPECT_NE(text.find(R"({"ID":1,"state":40,"LessonFinishTime":0,"stars":3})"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(R"(,"Pets":["团团"]})")) << text;
 }
 
 // A stepped clock runs the app's pauses without waiting them out, and the run quits once the

@@ -162,15 +162,6 @@ protected:
         output.err = ::testing::internal::GetCapturedStderr();
         return output;
     }
-    // Each line is found after the one before it in `text`.
-    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
-        size_t at = 0;
-        for (const auto& line : lines) {
-            const auto found = text.find(line, at);
-            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
-            at = found;
-        }
-    }
 
     LoopbackBackend backend{root / "store"};
 };

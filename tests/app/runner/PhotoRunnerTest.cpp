@@ -3,48 +3,8 @@
 #ifdef QUILLORA_DEVBACKEND
 namespace {
 
+using quillora_runner_test::DevBackendProcess;
 using quillora_runner_test::QuilloraRunnerTest;
-
-// The development backend as scripts/run starts it, in a process of its own, on a free loopback
-// port; stopped (and waited for) when the object goes.
-class DevBackendProcess {
-public:
-    DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work) {
-        std::filesystem::create_directories(work / "store");
-        const std::string portFile = (work / "port").string();
-        const std::string store = (work / "store").string();
-        const std::string contentDir = content.string();
-        std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
-                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), nullptr};
-        _pid = ::fork();
-        if (_pid == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                ::dup2(null, STDOUT_FILENO);
-                ::dup2(null, STDERR_FILENO);
-            }
-            ::execv(argv[0], const_cast<char* const*>(argv.data()));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 300 && port == 0; ++i) {
-            std::ifstream in(portFile);
-            if (!(in >> port)) port = 0;
-            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~DevBackendProcess() {
-        if (_pid <= 0) return;
-        ::kill(_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    int port = 0;
-
-private:
-    pid_t _pid = -1;
-};
 
 // The photo recognition screen as scripts/run shows it, against the development backend, which
 // recognises what the screen sends.
@@ -75,14 +35,6 @@ protected:
         EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
         EXPECT_EQ(err.find(secret), std::string::npos) << "the client secret never reaches the log";
         return err;
-    }
-
-    static void ExpectInOrder(const std::string& err, const std::vector<std::string>& lines) {
-        std::size_t at = 0;
-        for (const auto& line : lines) {
-            at = err.find(line, at);
-            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << err;
-        }
     }
 
     // The picture kept for the return is the screen's capture (JPEG bytes), not the source file.

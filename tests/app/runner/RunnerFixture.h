@@ -52,6 +52,51 @@
 
 namespace quillora_runner_test {
 
+#ifdef QUILLORA_DEVBACKEND
+// The development backend as scripts/run starts it, in a process of its own, on a free loopback
+// port, with the repository's content; stopped (and waited for) when the object goes.
+class DevBackendProcess {
+public:
+    DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work) {
+        std::filesystem::create_directories(work / "store");
+        const std::string portFile = (work / "port").string();
+        const std::string store = (work / "store").string();
+        const std::string contentDir = content.string();
+        std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), nullptr};
+        _pid = ::fork();
+        if (_pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            ::execv(argv[0], const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 300 && port == 0; ++i) {
+            std::ifstream in(portFile);
+            if (!(in >> port)) port = 0;
+            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~DevBackendProcess() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+    }
+    DevBackendProcess(const DevBackendProcess&) = delete;
+    DevBackendProcess& operator=(const DevBackendProcess&) = delete;
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    int port = 0;
+
+private:
+    pid_t _pid = -1;
+};
+#endif
+
 class QuilloraRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +109,15 @@ protected:
     void TearDown() override {
         engine::StaticState::ResetAll();
         std::filesystem::remove_all(root);
+    }
+
+    // Each line is found after the one found before it in `log`; a missing one fails with the whole log.
+    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const auto& line : lines) {
+            at = log.find(line, at);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        }
     }
 
     int Run(std::vector<std::string> args) {
@@ -136,6 +190,37 @@ protected:
         out << "}";
         return settings.string();
     }
+
+#ifdef QUILLORA_DEVBACKEND
+    // Runs the app as scripts/run does: the shipped content, the settings scripts/run writes for
+    // the development backend (data fetch, privacy, diagnostics, web view, referral, photo
+    // recognition) and the packs the backend serves. Answers stdout + stderr and keeps stderr in `err`.
+    std::string RunOnDevBackend(const DevBackendProcess& backend, std::vector<std::string> args, std::string& err) {
+        EXPECT_NE(backend.port, 0) << "the development backend did not start";
+        const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
+        const auto client = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "OcrService.json"));
+        const std::string self = backend.Url();
+        const std::string fetch = self + "/?";
+        const nlohmann::json settings = {
+            {"TBBaseDataFetcherUrls",
+             {{"CNDataUrlBaseProduction", fetch}, {"CNDataUrlBasePreview", fetch}, {"CNDataUrlBaseStaging", fetch},
+              {"USDataUrlBaseProduction", fetch}, {"USDataUrlBasePreview", fetch}, {"USDataUrlBaseStaging", fetch}}},
+            {"TBPrivacyPolicyUrls", {{"ProductionUrl", self}, {"PreviewUrl", self}, {"StagingUrl", self}}},
+            {"TBDiagnosticsReportUrls", {{"ProductionUrl", self}, {"PreviewUrl", self}, {"StagingUrl", self}}},
+            {"TBBaseWebViewSettings", {{"trustedHosts", {"tobrik.com", "127.0.0.1"}}}},
+            {"QLReferralSettings", {{"defaultReferralUrl", self + "/webview/referral"}}},
+            {"OCRSettings", {{"serviceUrl", self}, {"apiKey", client["clientId"]}, {"secretKey", client["clientSecret"]}}}};
+        const auto file = root / "devbackend-settings.json";
+        std::ofstream(file) << settings.dump(4);
+        args.insert(args.begin(), {"--content", content.string(), "--remote-content", self + "/content", "--settings", file.string()});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return out + err;
+    }
+#endif
 
     // Runs the app with the shipped content and the remote packs served on a loopback server, as
     // the development backend serves them (`--remote-content` is added); answers stdout + stderr

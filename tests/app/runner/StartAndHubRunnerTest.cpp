@@ -193,22 +193,34 @@ TEST_F(QuilloraRunnerTest, TheStartScenesIntroRunsItsAnimationsInOrderOnTheStepp
 
 // Without offline play and without the backend, the start-up stops where the framework launches:
 // the connection popup offers only Try Again, and no service, child's data or start button comes.
+// The popup speaks the device's language: Chinese by default, English on an English device.
 TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
     const std::filesystem::path settings = WriteBackendSettings(closed, closed, R"("baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)");
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--stepped-clock", "--seconds", "30", "--settings", settings.string(), "--ui-click", "StartButton"});
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 0);
-    EXPECT_NE(err.find("Try again?\" [Try Again]\n"), std::string::npos) << "no Play Offline\n" << err;
-    EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
-    for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
-                              "learning data saved to"}) {
-        EXPECT_EQ(err.find(never), std::string::npos) << never;
+    struct Case {
+        std::vector<std::string> language;
+        const char* popup;
+    };
+    for (const Case& c : {Case{{}, "要重试吗？\" [重试]\n"}, Case{{"--system-language", "English"}, "Try again?\" [Try Again]\n"}}) {
+        SCOPED_TRACE(c.popup);
+        engine::StaticState::ResetAll();  // a new process
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                         (root / ("data" + std::to_string(c.language.size()))).string(), "--stepped-clock", "--seconds",
+                                         "30", "--settings", settings.string(), "--ui-click", "StartButton"};
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Run(args);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(err.find(c.popup), std::string::npos) << "no Play Offline\n" << err;
+        EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
+        for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
+                                  "learning data saved to"}) {
+            EXPECT_EQ(err.find(never), std::string::npos) << never;
+        }
     }
 }
 
@@ -542,12 +554,6 @@ TEST_F(QuilloraRunnerTest, EachRunOnAFreshDataFolderStartsAsAFirstRun) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("excludes"), std::string::npos);
 }
 
-// From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
-// child learns lesson 1 from the hub (each character skipped), opens the mini-game menu from the
-// hub's bottom button and its caterpillar card; the script's finger goes along the row of
-// caterpillars until the game is over. The log shows the rounds, answers and rank, the hub opens
-// the menu again with the game's result page, and the save holds the rank's points and every
-// proficiency change the game reported.
 // The library's practice button on a learnt character's card runs a practice of that character:
 // the mini-game scene loads both mascots (hidden until the practice jumps them in) and plays the
 // practice intro (the character met on the teaching board) before the game starts.
@@ -601,5 +607,45 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
     ASSERT_NE(at, std::string::npos) << all;
     EXPECT_NE(all.find("NuboFeeding: back to", at), std::string::npos) << all;
 }
+
+#ifdef QUILLORA_DEVBACKEND
+// The hub as a child meets it when the app runs as scripts/run starts it, on the development
+// backend: lesson 1 played from the hub (each character skipped), and the character library opened
+// from its bottom button once the row has come in after the tutorial lesson; then the next day's
+// launch on the same data folder, through the start button, where every bottom button shows and
+// opens its module (the back button leading back to the main module in between). Nubo's feeding
+// button shows only while a learning task asks for it, which a fresh child has none of.
+TEST_F(QuilloraRunnerTest, AfterTheTutorialAndAtTheNextLaunchEveryBottomButtonOpensItsModule) {
+    using quillora_runner_test::DevBackendProcess;
+    const DevBackendProcess backend(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content", root / "devbackend");
+    const auto data = root / "data";
+    // "no" answers the eye-protection question of a fresh install, the "yes"es the lesson's and the
+    // mascots' download dialogs.
+    std::vector<std::string> first = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "75", "--screen", "1280x800",
+                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                      "LessonButton,StartLessonButton,CharacterLibraryButton"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        first.push_back("--console");
+        first.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    std::string all = RunOnDevBackend(backend, first, err);
+    ExpectInOrder(err, {"quillora: connection state settled: AllServicesOnline", "quillora: lesson 1 ended (lesson done); to the hub",
+                        "quillora: hub: Main opened at ", "quillora: hub: Main closed at ", "quillora: hub: CharacterLibrary opened at "});
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+
+    engine::StaticState::ResetAll();  // a new process
+    all = RunOnDevBackend(backend,
+                          {"--data-dir", data.string(), "--stepped-clock", "--seconds", "60", "--screen", "1280x800", "--ui-click",
+                           "StartButton,CharacterLibraryButton,CharacterLibrary(Clone)/CloseButton,GradeReadButton,BackButton,"
+                           "MiniGameButton,BackButton,OcrButton,BackButton"},
+                          err);
+    ExpectInOrder(err, {"quillora: learning data of child 0: progress lesson 2", "quillora: start scene: GoToMainHubScene",
+                        "quillora: hub: Main opened at ", "quillora: hub: CharacterLibrary opened at ", "quillora: hub: Main opened at ",
+                        "quillora: hub: GradeRead opened at ", "quillora: hub: Main opened at ", "quillora: hub: MiniGame opened at ",
+                        "quillora: hub: Main opened at ", "quillora: hub: Ocr opened at ", "quillora: hub: Main opened at "});
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+}
+#endif
 
 }  // namespace

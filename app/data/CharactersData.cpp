@@ -269,7 +269,11 @@ std::vector<int> CharactersData::UpdateCharactersData(const CharactersData& othe
             if (added) {
                 characterDatas.push_back(record);
             } else {
-                characterDatas[it->second] = record;
+                // What a newer app kept in the record stays with it: the server's copy does not carry it.
+                auto& own = characterDatas[it->second];
+                engine::JsonUnknownMembers kept = std::move(own.unknownMembers);
+                own = record;
+                if (own.unknownMembers.empty()) own.unknownMembers = std::move(kept);
             }
         }
         ++removals[record.characterID];

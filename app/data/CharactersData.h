@@ -17,6 +17,8 @@ struct CharacterData {
     bool isStrengthen = false;
     // Rules version of the record: 1 is current, below 1 counts as old.
     int32_t dataVersion = 0;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     // The default record (every field 0) is what a lookup of a missing character gives.
     CharacterData() = default;
@@ -29,7 +31,7 @@ struct CharacterData {
 
     bool operator==(const CharacterData&) const = default;
 };
-ENGINE_JSON_RECORD(CharacterData, characterID, proficiency, isStrengthen, dataVersion)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharacterData, unknownMembers, characterID, proficiency, isStrengthen, dataVersion)
 
 // Proficiency values and display bands.
 class ProficiencyValue {
@@ -66,6 +68,8 @@ public:
 
     // In insertion order; the only stored member.
     std::vector<CharacterData> characterDatas;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     // Lookups.
     bool FindCharacterData(int characterId, int& index) const;
@@ -116,6 +120,6 @@ private:
     void UpdateCorrectOrWrongMark(int characterId, bool isCorrect);
     void UpdateCharacterProficiency(int index, int step);
 };
-ENGINE_JSON_RECORD(CharactersData, characterDatas)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharactersData, unknownMembers, characterDatas)
 
 }  // namespace TB::QL::DataManagement

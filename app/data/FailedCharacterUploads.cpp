@@ -83,6 +83,21 @@ void KeepAside(const std::string& path, const std::string& why) {
                     why, error));
 }
 
+// False (logged) when the list was not stored. An empty list is no file.
+bool WriteList(const std::string& path, const std::vector<int>& ids) {
+    if (BlockedPaths().contains(path)) {
+        Log(path + " could not be read and is kept as it is: the list is not written.");
+        return false;
+    }
+    if (ids.empty()) {
+        DataStorage::DeleteFile(path);
+        return true;
+    }
+    engine::JsonDocument document = engine::JsonDocument::object();
+    document[ListKey] = ids;
+    return DataStorage::WriteText(engine::Json::Dump(document), path);
+}
+
 // The ids of the file; none for a missing file and, after a clear error, for one that cannot be read.
 std::vector<int> ReadList(const std::string& path) {
     std::string text;
@@ -101,9 +116,28 @@ std::vector<int> ReadList(const std::string& path) {
     }
     engine::JsonDocument document;
     std::string parseError;
-    if (!engine::Json::TryParseDocument(text, document, &parseError)) {
+    std::vector<std::string> repeatedKeys;
+    if (!engine::Json::TryParseDocument(text, document, &parseError, &repeatedKeys)) {
         KeepAside(path, "is not a list of failed uploads (" + engine::Json::ErrorWithoutExcerpt(parseError) + ")");
         return {};
+    }
+    // The last of a repeated key is read; what the earlier ones held is in the file alone, so it
+    // is copied aside, and the list written again at once so the next read copies nothing more.
+    bool rewrite = false;
+    if (!repeatedKeys.empty()) {
+        const std::string keys = engine::Json::QuotePlaces(repeatedKeys);
+        std::filesystem::path kept;
+        std::string copyError;
+        if (!engine::AtomicFile::WriteAside(path, ".corrupt", text, &kept, &copyError)) {
+            BlockedPaths().insert(path);
+            Log(fmt::format("{} names {} more than once, and it could not be copied aside ({}); it is left as it is and "
+                            "will not be written over.",
+                            path, keys, copyError));
+        } else {
+            rewrite = true;
+            Log(fmt::format("{} names {} more than once; the last is read and the file as it was is kept as {}.", path, keys,
+                            kept.filename().string()));
+        }
     }
     // Anything but a list of whole numbers is kept whole rather than read in part.
     const auto isId = [](const engine::JsonDocument& id) {
@@ -115,26 +149,12 @@ std::vector<int> ReadList(const std::string& path) {
         KeepAside(path, fmt::format("is not a list of failed uploads (an object with \"{}\", a list of numbers)", ListKey));
         return {};
     }
-    BlockedPaths().erase(path);
+    if (repeatedKeys.empty()) BlockedPaths().erase(path);
     std::vector<int> ids;
     for (const auto& id : *list) AddMissing(ids, {id.get<int>()});
     if (ids.size() != list->size()) Log("ignored bad or repeated ids in " + path);
+    if (rewrite) WriteList(path, ids);
     return ids;
-}
-
-// False (logged) when the list was not stored. An empty list is no file.
-bool WriteList(const std::string& path, const std::vector<int>& ids) {
-    if (BlockedPaths().contains(path)) {
-        Log(path + " could not be read and is kept as it is: the list is not written.");
-        return false;
-    }
-    if (ids.empty()) {
-        DataStorage::DeleteFile(path);
-        return true;
-    }
-    engine::JsonDocument document = engine::JsonDocument::object();
-    document[ListKey] = ids;
-    return DataStorage::WriteText(engine::Json::Dump(document), path);
 }
 
 struct List {

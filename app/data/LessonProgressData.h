@@ -21,6 +21,8 @@ struct LessonData {
     int32_t state = 0;
     // Milliseconds since 1970-01-01 00:00 of the wall-clock time, no zone applied.
     int64_t LessonFinishTime = 0;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     LessonData() = default;
     explicit LessonData(int32_t id) : ID(id) {}
@@ -36,7 +38,7 @@ struct LessonData {
     // Takes the other's state and finish time when its state is higher.
     void MergeData(const LessonData& other);
 };
-ENGINE_JSON_RECORD(LessonData, ID, state, LessonFinishTime)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonData, unknownMembers, ID, state, LessonFinishTime)
 
 const char* ToString(LessonData::Type type);
 
@@ -47,8 +49,10 @@ struct ChallengeData {
     std::vector<int32_t> CharacterList;
     // Parallel to CharacterList.
     std::vector<GraspStatus> CharacterStatusList;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 };
-ENGINE_JSON_RECORD(ChallengeData, LessonId, Score, CharacterList, CharacterStatusList)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(ChallengeData, unknownMembers, LessonId, Score, CharacterList, CharacterStatusList)
 
 // Character id to grasp state, in insertion order.
 using GraspStatusList = std::vector<std::pair<int, GraspStatus>>;
@@ -80,6 +84,8 @@ public:
     std::vector<ChallengeData> challengeData;
     // The child has not yet finished the first lesson's review.
     bool IsInTutorial = false;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     // Derived, not stored.
     int32_t latestUnlockedLesson = 0;
@@ -151,6 +157,6 @@ private:
     LessonData& FindOrCreate(int lessonId);
     ChallengeData& FindOrCreateChallenge(int lessonId);
 };
-ENGINE_JSON_RECORD(LessonProgressData, lessonDatas, challengeData, IsInTutorial)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonProgressData, unknownMembers, lessonDatas, challengeData, IsInTutorial)
 
 }  // namespace TB::QL::DataManagement

@@ -25,6 +25,8 @@ struct CharacterCacheData {
     std::vector<std::string> VoicePaths = std::vector<std::string>(VoiceSlots);
     std::vector<std::string> ImageUrls = std::vector<std::string>(ImageSlots);
     std::vector<std::string> VoiceUrls = std::vector<std::string>(VoiceSlots);
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     CharacterCacheData() = default;
     explicit CharacterCacheData(int32_t characterId) : CharacterId(characterId) {}
@@ -40,7 +42,7 @@ struct CharacterCacheData {
     // No slot holds a local file without its address.
     bool CanUpload() const;
 };
-ENGINE_JSON_RECORD(CharacterCacheData, CharacterId, ImagePaths, VoicePaths, ImageUrls, VoiceUrls)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharacterCacheData, unknownMembers, CharacterId, ImagePaths, VoicePaths, ImageUrls, VoiceUrls)
 
 // The report media of one child, per character. Only CacheList is saved; the lookup is rebuilt
 // by RecoverDictionary after a load. The local files belong to the cache: they are deleted with
@@ -49,6 +51,8 @@ ENGINE_JSON_RECORD(CharacterCacheData, CharacterId, ImagePaths, VoicePaths, Imag
 class LessonReportCharacterCache {
 public:
     std::vector<CharacterCacheData> CacheList;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     void RecoverDictionary();
     // The entry of the character, or a new empty one added to the list.
@@ -70,6 +74,6 @@ private:
     // Character id to its index in CacheList.
     std::unordered_map<int32_t, std::size_t> CacheDictionary;
 };
-ENGINE_JSON_RECORD(LessonReportCharacterCache, CacheList)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonReportCharacterCache, unknownMembers, CacheList)
 
 }  // namespace TB::QL::DataManagement

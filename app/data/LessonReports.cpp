@@ -188,6 +188,8 @@ void LessonReports::TryOverrideLocalLesson(LessonReport report) {
         report.score = local->score;
         report.practiceDuration = local->practiceDuration;
     }
+    // What a newer app kept in the report stays with it: a report from elsewhere does not carry it.
+    if (report.unknownMembers.empty()) report.unknownMembers = std::move(local->unknownMembers);
     *local = std::move(report);
 }
 

@@ -29,13 +29,15 @@ struct LessonReport {
     // UTC milliseconds since 1970-01-01 00:00 when the report was made; 0 in reports of the
     // oldest save files.
     int64_t generatedDate = 0;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     static int GetDummyReportDuration() { return 1; }
     bool IsDummyReport() const { return sessionDuration < 2; }
     bool HasPracticeData() const { return practiceDuration > 0; }
     bool HasPracticeUploaded() const { return uploaded && practiceDuration > 0; }
 };
-ENGINE_JSON_RECORD(LessonReport, lessonId, days, studiedDays, sessionDuration, masteredCharacters, reviewCharacters,
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonReport, unknownMembers, lessonId, days, studiedDays, sessionDuration, masteredCharacters, reviewCharacters,
                    sessionCharacters, warningCharacters, score, practiceDuration, uploaded, generatedDate)
 
 // One child's lesson reports, at most one per lesson, in insertion order (by lesson id after
@@ -44,6 +46,8 @@ ENGINE_JSON_RECORD(LessonReport, lessonId, days, studiedDays, sessionDuration, m
 class LessonReports {
 public:
     std::vector<LessonReport> lessonReports;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     // A new report of the lesson from the live data; not added to the list. Empties the run-time
     // data's review characters.
@@ -82,6 +86,6 @@ public:
 
     static constexpr const char* LessonStartTimeKey = "LessonStartTime";
 };
-ENGINE_JSON_RECORD(LessonReports, lessonReports)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonReports, unknownMembers, lessonReports)
 
 }  // namespace TB::QL::DataManagement

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,10 +11,15 @@
 namespace TB::QL::DataManagement {
 
 struct GameSettingsItem {
+    GameSettingsItem() = default;
+    GameSettingsItem(std::string key, int32_t value) : Key(std::move(key)), Value(value) {}
+
     std::string Key;
     int32_t Value = 0;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 };
-ENGINE_JSON_RECORD(GameSettingsItem, Key, Value)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(GameSettingsItem, unknownMembers, Key, Value)
 
 // One child's study settings and one-time flags: integer values under text keys (exact,
 // case-sensitive), unique by construction. Every change and every default filled in is
@@ -55,6 +61,8 @@ public:
 
     // In insertion order; the only stored member.
     std::vector<GameSettingsItem> _items;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     int GetItem(const std::string& key, int defaultValue) const;
     void SetItem(const std::string& key, int value);
@@ -66,6 +74,6 @@ public:
     void MergeData(const QLGameSettings* other);
     void ApplyOnlineData(const std::vector<GameSettingsItem>* values);
 };
-ENGINE_JSON_RECORD(QLGameSettings, _items)
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(QLGameSettings, unknownMembers, _items)
 
 }  // namespace TB::QL::DataManagement

@@ -16,7 +16,9 @@ namespace TB::QL::DataManagement {
 // shared with the live data they were filled from or are handed to; an absent one is written as
 // null. The score map travels as two parallel lists and the dates as texts. Main thread only.
 struct SaveData {
-    // Always written as 1; the migrations read the tag in the text.
+    // The version of the file it was read from. Written as 1, unless the file came from a newer
+    // app (a version above the last migration): then that version is written back, never a lower
+    // one. The migrations read the tag in the text.
     int32_t ParserVersion = 1;
     std::string KidID;
     // -1 in a new record; never below 0 once a file was read or the defaults were filled in.
@@ -38,6 +40,9 @@ struct SaveData {
     std::string LastFeedNuboTime;
     // Never set.
     std::string LastReviewTime;
+    // What a newer app's file holds beside these at the top level, written back as it was (the
+    // nested records keep their own).
+    engine::JsonUnknownMembers unknownMembers;
 
     // Fills what a record read from an older or partial file, or a new record, lacks; what it
     // holds stays.
@@ -52,7 +57,7 @@ struct SaveData {
     // lookup. False (logged) when an entry is left out.
     bool OnAfterDeserialize(std::size_t pairedEntries = static_cast<std::size_t>(-1));
 };
-ENGINE_JSON_RECORD(SaveData, ParserVersion, KidID, ProgressLessonID, PlayDate, OldDailyTask, OldLockedDailyTask,
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(SaveData, unknownMembers, ParserVersion, KidID, ProgressLessonID, PlayDate, OldDailyTask, OldLockedDailyTask,
                    CharactersData, LessonReports, LessonsData, _miniGameTypes, _miniGameScores, GameSettings,
                    CharacterCache, LessonTaskData, UserPrefs, LastFeedNuboTime, LastReviewTime)
 

@@ -23,6 +23,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/JsonScan.h"
+#include "engine/text/Utf.h"
 
 namespace TB::QL::DataManagement {
 namespace {
@@ -33,12 +34,37 @@ constexpr const char* LogHeader = "SaveDataManager";
 
 void Log(const std::string& text, QLLogger::Type type = QLLogger::Type::Log) { QLLogger::Log(LogHeader, text, type); }
 
-// Files that could be neither read nor moved aside: writing over them could destroy a child's
-// data, so they are left as they are until a later load reads them.
-std::set<std::string>& BlockedPaths() {
-    static std::set<std::string> paths;
+// Files that could be neither read nor moved aside, and links that are neither followed nor
+// replaced, each with why: writing over them could destroy a child's data, so they are left as
+// they are until a later load reads them or nothing stands there any more.
+std::map<std::string, std::string>& BlockedPaths() {
+    static std::map<std::string, std::string> paths;
     static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager", [] { paths.clear(); });
     return paths;
+}
+
+// The text of each save this run could not write, by path: the newest data of that child, which
+// a later save writes first and a load reads instead of the file.
+std::map<std::string, std::string>& UnsavedTexts() {
+    static std::map<std::string, std::string> texts;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager.UnsavedTexts",
+                                                [] { texts.clear(); });
+    return texts;
+}
+
+// Why the latest save of each path failed; none once one has succeeded.
+std::map<std::string, std::string>& SaveErrors() {
+    static std::map<std::string, std::string> errors;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager.SaveErrors",
+                                                [] { errors.clear(); });
+    return errors;
+}
+
+// The version this app writes, and the last one its migrations know.
+constexpr int32_t WrittenParserVersion = 1;
+int LatestParserVersion() {
+    static const int latest = SaveDataParser().CurrentVersion();
+    return latest;
 }
 
 // What a file held when this process last wrote or read it, so a save that would write the
@@ -118,7 +144,7 @@ void KeepAside(const std::string& path, std::string_view kind, std::string_view 
         Log(fmt::format("{} {}; it is kept as {}.", path, why, kept.filename().string()), type);
         return;
     }
-    BlockedPaths().insert(path);
+    BlockedPaths()[path] = "could not be read nor moved aside";
     Log(fmt::format("{} {}, and it could not be moved aside ({}); it is left as it is and will not be written over.",
                     path, why, error),
         QLLogger::Type::Error);
@@ -228,12 +254,18 @@ bool ReadRecord(std::string& text, SaveData& record, std::string& summary, std::
     }
     ReadQuotedDailyTasks(*current, record, report.issues);
     constexpr std::size_t MaxLines = 20;
-    for (const auto& issue : report.issues) {
-        if (losses.size() == MaxLines) {
-            losses.push_back(fmt::format("... and {} more.", report.issues.size() - MaxLines));
+    std::vector<std::string> lines;
+    // What a repeated key held before its last value is in the file alone.
+    for (const auto& place : report.repeatedKeys) {
+        lines.push_back(engine::Utf::LogExcerpt(place, 80) + " is named more than once; the last one is read.");
+    }
+    for (const auto& issue : report.issues) lines.push_back(Describe(issue));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == MaxLines) {
+            losses.push_back(fmt::format("... and {} more.", lines.size() - MaxLines));
             break;
         }
-        losses.push_back(Describe(issue));
+        losses.push_back(std::move(lines[i]));
     }
     if (!record.OnAfterDeserialize(PairedScoreEntries(report.issues))) {
         losses.emplace_back("the mini-game scores do not pair up; the entries that do not are left out.");
@@ -252,6 +284,17 @@ bool ReadRecord(std::string& text, SaveData& record, std::string& summary, std::
                           record.CharactersData ? record.CharactersData->characterDatas.size() : 0,
                           record.LessonReports ? record.LessonReports->lessonReports.size() : 0,
                           record.LessonsData ? record.LessonsData->lessonDatas.size() : 0);
+    // A newer app's file: what this app knows of it is read as it is, the rest is kept, and it
+    // is written back as that version, so the newer app finds its data again.
+    if (version > parser.CurrentVersion()) {
+        record.ParserVersion = version;
+        summary += fmt::format(
+            "\nIt was written by a newer app (parser version {}; this app knows up to {}): {} members this app does not "
+            "know are kept and written back with it, and it stays at version {}.",
+            version, parser.CurrentVersion(), engine::Json::UnknownMemberCount(record), version);
+    } else if (const std::size_t unknown = engine::Json::UnknownMemberCount(record); unknown > 0) {
+        summary += fmt::format("\n{} members this app does not know are kept and written back with it.", unknown);
+    }
     return true;
 }
 
@@ -274,7 +317,7 @@ void KeepCopy(const std::string& path, std::string_view text, const std::vector<
             QLLogger::Type::Error);
         return;
     }
-    BlockedPaths().insert(path);
+    BlockedPaths()[path] = "was read in part and could not be copied aside";
     Log(fmt::format("{} is read in part:{}\nIt could not be copied aside ({}); it will not be written over.", path, lines,
                     error),
         QLLogger::Type::Error);
@@ -296,6 +339,40 @@ std::string SaveDataManager::GetDataPath(const std::string& kidId) {
     return engine::Application::persistentDataPath() + "/SaveData" + kidId + ".json";
 }
 
+namespace {
+
+// Writes a save text to its file: false, with why in the path's save error, when it is refused
+// or the write fails. A text this run could not write is kept, so the next save writes it.
+bool WriteSave(const std::string& path, std::string text) {
+    auto fail = [&](std::string why) {
+        SaveErrors()[path] = std::move(why);
+        UnsavedTexts()[path] = std::move(text);
+        return false;
+    };
+    if (const auto blocked = BlockedPaths().find(path); blocked != BlockedPaths().end()) {
+        // Nothing stands there any more (the link or the file was taken away): nothing is lost by writing.
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (fs::exists(status) || (error && error != std::errc::no_such_file_or_directory)) {
+            Log(path + " " + blocked->second + ": this save is not written.", QLLogger::Type::Error);
+            return fail(path + " " + blocked->second);
+        }
+        BlockedPaths().erase(blocked);
+    }
+    if (HoldsAlready(path, text)) {
+        SaveErrors().erase(path);
+        UnsavedTexts().erase(path);
+        return true;
+    }
+    if (!DataStorage::WriteText(text, path)) return fail(DataStorage::LastWriteError(path));
+    SaveErrors().erase(path);
+    UnsavedTexts().erase(path);
+    Remember(path, std::move(text));
+    return true;
+}
+
+}  // namespace
+
 bool SaveDataManager::Save(SaveData& data) {
     if (!IsValidKidId(data.KidID)) {
         Log("Save refused: the child id is not a decimal number.", QLLogger::Type::Error);
@@ -303,16 +380,25 @@ bool SaveDataManager::Save(SaveData& data) {
     }
     Log("Save " + data.KidID);
     const std::string path = GetDataPath(data.KidID);
-    if (BlockedPaths().contains(path)) {
-        Log(path + " could not be read and is kept as it is: this save is not written.", QLLogger::Type::Error);
-        return false;
+    // Other children's saves this run could not write come first: their data lives nowhere else.
+    for (auto it = UnsavedTexts().begin(); it != UnsavedTexts().end();) {
+        const auto next = std::next(it);
+        if (it->first != path) {
+            std::string pending = it->second;
+            const std::string pendingPath = it->first;
+            if (WriteSave(pendingPath, std::move(pending))) Log("the unsaved data of " + pendingPath + " is written now.");
+        }
+        it = next;
     }
+    // A newer app's version is written back as it was; this app's own files are version 1.
+    if (data.ParserVersion <= LatestParserVersion()) data.ParserVersion = WrittenParserVersion;
     data.OnBeforeSerialize();
-    std::string text = engine::Json::ToJson(data);
-    if (HoldsAlready(path, text)) return true;
-    if (!DataStorage::WriteText(text, path)) return false;
-    Remember(path, std::move(text));
-    return true;
+    return WriteSave(path, engine::Json::ToJson(data));
+}
+
+std::string SaveDataManager::LastSaveError(const std::string& kidId) {
+    const auto it = SaveErrors().find(GetDataPath(kidId));
+    return it == SaveErrors().end() ? std::string() : it->second;
 }
 
 bool SaveDataManager::Load(const std::string& kidId, std::optional<SaveData>& data) {
@@ -331,41 +417,59 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
     bool unusable = false;
     try {
         std::error_code exists;
-        if (fs::exists(fs::symlink_status(path, exists))) {
-            std::string text;
+        std::string text;
+        bool haveText = false;
+        // This run's newest data of the child, which its file does not hold yet.
+        const auto unsaved = UnsavedTexts().find(path);
+        const bool fromMemory = unsaved != UnsavedTexts().end();
+        if (fromMemory) {
+            text = unsaved->second;
+            haveText = true;
+        } else if (fs::exists(fs::symlink_status(path, exists))) {
             std::string readError;
             std::error_code code;
-            if (!engine::AtomicFile::Read(path, text, &readError, &code)) {
+            haveText = engine::AtomicFile::Read(path, text, &readError, &code);
+            if (!haveText) {
                 isError = true;
-                if (engine::AtomicFile::IsUnusable(code)) {
+                if (const std::string link = engine::AtomicFile::DescribeLink(path);
+                    !link.empty() && code == std::errc::no_such_file_or_directory) {
+                    // Following it would write somewhere else, replacing it would undo someone's choice.
+                    log += "\nit is " + link + ": it is neither followed nor replaced, and the child's progress is "
+                           "kept in memory until it can be saved.";
+                    BlockedPaths()[path] = "is " + link;
+                } else if (engine::AtomicFile::IsUnusable(code)) {
                     log += "\nit is not a file.";
                     unusable = true;
                 } else {
                     // The file may be sound: it is neither moved nor written over.
                     log += "\n" + readError;
-                    BlockedPaths().insert(path);
-                }
-            } else {
-                SaveData record;
-                std::string summary;
-                std::vector<std::string> losses;
-                std::string reason;
-                if (ReadRecord(text, record, summary, losses, reason)) {
-                    log += "\n" + summary;
-                    BlockedPaths().erase(path);
-                    bool keptAside = false;
-                    if (!losses.empty()) KeepCopy(path, text, losses, keptAside);
-                    Remember(path, std::move(text), keptAside);
-                    data = std::move(record);
-                } else {
-                    log += "\n" + reason + "\nError during converting.";
-                    isError = true;
-                    unusable = true;
+                    BlockedPaths()[path] = "could not be read and is kept as it is";
                 }
             }
         } else {
             log += "\ntarget file does not exist.";
             BlockedPaths().erase(path);
+        }
+        if (haveText) {
+            SaveData record;
+            std::string summary;
+            std::vector<std::string> losses;
+            std::string reason;
+            if (ReadRecord(text, record, summary, losses, reason)) {
+                log += std::string("\n") + (fromMemory ? "the data this run could not save yet is read instead of the file; " : "") +
+                       summary;
+                if (!fromMemory) {
+                    BlockedPaths().erase(path);
+                    bool keptAside = false;
+                    if (!losses.empty()) KeepCopy(path, text, losses, keptAside);
+                    Remember(path, std::move(text), keptAside);
+                }
+                data = std::move(record);
+            } else {
+                log += "\n" + reason + "\nError during converting.";
+                isError = true;
+                unusable = !fromMemory;
+            }
         }
     } catch (const std::exception& exception) {
         log += "\nCan't load " + path + ". Exception is : " + exception.what();
@@ -397,6 +501,21 @@ void SaveDataManager::TryChangeSaveData(const std::string& fromKidId, const std:
     DeleteData(fromKidId);
 }
 
+std::vector<fs::path> SaveDataManager::KeptAsideFiles() {
+    std::vector<fs::path> kept;
+    const std::string folder = engine::Application::persistentDataPath();
+    if (folder.empty()) return kept;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".json.corrupt") != std::string::npos || name.find(".json.replaced-") != std::string::npos) {
+            kept.push_back(it->path());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 void SaveDataManager::DeleteData(const std::string& kidId) {
     Log("Delete SaveData" + kidId + ".");
     if (!IsValidKidId(kidId)) return;
@@ -404,6 +523,8 @@ void SaveDataManager::DeleteData(const std::string& kidId) {
     DataStorage::DeleteFile(path);
     BlockedPaths().erase(path);
     KnownFiles().erase(path);
+    UnsavedTexts().erase(path);
+    SaveErrors().erase(path);
     FailedCharacterUploads::Delete(kidId);
 }
 

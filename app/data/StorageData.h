@@ -15,9 +15,12 @@
 
 namespace TB::QL::DataManagement {
 
-// A per-child record without members, written as an empty object.
-struct UserPrefsData {};
-ENGINE_JSON_RECORD(UserPrefsData)
+// A per-child record without members of this app's, written as an empty object (or with what a
+// newer app's file held in it).
+struct UserPrefsData {
+    engine::JsonUnknownMembers unknownMembers;
+};
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(UserPrefsData, unknownMembers)
 
 // Accumulated score per mini-game, in the order the games were first scored.
 using MiniGameScoreMap = InsertionOrderedMap<MiniGameType, int32_t>;
@@ -34,6 +37,11 @@ struct StorageData {
     std::shared_ptr<LessonReportCharacterCache> CharacterCache;
     std::shared_ptr<StorageLessonTaskData> LessonTaskData;
     std::shared_ptr<UserPrefsData> UserPrefs;
+    // Of the save file the data was read from: its version and what it held at the top level
+    // that this app does not know, so a newer app's file is written back whole and never as an
+    // older version.
+    int32_t SaveParserVersion = 0;
+    engine::JsonUnknownMembers SaveUnknownMembers;
 };
 
 }  // namespace TB::QL::DataManagement

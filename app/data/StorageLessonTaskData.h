@@ -26,6 +26,8 @@ public:
     std::vector<int32_t> FinishedPracticeLessonIds;
     std::vector<int32_t> FinishedChallengeLessonIds;
     std::vector<int32_t> FinishedReviewLessonIds;
+    // What a newer app's file holds beside these, written back as it was.
+    engine::JsonUnknownMembers unknownMembers;
 
     StorageLessonTaskData();
     StorageLessonTaskData(std::vector<int32_t> study, std::vector<int32_t> gradeReading, std::vector<int32_t> practice,
@@ -54,7 +56,7 @@ public:
     void RemoveDataFromLesson(int learnedLessonId);
     static void RemoveLessonFromList(std::vector<int32_t>& list, int lessonId);
 };
-ENGINE_JSON_RECORD(StorageLessonTaskData, FeedNuboLeftCount, FinishedStudyLessonIds, FinishedGradeReadingLessonIds,
+ENGINE_JSON_RECORD_KEEPING_UNKNOWN(StorageLessonTaskData, unknownMembers, FeedNuboLeftCount, FinishedStudyLessonIds, FinishedGradeReadingLessonIds,
                    FinishedPracticeLessonIds, FinishedChallengeLessonIds, FinishedReviewLessonIds)
 
 }  // namespace TB::QL::DataManagement

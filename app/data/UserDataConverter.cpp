@@ -41,6 +41,8 @@ SaveData UserDataConverter::ConvertStorageDataToSaveData(const std::string& kidI
     save.LessonTaskData = data.LessonTaskData;
     save.UserPrefs = data.UserPrefs;
     save.MiniGameScoreDictionary = data.MiniGame;
+    save.ParserVersion = data.SaveParserVersion;
+    save.unknownMembers = data.SaveUnknownMembers;
     save.LastFeedNuboTime = TimeFormatHelper::GetString(data.LessonTaskData ? data.LessonTaskData->LastFeedNuboTime
                                                                             : TimeFormatHelper::MinDateTime);
     return save;
@@ -55,6 +57,8 @@ void UserDataConverter::ApplyDataToRuntimeData(const SaveData& saveData) const {
     data->GameSettings = saveData.GameSettings;
     data->CharacterCache = saveData.CharacterCache;
     data->UserPrefs = saveData.UserPrefs;
+    data->SaveParserVersion = saveData.ParserVersion;
+    data->SaveUnknownMembers = saveData.unknownMembers;
     data->DateData.PlayDate = TimeFormatHelper::GetDate(saveData.PlayDate);
     data->DateData.NormalDailyTask = saveData.OldDailyTask.value_or(std::vector<int32_t>{});
     data->DateData.LockedDailyTask = saveData.OldLockedDailyTask.value_or(std::vector<int32_t>{});

@@ -146,6 +146,16 @@ const std::map<std::string, engine::RuntimePlatform> Platforms = {
     {"editor", engine::RuntimePlatform::LinuxEditor},
 };
 
+// The device languages by their names ("English", "ChineseSimplified"), as the engine names them.
+std::map<std::string, engine::SystemLanguage> SystemLanguages() {
+    std::map<std::string, engine::SystemLanguage> languages;
+    for (int value = 0; value <= static_cast<int>(engine::SystemLanguage::Hindi); ++value) {
+        const auto language = static_cast<engine::SystemLanguage>(value);
+        languages.emplace(engine::ToString(language), language);
+    }
+    return languages;
+}
+
 // What the command line asked for and the run never came to: buttons never tapped, a scene
 // never reached. Said on stderr, as a screenshot past the last frame is; the exit code stays.
 void ReportUnmetSteps(const HeadlessUiClicker* clicker, const std::string& quitAtScene) {
@@ -207,6 +217,14 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         ->check(CLI::ExistingFile);
     cli.add_option("--platform", platform, "the platform the app believes it runs on")
         ->check(CLI::IsMember({"linux", "android", "ios", "editor"}));
+    // The app's children have Chinese devices: the framework's screens speak Chinese unless asked.
+    std::string systemLanguage = engine::ToString(engine::SystemLanguage::ChineseSimplified);
+    std::vector<std::string> languageNames;
+    for (const auto& [name, language] : SystemLanguages()) languageNames.push_back(name);
+    cli.add_option("--system-language", systemLanguage,
+                   "the device's language, which the framework's screens follow (default ChineseSimplified; English for an "
+                   "English device)")
+        ->check(CLI::IsMember(languageNames));
     cli.add_option("--audio-out", audioOut,
                    "write the sound the run mixed (48 kHz stereo, 16-bit) to this WAV file, to listen to afterwards");
     cli.add_option("--screen", screen, "the screen: WIDTHxHEIGHT pixels, optionally @DPI (default 1920x1080@320)")
@@ -402,6 +420,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.logLevel = logLevel == "none" ? std::nullopt : std::optional(LogLevels.at(logLevel));
     options.settings = settings;
     options.platform = Platforms.at(platform);
+    options.systemLanguage = SystemLanguages().at(systemLanguage);
     options.audioOut = audioOut;
     if (!screen.empty()) {
         std::string error;
@@ -529,6 +548,7 @@ int QuilloraRunner::Run(const Options& options) {
     engine::Application::SetIdentity(QuilloraIdentity());
     if (!options.settings.empty()) Base::TBBaseData::SetLocalSettingsPath(options.settings);
     engine::Application::SetPlatform(options.platform);
+    engine::Application::SetSystemLanguage(options.systemLanguage);
     engine::WebRequest::SetDefaultTimeout(options.requestTimeout.value_or(engine::WebRequest::DefaultTimeout));
     engine::Random::InitState(
         options.seed.value_or(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())));

@@ -30,6 +30,7 @@ public:
         std::optional<engine::LogType> logLevel = engine::LogType::Log;  // none: nothing printed
         std::string settings;
         engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
+        engine::SystemLanguage systemLanguage = engine::SystemLanguage::ChineseSimplified;
         std::string audioOut;
         std::optional<ScreenOption> screen;
         std::optional<engine::ScreenOrientation> orientation;

@@ -1,6 +1,7 @@
 #include "app/shell/GameManager.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -13,7 +14,6 @@
 #include "app/data/SaveDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/data/UserDataService.h"
-#include "app/core/DataStorage.h"
 #include "app/shell/DeviceSuspendHelper.h"
 #include "app/shell/FrameworkHandler.h"
 #include "app/shell/QLCustomGameDataManager.h"
@@ -22,6 +22,7 @@
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/SaveFailureNotice.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Popup/OperationHintNegativePopup.h"
 #include "app/shell/Popup/QLGenericPopUp.h"
@@ -30,6 +31,7 @@
 #include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/core/Routine.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
@@ -92,6 +94,21 @@ GameManagerState& State() {
 }
 
 void Step(const char* name) { GameManager::StartupStep(name); }
+
+// What an earlier run left half written when it died in the middle of a write (a save, a picture,
+// a recording) goes before the child's data is read.
+void RemoveHalfWrittenFiles() {
+    const std::string folder = engine::Application::persistentDataPath();
+    if (folder.empty()) return;
+    std::vector<std::filesystem::path> removed;
+    engine::AtomicFile::RemoveStaleTemporariesUnder(folder, &removed);
+    if (removed.empty()) return;
+    std::string names;
+    for (const auto& path : removed) names += (names.empty() ? "" : ", ") + path.lexically_relative(folder).string();
+    GameManager::Log("removed " + std::to_string(removed.size()) + " half-written files an earlier run left in the data folder: " +
+                         names + ".",
+                     false);
+}
 
 // After a failed download of the child's progress: the app's retry popup, drawn above the
 // "学习进度同步中…" cover, which steps down one camera depth while it shows. Its confirm button
@@ -223,6 +240,7 @@ void GameManager::InitializeServices() {
     state.userState->Initialize();
     state.userDataService->OnKidChanged.Add(engine::Delegate<void(std::string)>([](std::string reason) { OnKidChanged(reason); }));
     Step("DeviceSuspendHelper");
+    SaveFailureNotice::Initialize();
     state.deviceSuspendHelper = std::make_unique<DeviceSuspendHelper>();
     state.deviceSuspendHelper->OnDeviceSuspend = &GameManager::HandleOnDeviceSuspend;
     state.deviceSuspendHelper->OnDeviceResume = &GameManager::HandleOnDeviceResume;
@@ -247,6 +265,7 @@ void GameManager::InitializeServices() {
 
 void GameManager::LoadLocalData() {
     auto& state = State();
+    RemoveHalfWrittenFiles();
     state.versionRecord->InitializeRecord();
     state.userDataService->Load();
     state.localDataLoaded = true;
@@ -278,10 +297,13 @@ SaveDataResult GameManager::Save() {
     result.KidId = state.userDataService->CurrentActiveKidId();
     result.Success = state.userDataService->SaveRuntimeDataAs(result.KidId);
     if (!result.Success) {
-        // The storage's own words, which name the file and the system's error, never its content.
-        result.Error = DataStorage::LastWriteError(DataManagement::SaveDataManager::GetDataPath(result.KidId));
+        // The save data manager's words, which name the file and the cause, never its content.
+        result.Error = DataManagement::SaveDataManager::LastSaveError(result.KidId);
         if (result.Error.empty()) result.Error = "the save data manager did not write it";
-        Log("the learning data of child " + result.KidId + " was not saved; the next save tries again.", true);
+        Log("the learning data of child " + result.KidId + " was not saved (" + result.Error +
+                "); it stays in memory and the next save tries again.",
+            true);
+        SaveFailureNotice::Announce();
     }
     // Also after a failure: the session log then holds the error.
     QLLogger::SaveCachedLog();

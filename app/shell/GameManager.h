@@ -102,7 +102,8 @@ public:
     static engine::Task<void> SyncData(std::string reason, bool coverScreen);
     // Saves the live data as the active child's file, then the session log; skipped (unsuccessful)
     // while the child's data has not been loaded (a failed start-up), so an unloaded record never
-    // overwrites a saved one. A failed save is logged as an error and leaves nothing behind that
+    // overwrites a saved one. A failed save is logged as an error naming the file and the cause,
+    // tells the child's grown-up once per run (SaveFailureNotice), and leaves nothing behind that
     // would stop the next save point from writing the file.
     static SaveDataResult Save();
     static void DoCharactersUpdateLogic(std::vector<int> characterIds);
@@ -125,7 +126,8 @@ public:
     static void StartupStep(const std::string& name);
 
     // Start-up steps of their own, for tests that drive the services without the framework:
-    // creates the services in their list order, loads the local data, and starts the services.
+    // creates the services in their list order, loads the local data (after removing what an
+    // earlier run left half written in the data folder), and starts the services.
     static void InitializeServices();
     static void LoadLocalData();
     static void StartServices();

@@ -3,12 +3,14 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "TBFramework/diagnostics/TBDiagnosticsLocalization.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
+#include "app/data/SaveDataManager.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
 #include "app/shell/Popup/OperationHintNegativePopup.h"
 #include "app/shell/Popup/OperationHintNormalPopup.h"
@@ -54,6 +56,16 @@ std::string QLDiagnostics::ReportSummary(LocalDateTime now) {
            "Identifier: " + engine::Application::identifier() + " \nVersion: " + engine::Application::version() + " \n";
 }
 
+std::string QLDiagnostics::KeptAsideSummary() {
+    std::string text;
+    for (const auto& path : DataManagement::SaveDataManager::KeptAsideFiles()) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        text += "Kept aside: " + path.string() + (error ? std::string() : " (" + std::to_string(size) + " bytes)") + " \n";
+    }
+    return text;
+}
+
 void QLDiagnostics::Upload(const std::string& text, std::function<void()> callback) {
     QLMessagePopupBase::MessagePopupProxyParam param("提交报告", "报告已生成，请提交。", TBDiagnosticsLocalization::GetSubmitMessage(),
                                                      TBDiagnosticsLocalization::GetCancelMessage(),
@@ -81,7 +93,7 @@ void QLDiagnostics::Send(std::string text, std::function<void()> callback) {
     CacheLogProvider provider(text);
     std::vector<Diagnostics::TBDiagnosticsAttachment> attachments{provider.ProvideDiagnostics()};
     Log("sending report.");
-    uploader->SendUserReport(ReportSummary(QLDateTime::Now()), attachments,
+    uploader->SendUserReport(ReportSummary(QLDateTime::Now()) + KeptAsideSummary(), attachments,
                              [text = std::move(text), callback = std::move(callback)](bool sent, const std::string& reportId) mutable {
                                  if (sent) {
                                      Log("report sent: " + reportId);

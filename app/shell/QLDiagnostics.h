@@ -34,6 +34,9 @@ public:
 
     // The report's header text, at that local time.
     static std::string ReportSummary(LocalDateTime now);
+    // The lines a report's header adds for the copies kept aside of damaged or replaced data files
+    // (SaveDataManager::KeptAsideFiles): one per copy with its path and size; empty without any.
+    static std::string KeptAsideSummary();
     // "yyyy MMMM dd HH:mm" in the device culture (month names as "一月" … "十二月").
     static std::string FormatReportDate(LocalDateTime time);
 

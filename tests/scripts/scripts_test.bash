@@ -61,8 +61,9 @@ case "$case_name" in
     JOBS=2 "$fake/.ci/run" > /dev/null 2>&1 || fail ".ci/run failed"
     expect_call "^cmake --build $fake/build/test --parallel 2$"
     expect_call "^cmake --build $fake/build/test --parallel 2 --target quillora devbackend$"
-    expect_call "^cmake --build $fake/build/release --parallel 2 --target benchmarks$"
-    expect_call "^cmake --build $fake/build/fuzz --parallel 2 --target fuzz_sample$"
+    # CI builds one tree: the benchmarks in the tests' tree, the fuzz targets' inputs replayed by the suite.
+    expect_call "^cmake --build $fake/build/test --parallel 2 --target benchmarks$"
+    [ -z "$(builds_of release)$(builds_of fuzz)" ] || fail "no Release or fuzz tree in CI: $(builds_of release)$(builds_of fuzz)"
     ;;
   JobsDefaultsToEveryCoreAndRefusesANonNumber)
     "$fake/scripts/test" > /dev/null

@@ -73,13 +73,29 @@ void FileNativeSettings::EnsureLoaded() {
         return;
     }
     engine::JsonDocument document;
-    if (!engine::Json::TryParseDocument(text, document) || !document.is_object()) {
+    std::vector<std::string> repeatedKeys;
+    if (!engine::Json::TryParseDocument(text, document, nullptr, &repeatedKeys) || !document.is_object()) {
         setAside("not a JSON object");
         return;
+    }
+    // The last of a repeated key is read; the file as it was is kept before a save replaces it.
+    bool rewrite = false;
+    if (!repeatedKeys.empty()) {
+        std::string copyError;
+        std::filesystem::path kept;
+        const bool copied = engine::AtomicFile::WriteAside(_file, ".damaged", text, &kept, &copyError);
+        engine::Debug::LogError(std::string(LogPrefix) + _file.string() + " names " + engine::Json::QuotePlaces(repeatedKeys) +
+                                " more than once; the last is read" +
+                                (copied ? " and the file as it was is kept as " + kept.string()
+                                        : ", and it could not be copied aside (" + copyError + "), so it is not saved over"));
+        // Written again at once, each key once, so the next start copies nothing more.
+        if (!copied) _file.clear();
+        rewrite = copied;
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) _values[key] = value.get<bool>();
     }
+    if (rewrite) Save();
 }
 
 void FileNativeSettings::Save() {

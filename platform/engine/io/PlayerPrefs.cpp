@@ -177,6 +177,8 @@ void KeepCopyOfRepeated(Store& store, const std::string& text, const std::vector
     Debug::LogError(fmt::format("PlayerPrefs: {} names {} more than once; the last value of each is read and the file as "
                                 "it was is kept as {}",
                                 store.file.string(), keys, aside.string()));
+    // The next save writes each key once, so a later load copies nothing more.
+    store.dirty = true;
 }
 
 Store& Loaded() {

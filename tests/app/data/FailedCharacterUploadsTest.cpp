@@ -128,6 +128,21 @@ TEST_F(FailedCharacterUploadsTest, AnUnreadableListIsKeptAsideAndTheListStartsEm
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "ignored bad or repeated ids in " + ListFile("1001").string()));
 }
 
+// A list named twice reads the last; the earlier one is in the file alone, so the file as it was
+// is kept beside it before the list is written again.
+TEST_F(FailedCharacterUploadsTest, AListNamedTwiceIsCopiedAsideBeforeItIsWrittenAgain) {
+    const std::string text = R"({"characterIDs":[7,8],"characterIDs":[9]})";
+    WriteFile(ListFile("1001"), text);
+    EXPECT_THAT(FailedCharacterUploads::Get("1001"), ElementsAre(9));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, ListFile("1001").string() + R"( names "characterIDs" more than once; )"
+                                                       "the last is read and the file as it was is kept as "
+                                                       "FailedCharacterUploads1001.json.corrupt."))
+        << log().Dump();
+    FailedCharacterUploads::Remember("1001", {10});
+    EXPECT_EQ(ReadFile(ListFile("1001").string() + ".corrupt"), text);
+    EXPECT_EQ(ReadFile(ListFile("1001")), R"({"characterIDs":[9,10]})");
+}
+
 // A list that cannot be opened for lack of permission may be sound: it is neither moved nor
 // written over. Root opens every file, so that part runs as an unprivileged user in a child.
 TEST_F(FailedCharacterUploadsTest, AListThatCannotBeReadNowIsNeverWrittenOver) {

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "ProgressFixture.h"
+#include "app/data/FailedCharacterUploads.h"
 #include "app/data/ParserBase.h"
 #include "app/data/ParserV1.h"
 #include "app/data/ParserV2.h"
@@ -14,7 +19,11 @@
 #include "app/data/SaveDataParser.h"
 #include "app/data/TimeFormatHelper.h"
 #include "app/data/UserDataConverter.h"
+#include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/KeyStore.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/testing/TmpfsMount.h"
 #include "engine/testing/UnreadableFiles.h"
 
 using namespace TB::QL;
@@ -420,6 +429,239 @@ TEST_F(SaveFileTest, ScoreListsAndMissingRecordsOfFilesThisAppNeverWrites) {
     EXPECT_EQ(data->OldDailyTask, (std::vector<int32_t>{4, 1, 3, 1, 0}));
     UserDataConverter().ApplyDataToRuntimeData(*data);
     EXPECT_EQ(RuntimeDataManager::CharacterCache()->GetCacheData(3).CharacterId, 3);
+}
+
+// A newer app's save (a version this app has no migration for, members it does not know at the
+// top level and inside its records) plays on here and goes back to disk with everything it held,
+// at its own version: the newer app finds its data again, with this app's progress in it.
+std::string NewerAppsSave(const std::string& current) {
+    std::string text = current;
+    const std::pair<const char*, const char*> changes[] = {
+        {R"({"ParserVersion":1,)", R"({"Pets":[{"name":"团团","age":2}],"ParserVersion":99,)"},
+        {R"("dataVersion":0},{"characterID":2)", R"("dataVersion":0,"stroke":{"fast":true}},{"characterID":2)"},
+        {R"("IsInTutorial":false)", R"("IsInTutorial":false,"path":"forest")"},
+        {R"({"Key":"BGM","Value":1})", R"({"Key":"BGM","Value":1,"Volume":0.5})"},
+        {R"("UserPrefs":{})", R"("UserPrefs":{"theme":"dark"})"},
+    };
+    for (const auto& [from, to] : changes) EXPECT_EQ(ParserBase::ReplaceAll(text, from, to), 1u) << from;
+    return text;
+}
+
+TEST_F(SaveFileTest, ANewerAppsSaveIsWrittenBackWithWhatThisAppDoesNotKnowAtItsOwnVersion) {
+    const std::string newer = NewerAppsSave(Fixture("SaveData-v0.saved.json"));
+    WriteFile(SaveFile("0"), newer);
+    LoadChild("0");
+    EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 3);
+    EXPECT_TRUE(log().Contains("It was written by a newer app (parser version 99; this app knows up to 2): 5 members this "
+                               "app does not know are kept and written back with it, and it stays at version 99."))
+        << log().Dump();
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(3);
+    ASSERT_TRUE(SaveChild("0"));
+
+    const std::string saved = ReadFile(SaveFile("0"));
+    EXPECT_TRUE(saved.starts_with(R"({"ParserVersion":99,"KidID":"0",)")) << saved;
+    EXPECT_TRUE(saved.ends_with(R"("LastReviewTime":"","Pets":[{"name":"团团","age":2}]})")) << saved;
+    for (const char* kept : {R"({"characterID":1,"proficiency":5,"isStrengthen":false,"dataVersion":0,"stroke":{"fast":true}})",
+                             R"({"characterID":3,"proficiency":500,)", R"("IsInTutorial":false,"path":"forest"})",
+                             R"({"Key":"BGM","Value":1,"Volume":0.5})", R"("UserPrefs":{"theme":"dark"})"}) {
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+    }
+    EXPECT_TRUE(FilesStartingWith("SaveData0.json.").empty()) << "nothing was lost, so nothing is kept aside";
+    LoadChild("0");
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(SaveFile("0")), saved) << "it loads back to itself";
+
+    // The migrations keep what they do not know too: an old file with unknown members.
+    std::string old = Fixture("SaveData-v0.json");
+    ASSERT_EQ(ParserBase::ReplaceAll(old, R"("KidID":)", R"("Garden":[1,2],"KidID":)"), 1u);
+    WriteFile(SaveFile("1"), old);
+    LoadChild("1");
+    ASSERT_TRUE(SaveChild("1"));
+    EXPECT_TRUE(ReadFile(SaveFile("1")).starts_with(R"({"ParserVersion":1,)"));
+    EXPECT_TRUE(ReadFile(SaveFile("1")).ends_with(R"("LastReviewTime":"","Garden":[1,2]})"));
+}
+
+// Every kind of damage a save or preference file may carry has one outcome: kept aside whole
+// (moved out of the way, the child starts anew), read in part (what could not be read is left
+// out, a copy of the file as it was is kept before any save), refused (what stands there is never
+// written over, the save says why), or read whole. A copy or a file kept aside is always the
+// file byte for byte.
+TEST_F(SaveFileTest, EachDamagedSaveOrPreferenceFileHasOneOutcome) {
+    enum class Outcome { KeptAside, ReadInPart, Refused, ReadWhole };
+    enum class Kind { Save, Preferences };
+    struct Case {
+        const char* name;
+        Kind kind;
+        Outcome outcome;
+        // Puts the damage where the file belongs and answers the bytes it wrote there.
+        std::function<std::string(const fs::path& file)> spoil;
+        std::string says;
+        bool readOnlyDisk = false;
+    };
+    const std::string sound = Fixture("SaveData-v0.saved.json");
+    const auto text = [](std::string bytes) {
+        return [bytes](const fs::path& file) {
+            WriteFile(file, bytes);
+            return bytes;
+        };
+    };
+    const auto replaced = [&](const char* from, const char* to) {
+        std::string bytes = sound;
+        EXPECT_EQ(ParserBase::ReplaceAll(bytes, from, to), 1u) << from;
+        return bytes;
+    };
+    const auto danglingLink = [](const fs::path& file) {
+        fs::create_symlink(file.parent_path() / "unmounted" / file.filename(), file);
+        return std::string();
+    };
+    const std::string prefs = R"({"a":{"type":"int","value":1},"b":{"type":"string","value":"x"}})";
+    const std::vector<Case> cases = {
+        {"save: not JSON", Kind::Save, Outcome::KeptAside, text("{\"KidID\":\"0\",,"), "cannot be read as a save file; it is kept as"},
+        {"save: a value of the wrong type", Kind::Save, Outcome::ReadInPart,
+         text(replaced(R"("proficiency":700,)", R"("proficiency":"high",)")),
+         "CharactersData.characterDatas[1] is left out: its proficiency cannot be read."},
+        {"save: a key given twice", Kind::Save, Outcome::ReadInPart,
+         text(replaced(R"("proficiency":700,)", R"("proficiency":100,"proficiency":700,)")),
+         "CharactersData.characterDatas[1].proficiency is named more than once; the last one is read."},
+        {"save: version 99 with members this app does not know", Kind::Save, Outcome::ReadWhole, text(NewerAppsSave(sound)),
+         "It was written by a newer app (parser version 99"},
+        {"save: a link that leads nowhere", Kind::Save, Outcome::Refused, danglingLink,
+         "which does not exist: it is neither followed nor replaced"},
+        {"save: a read-only folder", Kind::Save, Outcome::Refused, text(sound), "Read-only file system", true},
+        {"preferences: not JSON", Kind::Preferences, Outcome::KeptAside, text("{\"a\":"), "is unreadable ("},
+        {"preferences: a key given twice", Kind::Preferences, Outcome::ReadInPart,
+         text(R"({"a":{"type":"int","value":5},"b":{"type":"string","value":"x"},"a":{"type":"int","value":1}})"),
+         R"(names "a" more than once; the last value of each is read)"},
+        {"preferences: a link that leads nowhere", Kind::Preferences, Outcome::Refused, danglingLink,
+         "which does not exist; a link is neither followed nor replaced"},
+        {"preferences: a read-only folder", Kind::Preferences, Outcome::Refused, text(prefs), "Read-only file system", true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::optional<engine::testing::TmpfsMount> disk;
+        fs::path folder = dataPath() / ("case" + std::to_string(i));
+        if (c.readOnlyDisk) {
+            disk.emplace(folder, 256 * 1024);
+            if (!disk->Mounted()) {
+                std::printf("skipped %s: a read-only disk needs a tmpfs mount (root): %s\n", c.name, disk->Error().c_str());
+                continue;
+            }
+        }
+        fs::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::PlayerPrefs::Reset();
+        const fs::path file = folder / (c.kind == Kind::Save ? "SaveData0.json" : "PlayerPrefs.json");
+        const std::string bytes = c.spoil(file);
+        if (disk) {
+            ASSERT_TRUE(disk->SetReadOnly(true)) << disk->Error();
+        }
+        log().Clear();
+
+        bool saved = false;
+        if (c.kind == Kind::Save) {
+            LoadChild("0");
+            const int progress = RuntimeDataManager::ProgressLessonID();
+            EXPECT_EQ(progress, c.outcome == Outcome::KeptAside || bytes.empty() ? 0 : 3);
+            RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);  // something to write
+            saved = SaveChild("0");
+        } else {
+            const bool loaded = engine::PlayerPrefs::HasKey("a");
+            EXPECT_EQ(loaded, c.outcome != Outcome::KeptAside && !bytes.empty());
+            if (loaded) {
+                EXPECT_EQ(engine::PlayerPrefs::GetInt("a"), 1) << "the last of a repeated key";
+            }
+            engine::PlayerPrefs::SetInt("c", 3);
+            saved = engine::PlayerPrefs::TrySave();
+        }
+        EXPECT_TRUE(log().Contains(c.says)) << log().Dump();
+        EXPECT_EQ(saved, c.outcome != Outcome::Refused);
+
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt") != std::string::npos) copies.push_back(entry.path());
+        }
+        const bool copied = c.outcome == Outcome::KeptAside || c.outcome == Outcome::ReadInPart;
+        ASSERT_EQ(copies.size(), copied ? 1u : 0u);
+        if (copied) {
+            EXPECT_EQ(ReadFile(copies[0]), bytes) << "kept byte for byte";
+        }
+        if (c.outcome == Outcome::Refused) {
+            if (bytes.empty()) {
+                EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << "the link stays a link";
+                EXPECT_FALSE(fs::exists(folder / "unmounted")) << "and is never followed";
+            } else {
+                EXPECT_EQ(ReadFile(file), bytes) << "what stands there is not written over";
+            }
+        } else {
+            EXPECT_NE(ReadFile(file), bytes) << "the save wrote the file anew";
+        }
+        if (disk) {
+            ASSERT_TRUE(disk->SetReadOnly(false));
+            engine::PlayerPrefs::Reset();
+        }
+    }
+    engine::Application::SetPersistentDataPath(dataPath().string());
+}
+
+// A save that cannot be written loses nothing: the child's data stays in memory, a switch back to
+// that child reads it, and the first save that can write it does, whichever child it is for.
+TEST_F(SaveFileTest, AnUnwrittenSaveStaysInMemoryUntilASaveCanWriteIt) {
+    const fs::path unmounted = dataPath() / "unmounted" / "SaveData5.json";
+    fs::create_symlink(unmounted, SaveFile("5"));
+    LoadChild("5");
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(3);
+    EXPECT_FALSE(SaveChild("5"));
+    EXPECT_EQ(SaveDataManager::LastSaveError("5"), SaveFile("5").string() + " is a symbolic link to '" + unmounted.string() +
+                                                       "', which does not exist");
+
+    LoadChild("6");
+    EXPECT_FALSE(RuntimeDataManager::CurrentCharactersData()->IsLearned(3));
+    LoadChild("5");
+    EXPECT_TRUE(RuntimeDataManager::CurrentCharactersData()->IsLearned(3)) << "the unwritten data, not the file";
+    EXPECT_TRUE(log().Contains("the data this run could not save yet is read instead of the file"));
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    EXPECT_FALSE(SaveChild("5"));
+
+    LoadChild("6");
+    fs::remove(SaveFile("5"));
+    ASSERT_TRUE(SaveChild("6"));
+    EXPECT_TRUE(log().Contains("the unsaved data of " + SaveFile("5").string() + " is written now."));
+    EXPECT_EQ(SaveDataManager::LastSaveError("5"), "");
+    std::optional<SaveData> five;
+    ASSERT_TRUE(SaveDataManager::Load("5", five));
+    EXPECT_TRUE(five->CharactersData->IsLearned(3));
+    EXPECT_TRUE(five->CharactersData->IsLearned(4));
+    EXPECT_FALSE(fs::exists(unmounted.parent_path()));
+}
+
+// The child's files and the folders made for them are the owner's alone, whatever the umask.
+TEST_F(SaveFileTest, TheChildsFilesAreTheirOwnersAloneWhateverTheUmask) {
+    const fs::path folder = dataPath() / "new" / "data";
+    engine::Application::SetPersistentDataPath(folder.string());
+    engine::PlayerPrefs::Reset();
+    const mode_t umask = ::umask(0);
+    LoadChild("0");
+    ASSERT_TRUE(SaveChild("0"));
+    engine::PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(engine::PlayerPrefs::TrySave());
+    FailedCharacterUploads::Remember("0", {3});
+    QLLogger::SaveCachedLog();
+    engine::KeyStore::Key key{};
+    ASSERT_TRUE(engine::KeyStore::Current()->GetOrCreateKey("save", key));
+    ::umask(umask);
+
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    for (const auto& made : {dataPath() / "new", folder, folder / "KeyStore"}) EXPECT_EQ(mode(made), fs::perms::owner_all) << made;
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(mode(entry.path()), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+    }
+    EXPECT_GE(files, 5u) << "the save, the preferences, the failed uploads, the session log and the key";
+    engine::Application::SetPersistentDataPath(dataPath().string());
 }
 
 // What can never be read as a save file is moved out of the way at once, like a damaged one: a

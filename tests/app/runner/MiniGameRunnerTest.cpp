@@ -772,4 +772,39 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheEatBunGamePlaysToItsEndAndIsScored)
     log.ExpectScored(at, 3, wrong, data, 17);
 }
 
+// A game whose pack is not on the device, from the hub's menu as a child who has left the
+// tutorial reaches it through the start button: the card's download dialog lies over the menu and
+// takes the Download tap, the pack comes from the loopback server, and the game plays to its end,
+// is scored into the save and leads back to the menu's result page.
+TEST_F(QuilloraRunnerTest, FromTheHubsMenuAGameIsDownloadedThroughItsDialogAndPlayed) {
+    const auto data = root / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream save(data / "SaveData0.json");
+        save << R"({"ParserVersion":2,"KidID":"0","LessonsData":{"lessonDatas":[{"ID":1,"state":40,"LessonFinishTime":0},)"
+             << R"({"ID":2,"state":10,"LessonFinishTime":0}]},"CharactersData":{"characterDatas":[)";
+        for (int id = 1; id <= 65; ++id) save << (id > 1 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
+        save << "]}}";
+    }
+    GameRunLog log;
+    // Offline for the data fetch (the first answer plays offline); the second answers the dialog.
+    log.all = RunWithRemoteContent({"--data-dir", data.string(), "--stepped-clock", "--seconds", "70", "--screen", "1280x800", "--seed",
+                                    "7", "--dialog-answer", "no,yes", "--ui-click", "StartButton,MiniGameButton,MiniGame_BalloonHouse",
+                                    "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/minigame-download-touches.txt"},
+                                   log.err);
+    const std::string m = "quillora: minigame: ";
+    std::size_t at = log.After("quillora: hub: MiniGame opened at ", 0);
+    at = log.After(m + "MiniGameMenu: playing BalloonHouse", at);
+    at = log.After("quillora: download dialog: request \"下载提示\": 小游戏资源还未下载。", at);
+    EXPECT_NE(log.all.find("answering the download request with yes (a tap on its right button)"), std::string::npos) << log.all;
+    at = log.After("quillora: download dialog: progress ", at);
+    at = log.After(m + "MiniGameScene: run of BalloonHouse at level 0: 3 rounds", at);
+    at = log.After("quillora: loader: FadeOutFinish (MainHub -> MiniGame)", at);
+    at = log.After(m + "MiniGameScene: run of BalloonHouse ended: rank ", at);
+    log.After(m + "MiniGameMenu: result page shown", at);
+    EXPECT_EQ(log.all.find("was never tapped"), std::string::npos) << log.all;
+    const auto save = nlohmann::json::parse(engine::testing::FileText(data / "SaveData0.json"));
+    EXPECT_EQ(save["_miniGameTypes"], nlohmann::json::array({21})) << save.dump();
+}
+
 }  // namespace

@@ -37,7 +37,6 @@ protected:
         return err;
     }
 
-
     // The picture kept for the return is the screen's capture (JPEG bytes), not the source file.
     void ExpectTheCaptureKept() const {
         const std::string kept = engine::testing::FileText(Data() / "OcrPicture.png");

@@ -89,6 +89,8 @@ public:
         int status = 0;
         ::waitpid(_pid, &status, 0);
     }
+    DevBackendProcess(const DevBackendProcess&) = delete;
+    DevBackendProcess& operator=(const DevBackendProcess&) = delete;
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
 
     int port = 0;
@@ -111,6 +113,15 @@ protected:
     void TearDown() override {
         engine::StaticState::ResetAll();
         std::filesystem::remove_all(root);
+    }
+
+    // Each line is found after the one found before it in `log`; a missing one fails with the whole log.
+    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const auto& line : lines) {
+            at = log.find(line, at);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        }
     }
 
     int Run(std::vector<std::string> args) {
@@ -184,6 +195,37 @@ protected:
         return settings.string();
     }
 
+#ifdef QUILLORA_DEVBACKEND
+    // Runs the app as scripts/run does: the shipped content, the settings scripts/run writes for
+    // the development backend (data fetch, privacy, diagnostics, web view, referral, photo
+    // recognition) and the packs the backend serves. Answers stdout + stderr and keeps stderr in `err`.
+    std::string RunOnDevBackend(const DevBackendProcess& backend, std::vector<std::string> args, std::string& err) {
+        EXPECT_NE(backend.port, 0) << "the development backend did not start";
+        const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
+        const auto client = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "OcrService.json"));
+        const std::string self = backend.Url();
+        const std::string fetch = self + "/?";
+        const nlohmann::json settings = {
+            {"TBBaseDataFetcherUrls",
+             {{"CNDataUrlBaseProduction", fetch}, {"CNDataUrlBasePreview", fetch}, {"CNDataUrlBaseStaging", fetch},
+              {"USDataUrlBaseProduction", fetch}, {"USDataUrlBasePreview", fetch}, {"USDataUrlBaseStaging", fetch}}},
+            {"TBPrivacyPolicyUrls", {{"ProductionUrl", self}, {"PreviewUrl", self}, {"StagingUrl", self}}},
+            {"TBDiagnosticsReportUrls", {{"ProductionUrl", self}, {"PreviewUrl", self}, {"StagingUrl", self}}},
+            {"TBBaseWebViewSettings", {{"trustedHosts", {"tobrik.com", "127.0.0.1"}}}},
+            {"QLReferralSettings", {{"defaultReferralUrl", self + "/webview/referral"}}},
+            {"OCRSettings", {{"serviceUrl", self}, {"apiKey", client["clientId"]}, {"secretKey", client["clientSecret"]}}}};
+        const auto file = root / "devbackend-settings.json";
+        std::ofstream(file) << settings.dump(4);
+        args.insert(args.begin(), {"--content", content.string(), "--remote-content", self + "/content", "--settings", file.string()});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return out + err;
+    }
+#endif
+
     // Runs the app with the shipped content and the remote packs served on a loopback server, as
     // the development backend serves them (`--remote-content` is added); answers stdout + stderr
     // and keeps stderr in `err`.
@@ -200,16 +242,6 @@ protected:
         const std::string out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();
         return out + err;
-    }
-
-    // Each line is found in `text`, none before the one above it.
-    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
-        size_t at = 0;
-        for (const auto& line : lines) {
-            const auto found = text.find(line, at);
-            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
-            at = found;
-        }
     }
 
     std::filesystem::path root;

@@ -35,7 +35,7 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
                                "1080x1920@400", "--orientation", "portrait", "--scene", "MainHub", "--screenshot",
                                "12:a.png", "--screenshot", "end:b.png", "--clock", "12:30", "--stepped-clock",
                                "--headless", "--dialog-answer", "yes,no", "--ui-dump", "3,end", "--request-timeout", "5",
-                               "--seed", "42"});
+                               "--seed", "42", "--system-language", "English"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const TB::QL::QuilloraRunner::Options& options = *parsed.options;
     EXPECT_EQ(options.contentPath, root / "content");
@@ -44,6 +44,7 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
     EXPECT_EQ(options.seconds, -1);
     EXPECT_FALSE(options.logLevel);
     EXPECT_EQ(options.platform, engine::RuntimePlatform::Android);
+    EXPECT_EQ(options.systemLanguage, engine::SystemLanguage::English);
     ASSERT_TRUE(options.screen);
     EXPECT_EQ(options.screen->width, 1080);
     EXPECT_EQ(options.screen->dpi, 400.0f);
@@ -62,6 +63,7 @@ TEST_F(QuilloraRunnerTest, ParsesTheCommandLineIntoOptionsWithoutRunning) {
     const auto unseeded = Parse({"--content", (root / "content").string()});
     ASSERT_TRUE(unseeded.options) << unseeded.error;
     EXPECT_FALSE(unseeded.options->seed) << "seeded from the clock";
+    EXPECT_EQ(unseeded.options->systemLanguage, engine::SystemLanguage::ChineseSimplified) << "the children's devices";
     EXPECT_FALSE(std::filesystem::exists(root / "data"));
 }
 
@@ -92,6 +94,7 @@ TEST_F(QuilloraRunnerTest, ACommandLineThatDoesNotParseAnswersItsExitCodeAndMess
         {{"--account-login", "138-0013"}, false, "", "expected a phone number"},
         {{"--account-login", "12345"}, false, "", "expected a phone number"},
         {{"--account-login", "13800138000", "--test-user"}, false, "", "--test-user excludes --account-login"},
+        {{"--system-language", "Klingon"}, false, "", "--system-language"},
         {{"--content", missing}, false, "", "quillora: the content folder '"},
     };
     for (const Case& c : cases) {
@@ -218,7 +221,7 @@ TEST_F(QuilloraRunnerTest, TheMixedSoundOfARunHoldsWhatTheChildsSoundSwitchesLet
         ASSERT_GT(StartedAt(err, "BGM_MainHub"), 0.0) << err;
         ASSERT_GT(intro, 0.0) << err;
         ASSERT_GT(tap, intro) << err;
-        EXPECT_EQ(StartedAt(err, "English") > tap, c.effects) << "the guidance voice, once the gate is up";
+        EXPECT_EQ(StartedAt(err, "ChineseSimplified") > tap, c.effects) << "the guidance voice, once the gate is up";
         const auto expectHeard = [&](const char* what, bool heard, double from, double to) {
             const double loudness = Loudness(*sound, from, to);
             if (heard) {

@@ -1,5 +1,7 @@
 #include "RunnerFixture.h"
 
+#include <optional>
+
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
@@ -191,22 +193,34 @@ TEST_F(QuilloraRunnerTest, TheStartScenesIntroRunsItsAnimationsInOrderOnTheStepp
 
 // Without offline play and without the backend, the start-up stops where the framework launches:
 // the connection popup offers only Try Again, and no service, child's data or start button comes.
+// The popup speaks the device's language: Chinese by default, English on an English device.
 TEST_F(QuilloraRunnerTest, WithoutOfflinePlayAnUnreachableBackendStopsTheStartUpAtTheFrameworkLaunch) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::ClosedPort()) + "/?";
     const std::filesystem::path settings = WriteBackendSettings(closed, closed, R"("baseInformationData":{"canPlayOffline":false,"showConnectionScreen":true},)");
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--stepped-clock", "--seconds", "30", "--settings", settings.string(), "--ui-click", "StartButton"});
-    ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 0);
-    EXPECT_NE(err.find("Try again?\" [Try Again]\n"), std::string::npos) << "no Play Offline\n" << err;
-    EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
-    for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
-                              "learning data saved to"}) {
-        EXPECT_EQ(err.find(never), std::string::npos) << never;
+    struct Case {
+        std::vector<std::string> language;
+        const char* popup;
+    };
+    for (const Case& c : {Case{{}, "要重试吗？\" [重试]\n"}, Case{{"--system-language", "English"}, "Try again?\" [Try Again]\n"}}) {
+        SCOPED_TRACE(c.popup);
+        engine::StaticState::ResetAll();  // a new process
+        std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
+                                         (root / ("data" + std::to_string(c.language.size()))).string(), "--stepped-clock", "--seconds",
+                                         "30", "--settings", settings.string(), "--ui-click", "StartButton"};
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Run(args);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(err.find(c.popup), std::string::npos) << "no Play Offline\n" << err;
+        EXPECT_NE(err.find("game manager: LaunchFramework"), std::string::npos) << err;
+        for (const char* never : {"game manager: InitializeServices", "start scene: GameManagerInitialized", "start scene: StartButton",
+                                  "learning data saved to"}) {
+            EXPECT_EQ(err.find(never), std::string::npos) << never;
+        }
     }
 }
 
@@ -256,41 +270,76 @@ TEST_F(QuilloraRunnerTest, APlainRunShowsTheKeptAsideCorruptSaveFileOnStderrAndI
     EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
 }
 
-// A data folder on a full disk or mounted read-only: the save at quit is announced as not done,
-// with the system's reason, and the error is on stderr.
+// A data folder on a full disk or mounted read-only, or a save file that is a link leading
+// nowhere: the save at quit is announced as not done, with the cause, and the error is on stderr.
 TEST_F(QuilloraRunnerTest, ASaveThatCannotBeWrittenIsAnnouncedAsNotSavedWithItsReason) {
     using engine::testing::TmpfsMount;
     struct Case {
         const char* name;
-        std::function<bool(TmpfsMount&)> spoil;
-        const char* systemError;
+        std::function<bool(TmpfsMount&)> spoil;  // none: a link in place of the save file
+        const char* cause;
     };
     const Case cases[] = {
+        {"link", nullptr, "which does not exist"},
         {"full", [](TmpfsMount& disk) { return disk.Fill(); }, "No space left on device"},
         {"read-only", [](TmpfsMount& disk) { return disk.SetReadOnly(true); }, "Read-only file system"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::StaticState::ResetAll();
-        TmpfsMount disk(root / c.name, 1024 * 1024);
-        if (!disk.Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk.Error();
-        ASSERT_TRUE(c.spoil(disk)) << disk.Error();
+        std::optional<TmpfsMount> disk;
+        std::filesystem::path folder = root / c.name;
+        if (c.spoil) {
+            disk.emplace(folder, 1024 * 1024);
+            if (!disk->Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk->Error();
+            ASSERT_TRUE(c.spoil(*disk)) << disk->Error();
+        } else {
+            std::filesystem::create_directories(folder);
+            std::filesystem::create_symlink(folder / "unmounted" / "SaveData0.json", folder / "SaveData0.json");
+        }
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                              disk.Folder().string(), "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
+        const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", folder.string(),
+                              "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"});
         ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0);
-        const std::string saveFile = (disk.Folder() / "SaveData0.json").string();
+        const std::string saveFile = (folder / "SaveData0.json").string();
         EXPECT_EQ(err.find("learning data saved to"), std::string::npos) << err;
         const auto announced = err.find("[Error] quillora: learning data NOT saved to " + saveFile + ": ");
         ASSERT_NE(announced, std::string::npos) << err;
         const std::string line = err.substr(announced, err.find('\n', announced) - announced);
-        EXPECT_NE(line.find(c.systemError), std::string::npos) << line;
+        EXPECT_NE(line.find(saveFile), std::string::npos) << line;
+        EXPECT_NE(line.find(c.cause), std::string::npos) << line;
         EXPECT_NE(line.find("the next save point tries again"), std::string::npos) << line;
-        EXPECT_NE(err.find("[Error] QLLog-DataStorage: Problem during saving"), std::string::npos) << err;
+        if (!c.spoil) {
+            EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(saveFile))) << "the link is left as it is";
+            EXPECT_FALSE(std::filesystem::exists(folder / "unmounted")) << "and never followed";
+        } else {
+            EXPECT_NE(err.find("[Error] QLLog-DataStorage: Problem during saving"), std::string::npos) << err;
+        }
     }
+}
+
+// A newer app's save plays on in this app and is written back whole at its own version.
+TEST_F(QuilloraRunnerTest, ANewerAppsSaveIsReadAndWrittenBackWithWhatThisAppDoesNotKnow) {
+    std::filesystem::create_directories(root / "data");
+    const auto saved = root / "data" / "SaveData0.json";
+    std::ofstream(saved) << R"({"ParserVersion":99,"KidID":"0","ProgressLessonID":2,"Pets":["团团"],"LessonsData":{"lessonDatas":[)"
+                            R"({"ID":1,"state":40,"stars":3},{"ID":2,"state":10}],"IsInTutorial":false}})";
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                   "--stepped-clock", "--seconds", "10", "--dialog-answer", "no"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("quillora: learning data of child 0: progress lesson 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: learning data saved to " + saved.string()), std::string::npos) << err;
+    const std::string text = engine::testing::FileText(saved);
+    EXPECT_TRUE(text.starts_with(R"({"ParserVersion":99,)")) << text;
+    EXPECT_NE(text.find(R"({"ID":1,"state":40,"LessonFinishTime":0,"stars":3})"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(R"(,"Pets":["团团"]})")) << text;
 }
 
 // A stepped clock runs the app's pauses without waiting them out, and the run quits once the
@@ -505,12 +554,6 @@ TEST_F(QuilloraRunnerTest, EachRunOnAFreshDataFolderStartsAsAFirstRun) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("excludes"), std::string::npos);
 }
 
-// From the hub's menu the caterpillar game plays to its end with the touch script of docs/: the
-// child learns lesson 1 from the hub (each character skipped), opens the mini-game menu from the
-// hub's bottom button and its caterpillar card; the script's finger goes along the row of
-// caterpillars until the game is over. The log shows the rounds, answers and rank, the hub opens
-// the menu again with the game's result page, and the save holds the rank's points and every
-// proficiency change the game reported.
 // The library's practice button on a learnt character's card runs a practice of that character:
 // the mini-game scene loads both mascots (hidden until the practice jumps them in) and plays the
 // practice intro (the character met on the teaching board) before the game starts.
@@ -564,5 +607,45 @@ TEST_F(QuilloraRunnerTest, TheFeedingSceneFetchesNuboFromTheRemoteContent) {
     ASSERT_NE(at, std::string::npos) << all;
     EXPECT_NE(all.find("NuboFeeding: back to", at), std::string::npos) << all;
 }
+
+#ifdef QUILLORA_DEVBACKEND
+// The hub as a child meets it when the app runs as scripts/run starts it, on the development
+// backend: lesson 1 played from the hub (each character skipped), and the character library opened
+// from its bottom button once the row has come in after the tutorial lesson; then the next day's
+// launch on the same data folder, through the start button, where every bottom button shows and
+// opens its module (the back button leading back to the main module in between). Nubo's feeding
+// button shows only while a learning task asks for it, which a fresh child has none of.
+TEST_F(QuilloraRunnerTest, AfterTheTutorialAndAtTheNextLaunchEveryBottomButtonOpensItsModule) {
+    using quillora_runner_test::DevBackendProcess;
+    const DevBackendProcess backend(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content", root / "devbackend");
+    const auto data = root / "data";
+    // "no" answers the eye-protection question of a fresh install, the "yes"es the lesson's and the
+    // mascots' download dialogs.
+    std::vector<std::string> first = {"--data-dir", data.string(), "--stepped-clock", "--seconds", "75", "--screen", "1280x800",
+                                      "--dialog-answer", "no,yes,yes", "--scene", "MainHub", "--lesson", "1", "--ui-click",
+                                      "LessonButton,StartLessonButton,CharacterLibraryButton"};
+    for (const char* at : {"25", "32", "39", "46", "53"}) {
+        first.push_back("--console");
+        first.push_back(std::string(at) + ":Lesson.Skip force");
+    }
+    std::string err;
+    std::string all = RunOnDevBackend(backend, first, err);
+    ExpectInOrder(err, {"quillora: connection state settled: AllServicesOnline", "quillora: lesson 1 ended (lesson done); to the hub",
+                        "quillora: hub: Main opened at ", "quillora: hub: Main closed at ", "quillora: hub: CharacterLibrary opened at "});
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+
+    engine::StaticState::ResetAll();  // a new process
+    all = RunOnDevBackend(backend,
+                          {"--data-dir", data.string(), "--stepped-clock", "--seconds", "60", "--screen", "1280x800", "--ui-click",
+                           "StartButton,CharacterLibraryButton,CharacterLibrary(Clone)/CloseButton,GradeReadButton,BackButton,"
+                           "MiniGameButton,BackButton,OcrButton,BackButton"},
+                          err);
+    ExpectInOrder(err, {"quillora: learning data of child 0: progress lesson 2", "quillora: start scene: GoToMainHubScene",
+                        "quillora: hub: Main opened at ", "quillora: hub: CharacterLibrary opened at ", "quillora: hub: Main opened at ",
+                        "quillora: hub: GradeRead opened at ", "quillora: hub: Main opened at ", "quillora: hub: MiniGame opened at ",
+                        "quillora: hub: Main opened at ", "quillora: hub: Ocr opened at ", "quillora: hub: Main opened at "});
+    EXPECT_EQ(all.find("was never tapped"), std::string::npos) << all;
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -26,12 +27,14 @@
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/SaveFailureNotice.h"
 #include "app/shell/ServiceHelper.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/TmpfsMount.h"
+#include "engine/testing/GoneProcess.h"
 
 namespace TB::QL {
 namespace {
@@ -159,6 +162,28 @@ TEST_F(GameManagerTest, APauseSavesOnlyOnceTheChildsDataIsLoaded) {
     EXPECT_EQ(log().Count("Save 1001"), before + 3);
 }
 
+// A run that died in the middle of writing a picture left its temporary; the next start removes
+// it before the child's data is read, like any a dead writer left, and never one of a live one.
+TEST_F(GameManagerTest, AStartRemovesWhatADeadRunLeftHalfWritten) {
+    const pid_t dead = engine::testing::GoneProcessId();
+    ASSERT_GT(dead, 0);
+    const auto data = dataPath();
+    const std::string stale = ".tmp." + std::to_string(dead) + ".0";
+    const std::vector<std::filesystem::path> left = {data / ("OcrPicture.png" + stale),
+                                                     data / "WriteImages" / "1001" / ("12_0.png" + stale),
+                                                     data / ("SaveData1001.json" + stale)};
+    const auto live = data / "WriteImages" / "1001" / ("12_1.png.tmp." + std::to_string(getpid()) + ".7");
+    std::filesystem::create_directories(data / "WriteImages" / "1001");
+    for (const auto& path : left) WriteFile(path, "half");
+    WriteFile(live, "being written");
+
+    GameManager::LoadLocalData();
+    for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(log().Contains("removed 3 half-written files an earlier run left in the data folder: ")) << log().Dump();
+    EXPECT_TRUE(log().Contains("WriteImages/1001/12_0.png" + stale));
+}
+
 // A suspended account that reports another child keeps the live data with its own child, so a
 // pause writes it to that child's file and never over the other child's.
 TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
@@ -173,68 +198,135 @@ TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
     EXPECT_EQ(log().Count("Save 1002"), 0);
 }
 
-// The child's save on a disk that takes no more, in a plain run (the app logger off): the save
-// fails as an error on the engine log and in the session log, its caller and OnSaveFinish learn
-// why, and the next save point writes the file once the disk takes it again.
-class GameManagerSaveFailureTest : public GameManagerTest {
+// The child's save on a disk that takes no more, or in place of a link that leads nowhere, in a
+// plain run (the app logger off): the save fails as an error on the engine log and in the session
+// log, its caller and OnSaveFinish learn why, the grown-up is told once in the run, and the next
+// save point writes the file once it can, with the progress made meanwhile.
+struct UnwritableSave {
+    const char* name;
+    // Makes the folder the child's data goes to unwritable in its way; false, with why, when the
+    // machine cannot.
+    bool (*spoil)(const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>& disk, std::string& why);
+    bool (*mend)(const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>& disk);
+    std::vector<std::string> says;
+};
+
+// gtest names each case by this instead of the struct's bytes.
+void PrintTo(const UnwritableSave& save, std::ostream* out) { *out << save.name; }
+
+bool MountSpoilt(const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>& disk, std::string& why,
+                 bool full) {
+    disk.emplace(folder, 256 * 1024);
+    if (!disk->Mounted()) {
+        why = "a disk that refuses writes needs a tmpfs mount (root): " + disk->Error();
+        return false;
+    }
+    if (!(full ? disk->Fill() : disk->SetReadOnly(true))) why = disk->Error();
+    return why.empty();
+}
+
+class GameManagerSaveFailureTest : public GameManagerTest, public ::testing::WithParamInterface<UnwritableSave> {
 protected:
     void SetUp() override {
         GameManagerTest::SetUp();
+        Common::Popup::QLPopupTemplates::Register();
+        folder = dataPath() / "spoilt";
+        std::string why;
+        if (!GetParam().spoil(folder, disk, why)) GTEST_SKIP() << why;
+        engine::Application::SetPersistentDataPath(folder.string());
         GameManager::LoadLocalData();
         QLLogger::QASwitchEngineLogger(false);
         GameManager::OnSaveFinish().Add(engine::Delegate<void(const SaveDataResult&)>(
             [this](const SaveDataResult& result) { saves.push_back(result); }));
     }
+    void TearDown() override {
+        engine::Application::SetPersistentDataPath(dataPath().string());
+        disk.reset();
+        GameManagerTest::TearDown();
+    }
 
+    std::filesystem::path folder;
+    std::optional<engine::testing::TmpfsMount> disk;
     std::vector<SaveDataResult> saves;
 };
 
-TEST_F(GameManagerSaveFailureTest, AFullDiskOrAReadOnlyFolderFailsTheSaveLoudlyAndTheNextSavePointWrites) {
-    using engine::testing::TmpfsMount;
-    struct Case {
-        const char* name;
-        std::function<bool(TmpfsMount&)> spoil;
-        std::function<bool(TmpfsMount&)> mend;
-        const char* systemError;
-    };
-    const Case cases[] = {
-        {"full", [](TmpfsMount& disk) { return disk.Fill(); }, [](TmpfsMount& disk) { return disk.Free(), true; },
-         "No space left on device"},
-        {"read-only", [](TmpfsMount& disk) { return disk.SetReadOnly(true); },
-         [](TmpfsMount& disk) { return disk.SetReadOnly(false); }, "Read-only file system"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TmpfsMount disk(dataPath() / c.name, 256 * 1024);
-        if (!disk.Mounted()) GTEST_SKIP() << "a disk that refuses writes needs a tmpfs mount (root): " << disk.Error();
-        engine::Application::SetPersistentDataPath(disk.Folder().string());
-        const std::string saveFile = (disk.Folder() / "SaveData1001.json").string();
-        ASSERT_TRUE(c.spoil(disk)) << disk.Error();
-        log().Clear();
-        saves.clear();
+TEST_P(GameManagerSaveFailureTest, IsToldOnceAndTheNextSavePointThatCanWritesIt) {
+    using Common::Popup::OperationHintNegativePopup;
+    using Common::Popup::QLPopupManager;
+    using DataManagement::RuntimeDataManager;
+    const std::string saveFile = (folder / "SaveData1001.json").string();
+    log().Clear();
 
-        runtime().SendApplicationPause(true);
-        ASSERT_EQ(saves.size(), 1u);
-        EXPECT_FALSE(saves[0].Success);
-        EXPECT_EQ(saves[0].KidId, "1001");
-        EXPECT_THAT(saves[0].Error, HasSubstr("cannot write '" + saveFile + "'"));
-        EXPECT_THAT(saves[0].Error, HasSubstr(c.systemError));
-        EXPECT_TRUE(log().Contains(engine::LogType::Error, "QLLog-DataStorage</color>: Problem during saving")) << log().Dump();
-        EXPECT_TRUE(log().Contains(engine::LogType::Error, "the learning data of child 1001 was not saved"));
-        EXPECT_FALSE(std::filesystem::exists(saveFile));
-
-        ASSERT_TRUE(c.mend(disk)) << disk.Error();
-        EXPECT_TRUE(GameManager::Save().Success);
-        ASSERT_EQ(saves.size(), 2u);
-        EXPECT_TRUE(saves[1].Success);
-        EXPECT_TRUE(std::filesystem::is_regular_file(saveFile));
-        const std::string session = ReadFile(disk.Folder() / "CachedLog.txt");
-        EXPECT_THAT(session, HasSubstr("DataStorage: Problem during saving, current process not saved.\nAtomicFile: cannot write '" +
-                                       saveFile + "'"));
-        EXPECT_THAT(session, HasSubstr("GameManager: the learning data of child 1001 was not saved"));
-        engine::Application::SetPersistentDataPath(dataPath().string());
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(3);
+    runtime().SendApplicationPause(true);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_FALSE(saves[0].Success);
+    EXPECT_EQ(saves[0].KidId, "1001");
+    EXPECT_THAT(saves[0].Error, HasSubstr(saveFile));
+    for (const auto& text : GetParam().says) {
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, text)) << text << "\n" << log().Dump();
     }
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the learning data of child 1001 was not saved (" + saves[0].Error +
+                                                           "); it stays in memory and the next save tries again."));
+
+    // The grown-up reads it once; the run's second failure shows nothing more.
+    ASSERT_TRUE(StepUntilRealTime([] { return QLPopupManager::IsPopupOnScreen<OperationHintNegativePopup>(); }));
+    auto* popup = QLPopupManager::GetPopup<OperationHintNegativePopup>();
+    EXPECT_EQ(popup->_mainMessage->text(), SaveFailureNotice::MainMessage);
+    EXPECT_EQ(popup->_subMessage->text(), SaveFailureNotice::SubMessage);
+    EXPECT_EQ(popup->_mainButtonText->text(), SaveFailureNotice::ButtonText);
+    StepForRealTime(0.5);
+    popup->confirmButton->Press();
+    ASSERT_TRUE(StepUntilRealTime([] { return !QLPopupManager::IsShowing(); }));
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    EXPECT_FALSE(GameManager::Save().Success);
+    StepForRealTime(0.5);
+    EXPECT_EQ(QLPopupManager::OpenCount(), 0);
+
+    ASSERT_TRUE(GetParam().mend(folder, disk)) << (disk ? disk->Error() : "");
+    EXPECT_TRUE(GameManager::Save().Success);
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_TRUE(saves[2].Success);
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(saveFile)));
+    EXPECT_THAT(ReadFile(saveFile), HasSubstr(R"({"characterID":4,"proficiency":500)")) << "what was learnt meanwhile";
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone")) << "a link is never followed";
+    const std::string sessionLog = ReadFile(folder / "CachedLog.txt");
+    EXPECT_THAT(sessionLog, HasSubstr("GameManager: the learning data of child 1001 was not saved (" + saves[0].Error));
+    const std::string told = "the grown-up is told that the learning data is not saved.";
+    const auto first = sessionLog.find(told);
+    ASSERT_NE(first, std::string::npos) << sessionLog;
+    EXPECT_EQ(sessionLog.find(told, first + 1), std::string::npos) << "told once in the run";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameManagerSaveFailureTest,
+    ::testing::Values(
+        UnwritableSave{"DanglingLink",
+                       [](const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>&, std::string&) {
+                           std::filesystem::create_directories(folder);
+                           std::filesystem::create_symlink(folder / "gone" / "SaveData1001.json", folder / "SaveData1001.json");
+                           return true;
+                       },
+                       [](const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>&) {
+                           return std::filesystem::remove(folder / "SaveData1001.json");
+                       },
+                       {"is a symbolic link to '", "', which does not exist"}},
+        UnwritableSave{"FullDisk",
+                       [](const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>& disk,
+                          std::string& why) { return MountSpoilt(folder, disk, why, true); },
+                       [](const std::filesystem::path&, std::optional<engine::testing::TmpfsMount>& disk) {
+                           disk->Free();
+                           return true;
+                       },
+                       {"No space left on device", "Problem during saving"}},
+        UnwritableSave{"ReadOnlyFolder",
+                       [](const std::filesystem::path& folder, std::optional<engine::testing::TmpfsMount>& disk,
+                          std::string& why) { return MountSpoilt(folder, disk, why, false); },
+                       [](const std::filesystem::path&, std::optional<engine::testing::TmpfsMount>& disk) {
+                           return disk->SetReadOnly(false);
+                       },
+                       {"Read-only file system", "Problem during saving"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A scene started on its own (no start scene before it): the game manager plays on the editor's
 // test data, with no framework and no services, and a later start-up changes nothing.

@@ -127,6 +127,26 @@ TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
     EXPECT_EQ(requests, 1);
 }
 
+// Whoever mends a child's data learns from the report where the copies of damaged files are.
+TEST_F(QLDiagnosticsTest, AReportNamesTheCopiesKeptAsideOfDamagedDataFiles) {
+    engine::Application::SetPersistentDataPath(dataPath().string());
+    const auto save = dataPath() / "SaveData0.json.corrupt-20240301-140509";
+    const auto prefs = dataPath() / "PlayerPrefs.json.corrupt";
+    std::ofstream(save) << "12345";
+    std::ofstream(prefs) << "{";
+    std::ofstream(dataPath() / "SaveData0.json") << "{}";
+    EXPECT_EQ(QLDiagnostics::KeptAsideSummary(),
+              "Kept aside: " + prefs.string() + " (1 bytes) \nKept aside: " + save.string() + " (5 bytes) \n");
+
+    Upload("log");
+    Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
+    ASSERT_NE(Shown<MessageConfirmPositivePopup>(), nullptr);
+    const std::string summary = engine::testing::FileText(dataPath() / "store" / "reports" / "DR-000001" / "summary.txt");
+    EXPECT_NE(summary.find("Version: "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Kept aside: " + save.string() + " (5 bytes)"), std::string::npos) << summary;
+}
+
 TEST_F(QLDiagnosticsTest, AFailedSendOffersARetryAndEachRetrySendsAgain) {
     failures = 2;
     Upload("log");

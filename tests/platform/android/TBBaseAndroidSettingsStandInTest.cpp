@@ -82,6 +82,18 @@ TEST_F(TBBaseAndroidSettingsStandInTest, AFifoInPlaceOfTheFileIsMovedAsideAtOnce
     EXPECT_TRUE(Get("sound"));
 }
 
+// A key named twice reads its last value; the file as it was is kept beside it before a save.
+TEST_F(TBBaseAndroidSettingsStandInTest, AKeyNamedTwiceIsCopiedAsideBeforeTheNextSave) {
+    const std::string text = R"({"sound":false,"music":true,"sound":true})";
+    ASSERT_TRUE(engine::AtomicFile::Write(file(), text));
+    EXPECT_TRUE(Get("sound"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, R"(names "sound" more than once; the last is read)")) << log().Dump();
+    Set("music", false);
+    std::string kept;
+    ASSERT_TRUE(engine::AtomicFile::Read(file().string() + ".damaged", kept));
+    EXPECT_EQ(kept, text);
+}
+
 TEST_F(TBBaseAndroidSettingsStandInTest, MistypedEntriesInTheFileAreSkipped) {
     ASSERT_TRUE(engine::AtomicFile::Write(file(), R"({"a":true,"b":1,"c":"true","d":false})"));
     const auto& values = android::FileNativeSettings::Current()->Values();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/FileSizeLimit.h"
+#include "engine/testing/GoneProcess.h"
 #include "engine/testing/UnreadableFiles.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -268,11 +268,8 @@ TEST_F(AtomicFileTest, WhatItWritesIsTheOwnersAloneWhateverTheUmask) {
 // A writer that names its files as it goes (a picture per character) leaves temporaries no later
 // write of the same name clears: a sweep of the folder removes those of writers that are gone.
 TEST_F(AtomicFileTest, ASweepUnderAFolderRemovesTheTemporariesOfWritersThatAreGone) {
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = engine::testing::GoneProcessId();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string gone = ".tmp." + std::to_string(dead) + ".3";
     const std::string live = ".tmp." + std::to_string(getpid()) + ".4";
     const std::vector<fs::path> stale = {_dir / ("OcrPicture.png" + gone), _dir / "WriteImages" / "0" / ("12_0.png" + gone)};

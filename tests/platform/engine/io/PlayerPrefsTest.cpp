@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/FileSizeLimit.h"
+#include "engine/testing/GoneProcess.h"
 #include "engine/testing/UnreadableFiles.h"
 
 #include <bit>
@@ -451,11 +452,8 @@ TEST_F(PlayerPrefsTest, FileThatCannotBeOpenedIsLeftInPlaceAndNeverOverwritten) 
 // A crash in the middle of a save leaves its temporary behind; the next load removes those of
 // processes that are gone, never one that may belong to a save in progress.
 TEST_F(PlayerPrefsTest, TemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = engine::testing::GoneProcessId();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
 
     const std::string name = File().filename().string();
     const fs::path stale = _dir / (name + ".tmp." + std::to_string(dead) + ".0");

@@ -5,6 +5,7 @@
 
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
@@ -34,7 +35,19 @@ TBAccount& TBAccount::CreateInstance() {
 
 TBAccount::TBAccount()
     : _userAccountManager(std::make_unique<Core::TBAccountManager>()),
-      _dataManager(std::make_unique<Core::Data::TBAccountDataManager>()) {}
+      _dataManager(std::make_unique<Core::Data::TBAccountDataManager>()) {
+    _eventManager.OnInitialAccountModuleIsOutOffScreen.Add(
+        engine::Bind(this, &TBAccount::HandleOnInitialAccountModuleIsOutOffScreen));
+    TBAccountBindingManager::Instance().Initialize();
+}
+
+TBAccountBindingManager& TBAccount::BindingManager() { return TBAccountBindingManager::Instance(); }
+
+void TBAccount::HandleOnInitialAccountModuleIsOutOffScreen() {
+    if (_initialModuleWentOffScreen) return;
+    _initialModuleWentOffScreen = true;
+    OnInitialModuleIsOutOffScreen.Invoke();
+}
 
 TBAccount::~TBAccount() = default;
 

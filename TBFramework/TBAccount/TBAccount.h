@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/Core/TBAccountEventMessenger.h"
 #include "TBFramework/TBAccount/Core/TBAccountOpenConfig.h"
 #include "TBFramework/TBAccount/TBAccountGameDataManager.h"
 #include "TBFramework/TBAccount/TBAccountManager.h"
@@ -26,6 +27,8 @@ class TBAccountDataManager;
 }  // namespace TB::Account::Core
 
 namespace TB::Account {
+
+class TBAccountBindingManager;
 
 // The account module as the rest of the app uses it: the account session, the account's
 // children and the active one, and game-data and file transfer through the account backend.
@@ -54,8 +57,13 @@ public:
     // of the world).
     engine::GameObject* gameObject();
 
-    engine::Event<int64_t> OnActiveKidChanged;
+    engine::Event<> OnAccountRegistered;
     engine::Event<> OnAccountLogOut;
+    engine::Event<> OnAccountModuleInitialized;
+    engine::Event<> OnAccountLogIn;
+    engine::Event<int64_t> OnActiveKidChanged;
+    // The first time the module's start screens leave the screen; never again in the run.
+    engine::Event<> OnInitialModuleIsOutOffScreen;
     // Raised with the new login state after a sign-in or a logout.
     engine::Event<bool> OnLoginStateChanged;
 
@@ -69,6 +77,10 @@ public:
     Core::TBAccountManager* UserAccountManager() { return _userAccountManager.get(); }
     // The account configuration from the backend configuration.
     Core::Data::TBAccountDataManager* DataManager() { return _dataManager.get(); }
+    // The module's internal hub between its flows, steps and managers.
+    Core::TBAccountEventMessenger& EventManager() { return _eventManager; }
+    // The social-account binding of the logged-in account.
+    TBAccountBindingManager& BindingManager();
 
     TBAccount();
     ~TBAccount();
@@ -97,6 +109,10 @@ public:
     void LogOut();
 
 private:
+    void HandleOnInitialAccountModuleIsOutOffScreen();
+
+    Core::TBAccountEventMessenger _eventManager;
+    bool _initialModuleWentOffScreen = false;
     TBAccountManager _accountManager;
     std::unique_ptr<Core::TBAccountManager> _userAccountManager;
     std::unique_ptr<Core::Data::TBAccountDataManager> _dataManager;

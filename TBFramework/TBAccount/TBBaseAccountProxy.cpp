@@ -108,7 +108,13 @@ bool TBBaseAccountProxy::IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAcco
 void TBBaseAccountProxy::TryOpenWeChatBinding() {
     bool following = false;
     if (!IsUserLoggedIn() || IsUserBoundToWeChat(following)) return;
-    TBAccountBindingManager::Instance().OpenBinding(TBAccountBindingManager::WeChatSDKKey);
+    TBAccountBindingManager::Instance().Bind();
+}
+
+void TBBaseAccountProxy::TryUnbindWeChat() {
+    bool following = false;
+    if (!IsUserLoggedIn() || !IsUserBoundToWeChat(following)) return;
+    TBAccountBindingManager::Instance().Unbind();
 }
 
 void TBBaseAccountProxy::LoginWithToken(const std::string&, Base::TBBaseRegion, std::function<void(bool, int)> loginCallback) {

@@ -42,9 +42,10 @@ public:
     bool IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) override;
     // Asks the binding manager to bind WeChat, for a logged-in account not yet bound.
     void TryOpenWeChatBinding() override;
-    // Both come with the account flows: until then no address is fetched (the callback is not called) and nothing is unbound.
+    // Comes with the account flows: until then no address is fetched (the callback is not called).
     void TryToFetchQrCodeWebUrl(const std::string&, std::function<void(std::string)>) override {}
-    void TryUnbindWeChat() override {}
+    // Asks the binding manager to unbind WeChat, for a logged-in account bound to it.
+    void TryUnbindWeChat() override;
     // Refused (false, -1) until the token login of the account flows exists.
     void LoginWithToken(const std::string& token, Base::TBBaseRegion region, std::function<void(bool, int)> loginCallback) override;
     bool IsOneClickLoginEligible() override { return false; }

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TBBaseAccountProxy>("TBBaseAccountProxy");
-        TBAccount::CreateInstance();
         TBBaseAccountProxyManager::Instance().Initialize();
+        TBAccount::CreateInstance().Initialize();
         // What the social module hears, token-free: "<event>:<sdk name>".
         auto record = [this](const char* name) {
             return [this, name](const std::string& sdk) { requests.push_back(std::string(name) + ":" + sdk); };

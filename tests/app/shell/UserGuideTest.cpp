@@ -228,7 +228,7 @@ class LoginReminderTest : public UserGuideTest {
 protected:
     void SetUp() override {
         UserGuideTest::SetUp();
-        Account::TBAccount::CreateInstance();
+        Account::TBAccount::CreateInstance().Initialize();
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
     }

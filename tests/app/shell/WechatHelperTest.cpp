@@ -77,7 +77,7 @@ protected:
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::QL::Common::Popup::QLPopupTemplates::Register();
         TB::QL::Core::ShellUtilityTemplates::Register();
-        TBAccount::CreateInstance();
+        TBAccount::CreateInstance().Initialize();
         TB::Base::TBBase::Instance();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowUnified.h"
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 
 namespace TB::Account::Core::Flow {
 
-// The first and regional flows come with the account screens; until then every run goes without login.
-TBAccountFlowTable TBAccountFlowTable::Default() { return TBAccountFlowTable{}; }
+// The regional flows come with the account screens; until then every run goes on without login.
+TBAccountFlowTable TBAccountFlowTable::Default() {
+    TBAccountFlowTable table;
+    table.first = TBAccountFlowKind::Of<TBAccountFlowUnified>();
+    return table;
+}
 
 TBAccountFlowManager::TBAccountFlowManager(TBAccountFlowTable table, FlowTypeSource flowType)
     : _table(std::move(table)), _flowType(std::move(flowType)) {}

@@ -191,6 +191,27 @@ void TBAccount::AddOpenConfig(const std::string& accessPoint, const std::optiona
                                        accessPoint);
 }
 
+void TBAccount::OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                  bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal, bool showFastLogin,
+                                  bool showOneClickLoginMicro) {
+    TBAccountOpenConfig config{.ShowParentsLock = showParentsLock,
+                               .ForceSkipProfile = forceSkipProfile,
+                               .ForceSkipWelcomePageChina = forceSkipWelcomePageChina,
+                               .ForceSkipWelcomePageGlobal = forceSkipWelcomePageGlobal,
+                               .ShowMicroLoginPage = showFastLogin,
+                               .ShowOneClickLoginMicroPage = showOneClickLoginMicro};
+    if (const auto custom = _openConfigs.find(accessPoint); !accessPoint.empty() && custom != _openConfigs.end()) {
+        config = custom->second;
+        const auto flag = [](bool value) { return value ? "True" : "False"; };
+        Base::TBLogger::Log(ClassName, "OpenAccountModule with access point(" + accessPoint +
+                                           ") is using custom openConfig(ShowParentsLock:" + flag(config.ShowParentsLock) +
+                                           ",ForceSkipProfile:" + flag(config.ForceSkipProfile) + ",ForceSkipWelcomePageChina" +
+                                           flag(config.ForceSkipWelcomePageChina) + ",ForceSkipWelcomePageGlobal" +
+                                           flag(config.ForceSkipWelcomePageGlobal) + ").");
+    }
+    _eventManager.SendOnOpenAccountModuleEvent(accessPoint, config);
+}
+
 void TBAccount::UploadGameData(int64_t childId, const std::string& data, TBAccountGameDataManager::CompletionCallback onDone,
                                TBAccountGameDataManager::RestartCallback onRestart) {
     TBAccountGameDataManager::UploadGameData(GetAccountType(), GetAccountUserId(), childId, GetAccountToken(), data,

@@ -111,6 +111,12 @@ public:
     TBAccount& operator=(const TBAccount&) = delete;
 
     void AddOpenConfig(const std::string& accessPoint, const std::optional<TBAccountOpenConfig>& config);
+    // Asks the current flow to bring up the account screens for the access point: a configuration
+    // registered for it wins over the flags. Only the landing step hears the request, while it
+    // runs; otherwise it is dropped.
+    void OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal, bool showFastLogin,
+                           bool showOneClickLoginMicro);
     const std::map<std::string, TBAccountOpenConfig>& OpenConfigs() const { return _openConfigs; }
 
     // The account's game data of one child. Refused at once, (false, ""), without a token or

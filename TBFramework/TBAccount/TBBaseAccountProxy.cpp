@@ -121,6 +121,13 @@ void TBBaseAccountProxy::RefreshAccountData() {
     if (auto* runtime = engine::Runtime::Current()) runtime->Post([this] { SendOnUserDataRefreshRequestComplete(IsUserLoggedIn()); });
 }
 
+void TBBaseAccountProxy::OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) {
+    if (auto* account = Ready())
+        account->OpenAccountModule(accessPoint, showParentsLock, forceSkipProfile, forceSkipWelcomePageChina,
+                                   forceSkipWelcomePageGlobal, false, false);
+}
+
 void TBBaseAccountProxy::LogOutUser() {
     if (IsUserLoggedIn()) Ready()->LogOut();
 }

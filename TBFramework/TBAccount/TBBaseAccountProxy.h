@@ -35,8 +35,9 @@ public:
     std::string GetAccountUserID() override;
     // Logged in: the user record is refreshed; the result arrives as OnUserDataRefreshRequestComplete.
     void RefreshAccountData() override;
-    // The account screens come with the account flows: until then nothing opens.
-    void OpenAccountModule(const std::string&, bool, bool, bool, bool) override {}
+    // The module's opening for the access point, without the micro pages.
+    void OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) override;
     void PlayLoginGuidance(bool, int) override {}
     void LogOutUser() override;
     std::string GetAccountToken() override;

@@ -45,5 +45,21 @@ TEST_F(TBAccountEventMessengerTest, TheModuleReportsItsStartScreensOffScreenOnly
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(TBAccountEventMessengerTest, AnOpeningCarriesTheConfigurationRegisteredForItsAccessPointElseTheFlags) {
+    TBAccount& account = TBAccount::CreateInstance();
+    account.AddOpenConfig("LessonJump", TBAccountOpenConfig{.ForceSkipProfile = true, .ForceSkipWelcomePageChina = true});
+    std::vector<std::string> heard;
+    account.EventManager().OnOpenAccountModule.Add([&](std::string point, TBAccountOpenConfig c) {
+        heard.push_back(point + (c.ShowParentsLock ? " lock" : "") + (c.ForceSkipProfile ? " skipProfile" : "") +
+                        (c.ForceSkipWelcomePageChina ? " skipChina" : "") + (c.ShowMicroLoginPage ? " micro" : ""));
+    });
+    account.OpenAccountModule("LessonJump", true, false, false, false, true, false);
+    account.OpenAccountModule("Hub", true, false, false, false, true, false);
+    account.OpenAccountModule("", false, true, false, false, false, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"LessonJump skipProfile skipChina", "Hub lock micro", " skipProfile"}));
+    EXPECT_TRUE(log().Contains("OpenAccountModule with access point(LessonJump) is using custom openConfig(ShowParentsLock:False,"
+                               "ForceSkipProfile:True,ForceSkipWelcomePageChinaTrue,ForceSkipWelcomePageGlobalFalse)."));
+}
+
 }  // namespace
 }  // namespace TB::Account::Core

@@ -4,7 +4,13 @@
 #include <memory>
 
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
+#include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
+#include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
@@ -26,6 +32,8 @@ std::unique_ptr<TBAccount>& Holder() {
 
 TBAccount* TBAccount::Instance() { return Holder().get(); }
 
+bool TBAccount::IsInitialized() { return Instance() && Instance()->_isInitialized; }
+
 TBAccount& TBAccount::CreateInstance() {
     auto& holder = Holder();
     if (!holder) holder = std::make_unique<TBAccount>();
@@ -34,11 +42,122 @@ TBAccount& TBAccount::CreateInstance() {
 
 TBAccount::TBAccount()
     : _userAccountManager(std::make_unique<Core::TBAccountManager>()),
-      _dataManager(std::make_unique<Core::Data::TBAccountDataManager>()) {}
+      _dataManager(std::make_unique<Core::Data::TBAccountDataManager>()) {
+    _eventManager.OnInitialAccountModuleIsOutOffScreen.Add(
+        engine::Bind(this, &TBAccount::HandleOnInitialAccountModuleIsOutOffScreen));
+    auto& manager = *_userAccountManager;
+    manager.OnActiveKidChanged.Add(engine::Bind(this, &TBAccount::HandleOnActiveKidChanged));
+    manager.OnAccountDataRefreshSucceeded.Add(engine::Bind(this, &TBAccount::HandleOnAccountDataRefreshSucceeded));
+    manager.OnAccountDataRefreshFailed.Add(engine::Bind(this, &TBAccount::HandleOnAccountDataRefreshFailed));
+    manager.OnLoginComplete.Add(engine::Bind(this, &TBAccount::HandleOnLoginComplete));
+    manager.OnRegistrationComplete.Add(engine::Bind(this, &TBAccount::HandleOnRegistrationComplete));
+    manager.OnLogOut.Add(engine::Bind(this, &TBAccount::HandleOnLogOut));
+}
+
+void TBAccount::Initialize() {
+    if (_isInitialized) return;
+    Base::TBLogger::Log(ClassName, "Initializing");
+    // The account manager first: it restores the stored login (and the active kid).
+    _userAccountManager->Initialize();
+    _dataManager->Initialize();
+    BindingManager().Initialize();
+    TBAccountWebViewCallbackListener::Initialize();
+    _flowManager = std::make_unique<Core::Flow::TBAccountFlowManager>(
+        Core::Flow::TBAccountFlowTable::Default(), [this] { return _dataManager->AccountFlowType(); });
+    _flowManager->OnScreen.Add(engine::Bind(this, &TBAccount::HandleOnScreen));
+    _flowManager->OnConnectedOnline.Add(engine::Bind(this, &TBAccount::HandleOnConnectedOnline));
+    _flowManager->Initialize();
+    _nonSkippableFlowManager = std::make_unique<Core::Flow::TBAccountNonSkippableFlowManager>();
+    _nonSkippableFlowManager->Initialize();
+    _isInitialized = true;
+    _flowManager->Launch();
+    OnAccountModuleInitialized.Invoke();
+}
+
+bool TBAccount::ServiceHoldsLogin() { return _userAccountManager->IsUserLoggedIn(); }
+
+bool TBAccount::IsUserLoggedIn() { return ServiceHoldsLogin() || _accountManager.IsLoggedIn(); }
+
+TBAccountData::LoginTypes TBAccount::GetAccountType() {
+    if (ServiceHoldsLogin()) return static_cast<TBAccountData::LoginTypes>(_userAccountManager->GetAccountType());
+    return _accountManager.IsLoggedIn() ? _accountManager.GetAccountType() : TBAccountData::LoginTypes::None;
+}
+
+std::string TBAccount::GetAccountToken() {
+    if (ServiceHoldsLogin()) return _userAccountManager->GetAccountToken();
+    return _accountManager.GetAccountToken();
+}
+
+std::string TBAccount::GetAccountUserId() {
+    if (ServiceHoldsLogin()) return _userAccountManager->AccountUserData().data.id;
+    return _accountManager.IsLoggedIn() ? _accountManager.UserData().data.id.value_or("") : std::string();
+}
+
+bool TBAccount::HasInitialUserData() { return _userAccountManager->HasInitialUserData() || _accountManager.IsLoggedIn(); }
+
+int64_t TBAccount::ActiveKidId() {
+    if (ServiceHoldsLogin()) return _userAccountManager->CurrentKidProfileData().id;
+    return _activeKidId;
+}
+
+std::vector<int64_t> TBAccount::GetAllKidIDs() {
+    if (ServiceHoldsLogin()) return _userAccountManager->GetAllKidIds();
+    return _kidIds;
+}
+
+namespace {
+
+TBBaseAccountProxy* Proxy() { return TBBaseAccountProxy::Instance(); }
+
+}  // namespace
+
+void TBAccount::HandleOnAccountDataRefreshSucceeded(bool isInitialUserData) {
+    if (auto* proxy = Proxy()) {
+        proxy->SendOnUserDataRefreshRequestComplete(true);
+        if (isInitialUserData) proxy->SendOnInitialUserDataReceived();
+    }
+}
+
+void TBAccount::HandleOnAccountDataRefreshFailed(int) {
+    if (auto* proxy = Proxy()) proxy->SendOnUserDataRefreshRequestComplete(false);
+}
+
+void TBAccount::HandleOnLoginComplete() {
+    if (auto* proxy = Proxy()) proxy->SendOnUserLoginStateChanged();
+    OnAccountLogIn.Invoke();
+}
+
+void TBAccount::HandleOnRegistrationComplete() {
+    if (auto* proxy = Proxy()) proxy->SendOnUserLoginStateChanged();
+    OnAccountRegistered.Invoke();
+}
+
+void TBAccount::HandleOnLogOut() {
+    if (auto* proxy = Proxy()) proxy->SendOnUserLoginStateChanged();
+    OnAccountLogOut.Invoke();
+}
+
+void TBAccount::HandleOnScreen(bool isOnScreen) {
+    _isOnScreen = isOnScreen;
+    Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnModuleOnScreenEvent>().Publish(
+        AccountObjectName, isOnScreen);
+}
+
+void TBAccount::HandleOnConnectedOnline() {
+    if (auto* proxy = Proxy()) proxy->SendOnAccountModuleOnlineEvent();
+}
+
+TBAccountBindingManager& TBAccount::BindingManager() { return TBAccountBindingManager::Instance(); }
+
+void TBAccount::HandleOnInitialAccountModuleIsOutOffScreen() {
+    if (_initialModuleWentOffScreen) return;
+    _initialModuleWentOffScreen = true;
+    OnInitialModuleIsOutOffScreen.Invoke();
+}
 
 TBAccount::~TBAccount() = default;
 
-bool TBAccount::IsOnScreen() { return false; }
+bool TBAccount::IsOnScreen() { return Instance() && Instance()->_isOnScreen; }
 
 std::string TBAccount::UdcClientId() {
     if (Base::TBBaseAndroidBuildToolHelper::IsMultiPlatformBuild()) return Base::TBBaseAndroidBuildToolHelper::GetUDCClientId();
@@ -72,26 +191,44 @@ void TBAccount::AddOpenConfig(const std::string& accessPoint, const std::optiona
                                        accessPoint);
 }
 
+void TBAccount::OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                  bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal, bool showFastLogin,
+                                  bool showOneClickLoginMicro) {
+    TBAccountOpenConfig config{.ShowParentsLock = showParentsLock,
+                               .ForceSkipProfile = forceSkipProfile,
+                               .ForceSkipWelcomePageChina = forceSkipWelcomePageChina,
+                               .ForceSkipWelcomePageGlobal = forceSkipWelcomePageGlobal,
+                               .ShowMicroLoginPage = showFastLogin,
+                               .ShowOneClickLoginMicroPage = showOneClickLoginMicro};
+    if (const auto custom = _openConfigs.find(accessPoint); !accessPoint.empty() && custom != _openConfigs.end()) {
+        config = custom->second;
+        const auto flag = [](bool value) { return value ? "True" : "False"; };
+        Base::TBLogger::Log(ClassName, "OpenAccountModule with access point(" + accessPoint +
+                                           ") is using custom openConfig(ShowParentsLock:" + flag(config.ShowParentsLock) +
+                                           ",ForceSkipProfile:" + flag(config.ForceSkipProfile) + ",ForceSkipWelcomePageChina" +
+                                           flag(config.ForceSkipWelcomePageChina) + ",ForceSkipWelcomePageGlobal" +
+                                           flag(config.ForceSkipWelcomePageGlobal) + ").");
+    }
+    _eventManager.SendOnOpenAccountModuleEvent(accessPoint, config);
+}
+
 void TBAccount::UploadGameData(int64_t childId, const std::string& data, TBAccountGameDataManager::CompletionCallback onDone,
                                TBAccountGameDataManager::RestartCallback onRestart) {
-    TBAccountGameDataManager::UploadGameData(_accountManager.GetAccountType(), _accountManager.UserData().data.id.value_or(""),
-                                             childId, _accountManager.GetAccountToken(), data, std::move(onDone),
-                                             std::move(onRestart));
+    TBAccountGameDataManager::UploadGameData(GetAccountType(), GetAccountUserId(), childId, GetAccountToken(), data,
+                                             std::move(onDone), std::move(onRestart));
 }
 
 void TBAccount::DownloadGameData(int64_t childId, const std::string& data,
                                  TBAccountGameDataManager::CompletionCallback onDone,
                                  TBAccountGameDataManager::RestartCallback onRestart) {
-    TBAccountGameDataManager::DownloadGameData(_accountManager.GetAccountType(),
-                                               _accountManager.UserData().data.id.value_or(""), childId,
-                                               _accountManager.GetAccountToken(), data, std::move(onDone),
-                                               std::move(onRestart));
+    TBAccountGameDataManager::DownloadGameData(GetAccountType(), GetAccountUserId(), childId, GetAccountToken(), data,
+                                               std::move(onDone), std::move(onRestart));
 }
 
 void TBAccount::UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
                            const std::string& extraData, TBAccountGameDataManager::CompletionCallback onDone) {
-    TBAccountGameDataManager::UploadFile(_accountManager.GetAccountType(), _accountManager.GetAccountToken(), category,
-                                         fileBytes, fileName, extraData, std::move(onDone));
+    TBAccountGameDataManager::UploadFile(GetAccountType(), GetAccountToken(), category, fileBytes, fileName, extraData,
+                                         std::move(onDone));
 }
 
 void TBAccount::SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type,
@@ -103,14 +240,23 @@ void TBAccount::SignIn(std::string userId, std::string token, TBAccountData::Log
     }
     Base::TBLogger::Log(ClassName, "Signed in account " + _accountManager.UserData().data.id.value_or("") + " with " +
                                        std::to_string(_kidIds.size()) + " children.");
-    OnLoginStateChanged.Invoke(true);
-    if (activeKidId != _activeKidId) {
-        _activeKidId = activeKidId;
-        OnActiveKidChanged.Invoke(_activeKidId);
-    }
+    _activeKidId = activeKidId;
+    // The order of any login: the active kid, fresh user data, the login itself.
+    if (!_kidIds.empty()) OnActiveKidChanged.Invoke(_activeKidId);
+    HandleOnAccountDataRefreshSucceeded(true);
+    HandleOnLoginComplete();
 }
 
 bool TBAccount::SetActiveKid(int64_t kidId) {
+    if (ServiceHoldsLogin()) {
+        const auto ids = _userAccountManager->GetAllKidIds();
+        if (std::find(ids.begin(), ids.end(), kidId) == ids.end()) {
+            Base::TBLogger::Log(engine::LogType::Error, ClassName, "Kid " + std::to_string(kidId) + " is not a child of the account.");
+            return false;
+        }
+        if (kidId != ActiveKidId()) _userAccountManager->SetActiveKid(kidId);
+        return true;
+    }
     if (std::find(_kidIds.begin(), _kidIds.end(), kidId) == _kidIds.end()) {
         Base::TBLogger::Log(engine::LogType::Error, ClassName, "Kid " + std::to_string(kidId) + " is not a child of the account.");
         return false;
@@ -122,13 +268,16 @@ bool TBAccount::SetActiveKid(int64_t kidId) {
 }
 
 void TBAccount::LogOut() {
+    if (ServiceHoldsLogin()) {
+        _userAccountManager->LogOut();  // its news is relayed
+        return;
+    }
     if (!_accountManager.IsLoggedIn()) return;
     _accountManager.SignOut();
     _kidIds.clear();
     _activeKidId = 0;
     Base::TBLogger::Log(ClassName, "Account logged out.");
-    OnAccountLogOut.Invoke();
-    OnLoginStateChanged.Invoke(false);
+    HandleOnLogOut();
 }
 
 }  // namespace TB::Account

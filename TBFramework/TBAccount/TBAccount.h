@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/Core/TBAccountEventMessenger.h"
 #include "TBFramework/TBAccount/Core/TBAccountOpenConfig.h"
 #include "TBFramework/TBAccount/TBAccountGameDataManager.h"
 #include "TBFramework/TBAccount/TBAccountManager.h"
@@ -23,15 +24,24 @@ class TBAccountManager;
 namespace Data {
 class TBAccountDataManager;
 }
+namespace Flow {
+class TBAccountFlowManager;
+class TBAccountNonSkippableFlowManager;
+}  // namespace Flow
 }  // namespace TB::Account::Core
 
 namespace TB::Account {
 
-// The account module as the rest of the app uses it: the account session, the account's
-// children and the active one, and game-data and file transfer through the account backend.
-// The sign-in flows come with the account screens; until then nobody is signed in unless a
-// developer run signs the development backend's test user in (SignIn). Reached through the
-// static instance, which is null until the build creates the module. Main thread only.
+class TBAccountBindingManager;
+
+// The account module: the login (the account service's, or a developer run's sign-in of the
+// development backend's test user), the account's children and the active one, game-data and
+// file transfer through the account backend, and the module's managers. It turns the account
+// manager's news into its own events and the account proxy's, in a fixed order: on a login the
+// active kid, fresh user data (refresh complete, then initial data), the login state, then
+// OnAccountLogIn (or OnAccountRegistered); on a logout the login state, then OnAccountLogOut.
+// Everyone outside the module asks the account proxy whether a user is logged in. Reached
+// through the static instance, which is null until the build creates the module. Main thread only.
 class TBAccount {
 public:
     static constexpr const char* ClassName = "TBAccount";
@@ -39,6 +49,8 @@ public:
 
     // Null while the module is not part of the run.
     static TBAccount* Instance();
+    // The module exists and has been initialised.
+    static bool IsInitialized();
     // Creates the module once; later calls answer the one there is.
     static TBAccount& CreateInstance();
     // True when the module exists and its screens are showing (never, until the screens exist).
@@ -54,14 +66,30 @@ public:
     // of the world).
     engine::GameObject* gameObject();
 
-    engine::Event<int64_t> OnActiveKidChanged;
+    engine::Event<> OnAccountRegistered;
     engine::Event<> OnAccountLogOut;
-    // Raised with the new login state after a sign-in or a logout.
-    engine::Event<bool> OnLoginStateChanged;
+    engine::Event<> OnAccountModuleInitialized;
+    engine::Event<> OnAccountLogIn;
+    engine::Event<int64_t> OnActiveKidChanged;
+    // The first time the module's start screens leave the screen; never again in the run.
+    engine::Event<> OnInitialModuleIsOutOffScreen;
 
+    // Once: the account manager restores the stored login, then the configuration, binding,
+    // the web login and the flows start, and OnAccountModuleInitialized is raised.
+    void Initialize();
+
+    // Who is logged in, from the account service's login, else a developer sign-in.
+    bool IsUserLoggedIn();
+    TBAccountData::LoginTypes GetAccountType();
+    // Empty while nobody is logged in.
+    std::string GetAccountToken();
+    std::string GetAccountUserId();
+    // User data arrived since start or since the last logout.
+    bool HasInitialUserData();
     // 0 while nobody is signed in.
-    int64_t ActiveKidId() const { return _activeKidId; }
-    const std::vector<int64_t>& GetAllKidIDs() const { return _kidIds; }
+    int64_t ActiveKidId();
+    std::vector<int64_t> GetAllKidIDs();
+    // The developer sign-in's session.
     TBAccountManager& AccountManager() { return _accountManager; }
     const TBAccountManager& AccountManager() const { return _accountManager; }
     // The account service's login (requests, the stored user record); it replaces the session
@@ -69,6 +97,13 @@ public:
     Core::TBAccountManager* UserAccountManager() { return _userAccountManager.get(); }
     // The account configuration from the backend configuration.
     Core::Data::TBAccountDataManager* DataManager() { return _dataManager.get(); }
+    // The module's internal hub between its flows, steps and managers.
+    Core::TBAccountEventMessenger& EventManager() { return _eventManager; }
+    // The social-account binding of the logged-in account.
+    TBAccountBindingManager& BindingManager();
+    // Null before Initialize.
+    Core::Flow::TBAccountFlowManager* FlowManager() { return _flowManager.get(); }
+    Core::Flow::TBAccountNonSkippableFlowManager* NonSkippableFlowManager() { return _nonSkippableFlowManager.get(); }
 
     TBAccount();
     ~TBAccount();
@@ -76,6 +111,12 @@ public:
     TBAccount& operator=(const TBAccount&) = delete;
 
     void AddOpenConfig(const std::string& accessPoint, const std::optional<TBAccountOpenConfig>& config);
+    // Asks the current flow to bring up the account screens for the access point: a configuration
+    // registered for it wins over the flags. Only the landing step hears the request, while it
+    // runs; otherwise it is dropped.
+    void OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal, bool showFastLogin,
+                           bool showOneClickLoginMicro);
     const std::map<std::string, TBAccountOpenConfig>& OpenConfigs() const { return _openConfigs; }
 
     // The account's game data of one child. Refused at once, (false, ""), without a token or
@@ -87,16 +128,35 @@ public:
     void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
                     const std::string& extraData, TBAccountGameDataManager::CompletionCallback onDone);
 
-    // Signs an account in with its children; the active child becomes `activeKidId` (which
-    // must be one of them, else the first). Raises the login state and the active child.
+    // A developer run's sign-in of an account with its children (also before the module is
+    // initialised, which it answers for once it is); the active child becomes `activeKidId` (which must be one of them, else the first). The
+    // news leaves as after any login.
     void SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type, std::vector<int64_t> kidIds,
                 int64_t activeKidId, bool isSuspended = false);
     // False (logged) for a child that is not the account's.
     bool SetActiveKid(int64_t kidId);
-    // Ends the session and raises OnAccountLogOut; nothing while nobody is signed in.
+    // Ends the login; the news leaves as after any logout. Nothing while nobody is signed in.
     void LogOut();
 
 private:
+    bool ServiceHoldsLogin();
+    void HandleOnInitialAccountModuleIsOutOffScreen();
+    void HandleOnActiveKidChanged(int64_t kidId) { OnActiveKidChanged.Invoke(kidId); }
+    void HandleOnAccountDataRefreshSucceeded(bool isInitialUserData);
+    void HandleOnAccountDataRefreshFailed(int code);
+    void HandleOnLoginComplete();
+    void HandleOnRegistrationComplete();
+    void HandleOnLogOut();
+    void HandleOnScreen(bool isOnScreen);
+    void HandleOnConnectedOnline();
+
+    bool _isInitialized = false;
+    bool _isOnScreen = false;
+    std::unique_ptr<Core::Flow::TBAccountFlowManager> _flowManager;
+    std::unique_ptr<Core::Flow::TBAccountNonSkippableFlowManager> _nonSkippableFlowManager;
+
+    Core::TBAccountEventMessenger _eventManager;
+    bool _initialModuleWentOffScreen = false;
     TBAccountManager _accountManager;
     std::unique_ptr<Core::TBAccountManager> _userAccountManager;
     std::unique_ptr<Core::Data::TBAccountDataManager> _dataManager;

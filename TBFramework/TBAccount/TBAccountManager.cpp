@@ -26,6 +26,10 @@ void TBAccountManager::SetBindPlatform(const std::string& platform, bool isFollo
     _userData.data.bindPlatforms.push_back({platform, isFollowing});
 }
 
+void TBAccountManager::RemoveBindPlatform(const std::string& platform) {
+    std::erase_if(_userData.data.bindPlatforms, [&](const AccountBindPlatform& bound) { return bound.platform == platform; });
+}
+
 const AccountBindPlatform* TBAccountManager::FindBindPlatform(const std::string& platform) const {
     for (const auto& bound : _userData.data.bindPlatforms) {
         if (bound.platform == platform) return &bound;

@@ -44,6 +44,7 @@ public:
     // Adds the platform to the logged-in account's bindings or updates its follow flag; nothing
     // while nobody is logged in.
     void SetBindPlatform(const std::string& platform, bool isFollowing);
+    void RemoveBindPlatform(const std::string& platform);
     // None when the account is not bound to it.
     const AccountBindPlatform* FindBindPlatform(const std::string& platform) const;
 

@@ -1,6 +1,5 @@
 #include "TBFramework/TBAccount/TBAccountProxy.h"
 
-#include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 
 namespace TB::Account {
@@ -8,7 +7,7 @@ namespace TB::Account {
 TBAccountProxy::TBAccountProxy() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
 void TBAccountProxy::Initialize() {
-    if (auto* account = TBAccount::Instance()) account->DataManager()->Initialize();
+    if (auto* account = TBAccount::Instance()) account->Initialize();
     TBBaseImmediateModuleProxy::Initialize();
 }
 

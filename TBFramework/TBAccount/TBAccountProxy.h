@@ -4,9 +4,8 @@
 
 namespace TB::Account {
 
-// The account module's proxy for the framework. Its initialisation starts listening for the
-// account section of the backend configuration; it reports initialised and launched as soon as
-// it is asked.
+// The account module's proxy for the framework: its initialisation initialises the account
+// module; it reports initialised and launched as soon as it is asked.
 class TBAccountProxy : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBAccount";

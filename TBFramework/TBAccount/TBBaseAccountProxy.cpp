@@ -1,119 +1,193 @@
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 
+#include "TBFramework/TBAccount/API/TBAccountBoundPlatform.h"
+#include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StaticState.h"
 #include "engine/text/Json.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Account {
 namespace {
 
-const TBAccountManager* Session() {
-    auto* account = TBAccount::Instance();
-    return account ? &account->AccountManager() : nullptr;
+TBBaseAccountProxy*& InstanceSlot() {
+    static TBBaseAccountProxy* instance = nullptr;
+    static const engine::StaticStateReset reset("TB::Account::TBBaseAccountProxy::Instance", [] { instance = nullptr; });
+    return instance;
 }
 
-}  // namespace
+// The module when it is ready to answer.
+TBAccount* Ready() { return TBAccount::IsInitialized() ? TBAccount::Instance() : nullptr; }
 
-TBBaseAccountProxy::~TBBaseAccountProxy() {
-    if (_subscribed) {
-        if (auto* account = TBAccount::Instance()) {
-            account->OnLoginStateChanged.Remove(engine::Bind(this, &TBBaseAccountProxy::HandleLoginStateChanged));
-        }
-    }
+// The account service's login, when it holds one.
+Core::TBAccountManager* ServiceLogin() {
+    auto* account = Ready();
+    auto* manager = account ? account->UserAccountManager() : nullptr;
+    return manager && manager->IsUserLoggedIn() ? manager : nullptr;
 }
 
-void TBBaseAccountProxy::Initialize() {
-    auto* account = TBAccount::Instance();
-    if (!account || _subscribed) return;
-    account->OnLoginStateChanged.Add(engine::Bind(this, &TBBaseAccountProxy::HandleLoginStateChanged));
-    _subscribed = true;
+// The "wechat" entry of the service's user record; none without one.
+const API::BoundPlatformData* WeChatEntry(Core::TBAccountManager& manager) {
+    for (const auto& bound : manager.AccountUserData().data.boundPlatformDatas)
+        if (engine::Utf::EqualsIgnoreCaseAscii(bound.platformName, Core::TBAccountBoundPlatform::WeChat)) return &bound;
+    return nullptr;
 }
 
-std::string TBBaseAccountProxy::GetUserAccountType() {
-    const auto* session = Session();
-    if (!session || !session->IsLoggedIn()) return std::string();
-    switch (session->GetAccountType()) {
-        case TBAccountData::LoginTypes::Email: return "Email";
-        case TBAccountData::LoginTypes::PhoneNumber: return "PhoneNumber";
-        case TBAccountData::LoginTypes::None: break;
-    }
-    return std::string();
-}
-
-bool TBBaseAccountProxy::IsCurrentAccountTypePhoneNumber() { return GetUserAccountType() == "PhoneNumber"; }
-bool TBBaseAccountProxy::IsCurrentAccountTypeEmail() { return GetUserAccountType() == "Email"; }
-
-int TBBaseAccountProxy::GetUserAccountTypeInt() {
-    const auto* session = Session();
-    return session && session->IsLoggedIn() ? static_cast<int>(session->GetAccountType()) : 0;
-}
-
-bool TBBaseAccountProxy::IsUserLoggedIn() {
-    const auto* session = Session();
-    return session && session->IsLoggedIn();
-}
-
-bool TBBaseAccountProxy::IsAccountEnabled() { return TBAccount::Instance() != nullptr; }
-bool TBBaseAccountProxy::IsAccountModuleOnline() { return TBAccount::Instance() != nullptr; }
-
-std::string TBBaseAccountProxy::GetAccountUserID() {
-    const auto* session = Session();
-    return session && session->IsLoggedIn() ? session->UserData().data.id.value_or("") : std::string();
-}
-
-void TBBaseAccountProxy::RefreshAccountData() {
-    auto* runtime = engine::Runtime::Current();
-    if (!runtime) return;
-    runtime->Post([this] { _onUserDataRefreshRequestComplete.Invoke(IsUserLoggedIn()); });
-}
-
-void TBBaseAccountProxy::LogOutUser() {
-    if (auto* account = TBAccount::Instance()) account->LogOut();
-}
-
-std::string TBBaseAccountProxy::GetAccountToken() {
-    const auto* session = Session();
-    return session ? session->GetAccountToken() : std::string();
-}
-
-std::string TBBaseAccountProxy::GetUserData() {
-    const auto* session = Session();
-    if (!session || !session->IsLoggedIn()) return std::string();
-    return "{\"id\":" + engine::Json::Escape(*session->UserData().data.id) + ",\"isSuspended\":" +
-           (session->UserData().data.isSuspended ? "true" : "false") + "}";
-}
-
-namespace {
-
-// Whether the logged-in account is bound to the platform, and whether it follows it.
-bool IsBoundTo(const char* platform, bool& isFollowing) {
-    const auto* session = Session();
-    const auto* bound = session && session->IsLoggedIn() ? session->FindBindPlatform(platform) : nullptr;
+// A developer sign-in's binding to the platform, and whether it follows it.
+bool SessionBoundTo(const char* platform, bool& isFollowing) {
+    auto* account = Ready();
+    const auto* bound = account && account->AccountManager().IsLoggedIn() ? account->AccountManager().FindBindPlatform(platform)
+                                                                         : nullptr;
     isFollowing = bound && bound->isFollowing;
     return bound != nullptr;
 }
 
+// The service's "wechat" entry with the flag the member names, else the developer session's platform.
+bool BoundTo(bool API::BoundPlatformData::*flag, const char* sessionPlatform, bool& isFollowing) {
+    if (auto* manager = ServiceLogin()) {
+        const auto* entry = WeChatEntry(*manager);
+        isFollowing = entry && entry->*flag;
+        return entry != nullptr;
+    }
+    return SessionBoundTo(sessionPlatform, isFollowing);
+}
+
 }  // namespace
 
-bool TBBaseAccountProxy::IsUserBoundToWeChat(bool& isFollowingOfficialAccount) {
-    return IsBoundTo(TBAccountBindingManager::WeChatSDKKey, isFollowingOfficialAccount);
+TBBaseAccountProxy* TBBaseAccountProxy::Instance() { return InstanceSlot(); }
+
+TBBaseAccountProxy::~TBBaseAccountProxy() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
-bool TBBaseAccountProxy::IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) { return IsBoundTo("WeCorp", isFollowingWeCorpAccount); }
+
+void TBBaseAccountProxy::Initialize() {
+    if (!InstanceSlot()) InstanceSlot() = this;
+}
+
+bool TBBaseAccountProxy::HasInitialUserData() {
+    auto* account = Ready();
+    return account && account->HasInitialUserData();
+}
+
+std::string TBBaseAccountProxy::GetUserAccountType() {
+    auto* account = Ready();
+    switch (account ? account->GetAccountType() : TBAccountData::LoginTypes::None) {
+        case TBAccountData::LoginTypes::Email: return "Email";
+        case TBAccountData::LoginTypes::PhoneNumber: return "PhoneNumber";
+        case TBAccountData::LoginTypes::None: break;
+    }
+    return "None";
+}
+
+bool TBBaseAccountProxy::IsCurrentAccountTypePhoneNumber() {
+    return IsUserLoggedIn() && engine::Utf::EqualsIgnoreCaseAscii(GetUserAccountType(), "PhoneNumber");
+}
+bool TBBaseAccountProxy::IsCurrentAccountTypeEmail() { return IsUserLoggedIn() && engine::Utf::EqualsIgnoreCaseAscii(GetUserAccountType(), "Email"); }
+
+int TBBaseAccountProxy::GetUserAccountTypeInt() {
+    auto* account = Ready();
+    return account ? static_cast<int>(account->GetAccountType()) : 0;
+}
+
+bool TBBaseAccountProxy::IsUserLoggedIn() {
+    auto* account = Ready();
+    return account && account->IsUserLoggedIn();
+}
+
+bool TBBaseAccountProxy::IsAccountEnabled() {
+    auto* account = Ready();
+    return account && account->DataManager()->AccountFlowType() != Core::Data::TBAccountData::LoginTypes::None;
+}
+
+bool TBBaseAccountProxy::IsAccountModuleOnline() {
+    auto* account = Ready();
+    return account && account->FlowManager() && account->FlowManager()->IsOnline();
+}
+
+std::string TBBaseAccountProxy::GetAccountUserID() { return IsUserLoggedIn() ? Ready()->GetAccountUserId() : std::string(); }
+
+void TBBaseAccountProxy::RefreshAccountData() {
+    if (!IsUserLoggedIn()) return;
+    if (auto* manager = ServiceLogin()) {
+        manager->RefreshAccountData();
+        return;
+    }
+    // A developer sign-in has no record on the service to refresh: it answers on a later frame.
+    if (auto* runtime = engine::Runtime::Current()) runtime->Post([this] { SendOnUserDataRefreshRequestComplete(IsUserLoggedIn()); });
+}
+
+void TBBaseAccountProxy::OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) {
+    if (auto* account = Ready())
+        account->OpenAccountModule(accessPoint, showParentsLock, forceSkipProfile, forceSkipWelcomePageChina,
+                                   forceSkipWelcomePageGlobal, false, false);
+}
+
+void TBBaseAccountProxy::LogOutUser() {
+    if (IsUserLoggedIn()) Ready()->LogOut();
+}
+
+std::string TBBaseAccountProxy::GetAccountToken() { return IsUserLoggedIn() ? Ready()->GetAccountToken() : std::string(); }
+
+std::string TBBaseAccountProxy::GetUserData() {
+    if (!IsUserLoggedIn()) return std::string();
+    if (auto* manager = ServiceLogin()) return engine::Json::ToJson(manager->AccountUserData().data);
+    const auto& session = Ready()->AccountManager();
+    return "{\"id\":" + engine::Json::Escape(*session.UserData().data.id) + ",\"isSuspended\":" +
+           (session.UserData().data.isSuspended ? "true" : "false") + "}";
+}
+
+bool TBBaseAccountProxy::IsUserBoundToWeChat(bool& isFollowingOfficialAccount) {
+    const bool bound = BoundTo(&API::BoundPlatformData::isFollowingOfficialAccount, TBAccountBindingManager::WeChatSDKKey,
+                               isFollowingOfficialAccount);
+    Base::TBLogger::Log(ClassName, std::string("IsUserBoundToWeChat:") + (bound ? "True" : "False"));
+    return bound;
+}
+
+bool TBBaseAccountProxy::IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) {
+    return BoundTo(&API::BoundPlatformData::isFollowingWeCorpAccount, "WeCorp", isFollowingWeCorpAccount);
+}
+
 bool TBBaseAccountProxy::IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) {
-    return IsBoundTo("SCRMWeCorp", isFollowingSCRMWeCorpAccount);
+    return BoundTo(&API::BoundPlatformData::isFollowingScrmWeCorpAccount, "SCRMWeCorp", isFollowingSCRMWeCorpAccount);
 }
 
 void TBBaseAccountProxy::TryOpenWeChatBinding() {
     bool following = false;
     if (!IsUserLoggedIn() || IsUserBoundToWeChat(following)) return;
-    TBAccountBindingManager::Instance().OpenBinding(TBAccountBindingManager::WeChatSDKKey);
+    TBAccountBindingManager::Instance().Bind();
 }
 
-void TBBaseAccountProxy::LoginWithToken(const std::string&, Base::TBBaseRegion, std::function<void(bool, int)> loginCallback) {
-    Base::TBLogger::Log(engine::LogType::Warning, ClassName, "Token login is not available in this build.");
-    if (loginCallback) loginCallback(false, -1);
+void TBBaseAccountProxy::TryUnbindWeChat() {
+    bool following = false;
+    if (!IsUserLoggedIn() || !IsUserBoundToWeChat(following)) return;
+    TBAccountBindingManager::Instance().Unbind();
+}
+
+void TBBaseAccountProxy::TryToFetchQrCodeWebUrl(const std::string& channel, std::function<void(std::string)> callback) {
+    auto* manager = ServiceLogin();
+    if (!manager) return;
+    manager->FetchQrCodeWebUrl(channel, [callback = std::move(callback)](std::optional<std::string> url) {
+        if (callback && url) callback(*url);
+    });
+}
+
+void TBBaseAccountProxy::LoginWithToken(const std::string& token, Base::TBBaseRegion region, std::function<void(bool, int)> loginCallback) {
+    if (!IsAccountEnabled() || IsUserLoggedIn()) {
+        if (loginCallback) loginCallback(false, -1);
+        return;
+    }
+    Ready()->UserAccountManager()->LoginWithToken(token, region, std::move(loginCallback));
+}
+
+bool TBBaseAccountProxy::IsOneClickLoginEligible() {
+    auto* account = Ready();
+    return account && account->UserAccountManager()->IsOneClickLoginEligible();
 }
 
 }  // namespace TB::Account

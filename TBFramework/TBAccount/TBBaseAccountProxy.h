@@ -4,13 +4,16 @@
 
 namespace TB::Account {
 
-// The account module behind the framework's account facade. It answers for whoever the
-// account module has signed in, and "no user" (false, 0, empty) while nobody is or while the
-// module does not exist. WeChat binding goes through the binding manager; the account screens
-// and the one-click login come with the account flows, until then they do nothing. Main thread only.
+// The account module behind the framework's account facade: every answer is read live from the
+// account module, and while the module is absent or not initialised every query gives its
+// logged-out value and every command does nothing. Its events are raised by the module (and
+// later the landing step) through the senders. Main thread only.
 class TBBaseAccountProxy : public Base::ITBBaseAccountProxy {
 public:
     static constexpr const char* ClassName = "TBBaseAccountProxy";
+
+    // The first proxy that was initialised; null before.
+    static TBBaseAccountProxy* Instance();
 
     ~TBBaseAccountProxy() override;
 
@@ -20,7 +23,7 @@ public:
     engine::Event<bool>& OnUserLoginStateChanged() override { return _onUserLoginStateChanged; }
     engine::Event<bool>& OnUserDataRefreshRequestComplete() override { return _onUserDataRefreshRequestComplete; }
 
-    bool HasInitialUserData() override { return IsUserLoggedIn(); }
+    bool HasInitialUserData() override;
     void Initialize() override;
     std::string GetUserAccountType() override;
     bool IsCurrentAccountTypePhoneNumber() override;
@@ -30,9 +33,11 @@ public:
     bool IsAccountEnabled() override;
     bool IsAccountModuleOnline() override;
     std::string GetAccountUserID() override;
-    // Answers on a later frame through OnUserDataRefreshRequestComplete: true while signed in.
+    // Logged in: the user record is refreshed; the result arrives as OnUserDataRefreshRequestComplete.
     void RefreshAccountData() override;
-    void OpenAccountModule(const std::string&, bool, bool, bool, bool) override {}
+    // The module's opening for the access point, without the micro pages.
+    void OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                           bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) override;
     void PlayLoginGuidance(bool, int) override {}
     void LogOutUser() override;
     std::string GetAccountToken() override;
@@ -42,22 +47,27 @@ public:
     bool IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) override;
     // Asks the binding manager to bind WeChat, for a logged-in account not yet bound.
     void TryOpenWeChatBinding() override;
-    // Both come with the account flows: until then no address is fetched (the callback is not called) and nothing is unbound.
-    void TryToFetchQrCodeWebUrl(const std::string&, std::function<void(std::string)>) override {}
-    void TryUnbindWeChat() override {}
-    // Refused (false, -1) until the token login of the account flows exists.
+    void TryToFetchQrCodeWebUrl(const std::string& channel, std::function<void(std::string)> callback) override;
+    // Asks the binding manager to unbind WeChat, for a logged-in account bound to it.
+    void TryUnbindWeChat() override;
+    // With a login type configured and nobody logged in: the account manager's token login;
+    // otherwise (false, -1) at once.
     void LoginWithToken(const std::string& token, Base::TBBaseRegion region, std::function<void(bool, int)> loginCallback) override;
-    bool IsOneClickLoginEligible() override { return false; }
+    bool IsOneClickLoginEligible() override;
+
+    void SendOnAccountModuleOnlineEvent() { _onAccountModuleOnline.Invoke(); }
+    void SendOnAccountLandingPageShownEvent() { _onAccountLandingPageShown.Invoke(); }
+    void SendOnUserDataRefreshRequestComplete(bool success) { _onUserDataRefreshRequestComplete.Invoke(success); }
+    void SendOnInitialUserDataReceived() { _onInitialUserDataReceived.Invoke(); }
+    // Sends IsUserLoggedIn as it is now.
+    void SendOnUserLoginStateChanged() { _onUserLoginStateChanged.Invoke(IsUserLoggedIn()); }
 
 private:
-    void HandleLoginStateChanged(bool isLoggedIn) { _onUserLoginStateChanged.Invoke(isLoggedIn); }
-
     engine::Event<> _onAccountModuleOnline;
     engine::Event<> _onAccountLandingPageShown;
     engine::Event<> _onInitialUserDataReceived;
     engine::Event<bool> _onUserLoginStateChanged;
     engine::Event<bool> _onUserDataRefreshRequestComplete;
-    bool _subscribed = false;
 };
 
 }  // namespace TB::Account

@@ -79,8 +79,7 @@ int64_t UserDataService::GetActiveKidId() {
 }
 
 std::string UserDataService::GetAccountId() {
-    auto* account = TBAccount::Instance();
-    return account ? account->AccountManager().UserData().data.id.value_or(std::string()) : std::string();
+    return Base::TBBaseAccountProxyManager::Instance().GetAccountUserID().value_or(std::string());
 }
 
 bool UserDataService::IsUserLoggedIn() {
@@ -88,10 +87,7 @@ bool UserDataService::IsUserLoggedIn() {
     return accounts.IsAccountModuleOnline() && accounts.IsUserLoggedIn();
 }
 
-bool UserDataService::IsEmailAccount() {
-    auto* account = TBAccount::Instance();
-    return account && account->AccountManager().GetAccountType() == Account::TBAccountData::LoginTypes::Email;
-}
+bool UserDataService::IsEmailAccount() { return Base::TBBaseAccountProxyManager::Instance().IsCurrentAccountTypeEmail(); }
 
 std::vector<int64_t> UserDataService::GetOtherKidIds() {
     std::vector<int64_t> others;

@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
 
 namespace TB::Account::Analytics {
@@ -19,7 +20,23 @@ int KidProfileCount() {
     return manager ? static_cast<int>(manager->AccountUserData().data.kidProfileDatas.size()) : 0;
 }
 
+void SendBindingEvent(const char* eventName, TB::Analytics::TBAnalyticsParameters parameters = {}) {
+    const auto* binding = TBAccountBindingManager::Current();
+    parameters.insert(parameters.begin(),
+                      {TBAccountAnalyticEvents::ParameterSocialSDK, binding ? binding->ActiveSocialSDK() : std::string()});
+    TBAnalytics::Instance().SensorsData().LogEvent(eventName, parameters);
+}
+
 }  // namespace
+
+void TBAccountAnalyticEvents::SendAccountBindingButtonTapEvent() { SendBindingEvent(EventBindingButtonTap); }
+void TBAccountAnalyticEvents::SendAccountBindingSuccessEvent() { SendBindingEvent(EventBindingSuccess); }
+void TBAccountAnalyticEvents::SendAccountBindingStatusEvent(bool isBinding) {
+    SendBindingEvent(EventBindingStatus, {{ParameterBindingStatus, isBinding}});
+}
+void TBAccountAnalyticEvents::SendUnbindingButtonTapEvent() { SendBindingEvent(EventUnbindingButtonTap); }
+void TBAccountAnalyticEvents::SendAccountUnbindingPopupConfirmedEvent() { SendBindingEvent(EventUnbindingPopupConfirmed); }
+void TBAccountAnalyticEvents::SendAccountUnbindingPopupCloseEvent() { SendBindingEvent(EventUnbindingPopupClose); }
 
 void TBAccountAnalyticEvents::SendAccountProfileKidsInfoEvent() {
     const int count = KidProfileCount();

@@ -92,6 +92,14 @@ public:
     static constexpr const char* ValueTabletPad = "Tablet_Pad";
     static constexpr const char* ValueUnCLickPP = "UnCLickPP";
     static constexpr const char* ValueWrongPassword = "WrongPassword";
+    static constexpr const char* EventBindingButtonTap = "Account_Binding_Button_Tap";
+    static constexpr const char* EventBindingSuccess = "Account_Binding_Success";
+    static constexpr const char* EventBindingStatus = "Account_Binding_Status";
+    static constexpr const char* EventUnbindingButtonTap = "Account_Unbinding_Button_Tap";
+    static constexpr const char* EventUnbindingPopupConfirmed = "Account_Unbinding_Popup_Confirmed";
+    static constexpr const char* EventUnbindingPopupClose = "Account_Unbinding_Popup_Close";
+    static constexpr const char* ParameterSocialSDK = "SocialSDK";
+    static constexpr const char* ParameterBindingStatus = "AccountBindingStatus";
     static constexpr const char* ValuePasswordRequirementNotMet = "PasswordRequirementNotMet";
     static constexpr const char* ValueWrongCode = "WrongCode";
     static constexpr const char* ValueWrongEmail = "WrongEmail";
@@ -113,6 +121,13 @@ public:
     static void SendAccountThirdPartyLoginOpenEvent(const char* eventName);
     // The static super property "Account_UserId": the user record's account id.
     static void SendSetUserIdEvent();
+    // The social-account binding events, each with "SocialSDK": the binding manager's active SDK.
+    static void SendAccountBindingButtonTapEvent();
+    static void SendAccountBindingSuccessEvent();
+    static void SendAccountBindingStatusEvent(bool isBinding);
+    static void SendUnbindingButtonTapEvent();
+    static void SendAccountUnbindingPopupConfirmedEvent();
+    static void SendAccountUnbindingPopupCloseEvent();
     static void SetStaticSuperProperties(const TB::Analytics::TBAnalyticsParameters& properties);
 };
 

@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         ProgressFixture::SetUp();
-        Account::TBAccount::CreateInstance();
+        Account::TBAccount::CreateInstance().Initialize();
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
         backend = std::make_unique<devbackend::GameDataBackend>(

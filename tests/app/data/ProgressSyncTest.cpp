@@ -181,7 +181,7 @@ protected:
         Restart();
         live = NewChild();
         Learn(std::move(records));
-        Account::TBAccount::CreateInstance();
+        Account::TBAccount::CreateInstance().Initialize();
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
         PointAccountBackendAt(server.Url("/"));

@@ -33,7 +33,7 @@ protected:
                       R"({"baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true,"canPlayOffline":true}})");
         Base::TBFrameworkRegistry::RegisterPrefabs();
         Base::TBBase::Instance();
-        Account::TBAccount::CreateInstance();
+        Account::TBAccount::CreateInstance().Initialize();
         GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([this](std::string step) { steps.push_back(step); }));
     }
 

@@ -87,7 +87,7 @@ protected:
     }
     // A signed-in account, so the app is online and has a token to give.
     void SignIn() {
-        TB::Account::TBAccount::CreateInstance();
+        TB::Account::TBAccount::CreateInstance().Initialize();
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
             "TBBaseAccountProxy");
         TB::Base::TBBaseAccountProxyManager::Instance().Initialize();

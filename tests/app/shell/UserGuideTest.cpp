@@ -228,7 +228,7 @@ class LoginReminderTest : public UserGuideTest {
 protected:
     void SetUp() override {
         UserGuideTest::SetUp();
-        Account::TBAccount::CreateInstance();
+        Account::TBAccount::CreateInstance().Initialize();
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
     }
@@ -308,6 +308,8 @@ protected:
         Base::TBBase::Instance();
         weChat.Initialize();
         SignIn();
+        Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountBindingEnabled>().Publish(
+            "WeChat", {});
     }
     static void SetScreen(bool longScreen) {
         if (longScreen) {
@@ -326,9 +328,10 @@ protected:
             if (popup.pages[i]->activeSelf()) shown = static_cast<int>(i);
         return shown;
     }
-    static void CompleteBinding(bool success) {
+    void CompleteBinding(bool success) {
         Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountBindingComplete>().Publish(
             "WeChat", success, "");
+        Step(2);  // a success is reported once the user record has been refreshed
     }
 
     WeChat::TBWeChat weChat;

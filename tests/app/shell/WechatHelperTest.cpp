@@ -41,6 +41,7 @@ using TB::Account::TBAccount;
 using TB::Account::TBAccountData;
 using TB::Base::EventAggregator::OnAccountBindingCanceled;
 using TB::Base::EventAggregator::OnAccountBindingComplete;
+using TB::Base::EventAggregator::OnAccountBindingEnabled;
 using TB::Base::EventAggregator::OnWeChatReceiveDataEvent;
 using TB::Base::EventAggregator::TBBaseEventAggregator;
 using TB::QL::GameManager;
@@ -76,12 +77,14 @@ protected:
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::QL::Common::Popup::QLPopupTemplates::Register();
         TB::QL::Core::ShellUtilityTemplates::Register();
-        TBAccount::CreateInstance();
+        TBAccount::CreateInstance().Initialize();
         TB::Base::TBBase::Instance();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         weChat.Initialize();
         TB::QL::Core::UserGuide::UserGuideTemplates::Register();
+        // The WeChat SDK module's announcement, after which the account module hears its answers.
+        TBBaseEventAggregator::GetEvent<OnAccountBindingEnabled>().Publish("WeChat", {});
     }
 
     static std::shared_ptr<sdk::wechat::SimulatedWeChat> WeChatApp() { return sdk::wechat::SimulatedWeChat::Current(); }
@@ -110,6 +113,7 @@ TEST_F(WechatHelperTest, TwoCallsDuringOneBindingShareItsSingleResultAndAreEachC
     EXPECT_TRUE(results.empty());
 
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
+    Step(2);  // reported once the user record has been refreshed
     EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Success, BindResult::Success}));
     EXPECT_FALSE(ScreenCover::IsShowing());
     EXPECT_EQ(log().Count("event WeChatBinding: From=ReportBoard"), 1);
@@ -144,6 +148,7 @@ TEST_F(WechatHelperTest, ACancelledBindingFailsWhenTheCountdownEndsInGameTime) {
 
     // A late answer of the SDK after the timeout reaches nobody.
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
+    Step(2);
     EXPECT_EQ(results.size(), 1u);
 }
 

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/runner/QuilloraRunner.h"
 
 namespace bench {
 
@@ -46,5 +49,14 @@ public:
 private:
     int _saved;
 };
+
+// The runner's Main in this process on `args` (the program's name first), its output kept out of
+// the table; its exit code.
+inline int RunAppQuietly(const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    const QuietStdout quiet;
+    return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+}
 
 }  // namespace bench

@@ -57,14 +57,8 @@ void BM_ColdStartInProcess(benchmark::State& state) {
         auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
         auto args = Arguments(data->path());
         args.insert(args.begin(), "quillora");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
         state.ResumeTiming();
-        int code = 0;
-        {
-            const bench::QuietStdout quiet;
-            code = TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
-        }
+        const int code = bench::RunAppQuietly(args);
         state.PauseTiming();
         waits = TB::QL::LoaderAnnouncer::ReachedQuitSceneAt();
         data.reset();

@@ -55,15 +55,46 @@ public:
         std::printf("  %s: %.2f ms against %.2f ms = %4.2fx (target %s)\n", what, m / 1e6, f / 1e6, m / f, target);
     }
 
+    // "<what>: <measured> against <floor> = <ratio>x (target <target>)" for two whole run names
+    // (arguments and all) and one counter, each figure in the unit that suits its size.
+    void Against(const char* what, const std::string& measured, const std::string& floor, const std::string& counter,
+                 const char* target) const {
+        double m = 0, f = 0;
+        if (!Pair(measured + " " + counter, floor + " " + counter, m, f)) return;
+        std::printf("  %s: %s against %s = %4.2fx (target %s)\n", what, Figure(m).c_str(), Figure(f).c_str(), m / f, target);
+    }
+
+    // The same for two counters of one run (a whole run name): "<what>: <measured> against
+    // <floor> = <ratio>x (target <target>)".
+    void Within(const char* what, const std::string& run, const std::string& measured, const std::string& floor,
+                const char* target) const {
+        double m = 0, f = 0;
+        if (!Pair(run + " " + measured, run + " " + floor, m, f)) return;
+        std::printf("  %s: %s against %s = %4.2fx (target %s)\n", what, Figure(m).c_str(), Figure(f).c_str(), m / f, target);
+    }
+
     // How the cost per item grows from a small load to a large one (whole run names and counter).
     void Growth(const char* what, const std::string& small, const char* smallLoad, const std::string& large,
                 const char* largeLoad) const {
         double l = 0, s = 0;
         if (!Pair(large, small, l, s)) return;
-        std::printf("  %-6s %.1f ns at %s, %.1f ns at %s = %4.2fx\n", what, s, smallLoad, l, largeLoad, l / s);
+        std::printf("  %-6s %s at %s, %s at %s = %4.2fx\n", what, Figure(s).c_str(), smallLoad, Figure(l).c_str(), largeLoad, l / s);
     }
 
 private:
+    // Nanoseconds as ns, µs or ms, whichever keeps them short.
+    static std::string Figure(double ns) {
+        char text[32];
+        if (ns < 1e3) {
+            std::snprintf(text, sizeof text, "%.2f ns", ns);
+        } else if (ns < 1e6) {
+            std::snprintf(text, sizeof text, "%.2f us", ns / 1e3);
+        } else {
+            std::snprintf(text, sizeof text, "%.2f ms", ns / 1e6);
+        }
+        return text;
+    }
+
     bool Pair(const std::string& measured, const std::string& floor, double& m, double& f) const {
         const auto mi = _figures.find(measured);
         const auto fi = _figures.find(floor);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "RatioReporter.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestUtils.h"
 #include "engine/text/Uri.h"
 
@@ -37,6 +38,7 @@ void BM_SplitQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(parameters);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(url.size()));
+    bench::PerItem(state, "ns_per_byte", static_cast<int64_t>(url.size()));
 }
 BENCHMARK(BM_SplitQuery)->Arg(4000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
@@ -47,6 +49,7 @@ void BM_ParseDottedPath(benchmark::State& state) {
         benchmark::DoNotOptimize(uri);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(url.size()));
+    bench::PerItem(state, "ns_per_byte", static_cast<int64_t>(url.size()));
 }
 BENCHMARK(BM_ParseDottedPath)->Arg(4000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
@@ -57,9 +60,19 @@ void BM_FloorCountSeparators(benchmark::State& state) {
         benchmark::DoNotOptimize(std::count_if(text.begin(), text.end(), [](char c) { return c == '&' || c == '/'; }));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    bench::PerItem(state, "ns_per_byte", static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_FloorCountSeparators)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Ratio("split", "BM_SplitQuery/", "BM_FloorCountSeparators/", "64000", "ns_per_byte", "none set");
+        reporter.Ratio("dotted", "BM_ParseDottedPath/", "BM_FloorCountSeparators/", "64000", "ns_per_byte", "none set");
+        // Linear: the same cost per byte at sixteen times the length.
+        reporter.Growth("split", "BM_SplitQuery/4000 ns_per_byte", "4,000 pairs", "BM_SplitQuery/64000 ns_per_byte", "64,000");
+        reporter.Growth("dotted", "BM_ParseDottedPath/4000 ns_per_byte", "4,000 segments", "BM_ParseDottedPath/64000 ns_per_byte",
+                        "64,000");
+    });
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -54,9 +55,8 @@ void BM_Mix32Sources(benchmark::State& state) {
         for (int b = 0; b < 60; ++b) mixer.Mix(block.data(), FramesPerBlock);
         benchmark::DoNotOptimize(block.data());
     }
-    // Seconds of work per second of sound (printed with its unit, 1.5ms).
-    state.counters["work_per_second_of_sound"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Work per second of sound (printed with its unit, 1.5ms).
+    bench::PerItem(state, "ns_per_second_of_sound", 1);
 }
 BENCHMARK(BM_Mix32Sources)->Arg(0)->Arg(1)->Arg(2)->ArgName("resampled")->Unit(benchmark::kMillisecond);
 
@@ -72,12 +72,17 @@ void BM_Floor32BufferSum(benchmark::State& state) {
             benchmark::DoNotOptimize(block.data());
         }
     }
-    // Seconds of work per second of sound (printed with its unit, 1.5ms).
-    state.counters["work_per_second_of_sound"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::PerItem(state, "ns_per_second_of_sound", 1);
 }
 BENCHMARK(BM_Floor32BufferSum)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        const char* floor = "BM_Floor32BufferSum";
+        reporter.Against("same rate", "BM_Mix32Sources/resampled:0", floor, "ns_per_second_of_sound", "under 10 ms a second");
+        reporter.Against("resampled", "BM_Mix32Sources/resampled:1", floor, "ns_per_second_of_sound", "under 10 ms a second");
+        reporter.Against("half each", "BM_Mix32Sources/resampled:2", floor, "ns_per_second_of_sound", "under 10 ms a second");
+    });
+}

@@ -34,6 +34,7 @@
 #include "app/runner/QuilloraRunner.h"
 #include "engine/core/StaticState.h"
 
+#include "AppRun.h"
 #include "RatioReporter.h"
 #include "TempFolder.h"
 
@@ -41,46 +42,12 @@ extern char** environ;
 
 namespace {
 
-// The backend addresses point at a closed loopback port, so the offline start never waits on a
-// name lookup.
-std::filesystem::path OfflineSettings(const std::filesystem::path& data) {
-    const auto settings = data / "settings.json";
-    const std::string closed = "http://127.0.0.1:9/?";
-    std::FILE* file = std::fopen(settings.c_str(), "w");
-    if (!file) std::abort();
-    std::fprintf(file,
-                 R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":"%s","USDataUrlBaseProduction":"%s"},)"
-                 R"("TBPrivacyPolicyUrls":{"ProductionUrl":"%s"}})",
-                 closed.c_str(), closed.c_str(), closed.c_str());
-    std::fclose(file);
-    return settings;
-}
-
 std::vector<std::string> Arguments(const std::filesystem::path& data) {
     return {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(), "--log-level", "error",
-            "--settings", OfflineSettings(data).string(),
+            "--settings", bench::OfflineSettings(data).string(),
             "--stepped-clock", "--seconds", "120", "--quit-at-scene", "MainHub", "--dialog-answer", "no",
             "--ui-click", "StartButton"};
 }
-
-// The runner prints its start and quit lines; keep them out of the table.
-class QuietStdout {
-public:
-    QuietStdout() : _saved(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(_saved, STDOUT_FILENO);
-        close(_saved);
-    }
-
-private:
-    int _saved;
-};
 
 void BM_ColdStartInProcess(benchmark::State& state) {
     double waits = 0.0;
@@ -90,14 +57,8 @@ void BM_ColdStartInProcess(benchmark::State& state) {
         auto data = std::make_unique<bench::TempFolder>("quillora-cold-start");
         auto args = Arguments(data->path());
         args.insert(args.begin(), "quillora");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
         state.ResumeTiming();
-        int code = 0;
-        {
-            const QuietStdout quiet;
-            code = TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
-        }
+        const int code = bench::RunAppQuietly(args);
         state.PauseTiming();
         waits = TB::QL::LoaderAnnouncer::ReachedQuitSceneAt();
         data.reset();
@@ -182,7 +143,7 @@ bool RunAppToFirstFrame(const std::filesystem::path& binary, std::vector<std::st
 // The arguments of a headless run of one frame on a fresh data folder, offline.
 std::vector<std::string> FirstFrameArguments(const std::filesystem::path& data) {
     return {"--headless", "--frames", "1", "--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-            data.string(), "--log-level", "error", "--settings", OfflineSettings(data).string()};
+            data.string(), "--log-level", "error", "--settings", bench::OfflineSettings(data).string()};
 }
 
 // A new app process each time with the arguments `arguments` makes for a fresh data folder.

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharacterDictionaryHolder.h"
 #include "app/data/PinyinUtils.h"
@@ -112,6 +113,7 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
     state.counters["characters"] = static_cast<double>(world.characters.size());
     state.counters["entries"] = static_cast<double>(count);
+    bench::PerItem(state, "ns_per_load", 1);
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
 
@@ -165,6 +167,7 @@ void BM_LoadDictionaryFloor(benchmark::State& state) {
         Counter counter;
         benchmark::DoNotOptimize(nlohmann::json::sax_parse(text, &counter));
     }
+    bench::PerItem(state, "ns_per_load", 1);
 }
 BENCHMARK(BM_LoadDictionaryFloor)->Unit(benchmark::kMillisecond);
 
@@ -175,6 +178,7 @@ void BM_LookupByText(benchmark::State& state) {
         benchmark::DoNotOptimize(CharacterDictionary::FindCharacter(world.names[i], false));
         i = (i + 1) % world.names.size();
     }
+    bench::PerItem(state, "ns_per_lookup", 1);
 }
 BENCHMARK(BM_LookupByText);
 
@@ -187,6 +191,7 @@ void BM_LookupByTextFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(plain.find(world.names[i]));
         i = (i + 1) % world.names.size();
     }
+    bench::PerItem(state, "ns_per_lookup", 1);
 }
 BENCHMARK(BM_LookupByTextFloor);
 
@@ -231,4 +236,9 @@ BENCHMARK(BM_PickDistractors)->Arg(0)->Arg(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Against("load", "BM_LoadDictionary", "BM_LoadDictionaryFloor", "ns_per_load", "none set");
+        reporter.Against("by text", "BM_LookupByText", "BM_LookupByTextFloor", "ns_per_lookup", "none set");
+    });
+}

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -56,4 +57,8 @@ BENCHMARK(BM_FrameWithMovingTargets)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Ratio("moving", "BM_FrameWithMovingTargets/", "BM_FrameWithStillTargets/", "1000", "ns_per_target", "none set");
+    });
+}

@@ -1,6 +1,9 @@
 // A sector of 500 objects and 2,000 components from its prefab file: the first instantiate (read,
 // parse, check and build) against the JSON parse of the file alone, and later instantiates from
-// the cached parsed form against building the same tree in code, all in the same run.
+// the cached parsed form against building the same tree in code, all in the same run. Then the
+// destroy of a sector, after one sector and after a hundred made and destroyed in a world that is
+// never stepped (its colliders' proxies wait for a step that never comes): the same cost both
+// times, and less than making it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -183,11 +186,31 @@ void BM_BuildInCode(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildInCode)->Arg(500)->Unit(benchmark::kMillisecond);
 
+// A cached instantiate made and destroyed `range(0)` times first, then each destroy measured.
+void BM_DestroySector(benchmark::State& state) {
+    World world;
+    const auto prefab = engine::ContentFiles::LoadPrefab(SectorPath);
+    CheckSize(state, prefab.get());
+    if (!prefab) return;
+    for (int64_t i = 0; i < state.range(0); ++i) engine::DestroyImmediate(prefab->Instantiate());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* root = prefab->Instantiate();
+        state.ResumeTiming();
+        engine::DestroyImmediate(root);
+    }
+    bench::PerItem(state, "ns_per_sector", 1);
+}
+BENCHMARK(BM_DestroySector)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
         reporter.Ratio("cached", "BM_CachedInstantiate/", "BM_BuildInCode/", "500", "ns_per_sector", "3x");
         reporter.Ratio("first", "BM_FirstInstantiate/", "BM_ParseOnly/", "500", "ns_per_sector", "3x");
+        reporter.Against("destroy", "BM_DestroySector/1", "BM_CachedInstantiate/500", "ns_per_sector", "under 1x");
+        reporter.Growth("destroy", "BM_DestroySector/1 ns_per_sector", "after 1 sector", "BM_DestroySector/100 ns_per_sector",
+                        "after 100 (target 1x)");
     });
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "RatioReporter.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SaveDataManager.h"
 #include "app/data/UserDataConverter.h"
@@ -118,6 +119,7 @@ void BM_SaveChild(benchmark::State& state) {
         benchmark::DoNotOptimize(SaveDataManager::Save(*save));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
+    bench::PerItem(state, "ns_per_save", 1);
 }
 BENCHMARK(BM_SaveChild)->Unit(benchmark::kMillisecond);
 
@@ -129,6 +131,7 @@ void BM_SaveChildUnchanged(benchmark::State& state) {
         benchmark::DoNotOptimize(SaveDataManager::Save(*save));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
+    bench::PerItem(state, "ns_per_save", 1);
 }
 BENCHMARK(BM_SaveChildUnchanged)->Unit(benchmark::kMillisecond);
 
@@ -137,6 +140,7 @@ void BM_SaveFloor_AtomicWriteOfTheSameBytes(benchmark::State& state) {
     const auto path = world.folder.path() / "floor.json";
     for (auto _ : state) benchmark::DoNotOptimize(engine::AtomicFile::Write(path, world.text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
+    bench::PerItem(state, "ns_per_save", 1);
 }
 BENCHMARK(BM_SaveFloor_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -150,6 +154,7 @@ void BM_LoadChild(benchmark::State& state) {
         benchmark::DoNotOptimize(RuntimeDataManager::ProgressLessonID());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
+    bench::PerItem(state, "ns_per_load", 1);
 }
 BENCHMARK(BM_LoadChild)->Unit(benchmark::kMillisecond);
 
@@ -162,9 +167,17 @@ void BM_LoadFloor_ReadAndPlainJsonParse(benchmark::State& state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(text));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(world.text.size()));
+    bench::PerItem(state, "ns_per_load", 1);
 }
 BENCHMARK(BM_LoadFloor_ReadAndPlainJsonParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        const char* writeFloor = "BM_SaveFloor_AtomicWriteOfTheSameBytes";
+        reporter.Against("save", "BM_SaveChild", writeFloor, "ns_per_save", "none set");
+        reporter.Against("unchanged save", "BM_SaveChildUnchanged", writeFloor, "ns_per_save", "none set");
+        reporter.Against("load", "BM_LoadChild", "BM_LoadFloor_ReadAndPlainJsonParse", "ns_per_load", "none set");
+    });
+}

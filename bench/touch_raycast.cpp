@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
@@ -76,6 +77,7 @@ void Touch(benchmark::State& state, bool threeD) {
     Scene scene(threeD);
     for (auto _ : state) benchmark::DoNotOptimize(TBCommon::TBRaycaster::RaycastHitReceiver(&scene.touch));
     if (scene.heard != static_cast<int>(state.iterations())) state.SkipWithError("the receiver was not reached");
+    bench::PerItem(state, "ns_per_touch", 1);
 }
 
 void BM_TouchToReceiver2D(benchmark::State& state) { Touch(state, false); }
@@ -91,6 +93,7 @@ void BM_Floor_TwoCameraRays(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.front->ScreenPointToRay(at));
         benchmark::DoNotOptimize(scene.back->ScreenPointToRay(at));
     }
+    bench::PerItem(state, "ns_per_touch", 1);
 }
 BENCHMARK(BM_Floor_TwoCameraRays)->Unit(benchmark::kMicrosecond);
 
@@ -101,6 +104,7 @@ void BM_Floor_Physics2DPointQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::Physics2D::OverlapPoint({500, 500}));
         benchmark::DoNotOptimize(engine::Physics2D::OverlapPoint({0, 0}));
     }
+    bench::PerItem(state, "ns_per_touch", 1);
 }
 BENCHMARK(BM_Floor_Physics2DPointQueries)->Unit(benchmark::kMicrosecond);
 
@@ -134,9 +138,16 @@ void BM_Floor_PlainBoxScan(benchmark::State& state) {
             benchmark::DoNotOptimize(best);
         }
     }
+    bench::PerItem(state, "ns_per_touch", 1);
 }
 BENCHMARK(BM_Floor_PlainBoxScan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Against("2D touch over the point queries", "BM_TouchToReceiver2D", "BM_Floor_Physics2DPointQueries", "ns_per_touch", "under 20 us a touch");
+        reporter.Against("2D touch over the rays alone", "BM_TouchToReceiver2D", "BM_Floor_TwoCameraRays", "ns_per_touch", "under 20 us a touch");
+        reporter.Against("3D touch over a plain box scan", "BM_TouchToReceiver3D", "BM_Floor_PlainBoxScan", "ns_per_touch", "under 20 us a touch");
+    });
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -113,4 +114,8 @@ BENCHMARK(BM_PlainLoopFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Against("tweens", "BM_TweenFrame", "BM_PlainLoopFloor", "ns_per_tween", "none set");
+    });
+}

@@ -50,6 +50,10 @@ private:
     bool _enabledState = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _inStartQueue = false;
+    // Where it waits for its Start: the slot of the queue (or of the list RunStarts is working
+    // through), so a destroy takes it out at once however long the queue has grown.
+    bool _startInProcessing = false;
+    int32_t _startSlot = -1;
     uint8_t _lists = detail::AllBehaviourLists;  // bit per BehaviourList it belongs in
     int32_t _listIndex[detail::BehaviourListCount] = {-1, -1, -1};
 };

@@ -185,6 +185,8 @@ void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
     if (!behaviour->_started) {
         if (!behaviour->_inStartQueue) {
             behaviour->_inStartQueue = true;
+            behaviour->_startInProcessing = false;
+            behaviour->_startSlot = static_cast<int32_t>(_startQueue.size());
             _startQueue.push_back(behaviour);
         }
         return;
@@ -210,18 +212,24 @@ void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
 void Runtime::ForgetBehaviour(Behaviour* behaviour) {
     OnBehaviourDisabled(behaviour);
     if (behaviour->_inStartQueue) {
-        std::replace(_startQueue.begin(), _startQueue.end(), behaviour, static_cast<Behaviour*>(nullptr));
-        std::replace(_startProcessing.begin(), _startProcessing.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        // A world that is never stepped (a tool, a benchmark) keeps queueing: no scan of the queue.
+        auto& queue = behaviour->_startInProcessing ? _startProcessing : _startQueue;
+        const auto slot = static_cast<size_t>(behaviour->_startSlot);
+        if (slot < queue.size() && queue[slot] == behaviour) queue[slot] = nullptr;
         behaviour->_inStartQueue = false;
+        behaviour->_startSlot = -1;
     }
 }
 
 void Runtime::RunStarts() {
     _startProcessing.swap(_startQueue);
+    for (Behaviour* behaviour : _startProcessing)
+        if (behaviour) behaviour->_startInProcessing = true;
     for (size_t i = 0; i < _startProcessing.size(); ++i) {
         Behaviour* behaviour = _startProcessing[i];
         if (!behaviour) continue;
         behaviour->_inStartQueue = false;
+        behaviour->_startSlot = -1;
         if (behaviour->_started || !behaviour->_enabledState) continue;  // re-queued when enabled again
         behaviour->_started = true;
         OnBehaviourEnabled(behaviour);

@@ -78,6 +78,29 @@ TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_THAT(journal, ElementsAre("b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
 }
 
+// A behaviour destroyed before its Start never starts, whether it is still queued or the frame is
+// already starting the queue it waits in, and the others start in their order.
+TEST_F(GameObjectTest, ABehaviourDestroyedBeforeItsStartNeverStarts) {
+    std::array<GameObject*, 4> objects{};
+    std::array<Recorder*, 4> recorders{};
+    for (int i = 0; i < 4; ++i) {
+        objects[i] = GameObject::Create("O" + std::to_string(i));
+        recorders[i] = objects[i]->AddComponent<Recorder>(&journal, std::string(1, static_cast<char>('a' + i)));
+    }
+    engine::DestroyImmediate(objects[1]);                              // still queued
+    recorders[0]->onStart = [&] { engine::DestroyImmediate(objects[3]); };  // queued behind the one starting
+    journal.clear();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Start", "d.OnDisable", "d.OnDestroy", "c.Start", "a.Update", "c.Update", "a.LateUpdate",
+                                     "c.LateUpdate"));
+    // One made again queues anew and starts at the next frame.
+    journal.clear();
+    GameObject::Create("E")->AddComponent<Recorder>(&journal, "e");
+    Step();
+    EXPECT_THAT(journal, ElementsAre("e.Awake", "e.OnEnable", "e.Start", "a.Update", "c.Update", "e.Update", "a.LateUpdate",
+                                     "c.LateUpdate", "e.LateUpdate"));
+}
+
 TEST_F(GameObjectTest, DeactivatingAParentDisablesTheSubtreeAndKeepsChildrensOwnFlags) {
     auto* parent = GameObject::Create("P");
     auto* child = GameObject::Create("C", parent->transform());

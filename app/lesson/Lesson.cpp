@@ -158,15 +158,17 @@ namespace {
 constexpr const char* WritingSoundsList = "Sounds/Lists/WritingSounds";
 // The guides' praise and comfort, which the lesson plays by name through the sound hub.
 constexpr const char* GuideVoicesList = "Sounds/Lists/GuideVoices";
+// The sentences and numbers the sample lessons' steps read.
+constexpr const char* LessonVoicesList = "Sounds/Lists/LessonVoices";
 }  // namespace
 
 void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Core::UIBackButton* backButton) {
     uiBackButton = backButton;
     _uiCamera = uiCamera;
     // The lesson's general sounds: the interface's, the writing's finish chime and stroke names,
-    // and the guides' voices.
+    // the guides' voices and the lessons' sentences.
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", transform()),
-                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList, GuideVoicesList}, false);
+                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList, GuideVoicesList, LessonVoicesList}, false);
     generalSoundPlayer = sounds;
     // The scene's sound hub, first of the scene: what activities play by name goes through it
     // (and a speaking mascot's mouth hears it); a sector's own hub lends it its player.

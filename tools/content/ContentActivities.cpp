@@ -45,7 +45,7 @@ Json Glyph(const std::string& character, float size, const Json& colour, int ord
 }
 
 // A card of a character: its back and its glyph, under an object the hints move (`id`).
-Json CharacterCard(const std::string& character, float size, int order, int id = 0) {
+Json Card(const std::string& character, float size, int order, int id = 0) {
     Json card = {{"name", "Card"}, {"children", Json::array({CardBack(size, "#f2a65a", "#fff8ec", order), Glyph(character, size, {0.35, 0.24, 0.17, 1}, order + 1)})}};
     if (id > 0) card["id"] = id;
     return card;
@@ -77,6 +77,13 @@ Json StarCard(float size, int order) {
 
 }  // namespace
 
+Json ContentActivities::CharacterCard(const std::string& character, float size, int order, int id) { return Card(character, size, order, id); }
+
+Json ContentActivities::PictureCard(const std::string& picture, const std::string& character, float size, int order,
+                                    const PictureNames& pictures) {
+    return pictures.count(picture) ? QuilloraContent::PictureCard(picture, size, order) : CharacterPictureCard(character, size, order);
+}
+
 ContentActivities::PictureNames ContentActivities::FindPictures(const std::string& picturesFolder) {
     PictureNames names;
     if (picturesFolder.empty()) return names;
@@ -107,7 +114,7 @@ Json ContentActivities::TapStep(const std::vector<std::string>& characters, std:
         objects.push_back({{"name", "Tap_" + shown[i]},
                            {"transform", At(PlaceX[i], RowY)},
                            {"components", components},
-                           {"children", Json::array({CharacterCard(shown[i], 1.8f, ItemOrder, cardId)})}});
+                           {"children", Json::array({Card(shown[i], 1.8f, ItemOrder, cardId)})}});
         ids.push_back(id);
     }
     Json fields = {{"rewardType", "Middle"}, {"tapObjects", ids}, {"objectsToActive", {TapRow}}};
@@ -122,7 +129,7 @@ Json ContentActivities::AttachStep(const std::string& character, std::size_t own
                  {"transform", At(PlaceX[AreaPlace], RowY)},
                  {"components", Json::array({Typed("BoxCollider2D", {{"_size", {2.4, 2.4}}}),
                                              Typed("LessonAttachArea", {{"allowedItems", {Picture}}, {"attachPoint", AreaObject}}, Area)})},
-                 {"children", Json::array({CharacterCard(character, 2.4f, AreaOrder)})}};
+                 {"children", Json::array({Card(character, 2.4f, AreaOrder)})}};
     const auto item = [](const std::string& name, float x, int id, Json card) {
         Json components = Touchable(1.6f);
         components.push_back(Typed("TBDrag2D", {{"dragOnPlane", true}}));
@@ -130,9 +137,9 @@ Json ContentActivities::AttachStep(const std::string& character, std::size_t own
         return Json{{"name", name}, {"transform", At(x, RowY)}, {"components", components}, {"children", Json::array({std::move(card)})}};
     };
     const std::string ownPicture = "Characters/" + character;
-    Json picture = pictures.count(ownPicture) ? PictureCard(ownPicture, 1.6f, ItemOrder) : CharacterPictureCard(character, 1.6f, ItemOrder);
+    Json picture = pictures.count(ownPicture) ? QuilloraContent::PictureCard(ownPicture, 1.6f, ItemOrder) : CharacterPictureCard(character, 1.6f, ItemOrder);
     const std::string distractor = std::string("Items/") + DistractorItems[own % std::size(DistractorItems)];
-    Json other = pictures.count(distractor) ? PictureCard(distractor, 1.6f, ItemOrder) : StarCard(1.6f, ItemOrder);
+    Json other = pictures.count(distractor) ? QuilloraContent::PictureCard(distractor, 1.6f, ItemOrder) : StarCard(1.6f, ItemOrder);
     Json row = {{"id", AttachRow},
                 {"name", "AttachRow"},
                 {"children", Json::array({area, item("Picture_" + character, PlaceX[PicturePlace], Picture, std::move(picture)),

@@ -34,6 +34,12 @@ struct ContentActivities {
     using PictureNames = std::set<std::string>;
     static PictureNames FindPictures(const std::string& picturesFolder);
 
+    // A card of a character drawn from its strokes, `size` world units wide, in drawing order
+    // `order` (its glyph one above); with `id`, the card's object takes it. A card of one of the
+    // set's pictures; without the picture, the character in the picture colours.
+    static Json CharacterCard(const std::string& character, float size, int order, int id = 0);
+    static Json PictureCard(const std::string& picture, const std::string& character, float size, int order, const PictureNames& pictures);
+
     static Json TapStep(const std::vector<std::string>& characters, std::size_t own);
     static Json AttachStep(const std::string& character, std::size_t own, const PictureNames& pictures);
 };

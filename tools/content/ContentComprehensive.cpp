@@ -27,11 +27,6 @@ Json Square(float size, const char* rim, const char* face, int order) { return C
 
 Json Glyph(float size, int order, int id) { return ContentModularized::GlyphCreator(size, order, id); }
 
-Json Placed(Json object, float x, float y) {
-    object["transform"] = At(x, y);
-    return object;
-}
-
 Json Hidden(Json object) {
     object["active"] = false;
     return object;

@@ -29,4 +29,10 @@ inline nlohmann::ordered_json Object(const std::string& name, nlohmann::ordered_
 // A transform at a local position.
 inline nlohmann::ordered_json At(float x, float y, float z = 0) { return {{"position", {x, y, z}}}; }
 
+// The object moved to a local position.
+inline nlohmann::ordered_json Placed(nlohmann::ordered_json object, float x, float y) {
+    object["transform"] = At(x, y);
+    return object;
+}
+
 }  // namespace QuilloraContent

@@ -27,6 +27,7 @@
 #include "ContentPainting.h"
 #include "ContentPractice.h"
 #include "ContentReadAloud.h"
+#include "ContentSceneActivities.h"
 #include "ContentWordVoices.h"
 
 #include <fmt/format.h>
@@ -143,7 +144,8 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                        std::optional<std::size_t> own = std::nullopt, std::optional<int> writtenId = std::nullopt,
                        bool kit = false, bool reading = false, const ContentActivities::PictureNames& pictures = {},
                        bool intro = false, bool ending = false, bool star = false, bool drawing = false,
-                       bool legacyWriting = false, bool families = false, const std::optional<Json>& hideAndSeek = std::nullopt) {
+                       bool legacyWriting = false, bool families = false, const std::optional<Json>& hideAndSeek = std::nullopt,
+                       const std::optional<Json>& sceneSteps = std::nullopt) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
     Json children = Json::array({CardRow(characters, lit, own)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
@@ -175,6 +177,11 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
             auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
             const Json steps = ContentFamilies::Steps();
             children.insert(at == children.end() ? at : at + 1, steps.begin(), steps.end());
+        }
+        // The scene lesson's steps right after the board's first look, in their order of play.
+        if (sceneSteps) {
+            auto at = std::find_if(children.begin(), children.end(), [](const Json& step) { return step.value("name", "") == "Intro"; });
+            children.insert(at == children.end() ? at : at + 1, sceneSteps->begin(), sceneSteps->end());
         }
         // The hide-and-seek scene right after the card's chain, before any reading aloud.
         if (hideAndSeek) {
@@ -322,14 +329,18 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
                 const std::string path = sectorPath(static_cast<int>(s) + 1);
                 // Lesson 1 stays the plain walk through with its writing, timed for its trace script;
                 // the others also tap and drag, and their first sector ends with its character read aloud.
-                const bool more = ContentActivities::HasKit(info.LessonIndex);
+                // The scene lesson plays its scene activities instead of the tap, drag, writing and reading.
+                const bool scene = ContentSceneActivities::HasSceneActivities(info.LessonIndex);
+                const bool more = ContentActivities::HasKit(info.LessonIndex) && !scene;
                 const bool framed = ContentFraming::Framed(info.LessonIndex);
-                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, info.CharacterIDArray[s], more, more && s == 0,
-                                                    pictures, framed && s == 0, framed && s + 1 == characters.size(),
+                std::optional<Json> sceneSteps;
+                if (scene) sceneSteps = ContentSceneActivities::Steps(s, characters, pictures);
+                sectors.push_back({path, SectorFile(nameOf(path), characters, s + 1, s, scene ? std::nullopt : std::optional<int>(info.CharacterIDArray[s]),
+                                                    more, more && s == 0, pictures, framed && s == 0, framed && s + 1 == characters.size(),
                                                     info.LessonIndex >= ContentFlipBooks::FirstLesson,
                                                     ContentPainting::HasDrawing(info.LessonIndex) && s == 0,
                                                     ContentLegacyWriting::HasLegacyWriting(info.LessonIndex) && s == 0,
-                                                    ContentFamilies::HasFamilies(info.LessonIndex) && s == 0),
+                                                    ContentFamilies::HasFamilies(info.LessonIndex) && s == 0, std::nullopt, sceneSteps),
                                    lesson.Chapter});
             }
         } else if (info.MyLessonType == LessonType::LessonModularized) {

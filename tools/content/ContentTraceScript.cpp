@@ -136,50 +136,59 @@ std::string ContentTraceScript::Build(const TB::QL::LessonConfigsContainer& cata
         script += fmt::format("# Each sector taps its character and drags its picture first; the first also answers wrong once,\n"
                               "# {:.2f} s before its right answer.\n",
                               options.wrongWait);
-    const auto& lengths = TB::QL::SVGCharacter::CharacterWritingStroke::StrokeVOLengthDictionary();
     for (std::size_t own = 0; own < lesson->CharacterIDArray.size(); ++own) {
         const int id = lesson->CharacterIDArray[own];
         const auto found = std::find_if(dictionary.characters.begin(), dictionary.characters.end(), [id](const auto& c) { return c.ID == id; });
         if (found == dictionary.characters.end()) throw std::runtime_error("the dictionary lacks the character id " + std::to_string(id));
-        const auto file = resources / "CharacterSVGData" / ("CharacterSVGData_" + found->VisualAsset + ".json");
-        std::string text, error;
-        if (!engine::FileReader::Read(file, text, &error)) throw std::runtime_error(error);
-        const auto glyph = engine::Json::Parse<TB::QL::SVGCharacter::SVGCharacterData>(text, &error);
-        if (!glyph) throw std::runtime_error(file.string() + " is not readable: " + error);
+        const auto glyph = ReadGlyph(resources, found->VisualAsset);
         if (kit) {
             script += fmt::format("# {}: its tap and its picture\n", found->CharacterName);
             KitSteps(script, own, options);
         }
-        script += fmt::format("# {} ({} strokes)\n", found->CharacterName, glyph->Medians.size());
+        script += fmt::format("# {} ({} strokes)\n", found->CharacterName, glyph.Medians.size());
         Anchor(script, "Write (WriteCharacterLesson)");
-        float time = FirstTouch(options);
-        for (std::size_t s = 0; s < glyph->Medians.size(); ++s) {
-            const auto way = StrokeWay(glyph->Medians[s], options.alongSpline);
-            if (way.empty()) continue;
-            Pixel at = way.front();
-            script += fmt::format("{:.3f} down 0 {:.1f} {:.1f}\n", time, at.x, at.y);
-            for (std::size_t k = 1; k < way.size(); ++k) {
-                const Pixel to = way[k];
-                const float length = std::hypot(to.x - at.x, to.y - at.y) / PixelsPerUnit;
-                const int steps = std::max(1, static_cast<int>(std::ceil(length / StepUnits)));
-                for (int i = 1; i <= steps; ++i) {
-                    const float f = static_cast<float>(i) / static_cast<float>(steps);
-                    time += StepSeconds;
-                    script += fmt::format("{:.3f} move 0 {:.1f} {:.1f}\n", time, at.x + (to.x - at.x) * f, at.y + (to.y - at.y) * f);
-                }
-                at = to;
-            }
-            time += StepSeconds;
-            script += fmt::format("{:.3f} up 0\n", time);
-            // The stroke's report waits for its voice-over in a lesson, a second outside one.
-            const auto name = s < glyph->StrokeNames.size() ? glyph->StrokeNames[s] : TB::QL::SVGCharacter::StrokeName::None;
-            const auto vo = lengths.find(name);
-            // Whole frames, so the next stroke's samples stay between frames too.
-            const float wait = std::max(1.0f, vo != lengths.end() ? vo->second : 0.0f) + StrokeStartSeconds;
-            time += std::ceil(wait / StepSeconds) * StepSeconds;
-        }
+        TraceGlyph(script, FirstTouch(options), glyph, options.alongSpline);
     }
     return script;
+}
+
+TB::QL::SVGCharacter::SVGCharacterData ContentTraceScript::ReadGlyph(const std::filesystem::path& resources, const std::string& visualName) {
+    const auto file = resources / "CharacterSVGData" / ("CharacterSVGData_" + visualName + ".json");
+    std::string text, error;
+    if (!engine::FileReader::Read(file, text, &error)) throw std::runtime_error(error);
+    auto glyph = engine::Json::Parse<TB::QL::SVGCharacter::SVGCharacterData>(text, &error);
+    if (!glyph) throw std::runtime_error(file.string() + " is not readable: " + error);
+    return std::move(*glyph);
+}
+
+float ContentTraceScript::TraceGlyph(std::string& script, float time, const TB::QL::SVGCharacter::SVGCharacterData& glyph, bool alongSpline) {
+    const auto& lengths = TB::QL::SVGCharacter::CharacterWritingStroke::StrokeVOLengthDictionary();
+    for (std::size_t s = 0; s < glyph.Medians.size(); ++s) {
+        const auto way = StrokeWay(glyph.Medians[s], alongSpline);
+        if (way.empty()) continue;
+        Pixel at = way.front();
+        script += fmt::format("{:.3f} down 0 {:.1f} {:.1f}\n", time, at.x, at.y);
+        for (std::size_t k = 1; k < way.size(); ++k) {
+            const Pixel to = way[k];
+            const float length = std::hypot(to.x - at.x, to.y - at.y) / PixelsPerUnit;
+            const int steps = std::max(1, static_cast<int>(std::ceil(length / StepUnits)));
+            for (int i = 1; i <= steps; ++i) {
+                const float f = static_cast<float>(i) / static_cast<float>(steps);
+                time += StepSeconds;
+                script += fmt::format("{:.3f} move 0 {:.1f} {:.1f}\n", time, at.x + (to.x - at.x) * f, at.y + (to.y - at.y) * f);
+            }
+            at = to;
+        }
+        time += StepSeconds;
+        script += fmt::format("{:.3f} up 0\n", time);
+        // The stroke's report waits for its voice-over in a lesson, a second outside one.
+        const auto name = s < glyph.StrokeNames.size() ? glyph.StrokeNames[s] : TB::QL::SVGCharacter::StrokeName::None;
+        const auto vo = lengths.find(name);
+        // Whole frames, so the next stroke's samples stay between frames too.
+        const float wait = std::max(1.0f, vo != lengths.end() ? vo->second : 0.0f) + StrokeStartSeconds;
+        time += std::ceil(wait / StepSeconds) * StepSeconds;
+    }
+    return time;
 }
 
 }  // namespace QuilloraContent

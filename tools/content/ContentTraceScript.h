@@ -5,6 +5,7 @@
 
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/data/SVGCharacterData.h"
 
 namespace QuilloraContent {
 
@@ -31,6 +32,12 @@ class ContentTraceScript {
 public:
     static std::string Build(const TB::QL::LessonConfigsContainer& catalogue, const TB::QL::CharacterDictionary& dictionary,
                              const std::filesystem::path& resources, const TraceScriptOptions& options);
+
+    // A character's glyph data from its visual under `resources`; throws when it cannot be read.
+    static TB::QL::SVGCharacter::SVGCharacterData ReadGlyph(const std::filesystem::path& resources, const std::string& visualName);
+    // Appends the tracing of every stroke of the glyph with finger 0, from `time` on, and answers
+    // the time at which the writing listens again after the last stroke's report.
+    static float TraceGlyph(std::string& script, float time, const TB::QL::SVGCharacter::SVGCharacterData& glyph, bool alongSpline);
 };
 
 }  // namespace QuilloraContent

@@ -10,6 +10,7 @@
 #include "ContentPictures.h"
 #include "ContentPractice.h"
 #include "ContentPrefabs.h"
+#include "ContentSceneActivities.h"
 #include "ContentSources.h"
 #include "ContentTraceScript.h"
 #include "engine/io/AtomicFile.h"
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
         ->needs(traceOption);
     cli.add_flag("--trace-along-spline", trace.alongSpline, "the finger follows each stroke's spline, not its centre line's straight pieces")
         ->needs(traceOption);
+    std::string sceneScript;
+    auto* sceneOption = cli.add_option("--scene-script", sceneScript,
+                                       "only the touch script that plays the scene lesson (docs/lesson-9-scene-activities.txt), from the "
+                                       "catalogue and glyph data already in --out");
+    sceneOption->excludes(prefabsFlag)->excludes(traceOption);
     std::string practiceScript;
     QuilloraContent::ContentPractice::ScriptOptions practice;
     auto* practiceOption = cli.add_option("--practice-script", practiceScript, "only the touch script that plays practice 1 (docs/practice-1-touches.txt)");
@@ -106,6 +112,23 @@ int main(int argc, char** argv) {
                 ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources, trace);
             if (!engine::AtomicFile::Write(traceScript, made, &error)) throw std::runtime_error(error);
             std::printf("content: trace script of lesson %d written to %s\n", trace.lessonIndex, traceScript.c_str());
+            return 0;
+        }
+        if (!sceneScript.empty()) {
+            const auto catalogue = ReadRecord<TB::QL::LessonConfigsContainer>(resources / "Lesson" / "LessonConfigs.json");
+            const auto dictionary = ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json");
+            std::vector<std::string> characters;
+            for (const auto& lesson : catalogue.lessonConfigs) {
+                if (lesson.MyLessonInfo.MyLessonType != TB::QL::LessonType::Lesson ||
+                    !QuilloraContent::ContentSceneActivities::HasSceneActivities(lesson.MyLessonInfo.LessonIndex))
+                    continue;
+                for (const int id : lesson.MyLessonInfo.CharacterIDArray)
+                    for (const auto& character : dictionary.characters)
+                        if (character.ID == id) characters.push_back(character.CharacterName);
+            }
+            if (!engine::AtomicFile::Write(sceneScript, QuilloraContent::ContentSceneActivities::Script(characters, dictionary, resources), &error))
+                throw std::runtime_error(error);
+            std::printf("content: scene lesson touch script written to %s\n", sceneScript.c_str());
             return 0;
         }
         if (!candyScript.empty()) {

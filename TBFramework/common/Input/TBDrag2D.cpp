@@ -18,6 +18,7 @@ engine::Rigidbody2D* TBDrag2D::myRigidbody() {
 }
 
 void TBDrag2D::Awake() {
+    if (turns) settings->dragModeType = TBDragModeType::RotateTransform;
     TBDrag::Awake();
     if (!dragOnPlane) return;
     dragAreaController.dragOnPlane = true;

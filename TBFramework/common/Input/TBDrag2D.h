@@ -12,13 +12,15 @@ namespace TBCommon {
 
 // A drag of an object with 2D colliders, whose physics modes drive its Rigidbody2D. With
 // dragOnPlane (content) the object follows the finger on a plane through where it wakes, kept
-// beside it under its parent, wherever no drag collider is hit.
+// beside it under its parent, wherever no drag collider is hit. With turns (content) the finger
+// turns the object about its plane's normal instead of moving it.
 class TBDrag2D : public TBDrag {
 public:
     explicit TBDrag2D(TBDragSettings settings = {}) : TBDrag(std::move(settings)) {}
 
     TBDragAreaController2D dragAreaController;
     bool dragOnPlane = false;
+    bool turns = false;
 
     TBDragAreaController* DragAreaController() override { return &dragAreaController; }
     void SetMode(TBDragModeType type) override;
@@ -44,7 +46,7 @@ private:
     bool _lookedUp = false;
     bool _madePlane = false;
 
-    ENGINE_FIELDS(dragOnPlane)
+    ENGINE_FIELDS(dragOnPlane, turns)
 };
 
 }  // namespace TBCommon

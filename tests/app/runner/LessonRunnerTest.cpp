@@ -564,6 +564,40 @@ TEST_F(QuilloraRunnerTest, TheComprehensiveLessonGoesThroughItsRadicalsAndFillsT
     ExpectLessonLearned(data, 30, {3, 19, 20001, 20005});
 }
 
+// Lesson 9 plays every scene activity the lessons register, with cut scenes, the rice writing,
+// the teaching board, the picture book and the karaoke sentence, from its touch script
+// (docs/lesson-9-scene-activities.txt): each step starts and finishes once, in its sector's order,
+// and the lesson ends learned.
+TEST_F(QuilloraRunnerTest, TheSceneLessonPlaysEverySceneActivityToItsEnd) {
+    const auto data = root / "data";
+    const std::string err =
+        RunServedLesson(data, 9, 330, {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-9-scene-activities.txt"});
+    const std::vector<std::string> steps = {"ChooseCard (TapChooseActivity)",        "HangPicture (AttachItemsActivity)",
+                                            "TurnTheCard (RotateAttachItemsActivity)", "PackTheCake (DragDecoratedCakeActivity)",
+                                            "DigHoles (DigHoleActivity)",            "TapEveryOne (TapAllActivity)",
+                                            "CountScarecrows (CountScarecrowActivity)", "BoardTheBus (GetOnBusActivity)",
+                                            "FindNubo (FindNuboActivity)",           "PopUp (PopupActivity)",
+                                            "SunRises (IntroCutScene)",              "CloudsPass (CutScene)",
+                                            "LongGuide (TaskGuideCutScene)",         "WriteRice (CollectRiceWriting)",
+                                            "BoardDown (TeachingBoardActivity)",     "BoardUp (TeachingBoardActivity)",
+                                            "ReadTheBook (MiniReadActivity)",        "Karaoke (TriggerBehaviorActivity)"};
+    std::size_t at = 0;
+    for (const auto& step : steps) {
+        for (const char* end : {" started", " finished"}) {
+            // " at": the touch script's own lines quote the start lines it waits for.
+            const std::string line = "quillora: activity " + step + end + " at ";
+            at = err.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << err;
+            EXPECT_EQ(err.find(line, at + 1), std::string::npos) << line << " once\n" << err;
+        }
+    }
+    for (const std::string line : {"quillora: MiniReadActivity: ReadTheBook page 1: ", "quillora: MiniReadActivity: ReadTheBook page 2: "})
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+    EXPECT_NE(err.find("quillora: lesson 9 ended (lesson done); to the hub", at), std::string::npos) << err;
+    EXPECT_EQ(err.find("finishes by itself"), std::string::npos) << "every step was played, none gave up on the child";
+    ExpectLessonLearned(data, 9, {26, 27, 28, 29, 30});
+}
+
 }  // namespace
 
 namespace {

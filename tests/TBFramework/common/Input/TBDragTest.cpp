@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TBFramework/common/Input/KeepInSquareArea.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBDrag3D.h"
@@ -45,8 +47,8 @@ protected:
     }
 
     // As content makes it: a piece at (-3, -3) under `parent`, with no drag collider, only the
-    // switch, woken with it set.
-    TBDrag2D* MakePlaneDrag(engine::GameObject* parent) {
+    // switch (and `turns` when given), woken with it set.
+    TBDrag2D* MakePlaneDrag(engine::GameObject* parent, bool turns = false) {
         auto* go = engine::GameObject::Create("piece", parent->transform());
         go->SetActive(false);
         go->transform()->SetPosition({-3, -3, 0});
@@ -56,6 +58,7 @@ protected:
         settings.moveSpeed = 6.0f;
         auto* drag = go->AddComponent<TBDrag2D>(settings);
         drag->dragOnPlane = true;
+        drag->turns = turns;
         go->SetActive(true);
         return drag;
     }
@@ -297,6 +300,29 @@ TEST_F(TBDragTest, RotatingTurnsTheObjectTheWayTheFingerGoesAround) {
     Step();
     const float z = engine::Mathf::DeltaAngle(0.0f, drag->transform()->eulerAngles().z);
     EXPECT_NEAR(std::fabs(z), 90.0f, 2.0f) << "a quarter turn of the finger turns it a quarter";
+    Up(0);
+    Step();
+}
+
+// Content's switch: the finger going round the piece on its own plane turns it and leaves it in place.
+TEST_F(TBDragTest, AContentDragThatTurnsRotatesThePieceOnItsPlane) {
+    auto* drag = MakePlaneDrag(engine::GameObject::Create("row"), true);
+    EXPECT_EQ(drag->dragModeObject()->dragModeType, TBDragModeType::RotateTransform);
+    Step();
+    // Inside the piece's unit box: a touch beside it would reach no receiver.
+    constexpr float Radius = 0.4f;
+    Down(0, {-3 + Radius, -3, 0});
+    Step();
+    for (int i = 1; i <= 30; ++i) {
+        const float a = engine::Mathf::PI * 0.5f * static_cast<float>(i) / 30.0f;
+        Move(0, {-3 + Radius * std::cos(a), -3 + Radius * std::sin(a), 0});
+        Step();
+    }
+    for (int i = 0; i < 30; ++i) Step();
+    const float z = engine::Mathf::DeltaAngle(0.0f, drag->transform()->eulerAngles().z);
+    EXPECT_NEAR(std::fabs(z), 90.0f * drag->Settings().rotationSpeed, 2.0f);
+    EXPECT_NEAR(drag->transform()->position().x, -3.0f, 1e-3f);
+    EXPECT_NEAR(drag->transform()->position().y, -3.0f, 1e-3f);
     Up(0);
     Step();
 }

@@ -1,10 +1,19 @@
 #include "RunnerFixture.h"
 
+#include <cstdio>
+
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
 
-constexpr const char* RequestLine = "quillora: download dialog: request \"下载提示\": 您还有 0.79Mb大小的文字讲解资源";
+// The dialog names the pack by its size (in MB of 10^6 bytes, two decimals): lesson 8's pack.
+std::string RequestLineOfLesson8() {
+    const auto bytes = std::filesystem::file_size(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote" / "lesson-pack-02.bundle");
+    char size[32];
+    std::snprintf(size, sizeof size, "%.2f", static_cast<double>(bytes) / 1e6);
+    return std::string("quillora: download dialog: request \"下载提示\": 您还有 ") + size + "Mb大小的文字讲解资源";
+}
+const std::string RequestLine = RequestLineOfLesson8();
 constexpr const char* EnteredLine = "loader: SceneLoaded (LessonSelect -> Lesson)";
 
 // The lesson road into lesson 8, whose pack is downloadable: offline for the data fetch (the

@@ -43,6 +43,7 @@
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/GameManager.h"
+#include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/shell/LearningTask/EnergyStarUIController.h"
 #include "app/shell/LearningTask/GradeReadEnergyStarBoard.h"
 #include "app/shell/LearningTask/LessonEnergyStarBoard.h"
@@ -133,11 +134,15 @@ void Lesson::BuildScene() {
     mainCamera->SetOrthographic(true);
     mainCamera->SetOrthographicSize(LessonUtils::DefaultCameraSize);
     mainCamera->SetDepth(-1.0f);
+    mainCamera->SetCullingMask(~(1 << LearningTask::UI::LearningTaskTemplates::Layer));
     mainCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     mainCamera->SetBackgroundColor(engine::Color(0.93f, 0.9f, 0.82f, 1.0f));
     mainCamera->transform()->SetPosition(engine::Vector3{0.0f, 0.0f, -10.0f});
     mainCamera->gameObject()->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
     const Core::UIOverlay screen = Core::UIOverlay::CreateForScene(name);
+    // The world is the main camera's: the screen's camera drawing it again would double every
+    // frame's cost and cover the back button.
+    screen.KeepToCanvas();
     auto* backButton = Core::UIBackButton::Place(screen.canvas);
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(ScenePrefabPath);
     engine::GameObject* root = prefab ? prefab->Instantiate() : nullptr;

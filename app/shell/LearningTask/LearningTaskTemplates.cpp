@@ -215,6 +215,7 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     camera->SetOrthographicSize(5.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(LearningTaskTemplates::CameraDepth);
+    camera->SetCullingMask(1 << LearningTaskTemplates::Layer);
     // The next-task board is tapped through this camera: its receiver sits on a 2D collider.
     cameraObject->AddComponent<TBCommon::TBRaycastCamera>()->raycastMode = TBCommon::TBRaycastMode::Raycast2D;
     ui->camera = camera;
@@ -272,6 +273,7 @@ engine::GameObject* BuildCelebration(engine::Transform* parent) {
     auto* creator = creatorObject->AddComponent<GiftCreator>();
     creator->gift = engine::GameObject::Create("Gift", creatorObject->transform())->transform();
     ui->giftCreator = creator;
+    ui->KeepToLayer();
     return root;
 }
 

@@ -24,6 +24,9 @@ public:
     static constexpr const char* BadgePicture = "Utils/LearningTask/Badge";
     // The celebration's camera, above the scenes and below the popup canvas.
     static constexpr float CameraDepth = 40.0f;
+    // The celebration's layer: only its camera draws it, once, over the scene's screen. A scene's
+    // world camera leaves it out.
+    static constexpr int Layer = 30;
     // The sound lists of the celebration (its effects and task voices) and of the task star.
     static constexpr const char* CelebrationSounds = "Sounds/Lists/LessonTaskSounds";
     static constexpr const char* TaskStarSounds = "Sounds/Lists/TaskStarSounds";

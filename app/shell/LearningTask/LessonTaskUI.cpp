@@ -6,6 +6,7 @@
 #include "TBFramework/common/SoundPlayer.h"
 #include "app/shell/LearningTask/GiftBox.h"
 #include "app/shell/LearningTask/GiftCreator.h"
+#include "app/shell/LearningTask/LearningTaskTemplates.h"
 #include "app/shell/LearningTask/NextTaskBoard.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/Camera.h"
@@ -22,7 +23,6 @@
 namespace TB::QL::LearningTask::UI {
 namespace {
 // The engine's built-in UI layer.
-constexpr int UILayer = 5;
 }  // namespace
 
 void LessonTaskUI::Setup(engine::Transform* star, int total, int finished) {
@@ -30,6 +30,12 @@ void LessonTaskUI::Setup(engine::Transform* star, int total, int finished) {
     if (nextTaskBoard) nextTaskBoard->Setup();
     if (giftCreator) giftCreator->Setup();
     AttachNewStar(star);
+    KeepToLayer();
+}
+
+void LessonTaskUI::KeepToLayer() {
+    for (auto* child : gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        child->gameObject()->SetLayer(LearningTaskTemplates::Layer);
 }
 
 void LessonTaskUI::AttachNewStar(engine::Transform* star) {
@@ -37,9 +43,9 @@ void LessonTaskUI::AttachNewStar(engine::Transform* star) {
     auto* group = star->gameObject()->GetComponent<engine::SortingGroup>();
     if (!group) group = star->gameObject()->AddComponent<engine::SortingGroup>();
     group->SetSortingOrder(10);
-    for (auto* renderer : star->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        renderer->gameObject()->SetLayer(UILayer);
+    // Out of the world's camera, into the celebration's.
     star->SetParent(transform(), true);
+    KeepToLayer();
     engine::Vector3 local = star->localPosition();
     local.z = 0.0f;
     star->SetLocalPosition(local);

@@ -52,6 +52,8 @@ public:
     NextTaskBoard* TaskBoard() const { return nextTaskBoard.get(); }
 
     void Setup(engine::Transform* star, int total, int finished);
+    // Puts everything under the celebration on its layer, what its camera alone draws.
+    void KeepToLayer();
     // Puts the star in front of the celebration (sorting order 10, layer "UI") under this object.
     void AttachNewStar(engine::Transform* star);
     // The mask's alpha to 0.6 or 0, at 0.5 s per unit of change.

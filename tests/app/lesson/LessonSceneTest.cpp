@@ -30,8 +30,12 @@
 #include "app/shell/LearningTask/NextTaskBoard.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/MobileKeyboardManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialization/EngineTypes.h"
 #include "engine/testing/FileText.h"
 
@@ -204,6 +208,27 @@ TEST_F(LessonSceneTest, AFirstCompletionMarksEachCharacterCompletesTheLessonAndC
     EXPECT_TRUE(LessonTask::GetUI()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Core::Loader::LastLoadedScene(), "Lesson");
     if (HasFailure()) ADD_FAILURE() << log;
+}
+
+// The celebration's dark mask over the lesson, drawn as a window draws it: the scene shows through
+// at the mask's 40%, dimmed once. Cameras that see every layer drew the mask, and the world
+// under it, once more each.
+TEST_F(LessonSceneTest, TheCelebrationDimsTheLessonOnce) {
+    engine::Screen::SetResolution(160, 100);
+    engine::render::RenderSystem::Install(true);
+    const auto edge = [] { return engine::render::RenderSystem::RenderFrame().GetPixel(158, 50); };
+    Play(1);
+    RunFor(2.0f);
+    ASSERT_NE(LessonTask::GetUI(), nullptr);
+    const engine::Camera* world = engine::Camera::main();
+    ASSERT_NE(world, nullptr);
+    // Nothing of the lesson stands at the edge: its camera's background shows there.
+    const engine::Color background = world->backgroundColor();
+    const float shown = 255.0f * (1.0f - LearningTask::UI::LessonTaskUI::MaskAlpha);
+    const engine::Color32 dimmed = edge();
+    EXPECT_NEAR(dimmed.r, background.r * shown, 3.0f) << log;
+    EXPECT_NEAR(dimmed.g, background.g * shown, 3.0f);
+    EXPECT_NEAR(dimmed.b, background.b * shown, 3.0f);
 }
 
 TEST_F(LessonSceneTest, AReplayedLearnedLessonMarksNothingNewAndGoesStraightToTheHub) {

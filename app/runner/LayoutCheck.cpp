@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "TBFramework/common/Input/TBRaycastCamera.h"
+#include "TBFramework/common/Input/TBRaycastReceiver.h"
+#include "TBFramework/common/Input/TBRaycaster.h"
+#include "TBFramework/common/Input/TBTouch.h"
 #include "app/runner/ButtonScreenPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Image.h"
 
 namespace TB::QL {
@@ -58,14 +63,62 @@ bool IsAbove(const engine::Transform* above, const engine::Transform* t) {
     return false;
 }
 
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    const float across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+    const float up = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+    return across > Touching && up > Touching;
+}
+
+bool Contains(const ScreenRect& outer, const ScreenRect& inner) {
+    return outer.Holds({inner.xMin, inner.yMin}, Slack) && outer.Holds({inner.xMax, inner.yMax}, Slack);
+}
+
+// A piece of the world a finger taps: a receiver on a 2D collider that a touch at the collider's
+// middle reaches, through the camera the touch would go through.
+struct WorldTappable {
+    const TBCommon::TBRaycastReceiver* receiver;
+    ScreenRect rect;
+    std::string path;
+};
+
+std::vector<WorldTappable> WorldTappables() {
+    std::vector<WorldTappable> out;
+    for (auto* collider : engine::GameObject::FindObjectsOfType<engine::Collider2D>()) {
+        if (!collider->isActiveAndEnabled()) continue;
+        auto* receiver = collider->gameObject()->GetComponent<TBCommon::TBRaycastReceiver>();
+        if (!receiver || !receiver->enabled()) continue;
+        const engine::Bounds bounds = collider->bounds();
+        for (const TBCommon::TBRaycastCamera* raycastCamera : TBCommon::TBRaycaster::RaycastCameraList()) {
+            const engine::Camera* camera = raycastCamera->camera();
+            if (!camera || !raycastCamera->isActiveAndEnabled()) continue;
+            const engine::Vector3 middle = camera->WorldToScreenPoint(bounds.center);
+            const engine::Vector2 point(middle.x, middle.y);
+            TBCommon::TBTouch touch(0, engine::TouchPhase::Began, point, {}, 0.0f, engine::ui::UISystem::RaycastTop(point) != nullptr, true);
+            const TBCommon::TBRaycastHit hit = TBCommon::TBRaycaster::FindHit(&touch);
+            if (hit.raycastReceiver != receiver || hit.camera != camera) continue;
+            ScreenRect rect{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const float x : {bounds.min().x, bounds.max().x})
+                for (const float y : {bounds.min().y, bounds.max().y}) {
+                    const engine::Vector3 p = camera->WorldToScreenPoint({x, y, bounds.center.z});
+                    rect.xMin = std::min(rect.xMin, p.x), rect.yMin = std::min(rect.yMin, p.y);
+                    rect.xMax = std::max(rect.xMax, p.x), rect.yMax = std::max(rect.yMax, p.y);
+                }
+            out.push_back({receiver, rect, PathOf(collider->transform())});
+            break;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Problems(int* checked) {
+std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces) {
     engine::ui::UISystem::Update();
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     const ScreenRect screen{0, 0, width, height};
     std::vector<std::string> problems;
+    std::vector<Tappable> buttons;
     for (engine::ui::Canvas* canvas : engine::ui::UISystem::canvases()) {
         if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) continue;
         const engine::Camera* camera = canvas->eventCamera();
@@ -99,21 +152,36 @@ std::vector<std::string> LayoutCheck::Problems(int* checked) {
                 const Tappable& a = tappable[i];
                 const Tappable& b = tappable[j];
                 if (IsAbove(a.button->transform(), b.button->transform()) || IsAbove(b.button->transform(), a.button->transform())) continue;
-                const float across = std::min(a.rect.xMax, b.rect.xMax) - std::max(a.rect.xMin, b.rect.xMin);
-                const float up = std::min(a.rect.yMax, b.rect.yMax) - std::max(a.rect.yMin, b.rect.yMin);
-                if (across > Touching && up > Touching)
+                if (Overlap(a.rect, b.rect))
                     problems.push_back(fmt::format("{} at {} and {} at {} overlap", a.path, Describe(a.rect), b.path, Describe(b.rect)));
             }
+        buttons.insert(buttons.end(), tappable.begin(), tappable.end());
+    }
+    // The world's pieces: none lies under a button (the button takes the taps meant for it), and
+    // no two cross. A piece wholly inside another (a card on a board that answers taps too) is
+    // the board's own.
+    const std::vector<WorldTappable> pieces = WorldTappables();
+    if (checkedPieces) *checkedPieces = static_cast<int>(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const WorldTappable& a = pieces[i];
+        for (const Tappable& b : buttons)
+            if (Overlap(a.rect, b.rect))
+                problems.push_back(fmt::format("{} at {} lies under the button {} at {}", a.path, Describe(a.rect), b.path, Describe(b.rect)));
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const WorldTappable& b = pieces[j];
+            if (Overlap(a.rect, b.rect) && !Contains(a.rect, b.rect) && !Contains(b.rect, a.rect))
+                problems.push_back(fmt::format("{} at {} and {} at {} overlap", a.path, Describe(a.rect), b.path, Describe(b.rect)));
+        }
     }
     return problems;
 }
 
 void LayoutCheck::Print(const std::string& when) {
-    int checked = 0;
-    const auto problems = Problems(&checked);
+    int checked = 0, pieces = 0;
+    const auto problems = Problems(&checked, &pieces);
     for (const auto& problem : problems) std::printf("layout: %s\n", problem.c_str());
-    std::printf("layout: %zu problem%s among %d tappable buttons at %s on %dx%d\n", problems.size(), problems.size() == 1 ? "" : "s",
-                checked, when.c_str(), engine::Screen::width(), engine::Screen::height());
+    std::printf("layout: %zu problem%s among %d tappable buttons and %d pieces at %s on %dx%d\n", problems.size(), problems.size() == 1 ? "" : "s",
+                checked, pieces, when.c_str(), engine::Screen::width(), engine::Screen::height());
     std::fflush(stdout);
 }
 

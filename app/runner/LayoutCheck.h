@@ -8,11 +8,13 @@ namespace TB::QL {
 // Checks the buttons a child can tap on screen ("--layout-check end"): each lies on the screen
 // and wholly on its card (the nearest image above it that is larger than it), and no
 // two overlap. A tappable button is one a tap at its middle reaches, so a screen covered by a
-// popup is not checked against the popup.
+// popup is not checked against the popup. The world's pieces a tap at their middle reaches (a
+// receiver on a 2D collider) lie under no button and cross no other piece.
 class LayoutCheck {
 public:
-    // The problems of the UI on screen now, one line each; `checked` counts the buttons checked.
-    static std::vector<std::string> Problems(int* checked = nullptr);
+    // The problems on screen now, one line each; `checked` counts the buttons checked,
+    // `checkedPieces` the world's pieces.
+    static std::vector<std::string> Problems(int* checked = nullptr, int* checkedPieces = nullptr);
     // Prints one "layout:" line for each problem, then a summary line, to stdout.
     static void Print(const std::string& when);
 };

@@ -131,7 +131,7 @@ bool TBRaycaster::IsBlockedByUI(const TBTouch* touch, const TBRaycastCamera* cam
     return touch->isOverUI && camera->blockedByUI;
 }
 
-bool TBRaycaster::RaycastHitReceiver(TBTouch* touch) {
+TBRaycastHit TBRaycaster::FindHit(TBTouch* touch) {
     State& s = S();
     for (size_t i = 0; i < s.cameras.size(); ++i) {
         TBRaycastCamera* raycastCamera = s.cameras[i];
@@ -176,12 +176,16 @@ bool TBRaycaster::RaycastHitReceiver(TBTouch* touch) {
         s.hitInfo.camera = camera;
         s.hitInfo.raycastReceiver = hitObject->GetComponent<TBRaycastReceiver>();
         // A collider without a receiver does not end the search: the next camera is tried.
-        if (s.hitInfo.raycastReceiver) {
-            HandleRaycastHit(s.hitInfo);
-            return true;
-        }
+        if (s.hitInfo.raycastReceiver) return s.hitInfo;
     }
-    return false;
+    return {};
+}
+
+bool TBRaycaster::RaycastHitReceiver(TBTouch* touch) {
+    const TBRaycastHit hit = FindHit(touch);
+    if (!hit.raycastReceiver) return false;
+    HandleRaycastHit(hit);
+    return true;
 }
 
 void TBRaycaster::HandleRaycastHit(TBRaycastHit hit) {

@@ -40,6 +40,8 @@ public:
     // -1 when a's depth is greater, 0 when about equal, else 1.
     static int SortCamera(const TBRaycastCamera* a, const TBRaycastCamera* b);
     static bool RaycastHitReceiver(TBTouch* touch);
+    // The receiver a touch would reach, and where, telling nobody: no receiver when none.
+    static TBRaycastHit FindHit(TBTouch* touch);
     static bool IsBlockedByUI(const TBTouch* touch, const TBRaycastCamera* camera);
     static void HandleRaycastHit(TBRaycastHit hit);
     // Drawn later (higher layer, then higher order, then the point nearer its object's pivot) first.

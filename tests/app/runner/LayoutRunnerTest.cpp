@@ -8,6 +8,7 @@ struct Screen {
     const char* name;
     std::vector<std::string> args;  // what brings the screen up, after the sizes and the seconds
     int lessonsDone = 0;            // the child's save has this many lessons learnt (0: a new child)
+    bool worldPieces = false;       // the screen's world has pieces a tap reaches
 };
 
 // A child who has learnt the first lessons and comes back: past the tutorial, every hub button shows.
@@ -36,7 +37,8 @@ std::string Name(const ::testing::TestParamInfo<LayoutCase>& info) {
 class LayoutRunnerTest : public QuilloraRunnerTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // Each screen a child meets, at the sizes the guides name: every button a tap reaches lies on the
-// screen and wholly on its card, and no two of them overlap. The backend's configuration is served
+// screen and wholly on its card, and no two of them overlap; no piece of the world a tap reaches
+// lies under a button or crosses another. The backend's configuration is served
 // as the development backend serves it, so the gate is the one scripts/run shows (the arithmetic
 // keypad, whose last row once hung below its card).
 TEST_P(LayoutRunnerTest, EveryTappableButtonLiesOnTheScreenAndItsCardAndNoneOverlap) {
@@ -57,6 +59,7 @@ TEST_P(LayoutRunnerTest, EveryTappableButtonLiesOnTheScreenAndItsCardAndNoneOver
     const auto summary = out.find("layout: 0 problems among ");
     ASSERT_NE(summary, std::string::npos) << out;
     EXPECT_EQ(out.find("layout: 0 problems among 0 "), std::string::npos) << "the screen has buttons to check\n" << out;
+    if (GetParam().screen.worldPieces) EXPECT_EQ(out.find(" and 0 pieces "), std::string::npos) << "the world has pieces to check\n" << out;
 }
 
 const Screen StartScreen{"StartScene", {"--seconds", "12"}};
@@ -65,11 +68,20 @@ const Screen Hub{"MainHub", {"--seconds", "14", "--scene", "MainHub"}};
 const Screen PlayedHub{"MainHubOfAChildWhoCameBack", {"--seconds", "14", "--scene", "MainHub"}, 2};
 const Screen Library{"CharacterLibrary", {"--seconds", "16", "--console", "12:CharacterLibrary.Open"}};
 const Screen LessonSelect{"LessonSelect", {"--seconds", "14", "--scene", "LessonSelect"}};
+// Games whose answers are pieces of the world: the caterpillars' signs once ran under the back button.
+const Screen Caterpillar{"Caterpillar",
+                         {"--seconds", "20", "--scene", "LessonSelect", "--console", "10:MiniGame.PlayTemplate MiniGame/GamePrefabs/MiniGame_Caterpillar"},
+                         0,
+                         true};
+const Screen Drawing{"Drawing",
+                     {"--seconds", "20", "--scene", "LessonSelect", "--console", "10:MiniGame.PlayTemplate MiniGame/GamePrefabs/MiniGame_Drawing"},
+                     0,
+                     true};
 
 std::vector<LayoutCase> Cases() {
     std::vector<LayoutCase> cases;
     for (const char* size : {"1280x800", "1920x1080"})
-        for (const Screen& screen : {StartScreen, Gate, Hub, PlayedHub, Library, LessonSelect}) cases.push_back({screen, size});
+        for (const Screen& screen : {StartScreen, Gate, Hub, PlayedHub, Library, LessonSelect, Caterpillar, Drawing}) cases.push_back({screen, size});
     return cases;
 }
 

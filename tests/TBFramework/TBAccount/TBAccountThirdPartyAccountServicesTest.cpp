@@ -252,6 +252,8 @@ protected:
         backend = devbackend::AccountBackend::Open(dataPath() / "backend", nullptr, [](const std::string&) {}, error);
         ASSERT_TRUE(backend) << error;
         backend->Mount(server.server());
+        // One request per connection: no kept-alive connection holds the server's stop.
+        server.server().set_keep_alive_max_count(1);
         server.Start();
         coreData.gameInformationData.regionsEndpoints = {{"Global", server.Url("/")}, {"China", server.Url("/")}};
         Base::TBBaseUIS::SetCoreDataSource([this] { return &coreData; });

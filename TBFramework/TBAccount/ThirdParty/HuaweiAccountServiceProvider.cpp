@@ -22,6 +22,7 @@ HuaweiAccountServiceProvider::~HuaweiAccountServiceProvider() {
 std::string HuaweiAccountServiceProvider::ProviderId() const { return AccountServiceProviderId::Huawei; }
 
 void HuaweiAccountServiceProvider::Initialize() {
+    if (_huaweiProxyManager) return;  // one helper object per provider
     _huaweiProxyManager = &Base::TBBaseHuaweiProxyManager::Instance();
     auto* object = engine::GameObject::Create(HuaweiAccountServiceHelper::ClassName);
     auto* helper = object->AddComponent<HuaweiAccountServiceHelper>();

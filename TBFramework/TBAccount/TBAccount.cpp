@@ -9,6 +9,7 @@
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
@@ -61,6 +62,8 @@ void TBAccount::Initialize() {
     _userAccountManager->Initialize();
     _dataManager->Initialize();
     BindingManager().Initialize();
+    _thirdPartyAccountServicesManager = std::make_unique<ThirdParty::TBAccountThirdPartyAccountServicesManager>();
+    _thirdPartyAccountServicesManager->Initialize();
     TBAccountWebViewCallbackListener::Initialize();
     _flowManager = std::make_unique<Core::Flow::TBAccountFlowManager>(
         Core::Flow::TBAccountFlowTable::Default(), [this] { return _dataManager->AccountFlowType(); });

@@ -30,6 +30,10 @@ class TBAccountNonSkippableFlowManager;
 }  // namespace Flow
 }  // namespace TB::Account::Core
 
+namespace TB::Account::ThirdParty {
+class TBAccountThirdPartyAccountServicesManager;
+}
+
 namespace TB::Account {
 
 class TBAccountBindingManager;
@@ -101,6 +105,10 @@ public:
     Core::TBAccountEventMessenger& EventManager() { return _eventManager; }
     // The social-account binding of the logged-in account.
     TBAccountBindingManager& BindingManager();
+    // The outside account services (Huawei, Xiaomi); null before Initialize.
+    ThirdParty::TBAccountThirdPartyAccountServicesManager* ThirdPartyAccountServicesManagerManager() {
+        return _thirdPartyAccountServicesManager.get();
+    }
     // Null before Initialize.
     Core::Flow::TBAccountFlowManager* FlowManager() { return _flowManager.get(); }
     Core::Flow::TBAccountNonSkippableFlowManager* NonSkippableFlowManager() { return _nonSkippableFlowManager.get(); }
@@ -160,6 +168,7 @@ private:
     TBAccountManager _accountManager;
     std::unique_ptr<Core::TBAccountManager> _userAccountManager;
     std::unique_ptr<Core::Data::TBAccountDataManager> _dataManager;
+    std::unique_ptr<ThirdParty::TBAccountThirdPartyAccountServicesManager> _thirdPartyAccountServicesManager;
     std::vector<int64_t> _kidIds;
     int64_t _activeKidId = 0;
     std::map<std::string, TBAccountOpenConfig> _openConfigs;

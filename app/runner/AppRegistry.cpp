@@ -10,6 +10,7 @@
 #include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
 #include "TBFramework/TBGameSettings/TBGameSettings.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
+#include "TBFramework/TBHuawei/TBBaseHuaweiProxy.h"
 #include "TBFramework/TBHuawei/TBHuaweiProxy.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/TBPermissions/TBPermissionHandler.h"
@@ -17,6 +18,7 @@
 #include "TBFramework/TBReferral2/TBReferral2.h"
 #include "TBFramework/TBUpdater/TBUpdaterProxy.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
+#include "TBFramework/TBXiaomi/TBBaseXiaomiProxy.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
 #include "app/data/CharacterDictionary.h"
@@ -136,6 +138,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Analytics::TBAnalytics>("TBAnalytics");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Account::TBAccountProxy>("TBAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBaseHuaweiProxy, Huawei::TBBaseHuaweiProxy>("TBBaseHuaweiProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBaseXiaomiProxy, Xiaomi::TBBaseXiaomiProxy>("TBBaseXiaomiProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
     TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI,

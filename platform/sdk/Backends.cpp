@@ -3,11 +3,13 @@
 #include "engine/core/BackendSlot.h"
 #include "engine/core/StaticState.h"
 #include "sdk/camera/ImageFileCamera.h"
+#include "sdk/huawei/SimulatedHuaweiAccount.h"
 #include "sdk/microphone/SignalMicrophone.h"
 #include "sdk/phonelogin/SimulatedPhoneLogin.h"
 #include "sdk/sensorsdata/SimulatedSensorsData.h"
 #include "sdk/webview/headless/HeadlessWebViewBackend.h"
 #include "sdk/wechat/SimulatedWeChat.h"
+#include "sdk/xiaomi/SimulatedXiaomiAccount.h"
 
 namespace sdk {
 namespace {
@@ -23,6 +25,8 @@ struct Slots {
     BackendSlot<microphone::Microphone> microphone{&MakeBackend<microphone::Microphone, microphone::SignalMicrophone>};
     BackendSlot<camera::Camera> camera{&MakeBackend<camera::Camera, camera::ImageFileCamera>};
     BackendSlot<phonelogin::PhoneLogin> phoneLogin{&MakeBackend<phonelogin::PhoneLogin, phonelogin::SimulatedPhoneLogin>};
+    BackendSlot<huawei::HuaweiAccount> huaweiAccount{&MakeBackend<huawei::HuaweiAccount, huawei::SimulatedHuaweiAccount>};
+    BackendSlot<xiaomi::XiaomiAccount> xiaomiAccount{&MakeBackend<xiaomi::XiaomiAccount, xiaomi::SimulatedXiaomiAccount>};
 };
 
 Slots& State() {
@@ -39,6 +43,8 @@ std::shared_ptr<webview::WebViewBackend> Backends::WebView() { return State().we
 std::shared_ptr<microphone::Microphone> Backends::Microphone() { return State().microphone.Get(); }
 std::shared_ptr<camera::Camera> Backends::Camera() { return State().camera.Get(); }
 std::shared_ptr<phonelogin::PhoneLogin> Backends::PhoneLogin() { return State().phoneLogin.Get(); }
+std::shared_ptr<huawei::HuaweiAccount> Backends::HuaweiAccount() { return State().huaweiAccount.Get(); }
+std::shared_ptr<xiaomi::XiaomiAccount> Backends::XiaomiAccount() { return State().xiaomiAccount.Get(); }
 
 void Backends::Install(std::shared_ptr<wechat::WeChat> backend) { State().weChat.Install(std::move(backend)); }
 void Backends::Install(std::shared_ptr<sensorsdata::SensorsData> backend) {
@@ -52,6 +58,12 @@ void Backends::Install(std::shared_ptr<camera::Camera> backend) { State().camera
 void Backends::Install(std::shared_ptr<phonelogin::PhoneLogin> backend) {
     State().phoneLogin.Install(std::move(backend));
 }
+void Backends::Install(std::shared_ptr<huawei::HuaweiAccount> backend) {
+    State().huaweiAccount.Install(std::move(backend));
+}
+void Backends::Install(std::shared_ptr<xiaomi::XiaomiAccount> backend) {
+    State().xiaomiAccount.Install(std::move(backend));
+}
 
 void Backends::Reset() {
     auto& slots = State();
@@ -61,6 +73,8 @@ void Backends::Reset() {
     slots.microphone.Reset();
     slots.camera.Reset();
     slots.phoneLogin.Reset();
+    slots.huaweiAccount.Reset();
+    slots.xiaomiAccount.Reset();
 }
 
 }  // namespace sdk

@@ -32,6 +32,7 @@ constexpr int AccountDoesNotExist = 1041;
 constexpr int InvalidEmailOrMobileFormat = 1045;
 constexpr int TokenInvalid = 1080;
 constexpr int MobileRegisterSuccess = 3000;
+constexpr int NeedVerificationCode = 3001;
 constexpr int ThirdPartyAccountNotBound = 4029;
 constexpr int AccountAlreadyBound = 4032;
 constexpr int ThirdPartyAccountAlreadyBound = 4033;
@@ -41,6 +42,8 @@ constexpr int PasswordIterations = 10000;
 constexpr int FirstKidId = 2001;
 constexpr std::array<int, 6> CodeTypes = {0, 1, 2, 12, 13, 27};
 constexpr int DeletionCodeType = 13;
+// The code that confirms an outside account's binding (AuthCodeForUDC).
+constexpr int BindingCodeType = 27;
 constexpr std::array<std::string_view, 3> Platforms = {"huawei", "xiaomi", "wechat"};
 constexpr std::array<std::string_view, 3> Genders = {"N", "M", "F"};
 
@@ -129,6 +132,32 @@ const ordered_json* Field(const ordered_json& body, const char* name, bool text,
 
 std::string Text(const ordered_json& account, const char* name) {
     return account.contains(name) && account[name].is_string() ? account[name].get<std::string>() : std::string();
+}
+
+// The platform's name as the profile keeps it ("huawei"), for the app's provider ids ("Huawei")
+// and the profile's own names alike; empty when the platform is unknown.
+std::string PlatformName(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(Platforms.begin(), Platforms.end(), lower) == Platforms.end() ? std::string() : lower;
+}
+
+// Huawei and Xiaomi bindings are confirmed by an SMS code; WeChat's go through its own module.
+bool NeedsBindingCode(const std::string& platform) { return platform == "huawei" || platform == "xiaomi"; }
+
+// What the service keeps of an outside sign-in: a digest of the outside account's id (the
+// sign-in's "openId" when it is a JSON object with one, else the whole text), so that a later
+// sign-in of the same account, with a fresh authorisation code, is known again.
+std::string BindingDigest(const std::string& platform, const std::string& bindingData) {
+    std::string identity = bindingData;
+    const auto parsed = ordered_json::parse(bindingData, nullptr, false);
+    if (parsed.is_object() && parsed.contains("openId") && parsed["openId"].is_string() && !parsed["openId"].get<std::string>().empty())
+        identity = "openId:" + parsed["openId"].get<std::string>();
+    return AccountRequest::Md5Hex(platform + ":" + identity);
+}
+
+std::string OptionalText(const ordered_json& body, const char* name) {
+    return body.contains(name) && body[name].is_string() ? body[name].get<std::string>() : std::string();
 }
 
 std::string Masked(const std::string& phone) {
@@ -320,8 +349,12 @@ std::string AccountBackend::Handle(const std::string& path, const ordered_json& 
         if (path == "/code/send") return SendCode(body);
         if (path == "/account/login") return Login(body, token);
         if (path == "/account/mobile-login-register-bind") return MobileLoginRegister(body, token);
-        // The phone-login SDK's one-time login codes come from the carrier, which this machine has not.
-        if (path == "/account/udc-login-register-bind") return Answer(ValidationCodeIncorrect, "unknown login code");
+        if (path == "/account/udc-login-register-bind") {
+            if (OptionalText(body, "loginCode").empty() && !OptionalText(body, "bindingData").empty())
+                return ExternalLogin(OptionalText(body, "platformName"), OptionalText(body, "bindingData"), token);
+            // The phone-login SDK's one-time login codes come from the carrier, which this machine has not.
+            return Answer(ValidationCodeIncorrect, "unknown login code");
+        }
         if (path == "/account/register") return Register(body, token);
         if (path == "/gaccount/forget-pass") return ForgotPassword(body);
         const int account = FindToken(authorization);
@@ -342,12 +375,37 @@ std::string AccountBackend::SendCode(const ordered_json& body) {
     const std::string typeText = type->get<std::string>();
     const auto known = std::find_if(CodeTypes.begin(), CodeTypes.end(), [&](int t) { return std::to_string(t) == typeText; });
     if (known == CodeTypes.end()) return Answer(ServerError, "unknown validation-code type '" + typeText + "'");
-    if (++_codesSent[phone] > CodeSendLimit) return Answer(SmsCodeLimitReached, "too many codes for this number");
+    if (!IssueCode(phone, *known == DeletionCodeType)) return Answer(SmsCodeLimitReached, "too many codes for this number");
+    return Answer(Success, "success");
+}
+
+bool AccountBackend::IssueCode(const std::string& phone, bool forDeletion) {
+    if (++_codesSent[phone] > CodeSendLimit) return false;
     const std::string random = RandomHex(4);
     const std::string code = std::to_string(100000 + std::stoul(random, nullptr, 16) % 900000);
-    _codes[phone] = PendingCode{code, *known == DeletionCodeType};
+    _codes[phone] = PendingCode{code, forDeletion};
     _log("SMS code for " + phone + ": " + code);
-    return Answer(Success, "success");
+    return true;
+}
+
+int AccountBackend::FindBinding(const std::string& binding) const {
+    const auto& accounts = _document["accounts"];
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        for (const auto& bound : accounts[i]["boundPlatforms"])
+            if (Text(bound, "binding") == binding) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string AccountBackend::ExternalLogin(const std::string& platformText, const std::string& bindingData, std::string& token) {
+    const std::string platform = PlatformName(platformText);
+    if (platform.empty()) return Answer(ServerError, "unknown platform '" + platformText + "'");
+    const int index = FindBinding(BindingDigest(platform, bindingData));
+    if (index < 0) return Answer(ThirdPartyAccountNotBound, "no account is bound to this " + platform + " account");
+    auto& account = _document["accounts"][static_cast<size_t>(index)];
+    token = IssueToken(account);
+    Save();
+    return ProfileAnswer(Success, account);
 }
 
 std::string AccountBackend::Login(const ordered_json& body, std::string& token) {
@@ -383,14 +441,23 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
 
 std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::string& token) {
     std::string error;
+    // Without a number and code, an outside account's sign-in logs in the account bound to it.
+    if (OptionalText(body, "key").empty() && OptionalText(body, "code").empty() && !OptionalText(body, "bindingData").empty())
+        return ExternalLogin(OptionalText(body, "platformName"), OptionalText(body, "bindingData"), token);
     const auto* key = Field(body, "key", true, error);
     const auto* code = key ? Field(body, "code", true, error) : nullptr;
     if (!code) return Answer(ServerError, error);
     const std::string phone = key->get<std::string>();
     if (!IsPhoneNumber(phone)) return Answer(InvalidEmailOrMobileFormat, "not a phone number");
-    const std::string platform = body.contains("platformName") && body["platformName"].is_string() ? body["platformName"].get<std::string>() : "";
-    if (!platform.empty() && std::find(Platforms.begin(), Platforms.end(), platform) == Platforms.end()) {
-        return Answer(ServerError, "unknown platform '" + platform + "'");
+    const std::string platformText = OptionalText(body, "platformName");
+    const std::string platform = PlatformName(platformText);
+    if (!platformText.empty() && platform.empty()) return Answer(ServerError, "unknown platform '" + platformText + "'");
+    const std::string bindingData = OptionalText(body, "bindingData");
+    const std::string binding = platform.empty() || bindingData.empty() ? std::string() : BindingDigest(platform, bindingData);
+    if (!binding.empty()) {
+        const int owner = FindBinding(binding);
+        if (owner >= 0 && Text(_document["accounts"][static_cast<size_t>(owner)], "phoneNumber") != phone)
+            return Answer(ThirdPartyAccountAlreadyBound, "that account is bound to another one");
     }
     if (const int refused = TakeCode(phone, code->get<std::string>(), false)) return Answer(refused, "the code is not valid");
     int index = FindAccount("phoneNumber", phone);
@@ -400,11 +467,10 @@ std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::s
         index = static_cast<int>(_document["accounts"].size()) - 1;
     }
     auto& account = _document["accounts"][static_cast<size_t>(index)];
-    const std::string bindingData = body.contains("bindingData") && body["bindingData"].is_string() ? body["bindingData"].get<std::string>() : "";
-    if (!platform.empty() && !bindingData.empty()) {
+    if (!binding.empty()) {
         auto& bound = account["boundPlatforms"];
         if (std::none_of(bound.begin(), bound.end(), [&](const ordered_json& b) { return Text(b, "platformName") == platform; }))
-            bound.push_back({{"platformName", platform}, {"binding", AccountRequest::Md5Hex(platform + ":" + bindingData)}});
+            bound.push_back({{"platformName", platform}, {"binding", binding}});
     }
     token = IssueToken(account);
     Save();
@@ -519,8 +585,8 @@ std::string AccountBackend::Bind(const ordered_json& body, size_t index, bool bi
     const auto* key = Field(body, "key", true, error);
     const auto* platform = key ? Field(body, "platformName", true, error) : nullptr;
     if (!platform) return Answer(ServerError, error);
-    const std::string name = platform->get<std::string>();
-    if (std::find(Platforms.begin(), Platforms.end(), name) == Platforms.end()) return Answer(ServerError, "unknown platform '" + name + "'");
+    const std::string name = PlatformName(platform->get<std::string>());
+    if (name.empty()) return Answer(ServerError, "unknown platform '" + platform->get<std::string>() + "'");
     const std::string login = Text(account, "email").empty() ? Text(account, "phoneNumber") : Text(account, "email");
     if (*key != login) return Answer(AccountDoesNotExist, "the key is not the account's login");
     auto& bound = account["boundPlatforms"];
@@ -535,10 +601,17 @@ std::string AccountBackend::Bind(const ordered_json& body, size_t index, bool bi
     if (!bindingData || bindingData->get<std::string>().empty()) return Answer(ServerError, "the body needs the text field 'bindingData'");
     if (same != bound.end()) return Answer(AccountAlreadyBound, "the account already has this platform bound");
     // Only a digest of the provider's sign-in is kept: enough to know it again.
-    const std::string binding = AccountRequest::Md5Hex(name + ":" + bindingData->get<std::string>());
-    for (const auto& other : _document["accounts"]) {
-        for (const auto& b : other["boundPlatforms"])
-            if (Text(b, "binding") == binding) return Answer(ThirdPartyAccountAlreadyBound, "that account is bound to another one");
+    const std::string binding = BindingDigest(name, bindingData->get<std::string>());
+    if (FindBinding(binding) >= 0) return Answer(ThirdPartyAccountAlreadyBound, "that account is bound to another one");
+    // A phone account confirms the binding with a code sent to its number.
+    const std::string phone = Text(account, "phoneNumber");
+    if (NeedsBindingCode(name) && !phone.empty()) {
+        const std::string code = OptionalText(body, "validationCode");
+        if (code.empty()) {
+            if (!IssueCode(phone, false)) return Answer(SmsCodeLimitReached, "too many codes for this number");
+            return Answer(NeedVerificationCode, "a code was sent to the account's number");
+        }
+        if (const int refused = TakeCode(phone, code, false)) return Answer(refused, "the code is not valid");
     }
     bound.push_back({{"platformName", name}, {"binding", binding}});
     Save();

@@ -23,9 +23,10 @@ namespace devbackend {
 
 // The account service: sign-up and login by phone number with an SMS code and by e-mail and
 // password, token refresh and token login, kid profiles (a new account has one; create and edit,
-// at most KidProfileLimit), binding of other platforms, the password and e-mail changes and account
-// deletion, on the paths the app calls. Every call must carry the app's headers and the right
-// request key (AccountRequest::Check); answers are the service's envelope
+// at most KidProfileLimit), binding of other platforms (Huawei and Xiaomi sign-ins confirmed by an
+// SMS code on a phone account), login with a bound outside account, the password and e-mail
+// changes and account deletion, on the paths the app calls. Every call must carry the app's
+// headers and the right request key (AccountRequest::Check); answers are the service's envelope
 // {"code":…,"message":…,"data":…}, judged by their code; an answer that logs in brings the token
 // in its "Authorization" header. Accounts live in <store>/accounts.json, written atomically after
 // every change (passwords as salted PBKDF2 digests, never in the clear), so a restart keeps them;
@@ -80,12 +81,20 @@ private:
     std::string ForgotPassword(const nlohmann::ordered_json& body);
     std::string Signed(const std::string& path, const nlohmann::ordered_json& body, size_t account, const std::string& self);
     std::string UpsertKid(const nlohmann::ordered_json& body, nlohmann::ordered_json& account);
+    // Binding and unbinding of another platform; Huawei and Xiaomi bindings of a phone account
+    // first answer 3001 and send a code (type 27) to the account's number, then need it.
     std::string Bind(const nlohmann::ordered_json& body, size_t account, bool bind);
+    // The login of the account bound to an outside account (4029 when none is).
+    std::string ExternalLogin(const std::string& platform, const std::string& bindingData, std::string& token);
     std::string Delete(size_t account);
 
     // -1 when no account has it.
     int FindAccount(const std::string& field, const std::string& value) const;
     int FindToken(const std::string& token) const;
+    // The account holding this binding digest; -1 when none does.
+    int FindBinding(const std::string& binding) const;
+    // A new code for the number, printed to the log; false past CodeSendLimit.
+    bool IssueCode(const std::string& phone, bool forDeletion);
     // With one kid profile named NewKidName.
     nlohmann::ordered_json& NewAccount();
     int64_t NextKidId() const;

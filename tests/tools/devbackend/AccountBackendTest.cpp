@@ -286,6 +286,57 @@ TEST_F(AccountBackendTest, BindingAndUnbindingShowInTheProfile) {
     EXPECT_EQ(Code(unbind()), 4029);
 }
 
+// A Huawei or Xiaomi account logs in by itself only once a phone login has bound it; binding one
+// to a phone account is confirmed by the SMS code the service sends to the account's number.
+TEST_F(AccountBackendTest, AnOutsideAccountLogsInOnceBoundAndItsBindingNeedsTheAccountsCode) {
+    const auto signIn = [](const std::string& code) { return R"({"openId":"hw-77","authorizationCode":")" + code + R"("})"; };
+    const auto outsideLogin = [&](const std::string& data) {
+        return Post("/account/mobile-login-register-bind",
+                    {{"key", ""}, {"code", ""}, {"bundleId", "b"}, {"platformName", "Huawei"}, {"bindingData", data}});
+    };
+    const auto udcLogin = [&](const std::string& data) {
+        return Post("/account/udc-login-register-bind",
+                    {{"clientId", ""}, {"loginCode", ""}, {"bundleId", "b"}, {"platformName", "Huawei"}, {"bindingData", data}});
+    };
+    EXPECT_EQ(Code(outsideLogin(signIn("zq-1"))), 4029);
+    EXPECT_EQ(Code(udcLogin(signIn("zq-1"))), 4029);
+
+    ASSERT_EQ(Code(Post("/code/send", {{"key", Phone}, {"type", "12"}})), 0);
+    const Reply registered = Post("/account/mobile-login-register-bind", {{"key", Phone}, {"code", SmsCode(Phone)}, {"bundleId", "b"},
+                                                                          {"platformName", "Huawei"}, {"bindingData", signIn("zq-1")}});
+    ASSERT_EQ(Code(registered), 3000);
+    EXPECT_EQ(registered.body["data"]["boundPlatformDatas"][0]["platformName"], "huawei");
+
+    // A fresh sign-in of the same account, on either path.
+    const Reply login = outsideLogin(signIn("zq-2"));
+    ASSERT_EQ(Code(login), 0);
+    EXPECT_FALSE(login.authorization.empty());
+    EXPECT_EQ(login.body["data"]["id"], registered.body["data"]["id"]);
+    EXPECT_EQ(Code(udcLogin(signIn("zq-3"))), 0);
+    EXPECT_EQ(Code(Post("/account/mobile-login-register-bind", {{"key", "13900002222"}, {"code", "123456"}, {"bundleId", "b"},
+                                                               {"platformName", "Huawei"}, {"bindingData", signIn("zq-4")}})),
+              4033)
+        << "bound to another account already";
+
+    const std::string token = login.authorization;
+    ASSERT_EQ(Code(Post("/account/unbind", {{"key", Phone}, {"platformName", "Huawei"}, {"bundleId", "b"}}, token)), 0);
+    EXPECT_EQ(Code(outsideLogin(signIn("zq-5"))), 4029);
+
+    const auto bind = [&](const std::string& code) {
+        json body = {{"key", Phone}, {"platformName", "Huawei"}, {"bundleId", "b"}, {"bindingData", signIn("zq-6")}};
+        if (!code.empty()) body["validationCode"] = code;
+        return Code(Post("/account/bind", body, token));
+    };
+    EXPECT_EQ(bind(""), 3001);
+    EXPECT_THAT(log.back(), HasSubstr(std::string("SMS code for ") + Phone));
+    EXPECT_EQ(bind("000000"), 1012);
+    EXPECT_EQ(bind(SmsCode(Phone)), 0);
+    EXPECT_EQ(Code(outsideLogin(signIn("zq-7"))), 0);
+    const std::string kept = engine::testing::FileText(store / AccountBackend::StoreFile);
+    EXPECT_THAT(kept, Not(HasSubstr("hw-77")));
+    EXPECT_THAT(kept, Not(HasSubstr("zq-1")));
+}
+
 TEST_F(AccountBackendTest, TheStoreSurvivesARestartAndABrokenOneIsRefused) {
     const Reply made = PhoneLogin(Phone);
     ASSERT_EQ(Code(Post("/s/kid/upsert", {{"id", 0}, {"name", "Ann"}, {"birthday", 6}, {"gender", "F"}}, made.authorization)), 0);

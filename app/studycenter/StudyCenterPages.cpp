@@ -264,8 +264,16 @@ void LearningReportPage::FillReportData() {
     if (_learnedDays) _learnedDays->SetText(std::to_string(figures->days));
     if (_completeRate) _completeRate->SetText(StudyCenterData::FormatShare(figures->share));
     if (_completeRateProgress) _completeRateProgress->SetFillAmount(static_cast<float>(figures->share));
-    if (_dailyReportLearnCharacters) _dailyReportLearnCharacters->SetActive(true);
-    if (!figures->lessonId) return;
+    // A child with no lesson unlocked yet has no lesson to show.
+    LessonInfo info;
+    const bool hasLesson = figures->lessonId && LessonConfigsContainer::GetLessonInfo(*figures->lessonId, info);
+    if (_dailyReportLearnCharacters) _dailyReportLearnCharacters->SetActive(hasLesson);
+    std::string bands;
+    if (!hasLesson) {
+        engine::Debug::Log(fmt::format("quillora: study center report: {} learnt, {} mastered, {} days, {}, no lesson", figures->learnt,
+                                                        figures->mastered, figures->days, StudyCenterData::FormatShare(figures->share)));
+        return;
+    }
     if (_lessonTitle) _lessonTitle->SetText(StudyCenterData::LessonTitle(*figures->lessonId, figures->fromReport));
     const auto* characters = RuntimeDataManager::CurrentCharactersData();
     int i = 0;
@@ -283,7 +291,11 @@ void LearningReportPage::FillReportData() {
                                                                  {"GreenGrid", {0.3f, 0.75f, 0.4f, 1.0f}},
                                                                  {"GrayGrid", {0.7f, 0.7f, 0.7f, 1.0f}}};
         for (const auto& [name, color] : markers) grids.Child(name).Stretch().Active(std::string(name) == shown).AddImage(color);
+        bands += fmt::format(" {} {}", CharacterName(id), shown);
     }
+    engine::Debug::Log(fmt::format("quillora: study center report: {} learnt, {} mastered, {} days, {}, {}:{}", figures->learnt, figures->mastered, figures->days,
+                              StudyCenterData::FormatShare(figures->share), StudyCenterData::LessonTitle(*figures->lessonId, figures->fromReport),
+                              bands));
     WireButtons(figures->fromReport);
 }
 
@@ -569,7 +581,7 @@ void ChooseProgressPage::HandleOnCardTap(int lessonId) {
 void ChooseProgressPage::ChangeLessonProgressAsync(int lessonId) {
     // The popup announces that the child starts learning from the chosen lesson: the progress moves there.
     if (StudyCenterData::ChangeLessonProgress(lessonId)) {
-        QLLogger::Log("ChooseProgressPage", fmt::format("the start point moved to lesson {}", lessonId));
+        engine::Debug::Log(fmt::format("quillora: study center: the start point moved to lesson {}", lessonId));
         GameManager::Save();
     }
     SetupLayout();

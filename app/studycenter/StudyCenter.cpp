@@ -8,6 +8,8 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellLinks.h"
 #include "app/studycenter/StudyCenterData.h"
+#include "app/studycenter/StudyCenterGuide.h"
+#include "app/data/RuntimeDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
@@ -255,6 +257,33 @@ WarningWindow* BuildWarning(const UINode& root) {
     return component;
 }
 
+StudyCenterGuide* BuildGuide(const UINode& root) {
+    UINode node = root.Child("StudyCenterGuide");
+    node.Stretch();
+    auto* guide = node.Add<StudyCenterGuide>();
+    guide->_mask = node.AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    const char* texts[] = {"这里是学习报告：孩子学会了多少字、掌握了多少字，一目了然。",
+                           "这里是学习设置：背景音乐、每日学习时长、休息时间和下载管理都在这里。",
+                           "这里可以选择学习起点：从合适的课程开始学习。"};
+    for (int i = 0; i < 3; ++i) {
+        UINode page = node.Child(fmt::format("Page{}", i));
+        page.Stretch();
+        auto* component = page.Add<StudyCenterGuidePage>();
+        UINode bubble = page.Child("Dialogue");
+        bubble.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({700.0f, -270.0f - 150.0f * i}).Size({700.0f, 200.0f});
+        bubble.AddImage(White, QLPopupTemplates::CardPicture);
+        bubble.Child("Text").Stretch(30.0f).AddText(texts[i], 34)->SetColor(Ink);
+        component->_dialogue = bubble.gameObject()->transform();
+        component->_confirmButton =
+            Pressable(page, "ConfirmButton", i < 2 ? "下一步" : "知道了", {900.0f, -440.0f - 150.0f * i}, {240.0f, 90.0f});
+        component->_confirmButton->gameObject()->GetComponent<engine::ui::Image>()->SetColor(QLPopupTemplates::ConfirmColor);
+        guide->_pageList.emplace_back(component);
+        page.Active(false);
+    }
+    node.Active(false);
+    return guide;
+}
+
 engine::GameObject* BuildWindow(engine::Transform* parent) {
     UINode root(engine::GameObject::CreateUI("StudyCenter", parent));
     root.Stretch().AddImage(Paper);
@@ -283,6 +312,7 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
     window->chapterPage = BuildChapterSheet(root);
     window->warningWindow = BuildWarning(root);
     window->_closeButton = QLPopupTemplates::AddCloseButton(root, "CloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f}, 110.0f);
+    window->_studyCenterGuide = BuildGuide(root);
     return root.gameObject();
 }
 
@@ -317,6 +347,7 @@ void StudyCenter::Initialize(const std::any& param) {
     _proxy->showWarningRequest = [this](std::function<void(bool)> callback) {
         if (warningWindow) warningWindow->Show(std::move(callback));
     };
+    if (_studyCenterGuide) _studyCenterGuide->Initialize([this](int index) { HandleGuideTab(index); });
     if (chapterPage) chapterPage->Setup();
     if (tabs) tabs->Initialize(_proxy.get(), State().page, [this](int index) { HandleOnTabTap(index); });
     if (mainPage) mainPage->SetActive(true);
@@ -324,6 +355,7 @@ void StudyCenter::Initialize(const std::any& param) {
 }
 
 void StudyCenter::Refresh() {
+    if (_studyCenterGuide) _studyCenterGuide->Initialize([this](int index) { HandleGuideTab(index); });
     if (chapterPage) chapterPage->Setup();
     if (tabs) tabs->Initialize(_proxy.get(), tabs->CurrentIndex, [this](int index) { HandleOnTabTap(index); });
 }
@@ -337,7 +369,20 @@ void StudyCenter::OnEnable() {
     if (State().instance == this) SetOnScreen(true);
 }
 
-void StudyCenter::DoLogic(std::function<void(bool confirm)> answer) { _answer = std::move(answer); }
+void StudyCenter::HandleGuideTab(int index) {
+    if (tabs) tabs->ToggleTo(index);
+    State().page = index;
+}
+
+void StudyCenter::DoLogic(std::function<void(bool confirm)> answer) {
+    _answer = std::move(answer);
+    // Once per child, even when left unfinished.
+    auto* settings = DataManagement::RuntimeDataManager::GameSettings();
+    if (settings && _studyCenterGuide && settings->GetItem(QLGameSettings::StudyCenterGuideKey, 0) == 0) {
+        _studyCenterGuide->StartGuide();
+        settings->SetItem(QLGameSettings::StudyCenterGuideKey, 1);
+    }
+}
 
 void StudyCenter::DoCloseWindowLogic() {
     if (auto answer = std::move(_answer)) answer(true);

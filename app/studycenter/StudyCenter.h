@@ -6,6 +6,7 @@
 
 #include "app/shell/Popup/IQLPopup.h"
 #include "app/shell/Popup/QLWindowBase.h"
+#include "app/studycenter/StudyCenterGuide.h"
 #include "app/studycenter/StudyCenterPages.h"
 #include "engine/core/Event.h"
 
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::GameObject> mainPage;
     engine::Ref<ChapterPage> chapterPage;
     engine::Ref<WarningWindow> warningWindow;
+    engine::Ref<StudyCenterGuide> _studyCenterGuide;
 
     // Registers the window's template with the popup stack's templates.
     static void RegisterTemplate();
@@ -57,6 +59,7 @@ protected:
 
 private:
     void HandleOnTabTap(int index);
+    void HandleGuideTab(int index);
     std::function<void(bool)> _answer;
     std::unique_ptr<StudyCenterProxy> _proxy;
 };

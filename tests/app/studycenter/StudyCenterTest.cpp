@@ -19,6 +19,7 @@
 #include "app/studycenter/LessonStartPointCard.h"
 #include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterData.h"
+#include "app/studycenter/StudyCenterGuide.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,31 @@ TEST_F(StudyCenterTest, TabsSwitchPagesAndOnlyTheSettingsPageLaysOutOnce) {
     RunFor(0.2f);
     EXPECT_FALSE(StudyCenter::IsOnScreen());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StudyCenterTest, TheGuideRunsOnceAChildAndWalksTheTabs) {
+    auto* window = Open(2);
+    auto* guide = window->_studyCenterGuide.get();
+    ASSERT_TRUE(guide->gameObject()->activeSelf());
+    EXPECT_EQ(RuntimeDataManager::GameSettings()->GetItem(QLGameSettings::StudyCenterGuideKey, 0), 1) << "stored at the start";
+    EXPECT_EQ(window->tabs->CurrentIndex, 2) << "the window stays on the tab it opened with";
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(guide->_mask->color().a, StudyCenterGuide::MaskAlpha);
+    EXPECT_TRUE(guide->_pageList[0]->gameObject()->activeSelf());
+    guide->_pageList[0]->_confirmButton->Press();
+    EXPECT_EQ(window->tabs->CurrentIndex, 1);
+    guide->_pageList[1]->_confirmButton->Press();
+    EXPECT_EQ(window->tabs->CurrentIndex, 2);
+    auto& last = guide->_pageList[2]->_confirmButton;
+    last->Press();
+    last->Press();  // disabled by the first tap
+    RunFor(0.6f);
+    EXPECT_FALSE(guide->gameObject()->activeSelf());
+    EXPECT_EQ(window->tabs->CurrentIndex, 0);
+    window->CloseWindow();
+    RunFor(0.3f);
+    auto* again = Open();
+    EXPECT_FALSE(again->_studyCenterGuide->gameObject()->activeSelf()) << "the second opening for the same child";
 }
 
 TEST_F(StudyCenterTest, ASettingsRowWritesTheChildsSettingAtOnce) {

@@ -72,7 +72,9 @@ UINode Panel(const UINode& parent, const char* name) {
     return node;
 }
 
-LearningReportPage* BuildReport(const UINode& area) {
+}  // namespace
+
+LearningReportPage* StudyCenter::BuildReportPage(const UINode& area) {
     UINode page = Panel(area, "LearningReportPage");
     auto* report = page.Add<LearningReportPage>();
     const char* names[] = {"已学汉字", "已掌握汉字", "学习天数", "识字量"};
@@ -109,6 +111,8 @@ LearningReportPage* BuildReport(const UINode& area) {
     report->checkAllReportsButton = Pressable(lesson, "CheckAllReportsButton", "往期报告", {1250.0f, -300.0f}, {200.0f, 80.0f}, 32);
     return report;
 }
+
+namespace {
 
 struct RowSpec {
     const char* name;
@@ -295,7 +299,7 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
     auto* tabs = bar.Add<PageTabs>();
     UINode area = root.Child("MainPage");
     area.Anchors({0.0f, 0.0f}, {1.0f, 1.0f}).Position({160.0f, -40.0f}).Size({-320.0f, -80.0f});
-    PageBase* pages[] = {BuildReport(area), BuildSettings(area), BuildStartPoint(area)};
+    PageBase* pages[] = {StudyCenter::BuildReportPage(area), BuildSettings(area), BuildStartPoint(area)};
     const char* labels[] = {"学习报告", "学习设置", "学习起点"};
     const char* names[] = {"ReportTab", "SettingsTab", "StartPointTab"};
     for (int i = 0; i < 3; ++i) {

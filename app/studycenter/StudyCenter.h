@@ -9,6 +9,7 @@
 #include "app/studycenter/StudyCenterGuide.h"
 #include "app/studycenter/StudyCenterPages.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::QL {
 
@@ -31,6 +32,8 @@ public:
     engine::Ref<WarningWindow> warningWindow;
     engine::Ref<StudyCenterGuide> _studyCenterGuide;
 
+    // The report's page, as the window and the parents' center's report overlay show it.
+    static LearningReportPage* BuildReportPage(const engine::ui::UINode& area);
     // Registers the window's template with the popup stack's templates.
     static void RegisterTemplate();
     // The open window, or none.

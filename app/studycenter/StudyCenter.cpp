@@ -119,7 +119,7 @@ struct RowSpec {
     const char* label;
     const char* key;
     GameSettingsItemUI::UIType type;
-    std::vector<const char*> choices;
+    std::vector<std::string> choices;
     int buttonType = 0;
 };
 
@@ -137,7 +137,7 @@ GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& spec, float y,
             item->choices.emplace_back(
                 Pressable(row, fmt::format("Choice{}", i).c_str(), spec.choices[i], {x0 + 90.0f + 200.0f * i, -40.0f}, {180.0f, 70.0f}, 30));
     } else {
-        const char* face = spec.type == GameSettingsItemUI::UIType::Toggle ? "" : spec.choices.empty() ? "设置" : spec.choices[0];
+        const std::string face = spec.type == GameSettingsItemUI::UIType::Toggle ? "" : spec.choices.empty() ? "设置" : spec.choices[0];
         auto* button = Pressable(row, "Button", face, {x0 + 90.0f, -40.0f}, {180.0f, 70.0f}, 30);
         item->choices.emplace_back(button);
         if (spec.type == GameSettingsItemUI::UIType::Toggle) item->valueText = QLPopupTemplates::ButtonLabel(button);
@@ -145,23 +145,27 @@ GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& spec, float y,
     return item;
 }
 
-FreezeTimeSettingWindow* BuildFreezeTimeWindow(const UINode& page) {
-    UINode window = page.Child("FreezeTimeSettingWindow");
+// A window over the settings page: a card with its title and a back button.
+UINode SubWindow(const UINode& page, const char* name, const char* title, const char* backName, engine::ui::Button*& back) {
+    UINode window = page.Child(name);
     window.Stretch().AddImage(White, QLPopupTemplates::CardPicture);
+    Caption(window, "Title", title, 52, {900.0f, -70.0f}, {600.0f, 80.0f});
+    back = Pressable(window, backName, "返回", {140.0f, -70.0f}, {200.0f, 80.0f});
+    window.Active(false);
+    return window;
+}
+
+FreezeTimeSettingWindow* BuildFreezeTimeWindow(const UINode& page) {
+    engine::ui::Button* close = nullptr;
+    UINode window = SubWindow(page, "FreezeTimeSettingWindow", "休息时间", "CloseButton", close);
     auto* component = window.Add<FreezeTimeSettingWindow>();
-    Caption(window, "Title", "休息时间", 52, {900.0f, -70.0f}, {600.0f, 80.0f});
-    component->_closeButton = Pressable(window, "CloseButton", "返回", {140.0f, -70.0f}, {200.0f, 80.0f});
+    component->_closeButton = close;
     using UI = GameSettingsItemUI::UIType;
-    using StudyCenterData::FreezeLabel;
     using StudyCenterData::FreezeRow;
     auto labels = [](FreezeRow row) {
-        static std::vector<std::string> texts[4];
-        auto& list = texts[static_cast<int>(row)];
-        list.clear();
-        for (int i = 0; i < 4; ++i) list.push_back(FreezeLabel(row, i));
-        std::vector<const char*> pointers;
-        for (auto& text : list) pointers.push_back(text.c_str());
-        return pointers;
+        std::vector<std::string> texts;
+        for (int i = 0; i < 4; ++i) texts.push_back(StudyCenterData::FreezeLabel(row, i));
+        return texts;
     };
     component->_enableNoonItem = BuildRow(window, {"EnableNoon", "午休时间", QLGameSettings::NoonFreezeTimeEnableKey, UI::Toggle, {}}, -180.0f);
     component->_noonStartItem = BuildRow(window, {"NoonStart", "开始", QLGameSettings::NoonFreezeTimeBeginKey, UI::MultiChoice, labels(FreezeRow::NoonStart)}, -270.0f);
@@ -169,16 +173,14 @@ FreezeTimeSettingWindow* BuildFreezeTimeWindow(const UINode& page) {
     component->_enableNightItem = BuildRow(window, {"EnableNight", "夜间休息", QLGameSettings::NightFreezeTimeEnableKey, UI::Toggle, {}}, -480.0f);
     component->_nightStartItem = BuildRow(window, {"NightStart", "开始", QLGameSettings::NightFreezeTimeBeginKey, UI::MultiChoice, labels(FreezeRow::NightStart)}, -570.0f);
     component->_nightEndItem = BuildRow(window, {"NightEnd", "结束（次日）", QLGameSettings::NightFreezeTimeEndKey, UI::MultiChoice, labels(FreezeRow::NightEnd)}, -660.0f);
-    window.Active(false);
     return component;
 }
 
 CacheManageWindow* BuildDownloads(const UINode& page) {
-    UINode window = page.Child("CacheManageWindow");
-    window.Stretch().AddImage(White, QLPopupTemplates::CardPicture);
+    engine::ui::Button* back = nullptr;
+    UINode window = SubWindow(page, "CacheManageWindow", "下载管理", "BackButton", back);
     auto* component = window.Add<CacheManageWindow>();
-    Caption(window, "Title", "下载管理", 52, {900.0f, -70.0f}, {600.0f, 80.0f});
-    component->_backButton = Pressable(window, "BackButton", "返回", {140.0f, -70.0f}, {200.0f, 80.0f});
+    component->_backButton = back;
     component->_status = Caption(window, "Status", "正在检查已下载的内容…", 30, {900.0f, -130.0f}, {1200.0f, 50.0f});
     const char* phases[] = {"第一阶段", "第二阶段", "第三阶段"};
     for (int i = 0; i < 3; ++i) {
@@ -187,7 +189,6 @@ CacheManageWindow* BuildDownloads(const UINode& page) {
         parent.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -230.0f - 260.0f * i}).Size({-40.0f, 230.0f});
         component->phaseParents[i] = parent.gameObject()->transform();
     }
-    window.Active(false);
     return component;
 }
 

@@ -58,6 +58,13 @@ protected:
         WebViewTest::TearDown();
     }
 
+    // Enables the center's entries and taps the teaching idea with multi-touch on.
+    void TapTeachingIdea() {
+        Bus<OnAllServicesCanEnable>().Publish();
+        engine::Input::SetMultiTouchEnabled(true);
+        taps["TeachingIdea"]();
+    }
+
     Base::TBBaseRuntimeCoreData coreData;
     std::vector<std::string> entries;
     std::vector<std::string> events;
@@ -85,9 +92,7 @@ TEST_F(ParentsCenterServicesTest, TheEntriesJoinInTheirOrderOncePerLoad) {
 
 TEST_F(ParentsCenterServicesTest, TheTeachingIdeaPageOpensAndClosesOnceAndGivesMultiTouchBack) {
     TeachingIdeaService teaching;
-    Bus<OnAllServicesCanEnable>().Publish();
-    engine::Input::SetMultiTouchEnabled(true);
-    taps["TeachingIdea"]();
+    TapTeachingIdea();
     EXPECT_TRUE(teaching.IsOnScreen());
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     EXPECT_THAT(TBBaseWebView::CurrentWebPageUrl(), ::testing::EndsWith("/ql/web/index.html"));
@@ -99,9 +104,7 @@ TEST_F(ParentsCenterServicesTest, TheTeachingIdeaPageOpensAndClosesOnceAndGivesM
 
 TEST_F(ParentsCenterServicesTest, DisablingTheEntryWhileItsPageShowsClearsItsStateAndMultiTouch) {
     TeachingIdeaService teaching;
-    Bus<OnAllServicesCanEnable>().Publish();
-    engine::Input::SetMultiTouchEnabled(true);
-    taps["TeachingIdea"]();
+    TapTeachingIdea();
     ASSERT_TRUE(teaching.IsOnScreen());
     Bus<OnAllServicesDisabled>().Publish();
     EXPECT_FALSE(teaching.IsOnScreen());
@@ -114,9 +117,7 @@ TEST_F(ParentsCenterServicesTest, DisablingTheEntryWhileItsPageShowsClearsItsSta
 TEST_F(ParentsCenterServicesTest, APageThatCannotOpenLeavesTheScreenAtOnce) {
     coreData.gameInformationData.regionsEndpoints.clear();  // no host: the web view id is -1
     TeachingIdeaService teaching;
-    Bus<OnAllServicesCanEnable>().Publish();
-    engine::Input::SetMultiTouchEnabled(true);
-    taps["TeachingIdea"]();
+    TapTeachingIdea();
     EXPECT_FALSE(teaching.IsOnScreen());
     EXPECT_TRUE(engine::Input::multiTouchEnabled());
     EXPECT_THAT(events, ElementsAre("opened TeachingIdea", "closed TeachingIdea"));

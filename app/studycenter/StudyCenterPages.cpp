@@ -24,6 +24,7 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/studycenter/LessonStartPointCard.h"
+#include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterData.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,11 @@ engine::ui::Text* Label(engine::ui::Button* button) { return Common::Popup::QLPo
 void ShowAutoFit(const std::string& message, QLAutoFitPopup::HeaderImage header, bool cancel) {
     Common::Popup::QLPopupManager::ShowPopup<QLAutoFitPopup>(
         std::any(QLAutoFitPopup::QLAutoFitPopupConfiguration(message, "确定", cancel, header)), std::function<void(bool)>{}, PopupDepth);
+}
+
+// After a login from the report: every page again, with the signed-in child's data.
+void RefreshStudyCenter() {
+    if (auto* window = StudyCenter::Instance()) window->Refresh();
 }
 
 // Gone from the tree at once, so a refill in the same frame never meets it; destroyed at the frame's end.
@@ -306,7 +312,9 @@ void LearningReportPage::WireButtons(bool hasReport) {
         checkNewReportButton->onClick().AddListener([hasReport, accessPoint] {
             auto& user = GameManager::UserState();
             if (!user.IsUserLoggedIn()) {
-                user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult&) {});
+                user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult& result) {
+                    if (result.LoggedIn) RefreshStudyCenter();
+                });
             } else if (!hasReport) {
                 ShowAutoFit("学习报告未生成<size=75><color=#7E7E7E>\n请完成课程学习及配套练一练任务再查看。</color></size>",
                             QLAutoFitPopup::HeaderImage::Nubo_Annoyed, false);
@@ -318,7 +326,9 @@ void LearningReportPage::WireButtons(bool hasReport) {
         checkAllReportsButton->onClick().AddListener([accessPoint] {
             auto& user = GameManager::UserState();
             if (!user.IsUserLoggedIn()) {
-                user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult&) {});
+                user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult& result) {
+                    if (result.LoggedIn && !result.ProgressRollback) RefreshStudyCenter();
+                });
                 return;
             }
             // No report is ever marked usable, so there are no earlier ones to list.
@@ -524,6 +534,12 @@ void GameSettingsPage::DoUploadLogLogic() {
 void ChooseProgressPage::Initialize(StudyCenterProxy* proxy) {
     PageBase::Initialize(proxy);
     _rows = StudyCenterData::StartPointRows();
+    for (auto* button : {_previousButton.get(), _nextButton.get()}) {
+        if (!button) continue;
+        const int step = button == _previousButton.get() ? -ShownRows : ShownRows;
+        button->onClick().RemoveAllListeners();
+        button->onClick().AddListener([this, step] { ShowRows(_firstRow + step); });
+    }
 }
 
 void ChooseProgressPage::SetupLayout() {
@@ -535,12 +551,18 @@ void ChooseProgressPage::SetupLayout() {
             _startRow = r;
             break;
         }
+    ShowRows(_startRow);
+}
+
+void ChooseProgressPage::ShowRows(int first) {
     auto* content = _scrollContent.get();
     DestroyChildren(content);
+    first = std::max(0, std::min(first, static_cast<int>(_rows.size()) - ShownRows));
+    _firstRow = first;
+    if (_previousButton) _previousButton->SetInteractable(first > 0);
+    if (_nextButton) _nextButton->SetInteractable(first + ShownRows < static_cast<int>(_rows.size()));
     if (!content) return;
-    // A few rows around the progress row: the cards of the rows the parent scrolls to.
-    constexpr int ShownRows = 3;
-    const int first = std::max(0, std::min(_startRow, static_cast<int>(_rows.size()) - ShownRows));
+    const int progress = StudyCenterData::GetLessonProgressId();
     for (int r = first; r < std::min(first + ShownRows, static_cast<int>(_rows.size())); ++r) {
         const auto& row = _rows[static_cast<size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {

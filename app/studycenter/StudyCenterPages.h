@@ -212,8 +212,9 @@ private:
 // Every main and comprehensive lesson as a card, two to a row; a tap offers a new start point.
 class ChooseProgressPage : public PageBase {
 public:
-    engine::Ref<engine::Transform> _content;
+    static constexpr int ShownRows = 3;
     engine::Ref<engine::Transform> _scrollContent;
+    engine::Ref<engine::ui::Button> _previousButton, _nextButton;
 
     StudyCenterPageType PageType() const override { return StudyCenterPageType::ChooseProgress; }
     void Initialize(StudyCenterProxy* proxy) override;
@@ -222,12 +223,16 @@ public:
     void ChangeLessonProgressAsync(int lessonId);
     void UpdateProgressLabel();
     const std::vector<std::vector<int>>& Rows() const { return _rows; }
-    // The row the list opened at.
+    // The row of the progress lesson, and the first row shown.
     int StartRow() const { return _startRow; }
+    int FirstShownRow() const { return _firstRow; }
+    // The cards of ShownRows rows from `first` (kept inside the list).
+    void ShowRows(int first);
 
 private:
     std::vector<std::vector<int>> _rows;
     int _startRow = 0;
+    int _firstRow = 0;
 };
 
 // One tile per chapter, grouped by phase; a tile whose content is not on the device has a label.

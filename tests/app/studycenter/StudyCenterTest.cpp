@@ -293,6 +293,15 @@ TEST_F(StudyCenterTest, StartPointRowsSkipPracticeAndChallengeAndMarkTheProgress
     for (auto* card : page->gameObject()->GetComponentsInChildren<LessonStartPointCard>())
         if (card->ShowsTips()) marked.push_back(card->LessonId());
     EXPECT_THAT(marked, ElementsAre(4));
+    // Paging on shows the last rows; the marks follow the progress lesson only.
+    page->_nextButton->Press();
+    EXPECT_EQ(page->FirstShownRow(), 3);
+    EXPECT_FALSE(page->_nextButton->IsInteractable());
+    std::vector<int> shown;
+    for (auto* card : page->gameObject()->GetComponentsInChildren<LessonStartPointCard>()) shown.push_back(card->LessonId());
+    EXPECT_THAT(shown, ElementsAre(9, 10, 11, 12, 13, 14));
+    page->_previousButton->Press();
+    EXPECT_EQ(page->FirstShownRow(), 0);
 }
 
 TEST_F(StudyCenterTest, ConfirmingANewStartPointMovesTheChildsProgressThere) {

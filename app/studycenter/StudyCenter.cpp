@@ -229,8 +229,8 @@ ChooseProgressPage* BuildStartPoint(const UINode& area) {
     UINode content = page.Child("Content");
     content.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Position({0.0f, -40.0f}).Size({1300.0f, 700.0f});
     component->_scrollContent = content.gameObject()->transform();
-    component->_previousButton = Pressable(page, "PreviousButton", "上一页", {160.0f, -400.0f}, {180.0f, 90.0f}, 32);
-    component->_nextButton = Pressable(page, "NextButton", "下一页", {1440.0f, -400.0f}, {180.0f, 90.0f}, 32);
+    component->_previousButton = Pressable(page, "PreviousButton", "上一页", {75.0f, -400.0f}, {120.0f, 90.0f}, 28);
+    component->_nextButton = Pressable(page, "NextButton", "下一页", {1485.0f, -400.0f}, {120.0f, 90.0f}, 28);
     return component;
 }
 

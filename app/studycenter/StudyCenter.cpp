@@ -83,7 +83,7 @@ LearningReportPage* StudyCenter::BuildReportPage(const UINode& area) {
         UINode box = page.Child(fmt::format("Figure{}", i));
         box.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({190.0f + 350.0f * i, -150.0f}).Size({320.0f, 200.0f});
         box.AddImage(Color(1.0f, 0.97f, 0.88f, 1.0f), QLPopupTemplates::CardPicture);
-        figures[i] = Caption(box, "Value", "0", 72, {160.0f, -75.0f}, {300.0f, 100.0f}, Color(0.85f, 0.45f, 0.15f, 1.0f));
+        figures[i] = Caption(box, "Value", "0", 72, {160.0f, -75.0f}, {300.0f, 100.0f}, Color(0.7f, 0.3f, 0.05f, 1.0f));
         Caption(box, "Name", names[i], 34, {160.0f, -160.0f}, {300.0f, 60.0f});
     }
     report->_learnedCharacters = figures[0];
@@ -248,6 +248,7 @@ ChapterPage* BuildChapterSheet(const UINode& root) {
     component->characterParent = characters.gameObject()->transform();
     component->button = Pressable(card, "ActionButton", "下载", {700.0f, -710.0f}, {320.0f, 100.0f}, 44);
     component->_closeButton = QLPopupTemplates::AddCloseButton(card, "CloseButton", {1.0f, 1.0f}, {-50.0f, -50.0f}, 90.0f);
+    sheet.Active(false);
     return component;
 }
 
@@ -311,6 +312,9 @@ engine::GameObject* BuildWindow(engine::Transform* parent) {
         auto* button = tab.AddButton(labels[i], 40);
         auto* face = tab.Get<engine::ui::Image>();
         face->SetSprite(QLPopupTemplates::ButtonPicture);
+        // Not selected until the window shows its first tab.
+        face->SetColor(Color(0.21f, 0.58f, 0.86f, 1.0f));
+        QLPopupTemplates::ButtonLabel(button)->SetColor(White);
         tabs->tabs.push_back({button, pages[i], face, QLPopupTemplates::ButtonLabel(button), true});
         pages[i]->gameObject()->SetActive(false);
     }

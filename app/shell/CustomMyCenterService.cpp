@@ -21,7 +21,7 @@ E& Bus() {
 
 }  // namespace
 
-CustomMyCenterService::CustomMyCenterService() {
+CustomMyCenterService::CustomMyCenterService(int order) : _order(order) {
     if (!engine::Application::isPlaying()) return;
     _subscribed = true;
     Bus<OnAllServicesCanEnable>().Subscribe(engine::Bind(this, &CustomMyCenterService::HandleOnAllServicesCanEnable));
@@ -51,7 +51,7 @@ void CustomMyCenterService::OnEnableService() {
         return;
     }
     _content = engine::RectTransform::Ensure(content);
-    Bus<OnSecondaryServiceInitialized>().Publish(ServiceName(), Order, engine::Ref<engine::GameObject>(content),
+    Bus<OnSecondaryServiceInitialized>().Publish(ServiceName(), _order, engine::Ref<engine::GameObject>(content),
                                                  [self = std::weak_ptr<CustomMyCenterService*>(_self)] {
                                                      if (auto service = self.lock()) (*service)->OnClickContent();
                                                  });

@@ -20,12 +20,13 @@ class CustomMyCenterService : public Base::ServiceImplementer::IServiceImplement
 public:
     static constexpr int Order = 50;
 
-    CustomMyCenterService();
+    // `order`: the entry's place in the center's list.
+    explicit CustomMyCenterService(int order = Order);
     ~CustomMyCenterService() override;
     CustomMyCenterService(const CustomMyCenterService&) = delete;
     CustomMyCenterService& operator=(const CustomMyCenterService&) = delete;
 
-    int ServiceOrder() const final { return Order; }
+    int ServiceOrder() const final { return _order; }
 
     // The entry's content while announced; empty before and after.
     engine::RectTransform* Content() const { return _content.get(); }
@@ -49,6 +50,7 @@ private:
     void HandleOnServicesCanUnload() { OnServiceCanUnload(); }
 
     engine::Ref<engine::RectTransform> _content;
+    int _order = Order;
     bool _subscribed = false;
     // The tap action handed to the center reaches the service only while it lives.
     std::shared_ptr<CustomMyCenterService*> _self = std::make_shared<CustomMyCenterService*>(this);

@@ -28,6 +28,7 @@
 #include "app/shell/Popup/QLGenericPopUp.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ServiceHelper.h"
+#include "app/shell/ShellLinks.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
@@ -255,6 +256,7 @@ void GameManager::InitializeServices() {
     state.customGameData->Initialize();
     Step("ServiceHelper");
     state.serviceHelper = std::make_unique<ServiceHelper>();
+    Common::ShellLinks::CreateParentsCenterServices();
     state.serviceHelper->OnGenericPopupOnScreen.Add(engine::Delegate<void(bool)>([](bool on) {
         if (!on && !FrameworkHandler::IsFrameworkInScreen() && State().frameworkHandler)
             State().frameworkHandler->SendFrameworkOffScreenEvent();

@@ -20,6 +20,8 @@ struct ShellLinks {
     // Raised with true when the window opens and false when it closes; the study center raises it.
     static engine::Event<bool>& StudyCenterVisibilityChanged();
     static inline AreaLink<bool()> IsStudyCenterOnScreen{"studycenter", [] { return false; }};
+    // Makes the parents' center entries of the study center's area (learning report, teaching idea).
+    static inline AreaLink<void()> CreateParentsCenterServices{"studycenter", [] {}};
     // Switches the open window to a page tab (0 is the report).
     static inline AreaLink<void(int pageIndex)> ToggleStudyCenterPage{"studycenter", [](int) {}};
     // Opens the window at a page on the popup stack; `closed` hears when it has closed.

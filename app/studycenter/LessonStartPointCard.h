@@ -4,25 +4,39 @@
 
 #include "app/shell/Popup/IStartPointCard.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
 class Transform;
-}
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 namespace TB::QL {
 
-// A start-point card of the study center for one lesson. For now it keeps what it was given;
-// its look and taps come with the parents' area. The templates "LessonStartPointMainLessonCard"
-// and "LessonStartPointComprehensiveLessonCard" carry it.
+// A start-point card for one lesson: its title, its characters and the mark of the current
+// progress lesson. The templates "LessonStartPointMainLessonCard" (title: the lesson index) and
+// "LessonStartPointComprehensiveLessonCard" (title "拓展关" + index) carry it.
 class LessonStartPointCard : public engine::Behaviour, public Common::Popup::IStartPointCard {
 public:
     static constexpr const char* MainLessonTemplate = "LessonStartPointMainLessonCard";
     static constexpr const char* ComprehensiveLessonTemplate = "LessonStartPointComprehensiveLessonCard";
 
+    engine::Ref<engine::ui::Button> _cardButton;
+    engine::Ref<engine::ui::Text> _title;
+    engine::Ref<engine::ui::Text> _characters;
+    engine::Ref<engine::ui::Image> _background;
+    engine::Ref<engine::GameObject> _currentProgressTip;
+    bool _comprehensive = false;
+
     static void RegisterTemplates();
 
     void Initialize(int lessonId, std::function<void()> onTap, bool showTips) override;
+    void ToggleTips(bool on);
 
     int LessonId() const { return _lessonId; }
     bool ShowsTips() const { return _showTips; }

@@ -1,5 +1,6 @@
 // The frames a child sees, whole runs of the app in this process: lesson 1 traced stroke by
-// stroke to its end, and a mini-game's start from the developer console. Each run is headless on
+// stroke to its end, lesson 6's challenge played by its script, the hub with its character
+// library, and a mini-game's start from the developer console. Each run is headless on
 // the stepped clock at 1280 x 800, every frame drawn as a window draws it (--frame-stats), the
 // remote content served on loopback as the development backend serves it, the backend itself
 // offline. Reported: the median, the 99th percentile and the longest of the scene's frames once
@@ -99,6 +100,20 @@ void BM_LessonOneFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_LessonOneFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Lesson 6's challenge (seed 4), its review boards of twenty cards answered by its touch script.
+void BM_ChallengeFrames(benchmark::State& state) {
+    RunScene(state, "Lesson",
+             {"--seconds", SecondsOr("300", "12"), "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson", "6", "--seed", "4",
+              "--touch-script", Source + "/docs/lesson-6-challenge.txt", "--quit-at-scene", "MainHub"});
+}
+BENCHMARK(BM_ChallengeFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The hub, and the character library opened from the console.
+void BM_HubAndLibraryFrames(benchmark::State& state) {
+    RunScene(state, "MainHub", {"--seconds", SecondsOr("30", "14"), "--dialog-answer", "no", "--scene", "MainHub", "--console", "12:CharacterLibrary.Open"});
+}
+BENCHMARK(BM_HubAndLibraryFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The drawing game started from the console in the lesson selection, and its first seconds.
 void BM_MiniGameStartFrames(benchmark::State& state) {
     RunScene(state, "MiniGame",
@@ -111,7 +126,8 @@ BENCHMARK(BM_MiniGameStartFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
-        for (const char* run : {"BM_LessonOneFrames/iterations:1", "BM_MiniGameStartFrames/iterations:1"}) {
+        for (const char* run : {"BM_LessonOneFrames/iterations:1", "BM_ChallengeFrames/iterations:1", "BM_HubAndLibraryFrames/iterations:1",
+                                "BM_MiniGameStartFrames/iterations:1"}) {
             std::printf("  %s:\n", run);
             reporter.Within("  99th percentile", run, "ns_per_p99_frame", "ns_per_median_frame", "under 4 ms");
             reporter.Within("  longest", run, "ns_per_longest_frame", "ns_per_median_frame", "under 33 ms");

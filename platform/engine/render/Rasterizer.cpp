@@ -111,6 +111,17 @@ void Rasterizer::SetClip(const PixelRect& clip) { _clip = clip.Intersect({0, 0, 
 
 void Rasterizer::ResetClip() { _clip = {0, 0, _width, _height}; }
 
+namespace {
+
+// floor(f) held to 0..last, as std::clamp(static_cast<int>(std::floor(f)), 0, last) gives, NaN
+// and out-of-range values included, with no call into libm.
+inline int TexelIndex(float f, int last) {
+    if (!(f >= 1.0f)) return 0;
+    return f < static_cast<float>(last) ? static_cast<int>(f) : last;
+}
+
+}  // namespace
+
 std::uint32_t Rasterizer::Multiply(std::uint32_t a, std::uint32_t b) {
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -323,6 +334,28 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
             BlendSolidRow(target, a.color, count);
             continue;
         }
+        if (source && flat) {
+            // The common textured case, one tint over the triangle: the same samples as below,
+            // without a libm floor per coordinate or a per-pixel test of what is constant.
+            const float sw = static_cast<float>(source->width), sh = static_cast<float>(source->height);
+            const int maxX = source->width - 1, maxY = source->height - 1;
+            const auto stride = static_cast<size_t>(source->stride);
+            const std::uint32_t tint = a.color;
+            const bool white = tint == 0xFFFFFFFFu;
+            for (int i = 0; i < count; ++i) {
+                const float xc = static_cast<float>(x0 + i) + 0.5f;
+                const float u = pu.base + pu.dx * xc + pu.dy * yc, v = pv.base + pv.dx * xc + pv.dy * yc;
+                const size_t at = static_cast<size_t>(TexelIndex(v * sh, maxY)) * stride + static_cast<size_t>(TexelIndex(u * sw, maxX));
+                if (source->rgba)
+                    row[i] = white ? source->rgba[at] : Multiply(source->rgba[at], tint);
+                else
+                    row[i] = Scale(tint, source->coverage[at]);
+            }
+            if (_shadeOn && source->rgba)
+                for (int i = 0; i < count; ++i) row[i] = _shade.Apply(row[i]);
+            BlendRow(target, row, count);
+            continue;
+        }
         for (int i = 0; i < count; ++i) {
             const float xc = static_cast<float>(x0 + i) + 0.5f;
             const std::uint32_t tint =
@@ -476,6 +509,30 @@ void Rasterizer::ReadLayerCoverage(CoverageMask& out, int cutoff) const {
             for (int i = 0; i < count; ++i) to[i] = static_cast<int>(from[i] >> 24) > cutoff ? 255 : 0;
         }
     }
+}
+
+PixelRect Rasterizer::CopyLayer(std::vector<std::uint32_t>& out) const {
+    out.clear();
+    if (!_layerOpen || _touched.empty()) return {};
+    const PixelRect& r = _touched;
+    const int count = r.x1 - r.x0;
+    out.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(r.y1 - r.y0));
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::uint32_t* from = _layer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + r.x0;
+        out.insert(out.end(), from, from + count);
+    }
+    return r;
+}
+
+void Rasterizer::BlendPixels(const PixelRect& rect, const std::vector<std::uint32_t>& pixels) {
+    if (!_pixels || rect.empty()) return;
+    const int count = rect.x1 - rect.x0;
+    if (pixels.size() != static_cast<std::size_t>(count) * static_cast<std::size_t>(rect.y1 - rect.y0)) return;
+    if (rect.x0 < 0 || rect.y0 < 0 || rect.x1 > _width || rect.y1 > _height) return;
+    Touch(rect);
+    for (int y = rect.y0; y < rect.y1; ++y)
+        BlendRow(_pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + rect.x0,
+                 pixels.data() + static_cast<std::size_t>(y - rect.y0) * static_cast<std::size_t>(count), count);
 }
 
 void Rasterizer::EndLayer(const CoverageMask* mask, MaskMode mode) {

@@ -54,6 +54,7 @@ struct PixelRect {
     int y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     PixelRect Intersect(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // Draws into a frame buffer of premultiplied pixels, blending each source over what is there
@@ -69,6 +70,8 @@ public:
     void SetClip(const PixelRect& clip);
     void ResetClip();
     const PixelRect& clip() const { return _clip; }
+    // The pixels drawing ends up in (the target, also while a layer stands in for it).
+    const std::uint32_t* target() const { return _layerOpen ? _target : _pixels; }
 
     // Sampled pixels (images, textured triangles) go through this until it is cleared.
     void SetShade(const PixelShade* shade) {
@@ -111,6 +114,11 @@ public:
     // cover it lacks (Outside); without a mask, as it is. Drawing goes to the target again.
     void EndLayer(const CoverageMask* mask, MaskMode mode = MaskMode::Inside);
     void DiscardLayer();
+    // What the open layer holds where it was drawn into: its rect and its pixels, row by row.
+    PixelRect CopyLayer(std::vector<std::uint32_t>& out) const;
+    // Premultiplied pixels of `rect` (row by row, as CopyLayer gives them) blended onto the
+    // target as EndLayer blends a layer without a mask.
+    void BlendPixels(const PixelRect& rect, const std::vector<std::uint32_t>& pixels);
 
     // Blends a row of premultiplied pixels over another; the hot loop every draw ends in.
     static void BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count);

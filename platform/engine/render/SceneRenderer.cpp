@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -190,6 +191,10 @@ bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
 }
 
 void SceneRenderer::RenderScreen(RenderTexture& target) {
+    // Vector drawings not drawn in the last frame are forgotten.
+    ++_frame;
+    for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
+        it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
     _drawn = 0;
     _drawnTexts.clear();
     // Cameras that draw into textures first, so screen cameras can show those pictures.
@@ -524,7 +529,40 @@ void SceneRenderer::DrawVector(const vector::VectorRenderer& renderer, const Vie
         v.color = look.Solid(i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255), renderer.color());
     }
     ++_drawn;
+    if (DrawStillVector(&renderer, mesh.triangles, _raster.clip())) return;
     FillRuns(mesh.triangles);
+}
+
+bool SceneRenderer::DrawStillVector(const void* key, std::span<const int> triangles, const PixelRect& clip) {
+    // A masked drawing is already going through the one layer there is.
+    if (_raster.layerOpen()) return false;
+    StillVector& still = _stillVectors[key];
+    const bool same = still.lastFrame == _frame - 1 && still.target == _raster.target() && still.clip == clip &&
+                      still.vertices.size() == _vertices.size() && still.triangles.size() == triangles.size() &&
+                      std::equal(triangles.begin(), triangles.end(), still.triangles.begin()) &&
+                      std::memcmp(still.vertices.data(), _vertices.data(), _vertices.size() * sizeof(RasterVertex)) == 0;
+    still.lastFrame = _frame;
+    if (!same) {
+        // Moved or changed: drawn as it is, and remembered to see whether it stands still.
+        still.vertices = _vertices;
+        still.triangles.assign(triangles.begin(), triangles.end());
+        still.clip = clip;
+        still.target = _raster.target();
+        still.held = false;
+        still.pixels.clear();
+        return false;
+    }
+    if (!still.held) {
+        // Still for a second frame: drawn into pixels of its own, kept for the frames after.
+        _raster.BeginLayer();
+        FillRuns(triangles);
+        still.rect = _raster.CopyLayer(still.pixels);
+        _raster.EndLayer(nullptr);
+        still.held = true;
+        return true;
+    }
+    _raster.BlendPixels(still.rect, still.pixels);
+    return true;
 }
 
 void SceneRenderer::FillRuns(std::span<const int> indices) {

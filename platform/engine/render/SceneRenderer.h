@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/effects/ParticleSystem.h"
@@ -143,6 +144,23 @@ private:
     Rasterizer _raster;
     std::vector<Item> _items;
     std::vector<RasterVertex> _vertices;
+    // A vector drawing that stands still is drawn once into pixels and blended from them after:
+    // filling its outlines again each frame is most of a frame's cost. Keyed by the renderer; an
+    // entry holds what it was drawn from (every projected vertex, the triangles, the clip and
+    // the target), so any change draws it again.
+    struct StillVector {
+        std::vector<RasterVertex> vertices;
+        std::vector<int> triangles;
+        PixelRect clip;
+        const void* target = nullptr;
+        int lastFrame = 0;
+        bool held = false;  // the pixels below are what it draws
+        PixelRect rect;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::unordered_map<const void*, StillVector> _stillVectors;
+    int _frame = 0;
+    bool DrawStillVector(const void* key, std::span<const int> triangles, const PixelRect& clip);
     std::vector<int> _indices;
     std::vector<int> _run;
     std::vector<Particle> _particles;

@@ -64,6 +64,42 @@ TEST_F(RenderTest, VectorPicturesDrawAtTheirObjectInTheirColoursAndOrder) {
     EXPECT_EQ(Hex(Frame().GetPixel(17, 20)), Hex({255, 0, 0, 255}));  // back is in front now
 }
 
+// A picture that stands still is drawn from the pixels it last drew, until anything about it
+// changes: each frame shows it where and as it is now, never as it was.
+TEST_F(RenderTest, AStillVectorPictureIsDrawnAsItIsNowFrameAfterFrame) {
+    PixelCamera("Camera", 0, CameraClearFlags::SolidColor)->SetBackgroundColor(Color::black());
+    VectorRenderer* picture = PictureAt("Still", {20.0f, 20.0f, 0.0f}, Halves());
+    for (int frame = 0; frame < 4; ++frame) {
+        RenderTexture& shown = Frame();
+        EXPECT_EQ(Hex(shown.GetPixel(12, 20)), Hex({255, 0, 0, 255})) << "frame " << frame;
+        EXPECT_EQ(Hex(shown.GetPixel(25, 20)), Hex({0, 0, 128, 255})) << "frame " << frame;
+    }
+    picture->transform()->SetPosition({40.0f, 20.0f, 0.0f});
+    EXPECT_EQ(Hex(Frame().GetPixel(12, 20)), Hex(Black)) << "moved away";
+    EXPECT_EQ(Hex(Frame().GetPixel(32, 20)), Hex({255, 0, 0, 255}));
+    Frame();
+    picture->SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(Hex(Frame().GetPixel(32, 20)), Hex(Black)) << "red times green";
+    picture->SetColor(Color::white());
+    Frame();
+    Frame();
+    picture->SetVectorGraphics(SvgDocument::Load(R"svg(<svg viewBox="0 0 20 10"><rect width="20" height="10" fill="#0f0"/></svg>)svg", "Green",
+                                                 nullptr, [] {
+                                                     vector::SvgImportSettings settings;
+                                                     settings.pixelsPerUnit = 1.0f;
+                                                     return settings;
+                                                 }()));
+    EXPECT_EQ(Hex(Frame().GetPixel(45, 20)), Hex({0, 255, 0, 255})) << "another picture in its place";
+    // Under a camera of its own too, and with another picture crossing it in front.
+    VectorRenderer* front = PictureAt("Front", {48.0f, 20.0f, 0.0f}, Halves());
+    front->SetSortingOrder(1);
+    Frame();
+    Frame();
+    EXPECT_EQ(Hex(Frame().GetPixel(40, 20)), Hex({255, 0, 0, 255})) << "the front picture's red half over the green";
+    front->SetEnabled(false);
+    EXPECT_EQ(Hex(Frame().GetPixel(40, 20)), Hex({0, 255, 0, 255}));
+}
+
 TEST_F(RenderTest, SlantedEdgesOfFilledShapesAreAntiAliased) {
     PixelCamera("Camera", 0, CameraClearFlags::SolidColor)->SetBackgroundColor(Color::black());
     vector::SvgImportSettings settings;

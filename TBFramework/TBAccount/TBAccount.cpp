@@ -111,6 +111,11 @@ TBBaseAccountProxy* Proxy() { return TBBaseAccountProxy::Instance(); }
 
 }  // namespace
 
+void TBAccount::HandleOnActiveKidChanged(int64_t kidId) {
+    if (auto* proxy = Proxy()) proxy->SendOnActiveKidChanged(kidId);
+    OnActiveKidChanged.Invoke(kidId);
+}
+
 void TBAccount::HandleOnAccountDataRefreshSucceeded(bool isInitialUserData) {
     if (auto* proxy = Proxy()) {
         proxy->SendOnUserDataRefreshRequestComplete(true);
@@ -242,7 +247,7 @@ void TBAccount::SignIn(std::string userId, std::string token, TBAccountData::Log
                                        std::to_string(_kidIds.size()) + " children.");
     _activeKidId = activeKidId;
     // The order of any login: the active kid, fresh user data, the login itself.
-    if (!_kidIds.empty()) OnActiveKidChanged.Invoke(_activeKidId);
+    if (!_kidIds.empty()) HandleOnActiveKidChanged(_activeKidId);
     HandleOnAccountDataRefreshSucceeded(true);
     HandleOnLoginComplete();
 }
@@ -263,7 +268,7 @@ bool TBAccount::SetActiveKid(int64_t kidId) {
     }
     if (kidId == _activeKidId) return true;
     _activeKidId = kidId;
-    OnActiveKidChanged.Invoke(_activeKidId);
+    HandleOnActiveKidChanged(_activeKidId);
     return true;
 }
 

@@ -141,7 +141,7 @@ public:
 private:
     bool ServiceHoldsLogin();
     void HandleOnInitialAccountModuleIsOutOffScreen();
-    void HandleOnActiveKidChanged(int64_t kidId) { OnActiveKidChanged.Invoke(kidId); }
+    void HandleOnActiveKidChanged(int64_t kidId);
     void HandleOnAccountDataRefreshSucceeded(bool isInitialUserData);
     void HandleOnAccountDataRefreshFailed(int code);
     void HandleOnLoginComplete();

@@ -158,8 +158,8 @@ protected:
     };
     Output RunWithBackend(const std::string& name, std::vector<std::string> args) {
         const std::string settings = WriteBackendSettings(
-            backend.server.Url("/?"), backend.server.Url(""),
-            R"("QLReferralSettings":{"defaultReferralUrl":")" + backend.server.Url("/webview/referral") + R"("},)");
+            backend->server.Url("/?"), backend->server.Url(""),
+            R"("QLReferralSettings":{"defaultReferralUrl":")" + backend->server.Url("/webview/referral") + R"("},)");
         std::vector<std::string> all = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
                                         (root / ("data-" + name)).string(), "--settings", settings, "--stepped-clock"};
         all.insert(all.end(), args.begin(), args.end());
@@ -173,7 +173,17 @@ protected:
         return output;
     }
 
-    LoopbackBackend backend{root / "store"};
+    // Made once the fixture's folder exists, so its store is kept there.
+    void SetUp() override {
+        QuilloraRunnerTest::SetUp();
+        backend = std::make_unique<LoopbackBackend>(root / "store");
+    }
+    void TearDown() override {
+        backend.reset();
+        QuilloraRunnerTest::TearDown();
+    }
+
+    std::unique_ptr<LoopbackBackend> backend;
 };
 
 // A grown-up reaches the parents' center (from the start scene and from the hub) and the
@@ -194,7 +204,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
          "My center opened."},
         {"invite page", "StartButton,ReferralButton", "no,parent",
          {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
-          "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
+          "OnPageStarted - url: " + backend->server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
         {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},

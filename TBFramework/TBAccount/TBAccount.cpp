@@ -9,6 +9,7 @@
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
@@ -55,13 +56,18 @@ TBAccount::TBAccount()
 }
 
 void TBAccount::Initialize() {
-    if (_isInitialized) return;
-    Base::TBLogger::Log(ClassName, "Initializing");
+    Base::TBLogger::Log(ClassName, "Trying to initialize");
+    if (_isInitialized) {
+        Base::TBLogger::Log(ClassName, "Already initialized. Skipping.");
+        return;
+    }
     // The account manager first: it restores the stored login (and the active kid).
     _userAccountManager->Initialize();
-    _dataManager->Initialize();
     BindingManager().Initialize();
-    TBAccountWebViewCallbackListener::Initialize();
+    // The external account services (Huawei, Xiaomi) start here, before the account configuration.
+
+    _dataManager->Initialize();
+    if (IsUdcEnabled()) UDC::TBUDC::Instance().InitializeUDCWrapper();
     _flowManager = std::make_unique<Core::Flow::TBAccountFlowManager>(
         Core::Flow::TBAccountFlowTable::Default(), [this] { return _dataManager->AccountFlowType(); });
     _flowManager->OnScreen.Add(engine::Bind(this, &TBAccount::HandleOnScreen));
@@ -69,6 +75,7 @@ void TBAccount::Initialize() {
     _flowManager->Initialize();
     _nonSkippableFlowManager = std::make_unique<Core::Flow::TBAccountNonSkippableFlowManager>();
     _nonSkippableFlowManager->Initialize();
+    TBAccountWebViewCallbackListener::Initialize();
     _isInitialized = true;
     _flowManager->Launch();
     OnAccountModuleInitialized.Invoke();

@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
@@ -148,6 +149,16 @@ TEST_F(TBBaseAccountProxyTest, ALoginReachesEveryoneInOrderAndTheProxyAnswersFor
     Accounts().LogOutUser();
     EXPECT_EQ(news, (std::vector<std::string>{"state out", "logout"})) << "no kid change follows a logout";
     EXPECT_EQ(Ask(), (Answers{false, "None", 0, "", "", false}));
+}
+
+// A second start changes nothing; without an SDK client id the phone-login SDK is never started.
+TEST_F(TBBaseAccountProxyTest, TheModuleStartsOnceAndThePhoneLoginSdkOnlyWhenItIsInUse) {
+    StartModule();
+    TBAccount::Instance()->Initialize();
+    EXPECT_TRUE(log().Contains("TBAccount: Already initialized. Skipping."));
+    EXPECT_EQ(news, (std::vector<std::string>{"online", "initialized"})) << "initialised once";
+    EXPECT_TRUE(log().Contains("TBAccount: IsUdcEnabled:False"));
+    EXPECT_FALSE(UDC::TBUDC::Instance().IsInitialized());
 }
 
 TEST_F(TBBaseAccountProxyTest, ATokenLoginNeedsALoginTypeConfigured) {

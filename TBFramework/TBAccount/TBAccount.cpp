@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
@@ -56,15 +57,19 @@ TBAccount::TBAccount()
 }
 
 void TBAccount::Initialize() {
-    if (_isInitialized) return;
-    Base::TBLogger::Log(ClassName, "Initializing");
+    Base::TBLogger::Log(ClassName, "Trying to initialize");
+    if (_isInitialized) {
+        Base::TBLogger::Log(ClassName, "Already initialized. Skipping.");
+        return;
+    }
     // The account manager first: it restores the stored login (and the active kid).
     _userAccountManager->Initialize();
-    _dataManager->Initialize();
     BindingManager().Initialize();
+    // The external account services (Huawei, Xiaomi), before the account configuration.
     _thirdPartyAccountServicesManager = std::make_unique<ThirdParty::TBAccountThirdPartyAccountServicesManager>();
     _thirdPartyAccountServicesManager->Initialize();
-    TBAccountWebViewCallbackListener::Initialize();
+    _dataManager->Initialize();
+    if (IsUdcEnabled()) UDC::TBUDC::Instance().InitializeUDCWrapper();
     _flowManager = std::make_unique<Core::Flow::TBAccountFlowManager>(
         Core::Flow::TBAccountFlowTable::Default(), [this] { return _dataManager->AccountFlowType(); });
     _flowManager->OnScreen.Add(engine::Bind(this, &TBAccount::HandleOnScreen));
@@ -72,6 +77,7 @@ void TBAccount::Initialize() {
     _flowManager->Initialize();
     _nonSkippableFlowManager = std::make_unique<Core::Flow::TBAccountNonSkippableFlowManager>();
     _nonSkippableFlowManager->Initialize();
+    TBAccountWebViewCallbackListener::Initialize();
     _isInitialized = true;
     _flowManager->Launch();
     OnAccountModuleInitialized.Invoke();
@@ -113,6 +119,11 @@ namespace {
 TBBaseAccountProxy* Proxy() { return TBBaseAccountProxy::Instance(); }
 
 }  // namespace
+
+void TBAccount::HandleOnActiveKidChanged(int64_t kidId) {
+    if (auto* proxy = Proxy()) proxy->SendOnActiveKidChanged(kidId);
+    OnActiveKidChanged.Invoke(kidId);
+}
 
 void TBAccount::HandleOnAccountDataRefreshSucceeded(bool isInitialUserData) {
     if (auto* proxy = Proxy()) {
@@ -245,7 +256,7 @@ void TBAccount::SignIn(std::string userId, std::string token, TBAccountData::Log
                                        std::to_string(_kidIds.size()) + " children.");
     _activeKidId = activeKidId;
     // The order of any login: the active kid, fresh user data, the login itself.
-    if (!_kidIds.empty()) OnActiveKidChanged.Invoke(_activeKidId);
+    if (!_kidIds.empty()) HandleOnActiveKidChanged(_activeKidId);
     HandleOnAccountDataRefreshSucceeded(true);
     HandleOnLoginComplete();
 }
@@ -266,7 +277,7 @@ bool TBAccount::SetActiveKid(int64_t kidId) {
     }
     if (kidId == _activeKidId) return true;
     _activeKidId = kidId;
-    OnActiveKidChanged.Invoke(_activeKidId);
+    HandleOnActiveKidChanged(_activeKidId);
     return true;
 }
 

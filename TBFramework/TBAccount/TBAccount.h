@@ -38,9 +38,9 @@ namespace TB::Account {
 
 class TBAccountBindingManager;
 
-// The account module: the login (the account service's, or a developer run's sign-in of the
-// development backend's test user), the account's children and the active one, game-data and
-// file transfer through the account backend, and the module's managers. It turns the account
+// The account module: the login (the account service's, or a local sign-in without it), the
+// account's children and the active one, game-data and file transfer through the account backend,
+// and the module's managers. It turns the account
 // manager's news into its own events and the account proxy's, in a fixed order: on a login the
 // active kid, fresh user data (refresh complete, then initial data), the login state, then
 // OnAccountLogIn (or OnAccountRegistered); on a logout the login state, then OnAccountLogOut.
@@ -82,7 +82,7 @@ public:
     // the web login and the flows start, and OnAccountModuleInitialized is raised.
     void Initialize();
 
-    // Who is logged in, from the account service's login, else a developer sign-in.
+    // Who is logged in, from the account service's login, else a local sign-in.
     bool IsUserLoggedIn();
     TBAccountData::LoginTypes GetAccountType();
     // Empty while nobody is logged in.
@@ -93,7 +93,7 @@ public:
     // 0 while nobody is signed in.
     int64_t ActiveKidId();
     std::vector<int64_t> GetAllKidIDs();
-    // The developer sign-in's session.
+    // The local sign-in's session.
     TBAccountManager& AccountManager() { return _accountManager; }
     const TBAccountManager& AccountManager() const { return _accountManager; }
     // The account service's login (requests, the stored user record); it replaces the session
@@ -136,9 +136,10 @@ public:
     void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
                     const std::string& extraData, TBAccountGameDataManager::CompletionCallback onDone);
 
-    // A developer run's sign-in of an account with its children (also before the module is
-    // initialised, which it answers for once it is); the active child becomes `activeKidId` (which must be one of them, else the first). The
-    // news leaves as after any login.
+    // A sign-in of an account with its children that asks no account service, as tests stand one
+    // in for a login (also before the module is initialised, which it answers for once it is); the
+    // active child becomes `activeKidId` (one of them, else the first). The news leaves as after
+    // any login.
     void SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type, std::vector<int64_t> kidIds,
                 int64_t activeKidId, bool isSuspended = false);
     // False (logged) for a child that is not the account's.
@@ -149,7 +150,7 @@ public:
 private:
     bool ServiceHoldsLogin();
     void HandleOnInitialAccountModuleIsOutOffScreen();
-    void HandleOnActiveKidChanged(int64_t kidId) { OnActiveKidChanged.Invoke(kidId); }
+    void HandleOnActiveKidChanged(int64_t kidId);
     void HandleOnAccountDataRefreshSucceeded(bool isInitialUserData);
     void HandleOnAccountDataRefreshFailed(int code);
     void HandleOnLoginComplete();

@@ -7,7 +7,9 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Json.h"
 #include "engine/text/Utf.h"
@@ -188,6 +190,45 @@ void TBBaseAccountProxy::LoginWithToken(const std::string& token, Base::TBBaseRe
 bool TBBaseAccountProxy::IsOneClickLoginEligible() {
     auto* account = Ready();
     return account && account->UserAccountManager()->IsOneClickLoginEligible();
+}
+
+int64_t TBBaseAccountProxy::ActiveKidId() {
+    auto* account = Ready();
+    return account ? account->ActiveKidId() : 0;
+}
+
+std::vector<int64_t> TBBaseAccountProxy::GetAllKidIDs() {
+    auto* account = Ready();
+    return account ? account->GetAllKidIDs() : std::vector<int64_t>();
+}
+
+void TBBaseAccountProxy::UploadGameData(int64_t childId, const std::string& data, TransferCallback onDone) {
+    if (auto* account = Ready()) return account->UploadGameData(childId, data, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxy::DownloadGameData(int64_t childId, const std::string& data, TransferCallback onDone) {
+    if (auto* account = Ready()) return account->DownloadGameData(childId, data, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxy::UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes,
+                                    const std::string& fileName, const std::string& extraData, TransferCallback onDone) {
+    if (auto* account = Ready()) return account->UploadFile(category, fileBytes, fileName, extraData, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxy::AddOpenConfig(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                       bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) {
+    if (auto* account = TBAccount::Instance())
+        account->AddOpenConfig(accessPoint, TBAccountOpenConfig{.ShowParentsLock = showParentsLock,
+                                                                .ForceSkipProfile = forceSkipProfile,
+                                                                .ForceSkipWelcomePageChina = forceSkipWelcomePageChina,
+                                                                .ForceSkipWelcomePageGlobal = forceSkipWelcomePageGlobal});
+}
+
+void TBBaseAccountProxy::SetModuleObjectPosition(const engine::Vector3& position) {
+    if (auto* account = TBAccount::Instance()) account->gameObject()->transform()->SetPosition(position);
 }
 
 }  // namespace TB::Account

@@ -54,6 +54,18 @@ public:
     // otherwise (false, -1) at once.
     void LoginWithToken(const std::string& token, Base::TBBaseRegion region, std::function<void(bool, int)> loginCallback) override;
     bool IsOneClickLoginEligible() override;
+    engine::Event<int64_t>& OnActiveKidChanged() override { return _onActiveKidChanged; }
+    int64_t ActiveKidId() override;
+    std::vector<int64_t> GetAllKidIDs() override;
+    // Through the module's game-data manager; while the module is not ready, (false, "") at once.
+    void UploadGameData(int64_t childId, const std::string& data, TransferCallback onDone) override;
+    void DownloadGameData(int64_t childId, const std::string& data, TransferCallback onDone) override;
+    void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
+                    const std::string& extraData, TransferCallback onDone) override;
+    // These two configure the module whenever it exists, initialised or not.
+    void AddOpenConfig(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                       bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) override;
+    void SetModuleObjectPosition(const engine::Vector3& position) override;
 
     void SendOnAccountModuleOnlineEvent() { _onAccountModuleOnline.Invoke(); }
     void SendOnAccountLandingPageShownEvent() { _onAccountLandingPageShown.Invoke(); }
@@ -61,6 +73,7 @@ public:
     void SendOnInitialUserDataReceived() { _onInitialUserDataReceived.Invoke(); }
     // Sends IsUserLoggedIn as it is now.
     void SendOnUserLoginStateChanged() { _onUserLoginStateChanged.Invoke(IsUserLoggedIn()); }
+    void SendOnActiveKidChanged(int64_t kidId) { _onActiveKidChanged.Invoke(kidId); }
 
 private:
     engine::Event<> _onAccountModuleOnline;
@@ -68,6 +81,7 @@ private:
     engine::Event<> _onInitialUserDataReceived;
     engine::Event<bool> _onUserLoginStateChanged;
     engine::Event<bool> _onUserDataRefreshRequestComplete;
+    engine::Event<int64_t> _onActiveKidChanged;
 };
 
 }  // namespace TB::Account

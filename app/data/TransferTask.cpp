@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/Routine.h"
 #include "engine/text/Format.h"
@@ -62,17 +62,16 @@ engine::Task<SyncResult> TransferTask::TransferData(std::shared_ptr<TransferTask
 
     auto result = std::make_shared<SyncResult>();
     try {
-        auto* account = Account::TBAccount::Instance();
-        if (!account) throw std::runtime_error("the account module is not part of this run");
+        auto& accounts = Base::TBBaseAccountProxyManager::Instance();
         auto onDone = [task, result](bool success, std::string text) {
             result->Result = success;
             result->Data = std::move(text);
             task->myState = State::Done;
         };
         if (direction == Type::Download) {
-            account->DownloadGameData(childId, request, onDone);
+            accounts.DownloadGameData(childId, request, onDone);
         } else {
-            account->UploadGameData(childId, request, onDone);
+            accounts.UploadGameData(childId, request, onDone);
         }
     } catch (const std::exception& exception) {
         LogFailure(exception, "TransferData");
@@ -100,13 +99,12 @@ engine::Task<SyncResult> TransferTask::TransferFile(std::shared_ptr<TransferTask
     auto result = std::make_shared<SyncResult>();
     if (direction == Type::Upload) {
         try {
-            auto* account = Account::TBAccount::Instance();
-            if (!account) throw std::runtime_error("the account module is not part of this run");
-            account->UploadFile(category, bytes, fileName, std::string(), [task, result](bool success, std::string text) {
-                result->Result = success;
-                result->Data = std::move(text);
-                task->myState = State::Done;
-            });
+            Base::TBBaseAccountProxyManager::Instance().UploadFile(
+                category, bytes, fileName, std::string(), [task, result](bool success, std::string text) {
+                    result->Result = success;
+                    result->Data = std::move(text);
+                    task->myState = State::Done;
+                });
         } catch (const std::exception& exception) {
             LogFailure(exception, "TransferFile");
             *result = SyncResult{};

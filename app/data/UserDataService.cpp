@@ -17,12 +17,12 @@
 #include "app/core/QLLogger.h"
 #include "app/core/QLPlayerPrefsHelper.h"
 #include "engine/text/Format.h"
+#include "engine/text/Json.h"
 
 namespace TB::QL::GameManagement::Service {
 namespace {
 
 using namespace DataManagement;
-using Account::TBAccount;
 
 constexpr const char* LogHeader = "UserDataService";
 constexpr const char* StartSceneName = "StartScene";
@@ -36,6 +36,19 @@ bool HoldsOnlyCharacters(const StorageData& data) {
 // The game state the loaded child's progress is in. The state lives in memory only, so without
 // this a child who left the tutorial would be back in it at every launch: the hub's bottom row
 // hidden and the tutorial's hub animation replayed.
+// The logged-in user's record says the account is suspended.
+struct SuspendedFlag {
+    bool isSuspended = false;
+};
+ENGINE_JSON_RECORD(SuspendedFlag, isSuspended)
+
+bool IsUserSuspended() {
+    std::string userData;
+    SuspendedFlag flag;
+    return Base::TBBaseAccountProxyManager::Instance().TryGetUserData(userData) && engine::Json::FromJson(userData, flag) &&
+           flag.isSuspended;
+}
+
 GameState GameStateOfLoadedChild() {
     const auto* lessons = RuntimeDataManager::LessonsData();
     return lessons && !lessons->IsInTutorial ? GameState::FreePlay : GameState::Tutorial;
@@ -46,37 +59,28 @@ GameState GameStateOfLoadedChild() {
 void UserDataService::Log(const std::string& text) { QLLogger::Log(LogHeader, text, QLLogger::Type::CachedLog); }
 
 UserDataService::UserDataService() {
-    if (auto* account = TBAccount::Instance()) {
-        _currentActiveKidId = GetKidIdString(account->ActiveKidId());
-        account->OnActiveKidChanged.Add(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
-        account->OnAccountLogOut.Add(engine::Bind(this, &UserDataService::HandleOnAccountLogOut));
-        _subscribedToAccount = true;
-    }
+    auto& accounts = Base::TBBaseAccountProxyManager::Instance();
+    _currentActiveKidId = GetKidIdString(accounts.ActiveKidId());
+    accounts.OnActiveKidChanged.Add(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
+    accounts.OnUserLoginStateChanged.Add(engine::Bind(this, &UserDataService::HandleOnUserLoginStateChanged));
     if (!QLPlayerPrefsHelper::HasKey(FirstLaunchDateKey)) {
         QLPlayerPrefsHelper::SetString(FirstLaunchDateKey, TimeFormatHelper::GetString(QLDateTime::Now()));
     }
 }
 
 UserDataService::~UserDataService() {
-    auto* account = TBAccount::Instance();
-    if (_subscribedToAccount && account) {
-        account->OnActiveKidChanged.Remove(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
-        account->OnAccountLogOut.Remove(engine::Bind(this, &UserDataService::HandleOnAccountLogOut));
-    }
+    auto& accounts = Base::TBBaseAccountProxyManager::Instance();
+    accounts.OnActiveKidChanged.Remove(engine::Bind(this, &UserDataService::HandleOnActiveKidChanged));
+    accounts.OnUserLoginStateChanged.Remove(engine::Bind(this, &UserDataService::HandleOnUserLoginStateChanged));
     if (_fetchingData) {
-        Base::TBBaseAccountProxyManager::Instance().OnUserDataRefreshRequestComplete.Remove(
-            engine::Bind(this, &UserDataService::HandleOnUserDataRefreshed));
+        accounts.OnUserDataRefreshRequestComplete.Remove(engine::Bind(this, &UserDataService::HandleOnUserDataRefreshed));
     }
     if (_waitingForLandingPage) {
-        Base::TBBaseAccountProxyManager::Instance().OnAccountLandingPageShown.Remove(
-            engine::Bind(this, &UserDataService::HandleOnTBBaseIsOnScreen));
+        accounts.OnAccountLandingPageShown.Remove(engine::Bind(this, &UserDataService::HandleOnTBBaseIsOnScreen));
     }
 }
 
-int64_t UserDataService::GetActiveKidId() {
-    auto* account = TBAccount::Instance();
-    return account ? account->ActiveKidId() : 0;
-}
+int64_t UserDataService::GetActiveKidId() { return Base::TBBaseAccountProxyManager::Instance().ActiveKidId(); }
 
 std::string UserDataService::GetAccountId() {
     return Base::TBBaseAccountProxyManager::Instance().GetAccountUserID().value_or(std::string());
@@ -91,10 +95,10 @@ bool UserDataService::IsEmailAccount() { return Base::TBBaseAccountProxyManager:
 
 std::vector<int64_t> UserDataService::GetOtherKidIds() {
     std::vector<int64_t> others;
-    auto* account = TBAccount::Instance();
-    if (!account) return others;
-    for (int64_t id : account->GetAllKidIDs()) {
-        if (id != account->ActiveKidId()) others.push_back(id);
+    auto& accounts = Base::TBBaseAccountProxyManager::Instance();
+    const int64_t active = accounts.ActiveKidId();
+    for (int64_t id : accounts.GetAllKidIDs()) {
+        if (id != active) others.push_back(id);
     }
     return others;
 }
@@ -160,8 +164,7 @@ void UserDataService::HandleOnUserDataRefreshed(bool success) {
 
 void UserDataService::DoUserDataChangeLogic(const std::string& newKidId) {
     Log("Active kid changed from " + _currentActiveKidId + " to " + newKidId + ".");
-    auto* account = TBAccount::Instance();
-    if (account && account->AccountManager().UserData().data.isSuspended) {
+    if (IsUserSuspended()) {
         Log("kid " + newKidId + " is banned, won't sync data.");
         return;
     }
@@ -203,6 +206,10 @@ void UserDataService::ResetOtherRuntimeData() {
 
 void UserDataService::SendKidChangeEvent(const std::string& reason) { OnKidChanged.Invoke(reason); }
 
+void UserDataService::HandleOnUserLoginStateChanged(bool isLoggedIn) {
+    if (!isLoggedIn) HandleOnAccountLogOut();
+}
+
 void UserDataService::HandleOnAccountLogOut() {
     if (_currentActiveKidId == OfflineKidId) {
         Log("Account Logged Out when no account logged in.");
@@ -213,7 +220,7 @@ void UserDataService::HandleOnAccountLogOut() {
 }
 
 void UserDataService::DoResetGameStateLogic() {
-    if (!TBAccount::IsOnScreen()) {
+    if (!Account::TBAccount::IsOnScreen()) {
         ShowLogOut();
         return;
     }

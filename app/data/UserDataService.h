@@ -68,6 +68,7 @@ public:
     void TrySwitchToStartScene();
 
 private:
+    void HandleOnUserLoginStateChanged(bool isLoggedIn);
     void HandleOnUserDataRefreshed(bool success);
     static void Log(const std::string& text);
 
@@ -75,7 +76,6 @@ private:
     UserDataConverter _dataConverter;
     bool _fetchingData = false;
     std::vector<std::function<void()>> _refreshCallbacks;
-    bool _subscribedToAccount = false;
     bool _waitingForLandingPage = false;
 };
 

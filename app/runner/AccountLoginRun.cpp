@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/UDC/TBUDC.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "TBFramework/TBBase/Networking/TBWebRequestResponseData.h"
 #include "app/data/CharactersData.h"
@@ -146,9 +147,6 @@ struct AccountLoginRun::State : std::enable_shared_from_this<State> {
         const int64_t active = manager->CurrentKidProfileData().id;
         Say("account " + profile.id + " is signed in with " + std::to_string(kids.size()) + " kid profile(s); the active kid is " +
             std::to_string(active));
-        // The app's session (progress sync, the services) follows the manager's login.
-        Account::TBAccount::Instance()->SignIn(profile.id, manager->GetAccountToken(),
-                                               Account::TBAccountData::LoginTypes::PhoneNumber, kids, active);
         syncing = true;
         GameManager::OnSyncFinish().Add(synced);
         Say("syncing the progress of kid " + std::to_string(active));
@@ -188,8 +186,7 @@ struct AccountLoginRun::State : std::enable_shared_from_this<State> {
 
     void LogOut() {
         Say("logging out");
-        if (auto* manager = Manager()) manager->LogOut();
-        if (auto* account = Account::TBAccount::Instance()) account->LogOut();
+        Base::TBBaseAccountProxyManager::Instance().LogOutUser();
         Say("done");
     }
 };

@@ -13,8 +13,8 @@ namespace TB::QL {
 // bind type), read as a parent would (from the development account service's test route), and sent
 // with the number (call type 19: a new number registers). The manager's news is shown in its own
 // order (active kid, data refresh, initial data, login state, OnAccountLogIn or OnAccountRegistered,
-// the callback); then the account's session signs in, the active child's progress syncs with the
-// account service, and the account logs out. Codes and tokens are never logged; the number only
+// the callback); then the active child's progress syncs with the account service, and the account
+// logs out. Codes and tokens are never logged; the number only
 // masked. Main thread only.
 class AccountLoginRun {
 public:

@@ -272,10 +272,6 @@ void AnnounceGameManager() {
 // Run-at-load work of the app beside the framework's: the lesson catalogue, the run's
 // announcements. The game manager does the start-up proper from the start scene.
 void StartLearningData() {
-    // A signed-in developer run shows the app's own lines (the sync's among them).
-    if (auto* account = Account::TBAccount::Instance(); account && account->AccountManager().IsLoggedIn()) {
-        QLLogger::QASwitchEngineLogger(true);
-    }
     // The catalogue is read on first use; reading it once the first frame is drawn keeps its
     // parse out of the first picture and still reports a broken catalogue early.
     if (auto* runtime = engine::Runtime::Current())

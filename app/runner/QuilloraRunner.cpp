@@ -359,7 +359,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                    "shuffles and rolls the same (without it they are seeded from the clock)");
     bool testUser = false;
     auto* testUserFlag = cli.add_flag("--test-user", testUser,
-                 "sign in the development backend's test account (content/Backend/TestAccount.json) and sync its "
+                 "log the development backend's test account (content/Backend/TestAccount.json) in through the "
+                 "account module once the backend configuration has come (start-up waits for it) and sync its "
                  "progress with the account backend");
     std::string accountLogin;
     cli.add_option("--account-login", accountLogin,
@@ -530,9 +531,11 @@ int QuilloraRunner::Run(const Options& options) {
         }
     }
 
+    std::unique_ptr<TestUserSignIn> testUser;
     if (options.testUser) {
         std::string error;
-        if (!TestUserSignIn::SignIn(contentPath, error)) {
+        testUser = TestUserSignIn::Create(contentPath, error);
+        if (!testUser) {
             std::fprintf(stderr, "quillora: cannot sign the test user in: %s\n", error.c_str());
             return 1;
         }
@@ -561,6 +564,7 @@ int QuilloraRunner::Run(const Options& options) {
         runtimeOptions.realTimeClock = !options.steppedClock;
         engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterAll();
+        if (testUser) testUser->Start();
         engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;
         const LoaderAnnouncer loaderAnnouncer(options.quitAtScene);

@@ -1,7 +1,7 @@
 #include "app/shell/FrameworkHandler.h"
 
-#include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
@@ -124,7 +124,7 @@ void FrameworkHandler::OnUtilitiesAndModulesLaunched() {
     }
     GameManager::StartupStep("AccountObjectPlacement");
     // Out of every scene camera's view: the account screens draw through a camera of their own.
-    if (auto* account = Account::TBAccount::Instance()) account->gameObject()->transform()->SetPosition(AccountObjectPosition);
+    Base::TBBaseAccountProxyManager::Instance().SetModuleObjectPosition(AccountObjectPosition);
 }
 
 void FrameworkHandler::OnConnectionStatusUpdated(Base::TBBaseConnectionState) {

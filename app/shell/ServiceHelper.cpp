@@ -1,6 +1,6 @@
 #include "app/shell/ServiceHelper.h"
 
-#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
@@ -93,11 +93,9 @@ ServiceHelper::~ServiceHelper() {
 }
 
 void ServiceHelper::RegisterAccountOpenConfigs() {
-    auto* account = Account::TBAccount::Instance();
-    if (!account) return;
-    const Account::TBAccountOpenConfig config{
-        .ShowParentsLock = false, .ForceSkipProfile = true, .ForceSkipWelcomePageChina = true, .ForceSkipWelcomePageGlobal = true};
-    for (const char* point : AccountAccessPoints) account->AddOpenConfig(point, config);
+    // The parental lock off, the profile and welcome pages skipped.
+    for (const char* point : AccountAccessPoints)
+        Base::TBBaseAccountProxyManager::Instance().AddOpenConfig(point, false, true, true, true);
 }
 
 void ServiceHelper::HandleOnTBBaseIsOnScreen(std::string, bool) {

@@ -37,11 +37,11 @@ bool IsSecretKey(std::string_view key) {
     return std::find(SecretKeys.begin(), SecretKeys.end(), key) != SecretKeys.end();
 }
 
-// The body as the log may show it: every credential replaced by a mark.
+// The body as the log may show it: every credential and login key replaced by a mark.
 std::string BodyForLog(const TBAccountAPIRequest::Body& body) {
     TBAccountAPIRequest::Body shown = body;
     for (auto& [key, value] : shown)
-        if (IsSecretKey(key)) value = std::string("***");
+        if (IsSecretKey(key) || Core::TBAccountLogger::IsLoginKeyMember(key)) value = std::string("***");
     return Base::TBWebRequestUtils::DictionaryToJSONString(shown);
 }
 
@@ -265,7 +265,7 @@ void TBAccountAPIRequest::Send(TBAccountAPICallType callType, const std::string&
 
 void TBAccountAPIRequest::TBWebRequestOnRequestDone(const Base::TBWebRequestResponseData& response) {
     const std::string& text = response.TextData();
-    TBAccountLogger::Log(ClassName, "TBWebRequestOnRequestDone: " + text);
+    TBAccountLogger::Log(ClassName, "TBWebRequestOnRequestDone: " + TBAccountLogger::WithoutLoginKeys(text));
     const TBAccountAPICallType callType = Core::ParseCallType(response.CustomData);
     if (const std::string* token = FindHeader(response.ResponseHeaders, "Authorization")) {
         if (engine::Utf::IsBlank(*token)) {

@@ -1,10 +1,15 @@
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <type_traits>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "TBFramework/TBBase/TBLogger.h"
+#include "engine/text/Json.h"
 
 namespace TB::Account::Core {
 namespace {
@@ -32,7 +37,41 @@ std::string ValueText(const Analytics::TBAnalyticsValue& value) {
         value.value());
 }
 
+constexpr std::array<std::string_view, 7> LoginKeyMembers = {"key",    "phoneNumber",  "MobileNumber", "email",
+                                                             "Email",  "newEmail", "userLoginIdentifier"};
+
+// True when it masked anything.
+bool MaskLoginKeys(engine::JsonDocument& node) {
+    bool masked = false;
+    if (node.is_array()) {
+        for (auto& item : node) masked = MaskLoginKeys(item) || masked;
+        return masked;
+    }
+    if (!node.is_object()) return false;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        if (TBAccountLogger::IsLoginKeyMember(it.key()) && it.value().is_string()) {
+            if (it.value().get_ref<const std::string&>().empty()) continue;
+            it.value() = "***";
+            masked = true;
+        } else {
+            masked = MaskLoginKeys(it.value()) || masked;
+        }
+    }
+    return masked;
+}
+
 }  // namespace
+
+bool TBAccountLogger::IsLoginKeyMember(std::string_view name) {
+    return std::find(LoginKeyMembers.begin(), LoginKeyMembers.end(), name) != LoginKeyMembers.end();
+}
+
+std::string TBAccountLogger::WithoutLoginKeys(std::string_view jsonText) {
+    engine::JsonDocument document;
+    // Unchanged unless something is masked, so the log shows the text as it came.
+    if (!engine::Json::TryParseDocument(jsonText, document) || !MaskLoginKeys(document)) return std::string(jsonText);
+    return document.dump();
+}
 
 void TBAccountLogger::Log(std::string_view tag, std::string_view message) { Base::TBLogger::Log(Tag(tag), message); }
 

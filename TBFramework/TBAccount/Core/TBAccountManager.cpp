@@ -25,10 +25,10 @@ bool IsTestModeOn() {
     return testMode && testMode->IsEnabled();
 }
 
-// The record as the log may show it: without its token.
+// The record as the log may show it: without its token and login keys.
 std::string RecordForLog(TBAccountUserData record) {
     record.AuthorizationToken = record.AuthorizationToken.empty() ? "" : "***";
-    return engine::Json::ToJson(record, true);
+    return TBAccountLogger::WithoutLoginKeys(engine::Json::ToJson(record, true));
 }
 
 // The call types whose successful answer logs the user in (or keeps them logged in).
@@ -152,10 +152,11 @@ void TBAccountManager::UpdateUserProfileData(const std::string& answerText) {
     }
     TBAccountAnalyticEvents::SendSetUserIdEvent();
     if (IsTestModeOn()) {
-        Say("Updating user profile data with the following data from backend (Expand to see more details)\n" + answerText);
+        Say("Updating user profile data with the following data from backend (Expand to see more details)\n" +
+            TBAccountLogger::WithoutLoginKeys(answerText));
         Say("Updated user profile data complete (Expand to see more details)\n" + RecordForLog(record));
     } else {
-        Say("Updating user profile data with the following data from backend: " + answerText);
+        Say("Updating user profile data with the following data from backend: " + TBAccountLogger::WithoutLoginKeys(answerText));
     }
     // Stored with the merge, so a profile an answer brought is never lost to a later failure.
     if (record.IsUserLogIn) SaveTBAccountData();
@@ -352,7 +353,7 @@ void TBAccountManager::RaiseOnRequestDone(TBAccountAPICallType callType, const A
             break;
         case T::LoginRegisterMobile:
         case T::LoginRegisterMobileOnEditor:
-            Say("HandleMobileLoginRegisterComplete: " + text);
+            Say("HandleMobileLoginRegisterComplete: " + TBAccountLogger::WithoutLoginKeys(text));
             if (suspended) {
                 HandleOnAccountIsSuspended();
                 break;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseRegion.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 
 namespace TB::Base {
 
@@ -12,6 +15,9 @@ namespace TB::Base {
 // proxy; everyone else reaches it through TBBaseAccountProxyManager. Main thread only.
 class ITBBaseAccountProxy {
 public:
+    // (success, answer text); always called, on the main thread.
+    using TransferCallback = std::function<void(bool, std::string)>;
+
     virtual ~ITBBaseAccountProxy() = default;
 
     virtual engine::Event<>& OnAccountModuleOnline() = 0;
@@ -51,6 +57,23 @@ public:
                                 std::function<void(bool, int)> loginCallback) = 0;
     // The device can use the carrier one-click login.
     virtual bool IsOneClickLoginEligible() = 0;
+
+    // The app's side of the account: the logged-in account's children and the active one, and the
+    // transfer of their game data.
+    virtual engine::Event<int64_t>& OnActiveKidChanged() = 0;  // kid id
+    // 0 while nobody is logged in.
+    virtual int64_t ActiveKidId() = 0;
+    // In profile order; empty while nobody is logged in.
+    virtual std::vector<int64_t> GetAllKidIDs() = 0;
+    virtual void UploadGameData(int64_t childId, const std::string& data, TransferCallback onDone) = 0;
+    virtual void DownloadGameData(int64_t childId, const std::string& data, TransferCallback onDone) = 0;
+    virtual void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
+                            const std::string& extraData, TransferCallback onDone) = 0;
+    // How the account screens open for an access point, whatever its callers pass.
+    virtual void AddOpenConfig(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                               bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) = 0;
+    // Where the module's scene object stands (its screens draw through a camera of their own).
+    virtual void SetModuleObjectPosition(const engine::Vector3& position) = 0;
 };
 
 }  // namespace TB::Base

@@ -25,6 +25,7 @@ void TBBaseAccountProxyManager::Initialize() {
             engine::Bind(this, &TBBaseAccountProxyManager::HandleOnUserDataRefreshRequestComplete));
         _accountProxy->OnUserLoginStateChanged().Add(
             engine::Bind(this, &TBBaseAccountProxyManager::HandleOnUserLoginStateChanged));
+        _accountProxy->OnActiveKidChanged().Add(engine::Bind(this, &TBBaseAccountProxyManager::HandleOnActiveKidChanged));
         TBLogger::Log(ClassName, implementations.front().className);
     }
     _isInitialized = true;
@@ -118,6 +119,42 @@ bool TBBaseAccountProxyManager::IsLanguageSupported() {
 
 bool TBBaseAccountProxyManager::IsOneClickLoginEligible() {
     return _accountProxy && _accountProxy->IsOneClickLoginEligible();
+}
+
+int64_t TBBaseAccountProxyManager::ActiveKidId() { return _accountProxy ? _accountProxy->ActiveKidId() : 0; }
+
+std::vector<int64_t> TBBaseAccountProxyManager::GetAllKidIDs() {
+    return _accountProxy ? _accountProxy->GetAllKidIDs() : std::vector<int64_t>();
+}
+
+void TBBaseAccountProxyManager::UploadGameData(int64_t childId, const std::string& data,
+                                               ITBBaseAccountProxy::TransferCallback onDone) {
+    if (_accountProxy) return _accountProxy->UploadGameData(childId, data, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxyManager::DownloadGameData(int64_t childId, const std::string& data,
+                                                 ITBBaseAccountProxy::TransferCallback onDone) {
+    if (_accountProxy) return _accountProxy->DownloadGameData(childId, data, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxyManager::UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes,
+                                           const std::string& fileName, const std::string& extraData,
+                                           ITBBaseAccountProxy::TransferCallback onDone) {
+    if (_accountProxy) return _accountProxy->UploadFile(category, fileBytes, fileName, extraData, std::move(onDone));
+    if (onDone) onDone(false, std::string());
+}
+
+void TBBaseAccountProxyManager::AddOpenConfig(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                                              bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal) {
+    if (_accountProxy)
+        _accountProxy->AddOpenConfig(accessPoint, showParentsLock, forceSkipProfile, forceSkipWelcomePageChina,
+                                     forceSkipWelcomePageGlobal);
+}
+
+void TBBaseAccountProxyManager::SetModuleObjectPosition(const engine::Vector3& position) {
+    if (_accountProxy) _accountProxy->SetModuleObjectPosition(position);
 }
 
 }  // namespace TB::Base

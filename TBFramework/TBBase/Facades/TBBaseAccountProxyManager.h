@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TBFramework/TBBase/Facades/ITBBaseAccountProxy.h"
 #include "engine/core/Event.h"
@@ -24,6 +25,7 @@ public:
     engine::Event<> OnInitialUserDataReceived;
     engine::Event<bool> OnUserLoginStateChanged;
     engine::Event<bool> OnUserDataRefreshRequestComplete;
+    engine::Event<int64_t> OnActiveKidChanged;
 
     // Made on first use.
     static TBBaseAccountProxyManager& Instance();
@@ -63,12 +65,25 @@ public:
     bool IsLanguageSupported();
     bool IsOneClickLoginEligible();
 
+    // 0 and empty without an account module or while nobody is logged in.
+    int64_t ActiveKidId();
+    std::vector<int64_t> GetAllKidIDs();
+    // Without an account module the transfer fails at once: (false, "").
+    void UploadGameData(int64_t childId, const std::string& data, ITBBaseAccountProxy::TransferCallback onDone);
+    void DownloadGameData(int64_t childId, const std::string& data, ITBBaseAccountProxy::TransferCallback onDone);
+    void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
+                    const std::string& extraData, ITBBaseAccountProxy::TransferCallback onDone);
+    void AddOpenConfig(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
+                       bool forceSkipWelcomePageChina, bool forceSkipWelcomePageGlobal);
+    void SetModuleObjectPosition(const engine::Vector3& position);
+
 private:
     void HandleOnAccountModuleOnline() { OnAccountModuleOnline.Invoke(); }
     void HandleOnAccountLandingPageShown() { OnAccountLandingPageShown.Invoke(); }
     void HandleOnInitialUserDataReceived() { OnInitialUserDataReceived.Invoke(); }
     void HandleOnUserDataRefreshRequestComplete(bool success) { OnUserDataRefreshRequestComplete.Invoke(success); }
     void HandleOnUserLoginStateChanged(bool isLoggedIn) { OnUserLoginStateChanged.Invoke(isLoggedIn); }
+    void HandleOnActiveKidChanged(int64_t kidId) { OnActiveKidChanged.Invoke(kidId); }
 
     std::unique_ptr<ITBBaseAccountProxy> _accountProxy;
     bool _isInitialized = false;

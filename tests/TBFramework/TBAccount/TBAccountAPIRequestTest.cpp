@@ -191,15 +191,21 @@ TEST_F(TBAccountAPIRequestTest, AnswersKeepTheirCodeTextAndRenewedToken) {
     EXPECT_FALSE(log().Contains("fresh"));
 }
 
-TEST_F(TBAccountAPIRequestTest, CredentialsNeverReachTheLog) {
+// Credentials and the login keys that name the parent (the number or address in the body, and in
+// the answer's profile) leave only their mark; the rest of the body and answer is still shown.
+TEST_F(TBAccountAPIRequestTest, CredentialsAndLoginKeysNeverReachTheLog) {
     request().LoginWithEmail("a@b.c", "hunter22");
     Next();
     request().LoginRegisterWithLoginCode("login-code-77", "Huawei", "binding-secret");
     Next();
-    request().LoginWithMobileNumber("138", "sms-5521");
+    server->Answer("/cn/account/login", {R"({"code":0,"data":{"id":"u-9","phoneNumber":"13912345678",)"
+                                         R"("userLoginIdentifier":"13912345678","kidProfileDatas":[]}})", std::nullopt});
+    request().LoginWithMobileNumber("13912345678", "sms-5521");
     Next();
-    for (const char* secret : {"hunter22", "login-code-77", "binding-secret", "sms-5521"}) EXPECT_FALSE(log().Contains(secret)) << secret;
-    EXPECT_TRUE(log().Contains("a@b.c"));
+    for (const char* secret : {"hunter22", "login-code-77", "binding-secret", "sms-5521", "a@b.c", "13912345678"})
+        EXPECT_FALSE(log().Contains(secret)) << secret;
+    EXPECT_TRUE(log().Contains(R"(| Body: {"key":"***","password":"***","bundleId":")")) << "the body is shown, masked";
+    EXPECT_TRUE(log().Contains(R"("id":"u-9","phoneNumber":"***")")) << "the answer is shown, masked";
 }
 
 TEST_F(TBAccountAPIRequestTest, AnswersAfterTheRequestObjectIsGoneAreDropped) {

@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
@@ -95,6 +96,13 @@ TEST_F(TBBaseAccountProxyTest, BeforeTheModuleIsReadyEveryAnswerIsLoggedOut) {
     EXPECT_EQ(Ask(), (Answers{true, "PhoneNumber", 2, "dev-token", "dev", true}));
     TBAccount::Instance()->LogOut();
     EXPECT_EQ(Ask(), loggedOut);
+    EXPECT_EQ(Accounts().ActiveKidId(), 0);
+    EXPECT_TRUE(Accounts().GetAllKidIDs().empty());
+    std::vector<std::string> transfers;
+    const auto note = [&](bool ok, std::string text) { transfers.push_back((ok ? "ok " : "no ") + text); };
+    Accounts().UploadGameData(1, "{}", note);
+    Accounts().DownloadGameData(1, "{}", note);
+    EXPECT_EQ(transfers, (std::vector<std::string>{"no ", "no "})) << "refused at once without a login";
     bool following = true;
     EXPECT_FALSE(Accounts().IsUserBoundToWeChat(following));
     EXPECT_FALSE(following);
@@ -108,13 +116,15 @@ TEST_F(TBBaseAccountProxyTest, ALoginReachesEveryoneInOrderAndTheProxyAnswersFor
     EXPECT_EQ(Ask(), (Answers{false, "None", 0, "", "", false}));
 
     news.clear();
+    Accounts().OnActiveKidChanged.Add([this](int64_t kid) { news.push_back("facade kid " + std::to_string(kid)); });
     LogInByPhone();
-    EXPECT_EQ(news, (std::vector<std::string>{"kid 5", "refresh ok", "initial data", "state in", "login", "callback"}));
+    EXPECT_EQ(news, (std::vector<std::string>{"facade kid 5", "kid 5", "refresh ok", "initial data", "state in", "login",
+                                              "callback"}));
     EXPECT_EQ(Ask(), (Answers{true, "PhoneNumber", 2, Token, "u-1", true}));
     EXPECT_TRUE(Accounts().IsCurrentAccountTypePhoneNumber());
     EXPECT_FALSE(Accounts().IsCurrentAccountTypeEmail());
-    EXPECT_EQ(TBAccount::Instance()->ActiveKidId(), 5);
-    EXPECT_EQ(TBAccount::Instance()->GetAllKidIDs(), (std::vector<int64_t>{5, 6}));
+    EXPECT_EQ(Accounts().ActiveKidId(), 5);
+    EXPECT_EQ(Accounts().GetAllKidIDs(), (std::vector<int64_t>{5, 6}));
     std::string record;
     ASSERT_TRUE(Accounts().TryGetUserData(record));
     EXPECT_NE(record.find(R"("id":"u-1")"), std::string::npos) << record;
@@ -139,6 +149,16 @@ TEST_F(TBBaseAccountProxyTest, ALoginReachesEveryoneInOrderAndTheProxyAnswersFor
     Accounts().LogOutUser();
     EXPECT_EQ(news, (std::vector<std::string>{"state out", "logout"})) << "no kid change follows a logout";
     EXPECT_EQ(Ask(), (Answers{false, "None", 0, "", "", false}));
+}
+
+// A second start changes nothing; without an SDK client id the phone-login SDK is never started.
+TEST_F(TBBaseAccountProxyTest, TheModuleStartsOnceAndThePhoneLoginSdkOnlyWhenItIsInUse) {
+    StartModule();
+    TBAccount::Instance()->Initialize();
+    EXPECT_TRUE(log().Contains("TBAccount: Already initialized. Skipping."));
+    EXPECT_EQ(news, (std::vector<std::string>{"online", "initialized"})) << "initialised once";
+    EXPECT_TRUE(log().Contains("TBAccount: IsUdcEnabled:False"));
+    EXPECT_FALSE(UDC::TBUDC::Instance().IsInitialized());
 }
 
 TEST_F(TBBaseAccountProxyTest, ATokenLoginNeedsALoginTypeConfigured) {

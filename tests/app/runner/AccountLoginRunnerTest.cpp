@@ -91,5 +91,38 @@ TEST_F(AccountLoginRunnerTest, AParentSignsInByPhoneSyncsTheChildsProgressAndLog
                           "account login: kid 2001 has no character progress to upload", "quillora: account: OnAccountLogOut"});
 }
 
+// --test-user against the development backend in its own process: the test account logs in
+// through the account module with its token once the configuration has come, start-up waits for
+// it, and the launch sync of its active child runs before the start checks. A second run on the
+// same data restores the stored login instead of logging in again.
+TEST_F(AccountLoginRunnerTest, TheTestUserLogsInThroughTheAccountModuleBeforeTheLaunchSync) {
+    const DevBackendProcess backend(content, root / "devbackend");
+    ASSERT_NE(backend.port, 0) << "the development backend did not start";
+    const std::string token = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "TestAccount.json"))["token"];
+    const auto run = [&] {
+        const std::string settings = WriteBackendSettings(backend.Url() + "/?", backend.Url());
+        engine::StaticState::ResetAll();
+        std::string err;
+        RunWithRemoteContent({"--data-dir", (root / "data").string(), "--settings", settings, "--stepped-clock", "--headless",
+                              "--seconds", "15", "--test-user"},
+                             err);
+        return err;
+    };
+    const std::string first = run();
+    ExpectInOrder(first, {"TBAccountManager: No account data to load", "test user: logging the test account in with its token",
+                          "TBAccountManager: RaiseOnRequestDone : LoginWithToken - 0",
+                          "test user: account dev-account-0001 is signed in with 2 children; the active child is 1001",
+                          "connection state settled: AllServicesOnline", "game manager: SyncDataForGameLaunch",
+                          "progress sync of child 1001 done", "start scene: CheckForUpdates"});
+    EXPECT_EQ(first.find("test user: failed"), std::string::npos) << first;
+    EXPECT_EQ(first.find(token), std::string::npos) << "the token is never logged";
+
+    const std::string second = run();
+    ExpectInOrder(second, {"TBAccountManager: Account data was been loaded",
+                           "test user: account dev-account-0001 is signed in already",
+                           "connection state settled: AllServicesOnline", "progress sync of child 1001 done"});
+    EXPECT_EQ(second.find("LoginWithToken"), std::string::npos) << "no second login";
+}
+
 }  // namespace
 #endif

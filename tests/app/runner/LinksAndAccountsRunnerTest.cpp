@@ -1,5 +1,7 @@
 #include "RunnerFixture.h"
 
+#include "AccountBackend.h"
+
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
@@ -73,8 +75,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // The development backend's answers on loopback, as tools/devbackend gives them: the
-// configuration, the privacy data of a region that asks for no agreement, the test account's game
-// data and the invite-a-friend page.
+// configuration, the privacy data of a region that asks for no agreement, the account service
+// (with the test account), the test account's game data and the invite-a-friend page.
 class LoopbackBackend {
 public:
     explicit LoopbackBackend(const std::filesystem::path& store) {
@@ -96,6 +98,9 @@ public:
         if (!account) throw std::runtime_error(error);
         gameData = std::make_unique<devbackend::GameDataBackend>(*account, store);
         gameData->Mount(server.server());
+        accounts = devbackend::AccountBackend::Open(store, &*account, [](const std::string&) {}, error);
+        if (!accounts) throw std::runtime_error(error);
+        accounts->Mount(server.server());
         server.Start();
     }
 
@@ -104,11 +109,13 @@ public:
 private:
     std::string config, privacy, referralPage;
     std::unique_ptr<devbackend::GameDataBackend> gameData;
+    std::unique_ptr<devbackend::AccountBackend> accounts;
 };
 
-// A signed-in start against the development backend's answers on loopback: the services read
-// its app data, one launch sync runs (the start scene's request joins the game manager's) and
-// the start checks wait for it.
+// A signed-in start against the development backend's answers on loopback: the test account logs
+// in through the account module once the configuration has come and before the connection state
+// settles, the services read its app data, one launch sync runs (the start scene's request joins
+// the game manager's) and the start checks wait for it.
 TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTheBackendsAppData) {
     LoopbackBackend backend(root / "store");
     const std::filesystem::path settings = WriteBackendSettings(backend.server.Url("/?"), backend.server.Url(""));
@@ -122,7 +129,10 @@ TEST_F(QuilloraRunnerTest, ASignedInStartSyncsOnceBeforeTheStartChecksAndReadsTh
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
     size_t at = 0;
-    for (const char* step : {"connection state settled: AllServicesOnline", "game manager: InitializeServices",
+    for (const char* step : {"test user: logging the test account in with its token",
+                             "RaiseOnRequestDone : LoginWithToken - 0",
+                             "test user: account dev-account-0001 is signed in with 2 children; the active child is 1001",
+                             "connection state settled: AllServicesOnline", "game manager: InitializeServices",
                              "game manager: LoadLocalData",
                              "custom game data: gift center http://127.0.0.1",
                              "game manager: SyncDataForGameLaunch",
@@ -148,8 +158,8 @@ protected:
     };
     Output RunWithBackend(const std::string& name, std::vector<std::string> args) {
         const std::string settings = WriteBackendSettings(
-            backend.server.Url("/?"), backend.server.Url(""),
-            R"("QLReferralSettings":{"defaultReferralUrl":")" + backend.server.Url("/webview/referral") + R"("},)");
+            backend->server.Url("/?"), backend->server.Url(""),
+            R"("QLReferralSettings":{"defaultReferralUrl":")" + backend->server.Url("/webview/referral") + R"("},)");
         std::vector<std::string> all = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
                                         (root / ("data-" + name)).string(), "--settings", settings, "--stepped-clock"};
         all.insert(all.end(), args.begin(), args.end());
@@ -163,7 +173,17 @@ protected:
         return output;
     }
 
-    LoopbackBackend backend{root / "store"};
+    // Made once the fixture's folder exists, so its store is kept there.
+    void SetUp() override {
+        QuilloraRunnerTest::SetUp();
+        backend = std::make_unique<LoopbackBackend>(root / "store");
+    }
+    void TearDown() override {
+        backend.reset();
+        QuilloraRunnerTest::TearDown();
+    }
+
+    std::unique_ptr<LoopbackBackend> backend;
 };
 
 // A grown-up reaches the parents' center (from the start scene and from the hub) and the
@@ -184,7 +204,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
          "My center opened."},
         {"invite page", "StartButton,ReferralButton", "no,parent",
          {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
-          "OnPageStarted - url: " + backend.server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
+          "OnPageStarted - url: " + backend->server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
         {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},
@@ -206,15 +226,15 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
     }
 }
 
-// A logout while the parents' center is open: the message, then the center closes and the loader
-// brings the start scene back.
+// A logout of the signed-in test account while the parents' center is open: the logout message,
+// then the center closes and the loader brings the start scene back.
 TEST_F(BackendRunTest, ALogoutFromTheParentsCenterReturnsToTheStartSceneThroughTheLoader) {
     const Output run = RunWithBackend("logout", {"--seconds", "45", "--test-user", "--ui-click", "StartButton,MyCenterButton",
                                                  "--dialog-answer", "no,parent,yes", "--console", "30:TBAccount.LogOut"});
     EXPECT_EQ(run.code, 0);
     ExpectInOrder(run.out, {"answering the parental gate as a parent", "console: TBAccount.LogOut", "answering popup "});
-    ExpectInOrder(run.err, {"loader: FadeOutFinish (StartScene -> MainHub)", "TBMyCenter: My center opened.",
-                            "TBAccount: Account logged out.", "TBMyCenter: My center closed.",
+    ExpectInOrder(run.err, {"test user: account dev-account-0001 is signed in", "loader: FadeOutFinish (StartScene -> MainHub)",
+                            "TBMyCenter: My center opened.", "Showing popup", "账号已退出", "TBMyCenter: My center closed.",
                             "loader: FadeInStart (MainHub -> StartScene)", "loader: FadeInFinish (MainHub -> StartScene)",
                             "loader: FadeOutFinish (MainHub -> StartScene)"});
 }

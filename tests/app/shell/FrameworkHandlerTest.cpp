@@ -7,8 +7,10 @@
 
 #include "ShellTestSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -32,6 +34,8 @@ protected:
         WriteResource("TBBaseRuntimeData.json",
                       R"({"baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true,"canPlayOffline":true}})");
         Base::TBFrameworkRegistry::RegisterPrefabs();
+        // The app reaches the account module through the framework's account facade.
+        Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBase::Instance();
         Account::TBAccount::CreateInstance().Initialize();
         GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([this](std::string step) { steps.push_back(step); }));

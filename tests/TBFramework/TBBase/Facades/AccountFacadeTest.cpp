@@ -29,6 +29,7 @@ class FakeAccountProxy : public ITBBaseAccountProxy {
 public:
     engine::Event<> online, landing, initialData;
     engine::Event<bool> loginState, refresh;
+    engine::Event<int64_t> kid;
     static inline FakeAccountProxy* last = nullptr;
 
     FakeAccountProxy() { last = this; Note("created"); }
@@ -84,6 +85,28 @@ public:
         callback(true, 0);
     }
     bool IsOneClickLoginEligible() override { return true; }
+    engine::Event<int64_t>& OnActiveKidChanged() override { return kid; }
+    int64_t ActiveKidId() override { return 1002; }
+    std::vector<int64_t> GetAllKidIDs() override { return {1001, 1002}; }
+    void UploadGameData(int64_t childId, const std::string& data, TransferCallback onDone) override {
+        Note("UploadGameData " + std::to_string(childId) + " " + data);
+        onDone(true, "up");
+    }
+    void DownloadGameData(int64_t childId, const std::string& data, TransferCallback onDone) override {
+        Note("DownloadGameData " + std::to_string(childId) + " " + data);
+        onDone(true, "down");
+    }
+    void UploadFile(const std::string& category, const std::vector<uint8_t>& bytes, const std::string& fileName,
+                    const std::string& extraData, TransferCallback onDone) override {
+        Note("UploadFile " + category + " " + std::to_string(bytes.size()) + " " + fileName + " " + extraData);
+        onDone(true, "file");
+    }
+    void AddOpenConfig(const std::string& accessPoint, bool a, bool b, bool c, bool d) override {
+        Note("AddOpenConfig " + accessPoint + " " + std::to_string(a) + std::to_string(b) + std::to_string(c) + std::to_string(d));
+    }
+    void SetModuleObjectPosition(const engine::Vector3& position) override {
+        Note("SetModuleObjectPosition " + std::to_string(static_cast<int>(position.x)));
+    }
 
 private:
     static void Note(const std::string& what) {
@@ -108,6 +131,16 @@ protected:
         f.OnInitialUserDataReceived.Add([this] { heard.push_back("initialData"); });
         f.OnUserLoginStateChanged.Add([this](bool v) { heard.push_back("login " + std::to_string(v)); });
         f.OnUserDataRefreshRequestComplete.Add([this](bool v) { heard.push_back("refresh " + std::to_string(v)); });
+        f.OnActiveKidChanged.Add([this](int64_t id) { heard.push_back("kid " + std::to_string(id)); });
+    }
+    // Each transfer's answer, as "success text".
+    std::vector<std::string> Transfers() {
+        std::vector<std::string> answers;
+        const auto note = [&answers](bool ok, std::string text) { answers.push_back(std::to_string(ok) + " " + text); };
+        facade().UploadGameData(1001, "u", note);
+        facade().DownloadGameData(1001, "d", note);
+        facade().UploadFile("photo", {1, 2, 3}, "a.png", "x", note);
+        return answers;
     }
     std::vector<std::string> heard;
 };
@@ -128,6 +161,9 @@ TEST_F(AccountFacadeTest, WithoutAModuleEveryAnswerIsNeutralAndNoCallbackRuns) {
     EXPECT_EQ(f.GetUserAccountTypeInt(), 0);
     EXPECT_EQ(f.GetAccountToken(), "");
     EXPECT_FALSE(f.IsOneClickLoginEligible());
+    EXPECT_EQ(f.ActiveKidId(), 0);
+    EXPECT_TRUE(f.GetAllKidIDs().empty());
+    EXPECT_THAT(Transfers(), ElementsAre("0 ", "0 ", "0 ")) << "a transfer without a module fails at once";
 
     std::string userData = "stale";
     EXPECT_FALSE(f.TryGetUserData(userData));
@@ -151,6 +187,8 @@ TEST_F(AccountFacadeTest, WithoutAModuleEveryAnswerIsNeutralAndNoCallbackRuns) {
     f.PlayLoginGuidance(true, 1);
     f.LogOutUser();
     f.RefreshAccountData();
+    f.AddOpenConfig("Hub", false, true, true, true);
+    f.SetModuleObjectPosition({1000.0f, 0.0f, 0.0f});
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(heard.empty());
 }
@@ -181,9 +219,16 @@ TEST_F(AccountFacadeTest, WithAModuleCallsAreForwardedAndEventsReRaised) {
     f.LoginWithToken("tok", TBBaseRegion::Global, [&](bool ok, int code) { answers.push_back(std::to_string(ok) + std::to_string(code)); });
     f.TryToFetchQrCodeWebUrl("hub", [&](std::string url) { answers.push_back(url); });
     f.PlayLoginGuidance(false, 3);
+    f.AddOpenConfig("Hub", false, true, true, false);
+    f.SetModuleObjectPosition({1000.0f, 0.0f, 0.0f});
+    EXPECT_THAT(Transfers(), ElementsAre("1 up", "1 down", "1 file"));
     EXPECT_THAT(journal(), ElementsAre("1 created", "1 Initialize", "1 OpenAccountModule Hub 1010",
-                                       "1 LoginWithToken tok Global", "1 TryToFetchQrCodeWebUrl hub", "1 PlayLoginGuidance 0 3"));
+                                       "1 LoginWithToken tok Global", "1 TryToFetchQrCodeWebUrl hub", "1 PlayLoginGuidance 0 3",
+                                       "1 AddOpenConfig Hub 0110", "1 SetModuleObjectPosition 1000", "1 UploadGameData 1001 u",
+                                       "1 DownloadGameData 1001 d", "1 UploadFile photo 3 a.png x"));
     EXPECT_THAT(answers, ElementsAre("10", "https://qr.example/hub"));
+    EXPECT_EQ(f.ActiveKidId(), 1002);
+    EXPECT_THAT(f.GetAllKidIDs(), ElementsAre(1001, 1002));
 
     auto* proxy = FakeAccountProxy<1>::last;
     proxy->online.Invoke();
@@ -191,7 +236,8 @@ TEST_F(AccountFacadeTest, WithAModuleCallsAreForwardedAndEventsReRaised) {
     proxy->initialData.Invoke();
     proxy->loginState.Invoke(false);
     proxy->refresh.Invoke(true);
-    EXPECT_THAT(heard, ElementsAre("online", "landing", "initialData", "login 0", "refresh 1"));
+    proxy->kid.Invoke(1001);
+    EXPECT_THAT(heard, ElementsAre("online", "landing", "initialData", "login 0", "refresh 1", "kid 1001"));
 }
 
 TEST_F(AccountFacadeTest, WeChatBindingOpensOnlyForALoggedInUserNotYetBound) {

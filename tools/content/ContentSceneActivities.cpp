@@ -61,6 +61,13 @@ Json With(Json components, const Json& more) {
     return components;
 }
 
+// What a right tap on a tap object sounds: its trigger plays the effect once.
+Json Sounding(Json components, const char* effect, int trigger) {
+    components.push_back(Typed("InteractBehaviourTrigger", {{"finishListeners", {trigger + 1}}}, trigger));
+    components.push_back(Typed("PlayVOBehaviour", {{"playType", "Once"}, {"vos", Json::array({{{"resource", std::string("Sounds/Infos/") + effect}}})}}, trigger + 1));
+    return components;
+}
+
 const char* const Star = R"(<path d="M 50 6 L 62 38 L 96 38 L 68 58 L 78 92 L 50 72 L 22 92 L 32 58 L 4 38 L 38 38 Z" fill="#ffc93d"/>)";
 const char* const Cloud = R"(<ellipse cx="35" cy="58" rx="26" ry="20" fill="#ffffff"/><ellipse cx="62" cy="50" rx="30" ry="26" fill="#ffffff"/>)"
                           R"(<ellipse cx="50" cy="66" rx="40" ry="16" fill="#f0f6ff"/>)";
@@ -252,10 +259,11 @@ Json BusStepObject(const std::set<std::string>& pictures) {
                                  Placed(Object("Bus", Json::array({Picture(Bus, 3.2f, Order - 5)}), Json::array(), BusVehicle), 4.6f, RowY)});
     Json ids = Json::array();
     for (int i = 0; i < 4; ++i) {
-        const int checker = BusAnimal + 3 * i, object = checker + 1;
+        const int checker = BusAnimal + 4 * i, object = checker + 1, jump = checker + 2;
         children.push_back(Placed(Object(BusAnimals[i],
-                                         With(Touch(1.6f, checker), Json::array({PictureOr(pictures, std::string("Animals/") + BusAnimals[i], Apple, 1.5f, Order),
-                                                                                 Typed("GetOnBusObject", {{"correct", true}}, object)}))),
+                                         Sounding(With(Touch(1.6f, checker), Json::array({PictureOr(pictures, std::string("Animals/") + BusAnimals[i], Apple, 1.5f, Order),
+                                                                                          Typed("GetOnBusObject", {{"correct", true}, {"onCorrectBehaviour", jump}}, object)})),
+                                                  "QL_SFX_CartoonJump", jump)),
                                   BusX[i], TopY));
         ids.push_back(object);
     }
@@ -291,9 +299,11 @@ Json BusLeavesStep() {
 Json FindStep(const std::set<std::string>& pictures) {
     Json children = Json::array(), ids = Json::array(), places = Json::array(), chickens = Json::array();
     for (int i = 0; i < 3; ++i) {
-        const int checker = FindBush + 5 * i, object = checker + 1, place = checker + 2;
+        const int checker = FindBush + 5 * i, object = checker + 1, place = checker + 2, rustle = checker + 3;
         children.push_back(Placed(Object("Bush" + std::to_string(i + 1),
-                                         With(Touch(2.0f, checker), Json::array({Picture(Bush, 2.2f, Order), Typed("GeneralTapObject", {{"correct", true}}, object)})),
+                                         Sounding(With(Touch(2.0f, checker), Json::array({Picture(Bush, 2.2f, Order),
+                                                                                          Typed("GeneralTapObject", {{"correct", true}, {"onCorrectBehaviour", rustle}}, object)})),
+                                                  "QL_SFX_Puff", rustle),
                                          Json::array({Point("Place", 0, 0.9f, place)})),
                                   RowX[i], RowY));
         ids.push_back(object);

@@ -440,7 +440,7 @@ protected:
         catalogue.lessonConfigs = {Lesson(1, TB::QL::LessonType::Lesson, 6, ids, 1)};
         ContentPrefabs::Build(catalogue, miniGames, dictionary).Write(contentPath());
         // The sounds its steps name, from the repository's content.
-        for (const char* sound : {"QL_SFX_CartoonFly", "QL_VO_Lesson_王_Karaoke"}) {
+        for (const char* sound : {"QL_SFX_CartoonFly", "QL_SFX_CartoonJump", "QL_SFX_Puff", "QL_VO_Lesson_王_Karaoke"}) {
             const std::string path = std::string("Resources/Sounds/Infos/") + sound + ".json";
             std::string error;
             EXPECT_TRUE(engine::AtomicFile::Write(contentPath() / path, engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/" + path), &error)) << error;

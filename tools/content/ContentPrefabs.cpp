@@ -83,8 +83,10 @@ std::string TapFile() {
 float CardX(std::size_t i, std::size_t count) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * 200.0f; }
 
 // A row of cards, one per character, the first `lit` ones shown, each with its tap target except
-// the one whose taps a sector's own activity takes (`tappedHere`).
-Json CardRow(const std::vector<std::string>& characters, std::size_t lit, std::optional<std::size_t> tappedHere = std::nullopt) {
+// the one whose taps a sector's own activity takes (`tappedHere`). Without `targets` the row has
+// none: a scene's steps take the taps of the whole screen, and a target no step answers would
+// swallow them.
+Json CardRow(const std::vector<std::string>& characters, std::size_t lit, std::optional<std::size_t> tappedHere = std::nullopt, bool targets = true) {
     Json cards = Json::array();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const float x = CardX(i, characters.size());
@@ -92,7 +94,7 @@ Json CardRow(const std::vector<std::string>& characters, std::size_t lit, std::o
         if (i >= lit) overrides.push_back({{"path", "CanvasGroup._alpha"}, {"value", 0.35}});
         cards.push_back({{"prefab", CardPrefab}, {"rectTransform", {{"anchoredPosition", {x, 0}}, {"sizeDelta", {180, 180}}}},
                          {"overrides", overrides}});
-        if (tappedHere == i) continue;
+        if (tappedHere == i || !targets) continue;
         cards.push_back({{"prefab", TapPrefab}, {"name", "Tap_" + characters[i]}, {"transform", {{"position", {x / 100, 0, 0}}}}});
     }
     return {{"name", "Board"}, {"rectTransform", Stretched()}, {"children", cards}};
@@ -147,7 +149,7 @@ std::string SectorFile(const std::string& name, const std::vector<std::string>& 
                        bool legacyWriting = false, bool families = false, const std::optional<Json>& hideAndSeek = std::nullopt,
                        const std::optional<Json>& sceneSteps = std::nullopt) {
     Json components = Json::array({{{"type", "CanvasGroup"}}});
-    Json children = Json::array({CardRow(characters, lit, own)});
+    Json children = Json::array({CardRow(characters, lit, own, !sceneSteps)});
     if (star) children.push_back(ContentFlipBooks::StarProp());
     if (own) {
         components.push_back(Typed("ActivityManager"));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ContentActivities.h"
+#include "ContentFraming.h"
 #include "ContentJson.h"
 #include "ContentTraceScript.h"
 
@@ -17,7 +18,7 @@ using Json = ContentSceneActivities::Json;
 
 // Every step's objects stand in a row below the sector's board (y = RowY) or above it (TopY);
 // places left to right are RowX.
-constexpr float RowY = -2.6f, TopY = 2.6f, BookTapY = -2.5f;
+constexpr float RowY = -2.6f, TopY = 2.6f, BookTapWidth = 6.0f;
 constexpr float RowX[3] = {-4.0f, 0.0f, 4.0f};
 constexpr int Order = 40;
 // The screen: 1280 x 800 pixels over the lesson camera (orthographic size 5, on the origin).
@@ -57,6 +58,13 @@ Json Draggable(float size, int drag) {
 }
 Json With(Json components, const Json& more) {
     for (const auto& component : more) components.push_back(component);
+    return components;
+}
+
+// What a right tap on a tap object sounds: its trigger plays the effect once.
+Json Sounding(Json components, const char* effect, int trigger) {
+    components.push_back(Typed("InteractBehaviourTrigger", {{"finishListeners", {trigger + 1}}}, trigger));
+    components.push_back(Typed("PlayVOBehaviour", {{"playType", "Once"}, {"vos", Json::array({{{"resource", std::string("Sounds/Infos/") + effect}}})}}, trigger + 1));
     return components;
 }
 
@@ -240,7 +248,7 @@ Json CountStep() {
 
 // --- Sector 3: the bus, Nubo's hiding place, pop-ups ---------------------------------------------
 
-enum Ids3 { BusStep = 3200, BusRow, BusWait1, BusWait2, BusDoor, BusOut, BusAnimal = 3210, Find = 3250, FindRow, FindNubo, FindBush = 3255, FindChicken = 3275,
+enum Ids3 { BusStep = 3200, BusRow, BusWait1, BusWait2, BusDoor, BusOut, BusShow, BusGlyph, BusVehicle, BusDrive, BusGo, BusClear, BusAnimal = 3220, Find = 3250, FindRow, FindNubo, FindBush = 3255, FindChicken = 3275,
             Pop = 3290, PopVisual };
 constexpr float BusX[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
 const char* const BusAnimals[4] = {"Cat", "Dog", "Panda", "Rabbit"};
@@ -248,29 +256,54 @@ const char* const BusAnimals[4] = {"Cat", "Dog", "Panda", "Rabbit"};
 Json BusStepObject(const std::set<std::string>& pictures) {
     Json children = Json::array({Point("Wait1", -1.5f, RowY, BusWait1), Point("Wait2", 0.5f, RowY, BusWait2), Point("Door", 4.3f, RowY + 0.4f, BusDoor),
                                  Point("Out", 11.0f, RowY + 0.4f, BusOut),
-                                 Placed(Object("Bus", Json::array({Picture(Bus, 3.2f, Order - 5)})), 4.6f, RowY)});
+                                 Placed(Object("Bus", Json::array({Picture(Bus, 3.2f, Order - 5)}), Json::array(), BusVehicle), 4.6f, RowY)});
     Json ids = Json::array();
     for (int i = 0; i < 4; ++i) {
-        const int checker = BusAnimal + 3 * i, object = checker + 1;
+        const int checker = BusAnimal + 4 * i, object = checker + 1, jump = checker + 2;
         children.push_back(Placed(Object(BusAnimals[i],
-                                         With(Touch(1.6f, checker), Json::array({PictureOr(pictures, std::string("Animals/") + BusAnimals[i], Apple, 1.5f, Order),
-                                                                                 Typed("GetOnBusObject", {{"correct", true}}, object)}))),
+                                         Sounding(With(Touch(1.6f, checker), Json::array({PictureOr(pictures, std::string("Animals/") + BusAnimals[i], Apple, 1.5f, Order),
+                                                                                          Typed("GetOnBusObject", {{"correct", true}, {"onCorrectBehaviour", jump}}, object)})),
+                                                  "QL_SFX_CartoonJump", jump)),
                                   BusX[i], TopY));
         ids.push_back(object);
     }
+    // Each pair that boards flashes the sector's character over the bus and says it.
+    Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_characterColor", {0.8, 0.2, 0.15, 1}}, {"_sortingOrder", Order + 6},
+                                                                         {"_customScale", 2.0 / 1024}, {"_autoDisplay", false}},
+                                                   BusGlyph)}));
+    children.push_back(Placed(Object("ShowCharacter", Json::array({Typed("ShowCharacterBehaviour", {{"SvgCharacter", BusGlyph}, {"type", "Full"}}, BusShow)}),
+                                     Json::array({glyph})),
+                              4.6f, RowY + 2.6f));
+    // Not among the step's objects to show while enabled: the step disables itself while a pair
+    // boards, and the stop stays in view for it.
     Json row = Object("Stop", Json::array(), children, BusRow);
     return Object("BoardTheBus",
-                  Json::array({Typed("GetOnBusActivity", {{"rewardType", "Middle"}, {"tapObjects", ids}, {"objectsToActive", {BusRow}}, {"waitPoint1", BusWait1},
-                                                          {"waitPoint2", BusWait2}, {"jumpPoint", BusDoor}, {"walkOutPoint", BusOut}})}),
+                  Json::array({Typed("GetOnBusActivity", {{"rewardType", "Middle"}, {"tapObjects", ids}, {"waitPoint1", BusWait1},
+                                                          {"waitPoint2", BusWait2}, {"jumpPoint", BusDoor}, {"walkOutPoint", BusOut},
+                                                          {"characterToShow", BusShow}})}),
                   Json::array({row}));
+}
+
+// The step ends with the last tap, while its last pair still boards: the bus waits for them, drives
+// off and the stop is cleared.
+Json BusLeavesStep() {
+    Json drive = Object("Drive", Json::array({Typed("DelayBehaviour", {{"delay", 4.0}, {"finishListeners", {BusGo}}}, BusDrive),
+                                              Typed("MoveBehaviour", {{"controlledTransform", BusVehicle}, {"targetPosition", BusOut}, {"duration", 1.2},
+                                                                      {"applyRotation", false}, {"applyScale", false}},
+                                                    BusGo)}));
+    Json clear = Object("Clear", Json::array({Typed("ActiveBehaviour", {{"visuals", {BusRow}}, {"activeType", "InActive"}}, BusClear)}));
+    return Object("BusLeaves", Json::array({Typed("TriggerActivity", {{"duration", 5.5}, {"OnStartCallbackList", {BusDrive}}, {"OnFinishCallbackList", {BusClear}}})}),
+                  Json::array({drive, clear}));
 }
 
 Json FindStep(const std::set<std::string>& pictures) {
     Json children = Json::array(), ids = Json::array(), places = Json::array(), chickens = Json::array();
     for (int i = 0; i < 3; ++i) {
-        const int checker = FindBush + 5 * i, object = checker + 1, place = checker + 2;
+        const int checker = FindBush + 5 * i, object = checker + 1, place = checker + 2, rustle = checker + 3;
         children.push_back(Placed(Object("Bush" + std::to_string(i + 1),
-                                         With(Touch(2.0f, checker), Json::array({Picture(Bush, 2.2f, Order), Typed("GeneralTapObject", {{"correct", true}}, object)})),
+                                         Sounding(With(Touch(2.0f, checker), Json::array({Picture(Bush, 2.2f, Order),
+                                                                                          Typed("GeneralTapObject", {{"correct", true}, {"onCorrectBehaviour", rustle}}, object)})),
+                                                  "QL_SFX_Puff", rustle),
                                          Json::array({Point("Place", 0, 0.9f, place)})),
                                   RowX[i], RowY));
         ids.push_back(object);
@@ -348,14 +381,38 @@ Json RiceStep() {
 
 enum Ids5 { Book = 3400, BookPages, BookTapper, BookTapChecker, BookPage, BookVisual, BookText, BookRead, BookGlyph, BookLight, BookVisualLight, BookSentence,
             BookCard, BookRed, BookRedShow, BookFace, BookFly, BookFlyDelay, BookFlyMove, BookFlyPulse, BookLanded, BookFadeIn, BookFadeOut, BookCover,
-            Karaoke = 3440, KaraokeText, KaraokeRead, KaraokeVoice, KaraokeColour };
+            Karaoke = 3440, KaraokeText, KaraokeRead, KaraokeVoice, KaraokeColour, KaraokeSentence, KaraokeShow };
 
-// One card over a gap of the page's sentence: its red face comes up when the reading reaches
-// its character and, once the sentence has been read, flies onto the light card with a whoosh;
-// its landing makes the light card bounce. The whoosh and the bounce go once a page: the later
-// cards' flights end in a stand-in there.
-Json BookCardObject() {
-    Json face = Hidden(Object("Face", Json::array({Picture(RedCard, 0.9f, Order + 6)}), Json::array(), BookFace));
+// The page's sentence: a text whose CJK characters are as wide as the page's card unit (a font
+// size of 48 makes one em the card places' unit k, whatever the character size), each card
+// over its gap of seven spaces.
+constexpr float BookTextSize = 0.125f, BookTextY = -2.5f;
+constexpr int BookFontSize = 48;
+const std::string BookTexts[2] = {"王子有一只小鸟。", "@王子和小王在家。"};
+const char* const BookPictures[2] = {"Characters/鸟", "Characters/家"};
+// The card places count from the middle of a line of fourteen: a shorter line moves its cards
+// back to its own middle (the sentences are of one length: one template lays them all out).
+float BookCardsOffset() {
+    std::size_t length = 0;
+    for (const auto& text : BookTexts) {
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && text[i] != '@') ++shown;
+        if (length != 0 && shown != length) throw std::logic_error("the book's sentences differ in length");
+        length = shown;
+    }
+    return 14.0f - static_cast<float>(length);
+}
+
+// One card over a gap of the page's sentence: its red face, which bears the lesson character,
+// comes up when the reading reaches that character and, once the sentence has been read, flies
+// onto the light card with a whoosh; its landing makes the light card bounce. The whoosh and the
+// bounce go once a page: the later cards' flights end in a stand-in there.
+Json BookCardObject(const std::string& character) {
+    Json glyph = Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_visualName", character}, {"_characterColor", {1, 1, 1, 1}},
+                                                                         {"_sortingOrder", Order + 7}, {"_customScale", 0.8 / 1024}, {"_autoDisplay", false}},
+                                                   BookGlyph)}));
+    Json face = Hidden(Object("Face", Json::array({Picture(RedCard, 0.9f, Order + 6)}), Json::array({glyph}), BookFace));
     Json fly = Object("RotateFly",
                       Json::array({Typed("DelayBehaviour", {{"delay", 0.2}, {"finishListeners", {BookFlyMove, BookLanded, BookFly}}}, BookFlyDelay),
                                    Typed("MoveBehaviour", {{"controlledTransform", BookRed}, {"targetPosition", BookLight}, {"duration", 0.6},
@@ -369,20 +426,19 @@ Json BookCardObject() {
     return Object("Card", Json::array(), Json::array({red}), BookCard);
 }
 
-Json BookStep(const std::string& character) {
-    Json text = Placed(Object("Text", Json::array({Typed("TextMesh", {{"_color", {0.25, 0.18, 0.1, 1}}, {"_characterSize", 0.1}, {"_fontSize", 62}}, BookText)})),
-                       0, -2.2f);
-    Json sentence = Placed(Object("Sentence", Json::array(), Json::array({BookCardObject()}), BookSentence), 0, -2.2f);
-    Json glyph = Placed(Object("Glyph", Json::array({Typed("SVGCharacterCreator", {{"_visualName", character}, {"_characterColor", {0.8, 0.2, 0.15, 1}},
-                                                                                  {"_sortingOrder", Order + 3}, {"_customScale", 1.4 * 0.8 / 1024}, {"_autoDisplay", false}}, BookGlyph)})),
-                        -5.2f, 1.3f);
-    Json picture = Object("Picture", Json::array({Picture(Page, 11.0f, Order - 10)}));
-    Json visual = Object("PageVisual", Json::array(), Json::array({picture, Object("Photo", Json::array(), Json::array(), BookCover), text, sentence, glyph}), BookVisual);
+// A page: its picture above the sentence, on a sheet under both (the text draws at order 0).
+Json BookStep(const std::string& character, const std::set<std::string>& pictures) {
+    Json text = Placed(Object("Text", Json::array({Typed("TextMesh", {{"_color", {0.25, 0.18, 0.1, 1}}, {"_characterSize", BookTextSize}, {"_fontSize", BookFontSize}}, BookText)})),
+                       0, BookTextY);
+    Json sentence = Placed(Object("Sentence", Json::array(), Json::array({BookCardObject(character)}), BookSentence), 0, BookTextY);
+    Json picture = Object("Picture", Json::array({Picture(Page, 11.0f, -20)}));
+    Json visual = Object("PageVisual", Json::array(),
+                         Json::array({picture, Placed(Object("Photo", Json::array(), Json::array(), BookCover), 0, 0.9f), text, sentence}), BookVisual);
     Json page = Object("Page",
                        Json::array({Typed("MiniPage", {{"lightCardInitPos", Json::array({{-5.2, 3.4, 0}, {-3.8, 3.4, 0}, {-2.4, 3.4, 0}})}, {"pic", BookCover}, {"text", BookText},
                                                        {"playVO", BookRead}, {"pageVisual", BookVisual}, {"pageLightCard", BookLight}, {"visualLightCard", BookVisualLight},
-                                                       {"sentence", BookSentence}, {"redCardPref", BookCard}, {"CharacterCreaters", {BookGlyph}}, {"twoCardsOffset", 0.0},
-                                                       {"twoCardsMutiple", 0.0}},
+                                                       {"sentence", BookSentence}, {"redCardPref", BookCard}, {"CharacterCreaters", {BookGlyph}},
+                                                       {"twoCardsOffset", BookCardsOffset()}, {"twoCardsMutiple", 0.0}},
                                              BookPage),
                                     Typed("LightUpSentenceBehaviour", {{"sentenceTexeMesh", BookText}}, BookRead)}),
                        Json::array({visual, Object("LightCards", Json::array(),
@@ -392,11 +448,16 @@ Json BookStep(const std::string& character) {
                                                                        -5.2f, 3.4f)}),
                                                    BookVisualLight)}));
     Json pages = Object("Pages", Json::array(), Json::array({page}), BookPages);
-    // A tap anywhere on the book turns the page.
-    Json tapper = Hidden(Object("Tapper", With(Touch(9.0f, BookTapChecker), Json::array()), Json::array(), BookTapper));
+    // A tap anywhere on the book's middle turns the page; the sector's own card at its right
+    // (x = 4) keeps its tap.
+    Json tapper = Hidden(Object("Tapper", Json::array({Typed("BoxCollider2D", {{"_size", {BookTapWidth, 9.0}}}), Typed("TBRaycastReceiver"), Typed("TapChecker", {}, BookTapChecker)}),
+                                Json::array(), BookTapper));
     Json messages = Json::array();
-    const std::string texts[2] = {"王子有一只小鸟。", "@王子和小王在家。"};
-    for (int i = 0; i < 2; ++i) messages.push_back({{"pageNum", i + 1}, {"textMsg", texts[i]}, {"soundClip", ContentSceneActivities::PageVoices[i]}});
+    for (int i = 0; i < 2; ++i) {
+        Json message = {{"pageNum", i + 1}, {"textMsg", BookTexts[i]}, {"soundClip", ContentSceneActivities::PageVoices[i]}};
+        if (pictures.count(BookPictures[i])) message["bg"] = {{"resource", std::string("Pictures/") + BookPictures[i]}};
+        messages.push_back(message);
+    }
     return Object("ReadTheBook",
                   Json::array({Typed("MiniReadActivity", {{"pageMsgs", messages}, {"characterPages", BookPages}, {"pagePref", BookPage}, {"tapper", BookTapper},
                                                           {"voDelayTime", 1.0}}, Book)}),
@@ -405,14 +466,17 @@ Json BookStep(const std::string& character) {
 
 // The karaoke: a sentence whose characters turn red as the voice reads them, at its reading tags.
 Json KaraokeStep() {
-    Json text = Placed(Object("Sentence", Json::array({Typed("TextMesh", {{"_text", "小王说，我们一起去看山。"}, {"_color", {0.2, 0.2, 0.3, 1}},
-                                                                          {"_characterSize", 0.1}, {"_fontSize", 70}},
-                                                                    KaraokeText)})),
-                       0, 2.6f);
+    // Hidden until its step: a text draws over the sector's pictures.
+    Json text = Hidden(Placed(Object("Sentence", Json::array({Typed("TextMesh", {{"_text", "小王说，我们一起去看山。"}, {"_color", {0.2, 0.2, 0.3, 1}},
+                                                                                 {"_characterSize", 0.1}, {"_fontSize", 70}},
+                                                                           KaraokeText)}),
+                                     Json::array(), KaraokeSentence),
+                              0, 2.6f));
     // The voice's characters at the pace espeak-ng reads them (tools/soundgen): the tags are when
     // each next character begins.
     Json tags = {{"times", {0.55, 0.85, 1.45, 1.75, 2.05, 2.35, 2.65, 2.95, 3.25, 3.6}}};
-    Json chain = Object("Read", Json::array({Typed("InteractBehaviourTrigger", {{"finishListeners", {KaraokeVoice, KaraokeColour}}}, KaraokeRead),
+    Json chain = Object("Read", Json::array({Typed("InteractBehaviourTrigger", {{"finishListeners", {KaraokeShow, KaraokeVoice, KaraokeColour}}}, KaraokeRead),
+                                             Typed("ActiveBehaviour", {{"visuals", {KaraokeSentence}}, {"activeType", "Active"}}, KaraokeShow),
                                              Typed("PlayVOBehaviour", {{"playType", "Once"}, {"vos", Json::array({{{"resource", std::string("Sounds/Infos/") + ContentSceneActivities::KaraokeVoice}}})}},
                                                    KaraokeVoice),
                                              Typed("ReadingProgressDisplay", {{"readingTagging", tags}, {"voiceSentence", ContentSceneActivities::KaraokeVoice},
@@ -457,7 +521,7 @@ Json ContentSceneActivities::Steps(std::size_t sector, const std::vector<std::st
     switch (sector) {
         case 0: return Json::array({ChooseStep(characters, sector), HangStep(characters[sector], pictures), TurnStep(characters[sector]), PackStep()});
         case 1: return Json::array({DigStep(characters[sector]), TapAllStep(pictures), CountStep()});
-        case 2: return Json::array({BusStepObject(pictures), FindStep(pictures), PopStep(pictures)});
+        case 2: return Json::array({BusStepObject(pictures), BusLeavesStep(), FindStep(pictures), PopStep(pictures)});
         case 3: {
             Json skip = Placed(Object("Skip", With(Touch(1.2f, GuideSkip), Json::array({Picture(SkipSign, 1.2f, Order + 10)}))), GuideSkipX, GuideSkipY);
             return Json::array({TweenIntroStep(), TimelineCut("CloudsPass", "CutScene", Cut, 2.5, 3.4f, Json::object(), Json::array()),
@@ -465,7 +529,7 @@ Json ContentSceneActivities::Steps(std::size_t sector, const std::vector<std::st
                                 RiceStep()});
         }
         case 4:
-            return Json::array({BoardStep("BoardDown", "ShowBoard"), BoardStep("BoardUp", "HideBoard"), BookStep(characters[sector]), KaraokeStep()});
+            return Json::array({BoardStep("BoardDown", "ShowBoard"), BoardStep("BoardUp", "HideBoard"), BookStep(characters[sector], pictures), KaraokeStep()});
         default: return Json::array();
     }
 }
@@ -500,14 +564,16 @@ std::string ContentSceneActivities::Script(const std::vector<std::string>& chara
     s += fmt::format("# {}, stroke by stroke\n", rice);
     ContentTraceScript::TraceGlyph(s, 2.0f + 1.0f / 120.0f, ContentTraceScript::ReadGlyph(resources, found->VisualAsset), true);
     s += "# 5: each page of the book turned once it has been read.\n";
-    // Low on the book, by its sentence: a tap on its middle does not reach the book's tapper.
-    s += "0 after MiniReadActivity: ReadTheBook page 1:\n" + Tap(8.0f, 0, BookTapY);
-    s += "0 after MiniReadActivity: ReadTheBook page 2:\n" + Tap(8.0f, 0, BookTapY);
+    // On the middle of the book.
+    s += "0 after MiniReadActivity: ReadTheBook page 1:\n" + Tap(8.0f, 0, 0);
+    s += "0 after MiniReadActivity: ReadTheBook page 2:\n" + Tap(8.0f, 0, 0);
     s += "# The ending: its five characters, then the star balloon until it bursts.\n";
     s += "0 after EndingActivity: 5 characters to tap\n";
-    const float places[5] = {12.5f, 31.25f, 50.0f, 68.75f, 87.5f};
-    // High on each card: a tap on the middle of the screen does not reach the middle card.
-    for (int i = 0; i < 5; ++i) s += fmt::format("{:.1f} tap {}% 38%\n", 4.0f + 0.4f * static_cast<float>(i), places[i]);
+    // On the middle of each card.
+    for (int i = 0; i < ContentFraming::EndingPlaces; ++i) {
+        const float x = (static_cast<float>(i) - (ContentFraming::EndingPlaces - 1) / 2.0f) * ContentFraming::EndingSpacing;
+        s += Tap(4.0f + 0.4f * static_cast<float>(i), x, ContentFraming::EndingRowY);
+    }
     for (int i = 0; i < 21; ++i) s += fmt::format("{:.1f} tap 50% 50%\n", 10.0f + 0.5f * static_cast<float>(i));
     return s;
 }

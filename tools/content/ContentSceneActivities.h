@@ -17,8 +17,8 @@ namespace QuilloraContent {
 //   1. choose the character's card, hang its picture past a distractor, pack a cake in its box;
 //   2. dig three holes with Kesh, count three apples (one a scarecrow whose hat flies off), count
 //      three scarecrows with their numbers spoken;
-//   3. let four animals board the bus in pairs, find Nubo behind the last bush, watch three
-//      pictures pop up;
+//   3. let four animals board the bus in pairs (each pair flashing the character over the bus),
+//      watch the bus drive off, find Nubo behind the last bush, watch three pictures pop up;
 //   4. a cut scene of tween animations, a timeline cut scene, one the child may cut short, and the
 //      character written while its rice grains fly to a bowl;
 //   5. the teaching board pulled down and pushed up, a picture book of two pages and a sentence

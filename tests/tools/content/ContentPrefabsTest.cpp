@@ -22,6 +22,13 @@
 #include "engine/core/Resources.h"
 #include "app/downloads/LessonAssetsPathUtil.h"
 #include "app/lesson/activities/GeneralTapObject.h"
+#include "app/lesson/LessonFlowDataCreator.h"
+#include "app/lesson/activities/MiniPage.h"
+#include "app/lesson/activities/MiniReadActivity.h"
+#include "app/lesson/activities/ShowCharacterBehaviour.h"
+#include "app/lesson/scene/GetOnBusActivity.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "app/lesson/modularized/LessonModularizedAssetsDataHolder.h"
 #include "app/lesson/modularized/LessonModularizedConfigs.h"
 #include "app/lesson/activities/LessonDragItem.h"
@@ -35,6 +42,7 @@
 #include "engine/serialization/ContentFiles.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileText.h"
 #include "engine/vector/SvgPicture.h"
 #include "engine/vector/VectorRenderer.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
@@ -411,4 +419,95 @@ TEST_F(ContentPrefabsTest, TheFirstChaptersLessonsGiveTheirCharactersSentencesOf
         EXPECT_EQ(holder->data.sentenceAssetsDataArray.size(), row._sentenceData.size()) << "one assets record per sentence";
     }
     EXPECT_EQ(made.files.count("Resources/Lesson/LessonSectors/Lesson/Lesson_2/LessonConfigs_2.prefab.json"), 0u);
+}
+
+// The scene lesson (index 6), built in for the test: what a child sees and taps in its bus and
+// book steps.
+class SceneLessonContentTest : public ContentPrefabsTest {
+protected:
+    void SetUp() override {
+        ContentPrefabsTest::SetUp();
+        dictionary.characters.clear();
+        const std::string names = "雨风石米王";
+        std::vector<int32_t> ids;
+        for (int id = 1; id <= 5; ++id) {
+            TB::QL::Character character;
+            character.ID = id;
+            character.CharacterName = names.substr(static_cast<std::size_t>(id - 1) * 3, 3);
+            dictionary.characters.push_back(character);
+            ids.push_back(id);
+        }
+        catalogue.lessonConfigs = {Lesson(1, TB::QL::LessonType::Lesson, 6, ids, 1)};
+        ContentPrefabs::Build(catalogue, miniGames, dictionary).Write(contentPath());
+        // The sounds its steps name, from the repository's content.
+        for (const char* sound : {"QL_SFX_CartoonFly", "QL_SFX_CartoonJump", "QL_SFX_Puff", "QL_VO_Lesson_王_Karaoke"}) {
+            const std::string path = std::string("Resources/Sounds/Infos/") + sound + ".json";
+            std::string error;
+            EXPECT_TRUE(engine::AtomicFile::Write(contentPath() / path, engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/" + path), &error)) << error;
+        }
+    }
+
+    engine::GameObject* Sector(int number) {
+        engine::ContentErrors errors;
+        const auto file = engine::ContentFiles::LoadPrefab(TB::QL::Lesson::LessonFlowDataCreator::GetPhase1SectorPrefabPath(TB::QL::LessonType::Lesson, 6, number), &errors);
+        EXPECT_TRUE(file) << errors.ToString();
+        return file ? file->Build() : nullptr;
+    }
+};
+
+// The step disables itself while a pair boards: the stop must not be one of the objects it shows
+// only while enabled, and each pair's boarding flashes the sector's character.
+TEST_F(SceneLessonContentTest, TheBusStopStaysInViewWhileAPairBoardsAndTheCharacterIsShown) {
+    engine::GameObject* sector = Sector(3);
+    ASSERT_NE(sector, nullptr);
+    auto* bus = sector->GetComponentInChildren<TB::QL::Lesson::GetOnBusActivity>(true);
+    ASSERT_NE(bus, nullptr);
+    engine::Transform* stop = sector->transform()->Find("BoardTheBus/Stop");
+    ASSERT_NE(stop, nullptr);
+    for (const auto& shown : bus->objectsToActive) EXPECT_NE(shown.get(), stop->gameObject());
+    ASSERT_TRUE(bus->characterToShow);
+    EXPECT_TRUE(bus->characterToShow->transform()->IsChildOf(stop)) << "flashed over the bus";
+    EXPECT_NE(bus->characterToShow->SvgCharacter, nullptr);
+}
+
+// A tap on the middle of the book reaches its tapper: no other collider of the sector lies there.
+TEST_F(SceneLessonContentTest, TheMiddleOfTheBookIsTheTappersAlone) {
+    engine::GameObject* sector = Sector(5);
+    ASSERT_NE(sector, nullptr);
+    auto* book = sector->GetComponentInChildren<TB::QL::Lesson::MiniReadActivity>(true);
+    ASSERT_TRUE(book && book->Tapper());
+    for (auto* collider : sector->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
+        const engine::Vector3 at = collider->transform()->position();
+        const engine::Vector2 half = collider->size() * 0.5f;
+        const bool covers = std::abs(at.x) <= half.x && std::abs(at.y) <= half.y;
+        if (collider->gameObject() != book->Tapper()) EXPECT_FALSE(covers) << collider->gameObject()->name();
+    }
+}
+
+// Each page's red card lies over its sentence's gap as the text mesh lays the line out.
+TEST_F(SceneLessonContentTest, TheBooksCardsLieOverTheirGaps) {
+    using TB::QL::Lesson::MiniPage;
+    engine::GameObject* sector = Sector(5);
+    ASSERT_NE(sector, nullptr);
+    auto* book = sector->GetComponentInChildren<TB::QL::Lesson::MiniReadActivity>(true);
+    ASSERT_TRUE(book && book->pagePref && book->pagePref->text);
+    const MiniPage& page = *book->pagePref;
+    const engine::TextMesh& mesh = *page.text;
+    const float k = mesh.characterSize() / 0.20835f;
+    const float toWorld = mesh.lineHeight() / static_cast<float>(mesh.fontSize());
+    ASSERT_EQ(book->PageMsgs().size(), 2u);
+    for (const auto& message : book->PageMsgs()) {
+        SCOPED_TRACE(message.textMsg);
+        const std::string shown = MiniPage::DisplayText(message.textMsg);
+        const auto ignore = MiniPage::SetIgnoreChar(message.textMsg);
+        const auto places = MiniPage::LayoutCards(shown, "王", ignore, k, 1.0f, page.twoCardsOffset, page.twoCardsMutiple);
+        ASSERT_EQ(places.size(), 1u);
+        const std::string spaced = MiniPage::CreateSpace(shown, "王", ignore);
+        const std::string gap(7, ' ');
+        const auto at = spaced.find(gap);
+        ASSERT_NE(at, std::string::npos);
+        const float left = -mesh.TextWidth(spaced) * 0.5f * toWorld;
+        const float centre = left + (mesh.TextWidth(spaced.substr(0, at)) + mesh.TextWidth(gap) * 0.5f) * toWorld;
+        EXPECT_NEAR(places[0].position.x, centre, 0.1f);
+    }
 }

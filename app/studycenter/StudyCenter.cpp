@@ -123,24 +123,24 @@ struct RowSpec {
     int buttonType = 0;
 };
 
-GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& spec, float y, float labelWidth = 360.0f) {
-    UINode row = parent.Child(spec.name);
+GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& rowSpec, float y, float labelWidth = 360.0f) {
+    UINode row = parent.Child(rowSpec.name);
     row.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Position({0.0f, y}).Size({-60.0f, 80.0f});
     auto* item = row.Add<GameSettingsItemUI>();
-    item->key = spec.key ? spec.key : "";
-    item->type = spec.type;
-    item->buttonType = spec.buttonType;
-    Caption(row, "Label", spec.label, 36, {40.0f + labelWidth / 2, -40.0f}, {labelWidth, 70.0f});
+    item->key = rowSpec.key ? rowSpec.key : "";
+    item->type = rowSpec.type;
+    item->buttonType = rowSpec.buttonType;
+    Caption(row, "Label", rowSpec.label, 36, {40.0f + labelWidth / 2, -40.0f}, {labelWidth, 70.0f});
     const float x0 = 80.0f + labelWidth;
-    if (spec.type == GameSettingsItemUI::UIType::MultiChoice) {
-        for (size_t i = 0; i < spec.choices.size(); ++i)
+    if (rowSpec.type == GameSettingsItemUI::UIType::MultiChoice) {
+        for (size_t i = 0; i < rowSpec.choices.size(); ++i)
             item->choices.emplace_back(
-                Pressable(row, fmt::format("Choice{}", i).c_str(), spec.choices[i], {x0 + 90.0f + 200.0f * i, -40.0f}, {180.0f, 70.0f}, 30));
+                Pressable(row, fmt::format("Choice{}", i).c_str(), rowSpec.choices[i], {x0 + 90.0f + 200.0f * i, -40.0f}, {180.0f, 70.0f}, 30));
     } else {
-        const std::string face = spec.type == GameSettingsItemUI::UIType::Toggle ? "" : spec.choices.empty() ? "设置" : spec.choices[0];
+        const std::string face = rowSpec.type == GameSettingsItemUI::UIType::Toggle ? "" : rowSpec.choices.empty() ? "设置" : rowSpec.choices[0];
         auto* button = Pressable(row, "Button", face, {x0 + 90.0f, -40.0f}, {180.0f, 70.0f}, 30);
         item->choices.emplace_back(button);
-        if (spec.type == GameSettingsItemUI::UIType::Toggle) item->valueText = QLPopupTemplates::ButtonLabel(button);
+        if (rowSpec.type == GameSettingsItemUI::UIType::Toggle) item->valueText = QLPopupTemplates::ButtonLabel(button);
     }
     return item;
 }
@@ -210,10 +210,10 @@ GameSettingsPage* BuildSettings(const UINode& area) {
         {"UploadLogItem", "上传日志", "", UI::Button, {"上传"}, static_cast<int>(Button::UploadLog)},
     };
     float y = -60.0f;
-    for (const auto& spec : rows) {
-        auto* item = BuildRow(page, spec, y);
+    for (const auto& rowSpec : rows) {
+        auto* item = BuildRow(page, rowSpec, y);
         settings->items.emplace_back(item);
-        if (std::string(spec.name) == "FreezeTimeItem")
+        if (std::string(rowSpec.name) == "FreezeTimeItem")
             settings->_freezeTimeState = Caption(UINode(item->gameObject()), "State", "", 30, {760.0f, -40.0f}, {200.0f, 60.0f});
         y -= 92.0f;
     }

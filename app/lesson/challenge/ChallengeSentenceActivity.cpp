@@ -93,6 +93,9 @@ engine::Routine ChallengeSentenceActivity::EndActivityFlow(float /*delay*/, bool
         if (LessonUtils* utils = Utils()) utils->PlayReward(rewardType, {});
         co_await engine::WaitForSeconds(1.5f);
     }
+    // The round's page goes with it, as a sentence activity's own end hides it: the next round's
+    // page comes up in the same place.
+    ToggleVisual(false);
     SetActive(false);
     DoFinish();
 }

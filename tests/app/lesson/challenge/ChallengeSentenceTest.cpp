@@ -54,5 +54,20 @@ TEST_F(ChallengeSentenceTest, WithoutASentenceTheInjectionFailsAndTheQuestionEnd
     EXPECT_EQ(journal, std::vector<std::string>{"finish Sentence"});
 }
 
+// A round answered (here skipped) ends with its page hidden: the rounds of a question stand in
+// one place, each over the one before.
+TEST_F(ChallengeSentenceTest, AnEndedRoundHidesItsPage) {
+    auto* activity = engine::GameObject::Create("Round1")->AddComponent<ChallengeSentenceActivity>();
+    activity->SetActive(true);
+    activity->InitializeActivity();
+    activity->StartActivity({});
+    RunFor(0.5f);
+    ASSERT_TRUE(activity->gameObject()->activeSelf());
+    activity->Skip();
+    RunFor(3.0f);
+    EXPECT_FALSE(activity->gameObject()->activeSelf());
+    EXPECT_EQ(journal, std::vector<std::string>{"finish Round1"});
+}
+
 }  // namespace
 }  // namespace TB::QL::Lesson::Challenge

@@ -73,6 +73,12 @@ QLAnalytics::Parameters QLAnalytics::LogLessonResumeSkip(int lessonId, const std
             {"SkipCharacterID", std::to_string(skippedCharacterId)}};
 }
 
+void QLAnalytics::LogBlueRayPopShow() { LogEvent("BlueRayPop_Show", {}); }
+
+void QLAnalytics::LogBlueRayPopTap(bool switchedOn) {
+    LogEvent("BlueRayPop_Tap", {{"TapResult", switchedOn ? "ToggleOn" : "PopUp_Close"}});
+}
+
 void QLAnalytics::LogReferralPopupShow(std::string_view accessPoint) {
     LogEvent("ReferralPopupShow", {{"popup_from", std::string(accessPoint)}});
 }

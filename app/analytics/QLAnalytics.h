@@ -35,6 +35,9 @@ public:
     static void LogLessonSkip(int lessonId, int characterId, bool skipCharacter, int tapCount);
     static Parameters LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId);
     // The invite-a-friend popups ("popup_from" is the access point) and the gift-center button.
+    // The eye-protection offer: shown, and answered (switched on, or closed).
+    static void LogBlueRayPopShow();
+    static void LogBlueRayPopTap(bool switchedOn);
     static void LogReferralPopupShow(std::string_view accessPoint);
     static void LogReferralPopupJoin(std::string_view accessPoint);
     static void LogReferralPopupClose(std::string_view accessPoint);

@@ -100,9 +100,8 @@ void MainHubUtils::CheckUserGuide(engine::Transform* studyCenterButton, MainHubM
             QLPlayerPrefsHelper::SetInt(ShowAntiBluePopupKey, 1);
             engine::Ref<MainHubUtils> self(this);
             engine::Ref<MainHubModule> module(activeModule);
-            const engine::Vector3 closeTowards = studyCenterButton ? studyCenterButton->position() : engine::Vector3::zero();
-            AntiBlueRayPopup::Display(
-                transform(), closeTowards,
+            Quillora::Popup::AntiBlueRayPopup::Display(
+                transform(), studyCenterButton,
                 [](bool accepted) {
                     if (!accepted) return;
                     if (auto* gameSettings = RuntimeDataManager::GameSettings())

@@ -19,6 +19,7 @@
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupBase.h"
 #include "app/shell/Popup/QLPopupManager.h"
+#include "app/studycenter/AntiBlueRayPopup.h"
 #include "app/shell/UserGuide/BindWeChatReminderPopup.h"
 #include "engine/diagnostics/TypeName.h"
 #include "engine/core/Camera.h"
@@ -77,7 +78,7 @@ void HeadlessDialogAnswerer::Poll() {
         AnswerParentalGate();
         return;
     }
-    if (!AnswerNativeDialog() && !AnswerPopup() && !AnswerDownloadDialog()) AnswerAppPopup();
+    if (!AnswerNativeDialog() && !AnswerPopup() && !AnswerDownloadDialog() && !AnswerEyeProtectionOffer()) AnswerAppPopup();
 }
 
 bool HeadlessDialogAnswerer::AnswerNativeDialog() {
@@ -114,16 +115,20 @@ bool HeadlessDialogAnswerer::AnswerPopup() {
     return true;
 }
 
+bool HeadlessDialogAnswerer::Settled(int id, int& seen, float& seenAt) {
+    if (id != seen) {
+        seen = id;
+        seenAt = engine::Time::unscaledTime();
+        return false;
+    }
+    return engine::Time::unscaledTime() - seenAt >= AppPopupSettleSeconds;
+}
+
 bool HeadlessDialogAnswerer::AnswerAppPopup() {
     using Common::Popup::QLPopupBase;
     auto* popup = dynamic_cast<QLPopupBase*>(Common::Popup::QLPopupManager::TopPopup());
     if (!popup || popup->GetInstanceID() == _lastAnsweredAppPopup || !popup->gameObject()->activeInHierarchy()) return false;
-    if (popup->GetInstanceID() != _seenAppPopup) {
-        _seenAppPopup = popup->GetInstanceID();
-        _seenAppPopupAt = engine::Time::unscaledTime();
-        return false;
-    }
-    if (engine::Time::unscaledTime() - _seenAppPopupAt < AppPopupSettleSeconds) return false;
+    if (!Settled(popup->GetInstanceID(), _seenAppPopup, _seenAppPopupAt)) return false;
 
     const std::string answer = _answers.front();
     engine::ui::Button* button = nullptr;
@@ -139,6 +144,22 @@ bool HeadlessDialogAnswerer::AnswerAppPopup() {
     _answers.pop_front();
     _lastAnsweredAppPopup = popup->GetInstanceID();
     Tap(button, engine::ShortTypeName(typeid(*popup)), answer);
+    return true;
+}
+
+bool HeadlessDialogAnswerer::AnswerEyeProtectionOffer() {
+    Quillora::Popup::AntiBlueRayPopup* offer = nullptr;
+    for (auto* popup : engine::GameObject::FindObjectsOfType<Quillora::Popup::AntiBlueRayPopup>())
+        if (!popup->IsClosing() && popup->gameObject()->activeInHierarchy()) offer = popup;
+    if (!offer || offer->GetInstanceID() == _lastAnsweredEyeOffer) return false;
+    if (!Settled(offer->GetInstanceID(), _seenEyeOffer, _seenEyeOfferAt)) return false;
+    const std::string answer = _answers.front();
+    engine::ui::Button* button = answer == "yes" ? offer->_confirmButton.get() : offer->_cancelButton.get();
+    const bool tappable = button && button->gameObject()->activeInHierarchy();
+    if (tappable && !TapReaches(*button, ButtonScreenPoint(*button))) return false;  // covered yet: tried next frame
+    _answers.pop_front();
+    _lastAnsweredEyeOffer = offer->GetInstanceID();
+    Tap(button, "AntiBlueRayPopup", answer);
     return true;
 }
 

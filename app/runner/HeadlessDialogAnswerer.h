@@ -44,6 +44,10 @@ private:
     bool AnswerPopup();
     bool AnswerAppPopup();
     bool AnswerDownloadDialog();
+    // The hub's eye-protection offer, which stands beside the popup stack.
+    bool AnswerEyeProtectionOffer();
+    // A popup is answered once it has stood still a while since it was first seen.
+    static bool Settled(int id, int& seen, float& seenAt);
     bool AnswerParentalGate();
     void Tap(engine::ui::Button* button, const std::string& what, const std::string& answer);
 
@@ -58,6 +62,9 @@ private:
     int _seenAppPopup = 0;
     int _lastAnsweredAppPopup = 0;
     float _seenAppPopupAt = 0.0f;
+    int _seenEyeOffer = 0;
+    int _lastAnsweredEyeOffer = 0;
+    float _seenEyeOfferAt = 0.0f;
     const void* _seenGate = nullptr;
     const void* _seenDownloadWindow = nullptr;
     float _seenDownloadWindowAt = 0.0f;

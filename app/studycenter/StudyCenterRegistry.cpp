@@ -4,6 +4,7 @@
 
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/ShellLinks.h"
+#include "app/studycenter/AntiBlueRayPopup.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "app/studycenter/ParentsCenterServices.h"
 #include "app/studycenter/StudyCenter.h"
@@ -14,6 +15,7 @@ void StudyCenterRegistry::RegisterPrefabs() {
     StudyCenter::RegisterTemplate();
     LessonStartPointCard::RegisterTemplates();
     LearningReportServiceOverlay::RegisterTemplate();
+    Quillora::Popup::AntiBlueRayPopup::RegisterTemplate();
 }
 
 void StudyCenterRegistry::FillLinks() {

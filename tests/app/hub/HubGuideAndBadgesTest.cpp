@@ -23,6 +23,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "app/studycenter/AntiBlueRayPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -68,6 +69,12 @@ protected:
             button->Press();
             return true;
         }
+        return false;
+    }
+
+    static bool EyeProtectionOffered() {
+        for (auto* popup : engine::GameObject::FindObjectsOfType<Quillora::Popup::AntiBlueRayPopup>())
+            if (!popup->IsClosing()) return true;
         return false;
     }
 
@@ -119,7 +126,7 @@ TEST_F(HubGuideTest, AFreshInstallSeesTheEyeProtectionPopupThenTheFirstDayHint) 
     GameManagement::QLABTest::OverrideGroup(GameManagement::QLABTestKey::NewTutorialTest, "A");
     ASSERT_TRUE(GameManagement::QLABTest::IsExamGroup(GameManagement::QLABTestKey::NewTutorialTest));
     EXPECT_FALSE(Check(false));
-    ASSERT_TRUE(Common::Popup::QLPopupManager::IsShowing()) << "the eye-protection question";
+    ASSERT_TRUE(EyeProtectionOffered()) << "the eye-protection question";
     EXPECT_EQ(QLPlayerPrefsHelper::GetInt(MainHubUtils::ShowAntiBluePopupKey), 1);
     EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(MainHubUtils::ShownHubHintKey));
     RunFor(1.0f);
@@ -127,7 +134,9 @@ TEST_F(HubGuideTest, AFreshInstallSeesTheEyeProtectionPopupThenTheFirstDayHint) 
     RunFor(2.0f);
     EXPECT_EQ(child->GameSettings->GetItem(DataManagement::QLGameSettings::AntiBlueRayKey, 0), 1);
     EXPECT_TRUE(QLPlayerPrefsHelper::HasKey(MainHubUtils::ShownHubHintKey)) << "the first-day hint started";
-    EXPECT_FALSE(Check(false) && Common::Popup::QLPopupManager::IsShowing()) << "the popup is offered once";
+    EXPECT_FALSE(EyeProtectionOffered());
+    EXPECT_TRUE(Check(false));
+    EXPECT_FALSE(EyeProtectionOffered()) << "the popup is offered once";
 }
 
 // An upgrade in the tutorial never sees the popup; the hint starts directly.
@@ -141,7 +150,7 @@ TEST_F(HubGuideTest, AnUpgradedInstallGoesStraightToTheFirstDayHint) {
     GameManager::VersionRecord().InitializeRecord();
     ASSERT_EQ(GameManager::VersionRecord().OldVersionCode(), 1u);
     EXPECT_TRUE(Check(false));
-    EXPECT_FALSE(Common::Popup::QLPopupManager::IsShowing());
+    EXPECT_FALSE(EyeProtectionOffered());
     EXPECT_EQ(QLPlayerPrefsHelper::GetInt(MainHubUtils::ShowAntiBluePopupKey), 1);
     EXPECT_TRUE(QLPlayerPrefsHelper::HasKey(MainHubUtils::ShownHubHintKey));
 }

@@ -21,4 +21,20 @@ void EyeProtectionAnalytics::LogFreezeTimePopupShow() {
                                                   {"PopupTime", fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count())}});
 }
 
+void EyeProtectionAnalytics::LogOpenFreezeTimeSetting() {
+    const int count = engine::PlayerPrefs::GetInt(OpenFreezeTimeSettingCountKey, 1);
+    engine::PlayerPrefs::SetInt(OpenFreezeTimeSettingCountKey, count + 1);
+    engine::PlayerPrefs::Save();
+    QLAnalytics::LogEvent("StudySetting_Eyeshield_OpenFreezeTime", {{"OpenCount", std::to_string(count)}});
+}
+
+void EyeProtectionAnalytics::LogCloseFreezeTimeSetting(const FreezeTimeSettings& s) {
+    QLAnalytics::LogEvent("StudySetting_Eyeshield_CloseFreezeTime", {{"NoonButton", s.noon ? "True" : "False"},
+                                                                    {"NoonStartTime", s.noonStart},
+                                                                    {"NoonEndTime", s.noonEnd},
+                                                                    {"EveningButton", s.evening ? "True" : "False"},
+                                                                    {"EveningStartTime", s.eveningStart},
+                                                                    {"EveningEndTime", s.eveningEnd}});
+}
+
 }  // namespace TB::QL

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <string>
+
 namespace TB::QL {
 
 // The product events of the rest periods. Main thread only.
 class EyeProtectionAnalytics {
 public:
     static constexpr const char* ShowCountKey = "QL_ShowFreezeTimePopupCount";
+    static constexpr const char* OpenFreezeTimeSettingCountKey = "QL_OpenFreezeTimeSettingCount";
 
     // Counts the shows in the preference store (the first is 1) and reports "OpenCount" and
     // "PopupTime" (HH:mm of the app clock).
     static void LogFreezeTimePopupShow();
     // The popup's close is not reported.
     static void LogFreezeTimePopupClose() {}
+    // The rest-period window opened ("OpenCount", the openings before this one, the first being 1),
+    // and closed with its two periods as they stand.
+    static void LogOpenFreezeTimeSetting();
+    struct FreezeTimeSettings {
+        bool noon = false;
+        std::string noonStart, noonEnd;
+        bool evening = false;
+        std::string eveningStart, eveningEnd;
+    };
+    static void LogCloseFreezeTimeSetting(const FreezeTimeSettings& settings);
 };
 
 }  // namespace TB::QL

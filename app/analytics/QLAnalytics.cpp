@@ -1,6 +1,7 @@
 #include "app/analytics/QLAnalytics.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,40 @@ void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_vie
                                   {"From", std::string(accessPoint)},
                                   {"LessonFlow_UserType", "A_NewFlow"}});
 }
+
+void QLAnalytics::LogStudyCenterChangePage(std::string_view toPage, std::string_view fromPage) {
+    LogEvent("StudySettings_ChangePage", {{"ToPage", std::string(toPage)}, {"FromPage", std::string(fromPage)}});
+}
+
+void QLAnalytics::LogStudyCenterLoginLock(bool wentToLogin, std::string_view triggerPage) {
+    LogEvent("StudySettings_Reg_Lock", {{"CloseType", wentToLogin ? "Reg/Login" : "Cancel"}, {"TriggerPage", std::string(triggerPage)}});
+}
+
+void QLAnalytics::LogStudyCenterSettingChange(std::string_view key, int value) {
+    LogEvent("StudySettings_Setting_Change", {{"SettingsName", std::string(key)}, {"SettingsValue", std::to_string(value)}});
+}
+
+void QLAnalytics::LogStudyCenterDownload() { LogEvent("StudySettings_Downloads_Download", {}); }
+void QLAnalytics::LogStudyCenterDelete() { LogEvent("StudySettings_Downloads_Delete", {}); }
+void QLAnalytics::LogParentSettingsGuideStart() { LogEvent("ParentSettings_Guidance", {}); }
+void QLAnalytics::LogParentSettingsGuideFinish() { LogEvent("ParentSettings_GuidanceDone", {}); }
+
+void QLAnalytics::LogParentSettingsPageEnter(int pageType) {
+    static constexpr const char* events[] = {"ParentSettings_LearningReport", "ParentSettings_StudySettings", "ParentSettings_StartPoint"};
+    if (pageType < 0 || pageType >= static_cast<int>(std::size(events))) return;
+    LogEvent(events[pageType], {});
+}
+
+void QLAnalytics::LogNativeLearningReportTap(std::string_view action) {
+    LogEvent("ParentSettings_LearningReportTap", {{"TapOption", std::string(action)}});
+}
+
+void QLAnalytics::LogChooseProgress(int currentLesson, int targetLesson) {
+    LogEvent("SkipLessons", {{"SkipLessonsCurrentLesson", std::to_string(currentLesson)},
+                             {"SkipLessonsTargetLesson", std::to_string(targetLesson)}});
+}
+
+void QLAnalytics::LogLessonJumpSelect(int lessonId) { LogEvent("LessonJumpSelect", {{"LessonID", std::to_string(lessonId)}}); }
 
 void QLAnalytics::LogActivityStart(std::string_view /*activityType*/, int activityID) { CurrentActivity() = activityID; }
 

@@ -68,6 +68,21 @@ public:
     static void UpdateMiniGameData(int round, int operation);
     static std::pair<int, int> MiniGameData();
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
+    // The study center: a tab changed, the sign-in lock answered ("Reg/Login" or "Cancel"), a
+    // setting changed, a chapter downloaded or deleted, the guide started and
+    // done, a page shown or hidden (by its page type: 0 report, 1 settings, 2 start point; others
+    // send nothing), a report button tapped, the start point moved and a lesson picked.
+    static void LogStudyCenterChangePage(std::string_view toPage, std::string_view fromPage);
+    static void LogStudyCenterLoginLock(bool wentToLogin, std::string_view triggerPage);
+    static void LogStudyCenterSettingChange(std::string_view key, int value);
+    static void LogStudyCenterDownload();
+    static void LogStudyCenterDelete();
+    static void LogParentSettingsGuideStart();
+    static void LogParentSettingsGuideFinish();
+    static void LogParentSettingsPageEnter(int pageType);
+    static void LogNativeLearningReportTap(std::string_view action);
+    static void LogChooseProgress(int currentLesson, int targetLesson);
+    static void LogLessonJumpSelect(int lessonId);
     // The main hub: entered (the game state, whether the first phase is done, which of the
     // feeding, gift-center and referral entries show), a bottom button tapped ("ButtonName",
     // "HintState"), and the feeding entry taken ("From").

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "app/analytics/QLAnalytics.h"
 #include "app/core/MainHubMenuType.h"
 #include "app/data/QLGameSettings.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
@@ -372,6 +373,7 @@ void StudyCenter::Refresh() {
 }
 
 void StudyCenter::HandleOnTabTap(int index) {
+    if (tabs) QLAnalytics::LogStudyCenterChangePage(PageTabs::GetTapName(index), PageTabs::GetTapName(tabs->CurrentIndex));
     if (tabs) tabs->ToggleTo(index);
     State().page = index;
 }

@@ -1,6 +1,7 @@
 #include "app/studycenter/StudyCenterGuide.h"
 
 #include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/analytics/QLAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,7 @@ void StudyCenterGuide::Initialize(std::function<void(int)> changeTab) {
         } else {
             StudyCenterGuidePage* last = page.get();
             page->Initialize([this, last] {
+                QLAnalytics::LogParentSettingsGuideFinish();
                 last->ToggleButtonEnable(false);
                 last->HideDialogueAndButton([this] { EndGuide(); });
             });
@@ -65,6 +67,7 @@ void StudyCenterGuide::Initialize(std::function<void(int)> changeTab) {
 }
 
 void StudyCenterGuide::StartGuide() {
+    QLAnalytics::LogParentSettingsGuideStart();
     gameObject()->SetActive(true);
     ToggleMask(true, [this] { ChangePage(0, {}); });
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/analytics/EyeProtectionAnalytics.h"
+#include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
 #include "app/core/LessonType.h"
 #include "app/data/CharacterDictionary.h"
@@ -107,6 +109,7 @@ void StudyCenterProxy::CheckLogin(std::function<void()> callback, const std::str
     if (!user.IsUserLoggedIn()) {
         ShowPopupWindow("需要注册", "注册/登录",
                         [callback = std::move(callback), accessPoint](bool confirmed) {
+                            QLAnalytics::LogStudyCenterLoginLock(confirmed, accessPoint);
                             if (!confirmed) return;
                             GameManager::UserState().Login(accessPoint, [callback](const GameManagement::UserStateHelper::LoginResult& result) {
                                 if (result.LoggedIn && callback) callback();
@@ -138,7 +141,11 @@ void StudyCenterProxy::ShowWarningWindow(std::function<void(bool)> callback) {
 
 // --- pages and tabs ---
 
-void PageBase::Toggle(bool on) { gameObject()->SetActive(on); }
+// Reported on showing and on hiding alike.
+void PageBase::Toggle(bool on) {
+    gameObject()->SetActive(on);
+    QLAnalytics::LogParentSettingsPageEnter(static_cast<int>(PageType()));
+}
 
 void PageTabs::Initialize(StudyCenterProxy* proxy, int startIndex, std::function<void(int)> tap) {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
@@ -310,6 +317,7 @@ void LearningReportPage::WireButtons(bool hasReport) {
     if (checkNewReportButton) {
         checkNewReportButton->onClick().RemoveAllListeners();
         checkNewReportButton->onClick().AddListener([hasReport, accessPoint] {
+            QLAnalytics::LogNativeLearningReportTap("ViewNewReport");
             auto& user = GameManager::UserState();
             if (!user.IsUserLoggedIn()) {
                 user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult& result) {
@@ -324,6 +332,7 @@ void LearningReportPage::WireButtons(bool hasReport) {
     if (checkAllReportsButton) {
         checkAllReportsButton->onClick().RemoveAllListeners();
         checkAllReportsButton->onClick().AddListener([accessPoint] {
+            QLAnalytics::LogNativeLearningReportTap("ViewPreviousReport");
             auto& user = GameManager::UserState();
             if (!user.IsUserLoggedIn()) {
                 user.Login(accessPoint, [](const GameManagement::UserStateHelper::LoginResult& result) {
@@ -405,6 +414,7 @@ void FreezeTimeSettingWindow::Show(std::function<void()> closed) {
     Initialize();
     RefreshVisual();
     gameObject()->SetActive(true);
+    EyeProtectionAnalytics::LogOpenFreezeTimeSetting();
 }
 
 void FreezeTimeSettingWindow::Initialize() {
@@ -428,6 +438,7 @@ void FreezeTimeSettingWindow::HandleChangeValueRequest(GameSettingsItemUI* row, 
     if (auto* settings = RuntimeDataManager::GameSettings()) settings->SetItem(row->key, target);
     row->SetValue(target);
     RefreshVisual();
+    QLAnalytics::LogStudyCenterSettingChange(row->key, target);
 }
 
 void FreezeTimeSettingWindow::RefreshVisual() {
@@ -462,6 +473,14 @@ float FreezeTimeSettingWindow::LabelAlpha(const GameSettingsItemUI* row, int ind
 void FreezeTimeSettingWindow::Hide() {
     gameObject()->SetActive(false);
     if (_closed) _closed();
+    const auto night = Core::FreezeTimeConfigs::Instance().GetConfigData(Core::FreezeTimeType::Night);
+    const auto noon = Core::FreezeTimeConfigs::Instance().GetConfigData(Core::FreezeTimeType::Noon);
+    using StudyCenterData::FreezeLabel;
+    using StudyCenterData::FreezeRow;
+    EyeProtectionAnalytics::LogCloseFreezeTimeSetting({noon.Enable, FreezeLabel(FreezeRow::NoonStart, noon.BeginIndex),
+                                                       FreezeLabel(FreezeRow::NoonEnd, noon.EndIndex), night.Enable,
+                                                       FreezeLabel(FreezeRow::NightStart, night.BeginIndex),
+                                                       FreezeLabel(FreezeRow::NightEnd, night.EndIndex)});
 }
 
 // --- settings page ---
@@ -489,6 +508,7 @@ void GameSettingsPage::HandleChange(GameSettingsItemUI* row, GameSettingsItemUI:
     }
     if (auto* settings = RuntimeDataManager::GameSettings()) settings->SetItem(row->key, value);
     row->SetValue(value);
+    QLAnalytics::LogStudyCenterSettingChange(row->key, value);
 }
 
 void GameSettingsPage::RefreshFreezeTimeItem() {
@@ -583,6 +603,7 @@ void ChooseProgressPage::ShowRows(int first) {
 }
 
 void ChooseProgressPage::HandleOnCardTap(int lessonId) {
+    QLAnalytics::LogLessonJumpSelect(lessonId);
     const int progress = StudyCenterData::GetLessonProgressId();
     if (lessonId == progress) {
         ShowAutoFit("进度一致\n<size=75><color=#7E7E7E>您选择的学习起点和当前进度一致</color></size>",
@@ -601,6 +622,7 @@ void ChooseProgressPage::HandleOnCardTap(int lessonId) {
 }
 
 void ChooseProgressPage::ChangeLessonProgressAsync(int lessonId) {
+    QLAnalytics::LogChooseProgress(StudyCenterData::GetLessonProgressId(), lessonId);
     // The popup announces that the child starts learning from the chosen lesson: the progress moves there.
     if (StudyCenterData::ChangeLessonProgress(lessonId)) {
         engine::Debug::Log(fmt::format("quillora: study center: the start point moved to lesson {}", lessonId));
@@ -727,6 +749,7 @@ void CacheManageWindow::Download(int chapter) {
             engine::Debug::Log("nothing to prepare.");
             return;
         }
+        QLAnalytics::LogStudyCenterDownload();
         self->_chapterCacheStates[chapter] = true;
         self->CheckCacheState({});
         Core::DownloadContents::RemoteContentsManager::AddContentsToPlayerPrefs(GetContentsInChapter(chapter));
@@ -735,6 +758,7 @@ void CacheManageWindow::Download(int chapter) {
 }
 
 void CacheManageWindow::Delete(int chapter) {
+    QLAnalytics::LogStudyCenterDelete();
     (void)Utils::QLRemoteContentCacheUtil::DeleteChapterCache(chapter);
     _chapterCacheStates[chapter] = false;
     Core::DownloadContents::RemoteContentsManager::RemoveContentsToPlayerPrefs(GetContentsInChapter(chapter));

@@ -7,6 +7,7 @@
 
 #include "../data/LearningDataFixture.h"
 #include "app/core/QLDateTime.h"
+#include "app/core/QLLogger.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
@@ -22,6 +23,7 @@
 #include "app/studycenter/StudyCenterGuide.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -278,6 +280,50 @@ TEST_F(StudyCenterTest, RestTimesRefuseIllegalNoonChoicesAndReachTheRestPeriods)
     rest->_closeButton->Press();
     EXPECT_EQ(settings->_freezeTimeState->text(), "已开启");
     QLGameSettings::OnValueChanged.Remove(bridge);
+}
+
+// What the parent does in the window reaches the product events, each with its own values: the
+// page changes (and each page shown or hidden), a setting, the rest-time window opened and closed
+// with its periods' labels, the guide.
+TEST_F(StudyCenterTest, TheParentsStepsInTheWindowAreReportedAsTheirEvents) {
+    QLLogger::QASwitchEngineLogger(true);
+    std::vector<std::string> events;
+    const int sink = engine::Debug::AddSink([&](engine::LogType, const std::string& line) {
+        for (const char* name : {"StudySettings_", "StudySetting_", "ParentSettings_"})
+            if (line.find(name) != std::string::npos) events.push_back(line);
+    });
+    auto* window = Open(0);
+    window->_studyCenterGuide->_pageList[0]->_confirmButton->Press();
+    window->_studyCenterGuide->_pageList[1]->_confirmButton->Press();
+    window->_studyCenterGuide->_pageList[2]->_confirmButton->Press();
+    RunFor(0.6f);
+    window->tabs->tabs[1].visual->Press();
+    auto* settings = Page<GameSettingsPage>(window, 1);
+    settings->items[0]->choices[0]->Press();
+    settings->items[7]->choices[0]->Press();
+    settings->_freezeTimeWindow->_closeButton->Press();
+    engine::Debug::RemoveSink(sink);
+    // Each event's line, by its name, holds these values in this order.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"ParentSettings_Guidance", {}},
+        {"ParentSettings_GuidanceDone", {}},
+        {"StudySettings_ChangePage", {"Settings", "Report"}},
+        {"ParentSettings_StudySettings", {}},
+        {"StudySettings_Setting_Change", {"BGM", "0"}},
+        {"StudySetting_Eyeshield_OpenFreezeTime", {"OpenCount", "1"}},
+        {"StudySetting_Eyeshield_CloseFreezeTime", {"NoonButton", "False", "EveningButton"}},
+    };
+    std::size_t at = 0;
+    for (const auto& [name, values] : expected) {
+        while (at < events.size() && events[at].find(name) == std::string::npos) ++at;
+        ASSERT_LT(at, events.size()) << name << " missing or out of order";
+        std::size_t from = events[at].find(name) + name.size();
+        for (const auto& value : values) {
+            from = events[at].find(value, from);
+            ASSERT_NE(from, std::string::npos) << value << " in " << events[at];
+        }
+        ++at;
+    }
 }
 
 TEST_F(StudyCenterTest, StartPointRowsSkipPracticeAndChallengeAndMarkTheProgressLesson) {

@@ -176,6 +176,10 @@ void QLAnalytics::LogStudyCenterSettingChange(std::string_view key, int value) {
     LogEvent("StudySettings_Setting_Change", {{"SettingsName", std::string(key)}, {"SettingsValue", std::to_string(value)}});
 }
 
+void QLAnalytics::LogStudyCenterSettingHintTap(std::string_view key) {
+    LogEvent("StudySettings_Setting_Tap_Hint", {{"SettingsName", std::string(key)}});
+}
+
 void QLAnalytics::LogStudyCenterDownload() { LogEvent("StudySettings_Downloads_Download", {}); }
 void QLAnalytics::LogStudyCenterDelete() { LogEvent("StudySettings_Downloads_Delete", {}); }
 void QLAnalytics::LogParentSettingsGuideStart() { LogEvent("ParentSettings_Guidance", {}); }

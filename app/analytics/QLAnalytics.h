@@ -69,12 +69,13 @@ public:
     static std::pair<int, int> MiniGameData();
     static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
     // The study center: a tab changed, the sign-in lock answered ("Reg/Login" or "Cancel"), a
-    // setting changed, a chapter downloaded or deleted, the guide started and
+    // setting changed or its hint read, a chapter downloaded or deleted, the guide started and
     // done, a page shown or hidden (by its page type: 0 report, 1 settings, 2 start point; others
     // send nothing), a report button tapped, the start point moved and a lesson picked.
     static void LogStudyCenterChangePage(std::string_view toPage, std::string_view fromPage);
     static void LogStudyCenterLoginLock(bool wentToLogin, std::string_view triggerPage);
     static void LogStudyCenterSettingChange(std::string_view key, int value);
+    static void LogStudyCenterSettingHintTap(std::string_view key);
     static void LogStudyCenterDownload();
     static void LogStudyCenterDelete();
     static void LogParentSettingsGuideStart();

@@ -122,6 +122,7 @@ struct RowSpec {
     GameSettingsItemUI::UIType type;
     std::vector<std::string> choices;
     int buttonType = 0;
+    const char* hint = nullptr;  // the page's rows explain themselves in a bubble
 };
 
 GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& rowSpec, float y, float labelWidth = 360.0f) {
@@ -143,7 +144,35 @@ GameSettingsItemUI* BuildRow(const UINode& parent, const RowSpec& rowSpec, float
         item->choices.emplace_back(button);
         if (rowSpec.type == GameSettingsItemUI::UIType::Toggle) item->valueText = QLPopupTemplates::ButtonLabel(button);
     }
+    if (rowSpec.hint) {
+        item->HintText = rowSpec.hint;
+        item->hintButton = Pressable(row, "HintButton", "?", {40.0f + labelWidth - 5.0f, -40.0f}, {56.0f, 56.0f}, 30);
+    }
     return item;
+}
+
+// A hint bubble of the settings page: a card whose text the row fills in, closed by a tap on it.
+// Its visual part is moved to the tapped hint button; below the button or above it.
+engine::GameObject* BuildHintBubble(const UINode& page, const char* name, bool upper, engine::Transform*& visual) {
+    UINode bubble = page.Child(name);
+    bubble.Stretch();
+    UINode card = bubble.Child("Visual");
+    card.Size({1.0f, 1.0f});
+    visual = card.rectTransform();
+    UINode face = card.Child("Bubble");
+    face.Position({360.0f, upper ? 110.0f : -110.0f}).Size({720.0f, 150.0f});
+    auto* close = face.AddButton("", 30);
+    auto* image = face.Get<engine::ui::Image>();
+    image->SetSprite(QLPopupTemplates::CardPicture);
+    image->SetColor(engine::Color(1.0f, 0.97f, 0.86f, 1.0f));
+    (void)close;
+    auto* label = QLPopupTemplates::ButtonLabel(face.Get<engine::ui::Button>());
+    if (label) {
+        label->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
+        label->SetFontSize(30);
+    }
+    bubble.Active(false);
+    return bubble.gameObject();
 }
 
 // A window over the settings page: a card with its title and a back button.
@@ -199,16 +228,18 @@ GameSettingsPage* BuildSettings(const UINode& area) {
     using UI = GameSettingsItemUI::UIType;
     using Button = GameSettingsPage::ButtonType;
     const std::vector<RowSpec> rows = {
-        {"BGMItem", "背景音乐", QLGameSettings::BGMKey, UI::Toggle, {}},
-        {"LearningTimeLimitItem", "每日学习时长", QLGameSettings::LearningTimeLimitKey, UI::MultiChoice, {"不限", "20分钟", "30分钟", "45分钟"}},
-        {"LessonsPerDayItem", "每天新课", QLGameSettings::LessonsPerDayKey, UI::MultiChoice, {"1节", "2节", "3节"}},
-        {"SkipCharacterItem", "跳过汉字", QLGameSettings::SkipCharacterKey, UI::MultiChoice, {"不可跳过", "已学可跳", "随时可跳"}},
-        {"SkipReviewItem", "跳过复习", QLGameSettings::SkipReviewKey, UI::Toggle, {}},
-        {"WritingCountItem", "书写两遍", QLGameSettings::WritingCountKey, UI::Toggle, {}},
-        {"AntiBlueRayItem", "护眼模式", QLGameSettings::AntiBlueRayKey, UI::Toggle, {}},
-        {"FreezeTimeItem", "休息时间", "", UI::Button, {"设置"}, static_cast<int>(Button::FreezeTime)},
-        {"DownloadCacheItem", "下载管理", "", UI::Button, {"管理"}, static_cast<int>(Button::DownloadCache)},
-        {"UploadLogItem", "上传日志", "", UI::Button, {"上传"}, static_cast<int>(Button::UploadLog)},
+        {"BGMItem", "背景音乐", QLGameSettings::BGMKey, UI::Toggle, {}, 0, "打开后，学习时播放背景音乐。"},
+        {"LearningTimeLimitItem", "每日学习时长", QLGameSettings::LearningTimeLimitKey, UI::MultiChoice, {"不限", "20分钟", "30分钟", "45分钟"}, 0,
+         "每天学到设定的时长后，会提醒孩子休息。"},
+        {"LessonsPerDayItem", "每天新课", QLGameSettings::LessonsPerDayKey, UI::MultiChoice, {"1节", "2节", "3节"}, 0, "每天最多可以学习的新课数量。"},
+        {"SkipCharacterItem", "跳过汉字", QLGameSettings::SkipCharacterKey, UI::MultiChoice, {"不可跳过", "已学可跳", "随时可跳"}, 0,
+         "课程中的汉字是否可以跳过不学。"},
+        {"SkipReviewItem", "跳过复习", QLGameSettings::SkipReviewKey, UI::Toggle, {}, 0, "打开后，孩子可以跳过复习环节。"},
+        {"WritingCountItem", "书写两遍", QLGameSettings::WritingCountKey, UI::Toggle, {}, 0, "打开后，每个汉字要书写两遍。"},
+        {"AntiBlueRayItem", "护眼模式", QLGameSettings::AntiBlueRayKey, UI::Toggle, {}, 0, "打开后，屏幕会减少蓝光，保护孩子的眼睛。"},
+        {"FreezeTimeItem", "休息时间", "", UI::Button, {"设置"}, static_cast<int>(Button::FreezeTime), "在午休和夜间的设定时段，会提醒孩子休息。"},
+        {"DownloadCacheItem", "下载管理", "", UI::Button, {"管理"}, static_cast<int>(Button::DownloadCache), "下载或删除各章的课程内容。"},
+        {"UploadLogItem", "上传日志", "", UI::Button, {"上传"}, static_cast<int>(Button::UploadLog), "遇到问题时，上传日志帮助我们查找原因。"},
     };
     float y = -60.0f;
     for (const auto& rowSpec : rows) {
@@ -218,6 +249,11 @@ GameSettingsPage* BuildSettings(const UINode& area) {
             settings->_freezeTimeState = Caption(UINode(item->gameObject()), "State", "", 30, {760.0f, -40.0f}, {200.0f, 60.0f});
         y -= 92.0f;
     }
+    engine::Transform* visual = nullptr;
+    settings->_hintPopupBelow = BuildHintBubble(page, "HintPopupBelow", false, visual);
+    settings->_hintPopupBelowVisual = visual;
+    settings->_hintPopupUpper = BuildHintBubble(page, "HintPopupUpper", true, visual);
+    settings->_hintPopupUpperVisual = visual;
     settings->_freezeTimeWindow = BuildFreezeTimeWindow(page);
     settings->_cacheManageWindow = BuildDownloads(page);
     return settings;

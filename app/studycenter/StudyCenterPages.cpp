@@ -348,10 +348,20 @@ void LearningReportPage::WireButtons(bool hasReport) {
 
 // --- settings rows ---
 
-void GameSettingsItemUI::Setup(int value, std::function<void(UIType, int)> request) {
+void GameSettingsItemUI::Setup(int value, std::function<void(UIType, int)> request, HintTap hintTap) {
+    _isLastItem = false;
+    _hintTap = std::move(hintTap);
+    if (hintButton) {
+        hintButton->onClick().RemoveAllListeners();
+        hintButton->onClick().AddListener([this] { OnClickHintButton(); });
+    }
     changeRequest = std::move(request);
     DoSetup();
     SetValue(value);
+}
+
+void GameSettingsItemUI::OnClickHintButton() {
+    if (_hintTap && hintButton) _hintTap(hintButton->transform()->position(), key, HintText, _isLastItem);
 }
 
 void GameSettingsItemUI::CustomSetup(int value, std::function<void(GameSettingsItemUI*, int)> request) {
@@ -488,6 +498,33 @@ void FreezeTimeSettingWindow::Hide() {
 void GameSettingsPage::Initialize(StudyCenterProxy* proxy) {
     PageBase::Initialize(proxy);
     if (_cacheManageWindow) _cacheManageWindow->Initialize(proxy);
+    for (auto* bubble : {_hintPopupBelow.get(), _hintPopupUpper.get()}) {
+        if (!bubble) continue;
+        bubble->SetActive(false);
+        if (auto* close = bubble->GetComponentInChildren<engine::ui::Button>(true)) {
+            close->onClick().RemoveAllListeners();
+            close->onClick().AddListener([this] { HandleOnHintPopupTap(); });
+        }
+    }
+}
+
+void GameSettingsPage::HandleOnHintTap(const engine::Vector3& position, const std::string& key, const std::string& hint, bool upper) {
+    engine::GameObject* bubble = upper ? _hintPopupUpper.get() : _hintPopupBelow.get();
+    engine::Transform* visual = upper ? _hintPopupUpperVisual.get() : _hintPopupBelowVisual.get();
+    if (!bubble) return;
+    if (auto* text = bubble->GetComponentInChildren<engine::ui::Text>(true)) text->SetText(hint);
+    if (visual) visual->SetPosition(position);
+    bubble->SetActive(true);
+    QLAnalytics::LogStudyCenterSettingHintTap(key);
+}
+
+void GameSettingsPage::HandleOnHintPopupTap() {
+    ToggleHint(HintPopupType::Upper, false);
+    ToggleHint(HintPopupType::Below, false);
+}
+
+void GameSettingsPage::ToggleHint(HintPopupType type, bool on) {
+    if (auto* bubble = type == HintPopupType::Upper ? _hintPopupUpper.get() : _hintPopupBelow.get()) bubble->SetActive(on);
 }
 
 void GameSettingsPage::SetupLayout() {
@@ -495,8 +532,21 @@ void GameSettingsPage::SetupLayout() {
     for (auto& item : items) {
         if (!item) continue;
         GameSettingsItemUI* row = item.get();
-        row->Setup(settings ? settings->GetItem(row->key, 0) : 0,
-                   [this, row](GameSettingsItemUI::UIType type, int value) { HandleChange(row, type, value); });
+        row->Setup(
+            settings ? settings->GetItem(row->key, 0) : 0, [this, row](GameSettingsItemUI::UIType type, int value) { HandleChange(row, type, value); },
+            [this](const engine::Vector3& position, const std::string& key, const std::string& hint, bool upper) {
+                HandleOnHintTap(position, key, hint, upper);
+            });
+    }
+    // The column's last row opens its hint upwards.
+    if (!items.empty() && items.front()) {
+        engine::Transform* column = items.front()->transform()->parent();
+        for (int i = column ? column->childCount() - 1 : -1; i >= 0; --i) {
+            if (auto* row = column->GetChild(i)->gameObject()->GetComponent<GameSettingsItemUI>()) {
+                row->SetAsLastItem();
+                break;
+            }
+        }
     }
     RefreshFreezeTimeItem();
 }

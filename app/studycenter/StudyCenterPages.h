@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -148,11 +149,18 @@ public:
     int buttonType = 0;
     std::vector<engine::Ref<engine::ui::Button>> choices;
     engine::Ref<engine::ui::Text> valueText;
+    std::string HintText;
+    engine::Ref<engine::ui::Button> hintButton;
+    // Where the row's hint was tapped, its key and text, and whether its bubble opens upwards.
+    using HintTap = std::function<void(const engine::Vector3& position, const std::string& key, const std::string& hint, bool upper)>;
     // Set by the page (the row's type and value) or by the rest-time window (the row and value).
     std::function<void(UIType, int)> changeRequest;
     std::function<void(GameSettingsItemUI*, int)> customChangeRequest;
 
-    void Setup(int value, std::function<void(UIType, int)> request);
+    void Setup(int value, std::function<void(UIType, int)> request, HintTap hintTap = {});
+    void SetAsLastItem() { _isLastItem = true; }
+    bool IsLastItem() const { return _isLastItem; }
+    void OnClickHintButton();
     void CustomSetup(int value, std::function<void(GameSettingsItemUI*, int)> request);
     void SetValue(int value);
     int Value() const { return _value; }
@@ -161,6 +169,8 @@ private:
     void DoSetup();
     void SendChangeValueRequest(int value);
     int _value = 0;
+    HintTap _hintTap;
+    bool _isLastItem = false;
 };
 
 // The rest periods at noon and at night.
@@ -197,11 +207,17 @@ public:
     engine::Ref<engine::ui::Text> _freezeTimeState;
     engine::Ref<FreezeTimeSettingWindow> _freezeTimeWindow;
     engine::Ref<CacheManageWindow> _cacheManageWindow;
+    enum class HintPopupType { Below = 0, Upper = 1 };
+    engine::Ref<engine::GameObject> _hintPopupBelow, _hintPopupUpper;
+    engine::Ref<engine::Transform> _hintPopupBelowVisual, _hintPopupUpperVisual;
 
     StudyCenterPageType PageType() const override { return StudyCenterPageType::GameSettings; }
     void Initialize(StudyCenterProxy* proxy) override;
     void SetupLayout() override;
     void RefreshFreezeTimeItem();
+    void HandleOnHintTap(const engine::Vector3& position, const std::string& key, const std::string& hint, bool upper);
+    void HandleOnHintPopupTap();
+    void ToggleHint(HintPopupType type, bool on);
 
 private:
     void HandleChange(GameSettingsItemUI* row, GameSettingsItemUI::UIType type, int value);

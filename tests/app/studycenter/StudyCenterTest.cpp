@@ -282,6 +282,28 @@ TEST_F(StudyCenterTest, RestTimesRefuseIllegalNoonChoicesAndReachTheRestPeriods)
     QLGameSettings::OnValueChanged.Remove(bridge);
 }
 
+// Each row explains itself: its hint opens a bubble at its button with its text, below the row,
+// except the column's last row, whose bubble opens upwards; a tap on the bubble closes it.
+TEST_F(StudyCenterTest, ARowsHintOpensItsBubbleAtTheButtonAndTheLastRowsOpensUpwards) {
+    auto* window = Open(1);
+    auto* settings = Page<GameSettingsPage>(window, 1);
+    auto* first = settings->items.front().get();
+    auto* last = settings->items.back().get();
+    ASSERT_TRUE(first->hintButton && last->hintButton);
+    EXPECT_FALSE(first->IsLastItem());
+    EXPECT_TRUE(last->IsLastItem());
+    first->hintButton->Press();
+    ASSERT_TRUE(settings->_hintPopupBelow->activeSelf());
+    EXPECT_FALSE(settings->_hintPopupUpper->activeSelf());
+    EXPECT_EQ(settings->_hintPopupBelow->GetComponentInChildren<engine::ui::Text>(true)->text(), first->HintText);
+    EXPECT_EQ(settings->_hintPopupBelowVisual->position(), first->hintButton->transform()->position());
+    settings->_hintPopupBelow->GetComponentInChildren<engine::ui::Button>(true)->Press();
+    EXPECT_FALSE(settings->_hintPopupBelow->activeSelf());
+    last->hintButton->Press();
+    EXPECT_TRUE(settings->_hintPopupUpper->activeSelf());
+    EXPECT_EQ(settings->_hintPopupUpper->GetComponentInChildren<engine::ui::Text>(true)->text(), last->HintText);
+}
+
 // What the parent does in the window reaches the product events, each with its own values: the
 // page changes (and each page shown or hidden), a setting, the rest-time window opened and closed
 // with its periods' labels, the guide.
@@ -300,6 +322,7 @@ TEST_F(StudyCenterTest, TheParentsStepsInTheWindowAreReportedAsTheirEvents) {
     window->tabs->tabs[1].visual->Press();
     auto* settings = Page<GameSettingsPage>(window, 1);
     settings->items[0]->choices[0]->Press();
+    settings->items[0]->hintButton->Press();
     settings->items[7]->choices[0]->Press();
     settings->_freezeTimeWindow->_closeButton->Press();
     engine::Debug::RemoveSink(sink);
@@ -310,6 +333,7 @@ TEST_F(StudyCenterTest, TheParentsStepsInTheWindowAreReportedAsTheirEvents) {
         {"StudySettings_ChangePage", {"Settings", "Report"}},
         {"ParentSettings_StudySettings", {}},
         {"StudySettings_Setting_Change", {"BGM", "0"}},
+        {"StudySettings_Setting_Tap_Hint", {"BGM"}},
         {"StudySetting_Eyeshield_OpenFreezeTime", {"OpenCount", "1"}},
         {"StudySetting_Eyeshield_CloseFreezeTime", {"NoonButton", "False", "EveningButton"}},
     };

@@ -100,10 +100,10 @@ void BM_LessonOneFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_LessonOneFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Lesson 6's challenge (seed 4), its review boards of twenty cards answered by its touch script.
+// Lesson 6's challenge (seed 54), its review boards of twenty cards answered by its touch script.
 void BM_ChallengeFrames(benchmark::State& state) {
     RunScene(state, "Lesson",
-             {"--seconds", SecondsOr("300", "12"), "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson", "6", "--seed", "4",
+             {"--seconds", SecondsOr("300", "12"), "--dialog-answer", "no,yes,yes", "--scene", "Lesson", "--lesson", "6", "--seed", "54",
               "--touch-script", Source + "/docs/lesson-6-challenge.txt", "--quit-at-scene", "MainHub"});
 }
 BENCHMARK(BM_ChallengeFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

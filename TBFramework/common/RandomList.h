@@ -73,7 +73,7 @@ private:
 
 namespace SoundInternal {
 
-// The sound system's variant: each remaining item is equally likely, and GetAny gives an empty
+// The sound system's variant (it draws from the sound stream): each remaining item is equally likely, and GetAny gives an empty
 // value when nothing remains. When a draw empties the working list it refills from the source,
 // so no item repeats until all have been drawn (the refill may repeat the last one).
 template <class T>
@@ -83,7 +83,7 @@ public:
 
     T GetAny() {
         if (list.empty()) return T{};
-        const int index = engine::Random::Range(0, static_cast<int>(list.size()));
+        const int index = engine::Random::Sounds().Range(0, static_cast<int>(list.size()));
         T item = list[static_cast<size_t>(index)];
         list.erase(list.begin() + index);
         if (debug) engine::Debug::Log("randomlist ret " + Describe(item));

@@ -32,7 +32,7 @@ SoundInfo::Clip SoundInfo::GetAudioClip() {
 void SoundInfo::RefillShuffle() {
     _shuffleClips = audioClips;
     for (int k = static_cast<int>(_shuffleClips.size()) - 1; k >= 1; --k) {
-        const int j = engine::Random::Range(0, k);
+        const int j = engine::Random::Sounds().Range(0, k);
         std::swap(_shuffleClips[static_cast<size_t>(j)], _shuffleClips[static_cast<size_t>(k)]);
     }
 }
@@ -48,7 +48,7 @@ SoundInfo::Clip SoundInfo::GetClipAndMoveNext() {
     return clip;
 }
 
-float SoundInfo::GetRandomPitch() const { return engine::Random::Range(minPitch, maxPitch); }
+float SoundInfo::GetRandomPitch() const { return engine::Random::Sounds().Range(minPitch, maxPitch); }
 
 float SoundInfo::Duration() const {
     float longest = 0.0f;

@@ -58,8 +58,8 @@ std::optional<std::string> ReadSoundRecord(std::string_view owner, const std::st
     return asset->name();
 }
 
-// A named sound: one or more clips and how to play them. Main thread only (draws use the shared
-// random source).
+// A named sound: one or more clips and how to play them. Main thread only (draws use the
+// sound stream).
 class SoundInfo : public SoundPlayback {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;

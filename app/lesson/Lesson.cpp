@@ -165,15 +165,18 @@ constexpr const char* WritingSoundsList = "Sounds/Lists/WritingSounds";
 constexpr const char* GuideVoicesList = "Sounds/Lists/GuideVoices";
 // The sentences and numbers the sample lessons' steps read.
 constexpr const char* LessonVoicesList = "Sounds/Lists/LessonVoices";
+// The answer feedback and taps, on a source of their own so they never cut a voice short.
+constexpr const char* LessonEffectsList = "Sounds/Lists/LessonEffects";
 }  // namespace
 
 void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Core::UIBackButton* backButton) {
     uiBackButton = backButton;
     _uiCamera = uiCamera;
     // The lesson's general sounds: the interface's, the writing's finish chime and stroke names,
-    // the guides' voices and the lessons' sentences.
+    // the guides' voices, the lessons' sentences and the answer feedback.
     auto* sounds = TBCommon::SoundPlayer::Create(engine::GameObject::Create("GeneralSoundPlayer", transform()),
-                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList, GuideVoicesList, LessonVoicesList}, false);
+                                                 {Core::SceneSounds::UISoundsList, WritingSoundsList, GuideVoicesList, LessonVoicesList, LessonEffectsList},
+                                                 false);
     generalSoundPlayer = sounds;
     // The scene's sound hub, first of the scene: what activities play by name goes through it
     // (and a speaking mascot's mouth hears it); a sector's own hub lends it its player.

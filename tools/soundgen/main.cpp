@@ -375,6 +375,21 @@ int Effects(const std::filesystem::path& dir) {
         AddBell(s, 0, 0.2, Note("C5"), 0.22, 6);
         AddBell(s, 0.12, 0.3, Note("A4"), 0.22, 5);
     });
+    // A lesson's answer feedback: the bright chime of a right answer, the soft drop of a wrong one,
+    // the sparkle of a reward, and the camera shutter of a photo review.
+    effect("Good.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.15, Note("C6"), 0.3, 9);
+        AddBell(s, 0.08, 0.35, Note("E6"), 0.3, 8);
+    });
+    effect("Negtive.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.18, Note("E4"), 0.25, 7);
+        AddBell(s, 0.14, 0.3, Note("C4"), 0.25, 6);
+    });
+    effect("Reward.wav", [](std::vector<float>& s) { AddArpeggio(s, 0, 0.06, 0.4, {"C6", "E6", "G6", "C7", "E7"}, 0.18, 7); });
+    effect("QL_SFX_Shutter.wav", [](std::vector<float>& s) {
+        AddThump(s, 0, 0.04, 900, 0.3);
+        AddThump(s, 0.07, 0.05, 700, 0.3);
+    });
     effect("QL_SFX_IcecreamDrop.wav", [](std::vector<float>& s) {
         AddThump(s, 0, 0.12, 140, 0.4);
         AddSweep(s, 0.1, 500, 250, 0.15, 0.02);

@@ -16,6 +16,16 @@ uint64_t SplitMix64(uint64_t& state) {
 
 uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
+// The sound stream's seed differs from the shared one's, so the two never run in step.
+constexpr uint32_t kSoundStreamSalt = 0x50D5A17Eu;
+
+RandomSource& SoundStream() {
+    static RandomSource source(RandomSource::kDefaultSeed ^ kSoundStreamSalt);
+    static const StaticStateReset reset("engine::Random sounds",
+                                        [] { source.InitState(RandomSource::kDefaultSeed ^ kSoundStreamSalt); });
+    return source;
+}
+
 RandomSource& Shared() {
     static RandomSource source;
     static const StaticStateReset reset("engine::Random", [] { source.InitState(RandomSource::kDefaultSeed); });
@@ -73,7 +83,11 @@ float RandomSource::Range(float minInclusive, float maxInclusive) {
                       std::max(minInclusive, maxInclusive));
 }
 
-void Random::InitState(uint32_t seed) { Shared().InitState(seed); }
+void Random::InitState(uint32_t seed) {
+    Shared().InitState(seed);
+    SoundStream().InitState(seed ^ kSoundStreamSalt);
+}
+RandomSource& Random::Sounds() { return SoundStream(); }
 float Random::value() { return Shared().value(); }
 int Random::Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
 float Random::Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }

@@ -36,6 +36,10 @@ public:
     static float value();
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
+
+    // A second stream for what is only heard (a sound's clip and pitch), seeded with the shared
+    // one: a sound added to or taken from a scene never shifts what the game deals.
+    static RandomSource& Sounds();
 };
 
 }  // namespace engine

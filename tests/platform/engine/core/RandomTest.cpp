@@ -132,5 +132,23 @@ TEST(RandomTest, SharedSourceFollowsItsSeedAndResetsToTheDefault) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::value(), fresh.value());
 }
 
+// What is only heard draws from a stream of its own: draws from it never move the shared one,
+// and a seed repeats both.
+TEST(RandomTest, TheSoundStreamNeverShiftsTheSharedOneAndFollowsTheSeed) {
+    Random::InitState(77);
+    std::vector<int> plain, heard;
+    for (int i = 0; i < 10; ++i) plain.push_back(Random::Range(0, 1000));
+    Random::InitState(77);
+    std::vector<int> sounds;
+    for (int i = 0; i < 10; ++i) {
+        sounds.push_back(Random::Sounds().Range(0, 1000));
+        heard.push_back(Random::Range(0, 1000));
+    }
+    EXPECT_EQ(heard, plain);
+    Random::InitState(77);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Sounds().Range(0, 1000), sounds[static_cast<size_t>(i)]);
+    EXPECT_NE(sounds, plain) << "the two streams do not run in step";
+}
+
 }  // namespace
 }  // namespace engine

@@ -245,6 +245,7 @@ GameSettingsPage* BuildSettings(const UINode& area) {
     for (const auto& rowSpec : rows) {
         auto* item = BuildRow(page, rowSpec, y);
         settings->items.emplace_back(item);
+        if (std::string(rowSpec.name) == "AntiBlueRayItem") settings->_eyeProtectionItems.emplace_back(item->gameObject());
         if (std::string(rowSpec.name) == "FreezeTimeItem")
             settings->_freezeTimeState = Caption(UINode(item->gameObject()), "State", "", 30, {760.0f, -40.0f}, {200.0f, 60.0f});
         y -= 92.0f;

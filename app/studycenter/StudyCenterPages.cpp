@@ -16,6 +16,7 @@
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Limits/FreezeTimeConfigs.h"
+#include "app/shell/QLPlatformHelper.h"
 #include "app/shell/Popup/ChangeProgressPopup.h"
 #include "app/shell/Popup/MessageConfirmNegativePopup.h"
 #include "app/shell/Popup/OperationHintNegativePopup.h"
@@ -498,6 +499,9 @@ void FreezeTimeSettingWindow::Hide() {
 void GameSettingsPage::Initialize(StudyCenterProxy* proxy) {
     PageBase::Initialize(proxy);
     if (_cacheManageWindow) _cacheManageWindow->Initialize(proxy);
+    if (!GameManager::Platform().IsEyeProtectionEnablePlatform())
+        for (auto& item : _eyeProtectionItems)
+            if (item) item->SetActive(false);
     for (auto* bubble : {_hintPopupBelow.get(), _hintPopupUpper.get()}) {
         if (!bubble) continue;
         bubble->SetActive(false);

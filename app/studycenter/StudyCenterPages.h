@@ -210,6 +210,8 @@ public:
     enum class HintPopupType { Below = 0, Upper = 1 };
     engine::Ref<engine::GameObject> _hintPopupBelow, _hintPopupUpper;
     engine::Ref<engine::Transform> _hintPopupBelowVisual, _hintPopupUpperVisual;
+    // Hidden where the platform offers no eye protection.
+    std::vector<engine::Ref<engine::GameObject>> _eyeProtectionItems;
 
     StudyCenterPageType PageType() const override { return StudyCenterPageType::GameSettings; }
     void Initialize(StudyCenterProxy* proxy) override;

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "../data/LearningDataFixture.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
+#include "app/shell/GameManager.h"
 #include "app/shell/Limits/FreezeTimeConfigs.h"
+#include "app/shell/QLPlatformHelper.h"
 #include "app/shell/Popup/ChangeProgressPopup.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -280,6 +283,17 @@ TEST_F(StudyCenterTest, RestTimesRefuseIllegalNoonChoicesAndReachTheRestPeriods)
     rest->_closeButton->Press();
     EXPECT_EQ(settings->_freezeTimeState->text(), "已开启");
     QLGameSettings::OnValueChanged.Remove(bridge);
+}
+
+// Where the platform offers no eye protection, its row is not offered.
+TEST_F(StudyCenterTest, TheEyeProtectionRowIsHiddenWhereThePlatformHasNone) {
+    WriteResource("TBBaseRuntimeData.json", R"({"buildInformationData":{"platform":"BuBuGao"}})");
+    Base::TBBase::Instance();
+    ASSERT_FALSE(GameManager::Platform().IsEyeProtectionEnablePlatform());
+    auto* settings = Page<GameSettingsPage>(Open(1), 1);
+    ASSERT_EQ(settings->_eyeProtectionItems.size(), 1u);
+    EXPECT_FALSE(settings->_eyeProtectionItems[0]->activeSelf());
+    EXPECT_TRUE(settings->items[0]->gameObject()->activeSelf()) << "the other rows stay";
 }
 
 // Each row explains itself: its hint opens a bubble at its button with its text, below the row,

@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "TBFramework/TBAnalytics/TBAnalyticsCollector.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsLogger.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsSessionTracker.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Analytics {
@@ -38,6 +45,11 @@ AnalyticsState& State() {
 }  // namespace
 
 TBAnalytics::~TBAnalytics() {
+    if (_listeningForGameData) {
+        TBBaseEventAggregator::GetEvent<OnGameDataReceivedEvent>().Unsubscribe(
+            engine::Bind(this, &TBAnalytics::InitializeSDKManagersWithBackendData));
+    }
+    if (_sessionTracker) engine::Destroy(_sessionTracker->gameObject());
     auto& state = State();
     if (state.instance == this) state.instance = nullptr;
 }
@@ -57,15 +69,68 @@ void TBAnalytics::SetEnabledInBuild(bool enabled) { State().enabledInBuild = ena
 
 bool TBAnalytics::IsEnabledInBuild() { return State().enabledInBuild; }
 
-void TBAnalytics::Initialize() {
+void TBAnalytics::Initialize() { Initialize(Base::TBBase::RuntimeCoreDataIfAny()); }
+
+void TBAnalytics::Initialize(const Base::TBBaseRuntimeCoreData& data) {
     State().instance = this;
-    _engineAnalytics.Initialize();
-    _sensorsData.Initialize();
-    if (Base::TBBase::RuntimeCoreDataIfAny().analyticsInformationData.mixpanelEnable) _mixpanel.Initialize();
     _isInitialized = true;
-    TBBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Publish(ModuleKey);
+    const auto& record = data.analyticsInformationData;
+    TBAnalyticsLogger::Log(ClassName, "Version: " + record.version);
+    _privacyController = std::make_unique<TBAnalyticsPrivacyController>();
+
+    std::vector<ILocalOptOutable*> local;
+    std::vector<IRemoteOptOutable*> remote;
+    if (record.engineAnalyticsEnabled) {
+        _engineAnalytics.Initialize();
+        local.push_back(&_engineAnalytics);
+    }
+    if (record.appsFlyerEnabled) {
+        _appsFlyer.Initialize(record);
+        remote.push_back(&_appsFlyer);
+    }
+    if (record.mixpanelEnable) {
+        _mixpanel.Initialize(record);
+        remote.push_back(&_mixpanel);
+    }
+    if (record.firebaseEnabled) {
+        _firebase.Initialize();
+        local.push_back(&_firebase);
+    }
+    if (record.sensorsDataEnabled) {
+        _sensorsData.Initialize(data);
+        remote.push_back(&_sensorsData);
+    }
+    _privacyController->Initialize(std::move(local), std::move(remote));
+
+    if (_privacyController->IsAnalyticsEnabled() && engine::Application::isPlaying()) {
+        auto* go = engine::GameObject::Create(TBAnalyticsSessionTracker::ClassName);
+        _sessionTracker = go->AddComponent<TBAnalyticsSessionTracker>();
+        _sessionTracker->Initialize();
+    }
+    TBBaseEventAggregator::GetEvent<OnGameDataReceivedEvent>().Subscribe(
+        engine::Bind(this, &TBAnalytics::InitializeSDKManagersWithBackendData));
+    _listeningForGameData = true;
+
+    Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey, [] {
+        TBBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Publish(ModuleKey);
+    });
+}
+
+void TBAnalytics::InitializeSDKManagersWithBackendData() {
+    TBBaseEventAggregator::GetEvent<OnGameDataReceivedEvent>().Unsubscribe(
+        engine::Bind(this, &TBAnalytics::InitializeSDKManagersWithBackendData));
+    _listeningForGameData = false;
+    // The region address is known now: the events held for the collector can go.
+    TBAnalyticsCollector::Instance().Start();
+    auto* base = Base::TBBase::Current();
+    const bool china = base && base->RuntimeCoreData().gameInformationData.countryCode == Base::TBBaseCountryCode::CN;
+    if (!china || Base::TBBaseTestMode::Instance()->IsEnabled()) _privacyController->DoOnBackendDataReceived();
 }
 
 void TBAnalytics::Launch() { TBBaseEventAggregator::GetEvent<OnModuleLaunchedEvent>().Publish(ModuleKey); }
+
+void TBAnalytics::TryOptOut() {
+    if (_privacyController) _privacyController->TryOptOut();
+}
 
 }  // namespace TB::Analytics

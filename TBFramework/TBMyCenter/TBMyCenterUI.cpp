@@ -1,5 +1,6 @@
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 
+#include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLanguageTextSnippet.h"
 #include "engine/core/Camera.h"
@@ -21,6 +22,7 @@ using engine::ui::UIBuilder;
 using engine::ui::UINode;
 
 constexpr const char* TitleText = "Parents' Center";
+constexpr const char* PrivacyText = "Privacy";
 
 engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, Vector2 referenceResolution) {
     UIBuilder::EnsureEventSystem();
@@ -38,7 +40,11 @@ engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, V
     title.AddText(TitleText, 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
     title.Add<TBMyCenterLanguageTextSnippet>()->SetText(TitleText);
     // Service entries announced to the center go here.
-    overlay.Child("Services").Stretch(200.0f);
+    UINode services = overlay.Child("Services").Stretch(200.0f);
+    // The privacy entry: lets the parent stop the device's usage statistics.
+    UINode privacy = services.Child("PrivacyButton").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({520.0f, 110.0f});
+    auto* privacyButton = privacy.AddButton(PrivacyText, 44);
+    privacy.Get<engine::ui::Image>()->SetColor(Color(0.2f, 0.42f, 0.7f, 1.0f));
     UINode close = overlay.Child("CloseButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-110.0f, -110.0f}).Size({120.0f, 120.0f});
     auto* closeButton = close.AddButton("X", 64);
     close.Get<engine::ui::Image>()->SetColor(Color(0.15f, 0.5f, 0.25f, 1.0f));  // dark enough for its white mark
@@ -47,6 +53,7 @@ engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, V
     ui->_myCenterCameraObject = cameraObject;
     ui->_fullScreenOverlay = overlay.gameObject();
     ui->_closeCenterButton = closeButton;
+    ui->_privacyButton = privacyButton;
     return root;
 }
 
@@ -79,6 +86,9 @@ void TBMyCenterUI::Initialize() {
     engine::DontDestroyOnLoad(gameObject());
     if (_closeCenterButton) {
         _closeCenterButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { OnCloseButtonPressed.Invoke(); }));
+    }
+    if (_privacyButton) {
+        _privacyButton->onClick().AddListener(engine::Delegate<void()>(this, [] { Analytics::TBAnalytics::Instance().TryOptOut(); }));
     }
     _showing = true;  // so that the hide below takes everything down
     HideFullScreenOverlay();

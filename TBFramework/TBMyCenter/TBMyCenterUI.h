@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> _myCenterCameraObject;
     engine::Ref<engine::GameObject> _fullScreenOverlay;
     engine::Ref<engine::ui::Button> _closeCenterButton;
+    // Opens the analytics opt-out.
+    engine::Ref<engine::ui::Button> _privacyButton;
 
     static void RegisterTemplates();
     // Makes the screen for the current orientation; kept across scene loads.

@@ -12,12 +12,13 @@
 namespace TB::QL {
 
 void EyeProtectionAnalytics::LogFreezeTimePopupShow() {
-    const int count = engine::PlayerPrefs::GetInt(ShowCountKey, 0) + 1;
-    engine::PlayerPrefs::SetInt(ShowCountKey, count);
+    // Read before it grows: the first showing reports 1 and stores 2.
+    const int count = engine::PlayerPrefs::GetInt(ShowCountKey, 1);
+    engine::PlayerPrefs::SetInt(ShowCountKey, count + 1);
     engine::PlayerPrefs::Save();
     const auto now = QLDateTime::Now();
     const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(now - std::chrono::floor<std::chrono::days>(now))};
-    QLAnalytics::LogEvent("FreezeTimePopupShow", {{"OpenCount", std::to_string(count)},
+    QLAnalytics::LogEvent("Popup_FreezeTime", {{"OpenCount", std::to_string(count)},
                                                   {"PopupTime", fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count())}});
 }
 

@@ -10,8 +10,8 @@ public:
     static constexpr const char* ShowCountKey = "QL_ShowFreezeTimePopupCount";
     static constexpr const char* OpenFreezeTimeSettingCountKey = "QL_OpenFreezeTimeSettingCount";
 
-    // Counts the shows in the preference store (the first is 1) and reports "OpenCount" and
-    // "PopupTime" (HH:mm of the app clock).
+    // "Popup_FreezeTime": counts the shows in the preference store (the first reports 1) and
+    // reports "OpenCount" and "PopupTime" (HH:mm of the app clock).
     static void LogFreezeTimePopupShow();
     // The popup's close is not reported.
     static void LogFreezeTimePopupClose() {}

@@ -10,7 +10,7 @@ void LearningTaskAnalytics::LogTaskDone(LearningTask::LessonTaskType type, int l
 }
 
 void LearningTaskAnalytics::LogTaskClear(int lessonId, const std::string& accountId) {
-    QLAnalytics::LogEvent("TaskClear", {{"LessonId", std::to_string(lessonId)},
+    QLAnalytics::LogEvent("LessonTask_Clear", {{"LessonId", std::to_string(lessonId)},
                                         {"LessonType", ToString(LessonConfigsContainer::GetLessonTypeById(lessonId))},
                                         {"Account_UserId", accountId}});
 }

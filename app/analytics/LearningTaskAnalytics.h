@@ -6,13 +6,12 @@
 
 namespace TB::QL {
 
-// The product events of the learning tasks. Like every product event they only reach the app
-// log for now. Main thread only.
+// The product events of the learning tasks. Main thread only.
 class LearningTaskAnalytics {
 public:
     // "{kind}TaskDone" with "LessonId".
     static void LogTaskDone(LearningTask::LessonTaskType type, int lessonId);
-    // "TaskClear" with "LessonId", "LessonType" and "Account_UserId".
+    // "LessonTask_Clear" with "LessonId", "LessonType" and "Account_UserId" (masked in the log line).
     static void LogTaskClear(int lessonId, const std::string& accountId);
 };
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/data/CharacterDictionary.h"
+#include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
+#include "engine/io/PlayerPrefs.h"
 #include "app/data/RuntimeDataManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -31,28 +34,68 @@ int& CurrentActivity() {
     return id;
 }
 
+// The running lesson's sector and the characters learned and skipped in it.
+struct LessonState {
+    int characterId = -1;
+    std::string sectorName;
+    std::string learned;
+    std::string skipped;
+};
+
+LessonState& Lesson() {
+    static LessonState state;
+    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/Lesson", [] { state = {}; });
+    return state;
+}
+
+// The learning-task manager's user-flow label (the shell's LearningTaskManager::UserType).
+std::string UserType() { return "A_NewFlow"; }
+
+
+// "True" the first time the marker is asked for on this device; the marker is stored then.
+std::string FirstRun(const std::string& marker) {
+    if (engine::PlayerPrefs::HasKey(marker)) return "False";
+    engine::PlayerPrefs::SetInt(marker, 1);
+    engine::PlayerPrefs::Save();
+    return "True";
+}
+
+std::string Flag(bool on) { return on ? "True" : "False"; }
+
+// The lesson's last state, in the order the lesson events report it.
+void AddLessonParams(QLAnalytics::Parameters& parameters) {
+    const auto& lesson = Lesson();
+    parameters.emplace_back("LastActivity", std::to_string(CurrentActivity()));
+    parameters.emplace_back("LastSector", lesson.sectorName);
+    parameters.emplace_back("LastCharacter", QLAnalytics::GetCharacterName(lesson.characterId));
+    parameters.emplace_back("LessonCharacter_Learned", lesson.learned);
+    parameters.emplace_back("LessonCharacter_Skipped", lesson.skipped);
+}
+
 }  // namespace
 
 const OCRAnalytics QLAnalytics::OCR;
 
-void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType /*analyticsType*/,
+QLAnalyticsEventHelper& QLAnalytics::EventHelper() {
+    static QLAnalyticsEventHelper helper;
+    return helper;
+}
+
+void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType analyticsType,
                            QLLogger::Type logType) {
-    if (!QLLogger::LogEnabled()) return;
-    std::string text = "event " + std::string(eventName);
-    const char* separator = ": ";
-    for (const auto& [key, value] : parameters) {
-        text += separator + key + "=" + value;
-        separator = ", ";
-    }
-    QLLogger::Log("QLAnalytics", text, logType);
+    EventHelper().LogEvent(eventName, parameters.empty() ? nullptr : &parameters, analyticsType, logType);
+}
+
+void QLAnalytics::LogOneOffEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType analyticsType) {
+    EventHelper().LogOneOffEvent(eventName, parameters.empty() ? nullptr : &parameters, analyticsType);
 }
 
 void QLAnalytics::LogTaskDayClear(int lessonId) {
-    LogEvent("TaskDayClear", {{"LessonID", std::to_string(lessonId)}, {"LessonFlow_UserType", "A_NewFlow"}});
+    LogEvent("Task_DayClear", {{"LessonID", std::to_string(lessonId)}, {"LessonFlow_UserType", UserType()}});
 }
 
 void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
-    LogEvent("TaskTapJumpTo", {{"TaskName", std::string(taskName)}});
+    LogEvent("Task_TapJumpTo", {{"TaskName", std::string(taskName)}});
 }
 
 namespace {
@@ -81,22 +124,20 @@ void QLAnalytics::LogBlueRayPopTap(bool switchedOn) {
 }
 
 void QLAnalytics::LogReferralPopupShow(std::string_view accessPoint) {
-    LogEvent("ReferralPopupShow", {{"popup_from", std::string(accessPoint)}});
+    LogEvent("Referral_Popup_show", {{"popup_from", std::string(accessPoint)}});
 }
 
 void QLAnalytics::LogReferralPopupJoin(std::string_view accessPoint) {
-    LogEvent("ReferralPopupJoin", {{"popup_from", std::string(accessPoint)}});
+    LogEvent("Referral_Popup_join", {{"popup_from", std::string(accessPoint)}});
 }
 
 void QLAnalytics::LogReferralPopupClose(std::string_view accessPoint) {
-    LogEvent("ReferralPopupClose", {{"popup_from", std::string(accessPoint)}});
+    LogEvent("Referral_Popup_close", {{"popup_from", std::string(accessPoint)}});
 }
 
 void QLAnalytics::LogReferralreturnPopuopShow() { LogEvent("ReferralreturnPopuopShow", {}); }
 
-void QLAnalytics::LogReferralreturnPopuopClick(std::string_view userType) {
-    LogEvent("ReferralreturnPopuopClick", {{"UserType", std::string(userType)}});
-}
+void QLAnalytics::LogReferralreturnPopuopClick(std::string_view /*userType*/) { LogEvent("ReferralreturnPopuopClick", {}); }
 
 void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow", {}); }
 
@@ -104,22 +145,43 @@ void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceCli
 
 void QLAnalytics::LogReferralButtonShown() { LogEvent("ReferralButtonShown", {}); }
 
-void QLAnalytics::LogReferralButtonClick(std::string_view userType) {
-    LogEvent("ReferralButtonClick", {{"UserType", std::string(userType)}});
-}
+void QLAnalytics::LogReferralButtonClick(std::string_view /*userType*/) { LogEvent("Hub_ReferralButton_Click", {}); }
 
-void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("WeChatBinding", {{"From", std::string(from)}}); }
+void QLAnalytics::LogWeChatBinding(std::string_view from) { LogEvent("JumpToBinding", {{"From", std::string(from)}}); }
 
 void QLAnalytics::LogTimeLimitTrigger(int dailyCount) {
-    LogEvent("TimeLimitTrigger", {{"DailyCount", std::to_string(dailyCount)}});
+    LogEvent("TimeControl_Triggered", {{"DailyCount", std::to_string(dailyCount)}});
 }
 
 void QLAnalytics::LogTimeLimitContinue(int dailyCount) {
-    LogEvent("TimeLimitContinue", {{"DailyCount", std::to_string(dailyCount)}});
+    LogEvent("TimeControl_Extend", {{"DailyCount", std::to_string(dailyCount)}});
 }
 
 void QLAnalytics::LogTimeLimitTap(std::string_view buttonName) {
-    LogEvent("TimeLimitTap", {{"ButtonName", std::string(buttonName)}});
+    LogEvent("TimeControl_Tap", {{"ButtonName", std::string(buttonName)}});
+}
+
+std::string QLAnalytics::GetCharacterName(int id) {
+    const Character* character = nullptr;
+    return id >= 0 && CharacterDictionary::GetCharacter(id, character) && character ? character->CharacterName : std::string();
+}
+
+std::string QLAnalytics::GetCategorizedTimeSpan(double seconds) {
+    if (seconds < 10) return "0-10 seconds";
+    if (seconds < 30) return "11-30 seconds";
+    if (seconds < 60) return "31-60 seconds";
+    if (seconds < 120) return "1-2 minutes";
+    if (seconds < 300) return "2-5 minutes";
+    if (seconds < 600) return "5-10 minutes";
+    return "10+ minutes";
+}
+
+std::string QLAnalytics::GetWaitTimeBucket(int seconds) {
+    if (seconds >= 16) return ">15";
+    if (seconds >= 6) return "5~15";
+    if (seconds >= 4) return "3~5";
+    if (seconds >= 2) return "1~3";
+    return "<1";
 }
 
 std::string QLAnalytics::GetGameState() {
@@ -129,39 +191,42 @@ std::string QLAnalytics::GetGameState() {
 }
 
 void QLAnalytics::LogLessonEnter(std::string_view gameState, std::string_view accessPoint) {
-    LogEvent("LessonEnter", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
+    LogEvent("Lesson", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
 }
 
 void QLAnalytics::LogReadingEnter(std::string_view gameState, std::string_view accessPoint, int currentGrade) {
-    LogEvent("ReadingEnter", {{"GameState", std::string(gameState)},
+    LogEvent("Reading", {{"GameState", std::string(gameState)},
                               {"From", std::string(accessPoint)},
                               {"CurrentGrade", std::to_string(currentGrade)}});
 }
 
 void QLAnalytics::LogMiniGameEnter(std::string_view gameState, std::string_view accessPoint) {
-    LogEvent("MiniGameEnter", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
+    LogEvent("MiniGame", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
 }
 
 void QLAnalytics::LogHubEnter(std::string_view gameState, bool firstPhaseDone, bool feedNuboShown, bool welfareCenterShown,
                               bool referralShown) {
-    const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
-    LogEvent("HubEnter", {{"GameState", std::string(gameState)},
-                          {"FirstPhaseDone", flag(firstPhaseDone)},
-                          {"FeedNuboShown", flag(feedNuboShown)},
-                          {"WelfareCenterShown", flag(welfareCenterShown)},
-                          {"ReferralShown", flag(referralShown)}});
+    // The distribution channel ids are empty off Android.
+    LogEvent("Hub", {{"GameState", std::string(gameState)},
+                     {"AllClear", Flag(firstPhaseDone)},
+                     {"ShowFeedButton", Flag(feedNuboShown)},
+                     {"LessonFlow_UserType", UserType()},
+                     {"QL_MainChannel", ""},
+                     {"QL_SubChannel", ""},
+                     {"GiftCenterActive", Flag(welfareCenterShown)},
+                     {"ReferralButtonActive", Flag(referralShown)}});
 }
 
 void QLAnalytics::LogHubTapButton(std::string_view buttonName, std::string_view hintState) {
-    LogEvent("HubTapButton", {{"ButtonName", std::string(buttonName)}, {"HintState", std::string(hintState)}});
+    LogEvent("Hub_TapButton", {{"ButtonName", std::string(buttonName)}, {"HintState", std::string(hintState)}});
 }
 
-void QLAnalytics::LogFeedNubo(std::string_view accessPoint) { LogEvent("FeedNubo", {{"From", std::string(accessPoint)}}); }
+void QLAnalytics::LogFeedNubo(std::string_view accessPoint) {
+    LogEvent("FeedNubo", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", UserType()}});
+}
 
-void QLAnalytics::LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint) {
-    LogEvent("StudyCenterEnter", {{"UserType", std::string(userType)},
-                                  {"From", std::string(accessPoint)},
-                                  {"LessonFlow_UserType", "A_NewFlow"}});
+void QLAnalytics::LogStudyCenterEnter(std::string_view /*userType*/, std::string_view accessPoint) {
+    LogEvent("StudySettings_Enter", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", UserType()}});
 }
 
 void QLAnalytics::LogStudyCenterChangePage(std::string_view toPage, std::string_view fromPage) {
@@ -209,27 +274,33 @@ void QLAnalytics::LogActivityEnd(std::string_view /*activityType*/) {}
 int QLAnalytics::CurrentActivityID() { return CurrentActivity(); }
 
 void QLAnalytics::LogLessonStart(int lessonId, std::string_view lessonType, std::string_view characterIds) {
-    LogEvent("LessonStart", {{"LessonID", std::to_string(lessonId)},
-                             {"LessonType", std::string(lessonType)},
-                             {"CharacterIDs", std::string(characterIds)}});
+    Lesson().learned.clear();
+    Lesson().skipped.clear();
+    RecordLessonStartTime();
+    const std::string firstRun = FirstRun("Lesson_Start_LessonFirstRun_" + std::to_string(lessonId));
+    LogEvent("Lesson_Start", {{"LessonID", std::to_string(lessonId)},
+                              {"LessonType", std::string(lessonType)},
+                              {"CharacterIDs", std::string(characterIds)},
+                              {"LessonFirstRun", firstRun},
+                              {"LessonDoneBefore", Flag(DataManagement::RuntimeDataManager::IsLessonLearned(lessonId))},
+                              {"LessonFlow_UserType", UserType()}});
 }
 
 void QLAnalytics::RecordLessonStartTime() { LessonStartTime() = static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * 1000); }
 
 void QLAnalytics::LogLessonResumeStart(int lessonId, const std::vector<int>& characterIds) {
-    LogEvent("LessonResumeStart", {{"LessonID", std::to_string(lessonId)}, {"CharacterIDs", Join(characterIds)}});
+    LogEvent("Lesson_Recap_Start", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", Join(characterIds)}});
 }
 
-void QLAnalytics::LogLessonSectorStart(int lessonId, std::string_view lessonType, int sectorIndex, std::string_view sectorName,
-                                       int characterId) {
-    LogEvent("LessonSectorStart", {{"LessonID", std::to_string(lessonId)},
-                                   {"LessonType", std::string(lessonType)},
-                                   {"SectorIndex", std::to_string(sectorIndex)},
-                                   {"SectorName", std::string(sectorName)},
-                                   {"CharacterID", std::to_string(characterId)}});
+void QLAnalytics::LogLessonSectorStart(int /*lessonId*/, std::string_view /*lessonType*/, int /*sectorIndex*/,
+                                       std::string_view sectorName, int characterId) {
+    Lesson().characterId = characterId;
+    std::string name(sectorName);
+    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
+    Lesson().sectorName = name;
 }
 
-void QLAnalytics::LogLessonSectorEnd() { LogEvent("LessonSectorEnd", {}); }
+void QLAnalytics::LogLessonSectorEnd() { Lesson().sectorName.clear(); }
 
 void QLAnalytics::LogStudyResultPopupShow() { LogEvent("StudyResultPopup_Show", {}); }
 
@@ -239,18 +310,29 @@ void QLAnalytics::LogStudyResultPopupShareClick(std::string_view channel) {
 
 void QLAnalytics::LogLessonQuit(int lessonId, int sectorIndex, std::string_view sectorName, bool resume,
                                 const std::vector<int>& resumeCharacters) {
-    const int64_t seconds =
-        LessonStartTime() > 0 ? (static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * 1000) - LessonStartTime()) / 1000 : 0;
-    LogEvent("LessonQuit", {{"LessonID", std::to_string(lessonId)},
-                            {"SectorIndex", std::to_string(sectorIndex)},
-                            {"SectorName", std::string(sectorName)},
-                            {"Resume", resume ? "True" : "False"},
-                            {"ResumeCharacterIDs", Join(resumeCharacters)},
-                            {"Duration", std::to_string(seconds)}});
+    const std::string firstRun = FirstRun("Lesson_Quit_LessonFirstRun_" + std::to_string(lessonId));
+    const bool inSector = sectorIndex >= 0;
+    Parameters parameters = {{"LessonId", std::to_string(lessonId)},
+                             {"LessonType", ToString(LessonConfigsContainer::GetLessonTypeById(lessonId))},
+                             {"SectorID", std::to_string(sectorIndex)},
+                             {"SectorName", std::string(sectorName)},
+                             {"ActivityID", inSector ? std::to_string(CurrentActivity()) : std::string("no sector")},
+                             {"ActivityType", inSector ? std::string() : std::string("no sector")},
+                             {"LessonFirstRun", firstRun},
+                             {"LessonDoneBefore", Flag(DataManagement::RuntimeDataManager::IsLessonLearned(lessonId))}};
+    AddLessonParams(parameters);
+    LogEvent("Lesson_Quit", parameters);
+    if (resume) {
+        LogEvent("Lesson_Recap_Quit", {{"LessonID", std::to_string(lessonId)},
+                                       {"CharacterID", Join(resumeCharacters)},
+                                       {"QuitPosition", std::to_string(Lesson().characterId)}});
+    }
 }
 
 void QLAnalytics::SetCharacterLearned(int characterId, bool skipped) {
-    LogEvent("CharacterLearned", {{"CharacterID", std::to_string(characterId)}, {"Skipped", skipped ? "True" : "False"}});
+    const std::string name = GetCharacterName(characterId);
+    if (name.empty()) return;
+    (skipped ? Lesson().skipped : Lesson().learned) += name + ", ";
 }
 
 void QLAnalytics::LogTask(std::string_view gameState, std::string_view from) {

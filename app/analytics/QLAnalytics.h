@@ -7,24 +7,29 @@
 #include <vector>
 
 #include "app/analytics/OCRAnalytics.h"
+#include "app/analytics/QLAnalyticsEventHelper.h"
 #include "app/core/QLLogger.h"
 
 namespace TB::QL {
 
-// The app's product events. For now nothing is sent to an analytics service: an event is only
-// written to the app log (with the given log type), so runs and tests show what would be sent.
-// The services come with the analytics subsystem. Main thread only.
+// The app's catalogue of product events. Every event goes through the catalogue's sender to
+// the analytics services its flags choose (engine analytics, SensorsData and Mixpanel unless
+// said otherwise), with its line in the app log. Main thread only.
 class QLAnalytics {
 public:
-    enum class AnalyticsType { Default = 0 };
+    using AnalyticsType = QLAnalyticsType;
     // Parameters in the order they were given.
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    using Parameters = QLAnalyticsEventHelper::Parameters;
+
+    static QLAnalyticsEventHelper& EventHelper();
 
     // The photo recognition screen's events.
     static const OCRAnalytics OCR;
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters,
                          AnalyticsType analyticsType = AnalyticsType::Default, QLLogger::Type logType = QLLogger::Type::Log);
+    static void LogOneOffEvent(std::string_view eventName, const Parameters& parameters = {},
+                               AnalyticsType analyticsType = AnalyticsType::Default);
 
     // Learning tasks: a day's tasks all done ("LessonID", "LessonFlow_UserType"), a tap that
     // jumps to a task ("TaskName").
@@ -55,6 +60,16 @@ public:
     static void LogTimeLimitTrigger(int dailyCount);
     static void LogTimeLimitContinue(int dailyCount);
     static void LogTimeLimitTap(std::string_view buttonName);
+
+    // The character's text in the character dictionary; empty for an unknown id.
+    static std::string GetCharacterName(int id);
+    // A duration's bucket: "0-10 seconds" below 10, "11-30 seconds" below 30, "31-60 seconds"
+    // below 60, "1-2 minutes" below 120, "2-5 minutes" below 300, "5-10 minutes" below 600,
+    // else "10+ minutes".
+    static std::string GetCategorizedTimeSpan(double seconds);
+    // A synchronisation wait's bucket of whole seconds: "<1" below 2, "1~3" to 3, "3~5" to 5,
+    // "5~15" to 15, else ">15".
+    static std::string GetWaitTimeBucket(int seconds);
 
     // "DayClear" when all of today's tasks are done, else "Normal" after the first learning day,
     // else "FirstDay".

@@ -2,10 +2,16 @@
 
 #include <string>
 
+
 namespace TB::QL::Cards {
 
+QLAnalyticsEventHelper& CardsAnalytics::EventHelper() {
+    static QLAnalyticsEventHelper helper;
+    return helper;
+}
+
 void CardsAnalytics::Log(std::string_view eventName, const QLAnalytics::Parameters& parameters) {
-    QLAnalytics::LogEvent(eventName, parameters);
+    EventHelper().LogEvent(eventName, parameters.empty() ? nullptr : &parameters, QLAnalyticsType::Sensors, QLLogger::Type::Log);
 }
 
 void CardsAnalytics::LogMyCenter(int learnedCount) {
@@ -26,17 +32,20 @@ void CardsAnalytics::LogCameraPromotionAllowed() { Log("CamAllowed"); }
 
 void CardsAnalytics::LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
                                   int proficiencyNow) {
+    const std::string name = QLAnalytics::GetCharacterName(characterId);
     Log("LessonEnd", {{"AccessPoint", std::string(accessPoint)},
-                      {"isFirstTime", firstTime ? "True" : "False"},
                       {"CharacterID", std::to_string(characterId)},
-                      {"ProficiencyBefore", std::to_string(proficiencyBefore)},
-                      {"ProficiencyNow", std::to_string(proficiencyNow)}});
+                      {"CharacterName", name},
+                      {"isFirstTime", firstTime ? "True" : "False"},
+                      {"CharacterLevel", name + ":" + std::to_string(proficiencyNow) + ":" +
+                                             std::to_string(proficiencyNow - proficiencyBefore)}});
 }
 
 void CardsAnalytics::LogLessonQuit(std::string_view accessPoint, bool firstTime, int characterId, std::string_view activityId) {
     Log("LessonQuit", {{"AccessPoint", std::string(accessPoint)},
-                       {"isFirstTime", firstTime ? "True" : "False"},
                        {"CharacterID", std::to_string(characterId)},
+                       {"CharacterName", QLAnalytics::GetCharacterName(characterId)},
+                       {"isFirstTime", firstTime ? "True" : "False"},
                        {"ActivityID", std::string(activityId)}});
 }
 

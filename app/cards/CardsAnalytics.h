@@ -6,12 +6,13 @@
 
 namespace TB::QL::Cards {
 
-// The cards edition's product events; "CharProgress" is the child's learned-character count,
-// computed by the caller. Main thread only.
+// The cards edition's product events, sent to SensorsData only through a sender of their own;
+// "CharProgress" is the child's learned-character count, computed by the caller. Main thread only.
 class CardsAnalytics {
 public:
     static constexpr const char* Key_CharacterProgress = "CharProgress";
 
+    static QLAnalyticsEventHelper& EventHelper();
     static void Log(std::string_view eventName, const QLAnalytics::Parameters& parameters = {});
 
     // The parents'-center button: "MyCenter_Tap".
@@ -23,8 +24,9 @@ public:
     // The camera prompt of card scanning: "CamPrompt" with "isFirstTime", and "CamAllowed".
     static void LogCameraPromotionShow(bool firstTime);
     static void LogCameraPromotionAllowed();
-    // A lesson character finished ("LessonEnd") and a lesson quit ("LessonQuit"), with the access
-    // point and whether it is the child's first time; characters by id.
+    // A lesson character finished ("LessonEnd", its "CharacterLevel" the name, the proficiency now
+    // and its change, joined by ":") and a lesson quit ("LessonQuit"), with the access point and
+    // whether it is the child's first time.
     static void LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
                              int proficiencyNow);
     static void LogLessonQuit(std::string_view accessPoint, bool firstTime, int characterId, std::string_view activityId);

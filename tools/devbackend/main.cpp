@@ -7,8 +7,9 @@
 //
 // --store names the folder of the account service: its accounts (accounts.json, the test account
 // of Backend/TestAccount.json among them), the game data they upload and the diagnostics user
-// reports; without it the account and game-data routes are not served and reports are only
-// counted. The SMS codes the account service sends are printed here, in the backend's log, and
+// reports, and the analytics collector's events (analytics/events.jsonl); without it the account
+// and game-data routes are not served and reports and events are only counted. The SMS codes
+// the account service sends are printed here, in the backend's log, and
 // given to a runner by "GET /test/sms-code?phone=NUMBER".
 // --port 0 (the default) takes any free port; --port-file receives the bound port once the
 // server accepts connections, so a script can wait for it. The text "{{self}}" in an answer is
@@ -39,6 +40,7 @@
 #include <thread>
 
 #include "AccountBackend.h"
+#include "AnalyticsCollectorBackend.h"
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
 #include "OcrBackend.h"
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);
+    devbackend::AnalyticsCollectorBackend analytics(storeDir);
+    analytics.Mount(server);
     // The photo recognition service: the client of Backend/OcrService.json gets tokens, and the
     // pictures it sends are read by tesseract.
     std::optional<devbackend::OcrBackend> ocr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TBFramework/TBAnalytics/AnalyticsTestData.h"
+
 #include <string>
 
 #include "TBFramework/TBAccount/AccountTestServer.h"
@@ -27,7 +29,7 @@ protected:
 };
 
 TEST_F(TBAccountAnalyticEventsTest, ALoggedInAccountIsNamedByItsIdAndItsKidsOnlyCounted) {
-    TB::Analytics::TBAnalytics::Instance().SensorsData().Initialize();
+    TB::Analytics::TBAnalytics::Instance().SensorsData().Initialize(TB::Analytics::testing::SensorsConfigured());
     auto* manager = TBAccount::CreateInstance().UserAccountManager();
     manager->Initialize();
     server->Answer("/cn/account/login",

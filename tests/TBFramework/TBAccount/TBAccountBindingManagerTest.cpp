@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TBFramework/TBAnalytics/AnalyticsTestData.h"
+
 #include <string>
 #include <vector>
 
@@ -84,7 +86,7 @@ TEST_F(TBAccountBindingManagerTest, NoStatusIsAskedAtTheAnnouncementWithNobodyLo
 }
 
 TEST_F(TBAccountBindingManagerTest, AStatusAnswerIsKeptRaisedAndReported) {
-    TB::Analytics::TBAnalytics::Instance().SensorsData().Initialize();
+    TB::Analytics::TBAnalytics::Instance().SensorsData().Initialize(TB::Analytics::testing::SensorsConfigured());
     Announce();
     std::vector<bool> heard;
     Manager().OnAccountBindingStatusUpdated.Add([&](bool bound) { heard.push_back(bound); });

@@ -6,230 +6,198 @@
 #include <string>
 #include <vector>
 
-#include "TBFramework/TBAnalytics/EngineAnalyticsManager.h"
-#include "TBFramework/TBAnalytics/MixpanelAnalyticsManager.h"
-#include "TBFramework/TBAnalytics/SensorsDataManager.h"
+#include "TBFramework/TBAnalytics/AnalyticsTestData.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsEventsCacher.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsPlayerPrefs.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsRuntimeUtils.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsSessionTracker.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "engine/analytics/RecordingAnalytics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
-#include "sdk/Backends.h"
 #include "sdk/sensorsdata/SimulatedSensorsData.h"
 
 using namespace TB::Analytics;
+using TB::Base::TBBaseRuntimeCoreData;
 using TB::Base::EventAggregator::OnModuleInitializedEvent;
-using TB::Base::EventAggregator::OnModuleLaunchedEvent;
 using TB::Base::EventAggregator::TBBaseEventAggregator;
 
 namespace {
 
 constexpr const char* StandByWarning = "Module has not been initialized via TBBase. This Instance will not send events.";
 
+using TB::Analytics::testing::SensorsConfigured;
+
 class TBAnalyticsTest : public engine::testing::EngineTest {
 protected:
     static const std::vector<engine::AnalyticsSentEvent>& EngineSent() {
         return engine::RecordingAnalytics::Current()->SentEvents();
     }
-    static const std::vector<sdk::sensorsdata::SimulatedSensorsData::TrackedEvent>& SensorsData() {
-        return sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents();
-    }
-    static std::vector<std::string> TrackedNames() {
+    static std::vector<std::string> Tracked() {
         std::vector<std::string> names;
-        for (const auto& e : SensorsData()) names.push_back(e.eventName);
+        for (const auto& e : sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents()) {
+            names.push_back(e.eventName + (e.propertiesJson == "{}" ? "" : " " + e.propertiesJson));
+        }
         return names;
     }
 };
 
-TEST_F(TBAnalyticsTest, EngineManagerSendsNothingBeforeInitialize) {
+TEST_F(TBAnalyticsTest, ParametersBecomeOneEscapedJsonObjectWithoutTheNulls) {
+    using Params = TBAnalyticsParameters;
+    const struct {
+        const char* name;
+        Params parameters;
+        const char* json;
+    } cases[] = {
+        {"empty", {}, "{}"},
+        {"only nulls", {{"a", TBAnalyticsValue::MakeNone()}, {"b", TBAnalyticsValue::MakeNone()}}, "{}"},
+        {"null between", {{"a", 1}, {"gone", TBAnalyticsValue::MakeNone()}, {"b", "x"}}, R"({"a":1,"b":"x"})"},
+        {"null last", {{"a", true}, {"gone", TBAnalyticsValue::MakeNone()}}, R"({"a":true})"},
+        {"scalars", {{"n", 3}, {"big", int64_t{5'000'000'000}}, {"r", 0.25}, {"f", false}}, R"({"n":3,"big":5000000000,"r":0.25,"f":false})"},
+        {"escaped text and key", {{"say \"hi\"", "水\n\\\t"}}, R"({"say \"hi\"":"水\n\\\t"})"},
+        {"control character", {{"c", std::string("a\x01")}}, R"({"c":"a\u0001"})"},
+        {"collection as quoted texts", {{"ids", TBAnalyticsValue::Collection{1, "b", TBAnalyticsValue::MakeNone()}}}, R"({"ids":["1","b",""]})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TBAnalyticsRuntimeUtils::DictionaryToJSONString(c.parameters), c.json) << c.name;
+    }
+    EXPECT_EQ(TBAnalyticsRuntimeUtils::DictionaryToJSONString(nullptr), "{}");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Null value for parameter: gone"));
+
+    TBAnalyticsParameters into = {{"a", 1}};
+    const TBAnalyticsParameters from = {{"a", 2}, {"b", 3}};
+    TBAnalyticsRuntimeUtils::AppendParametersToDictionary(&into, &from);
+    EXPECT_EQ(TBAnalyticsRuntimeUtils::DictionaryToJSONString(into), R"({"a":1,"b":3})") << "the destination's value wins";
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Can't add parameter: a since it already exists."));
+}
+
+TEST_F(TBAnalyticsTest, EngineManagerDropsEarlyEventsAndLeavesOutNoneAndCollections) {
     EngineAnalyticsManager manager;
-    manager.LogEvent("Early");
     manager.LogEvent("Early", {{"a", 1}});
     EXPECT_TRUE(EngineSent().empty());
 
     manager.Initialize();
-    manager.LogEvent("Late");
+    manager.LogEvent("Module", {{"ProxyType", "Framework"},
+                                {"nothing", TBAnalyticsValue::MakeNone()},
+                                {"list", TBAnalyticsValue::Collection{1, "x"}},
+                                {"count", 3}});
     ASSERT_EQ(EngineSent().size(), 1u);
-    EXPECT_EQ(EngineSent()[0].name, "Late");
-    EXPECT_TRUE(EngineSent()[0].parameters.empty());
-}
-
-TEST_F(TBAnalyticsTest, EngineManagerDropsNoneAndCollectionParameters) {
-    EngineAnalyticsManager manager;
-    manager.Initialize();
-    manager.LogEvent("TBBase_ModuleProxyInitializationFailed",
-                     {{"ProxyType", "Framework"},
-                      {"nothing", TBAnalyticsValue::MakeNone()},
-                      {"count", 3},
-                      {"list", TBAnalyticsValue::Collection{1, "x"}},
-                      {"big", int64_t{5'000'000'000}},
-                      {"ratio", 0.5},
-                      {"flag", false}});
-    ASSERT_EQ(EngineSent().size(), 1u);
-    const engine::AnalyticsParameters expected = {
-        {"ProxyType", std::string("Framework")}, {"count", 3}, {"big", int64_t{5'000'000'000}},
-        {"ratio", 0.5},                           {"flag", false},
-    };
+    const engine::AnalyticsParameters expected = {{"ProxyType", std::string("Framework")}, {"count", 3}};
     EXPECT_EQ(EngineSent()[0].parameters, expected);
-    EXPECT_TRUE(log().Lines().empty());
-}
-
-TEST_F(TBAnalyticsTest, EngineManagerLogsRefusedEvents) {
-    EngineAnalyticsManager manager;
-    manager.Initialize();
+    EXPECT_TRUE(log().Contains("Removed Parameters: Key = nothing; Value = null; from Event: Module "));
+    EXPECT_TRUE(log().Contains(R"(Removed Parameters: Key = list; Value = ["1","x"]; from Event: Module )"));
 
     engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::TooManyRequests);
     manager.LogEvent("Plain");
-    engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::InvalidData);
-    manager.LogEvent("WithParameters", {{"a", 1}, {"gone", TBAnalyticsValue::MakeNone()}, {"b", "x"}});
-    manager.LogEvent("Accepted");
-
-    const auto lines = log().Lines();
-    ASSERT_EQ(lines.size(), 2u) << log().Dump();
-    EXPECT_EQ(lines[0].type, engine::LogType::Error);
-    EXPECT_EQ(lines[0].message, "There was a problem logging event: Plain - TooManyRequests");
-    EXPECT_EQ(lines[1].type, engine::LogType::Error);
-    EXPECT_EQ(lines[1].message, R"(There was a problem logging event: WithParameters Parameters: {"a":1,"b":"x"} - InvalidData)");
-    EXPECT_EQ(EngineSent().size(), 3u);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "There was a problem logging event: Plain - TooManyRequests"));
 }
 
-TEST_F(TBAnalyticsTest, AnInstalledEngineAnalyticsBackendGetsTheEventsAndItsResultsAreLogged) {
-    struct RefusingAnalytics : engine::Analytics {
-        std::vector<std::string> names;
-        engine::AnalyticsResult CustomEvent(const std::string& name, const engine::AnalyticsParameters&) override {
-            names.push_back(name);
-            return engine::AnalyticsResult::AnalyticsDisabled;
-        }
+TEST_F(TBAnalyticsTest, EarlySensorsDataEventsGoOutInOrderATenthOfASecondApart) {
+    auto& sensors = TBAnalytics::Instance().SensorsData();
+    for (int i = 1; i <= 3; ++i) sensors.LogEvent("Early" + std::to_string(i), {{"n", i}});
+    sensors.StartTimedEvent("Timed");
+    EXPECT_TRUE(Tracked().empty());
+    EXPECT_EQ(TBAnalyticsEventsCacher::Count(), 3u) << "timed events are never queued";
+
+    sensors.Initialize(SensorsConfigured());
+    sensors.LogEvent("DuringDraining");
+    EXPECT_TRUE(Tracked().empty()) << "the first goes one frame later";
+    Step(0.01f);
+    EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(Early1 {"n":1})"}));
+    Step(0.05f);
+    EXPECT_EQ(Tracked().size(), 1u) << "not before a tenth of a second";
+    RunFor(0.5f);
+    EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(Early1 {"n":1})", R"(Early2 {"n":2})", R"(Early3 {"n":3})",
+                                                   "DuringDraining"}));
+    sensors.LogEvent("Direct");
+    EXPECT_EQ(Tracked().back(), "Direct") << "an empty queue and a ready manager send at once";
+}
+
+TEST_F(TBAnalyticsTest, SensorsDataWithoutItsAddressOrOptedOutSendsNothing) {
+    SensorsDataManager unconfigured;
+    unconfigured.Initialize(TBBaseRuntimeCoreData{});
+    EXPECT_FALSE(unconfigured.IsInitialized());
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "App Name or Server URL not set for Sensors Data, won't finish initialization."));
+
+    engine::PlayerPrefs::SetInt(TBAnalyticsPlayerPrefs::SensorsDataOptOutKey, 1);
+    SensorsDataManager optedOut;
+    optedOut.LogEvent("BeforeReady");
+    optedOut.Initialize(SensorsConfigured());
+    optedOut.LogEvent("AfterReady");
+    EXPECT_FALSE(optedOut.IsInitialized());
+    EXPECT_EQ(TBAnalyticsEventsCacher::Count(), 1u) << "only the event before the preference was read";
+    RunFor(0.5f);
+    EXPECT_TRUE(Tracked().empty());
+}
+
+TEST_F(TBAnalyticsTest, TheEarlyEventQueueIsBounded) {
+    auto& sensors = TBAnalytics::Instance().SensorsData();
+    for (std::size_t i = 0; i < TBAnalyticsEventsCacher::MaxCachedEvents + 5; ++i) sensors.LogEvent("E" + std::to_string(i));
+    EXPECT_EQ(TBAnalyticsEventsCacher::Count(), TBAnalyticsEventsCacher::MaxCachedEvents);
+    EXPECT_EQ(TBAnalyticsEventsCacher::DroppedCount(), 5u);
+    EXPECT_EQ(TBAnalyticsEventsCacher::CachedEvents().front().EventName, "E0") << "the oldest are kept";
+    EXPECT_EQ(log().Count(engine::LogType::Error, "Event cache is full"), 1) << "one line per overflow";
+}
+
+TEST_F(TBAnalyticsTest, SessionEndsAroundPauses) {
+    auto module = std::make_unique<TBAnalytics>();
+    module->Initialize(SensorsConfigured());
+    ASSERT_NE(module->SessionTracker(), nullptr);
+    auto* runtime = engine::Runtime::Current();
+    RunFor(0.5f);  // the queue of the start event drains
+
+    const struct {
+        float playSeconds;  // after the half second that follows the last resume (or the start)
+        bool endsSession;
+        int duration;
+    } steps[] = {
+        {12.2f, true, 13},   // the first pause of a run always ends the session
+        {10.0f, false, 0},   // too soon after the resume
+        {31.2f, true, 32},   // 30 s or more after the resume: the seconds since it, rounded up
     };
-    auto backend = std::make_shared<RefusingAnalytics>();
-    engine::Analytics::Install(backend);
-    EngineAnalyticsManager manager;
-    manager.Initialize();
-    manager.LogEvent("Opened");
-    manager.LogEvent("Closed", {{"after", 3}});
-    EXPECT_EQ(backend->names, (std::vector<std::string>{"Opened", "Closed"}));
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "There was a problem logging event: Opened - AnalyticsDisabled"));
-    EXPECT_EQ(engine::RecordingAnalytics::Current(), nullptr);
+    std::vector<std::string> expected = {"TBAppStart"};
+    for (const auto& step : steps) {
+        RunFor(step.playSeconds);
+        runtime->SendApplicationPause(true);
+        expected.push_back("TBSessionPaused");
+        if (step.endsSession) expected.push_back("SessionEnd {\"Duration\":" + std::to_string(step.duration) + "}");
+        RunFor(1.0f);
+        runtime->SendApplicationPause(false);
+        expected.push_back("TBSessionResumed");
+        RunFor(0.5f);
+    }
+    EXPECT_EQ(Tracked(), expected);
+    EXPECT_TRUE(log().Contains("Won't record session since time between the last session is too short (11 seconds)"));
+    EXPECT_EQ(TBAnalyticsSessionTracker::DurationText(1), "1 second");
 }
 
-TEST_F(TBAnalyticsTest, SensorsDataCachesUntilReadyAndFlushesInOrder) {
-    SensorsDataManager manager;
-    manager.LogEvent("First", {{"n", 1}});
-    manager.LogEvent("Second");
-    EXPECT_TRUE(SensorsData().empty());
-    EXPECT_EQ(manager.CachedEventCount(), 2);
-
-    manager.Initialize();
-    EXPECT_EQ(manager.CachedEventCount(), 0);
-    manager.LogEvent("Third");
-    EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(SensorsData()[0].propertiesJson, R"({"n":1})");
-    EXPECT_EQ(SensorsData()[1].propertiesJson, "{}");
-}
-
-TEST_F(TBAnalyticsTest, SensorsDataSendsEveryParameterAsOneJsonText) {
-    SensorsDataManager manager;
-    manager.Initialize();
-    manager.LogEvent("Lesson", {{"name", "水 \"water\""},
-                                {"stars", 3},
-                                {"ms", int64_t{1'700'000'000'000}},
-                                {"score", 0.25},
-                                {"done", true},
-                                {"none", TBAnalyticsValue::MakeNone()},
-                                {"ids", TBAnalyticsValue::Collection{1, "b"}}});
-    ASSERT_EQ(SensorsData().size(), 1u);
-    EXPECT_EQ(SensorsData()[0].propertiesJson,
-              R"({"name":"水 \"water\"","stars":3,"ms":1700000000000,"score":0.25,"done":true,"none":null,"ids":[1,"b"]})");
-}
-
-TEST_F(TBAnalyticsTest, SensorsDataSendsNothingWhileOptedOut) {
-    SensorsDataManager manager;
-    manager.SetOptedOut(true);
-    manager.LogEvent("BeforeReady");
-    EXPECT_EQ(manager.CachedEventCount(), 0) << "not even cached";
-    manager.Initialize();
-    manager.LogEvent("Ready");
-    EXPECT_TRUE(SensorsData().empty());
-
-    manager.SetOptedOut(false);
-    manager.LogEvent("OptedIn");
-    EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"OptedIn"}));
-}
-
-TEST_F(TBAnalyticsTest, UserAndSuperPropertiesGoOutOnlyOnceTheServicesAreReady) {
-    SensorsDataManager sensors;
-    sensors.Login("early");
-    sensors.SetUserProperties({{"kids", 1}});
-    auto* backend = sdk::sensorsdata::SimulatedSensorsData::Current().get();
-    EXPECT_EQ(backend->LoginId(), "");
-    EXPECT_TRUE(backend->UserProperties().empty());
-    sensors.Initialize();
-    sensors.Login("u-1");
-    sensors.SetUserProperties({{"kids", 2}});
-    sensors.SetStaticSuperProperties({{"UserId", "u-1"}});
-    EXPECT_EQ(backend->LoginId(), "u-1");
-    EXPECT_EQ(backend->UserProperties(), std::vector<std::string>{R"({"kids":2})"});
-    EXPECT_EQ(backend->SuperProperties(), std::vector<std::string>{R"({"UserId":"u-1"})"});
-
-    MixpanelAnalyticsManager mixpanel;
-    mixpanel.RegisterSuperProperty("LoggedIn", false);
-    EXPECT_TRUE(mixpanel.SuperProperties().empty());
-    mixpanel.Initialize();
-    mixpanel.RegisterSuperProperty("LoggedIn", false);
-    mixpanel.RegisterSuperProperty("LoggedIn", true);
-    ASSERT_EQ(mixpanel.SuperProperties().size(), 1u);
-    EXPECT_TRUE(std::get<bool>(mixpanel.SuperProperties()[0].second.value()));
-}
-
-TEST_F(TBAnalyticsTest, AnInstalledSensorsDataBackendGetsTheEventsTheManagerSends) {
-    struct RecordingSensorsData : sdk::sensorsdata::SensorsData {
-        std::vector<std::string> tracked;
-        void Track(const std::string& eventName, const std::string& propertiesJson) override {
-            tracked.push_back(eventName + " " + propertiesJson);
-        }
-        void Login(const std::string&) override {}
-        void SetUserProperties(const std::string&) override {}
-        void RegisterSuperProperties(const std::string&) override {}
-    };
-    auto backend = std::make_shared<RecordingSensorsData>();
-    sdk::Backends::Install(backend);
-    SensorsDataManager manager;
-    manager.LogEvent("Cached", {{"n", 1}});
-    manager.Initialize();
-    manager.LogEvent("Sent");
-    EXPECT_EQ(backend->tracked, (std::vector<std::string>{R"(Cached {"n":1})", "Sent {}"}));
-    EXPECT_EQ(sdk::sensorsdata::SimulatedSensorsData::Current(), nullptr) << "the stand-in is out of the way";
-}
-
-TEST_F(TBAnalyticsTest, InstanceBeforeTheFrameworkWarnsOnlyWhenAnalyticsIsEnabled) {
-    TBAnalytics& quiet = TBAnalytics::Instance();
-    EXPECT_FALSE(log().Contains(StandByWarning));
-
-    TBAnalytics::SetEnabledInBuild(true);
-    TBAnalytics& standBy = TBAnalytics::Instance();
-    EXPECT_EQ(&standBy, &quiet) << "one stand-by instance";
-    EXPECT_TRUE(log().Contains(engine::LogType::Warning, StandByWarning));
-    standBy.EngineAnalytics().LogEvent("Dropped");
-    EXPECT_TRUE(EngineSent().empty()) << "the stand-by sends nothing";
-}
-
-TEST_F(TBAnalyticsTest, TheModuleBecomesTheInstanceAndReportsItsKey) {
+TEST_F(TBAnalyticsTest, TheModuleStartsTheServicesItsRecordSwitchesOn) {
     std::vector<std::string> reports;
     TBBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Subscribe(
-        [&](const std::string& key) { reports.push_back("initialized " + key); });
-    TBBaseEventAggregator::GetEvent<OnModuleLaunchedEvent>().Subscribe(
-        [&](const std::string& key) { reports.push_back("launched " + key); });
+        [&](const std::string& key) { reports.push_back(key); });
     TBAnalytics::SetEnabledInBuild(true);
+    TBAnalytics& standBy = TBAnalytics::Instance();
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, StandByWarning));
+    standBy.EngineAnalytics().LogEvent("Dropped");
 
+    auto data = SensorsConfigured();
+    data.analyticsInformationData.mixpanelEnable = true;  // but without its token
     auto module = std::make_unique<TBAnalytics>();
-    EXPECT_EQ(module->GetModuleKey(), "TBAnalytics");
-    module->SensorsData().LogEvent("Queued");
-    module->Initialize();
+    module->Initialize(data);
     EXPECT_EQ(&TBAnalytics::Instance(), module.get());
-    EXPECT_FALSE(log().Contains(StandByWarning));
     EXPECT_TRUE(module->EngineAnalytics().IsInitialized());
-    EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"Queued"})) << "initialising flushes the cache";
-    module->Launch();
-    EXPECT_EQ(reports, (std::vector<std::string>{"initialized TBAnalytics", "launched TBAnalytics"}));
+    EXPECT_TRUE(module->SensorsData().IsInitialized());
+    EXPECT_FALSE(module->Mixpanel().IsInitialized());
+    EXPECT_TRUE(log().Contains("Mixpanel's TOKEN is empty."));
+    EXPECT_FALSE(module->AppsFlyer().IsInitialized()) << "switched off";
+    EXPECT_TRUE(module->IsAnalyticsEnabled());
+    EXPECT_TRUE(EngineSent().empty()) << "the stand-by sent nothing";
+    RunUntil([&] { return !reports.empty(); });
+    EXPECT_EQ(reports, std::vector<std::string>{"TBAnalytics"}) << "once its texts are loaded";
 
     module.reset();
     EXPECT_FALSE(TBAnalytics::Instance().IsInitialized()) << "a destroyed module is not handed out";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/cards/CardsAnalytics.h"
 #include "app/cards/MainHub.h"
@@ -20,6 +21,8 @@ protected:
         EngineTest::SetUp();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        RunModes::EditorDirectRunMode = false;
     }
 };
 
@@ -62,9 +65,9 @@ TEST_F(CardsServicesTest, ButtonEventsCarryTheLearnedCount) {
     CardsAnalytics::LogMyCenter(12);
     CardsAnalytics::LogWelfareCenter(0);
     CardsAnalytics::LogWelfareCenterJump(2, "qlapp://referral");
-    EXPECT_TRUE(log().Contains("event MyCenter_Tap: CharProgress=12")) << log().Dump();
-    EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=0"));
-    EXPECT_TRUE(log().Contains("event GiftCenter_EnterEvent: EventOrder=2, EventJumpTo=qlapp://referral"));
+    EXPECT_TRUE(log().Contains("LogEvent MyCenter_Tap { CharProgress : 12")) << log().Dump();
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenter_Tap { CharProgress : 0"));
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenter_EnterEvent { EventOrder : 2 , EventJumpTo : qlapp://referral"));
 }
 
 }  // namespace

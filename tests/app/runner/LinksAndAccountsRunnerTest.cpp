@@ -203,7 +203,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
         {"center refused", "StartButton,MyCenterButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "My center opened."},
         {"invite page", "StartButton,ReferralButton", "no,parent",
-         {"QLParentsLockClose: AccessPoint=UIReferralButton", "Result=Passed",
+         {"LogEvent QLParentsLockClose { AccessPoint : UIReferralButton", "Result : Passed",
           "OnPageStarted - url: " + backend->server.Url("/webview/referral?h5_from=referral_hub_tap_button")},
          ""},
         {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
@@ -249,11 +249,11 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
     const std::vector<Case> cases = {
         {"login reminder", "UserGuide.ShowLoginReminderPopup", "no,yes,parent",
          {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
-         {"QLParentsLockClose: AccessPoint=UserGuideRegister", "LoginReminderPopup answered false"}},
+         {"LogEvent QLParentsLockClose { AccessPoint : UserGuideRegister", "LoginReminderPopup answered false"}},
         {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "no,yes,parent",
          {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
-         {"QLParentsLockClose: AccessPoint=WeChatForLearningReport, LockType=", "Result=Passed",
-          "event WeChatBinding: From=BindingReminder_Report"}},
+         {"LogEvent QLParentsLockClose { AccessPoint : WeChatForLearningReport , LockType : ", "Result : Passed",
+          "LogEvent JumpToBinding { From : BindingReminder_Report"}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];

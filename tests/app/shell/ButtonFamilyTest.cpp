@@ -72,7 +72,7 @@ TEST_F(ButtonFamilyTest, TheStudyCenterOpensOnlyPastTheParentalGate) {
     TBParentsLockManager::ForceClose();
     RunFor(0.5f);
     EXPECT_FALSE(StudyCenter::IsOnScreen());
-    EXPECT_TRUE(log().Contains("AccessPoint=StudyCenterButton, LockType=TBParentsLock_Global, Result=Cancel")) << log().Dump();
+    EXPECT_TRUE(log().Contains("AccessPoint : StudyCenterButton , LockType : TBParentsLock_Global , Result : Cancel")) << log().Dump();
     EXPECT_FALSE(log().Contains("StudyCenterEnter"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(ButtonFamilyTest, PastTheGateTheStudyCenterOpensAtItsFirstPageAndTheEntry
     ASSERT_TRUE(StudyCenter::IsOnScreen());
     ASSERT_NE(StudyCenter::Instance(), nullptr);
     EXPECT_EQ(StudyCenter::CurrentPage(), 0);
-    EXPECT_TRUE(log().Contains("event StudyCenterEnter: UserType=A_NewFlow, From=LessonSelect")) << log().Dump();
+    EXPECT_TRUE(log().Contains("LogEvent StudySettings_Enter { From : LessonSelect , LessonFlow_UserType : A_NewFlow } ")) << log().Dump();
 
     // The window takes one instance: a second tap opens nothing more.
     Click(button);
@@ -96,9 +96,9 @@ TEST_F(ButtonFamilyTest, PastTheGateTheStudyCenterOpensAtItsFirstPageAndTheEntry
 TEST_F(ButtonFamilyTest, TheParentsCenterIsReportedAndOpensThroughTheFrameworksOwnGate) {
     StartFramework(true);
     TapParentsCenter();
-    EXPECT_TRUE(log().Contains("event MyCenter_Tap: CharProgress=0")) << log().Dump();
+    EXPECT_TRUE(log().Contains("LogEvent MyCenter_Tap { CharProgress : 0")) << log().Dump();
     EXPECT_TRUE(TBParentsLockManager::IsActiveAndVisible()) << "the center's own button asks the gate";
-    EXPECT_FALSE(log().Contains("AccessPoint=MainHubMyCenterButton"));
+    EXPECT_FALSE(log().Contains("AccessPoint : MainHubMyCenterButton"));
     EXPECT_FALSE(MyCenter::TBMyCenter::IsShowing());
     TBParentsLockManager::ForceClose();
     RunFor(1.0f);
@@ -108,8 +108,8 @@ TEST_F(ButtonFamilyTest, TheParentsCenterIsReportedAndOpensThroughTheFrameworksO
 TEST_F(ButtonFamilyTest, WithTheFrameworksLockOffTheParentsCenterOpensBehindTheAppsGate) {
     StartFramework(false);
     TapParentsCenter();
-    EXPECT_TRUE(log().Contains("event MyCenter_Tap: CharProgress=0"));
-    EXPECT_TRUE(log().Contains("event QLParentsLockClose: AccessPoint=MainHubMyCenterButton, LockType=IsKilled, Result=Passed"))
+    EXPECT_TRUE(log().Contains("LogEvent MyCenter_Tap { CharProgress : 0"));
+    EXPECT_TRUE(log().Contains("LogEvent QLParentsLockClose { AccessPoint : MainHubMyCenterButton , LockType : IsKilled , Result : Passed"))
         << log().Dump();
     EXPECT_TRUE(MyCenter::TBMyCenter::IsShowing());
 }
@@ -128,7 +128,7 @@ TEST_F(ButtonFamilyTest, TheReferralButtonStaysHiddenInReviewModeAndReportsItsFi
     button->ToggleVisual(true, false);
     button->ToggleVisual(true, false);
     EXPECT_TRUE(button->Shown());
-    EXPECT_EQ(log().Count("event ReferralButtonShown"), 1);
+    EXPECT_EQ(log().Count("LogEvent ReferralButtonShown {"), 1);
 }
 
 TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {
@@ -136,7 +136,7 @@ TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {
     auto* button = MakeClickable<UIReferralButton>("referral");
     Click(button);
     RunFor(1.0f);
-    EXPECT_TRUE(log().Contains("event ReferralButtonClick: UserType=A_NewFlow"));
+    EXPECT_TRUE(log().Contains("LogEvent Hub_ReferralButton_Click {  } "));
     // Offline here: the invite page answers with its notice instead.
     EXPECT_TRUE(Common::Popup::QLPopupManager::IsPopupOnScreen<Common::Popup::MessageConfirmNegativePopup>());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/common/Input/TBInput.h"
 #include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
@@ -27,6 +28,8 @@ protected:
         EngineTest::SetUp();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        RunModes::EditorDirectRunMode = false;
         TBCommon::TBInput::Instance();
         auto* eye = engine::GameObject::Create("camera");
         // Kept across loads: some tests move between scenes.

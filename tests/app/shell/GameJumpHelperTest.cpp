@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NavigationFixture.h"
+#include "app/core/RunModes.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/TBBase.h"
@@ -39,6 +40,10 @@ const std::vector<std::string> Chapter2 = {
 
 class GameJumpHelperTest : public NavigationFixture {
 protected:
+    void SetUp() override {
+        NavigationFixture::SetUp();
+        RunModes::EditorDirectRunMode = false;  // the entry events come as from the loader
+    }
     // Jumps into the lesson and records the callbacks as "check true", "ready", "check false".
     void Jump(int lessonId, int characterId = -1) {
         GameJumpHelper::JumpToLesson(
@@ -180,12 +185,12 @@ TEST_F(GameJumpHelperTest, TheLessonSelectionIsRefusedWhileAFrameworkPopupIsOnSc
     ASSERT_TRUE(Base::GenericPopup::TBGenericPopupManager::IsShowing());
     EXPECT_FALSE(GameJumpHelper::JumpToLessonSelectScene(0.0f, 0.0f));
     EXPECT_EQ(Settle(), "");
-    EXPECT_FALSE(log().Contains("event LessonEnter"));
+    EXPECT_FALSE(log().Contains("LogEvent Lesson {"));
 }
 
 TEST_F(GameJumpHelperTest, SelectionScenesLoadAndReportTheLessonEntry) {
     EXPECT_TRUE(GameJumpHelper::JumpToLessonSelectScene(0.0f, 0.0f));
-    EXPECT_TRUE(log().Contains("event LessonEnter: GameState=Normal, From=HubTap"));
+    EXPECT_TRUE(log().Contains("LogEvent Lesson { GameState : Normal , From : HubTap"));
     EXPECT_EQ(Settle(), "LessonSelect");
     GameJumpHelper::JumpToPinyinSelectScene(0.0f);
     EXPECT_EQ(Settle(), "PinyinLessonSelect");
@@ -217,7 +222,7 @@ TEST_F(GameJumpHelperTest, TheBookMenuIsLeftForTheHubOrOpenedInTheLiveHub) {
     EXPECT_TRUE(data->JumpToLatestBook && data->IgnoreUnlockBook);
     data->BookSelectExitCallback();
     EXPECT_TRUE(exited);
-    EXPECT_TRUE(log().Contains("event ReadingEnter: GameState=Normal, From=DeepLinker, CurrentGrade=1"));
+    EXPECT_TRUE(log().Contains("LogEvent Reading { GameState : Normal , From : DeepLinker , CurrentGrade : 1"));
     EXPECT_EQ(Settle(), "MainHub");
 
     RuntimeDataManager::MainHubStartAction.ClearAction();
@@ -234,7 +239,7 @@ TEST_F(GameJumpHelperTest, TheBookMenuIsLeftForTheHubOrOpenedInTheLiveHub) {
 TEST_F(GameJumpHelperTest, TheMiniGameMenuIsLeftForTheHubUnlessTheHubIsLive) {
     GameJumpHelper::JumpToMiniGameSelect("TaskJump", 0.0f, [] { FAIL() << "access is granted"; });
     EXPECT_EQ(RuntimeDataManager::MainHubStartAction.Type(), MainHubStartAction::ActionType::MiniGameMenu);
-    EXPECT_TRUE(log().Contains("event MiniGameEnter: GameState=Normal, From=TaskJump"));
+    EXPECT_TRUE(log().Contains("LogEvent MiniGame { GameState : Normal , From : TaskJump"));
     EXPECT_EQ(Settle(), "MainHub");
 
     RuntimeDataManager::MainHubStartAction.ClearAction();
@@ -269,7 +274,7 @@ TEST_F(GameJumpHelperTest, TheLearningReportOpensTheStudyCenterPastTheGateAndAns
     ASSERT_NE(StudyCenter::Instance(), nullptr);
     EXPECT_EQ(StudyCenter::CurrentPage(), 0);
     EXPECT_EQ(heard, std::nullopt) << "answered before the window closed";
-    EXPECT_TRUE(log().Contains("event StudyCenterEnter")) << log().Dump();
+    EXPECT_TRUE(log().Contains("LogEvent StudySettings_Enter {")) << log().Dump();
 
     StudyCenter::Instance()->DoAndroidBackButtonLogic();
     RunFor(0.5f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -84,6 +85,8 @@ protected:
         QLCustomGameDataManager::ResetData();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        TB::QL::RunModes::EditorDirectRunMode = false;
     }
     // A signed-in account, so the app is online and has a token to give.
     void SignIn() {
@@ -126,7 +129,7 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
 
     ASSERT_TRUE(Page()->ClickLink("Go"));
     Step();
-    EXPECT_TRUE(log().Contains("event GiftCenter_EnterEvent: EventOrder=3, EventJumpTo=https://shop"));
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenter_EnterEvent { EventOrder : 3 , EventJumpTo : https://shop"));
     EXPECT_EQ(closed, 0);
 
     ASSERT_TRUE(Page()->ClickLink("Close"));

@@ -80,7 +80,7 @@ TEST_F(LearningTaskJumpHelperTest, EachTaskLeadsToItsScene) {
             EXPECT_EQ(Attempts(c.accessPoint), 1);
         }
     }
-    EXPECT_TRUE(log().Contains("event TaskTapJumpTo: TaskName=Challenge"));
+    EXPECT_TRUE(log().Contains("LogEvent Task_TapJumpTo { TaskName : Challenge"));
     EXPECT_TRUE(log().Contains("No grade book now!"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "../data/ProgressFixture.h"
 #include "TBFramework/common/SoundTestSupport.h"
+#include "app/core/RunModes.h"
 #include "app/shell/LearningTask/GiftBox.h"
 #include "app/shell/LearningTask/GiftBoxStar.h"
 #include "app/shell/LearningTask/LearningTaskTemplates.h"
@@ -49,6 +50,7 @@ class LessonTaskTest : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
+        RunModes::EditorDirectRunMode = false;  // the task events come as from the loader
         LessonConfigsContainer catalogue;
         auto add = [&](LessonType type, int index, std::vector<int> characters, std::vector<TaskType> tasks) {
             std::vector<LessonConfigsTask> chain;
@@ -104,7 +106,7 @@ TEST_F(LessonTaskTest, ATaskOpensOnceTheProgressReachesTheLessonAndTheTaskBefore
     LessonTask::SetTaskDone(1, LearningTaskType::FreeMiniGame);
     LessonTask::SetTaskDone(1, LearningTaskType::None);
     EXPECT_THAT(Tasks().FinishedStudyLessonIds, ElementsAre(1));
-    EXPECT_EQ(log().Count("event LessonTaskDone"), 1);
+    EXPECT_EQ(log().Count("LogEvent LessonTaskDone {"), 1);
 
     // A lesson without a chain: nothing to do, nothing unlocked, no next task.
     Reach(4);
@@ -137,8 +139,8 @@ TEST_F(LessonTaskTest, FinishingTheLastTaskEarnsTheLessonsRewardOnceHoweverOften
     EXPECT_FALSE(RuntimeDataManager::AllTaskDoneLessonId.has_value());
     EXPECT_THAT(Tasks().FinishedChallengeLessonIds, ElementsAre(1));
     EXPECT_THAT(Tasks().FinishedStudyLessonIds, ElementsAre(1));
-    EXPECT_EQ(log().Count("event ChallengeTaskDone"), 1);
-    EXPECT_EQ(log().Count("event TaskClear: LessonId=1, LessonType=Lesson"), 3);
+    EXPECT_EQ(log().Count("LogEvent ChallengeTaskDone {"), 1);
+    EXPECT_EQ(log().Count("LogEvent LessonTask_Clear { LessonId : 1 , LessonType : Lesson"), 3);
 }
 
 TEST_F(LessonTaskTest, TheNextTaskIsTheFirstUnfinishedOneAfterTheCurrentWrappingRoundTheChain) {
@@ -281,7 +283,7 @@ TEST_F(LessonTaskScreenTest, TheTaskBoardShowsTheChainAndAnswersOnlyForAnUnlocke
     Settle();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Common::Popup::QLPopupManager::IsShowing());
-    EXPECT_EQ(log().Count("event TaskBoard_Tap"), 1);
+    EXPECT_EQ(log().Count("LogEvent TaskBoard_Tap {"), 1);
 }
 
 TEST_F(LessonTaskScreenTest, TheTaskBoardsMaskAnswersFalseOnceAndALessonWithoutChainKeepsTheTemplates) {
@@ -448,7 +450,7 @@ TEST_F(LessonTaskScreenTest, CelebratingTheLastTaskPlaysTheAllDoneEndingWithoutA
     Settle(3.5f);
     EXPECT_TRUE(LessonTask::IsAllTaskDone(1));
     EXPECT_EQ(Tasks().FeedNuboLeftCount, 1);
-    EXPECT_TRUE(log().Contains("event TaskDayClear: LessonID=1"));
+    EXPECT_TRUE(log().Contains("LogEvent Task_DayClear { LessonID : 1"));
     EXPECT_EQ(answers, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ShellTestSupport.h"
+#include "app/core/RunModes.h"
 #include "TBFramework/TBBase/ParentsLock/ParentsLockTestSupport.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -30,6 +31,8 @@ protected:
         Base::TBBase::Instance();
         Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        RunModes::EditorDirectRunMode = false;
         QLDateTime::SetDeviceClock([this] { return clockUtc; });
         SetLocalTime(Day + std::chrono::hours(10));
         Core::LimitsTemplates::Register();

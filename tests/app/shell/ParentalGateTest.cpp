@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -27,6 +28,8 @@ protected:
         TB::Base::TBBase::Instance();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        TB::QL::RunModes::EditorDirectRunMode = false;
     }
     std::function<void(bool)> Record() {
         return [this](bool passed) { answer = passed; };
@@ -60,7 +63,7 @@ TEST_F(ParentalGateTest, GrownUpFlowsPassTheGateAndACancelIsReportedAndAnsweredF
         EXPECT_FALSE(answer.has_value());
         TBParentsLockManager::ForceClose();
         EXPECT_EQ(answer, false);
-        EXPECT_TRUE(log().Contains("event QLParentsLockClose: AccessPoint=" + name + ", LockType=TBParentsLock_Global, Result=Cancel"))
+        EXPECT_TRUE(log().Contains("LogEvent QLParentsLockClose { AccessPoint : " + name + " , LockType : TBParentsLock_Global , Result : Cancel } "))
             << log().Dump();
         RunFor(0.1f);
     }
@@ -70,7 +73,7 @@ TEST_F(ParentalGateTest, WithTheLockSwitchedOffTheGatePassesAndSaysSo) {
     Start(R"(,"killParentsLock":true)");
     QLParentsLock::Show(Record(), QLParentsLockAccessPoint::MainHubMyCenterButton);
     EXPECT_EQ(answer, true);
-    EXPECT_TRUE(log().Contains("event QLParentsLockClose: AccessPoint=MainHubMyCenterButton, LockType=IsKilled, Result=Passed"));
+    EXPECT_TRUE(log().Contains("LogEvent QLParentsLockClose { AccessPoint : MainHubMyCenterButton , LockType : IsKilled , Result : Passed"));
 }
 
 TEST_F(ParentalGateTest, WhileTheGateShowsTheBackKeyGoesOnlyToFrameworkListeners) {

@@ -92,7 +92,7 @@ TEST_F(TimeLimitManagerTest, ExtendAskedTwiceOpensOneGateAndAPassedGateHidesTheW
     RunFor(0.5f);
     TBParentsLockManager::ForceClose();
     RunFor(1.0f);
-    EXPECT_EQ(log().Count("event QLParentsLockClose: AccessPoint=TimeLimit"), 1) << "one gate for two taps";
+    EXPECT_EQ(log().Count("LogEvent QLParentsLockClose { AccessPoint : TimeLimit"), 1) << "one gate for two taps";
     EXPECT_TRUE(TimeLimitManager::Shown()) << "a cancelled gate keeps the warning";
     EXPECT_FALSE(limit->InMyCenterInteracting());
 
@@ -102,7 +102,7 @@ TEST_F(TimeLimitManagerTest, ExtendAskedTwiceOpensOneGateAndAPassedGateHidesTheW
     EXPECT_LT(TimeLimitManager::TimeCount(), 1200.0f);
     EXPECT_EQ(limit->UserContinueCount(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(TimeLimitManager::ContinueCountKey), 1);
-    EXPECT_TRUE(log().Contains("event TimeLimitContinue: DailyCount=1"));
+    EXPECT_TRUE(log().Contains("LogEvent TimeControl_Extend { DailyCount : 1"));
     EXPECT_FALSE(limit->InMyCenterInteracting());
 }
 
@@ -111,7 +111,7 @@ TEST_F(TimeLimitManagerTest, SettingNeverLeavesTheButtonsDeadWhenTheCenterDoesNo
     // The parents' center is not loaded: nothing opens.
     limit->OnClickSetting();
     EXPECT_FALSE(limit->InMyCenterInteracting());
-    EXPECT_TRUE(log().Contains("event TimeLimitTap: ButtonName=Setting"));
+    EXPECT_TRUE(log().Contains("LogEvent TimeControl_Tap { ButtonName : Setting"));
 
     TBMyCenter center;
     center.Initialize();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -41,6 +42,8 @@ protected:
         UITest::SetUp();
         Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        TB::QL::RunModes::EditorDirectRunMode = false;
         Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.countryCode = Base::TBBaseCountryCode::CN;
         server.server().set_keep_alive_max_count(1);
         server.server().Get("/gift-200.png", [](const httplib::Request&, httplib::Response& response) {
@@ -161,14 +164,14 @@ TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndReportedWhen
         gameInformation.countryCode = c.country;
         button->ToggleVisual(true, false);
         EXPECT_EQ(button->Shown(), c.shown);
-        EXPECT_EQ(log().Count("event GiftCenterEntranceShow"), c.shown ? 1 : 0);
+        EXPECT_EQ(log().Count("LogEvent GiftCenterEntranceShow {"), c.shown ? 1 : 0);
     }
 }
 
 TEST_F(UIWelfareCenterTest, ATapReportsTheEntryAndOpensTheGiftCenterPage) {
     TapHubButton();
-    EXPECT_TRUE(log().Contains("event GiftCenterEntranceClick"));
-    EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=0"));
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenterEntranceClick {"));
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenter_Tap { CharProgress : 0"));
     EXPECT_TRUE(log().Contains("open welfare center https://gift.quillora.test/welfare?"));
 }
 
@@ -185,7 +188,7 @@ TEST_F(UIWelfareCenterTest, ATapCountsTheLearnedCharactersAsTheCardsEditionDoes)
     DataManagement::RuntimeDataManager::StorageData = child;
     ASSERT_EQ(child->Character->GetCharacterProgress(), 1);
     TapHubButton();
-    EXPECT_TRUE(log().Contains("event GiftCenter_Tap: CharProgress=1")) << log().Dump();
+    EXPECT_TRUE(log().Contains("LogEvent GiftCenter_Tap { CharProgress : 1")) << log().Dump();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
@@ -60,6 +61,8 @@ protected:
         // Analytics events reach the log in test mode.
         Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        RunModes::EditorDirectRunMode = false;
         auto code = std::make_shared<engine::Texture2D>(8, 8);
         code->SetPixel(1, 1, engine::Color32(0, 0, 0, 255));
         engine::TextureCache::Register(UserGuideTemplates::OfficialAccountQRCodeSprite, code);
@@ -160,20 +163,20 @@ TEST_F(UserGuideTest, ReferralPopupsAnswerTrueOnlyOnceTheReferralPageReportsBack
     auto* referral = Open<ReferralPopup>(std::string("MessageCenter"));
     ASSERT_NE(referral, nullptr);
     EXPECT_EQ(referral->AccessPoint(), "MessageCenter");
-    EXPECT_TRUE(log().Contains("event ReferralPopupShow: popup_from=MessageCenter"));
+    EXPECT_TRUE(log().Contains("LogEvent Referral_Popup_show { popup_from : MessageCenter"));
     referral->confirmButton->Press();
     RunFor(1.0f);
-    EXPECT_TRUE(log().Contains("event ReferralPopupJoin: popup_from=MessageCenter"));
+    EXPECT_TRUE(log().Contains("LogEvent Referral_Popup_join { popup_from : MessageCenter"));
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(), "网络离线");
     EXPECT_EQ(answers, std::vector<bool>{true});
 
     auto* afterShare = Open<AfterShareReferralPopup>(std::string("ShareLesson"));
     ASSERT_NE(afterShare, nullptr);
-    EXPECT_TRUE(log().Contains("event ReferralreturnPopuopShow"));
+    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuopShow {"));
     afterShare->confirmButton->Press();
     RunFor(1.0f);
-    EXPECT_TRUE(log().Contains("event ReferralreturnPopuopClick: UserType=A_NewFlow"));
+    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuopClick {  } "));
     EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(), "网络离线");
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
 }
@@ -185,7 +188,7 @@ TEST_F(UserGuideTest, ReferralPopupsCancelOnceWithTheirCloseReports) {
     referral->cancelButton->Press();
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(log().Count("event ReferralPopupClose: popup_from=MessageCenter"), 1);
+    EXPECT_EQ(log().Count("LogEvent Referral_Popup_close { popup_from : MessageCenter"), 1);
 
     auto* afterShare = Open<AfterShareReferralPopup>(std::string("ShareLesson"));
     ASSERT_NE(afterShare, nullptr);
@@ -241,7 +244,7 @@ protected:
 TEST_F(LoginReminderTest, ClosesOnlyOnceAUserIsLoggedIn) {
     auto* popup = Open<LoginReminderPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(log().Contains("event LogInReminder"));
+    EXPECT_TRUE(log().Contains("LogEvent LogInReminder {"));
 
     popup->confirmButton->Press();  // the login ends without a user
     RunFor(1.0f);
@@ -254,7 +257,7 @@ TEST_F(LoginReminderTest, ClosesOnlyOnceAUserIsLoggedIn) {
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>());
-    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=LogIn"), 1);
+    EXPECT_EQ(log().Count("LogEvent LogInReminder_End { ButtonName : LogIn"), 1);
 }
 
 TEST_F(LoginReminderTest, CancelClosesAndReportsTheCloseButtonOnce) {
@@ -264,7 +267,7 @@ TEST_F(LoginReminderTest, CancelClosesAndReportsTheCloseButtonOnce) {
     popup->cancelButton->Press();
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
+    EXPECT_EQ(log().Count("LogEvent LogInReminder_End { ButtonName : Close"), 1);
 }
 
 // The login behind the framework's gate, in a build whose account module opens no screens.
@@ -294,7 +297,7 @@ TEST_F(LoginReminderBehindTheGateTest, ClosesAndAnswersOnceTheGateIsPassedAndSta
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false}) << "nobody logged in on the way";
     EXPECT_FALSE(QLPopupManager::IsPopupOnScreen<LoginReminderPopup>());
-    EXPECT_EQ(log().Count("event LogInReminder_End: ButtonName=Close"), 1);
+    EXPECT_EQ(log().Count("LogEvent LogInReminder_End { ButtonName : Close"), 1);
 }
 
 // A signed-in account whose parental lock is switched off, with the WeChat module.
@@ -364,8 +367,8 @@ TEST_F(BindWeChatReminderTest, TheLayoutFollowsTheBindingStateAndALongScreenNeve
         EXPECT_EQ(popup->LayoutType(), c.layout);
         EXPECT_EQ(ShownPage(*popup), c.page);
         ASSERT_NE(popup->ActiveButton(), nullptr);
-        EXPECT_TRUE(log().Contains(std::string("event BindingReminder_Report: LayOutType=") + c.layout +
-                                   ", WechatBindStatus=" + (c.bound ? "yes" : "no")));
+        EXPECT_TRUE(log().Contains(std::string("LogEvent BindingReminder_Report { LayOutType : ") + c.layout +
+                                   " , WechatBindStatus : " + (c.bound ? "yes" : "no") + " } "));
     }
 }
 
@@ -388,7 +391,7 @@ TEST_F(BindWeChatReminderTest, BindingLeadsToTheQRCodeAndFollowingClosesWithTheW
     popup->ActiveButton()->Press();
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(log().Count("event BindingReminder_Report_Close: ButtonName=Close, LayOutType=QR, WechatBindStatus=yes"), 1);
+    EXPECT_EQ(log().Count("LogEvent BindingReminder_Report_Close { ButtonName : Close , LayOutType : QR , WechatBindStatus : yes"), 1);
 }
 
 TEST_F(BindWeChatReminderTest, AFailedBindingKeepsThePopupAndALateResultChangesNothing) {
@@ -405,12 +408,12 @@ TEST_F(BindWeChatReminderTest, AFailedBindingKeepsThePopupAndALateResultChangesN
 
     popup->ActiveButton()->Press();  // again, and the popup is closed before WeChat answers
     popup->cancelButton->Press();
-    EXPECT_EQ(log().Count("event BindingReminder_Report_Close: ButtonName=Close, LayOutType=Button, WechatBindStatus=no"), 1);
+    EXPECT_EQ(log().Count("LogEvent BindingReminder_Report_Close { ButtonName : Close , LayOutType : Button , WechatBindStatus : no"), 1);
     CompleteBinding(true);  // while the popup is still leaving
     EXPECT_FALSE(ScreenCover::IsShowing());
     RunFor(BindWeChatReminderPopup::MessageSeconds + 1.0f);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(log().Count("BindingReminder_Report_Close"), 1);
+    EXPECT_EQ(log().Count("LogEvent BindingReminder_Report_Close {"), 1);
 }
 
 TEST_F(BindWeChatReminderTest, OnALongScreenFollowingOpensTheOfficialAccountAndClosesWithTrue) {
@@ -422,7 +425,7 @@ TEST_F(BindWeChatReminderTest, OnALongScreenFollowingOpensTheOfficialAccountAndC
     popup->ActiveButton()->Press();
     RunFor(1.0f);
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_TRUE(log().Contains("event BindingReminder_Report_Close: ButtonName=WeChat, LayOutType=Button, WechatBindStatus=yes"));
+    EXPECT_TRUE(log().Contains("LogEvent BindingReminder_Report_Close { ButtonName : WeChat , LayOutType : Button , WechatBindStatus : yes"));
 }
 
 }  // namespace

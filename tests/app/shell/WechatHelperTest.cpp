@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
@@ -81,6 +82,8 @@ protected:
         TB::Base::TBBase::Instance();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        TB::QL::RunModes::EditorDirectRunMode = false;
         weChat.Initialize();
         TB::QL::Core::UserGuide::UserGuideTemplates::Register();
         // The WeChat SDK module's announcement, after which the account module hears its answers.
@@ -116,8 +119,8 @@ TEST_F(WechatHelperTest, TwoCallsDuringOneBindingShareItsSingleResultAndAreEachC
     Step(2);  // reported once the user record has been refreshed
     EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Success, BindResult::Success}));
     EXPECT_FALSE(ScreenCover::IsShowing());
-    EXPECT_EQ(log().Count("event WeChatBinding: From=ReportBoard"), 1);
-    EXPECT_EQ(log().Count("event WeChatBinding: From=GuidePopup"), 1);
+    EXPECT_EQ(log().Count("LogEvent JumpToBinding { From : ReportBoard"), 1);
+    EXPECT_EQ(log().Count("LogEvent JumpToBinding { From : GuidePopup"), 1);
     EXPECT_TRUE(Helper().IsUserBindToWeChat());
 
     // The countdown was stopped: nothing more arrives, and an already bound account succeeds at once.

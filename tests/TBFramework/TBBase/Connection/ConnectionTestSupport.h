@@ -7,6 +7,7 @@
 
 #include "../DataFetch/DataFetchTestSupport.h"
 #include "../DataFetch/LoopbackRegionServer.h"
+#include "TBFramework/TBAnalytics/AnalyticsTestData.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/TBBase/Connection/IConnectionInterface.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -56,7 +57,7 @@ protected:
         TBFrameworkRegistry::RegisterStartupHooks();
         engine::SceneManager::Register("TBStarter", [](engine::Scene) {});
         analytics = std::make_unique<Analytics::TBAnalytics>();
-        analytics->Initialize();
+        analytics->Initialize(Analytics::testing::SensorsConfigured());
     }
 
     void UseBackend(const std::string& baseUrl) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/RunModes.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/core/QLLogger.h"
 #include "app/hub/LearningReport/StudyAchievementPopup.h"
@@ -43,6 +44,8 @@ protected:
         StudyAchievementPopup::RegisterTemplate();
         Base::TBBaseTestMode::Instance()->SetEnabled(true);  // analytics events reach the log
         QLLogger::Initialize();
+        // A scene started on its own sends no product events; these come as from the loader.
+        RunModes::EditorDirectRunMode = false;
     }
     StudyAchievementPopup* Open(StudyAchievementPopupParam param) {
         QLPopupManager::ShowPopup<StudyAchievementPopup>(std::any(std::move(param)),
@@ -71,7 +74,7 @@ TEST_F(StudyAchievementPopupTest, ItShowsTheFiguresACardPerCharacterAndHandsEach
     auto* popup = Open(param);
     ASSERT_NE(popup, nullptr);
     seen = popup;
-    EXPECT_TRUE(log().Contains("event StudyResultPopup_Show"));
+    EXPECT_TRUE(log().Contains("LogEvent StudyResultPopup_Show {"));
     EXPECT_EQ(popup->_sessionDurationText->text(),
               "<color=#F9772E>2</color><color=#8A5A2B>分</color><color=#F9772E>5</color><color=#8A5A2B>秒</color>");
     EXPECT_NE(popup->_descriptionText->text().find("第<color=#F9772E>4</color>天"), std::string::npos);

@@ -1,0 +1,173 @@
+#include "app/analytics/QLAnalyticsEventHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TBFramework/TBAnalytics/AnalyticsTestData.h"
+#include "TBFramework/TBAnalytics/TBAnalytics.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/analytics/QLAnalytics.h"
+#include "app/cards/CardsAnalytics.h"
+#include "app/core/RunModes.h"
+#include "engine/analytics/RecordingAnalytics.h"
+#include "engine/testing/EngineTest.h"
+#include "sdk/sensorsdata/SimulatedSensorsData.h"
+
+namespace TB::QL {
+namespace {
+
+class QLAnalyticsEventHelperTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Base::TBBaseTestMode::Instance()->SetEnabled(true);  // the app logger prints in test mode
+        QLLogger::Initialize();
+        RunModes::EditorDirectRunMode = false;
+        auto data = Analytics::testing::SensorsConfigured();
+        data.analyticsInformationData.mixpanelEnable = true;
+        data.analyticsInformationData.mixpanelToken = "token";
+        data.analyticsInformationData.appsFlyerEnabled = true;
+        data.analyticsInformationData.appsFlyerAppId = "app";
+        WriteResource("TBAnalytics/TBAnalyticsSettings.json", R"({"appsFlyerDevKey":"key"})");
+        module = std::make_unique<Analytics::TBAnalytics>();
+        module->Initialize(data);
+        RunFor(0.5f);  // the start event leaves the early-event queue
+    }
+    void TearDown() override {
+        module.reset();
+        RunModes::EditorDirectRunMode = true;
+        EngineTest::TearDown();
+    }
+
+    // The services that got `name`: "Engine", "Sensors", "Mixpanel", "AppsFlyer".
+    std::vector<std::string> Receivers(const std::string& name) {
+        std::vector<std::string> got;
+        for (const auto& e : engine::RecordingAnalytics::Current()->SentEvents())
+            if (e.name == name) got.push_back("Engine");
+        for (const auto& e : sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents())
+            if (e.eventName == name) got.push_back("Sensors");
+        if (log().Contains("MixpanelAnalyticsManager</color>: Logging Event: " + name)) got.push_back("Mixpanel");
+        if (log().Contains("AppsFlyerSDKHandler</color>: Logging Event: " + name)) got.push_back("AppsFlyer");
+        return got;
+    }
+
+    std::unique_ptr<Analytics::TBAnalytics> module;
+};
+
+TEST_F(QLAnalyticsEventHelperTest, TheFlagsChooseTheServices) {
+    const struct {
+        QLAnalyticsType flags;
+        std::vector<std::string> receivers;
+    } cases[] = {
+        {QLAnalyticsType::Default, {"Engine", "Sensors", "Mixpanel"}},
+        {QLAnalyticsType::Sensors | QLAnalyticsType::AppsFlyer, {"Sensors", "AppsFlyer"}},
+        {QLAnalyticsType::Engine, {"Engine"}},
+        {QLAnalyticsType::Mixpanel | QLAnalyticsType::AppsFlyer, {"Mixpanel", "AppsFlyer"}},
+    };
+    QLAnalyticsEventHelper helper;
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::string name = "Event" + std::to_string(i++);
+        helper.LogEvent(name, {{"A", "1"}}, c.flags);
+        EXPECT_EQ(Receivers(name), c.receivers) << name;
+    }
+    ASSERT_FALSE(sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents().empty());
+    EXPECT_EQ(sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents().back().propertiesJson, R"({"A":"1"})");
+}
+
+TEST_F(QLAnalyticsEventHelperTest, TheLogLineShowsTheEventWithoutPersonalData) {
+    QLAnalyticsEventHelper helper;
+    helper.LogEvent("X", {{"A", "1"}, {"B", "2"}});
+    helper.LogEvent("Bare");
+    helper.LogEvent("LessonTask_Clear", {{"LessonId", "3"}, {"Account_UserId", "dev-account-0001"}});
+    EXPECT_TRUE(log().Contains("LogEvent X { A : 1 , B : 2 } "));
+    EXPECT_TRUE(log().Contains("LogEvent Bare {  } "));
+    EXPECT_TRUE(log().Contains("LogEvent LessonTask_Clear { LessonId : 3 , Account_UserId : *** } "));
+    EXPECT_FALSE(log().Contains("dev-account-0001"));
+}
+
+TEST_F(QLAnalyticsEventHelperTest, OneOffEventsGoOnceAlsoAfterARestartAndNothingGoesInDirectRunMode) {
+    QLAnalytics::LogOneOffEvent("FirstOpen");
+    QLAnalytics::LogOneOffEvent("FirstOpen");
+    QLAnalytics::LogOneOffEvent("Other");
+    EXPECT_EQ(Receivers("FirstOpen"), (std::vector<std::string>{"Engine", "Sensors", "Mixpanel"}));
+    EXPECT_EQ(log().Count("LogEvent FirstOpen {"), 1);
+    EXPECT_EQ(log().Count("LogEvent Other {"), 1) << "another name is independent";
+
+    module.reset();
+    Restart();
+    module = std::make_unique<Analytics::TBAnalytics>();
+    module->Initialize(Analytics::testing::SensorsConfigured());
+    RunFor(0.5f);
+    RunModes::EditorDirectRunMode = false;
+    const int sentBefore = log().Count("EngineAnalyticsManager</color>: Logging Event: FirstOpen");
+    QLAnalytics::LogOneOffEvent("FirstOpen");
+    QLAnalytics::LogOneOffEvent("AfterRestart");
+    EXPECT_EQ(log().Count("EngineAnalyticsManager</color>: Logging Event: FirstOpen"), sentBefore)
+        << "the marker outlives the process";
+    EXPECT_EQ(log().Count("EngineAnalyticsManager</color>: Logging Event: AfterRestart"), 1);
+
+    RunModes::EditorDirectRunMode = true;
+    QLAnalytics::LogOneOffEvent("Suppressed");
+    QLAnalytics::LogEvent("AlsoSuppressed", {});
+    EXPECT_FALSE(log().Contains("LogEvent Suppressed"));
+    EXPECT_TRUE(Receivers("AlsoSuppressed").empty());
+    RunModes::EditorDirectRunMode = false;
+    QLAnalytics::LogOneOffEvent("Suppressed");
+    EXPECT_TRUE(Receivers("Suppressed").empty()) << "its marker was stored all the same";
+}
+
+TEST_F(QLAnalyticsEventHelperTest, CardsEventsReachSensorsDataOnly) {
+    Cards::CardsAnalytics::LogCameraPromotionAllowed();
+    Cards::CardsAnalytics::LogMyCenter(12);
+    EXPECT_EQ(Receivers("CamAllowed"), std::vector<std::string>{"Sensors"});
+    EXPECT_EQ(Receivers("MyCenter_Tap"), std::vector<std::string>{"Sensors"});
+    EXPECT_TRUE(log().Contains("LogEvent CamAllowed {  } "));
+}
+
+TEST_F(QLAnalyticsEventHelperTest, LessonEventsCarryTheFirstRunAndTheLastSector) {
+    const auto sensorsJson = [](const std::string& name) {
+        std::vector<std::string> found;
+        for (const auto& e : sdk::sensorsdata::SimulatedSensorsData::Current()->TrackedEvents())
+            if (e.eventName == name) found.push_back(e.propertiesJson);
+        return found;
+    };
+    QLAnalytics::LogLessonStart(7, "Lesson", "1,2");
+    QLAnalytics::LogLessonSectorStart(7, "Lesson", 2, "Writing_1(Clone)", -1);
+    QLAnalytics::LogActivityStart("Write", 3);
+    QLAnalytics::LogLessonQuit(7, 2, "Writing_1", false, {});
+    QLAnalytics::LogLessonStart(7, "Lesson", "1,2");
+    const auto starts = sensorsJson("Lesson_Start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(starts[0].find(R"("LessonFirstRun":"True")"), std::string::npos) << starts[0];
+    EXPECT_NE(starts[1].find(R"("LessonFirstRun":"False")"), std::string::npos) << starts[1];
+    const auto quits = sensorsJson("Lesson_Quit");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_NE(quits[0].find(R"("LastActivity":"3","LastSector":"Writing_1","LastCharacter":"")"), std::string::npos) << quits[0];
+
+    Cards::CardsAnalytics::LogLessonEnd("Lesson", true, 999999, 500, 600);
+    const auto ends = sensorsJson("LessonEnd");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NE(ends[0].find(R"("CharacterLevel":":600:100")"), std::string::npos) << ends[0];
+}
+
+TEST(QLAnalyticsBucketsTest, DurationsFallIntoTheirBuckets) {
+    const struct {
+        double seconds;
+        const char* bucket;
+    } spans[] = {{0, "0-10 seconds"},   {9.9, "0-10 seconds"},  {10, "11-30 seconds"}, {29, "11-30 seconds"},
+                 {30, "31-60 seconds"}, {45, "31-60 seconds"}, {60, "1-2 minutes"},   {120, "2-5 minutes"},
+                 {299, "2-5 minutes"},  {300, "5-10 minutes"},  {600, "10+ minutes"},  {7200, "10+ minutes"}};
+    for (const auto& c : spans) EXPECT_EQ(QLAnalytics::GetCategorizedTimeSpan(c.seconds), c.bucket) << c.seconds;
+    const struct {
+        int seconds;
+        const char* bucket;
+    } waits[] = {{0, "<1"}, {1, "<1"}, {2, "1~3"}, {3, "1~3"}, {4, "3~5"}, {5, "3~5"}, {6, "5~15"}, {15, "5~15"}, {16, ">15"}};
+    for (const auto& c : waits) EXPECT_EQ(QLAnalytics::GetWaitTimeBucket(c.seconds), c.bucket) << c.seconds;
+}
+
+}  // namespace
+}  // namespace TB::QL

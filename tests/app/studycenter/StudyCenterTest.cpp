@@ -8,6 +8,7 @@
 #include "../data/LearningDataFixture.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/core/QLDateTime.h"
+#include "app/core/RunModes.h"
 #include "app/core/QLLogger.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
@@ -323,6 +324,7 @@ TEST_F(StudyCenterTest, ARowsHintOpensItsBubbleAtTheButtonAndTheLastRowsOpensUpw
 // with its periods' labels, the guide.
 TEST_F(StudyCenterTest, TheParentsStepsInTheWindowAreReportedAsTheirEvents) {
     QLLogger::QASwitchEngineLogger(true);
+    RunModes::EditorDirectRunMode = false;  // the window opened as from a scene the loader brought
     std::vector<std::string> events;
     const int sink = engine::Debug::AddSink([&](engine::LogType, const std::string& line) {
         for (const char* name : {"StudySettings_", "StudySetting_", "ParentSettings_"})

@@ -22,6 +22,7 @@ struct VideoDecoder::State {
     int64_t discardBefore = 0; // pictures before this index are a seek's run-up
     int64_t decoded = 0;       // pictures decoded since the last seek, for ones without a timestamp
     bool flushed = false;      // the end of the input was handed to the video decoder
+    bool started = false;      // a packet was read: the input is no longer at its start
     std::function<bool()> interrupted;
 
     ~State() {
@@ -165,6 +166,7 @@ bool VideoDecoder::ReadPacketInto(int streamIndex, bool& ended, std::string& err
     State& s = *_state;
     const FFmpegLibrary& f = *s.f;
     ended = false;
+    s.started = true;
     const int result = f.read_frame(s.format, s.packet);
     if (result == AVERROR_EOF) {
         ended = true;
@@ -272,7 +274,8 @@ bool VideoDecoder::DecodeAudio(std::vector<float>& samples, std::string& error) 
     if (s.audioIndex < 0) return true;
     AVStream* stream = s.format->streams[s.audioIndex];
     const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-    int result = f.seek_frame(s.format, s.audioIndex, start, AVSEEK_FLAG_BACKWARD);
+    // An input still at its start is not sought: a stream may refuse seeks before its first read.
+    int result = s.started ? f.seek_frame(s.format, s.audioIndex, start, AVSEEK_FLAG_BACKWARD) : 0;
     if (result < 0) {
         error = "cannot seek the sound track: " + f.ErrorText(result);
         return false;

@@ -116,6 +116,13 @@ void TBVideoControls::ShowTimes(float current, float duration) {
     if (_durationTimeText) _durationTimeText->SetText(TimeString(duration));
 }
 
+void TBVideoControls::ShowError() {
+    SetMessage(ErrorMessage);
+    if (_errorImage) _errorImage->Show(true);
+    if (videoBar) videoBar->SetEnable(false);
+    HideAllButtons();
+}
+
 void TBVideoControls::HideAllButtons() {
     for (auto* button : videoButtons)
         if (button) button->SetEnable(false);

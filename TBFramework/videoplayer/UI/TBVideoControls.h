@@ -57,6 +57,8 @@ protected:
     void GatherWidgets();
     void ShowTimes(float current, float duration);
     void HideAllButtons();
+    // A controller's error: the message and error image show, the bar and buttons go.
+    void ShowError();
 
     bool _isInitialized = false;
     bool _isVisible = false;

@@ -86,12 +86,7 @@ void TBVideoUIControllerBase::HandleState(VideoPlayerState) {
     const VideoPlayerState state = CurrentState();
     switch (state) {
         case VideoPlayerState::Preparing: _isVisible = false; break;
-        case VideoPlayerState::Error:
-            SetMessage(ErrorMessage);
-            if (_errorImage) _errorImage->Show(true);
-            if (videoBar) videoBar->SetEnable(false);
-            HideAllButtons();
-            break;
+        case VideoPlayerState::Error: ShowError(); break;
         case VideoPlayerState::Ready:
             FadeUI(false, false);
             FadePreLoadUI(true, true);
@@ -231,12 +226,7 @@ void TBVideoUIController::EnablePauseButton() {
 void TBVideoUIController::HandleState(VideoPlayerState) {
     switch (CurrentState()) {
         case VideoPlayerState::Preparing: _isVisible = false; break;
-        case VideoPlayerState::Error:
-            SetMessage(ErrorMessage);
-            if (_errorImage) _errorImage->Show(true);
-            if (videoBar) videoBar->SetEnable(false);
-            HideAllButtons();
-            break;
+        case VideoPlayerState::Error: ShowError(); break;
         case VideoPlayerState::Ready:
             FadeUI(false, false);
             FadePreLoadUI(true, true);

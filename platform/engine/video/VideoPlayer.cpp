@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -15,6 +16,13 @@ namespace {
 
 // How long a frame waits for a picture the decoder has not made yet before it counts it dropped.
 constexpr auto DecoderWait = std::chrono::seconds(5);
+// How long a frame of the stepped clock waits for the decoder to open its source.
+constexpr auto OpenWait = std::chrono::seconds(30);
+
+bool SteppedClock() {
+    const Runtime* runtime = Runtime::Current();
+    return runtime && !runtime->options().realTimeClock;
+}
 
 std::string NextTextureName() {
     static int serial = 0;
@@ -127,7 +135,11 @@ void VideoPlayer::Update() {
     std::string error;
     bool ready = false;
     {
-        std::lock_guard lock(_shared->mutex);
+        std::unique_lock lock(_shared->mutex);
+        const auto settled = [&] { return !_shared->error.empty() || (_shared->opened && (!_shared->frames.empty() || _shared->ended)); };
+        // On the stepped clock preparing ends in the frame after Prepare, however long the
+        // decoder took to open: a run starts its video at the same frame every time.
+        if (_preparing && SteppedClock()) _shared->changed.wait_for(lock, OpenWait, settled);
         error = _shared->error;
         ready = _shared->opened && (!_shared->frames.empty() || _shared->ended);
     }

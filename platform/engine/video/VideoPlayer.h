@@ -32,7 +32,8 @@ enum class VideoAudioOutputMode { None = 0, AudioSource = 1 };
 // so a RawImage shows it) and its sound through an AudioSource. A decoder thread of its own reads
 // ahead into a bounded queue of pictures; the picture shown is the one due at the media time,
 // which advances with the frame's unscaled time while playing. When the decoder has not reached
-// it yet the frame waits for it, so runs on the stepped clock show the same pictures.
+// it yet the frame waits for it, and on the stepped clock preparing ends in the next frame, so
+// runs on the stepped clock show the same pictures at the same frames.
 // Events and state are for the main thread.
 class VideoPlayer : public Behaviour {
 public:

@@ -10,6 +10,8 @@
 #include "TBFramework/starter/TBStarterLogo.h"
 #include "TBFramework/starter/TBStarterPlayer.h"
 #include "TBFramework/starter/TBStarterProxy.h"
+#include "TBFramework/starter/TBStarterVideo.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/addressables/Addressables.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +21,12 @@
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace TB::Starter2 {
 namespace {
@@ -90,9 +95,36 @@ void TBStarter::BuildScene(engine::Scene) {
     logo->faderEnglish = AddLogo(canvas, "LogoEnglish", "Quillora");
     engine::ui::UIBuilder::EnsureEventSystem();
 
+    // The intro video on a camera of its own above the logo, so a portrait screen can band it.
+    auto* videoCameraObject = engine::GameObject::Create("TBStarterVideoCamera");
+    auto* videoCamera = videoCameraObject->AddComponent<engine::Camera>();
+    videoCamera->SetOrthographic(true);
+    videoCamera->SetClearFlags(engine::CameraClearFlags::Depth);
+    videoCamera->SetDepth(CameraDepth + 0.5f);
+    engine::ui::UINode videoCanvas = engine::ui::UIBuilder::CreateCanvas("TBStarterVideoCanvas", nullptr, videoCamera);
+    engine::ui::UINode videoNode = videoCanvas.Child("Video").Stretch();
+    auto* videoImage = videoNode.Add<engine::ui::RawImage>();
+    videoImage->SetColor(engine::Color::white());
+    videoNode.Active(false);
+    auto* videoObject = engine::GameObject::Create("TBStarterVideoPlayer");
+    videoObject->AddComponent<engine::AudioSource>();
+    auto* video = videoObject->AddComponent<Core::TBStarterVideo>();
+    video->videoCamera = videoCamera;
+    video->videoPlayer = videoObject->AddComponent<engine::video::VideoPlayer>();
+    video->videoImage = videoImage;
+    video->VideoClipChinese = IntroClipChinese;
+    video->VideoClipEnglish = IntroClipEnglish;
+
     auto* starterObject = engine::GameObject::Create("TBStarter");
     auto* player = starterObject->AddComponent<Core::TBStarterPlayer>();
     player->logo = logo;
+    player->video = video;
+    // A tap on the playing video skips ahead.
+    auto* skip = videoNode.Add<engine::ui::Button>();
+    skip->SetTargetGraphic(videoImage);
+    skip->onClick().AddListener([player = engine::Ref<Core::TBStarterPlayer>(player)] {
+        if (player) player->Skip();
+    });
     auto* starter = starterObject->AddComponent<TBStarter>();
     starter->player = player;
     starter->backgroundFader = backgroundFader;

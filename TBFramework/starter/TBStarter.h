@@ -27,6 +27,9 @@ public:
     static constexpr float CameraDepth = 80.0f;
     // The logo intro's picture, over the app's name.
     static constexpr const char* LogoPicture = "TBStarter/Logo";
+    // The intro video's clips, by language.
+    static constexpr const char* IntroClipChinese = "TBStarter/IntroChinese";
+    static constexpr const char* IntroClipEnglish = "TBStarter/IntroEnglish";
 
     enum class TBStarterState { Idle = 0, Busy = 1, Releasing = 2 };
 

@@ -4,6 +4,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/starter/TBStarterLog.h"
 #include "TBFramework/starter/TBStarterLogo.h"
+#include "TBFramework/starter/TBStarterVideo.h"
 
 namespace TB::Starter2::Core {
 
@@ -16,15 +17,44 @@ void TBStarterPlayer::Initialize() {
         logo->Initialize();
         logo->OnLogoComplete.Add(engine::Bind(this, &TBStarterPlayer::HandleOnLogoComplete));
     }
+    if (video) {
+        video->OnComplete.Add(engine::Bind(this, &TBStarterPlayer::HandleOnVideoComplete));
+        video->OnInterrupted.Add(engine::Bind(this, &TBStarterPlayer::HandleOnVideoInterrupted));
+        if (!AssertLogoRequired()) video->Initialize();
+    }
 }
 
 void TBStarterPlayer::Play() {
-    if (AssertLogoRequired()) {
+    if (AssertLogoRequired() || !video) {
         TBStarterLog::Log("Video will not be played. Displaying static logo.");
-    } else {
-        TBStarterLog::LogError("VideoPlayer has reported an error: this build has no video playback");
-        TBStarterLog::Log("Falling back to static logo.");
+        if (video) video->DisableVideo();
+        if (logo) {
+            logo->Play();
+        } else {
+            HandleOnLogoComplete();
+        }
+        return;
     }
+    _isStarterVideoPlaying = true;
+    video->Play();
+}
+
+void TBStarterPlayer::Skip() {
+    if (video) video->Skip();
+}
+
+void TBStarterPlayer::OnApplicationPause(bool paused) {
+    if (!paused || !video || !video->CanBeInterrupted() || AssertLogoRequired()) return;
+    video->Interrupt();
+}
+
+void TBStarterPlayer::HandleOnVideoComplete() {
+    _isStarterVideoPlaying = false;
+    HandleOnLogoComplete();
+}
+
+void TBStarterPlayer::HandleOnVideoInterrupted() {
+    _isStarterVideoPlaying = false;
     if (logo) {
         logo->Play();
     } else {

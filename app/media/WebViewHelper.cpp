@@ -1,9 +1,13 @@
 #include "app/media/WebViewHelper.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/common/Timers/TimeScaleController.h"
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
+#include "app/media/QLChoosePictureForWebview.h"
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/shell/QLOrientationController.h"
@@ -24,6 +28,8 @@ struct State {
     bool paused = false;
     // Pages sent to the outside browser so far.
     int browserFlows = 0;
+    // Scheme, host and port of the last page the app opened: pages there are the app's own.
+    std::string ownOrigin;
     engine::Ref<WebViewHelper::WebPageInputBlocker> blocker;
 };
 
@@ -38,6 +44,16 @@ const engine::StaticStateReset reset("TB::QL::WebViewHelper", [] {
 });
 
 void Log(const std::string& text) { QLLogger::Log(WebViewHelper::ClassName, text, QLLogger::Type::Log); }
+
+// "scheme://host[:port]" of an address; empty when it has none.
+std::string OriginOf(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos || scheme == 0) return {};
+    const size_t end = url.find_first_of("/?#", scheme + 3);
+    std::string origin = url.substr(0, end);
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin.size() > scheme + 3 ? origin : std::string();
+}
 
 // A deep link closes the page first, turning the screen back; the jump goes on once it has gone.
 void CloseForDeepLink() { TBBaseWebView::CloseWebView(true); }
@@ -111,6 +127,7 @@ int WebViewHelper::Open(const std::string& url, bool pauseGame, Base::WebView::W
     // A second open is refused by the web view while a page shows; the first page's choice stays.
     if (state.open) return TBBaseWebView::OpenCustomizedWebView(url, &config);
     state.pauseGame = pauseGame;
+    state.ownOrigin = OriginOf(url);
     const int browserFlows = state.browserFlows;
     const int id = TBBaseWebView::OpenCustomizedWebView(url, &config);
     // Neither shown nor sent to the browser (the web view could not be made): the flow is over.
@@ -135,7 +152,14 @@ void WebViewHelper::HandleOnWebViewMessageReceived(std::string rawMessage, std::
                                                    std::map<std::string, std::string>) {
     Log("web view message received: " + path);
     if (rawMessage.find("checkpermission?type=photo") != std::string::npos) {
-        Log("the page asks for a picture; choosing pictures for pages comes with the photo tools.");
+        // A picture of the child goes only to a page the app opened, not to one a link led to.
+        const std::string page = TBBaseWebView::CurrentWebPageUrl();
+        const auto& own = Current().ownOrigin;
+        if (Current().open && !own.empty() && OriginOf(page) == own) {
+            Utils::QLChoosePictureForWebview::StartChoosePicture();
+        } else {
+            QLLogger::Log(ClassName, "a picture is only for the app's own pages, not for " + page, QLLogger::Type::Error);
+        }
     }
     if (rawMessage.find("ScreenOrientation?type=Landscape") != std::string::npos) {
         TurnForPage(OrientationDirection::Landscape);

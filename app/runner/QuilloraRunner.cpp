@@ -35,6 +35,7 @@
 #include "app/runner/ConsoleSchedule.h"
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RemoteContentAnnouncer.h"
+#include "app/runner/IntroVideoOption.h"
 #include "app/runner/PhotoOption.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
@@ -357,6 +358,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--seed", seed,
                    "seed the app's random numbers with this whole number, so a run given the same inputs deals, "
                    "shuffles and rolls the same (without it they are seeded from the clock)");
+    bool introVideo = false;
+    cli.add_flag("--intro-video", introVideo,
+                 "the start module plays its intro video, with its sound, instead of the static logo (as a build "
+                 "whose runtime data switches the video on)");
     bool testUser = false;
     auto* testUserFlag = cli.add_flag("--test-user", testUser,
                  "log the development backend's test account (content/Backend/TestAccount.json) in through the "
@@ -470,6 +475,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     if (cli.count("--request-timeout") > 0) options.requestTimeout = requestTimeout;
     if (cli.count("--seed") > 0) options.seed = seed;
     options.testUser = testUser;
+    options.introVideo = introVideo;
     options.accountLogin = accountLogin;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
@@ -576,6 +582,7 @@ int QuilloraRunner::Run(const Options& options) {
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         MicrophoneOption::Apply(heard, options.microphoneFile, options.window);
         PhotoOption::Apply(options.cameraImage, options.galleryFolder);
+        if (options.introVideo) IntroVideoOption::Apply();
         ScreenOption::Apply(options.screen, options.orientation);
         std::unique_ptr<HeadlessDialogAnswerer> answerer;
         if (!options.dialogAnswers.empty()) answerer = std::make_unique<HeadlessDialogAnswerer>(options.dialogAnswers);

@@ -59,6 +59,7 @@ public:
         std::optional<int> requestTimeout;     // seconds; none: the web requests' default
         std::optional<std::uint32_t> seed;     // --seed: the random numbers' seed; none: from the clock
         bool testUser = false;
+        bool introVideo = false;               // --intro-video: the start module plays its video intro
         std::string accountLogin;              // --account-login PHONE: a phone sign-in from code to logout
         std::string remoteContent;             // the content server's address; empty: none
         bool validateContent = false;          // check the content folder and exit

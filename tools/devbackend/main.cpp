@@ -1,6 +1,7 @@
 // The development backend: answers the app's backend requests on loopback from files under
 // <content>/Backend/, so the app can be run and tried without the maker's servers, and serves the
-// downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/.
+// downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/ and the
+// sample videos of <content>/Video/ under /video/.
 //
 //   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
 //              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
@@ -45,6 +46,7 @@
 #include "GameDataBackend.h"
 #include "OcrBackend.h"
 #include "RemoteContentBackend.h"
+#include "VideoBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
 
@@ -183,6 +185,8 @@ int main(int argc, char** argv) {
     }
     devbackend::RemoteContentBackend remoteContent(std::filesystem::path(contentDir) / "Remote", contentFaults);
     remoteContent.Mount(server);
+    devbackend::VideoBackend videos(std::filesystem::path(contentDir) / "Video");
+    videos.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

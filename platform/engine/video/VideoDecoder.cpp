@@ -1,0 +1,344 @@
+#include "engine/video/VideoDecoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/video/FFmpegLibrary.h"
+
+namespace engine::video {
+
+struct VideoDecoder::State {
+    const FFmpegLibrary* f = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* video = nullptr;
+    AVCodecContext* audio = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    int videoIndex = -1;
+    int audioIndex = -1;
+    double timeBase = 0.0;     // seconds per video timestamp unit
+    double startTime = 0.0;    // seconds of the first picture's timestamp
+    int64_t discardBefore = 0; // pictures before this index are a seek's run-up
+    int64_t decoded = 0;       // pictures decoded since the last seek, for ones without a timestamp
+    bool flushed = false;      // the end of the input was handed to the video decoder
+    bool started = false;      // a packet was read: the input is no longer at its start
+    std::function<bool()> interrupted;
+
+    ~State() {
+        if (!f) return;
+        if (scaler) f->sws_free(scaler);
+        if (frame) f->frame_free(&frame);
+        if (packet) f->packet_free(&packet);
+        if (video) f->codec_free(&video);
+        if (audio) f->codec_free(&audio);
+        if (format) f->close_input(&format);
+    }
+};
+
+namespace {
+
+int InterruptCallback(void* opaque) {
+    const auto& interrupted = *static_cast<const std::function<bool()>*>(opaque);
+    return interrupted && interrupted() ? 1 : 0;
+}
+
+AVCodecContext* OpenCodec(const FFmpegLibrary& f, AVStream* stream, std::string& error) {
+    const AVCodec* codec = f.find_decoder(stream->codecpar->codec_id);
+    if (!codec) {
+        error = "no decoder for the stream's codec";
+        return nullptr;
+    }
+    AVCodecContext* context = f.codec_alloc(codec);
+    int result = context ? f.parameters_to_context(context, stream->codecpar) : AVERROR(ENOMEM);
+    if (result >= 0) result = f.codec_open(context, codec, nullptr);
+    if (result < 0) {
+        error = "cannot open the decoder: " + f.ErrorText(result);
+        f.codec_free(&context);
+        return nullptr;
+    }
+    return context;
+}
+
+double Seconds(AVRational r) { return r.den != 0 ? static_cast<double>(r.num) / r.den : 0.0; }
+
+}  // namespace
+
+VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : _state(std::move(state)) {}
+VideoDecoder::~VideoDecoder() = default;
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& url, std::string& error, Options options) {
+    const FFmpegLibrary* f = FFmpegLibrary::Get(error);
+    if (!f) return nullptr;
+    if (url.empty()) {
+        error = "no video address";
+        return nullptr;
+    }
+    auto state = std::make_unique<State>();
+    state->f = f;
+    state->interrupted = std::move(options.interrupted);
+    state->format = f->alloc_context();
+    if (!state->format) {
+        error = "out of memory";
+        return nullptr;
+    }
+    // The callback reads the state's own copy, which lives as long as the format context.
+    state->format->interrupt_callback.callback = &InterruptCallback;
+    state->format->interrupt_callback.opaque = &state->interrupted;
+
+    AVDictionary* settings = nullptr;
+    const auto timeout = static_cast<int64_t>(std::max(0.1, options.networkTimeoutSeconds) * 1e6);
+    f->dict_set(&settings, "rw_timeout", std::to_string(timeout).c_str(), 0);
+    int result = f->open_input(&state->format, url.c_str(), nullptr, &settings);
+    f->dict_free(&settings);
+    if (result < 0) {
+        // A failed open frees the context.
+        state->format = nullptr;
+        error = "cannot open '" + url + "': " + f->ErrorText(result);
+        return nullptr;
+    }
+    result = f->find_stream_info(state->format, nullptr);
+    if (result < 0) {
+        error = "cannot read the streams of '" + url + "': " + f->ErrorText(result);
+        return nullptr;
+    }
+    state->videoIndex = f->find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (state->videoIndex < 0) {
+        error = "'" + url + "' holds no video stream";
+        return nullptr;
+    }
+    state->audioIndex = f->find_best_stream(state->format, AVMEDIA_TYPE_AUDIO, -1, state->videoIndex, nullptr, 0);
+    // Streams nobody plays are not read (an HLS master playlist's other variants are not fetched).
+    for (unsigned i = 0; i < state->format->nb_streams; ++i) {
+        if (static_cast<int>(i) != state->videoIndex && static_cast<int>(i) != state->audioIndex)
+            state->format->streams[i]->discard = AVDISCARD_ALL;
+    }
+    AVStream* stream = state->format->streams[state->videoIndex];
+    state->video = OpenCodec(*f, stream, error);
+    if (!state->video) {
+        error = "'" + url + "': " + error;
+        return nullptr;
+    }
+    if (state->audioIndex >= 0) {
+        std::string audioError;
+        state->audio = OpenCodec(*f, state->format->streams[state->audioIndex], audioError);
+        if (!state->audio) state->audioIndex = -1;  // plays without its sound
+    }
+    state->packet = f->packet_alloc();
+    state->frame = f->frame_alloc();
+    if (!state->packet || !state->frame) {
+        error = "out of memory";
+        return nullptr;
+    }
+
+    VideoInfo info;
+    info.width = state->video->width;
+    info.height = state->video->height;
+    info.frameRate = Seconds(stream->avg_frame_rate);
+    if (info.frameRate <= 0.0) info.frameRate = Seconds(stream->r_frame_rate);
+    if (info.frameRate <= 0.0 || info.frameRate > 1000.0) info.frameRate = 25.0;
+    state->timeBase = Seconds(stream->time_base);
+    state->startTime = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * state->timeBase : 0.0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+        info.length = stream->duration * state->timeBase;
+    } else if (state->format->duration != AV_NOPTS_VALUE && state->format->duration > 0) {
+        info.length = static_cast<double>(state->format->duration) / AV_TIME_BASE;
+    }
+    info.frameCount = stream->nb_frames > 0 ? stream->nb_frames : std::llround(info.length * info.frameRate);
+    if (info.length <= 0.0 && info.frameCount > 0) info.length = info.frameCount / info.frameRate;
+    info.hasAudio = state->audioIndex >= 0;
+    if (info.width <= 0 || info.height <= 0) {
+        error = "'" + url + "' has no picture size";
+        return nullptr;
+    }
+    auto decoder = std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(state)));
+    decoder->_info = info;
+    return decoder;
+}
+
+int64_t VideoDecoder::FrameIndexOf(int64_t pts) const {
+    if (pts == AV_NOPTS_VALUE) return _state->discardBefore + _state->decoded;
+    const double seconds = pts * _state->timeBase - _state->startTime;
+    return std::llround(seconds * _info.frameRate);
+}
+
+bool VideoDecoder::ReadPacketInto(int streamIndex, bool& ended, std::string& error) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    ended = false;
+    s.started = true;
+    const int result = f.read_frame(s.format, s.packet);
+    if (result == AVERROR_EOF) {
+        ended = true;
+        return true;
+    }
+    if (result < 0) {
+        error = s.interrupted && s.interrupted() ? "stopped" : "cannot read the video: " + f.ErrorText(result);
+        return false;
+    }
+    AVCodecContext* codec = streamIndex == s.videoIndex ? s.video : s.audio;
+    int sent = 0;
+    if (s.packet->stream_index == streamIndex) sent = f.send_packet(codec, s.packet);
+    f.packet_unref(s.packet);
+    if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
+        error = "cannot decode the video: " + f.ErrorText(sent);
+        return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::NextFrame(VideoFrame& out, std::string& error) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    error.clear();
+    for (;;) {
+        const int result = f.receive_frame(s.video, s.frame);
+        if (result == 0) {
+            const int64_t index = FrameIndexOf(s.frame->best_effort_timestamp);
+            ++s.decoded;
+            if (index < s.discardBefore) {
+                f.frame_unref(s.frame);
+                continue;
+            }
+            out.index = index;
+            out.time = index / _info.frameRate;
+            const bool converted = ConvertFrame(out, error);
+            f.frame_unref(s.frame);
+            return converted;
+        }
+        if (result == AVERROR_EOF) return false;
+        if (result != AVERROR(EAGAIN)) {
+            error = "cannot decode the video: " + f.ErrorText(result);
+            return false;
+        }
+        if (s.flushed) return false;
+        bool ended = false;
+        if (!ReadPacketInto(s.videoIndex, ended, error)) return false;
+        if (ended) {
+            f.send_packet(s.video, nullptr);
+            s.flushed = true;
+        }
+    }
+}
+
+bool VideoDecoder::ConvertFrame(VideoFrame& out, std::string& error) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    const AVFrame& frame = *s.frame;
+    const int width = _info.width;
+    const int height = _info.height;
+    // One scaler for the stream; a picture of another size (a variant switch) is scaled to the first's.
+    s.scaler = s.scaler ? s.scaler
+                        : f.sws_get(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width, height,
+                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!s.scaler) {
+        error = "cannot convert the video's pictures";
+        return false;
+    }
+    out.rgba.resize(static_cast<size_t>(width) * height * 4);
+    // Written from the last row up: engine textures hold their bottom row first.
+    uint8_t* rows[4] = {out.rgba.data() + static_cast<size_t>(height - 1) * width * 4, nullptr, nullptr, nullptr};
+    const int strides[4] = {-width * 4, 0, 0, 0};
+    if (f.sws_scale(s.scaler, frame.data, frame.linesize, 0, frame.height, rows, strides) <= 0) {
+        error = "cannot convert the video's pictures";
+        return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::Seek(double seconds, std::string& error) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    if (!(seconds > 0.0)) seconds = 0.0;
+    if (_info.length > 0.0) seconds = std::min(seconds, _info.length);
+    int64_t target = static_cast<int64_t>(std::floor(seconds * _info.frameRate + 1e-6));
+    if (_info.frameCount > 0) target = std::min(target, _info.frameCount - 1);
+    const double at = s.startTime + target / _info.frameRate;
+    const auto timestamp = static_cast<int64_t>(std::floor(at / s.timeBase));
+    const int result = f.seek_frame(s.format, s.videoIndex, timestamp, AVSEEK_FLAG_BACKWARD);
+    if (result < 0) {
+        error = "cannot seek the video: " + f.ErrorText(result);
+        return false;
+    }
+    f.flush_buffers(s.video);
+    s.flushed = false;
+    s.decoded = 0;
+    s.discardBefore = target;
+    return true;
+}
+
+bool VideoDecoder::DecodeAudio(std::vector<float>& samples, std::string& error) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    samples.clear();
+    if (s.audioIndex < 0) return true;
+    AVStream* stream = s.format->streams[s.audioIndex];
+    const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    // An input still at its start is not sought: a stream may refuse seeks before its first read.
+    int result = s.started ? f.seek_frame(s.format, s.audioIndex, start, AVSEEK_FLAG_BACKWARD) : 0;
+    if (result < 0) {
+        error = "cannot seek the sound track: " + f.ErrorText(result);
+        return false;
+    }
+    f.flush_buffers(s.audio);
+
+    AVChannelLayout outLayout{};
+    f.channel_layout_default(&outLayout, AudioChannels);
+    AVChannelLayout inLayout{};
+    if (s.audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+        f.channel_layout_default(&inLayout, std::max(1, s.audio->ch_layout.nb_channels));
+    } else {
+        inLayout = s.audio->ch_layout;
+    }
+    SwrContext* resampler = nullptr;
+    result = f.swr_alloc_set(&resampler, &outLayout, AV_SAMPLE_FMT_FLT, AudioRate, &inLayout, s.audio->sample_fmt,
+                             s.audio->sample_rate, 0, nullptr);
+    if (result >= 0) result = f.swr_init(resampler);
+    if (result < 0) {
+        if (resampler) f.swr_free(&resampler);
+        error = "cannot convert the sound track: " + f.ErrorText(result);
+        return false;
+    }
+    std::vector<float> block;
+    auto append = [&](const uint8_t** input, int count) {
+        const int capacity = std::max(f.swr_out_samples(resampler, count), 0) + 32;
+        block.resize(static_cast<size_t>(capacity) * AudioChannels);
+        auto* output = reinterpret_cast<uint8_t*>(block.data());
+        const int made = f.swr_convert(resampler, &output, capacity, input, count);
+        if (made > 0) samples.insert(samples.end(), block.begin(), block.begin() + made * AudioChannels);
+    };
+    bool ok = true;
+    bool flushed = false;
+    for (;;) {
+        result = f.receive_frame(s.audio, s.frame);
+        if (result == 0) {
+            append(const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
+            f.frame_unref(s.frame);
+            continue;
+        }
+        if (result == AVERROR_EOF) break;
+        if (result != AVERROR(EAGAIN)) {
+            error = "cannot decode the sound track: " + f.ErrorText(result);
+            ok = false;
+            break;
+        }
+        if (flushed) break;
+        bool ended = false;
+        if (!ReadPacketInto(s.audioIndex, ended, error)) {
+            ok = false;
+            break;
+        }
+        if (ended) {
+            f.send_packet(s.audio, nullptr);
+            flushed = true;
+        }
+    }
+    if (ok) append(nullptr, 0);
+    f.swr_free(&resampler);
+    f.channel_layout_uninit(&outLayout);
+    if (!ok) return false;
+    f.flush_buffers(s.audio);
+    return Seek(0.0, error);
+}
+
+}  // namespace engine::video

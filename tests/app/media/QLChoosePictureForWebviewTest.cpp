@@ -1,0 +1,96 @@
+#include "app/media/QLChoosePictureForWebview.h"
+
+#include <gtest/gtest.h>
+
+#include "TBFramework/TBBase/WebView/WebViewTestSupport.h"
+#include "android/gallery/FolderGallery.h"
+#include "app/media/WebViewHelper.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/text/Base64.h"
+
+namespace TB::QL {
+namespace {
+
+using Base::WebView::TBBaseWebView;
+using Utils::QLChoosePictureForWebview;
+
+std::vector<uint8_t> Picture(int width, int height) {
+    engine::Texture2D texture(width, height);
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width) * height, engine::Color32(200, 40, 40, 255));
+    texture.SetPixels32(pixels);
+    return texture.EncodeToPNG();
+}
+
+std::pair<int, int> SizeOf(std::span<const uint8_t> bytes) {
+    engine::Texture2D texture;
+    if (!texture.LoadImage(bytes)) return {0, 0};
+    return {texture.width(), texture.height()};
+}
+
+TEST(QLChoosePictureForWebviewTest, PicturesLargerThan1024PixelsAreScaledDownToFitAndOthersSentAsTheyAre) {
+    struct Case {
+        int width, height, expectedWidth, expectedHeight;
+    };
+    for (const Case& c : {Case{3000, 2000, 1024, 682}, Case{2000, 3000, 682, 1024}, Case{1025, 10, 1024, 9}}) {
+        const auto reduced = QLChoosePictureForWebview::Reduce(Picture(c.width, c.height));
+        EXPECT_EQ(SizeOf(reduced), std::make_pair(c.expectedWidth, c.expectedHeight)) << c.width << "x" << c.height;
+        engine::Texture2D texture;
+        ASSERT_TRUE(texture.LoadImage(reduced));
+        EXPECT_EQ(texture.GetPixel(100 % c.expectedWidth, 5).r, 200) << "a flat colour stays flat";
+    }
+    for (const auto& bytes : {Picture(800, 600), Picture(1024, 1024), std::vector<uint8_t>{'n', 'o', 't'}}) {
+        EXPECT_EQ(QLChoosePictureForWebview::Reduce(bytes), bytes) << "sent with its own bytes";
+    }
+}
+
+class ChoosePictureForPageTest : public Base::WebView::testing::WebViewTest {
+protected:
+    void SetUp() override {
+        WebViewTest::SetUp();
+        server.server().Get("/photo", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<title>Photo</title><a href='webview://checkpermission?type=photo'>Pick</a>", "text/html");
+        });
+        const auto folder = dataPath() / "picks";
+        const auto picture = Picture(2000, 1000);
+        ASSERT_TRUE(engine::AtomicFile::Write(folder / "big.png", std::string(picture.begin(), picture.end())));
+        auto gallery = android::FolderGallery::Current();
+        ASSERT_TRUE(gallery);
+        gallery->SetPickFolder(folder);
+    }
+    std::vector<std::string> Notices() const {
+        std::vector<std::string> details;
+        for (const auto& event : Page()->PageEvents())
+            if (event.type == "AppNotify" && event.detail.starts_with("image=")) details.push_back(event.detail);
+        return details;
+    }
+};
+
+// The app's page asks for a picture: the gallery's 2000 × 1000 picture reaches it as a
+// 1024 × 512 PNG data address in the window event 'AppNotify'.
+TEST_F(ChoosePictureForPageTest, TheAppsOwnPageGetsThePickedPictureReducedAsAPngDataAddress) {
+    ASSERT_GE(WebViewHelper::Open(Url("/photo"), false, Base::WebView::WebViewOrientation::Landscape, true, false), 0);
+    ASSERT_TRUE(WaitForPage());
+    ASSERT_TRUE(Page()->ClickLink("Pick"));
+    ASSERT_TRUE(StepUntilRealTime([&] { return !Notices().empty(); }));
+    const std::string prefix = "image=data:image/png;base64,";
+    const std::string detail = Notices().front();
+    ASSERT_TRUE(detail.starts_with(prefix)) << detail.substr(0, 200);
+    const auto bytes = engine::Base64::Decode(detail.substr(prefix.size()));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(SizeOf(*bytes), std::make_pair(1024, 512));
+}
+
+// A page opened by other means (or one a link led to on another host) gets no picture.
+TEST_F(ChoosePictureForPageTest, APageTheAppDidNotOpenGetsNoPicture) {
+    WebViewHelper::Initialize();
+    ASSERT_GE(TBBaseWebView::OpenWebView(Url("/photo")), 0);
+    ASSERT_TRUE(WaitForPage());
+    ASSERT_TRUE(Page()->ClickLink("Pick"));
+    StepForRealTime(0.3);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(log().Contains("a picture is only for the app's own pages"));
+}
+
+}  // namespace
+}  // namespace TB::QL

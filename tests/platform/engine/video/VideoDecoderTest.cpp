@@ -1,0 +1,93 @@
+#include "engine/video/VideoDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::video::VideoDecoder;
+using engine::video::VideoFrame;
+
+const std::string IntroClip = std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/TBStarter/IntroChinese.mp4";
+
+TEST(VideoDecoderTest, TheIntroClipDecodesToEveryPictureAndItsWholeSoundTrack) {
+    std::string error;
+    auto decoder = VideoDecoder::Open(IntroClip, error);
+    ASSERT_TRUE(decoder) << error;
+    const auto& info = decoder->info();
+    EXPECT_EQ(info.width, 640);
+    EXPECT_EQ(info.height, 360);
+    EXPECT_DOUBLE_EQ(info.frameRate, 25.0);
+    EXPECT_NEAR(info.length, 9.0, 1e-3);
+    EXPECT_EQ(info.frameCount, 225);
+    ASSERT_TRUE(info.hasAudio);
+
+    std::vector<float> samples;
+    ASSERT_TRUE(decoder->DecodeAudio(samples, error)) << error;
+    EXPECT_NEAR(static_cast<double>(samples.size()) / (2.0 * VideoDecoder::AudioRate), 9.0, 0.05);
+    // Silence for the first 0.8 s, then the voice.
+    auto loudness = [&](double from, double to) {
+        double sum = 0;
+        const auto a = static_cast<size_t>(from * VideoDecoder::AudioRate) * 2;
+        const auto b = static_cast<size_t>(to * VideoDecoder::AudioRate) * 2;
+        for (size_t i = a; i < b; ++i) sum += samples[i] * samples[i];
+        return std::sqrt(sum / static_cast<double>(b - a));
+    };
+    EXPECT_LT(loudness(0.0, 0.7), 1e-3);
+    EXPECT_GT(loudness(1.0, 2.5), 0.01);
+
+    // After the sound track the pictures start again from the first, one per index.
+    VideoFrame frame;
+    int64_t expected = 0;
+    while (decoder->NextFrame(frame, error)) {
+        ASSERT_EQ(frame.index, expected);
+        ASSERT_EQ(frame.rgba.size(), 640u * 360u * 4u);
+        ++expected;
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(expected, 225);
+}
+
+TEST(VideoDecoderTest, SeekingLandsOnThePictureDueAtThatTimeAndGoesOnFromThere) {
+    std::string error;
+    auto decoder = VideoDecoder::Open(IntroClip, error);
+    ASSERT_TRUE(decoder) << error;
+    VideoFrame first;
+    ASSERT_TRUE(decoder->NextFrame(first, error));
+    // Frames between key frames: the seek decodes its run-up and hands over the due one.
+    for (double seconds : {7.0, 3.03, 0.0, 8.999, 20.0}) {
+        ASSERT_TRUE(decoder->Seek(seconds, error)) << error;
+        VideoFrame frame;
+        ASSERT_TRUE(decoder->NextFrame(frame, error)) << seconds;
+        EXPECT_EQ(frame.index, std::min<int64_t>(static_cast<int64_t>(std::floor(seconds * 25 + 1e-6)), 224)) << seconds;
+        if (seconds == 0.0) EXPECT_EQ(frame.rgba, first.rgba);
+    }
+    VideoFrame next;
+    ASSERT_TRUE(decoder->Seek(7.0, error));
+    ASSERT_TRUE(decoder->NextFrame(next, error));
+    ASSERT_TRUE(decoder->NextFrame(next, error));
+    EXPECT_EQ(next.index, 176);
+}
+
+TEST(VideoDecoderTest, WhatIsNoVideoIsRefusedWithTheReason) {
+    const auto dir = std::filesystem::temp_directory_path() / "video-decoder-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "notes.mp4") << "not a video at all";
+    struct Case {
+        std::string url;
+        std::string says;
+    };
+    for (const Case& c : {Case{(dir / "missing.mp4").string(), "missing.mp4"}, Case{(dir / "notes.mp4").string(), "notes.mp4"},
+                          Case{"", "no video address"},
+                          Case{std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "no video stream"}}) {
+        std::string error;
+        EXPECT_FALSE(VideoDecoder::Open(c.url, error)) << c.url;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -47,6 +47,8 @@ TBAccount* TBAccount::Instance() { return Holder().get(); }
 
 bool TBAccount::IsInitialized() { return Instance() && Instance()->_isInitialized; }
 
+bool TBAccount::IsUIReady() { return Instance() && Instance()->_isUIReady; }
+
 TBAccount& TBAccount::CreateInstance() {
     auto& holder = Holder();
     if (!holder) holder = std::make_unique<TBAccount>();
@@ -129,6 +131,7 @@ void TBAccount::HandleOnAccountIsSuspended() {
                     auto* account = Instance();
                     if (!account) return;
                     account->_isAccountSuspendedPopupVisible = false;
+                    Core::TBAccountLogger::Log(ClassName, "The account-suspended notice is closed");
                     account->_eventManager.SendOnCloseSuspendedPopup();
                 },
             .AutoClose = false};
@@ -136,6 +139,7 @@ void TBAccount::HandleOnAccountIsSuspended() {
         _uiManager->ToggleCamera(true);
         popup->Open();
         _isAccountSuspendedPopupVisible = true;
+        Core::TBAccountLogger::Log(ClassName, "The account-suspended notice is shown");
     } else {
         Core::TBAccountLogger::LogError(ClassName, "The account-suspended notice has no account UI to show in");
     }

@@ -61,6 +61,9 @@ public:
     static bool IsInitialized();
     // Creates the module once; later calls answer the one there is.
     static TBAccount& CreateInstance();
+    // The module's texts are loaded, its UI manager made and its first flow launched (a frame or
+    // more after Initialize): OnAccountModuleInitialized has been raised.
+    static bool IsUIReady();
     // True when the module exists and its screens are showing (never, until the screens exist).
     static bool IsOnScreen();
     // Whether the phone-login SDK is in use: the module is enabled, there is an SDK client id,

@@ -59,7 +59,7 @@ protected:
         Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountReceiveDataEvent>().Publish(
             R"({"loginType":2,"urlTermsOfService":"https://tos"})");
         // The module reports itself once its texts are loaded.
-        ASSERT_TRUE(RunUntil([this] { return std::find(news.begin(), news.end(), "initialized") != news.end(); }));
+        ASSERT_TRUE(StepUntilRealTime([this] { return std::find(news.begin(), news.end(), "initialized") != news.end(); }));
     }
     static Core::TBAccountManager& Manager() { return *TBAccount::Instance()->UserAccountManager(); }
     void LogInByPhone() {

@@ -19,7 +19,7 @@ protected:
         engine::Screen::SetCurrentOrientation(engine::ScreenOrientation::LandscapeLeft);
         Base::TBFrameworkRegistry::RegisterPrefabs();
         TBAccount::CreateInstance().Initialize();
-        ASSERT_TRUE(RunUntil([] { return TBAccount::Instance()->UIManager() != nullptr; }));
+        ASSERT_TRUE(StepUntilRealTime([] { return TBAccount::Instance()->UIManager() != nullptr; }));
     }
     // Before the module starts.
     virtual void WriteResources() {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -42,9 +43,9 @@ engine::ui::Text* AddLine(const UINode& parent, const char* name, int fontSize, 
     return text;
 }
 
-TBAccountUIGenericPopupButton AddPopupButton(const UINode& card, const char* name, float x, float width) {
-    UINode node = card.Child(name);
-    node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 90.0f}).Size({width, 120.0f});
+TBAccountUIGenericPopupButton AddPopupButton(const UINode& row, const char* name, float width) {
+    UINode node = row.Child(name);
+    node.Size({width, 120.0f});
     auto* button = node.AddButton("", 44);
     auto* face = node.Get<engine::ui::Image>();
     face->SetSprite("TBBase/UI/Button");
@@ -88,9 +89,19 @@ void BuildPopupLayout(UINode& root, bool landscape) {
     widgets->Message = AddLine(content, "Message", 44, {width, landscape ? 240.0f : 420.0f}, Ink);
     widgets->ErrorCode = AddLine(content, "ErrorCode", 30, {width, 44.0f}, ErrorRed);
 
+    // A row along the card's foot: a lone button stands in the middle.
+    UINode row = card.Child("Buttons").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position({0.0f, 40.0f});
+    row.Size({-80.0f, 130.0f});
+    auto* rowLayout = row.Add<engine::ui::HorizontalLayoutGroup>();
+    rowLayout->SetSpacing(60.0f);
+    rowLayout->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
+    rowLayout->SetChildControlWidth(false);
+    rowLayout->SetChildControlHeight(false);
+    rowLayout->SetChildForceExpandWidth(false);
+    rowLayout->SetChildForceExpandHeight(false);
     const float buttonWidth = landscape ? 380.0f : 360.0f;
-    widgets->ButtonOne = AddPopupButton(card, "ButtonOne", -(buttonWidth / 2.0f + 30.0f), buttonWidth);
-    widgets->ButtonTwo = AddPopupButton(card, "ButtonTwo", buttonWidth / 2.0f + 30.0f, buttonWidth);
+    widgets->ButtonOne = AddPopupButton(row, "ButtonOne", buttonWidth);
+    widgets->ButtonTwo = AddPopupButton(row, "ButtonTwo", buttonWidth);
     (landscape ? root.Get<TBAccountUIGenericPopup>()->_landscapeUIComponet
                : root.Get<TBAccountUIGenericPopup>()->_portraitUIComponet) = canvas.gameObject();
 }

@@ -93,8 +93,14 @@ void TBAccount::Initialize() {
     _nonSkippableFlowManager->Initialize();
     TBAccountWebViewCallbackListener::Initialize();
     _isInitialized = true;
-    // The screens need the module's texts: the module reports itself once they are loaded.
-    Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(Core::TBAccountMessages::ModuleKey, [] {
+    // The screens need the module's texts: the module reports itself once they are loaded. A
+    // later request for the same texts replaces this one's callback, so the loaded news counts too.
+    auto& language = Base::TBBaseLanguageManager::Instance();
+    language.OnModuleLanguageLoaded.Add(engine::Delegate<void(std::string)>(gameObject(), [](std::string moduleKey) {
+        if (auto* account = Instance(); account && moduleKey == Core::TBAccountMessages::ModuleKey)
+            account->HandleOnModuleTextsLoaded();
+    }));
+    language.LoadModuleLanguage(Core::TBAccountMessages::ModuleKey, [] {
         if (auto* account = Instance()) account->HandleOnModuleTextsLoaded();
     });
 }

@@ -17,6 +17,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +84,16 @@ TEST_F(TBAccountModuleTest, TheModuleReportsItselfOnlyOnceItsTextsAreLoadedAndIt
     proxy.Initialize();
     RunFor(0.5f);
     EXPECT_EQ(std::ranges::count(news, "module initialized TBAccount"), 1) << "reported once";
+}
+
+// Of the requests made while the files are read only the latest's callback runs: the module
+// must not wait for a callback that another request took the place of.
+TEST_F(TBAccountModuleTest, AnotherRequestForTheTextsDoesNotLeaveTheModuleWaiting) {
+    proxy.Initialize();
+    Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(TBAccountMessages::ModuleKey);
+    ASSERT_TRUE(StepUntilRealTime([this] { return !news.empty(); }));
+    EXPECT_EQ(news, (std::vector<std::string>{"initialized", "module initialized TBAccount"}));
+    EXPECT_TRUE(TBAccount::IsUIReady());
 }
 
 TEST_F(TBAccountModuleTest, TheMessageTableKeepsItsOrderAndPassesOtherTextsThrough) {

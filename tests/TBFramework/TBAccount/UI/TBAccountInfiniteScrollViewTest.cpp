@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
@@ -34,19 +35,19 @@ protected:
 
 TEST_F(TBAccountInfiniteScrollViewTest, AnItemFarAboveTheViewJumpsToTheFarEndOfTheLoop) {
     list->Initialize();
-    ASSERT_EQ(list->items.size(), 10u);
+    ASSERT_EQ(list->Items().size(), 10u);
     EXPECT_EQ(scroll->movementType(), engine::ui::ScrollRect::MovementType::Unrestricted);
     // Item 0 stands 650 above the view's origin: past half the loop (500) and the threshold (100).
     contentRect->SetAnchoredPosition({0.0f, 650.0f});
     list->OnScroll({0.0f, 0.0f});
-    EXPECT_FLOAT_EQ(list->items[0]->anchoredPosition().y, -1000.0f);
-    EXPECT_FLOAT_EQ(list->items[1]->anchoredPosition().y, -100.0f) << "550 above is within the threshold";
+    EXPECT_FLOAT_EQ(list->Items()[0]->anchoredPosition().y, -1000.0f);
+    EXPECT_FLOAT_EQ(list->Items()[1]->anchoredPosition().y, -100.0f) << "550 above is within the threshold";
     EXPECT_EQ(contentRect->GetChild(0)->gameObject()->name(), "Item9") << "the last child became the first";
 
     // Scrolled the other way, an item far below the view comes back up.
     contentRect->SetAnchoredPosition({0.0f, -200.0f});
     list->OnScroll({0.0f, 0.0f});
-    EXPECT_FLOAT_EQ(list->items[4]->anchoredPosition().y, 600.0f) << "it was 600 below the view: up by the loop";
+    EXPECT_FLOAT_EQ(list->Items()[4]->anchoredPosition().y, 600.0f) << "it was 600 below the view: up by the loop";
 }
 
 TEST_F(TBAccountInfiniteScrollViewTest, WithoutAScrollViewItSaysSoAndDoesNothing) {
@@ -54,7 +55,7 @@ TEST_F(TBAccountInfiniteScrollViewTest, WithoutAScrollViewItSaysSoAndDoesNothing
     lone->Initialize();
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Infinite Scroll => No ScrollRect component found"));
     lone->OnScroll({0.0f, 0.0f});
-    EXPECT_TRUE(lone->items.empty());
+    EXPECT_TRUE(lone->Items().empty());
 }
 
 }  // namespace

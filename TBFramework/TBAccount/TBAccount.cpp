@@ -11,6 +11,17 @@
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
 #include "TBFramework/TBAccount/UDC/TBUDC.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "TBFramework/TBAccount/Analytics/TBAccountAnalyticEvents.h"
+#include "TBFramework/TBAccount/Analytics/TBAccountAnalyticsHelper.h"
+#include "TBFramework/TBAccount/Analytics/TBAccountAnalyticsLayoutName.h"
+#include "TBFramework/TBAccount/Core/TBAccountLogger.h"
+#include "TBFramework/TBAccount/Core/TBAccountMessages.h"
+#include "TBFramework/TBAnalytics/TBAnalytics.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
@@ -36,6 +47,8 @@ TBAccount* TBAccount::Instance() { return Holder().get(); }
 
 bool TBAccount::IsInitialized() { return Instance() && Instance()->_isInitialized; }
 
+bool TBAccount::IsUIReady() { return Instance() && Instance()->_isUIReady; }
+
 TBAccount& TBAccount::CreateInstance() {
     auto& holder = Holder();
     if (!holder) holder = std::make_unique<TBAccount>();
@@ -48,6 +61,7 @@ TBAccount::TBAccount()
     _eventManager.OnInitialAccountModuleIsOutOffScreen.Add(
         engine::Bind(this, &TBAccount::HandleOnInitialAccountModuleIsOutOffScreen));
     auto& manager = *_userAccountManager;
+    manager.OnAccountIsSuspended.Add(engine::Bind(this, &TBAccount::HandleOnAccountIsSuspended));
     manager.OnActiveKidChanged.Add(engine::Bind(this, &TBAccount::HandleOnActiveKidChanged));
     manager.OnAccountDataRefreshSucceeded.Add(engine::Bind(this, &TBAccount::HandleOnAccountDataRefreshSucceeded));
     manager.OnAccountDataRefreshFailed.Add(engine::Bind(this, &TBAccount::HandleOnAccountDataRefreshFailed));
@@ -79,8 +93,64 @@ void TBAccount::Initialize() {
     _nonSkippableFlowManager->Initialize();
     TBAccountWebViewCallbackListener::Initialize();
     _isInitialized = true;
+    // The screens need the module's texts: the module reports itself once they are loaded. A
+    // later request for the same texts replaces this one's callback, so the loaded news counts too.
+    auto& language = Base::TBBaseLanguageManager::Instance();
+    language.OnModuleLanguageLoaded.Add(engine::Delegate<void(std::string)>(gameObject(), [](std::string moduleKey) {
+        if (auto* account = Instance(); account && moduleKey == Core::TBAccountMessages::ModuleKey)
+            account->HandleOnModuleTextsLoaded();
+    }));
+    language.LoadModuleLanguage(Core::TBAccountMessages::ModuleKey, [] {
+        if (auto* account = Instance()) account->HandleOnModuleTextsLoaded();
+    });
+}
+
+void TBAccount::HandleOnModuleTextsLoaded() {
+    if (_isUIReady) return;
+    _isUIReady = true;
+    const engine::Prefab* uiTemplate = engine::Resources::LoadPrefab(UI::TBAccountUIManager::TemplatePath);
+    engine::GameObject* copy = uiTemplate ? uiTemplate->Instantiate(gameObject()->transform()) : nullptr;
+    _uiManager = copy ? copy->GetComponent<UI::TBAccountUIManager>() : nullptr;
+    if (_uiManager) {
+        _uiManager->Initialize();
+    } else {
+        Core::TBAccountLogger::LogError(ClassName, std::string("No account UI manager template at ") +
+                                                       UI::TBAccountUIManager::TemplatePath);
+    }
     _flowManager->Launch();
     OnAccountModuleInitialized.Invoke();
+}
+
+void TBAccount::HandleOnAccountIsSuspended() {
+    Analytics::TBAccountAnalyticsHelper::LogAccountFlowPageshow(Analytics::TBAccountAnalyticsLayoutName::BanPage);
+    auto* popup = _uiManager ? _uiManager->GetNewPanelInstance<UI::TBAccountUIGenericPopup>() : nullptr;
+    if (popup) {
+        UI::TBAccountUIGenericPopupConfig config;
+        config.Message = Core::TBAccountMessages::GetLocalizedMessage(Core::TBAccountMessages::AccountSuspended);
+        config.GenericPopupIconType = UI::TBAccountUIGenericPopupIconType::TobrikQuestion;
+        engine::Ref<UI::TBAccountUIGenericPopup> shown(popup);
+        config.ButtonOne = UI::TBAccountUIGenericPopupButtonConfig{
+            .ButtonText = Core::TBAccountMessages::GetLocalizedMessage(Core::TBAccountMessages::Close),
+            .OnButtonClick =
+                [shown] {
+                    if (shown) shown->DestroyUIPanel();
+                    auto* account = Instance();
+                    if (!account) return;
+                    account->_isAccountSuspendedPopupVisible = false;
+                    Core::TBAccountLogger::Log(ClassName, "The account-suspended notice is closed");
+                    account->_eventManager.SendOnCloseSuspendedPopup();
+                },
+            .AutoClose = false};
+        popup->SetGenericPopupConfig(&config);
+        _uiManager->ToggleCamera(true);
+        popup->Open();
+        _isAccountSuspendedPopupVisible = true;
+        Core::TBAccountLogger::Log(ClassName, "The account-suspended notice is shown");
+    } else {
+        Core::TBAccountLogger::LogError(ClassName, "The account-suspended notice has no account UI to show in");
+    }
+    TB::Analytics::TBAnalytics::Instance().EngineAnalytics().LogEvent(Analytics::TBAccountAnalyticEvents::EventIsSuspended);
+    TB::Analytics::TBAnalytics::Instance().SensorsData().LogEvent(Analytics::TBAccountAnalyticEvents::EventIsSuspended);
 }
 
 bool TBAccount::ServiceHoldsLogin() { return _userAccountManager->IsUserLoggedIn(); }
@@ -160,6 +230,8 @@ void TBAccount::HandleOnScreen(bool isOnScreen) {
 void TBAccount::HandleOnConnectedOnline() {
     if (auto* proxy = Proxy()) proxy->SendOnAccountModuleOnlineEvent();
 }
+
+UI::TBAccountUIManager* TBAccount::UIManager() const { return _uiManager.get(); }
 
 TBAccountBindingManager& TBAccount::BindingManager() { return TBAccountBindingManager::Instance(); }
 

@@ -30,6 +30,10 @@ class TBAccountNonSkippableFlowManager;
 }  // namespace Flow
 }  // namespace TB::Account::Core
 
+namespace TB::Account::UI {
+class TBAccountUIManager;
+}
+
 namespace TB::Account::ThirdParty {
 class TBAccountThirdPartyAccountServicesManager;
 }
@@ -57,6 +61,9 @@ public:
     static bool IsInitialized();
     // Creates the module once; later calls answer the one there is.
     static TBAccount& CreateInstance();
+    // The module's texts are loaded, its UI manager made and its first flow launched (a frame or
+    // more after Initialize): OnAccountModuleInitialized has been raised.
+    static bool IsUIReady();
     // True when the module exists and its screens are showing (never, until the screens exist).
     static bool IsOnScreen();
     // Whether the phone-login SDK is in use: the module is enabled, there is an SDK client id,
@@ -78,9 +85,12 @@ public:
     // The first time the module's start screens leave the screen; never again in the run.
     engine::Event<> OnInitialModuleIsOutOffScreen;
 
-    // Once: the account manager restores the stored login, then the configuration, binding,
-    // the web login and the flows start, and OnAccountModuleInitialized is raised.
+    // Once: the account manager restores the stored login, then the binding, the outside services,
+    // the configuration and the web login start; once the module's texts are loaded the UI
+    // manager is made, the first flow launched and OnAccountModuleInitialized raised.
     void Initialize();
+    // The account-suspended notice is on screen.
+    bool IsAccountSuspendedPopupVisible() const { return _isAccountSuspendedPopupVisible; }
 
     // Who is logged in, from the account service's login, else a local sign-in.
     bool IsUserLoggedIn();
@@ -109,6 +119,8 @@ public:
     ThirdParty::TBAccountThirdPartyAccountServicesManager* ThirdPartyAccountServicesManagerManager() {
         return _thirdPartyAccountServicesManager.get();
     }
+    // The account screens' factory, made once the module's texts are loaded; null before.
+    UI::TBAccountUIManager* UIManager() const;
     // Null before Initialize.
     Core::Flow::TBAccountFlowManager* FlowManager() { return _flowManager.get(); }
     Core::Flow::TBAccountNonSkippableFlowManager* NonSkippableFlowManager() { return _nonSkippableFlowManager.get(); }
@@ -150,6 +162,8 @@ public:
 private:
     bool ServiceHoldsLogin();
     void HandleOnInitialAccountModuleIsOutOffScreen();
+    void HandleOnModuleTextsLoaded();
+    void HandleOnAccountIsSuspended();
     void HandleOnActiveKidChanged(int64_t kidId);
     void HandleOnAccountDataRefreshSucceeded(bool isInitialUserData);
     void HandleOnAccountDataRefreshFailed(int code);
@@ -161,6 +175,8 @@ private:
 
     bool _isInitialized = false;
     bool _isOnScreen = false;
+    bool _isUIReady = false;
+    bool _isAccountSuspendedPopupVisible = false;
     std::unique_ptr<Core::Flow::TBAccountFlowManager> _flowManager;
     std::unique_ptr<Core::Flow::TBAccountNonSkippableFlowManager> _nonSkippableFlowManager;
 
@@ -174,6 +190,7 @@ private:
     int64_t _activeKidId = 0;
     std::map<std::string, TBAccountOpenConfig> _openConfigs;
     engine::Ref<engine::GameObject> _gameObject;
+    engine::Ref<UI::TBAccountUIManager> _uiManager;
 };
 
 }  // namespace TB::Account

@@ -4,8 +4,9 @@
 
 namespace TB::Account {
 
-// The account module's proxy for the framework: its initialisation initialises the account
-// module; it reports initialised and launched as soon as it is asked.
+// The account module's proxy for the framework: its initialisation (once) initialises the account
+// module and reports it initialised when the module is (its texts loaded, its first flow
+// started); it reports launched as soon as it is asked.
 class TBAccountProxy : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBAccount";
@@ -13,6 +14,9 @@ public:
     TBAccountProxy();
 
     void Initialize() override;
+
+private:
+    bool _isInitialized = false;
 };
 
 }  // namespace TB::Account

@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
+#include "TBFramework/TBAccount/UI/TBAccountUITemplates.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharingDeepLinker.h"
 #include "TBFramework/TBBase/DeepLinker/ITBDeepLinker.h"
@@ -64,6 +65,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
     MyCenter::TBMyCenterUI::RegisterTemplates();
+    Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
 }
 

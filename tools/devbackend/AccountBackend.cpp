@@ -247,6 +247,11 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleSmsCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+    server.Post(SuspendPath, [this](const httplib::Request& request, httplib::Response& response) {
+        const auto question = request.target.find('?');
+        response.set_content(HandleSuspend(question == std::string::npos ? "" : request.target.substr(question + 1)),
+                             "application/json; charset=utf-8");
+    });
 }
 
 std::optional<TestAccount> AccountBackend::FindByToken(const std::string& token) {
@@ -651,6 +656,23 @@ std::string AccountBackend::HandleSmsCode(const std::string& query) {
     const auto pending = _codes.find(pairs[0].second);
     if (pending == _codes.end()) return Answer(ValidationCodeExpired, "no code is waiting for " + Masked(pairs[0].second));
     return Answer(Success, "success", {{"smsCode", pending->second.code}});
+}
+
+std::string AccountBackend::HandleSuspend(const std::string& query) {
+    AccountRequest::Pairs pairs;
+    std::string error;
+    if (!AccountRequest::DecodeQuery(query, pairs, error)) return Answer(ServerError, error);
+    if (pairs.size() != 2 || pairs[0].first != "phone" || pairs[1].first != "suspended" ||
+        (pairs[1].second != "true" && pairs[1].second != "false"))
+        return Answer(ServerError, "the query needs 'phone' and 'suspended' (true or false), in that order");
+    std::lock_guard lock(_mutex);
+    const int index = FindAccount("phoneNumber", pairs[0].second);
+    if (index < 0) return Answer(AccountDoesNotExist, "no account has " + Masked(pairs[0].second));
+    const bool suspended = pairs[1].second == "true";
+    _document["accounts"][static_cast<size_t>(index)]["isSuspended"] = suspended;
+    if (!Save()) return Answer(ServerError, "the store could not be written");
+    _log(std::string("Account of ") + Masked(pairs[0].second) + (suspended ? " suspended" : " no longer suspended"));
+    return Answer(Success, "success");
 }
 
 }  // namespace devbackend

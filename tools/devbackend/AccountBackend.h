@@ -32,7 +32,8 @@ namespace devbackend {
 // every change (passwords as salted PBKDF2 digests, never in the clear), so a restart keeps them;
 // the test account (Backend/TestAccount.json) is added when the store lacks it. SMS codes are
 // kept in memory only and printed to the backend's log through `log`, as the SMS a parent
-// receives; the test route "GET /test/sms-code?phone=…" gives the pending one to a runner.
+// receives; the test route "GET /test/sms-code?phone=…" gives the pending one to a runner, and
+// "POST /test/suspend?phone=…&suspended=true" marks an account suspended.
 // Handlers may run on several server threads at once.
 class AccountBackend {
 public:
@@ -41,6 +42,9 @@ public:
     static constexpr int CodeAttempts = 3;
     static constexpr const char* StoreFile = "accounts.json";
     static constexpr const char* SmsCodePath = "/test/sms-code";
+    // "POST /test/suspend?phone=…&suspended=true|false": marks the account of that number
+    // suspended (or not), kept in the store; its next login or refresh answers so.
+    static constexpr const char* SuspendPath = "/test/suspend";
     static constexpr const char* NewKidName = "Kid";
 
     using Log = std::function<void(const std::string&)>;
@@ -61,8 +65,9 @@ public:
                        const std::string& self, std::string& token);
     // The existence check's answer to its decoded query.
     std::string HandleExist(const std::string& query);
-    // The test route's answer.
+    // The test routes' answers.
     std::string HandleSmsCode(const std::string& query);
+    std::string HandleSuspend(const std::string& query);
 
 private:
     struct PendingCode {

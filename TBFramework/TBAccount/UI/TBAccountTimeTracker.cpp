@@ -15,28 +15,43 @@ std::map<std::string, double>& Started() {
     return started;
 }
 
-}  // namespace
-
-void TBAccountTimeTracker::StartTimeTracking(const std::string& key) {
-    auto& started = Started();
-    if (started.contains(key)) {
-        Core::TBAccountLogger::Log(ClassName, "Time tracking is already running for " + key);
-        return;
+// Whole seconds since the start, the fraction dropped; -1 without a stopwatch (logged).
+int Elapsed(const std::string& accessPoint) {
+    const auto& started = Started();
+    const auto it = started.find(accessPoint);
+    if (it == started.end()) {
+        Core::TBAccountLogger::Log(TBAccountTimeTracker::ClassName, "There is no time tracking for " + accessPoint + " being track");
+        return -1;
     }
-    started[key] = engine::Time::realtimeSinceStartupAsDouble();
+    return static_cast<int>(engine::Time::realtimeSinceStartupAsDouble() - it->second);
 }
 
-void TBAccountTimeTracker::StopTimeTracking(const std::string& key, int& duration) {
+}  // namespace
+
+void TBAccountTimeTracker::StartTimeTracking(const std::string& accessPoint) {
     auto& started = Started();
-    const auto it = started.find(key);
-    if (it == started.end()) {
-        Core::TBAccountLogger::Log(ClassName, "No time tracking runs for " + key);
-        duration = 0;
+    if (started.contains(accessPoint)) {
+        Core::TBAccountLogger::Log(ClassName, "Start time tracking for " + accessPoint + " is already started and do time tracking");
         return;
     }
-    const auto elapsed = static_cast<long long>(engine::Time::realtimeSinceStartupAsDouble() - it->second);
-    duration = static_cast<int>(elapsed % 60);
-    started.erase(it);
+    started[accessPoint] = engine::Time::realtimeSinceStartupAsDouble();
+    Core::TBAccountLogger::Log(ClassName, "Start time tracking for " + accessPoint);
+}
+
+void TBAccountTimeTracker::StopTimeTracking(const std::string& accessPoint, int& duration) {
+    const int elapsed = Elapsed(accessPoint);
+    duration = elapsed < 0 ? 0 : elapsed;
+    if (elapsed < 0) return;
+    Started().erase(accessPoint);
+    Core::TBAccountLogger::Log(ClassName, "Stop time tracking for " + accessPoint + " duration: " + std::to_string(duration));
+}
+
+void TBAccountTimeTracker::GetCurrentTimeTracking(const std::string& accessPoint, int& duration) {
+    const int elapsed = Elapsed(accessPoint);
+    duration = elapsed < 0 ? 0 : elapsed;
+    if (elapsed < 0) return;
+    Core::TBAccountLogger::Log(ClassName,
+                               "Get current time tracking for " + accessPoint + " duration: " + std::to_string(duration));
 }
 
 }  // namespace TB::Account::UI

@@ -4,16 +4,18 @@
 
 namespace TB::Account::UI {
 
-// Stopwatches by key, on real time, for the account analytics' durations. Main thread only.
+// Stopwatches by access point, on real time, for the account analytics' durations. Main thread only.
 class TBAccountTimeTracker {
 public:
     static constexpr const char* ClassName = "TBAccountTimeTracker";
 
-    // Starts the key's stopwatch; one that runs already is kept (logged).
-    static void StartTimeTracking(const std::string& key);
-    // Stops and removes the key's stopwatch and gives the seconds part of its time (0 to 59:
-    // whole minutes are dropped); 0 (logged) when none runs for the key.
-    static void StopTimeTracking(const std::string& key, int& duration);
+    // Starts the access point's stopwatch; one that runs already is kept (logged).
+    static void StartTimeTracking(const std::string& accessPoint);
+    // Stops and removes the stopwatch and gives the whole seconds since its start; 0 (logged)
+    // when none runs for the access point.
+    static void StopTimeTracking(const std::string& accessPoint, int& duration);
+    // The same reading, the stopwatch left running.
+    static void GetCurrentTimeTracking(const std::string& accessPoint, int& duration);
 };
 
 }  // namespace TB::Account::UI

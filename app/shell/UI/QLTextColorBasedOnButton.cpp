@@ -1,13 +1,13 @@
 #include "app/shell/UI/QLTextColorBasedOnButton.h"
 
-#include "TBFramework/TBAccount/TBAccountAuthenticationSMSCodeButton.h"
+#include "TBFramework/TBAccount/UI/TBAccountSMSCodeButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace QL::BS::UI {
 
 void QLTextColorBasedOnButton::Start() {
-    if (auto* button = GetComponent<TB::Account::TBAccountAuthenticationSMSCodeButton>()) {
+    if (auto* button = GetComponent<TB::Account::UI::TBAccountAuthenticationSMSCodeButton>()) {
         button->OnInteractableChanged.Add(engine::Bind(this, &QLTextColorBasedOnButton::HandleInteractableChanged));
     }
 }

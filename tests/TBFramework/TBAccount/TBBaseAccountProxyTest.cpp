@@ -1,5 +1,6 @@
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +58,8 @@ protected:
         account.Initialize();
         Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountReceiveDataEvent>().Publish(
             R"({"loginType":2,"urlTermsOfService":"https://tos"})");
+        // The module reports itself once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([this] { return std::find(news.begin(), news.end(), "initialized") != news.end(); }));
     }
     static Core::TBAccountManager& Manager() { return *TBAccount::Instance()->UserAccountManager(); }
     void LogInByPhone() {

@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         Account::TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
         backend = std::make_unique<devbackend::GameDataBackend>(

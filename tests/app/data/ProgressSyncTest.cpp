@@ -182,6 +182,8 @@ protected:
         live = NewChild();
         Learn(std::move(records));
         Account::TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
         PointAccountBackendAt(server.Url("/"));

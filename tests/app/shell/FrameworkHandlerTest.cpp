@@ -38,6 +38,8 @@ protected:
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBase::Instance();
         Account::TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         GameManager::OnStartupStep().Add(engine::Delegate<void(std::string)>([this](std::string step) { steps.push_back(step); }));
     }
 

@@ -91,6 +91,8 @@ protected:
     // A signed-in account, so the app is online and has a token to give.
     void SignIn() {
         TB::Account::TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
             "TBBaseAccountProxy");
         TB::Base::TBBaseAccountProxyManager::Instance().Initialize();

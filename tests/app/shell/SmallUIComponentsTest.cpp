@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "TBFramework/TBAccount/TBAccountAuthenticationSMSCodeButton.h"
+#include "TBFramework/TBAccount/UI/TBAccountSMSCodeButton.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "app/shell/UI/ActiveButton.h"
 #include "app/shell/UI/ActiveButtonGroup.h"
@@ -35,16 +35,16 @@ TEST_F(SmallUIComponentsTest, AButtonGroupShowsWhileAnyOfItsButtonsShows) {
 
 TEST_F(SmallUIComponentsTest, ATextFollowsTheSmsButtonsCountdown) {
     auto* go = engine::GameObject::CreateUI("SmsButton");
-    auto* button = go->AddComponent<TB::Account::TBAccountAuthenticationSMSCodeButton>();
+    auto* button = go->AddComponent<TB::Account::UI::TBAccountAuthenticationSMSCodeButton>();
     auto* text = go->AddComponent<engine::ui::Text>();
     auto* colour = go->AddComponent<QLTextColorBasedOnButton>();
     colour->_textToChange = text;
     colour->_interactableEnableColor = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
     colour->_interactableDisableColor = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     Step();
-    button->SetInteractable(false);
+    button->TryToggleInteractable(false);
     EXPECT_EQ(text->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
-    button->SetInteractable(true);
+    button->TryToggleInteractable(true);
     EXPECT_EQ(text->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
 }
 

@@ -232,6 +232,8 @@ protected:
     void SetUp() override {
         UserGuideTest::SetUp();
         Account::TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
     }

@@ -79,6 +79,8 @@ protected:
         TB::QL::Common::Popup::QLPopupTemplates::Register();
         TB::QL::Core::ShellUtilityTemplates::Register();
         TBAccount::CreateInstance().Initialize();
+        // The account module goes online once its texts are loaded.
+        ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         TB::Base::TBBase::Instance();
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();

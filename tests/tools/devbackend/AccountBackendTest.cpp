@@ -404,6 +404,23 @@ TEST(AccountRequestTest, QueriesAreDecodedStrictly) {
     }
 }
 
+TEST_F(AccountBackendTest, ASuspendedAccountSaysSoOnItsNextLoginAndKeepsItAcrossARestart) {
+    const auto suspend = [&](const std::string& query) { return Send("POST", std::string(AccountBackend::SuspendPath) + "?" + query, "", {}); };
+    EXPECT_EQ(Code(PhoneLogin("13900001111")), 3000);
+    EXPECT_EQ(Code(suspend("phone=13900001111&suspended=true")), 0);
+    Stop();
+    Start();
+    const Reply login = PhoneLogin("13900001111");
+    EXPECT_EQ(Code(login), 0);
+    EXPECT_EQ(login.body["data"]["isSuspended"], true);
+    EXPECT_EQ(Code(suspend("phone=13900001111&suspended=false")), 0);
+    EXPECT_EQ(PhoneLogin("13900001111").body["data"]["isSuspended"], false);
+
+    EXPECT_EQ(Code(suspend("phone=13900009999&suspended=true")), 1041) << "no such account";
+    for (const char* bad : {"phone=13900001111", "phone=13900001111&suspended=yes", "suspended=true&phone=13900001111"})
+        EXPECT_EQ(Code(suspend(bad)), 500) << bad;
+}
+
 TEST_F(AccountBackendTest, TheExistenceCheckAndTheCodeRouteReadTheirQueriesStrictly) {
     const auto exist = [&](const std::string& query, const std::string& added = "") {
         const std::string target = "/account/exist-udc?" + query;

@@ -102,7 +102,7 @@ TEST_F(QuilloraRunnerTest, TheInkOfATracedStrokeShowsOnlyInsideItsOutline) {
 TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
     const std::string err = RunServedLesson(data, 2, 175,
-                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-da.wav", "--touch-script",
                                              std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 2");
     ASSERT_NE(at, std::string::npos) << err;
@@ -131,8 +131,8 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
         expectInOrder(drag, c);
         expectInOrder({"SVGCharacterWriting: character " + c + " written", "quillora: activity Write (WriteCharacterLesson) finished"}, c);
         if (k == 0)
-            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceManager: final score 100",
-                           "quillora: ReadCharacterLesson: evaluate final score is 100", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
+            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceDesktop: \"大\" scored",
+                           "quillora: ReadCharacterLesson: evaluate final score is ", ", resultType is Success.", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
                           c);
         expectInOrder({"quillora: Lesson: MarkCharacterLearned: character " + std::to_string(6 + k) + "(unlearned) end."}, c);
     }
@@ -379,7 +379,7 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
         EXPECT_NE(err.find(line), std::string::npos) << line;
     std::size_t at = last;
     for (const char* line : {"quillora: activity ShowEnding (TriggerBehaviorActivity) finished", "quillora: activity Boxes (TriggerBehaviorActivity) finished",
-                             "SonelVoiceManager: evaluating \"一\"", "quillora: activity Read (EndingRead) finished", "SonelVoiceManager: evaluating \"二\"",
+                             "SonelVoiceDesktop: evaluating \"一\"", "quillora: activity Read (EndingRead) finished", "SonelVoiceDesktop: evaluating \"二\"",
                              "quillora: activity Read (EndingRead) finished", "quillora: Lesson: set lesson done flag by ModularizedEndingActivity",
                              "quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
         at = err.find(line, at);

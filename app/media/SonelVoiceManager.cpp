@@ -95,6 +95,16 @@ void SonelVoiceManager::RemovePermissionsUpdated(int id) {
     std::erase_if(_permissionHandlers, [id](const auto& entry) { return entry.first == id; });
 }
 
+int SonelVoiceManager::AddVoiceRecorded(PathCallback handler) {
+    const int id = _nextHandlerId++;
+    _recordedHandlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void SonelVoiceManager::RemoveVoiceRecorded(int id) {
+    std::erase_if(_recordedHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
 int SonelVoiceManager::AddSDKInitialized(InitializedHandler handler) {
     const int id = _nextHandlerId++;
     _initializedHandlers.emplace_back(id, std::move(handler));
@@ -202,6 +212,11 @@ void SonelVoiceManager::OnFinal(const std::string& json) {
     const auto detail = _evaluationKeywordsPartialCallBack;
     const auto keywordsFinal = _evalKeywordsFinalCallback;
     const auto final = _evalFinalCallback;
+    if (!result.VoiceRecordingPath().empty()) {
+        const auto recorded = _recordedHandlers;
+        for (const auto& [id, handler] : recorded)
+            if (handler) handler(result.VoiceRecordingPath());
+    }
     if (path) path(result.VoiceRecordingPath());
     if (detail)
         for (const auto& unit : *result.Details()) detail(unit.ChineseCharacter(), unit.Score());

@@ -47,6 +47,10 @@ public:
     void RequestNeededPermissions();
     int AddPermissionsUpdated(PermissionHandler handler);
     void RemovePermissionsUpdated(int id);
+    // Every recording a final answer names, before the caller hears of it (the runner keeps MP3
+    // copies this way).
+    int AddVoiceRecorded(PathCallback handler);
+    void RemoveVoiceRecorded(int id);
     int AddSDKInitialized(InitializedHandler handler);
     void RemoveSDKInitialized(int id);
 
@@ -90,6 +94,7 @@ private:
     bool _permissionGranted = true;
     std::vector<std::pair<int, PermissionHandler>> _permissionHandlers;
     std::vector<std::pair<int, InitializedHandler>> _initializedHandlers;
+    std::vector<std::pair<int, PathCallback>> _recordedHandlers;
     int _nextHandlerId = 1;
 };
 

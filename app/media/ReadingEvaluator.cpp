@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/media/WaveCompareUtils.h"
+#include "engine/audio/AudioClip.h"
 
 namespace TB::QL::Utils {
 namespace {
@@ -153,6 +154,17 @@ float LengthFactor(float heard, float reference) {
 }
 
 }  // namespace
+
+ReadingEvaluator::Unit ReadingEvaluator::UnitOf(std::string text, const engine::AudioClip* clip) {
+    Unit unit;
+    unit.text = std::move(text);
+    if (!clip || clip->samples() == 0) return unit;
+    unit.frequency = clip->frequency();
+    const auto channels = static_cast<std::size_t>(std::max(1, clip->channels()));
+    const auto& data = clip->data();
+    for (std::size_t i = 0; i + channels <= data.size(); i += channels) unit.mono.push_back(data[i]);
+    return unit;
+}
 
 std::vector<float> ReadingEvaluator::Resample(std::span<const float> mono, int from, int to) {
     if (from <= 0 || to <= 0 || mono.empty()) return {};

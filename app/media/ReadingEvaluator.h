@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AudioClip;
+}
+
 namespace TB::QL::Utils {
 
 // Scores a recording against reference readings of the units of a text (one clip per character),
@@ -52,6 +56,8 @@ public:
     // The frame's pitch in Hz, or 0 when it has none.
     static float Pitch(std::span<const float> frame);
 
+    // A clip's first channel as a unit; empty for no clip.
+    static Unit UnitOf(std::string text, const engine::AudioClip* clip);
     static Result Evaluate(std::span<const Unit> references, std::span<const float> recording, int frequency);
     // Linear interpolation after a box average over the rate ratio (no aliasing of a downsample).
     static std::vector<float> Resample(std::span<const float> mono, int from, int to);

@@ -79,19 +79,10 @@ std::vector<std::string> SonelVoiceDesktop::Characters(const std::string& text) 
 std::vector<ReadingEvaluator::Unit> SonelVoiceDesktop::DictionaryReferences(const std::string& text) {
     std::vector<ReadingEvaluator::Unit> units;
     for (const auto& character : Characters(text)) {
-        ReadingEvaluator::Unit unit;
-        unit.text = character;
         const auto* known = QL::CharacterDictionary::FindCharacter(character);
         const auto clip = known ? known->GetAudioClip() : nullptr;
-        if (clip && clip->samples() > 0) {
-            unit.frequency = clip->frequency();
-            const auto channels = static_cast<std::size_t>(std::max(1, clip->channels()));
-            const auto& data = clip->data();
-            for (std::size_t i = 0; i + channels <= data.size(); i += channels) unit.mono.push_back(data[i]);
-        } else {
-            SonelVoiceLogger::LogError("no reference reading of " + character);
-        }
-        units.push_back(std::move(unit));
+        units.push_back(ReadingEvaluator::UnitOf(character, clip.get()));
+        if (units.back().mono.empty()) SonelVoiceLogger::LogError("no reference reading of " + character);
     }
     return units;
 }

@@ -41,10 +41,11 @@ void SonelVoiceManager::Initialize() {
 
 void SonelVoiceManager::Attempt() {
     _status = State::Initializing;
-    SonelVoiceLogger::Log("Initialize(" + std::to_string(_initializationAttempts + 1) + " time).");
+    // Counted before the SDK is asked: an SDK that answers at once must see this attempt counted.
+    ++_initializationAttempts;
+    SonelVoiceLogger::Log("Initialize(" + std::to_string(_initializationAttempts) + " time).");
     SonelVoiceSDK::Instance().InitSDK();
     SetDefaultVeeManagerConfig();
-    ++_initializationAttempts;
 }
 
 void SonelVoiceManager::OnInitialized(bool success) {

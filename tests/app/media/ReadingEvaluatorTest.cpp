@@ -13,13 +13,7 @@ namespace {
 
 ReadingEvaluator::Unit Mono(const std::shared_ptr<engine::AudioClip>& clip, std::string text = {}) {
     EXPECT_TRUE(clip);
-    ReadingEvaluator::Unit unit;
-    unit.text = std::move(text);
-    if (!clip) return unit;
-    unit.frequency = clip->frequency();
-    const auto channels = static_cast<std::size_t>(clip->channels());
-    for (std::size_t i = 0; i + channels <= clip->data().size(); i += channels) unit.mono.push_back(clip->data()[i]);
-    return unit;
+    return ReadingEvaluator::UnitOf(std::move(text), clip.get());
 }
 
 ReadingEvaluator::Unit Recording(const std::string& name) {

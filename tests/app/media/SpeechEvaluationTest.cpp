@@ -140,6 +140,7 @@ TEST_F(SpeechTest, OnlyAStartAnswerOfTrueIsASuccessAndTheVolumeMustBeANumber) {
 }
 
 struct StartUpCase {
+    const char* name;
     std::vector<std::string> answers;
     SonelVoiceManager::State state;
     int attempts;
@@ -147,6 +148,9 @@ struct StartUpCase {
     int maxLines;
     int initializedEvents;
 };
+
+// Named, so the test's listed name stays the same from run to run.
+void PrintTo(const StartUpCase& c, std::ostream* out) { *out << c.name; }
 
 class StartUpTest : public SpeechTest, public ::testing::WithParamInterface<StartUpCase> {};
 
@@ -168,8 +172,9 @@ TEST_P(StartUpTest, RetriesTwiceAndThenStaysFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartUpTest,
-                         ::testing::Values(StartUpCase{{"False", "False", "False"}, SonelVoiceManager::State::Failed, 3, 2, 1, 0},
-                                           StartUpCase{{"False", "True"}, SonelVoiceManager::State::Ready, 2, 1, 0, 1}));
+                         ::testing::Values(StartUpCase{"ThreeFailures", {"False", "False", "False"}, SonelVoiceManager::State::Failed, 3, 2, 1, 0},
+                                           StartUpCase{"SuccessOnTheSecond", {"False", "True"}, SonelVoiceManager::State::Ready, 2, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpeechTest, AnswersReachOnlyTheRunningEvaluationsCallbacks) {
     speech().Initialize();

@@ -43,15 +43,9 @@ inline std::vector<Utils::ReadingEvaluator::Unit> SampleReferences(const std::st
     static const std::map<std::string, std::string> pinyin = {{"马", "ma-3"}, {"一", "yi-1"}, {"人", "re-2n"}, {"大", "da-4"}};
     std::vector<Utils::ReadingEvaluator::Unit> units;
     for (const auto& character : SonelVoice::SonelVoiceDesktop::Characters(text)) {
-        Utils::ReadingEvaluator::Unit unit;
-        unit.text = character;
         const auto found = pinyin.find(character);
-        if (const auto clip = found == pinyin.end() ? nullptr : PinyinClip(found->second)) {
-            unit.frequency = clip->frequency();
-            for (std::size_t i = 0; i < clip->data().size(); i += static_cast<std::size_t>(clip->channels()))
-                unit.mono.push_back(clip->data()[i]);
-        }
-        units.push_back(std::move(unit));
+        const auto clip = found == pinyin.end() ? nullptr : PinyinClip(found->second);
+        units.push_back(Utils::ReadingEvaluator::UnitOf(character, clip.get()));
     }
     return units;
 }

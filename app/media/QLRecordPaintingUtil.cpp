@@ -2,10 +2,92 @@
 
 #include <system_error>
 
+#include "TBFramework/painting/Painting.h"
+#include "TBFramework/painting/PaintingDrawerOnTouch.h"
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/io/AtomicFile.h"
 
 namespace TB::QL {
+
+engine::Ref<QLRecordPaintingUtil> QLRecordPaintingUtil::_instance;
+
+QLRecordPaintingUtil* QLRecordPaintingUtil::Instance() {
+    static const engine::StaticStateReset reset("TB::QL::QLRecordPaintingUtil", [] { _instance.reset(); });
+    if (_instance) return _instance.get();
+    const auto* prefab = engine::Resources::LoadPrefab(TemplatePath);
+    auto* object = prefab ? prefab->Instantiate() : nullptr;
+    auto* util = object ? object->GetComponent<QLRecordPaintingUtil>() : nullptr;
+    if (!util) {
+        engine::Debug::LogError(std::string("QLRecordPaintingUtil: no template ") + TemplatePath);
+        if (object) engine::Destroy(object);
+        return nullptr;
+    }
+    _instance = util;
+    return util;
+}
+
+TB::Painting::Painting* QLRecordPaintingUtil::Canvas() const { return _canvas.get(); }
+
+void QLRecordPaintingUtil::OnDestroy() {
+    if (_instance.get() == this) _instance.reset();
+}
+
+void QLRecordPaintingUtil::Initialize(engine::Vector3 position, engine::Vector3 scale) {
+    SetPosition(position);
+    SetScale(scale);
+    if (renderCamera) {
+        if (auto* main = engine::Camera::main()) renderCamera->transform()->SetPosition(main->transform()->position());
+    }
+    DeleteOldCanvas();
+    GenerateNewCanvas();
+    ToggleEnable(false);
+}
+
+void QLRecordPaintingUtil::SetPosition(engine::Vector3 position) { transform()->SetPosition(position); }
+void QLRecordPaintingUtil::SetScale(engine::Vector3 scale) { transform()->SetLocalScale(scale); }
+
+void QLRecordPaintingUtil::DeleteOldCanvas() {
+    if (_canvas) engine::Destroy(_canvas->gameObject());
+    _canvas.reset();
+}
+
+void QLRecordPaintingUtil::GenerateNewCanvas() {
+    if (!canvasTemplate) return;
+    auto* copy = engine::Instantiate(canvasTemplate.get(), transform());
+    if (!copy) return;
+    copy->transform()->SetLocalPosition({0, 0, 0});
+    copy->SetActive(true);
+    _canvas = copy->GetComponent<TB::Painting::Painting>();
+    if (_canvas) _canvas->InitializeWithInspectorSettings();
+}
+
+void QLRecordPaintingUtil::ToggleEnable(bool enable) {
+    if (brush) brush->ToggleEnable(enable);
+}
+
+bool QLRecordPaintingUtil::Save(const std::string& directoryPath, const std::string& fileName) {
+    const auto* texture = _canvas ? _canvas->GetCurrentTexture() : nullptr;
+    if (!texture) {
+        engine::Debug::LogError("QLRecordPaintingUtil: no painting to save");
+        return false;
+    }
+    const auto path = DataFile(directoryPath + "/" + fileName);
+    if (path.empty()) return false;
+    const auto png = texture->EncodeToPNG();
+    std::string error;
+    if (png.empty() || !engine::AtomicFile::Write(path, std::string(png.begin(), png.end()), &error)) {
+        engine::Debug::LogError("QLRecordPaintingUtil: cannot save " + path.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
 
 void QLRecordPaintingUtil::DeleteFile(const std::string& path) {
     std::error_code error;

@@ -1,68 +1,84 @@
 #include "app/media/SonelVoiceManager.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "app/media/EvaluationResultParser.h"
 #include "app/media/QLRecordPaintingUtil.h"
-#include "app/media/SpeechEnergyScore.h"
+#include "app/media/SonelVoiceSDK.h"
 #include "app/utils/DelayInvoker.h"
-#include "engine/audio/WavFile.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
-#include "engine/diagnostics/Debug.h"
-#include "engine/io/AtomicFile.h"
-#include "sdk/Backends.h"
-#include "sdk/microphone/CaptureClip.h"
-#include "sdk/microphone/Microphone.h"
 
-namespace TB::QL {
-
-constexpr const char* LogPrefix = "SonelVoiceManager: ";
-
-struct SonelVoiceManager::Session {
-    std::string text;
-    ResultCallback partialResult;
-    ResultCallback finalResult;
-    VolumeCallback volume;
-    PathCallback recordingPath;
-    std::shared_ptr<sdk::microphone::CaptureClip> clip;
-    int read = 0;
-    std::vector<float> heard;
-    bool cutSent = false;
-    engine::Runtime* runtime = nullptr;
-    engine::PhaseWorkId work{};
-
-    void Detach() {
-        if (runtime && runtime == engine::Runtime::Current()) runtime->RemovePhaseWork(work);
-        runtime = nullptr;
-    }
-};
+namespace TB::SonelVoice {
 
 SonelVoiceManager& SonelVoiceManager::Instance() {
     static SonelVoiceManager manager;
     // A fresh world (a test, a new run) starts from None.
-    static const engine::StaticStateReset reset("TB::QL::SonelVoiceManager", [] {
-        if (manager._session) manager._session->Detach();
-        manager = SonelVoiceManager{};
-    });
+    static const engine::StaticStateReset reset("TB::SonelVoice::SonelVoiceManager", [] { manager = SonelVoiceManager{}; });
     return manager;
 }
 
 void SonelVoiceManager::Initialize() {
-    if (_status != Status::None) return;
-    _status = Status::Initializing;
-    const auto microphone = sdk::Backends::Microphone();
-    if (!microphone || microphone->devices().empty()) {
-        engine::Debug::LogWarning(std::string(LogPrefix) + "no microphone; speech evaluation is unavailable");
-        _status = Status::Failed;
+    if (_status != State::None) return;
+    if (!_eventAdded) {
+        _eventAdded = true;
+        auto& sdk = SonelVoiceSDK::Instance();
+        sdk.OnInitialized += [](bool success) { Instance().OnInitialized(success); };
+        sdk.OnEvalAsrPartialResults += [](std::string json) { Instance().OnPartial(json); };
+        sdk.OnEvalAsrFinalResults += [](std::string json) { Instance().OnFinal(json); };
+        sdk.OnEvalAsrInitialLocalEngine += [] {
+            SonelVoiceLogger::Log("initialize locally successfully");
+            Instance()._status = State::Ready;
+        };
+        sdk.OnStopEvaluation += [] {};
+        sdk.OnRecogAsrPartialResults += [](std::string) {};
+        sdk.OnRecogAsrInitialLocalEngine += [] {};
+        sdk.OnRecogAsrFinalResults += [](std::string) {};
+        sdk.OnEvalAstUpdateVolume += [](int volume) { Instance().OnVolume(volume); };
+    }
+    Attempt();
+}
+
+void SonelVoiceManager::Attempt() {
+    _status = State::Initializing;
+    // Counted before the SDK is asked: an SDK that answers at once must see this attempt counted.
+    ++_initializationAttempts;
+    SonelVoiceLogger::Log("Initialize(" + std::to_string(_initializationAttempts) + " time).");
+    SonelVoiceSDK::Instance().InitSDK();
+    SetDefaultVeeManagerConfig();
+}
+
+void SonelVoiceManager::OnInitialized(bool success) {
+    SonelVoiceLogger::Log(std::string("OnSDKInitialized: ") + (success ? "True" : "False"));
+    if (success) {
+        SonelVoiceLogger::Log("Initialized SDK successfully.");
+        _status = State::Ready;
+        SetSDKMode(false);
+        const auto handlers = _initializedHandlers;
+        for (const auto& [id, handler] : handlers)
+            if (handler) handler();
         return;
     }
-    _status = Status::Ready;
+    if (_initializationAttempts < MaxInitializationAttempts) {
+        SonelVoiceLogger::LogError("Initializing SDK failed, retrying...");
+        Attempt();
+        return;
+    }
+    SonelVoiceLogger::LogError("Initializing SDK failed, max attempts reached.");
+    _status = State::Failed;
 }
 
 void SonelVoiceManager::RequestNeededPermissions() {
+    if (_permissionGranted) return;
     DelayInvoker::Invoke(nullptr, 0.0f, [] {
         auto& manager = Instance();
         const bool granted = manager._permissionGranted;
+        if (!granted) {
+            SonelVoiceLogger::Log("OnPermissionRequestDenied: RECORD_AUDIO");
+            manager._status = State::Failed;
+        } else {
+            SonelVoiceLogger::Log("OnPermissionRequestAuthorized: RECORD_AUDIO");
+        }
         // Copied: a handler usually removes itself.
         const auto handlers = manager._permissionHandlers;
         for (const auto& [id, handler] : handlers)
@@ -80,131 +96,144 @@ void SonelVoiceManager::RemovePermissionsUpdated(int id) {
     std::erase_if(_permissionHandlers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void SonelVoiceManager::SetVeeManagerConfig(int autoCut, int /*frontTime*/, int /*backTime*/, int /*speechTimeout*/) {
-    // The stand-in scoring has its own fixed silence rule (SpeechEnergyScore); only the cut is used.
-    _autoCut = autoCut != 0;
+int SonelVoiceManager::AddVoiceRecorded(PathCallback handler) {
+    const int id = _nextHandlerId++;
+    _recordedHandlers.emplace_back(id, std::move(handler));
+    return id;
 }
 
-bool SonelVoiceManager::StartEvaluation(const std::string& text, ResultCallback partialResult, ResultCallback finalResult,
-                                        VolumeCallback volume, PathCallback recordingPath) {
-    if (_status != Status::Ready) return false;
-    const auto microphone = sdk::Backends::Microphone();
-    auto clip = microphone ? microphone->Start("", false, MaxRecordingSeconds, RecordingFrequency) : nullptr;
-    if (!clip) {
-        engine::Debug::LogWarning(std::string(LogPrefix) + "the microphone cannot record; no evaluation");
-        return false;
-    }
-    auto session = std::make_shared<Session>();
-    session->text = text;
-    session->partialResult = std::move(partialResult);
-    session->finalResult = std::move(finalResult);
-    session->volume = std::move(volume);
-    session->recordingPath = std::move(recordingPath);
-    session->clip = std::move(clip);
-    if (auto* runtime = engine::Runtime::Current()) {
-        session->runtime = runtime;
-        session->work = runtime->AddPhaseWork(engine::FramePhase::Update, [weak = std::weak_ptr<Session>(session)] {
-            if (const auto alive = weak.lock(); alive && Instance()._session == alive) Instance().Poll();
-        });
-    }
-    _session = std::move(session);
-    _status = Status::Evaluating;
-    engine::Debug::Log(std::string(LogPrefix) + "evaluating \"" + text + "\"");
-    return true;
+void SonelVoiceManager::RemoveVoiceRecorded(int id) {
+    std::erase_if(_recordedHandlers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void SonelVoiceManager::Poll() {
-    auto session = _session;
-    if (!session || _status != Status::Evaluating) return;
-    const int position = session->clip->position();
-    if (position > session->read) {
-        std::vector<float> fresh(static_cast<std::size_t>(position - session->read));
-        if (session->clip->GetData(fresh.data(), static_cast<int>(fresh.size()), session->read)) {
-            session->heard.insert(session->heard.end(), fresh.begin(), fresh.end());
-            if (session->volume) session->volume(SpeechEnergyScore::Volume(fresh));
-        }
-        session->read = position;
-    }
-    if (_session != session) return;
-    if (_autoCut && !session->cutSent) {
-        const auto judgement = SpeechEnergyScore::Judge(session->heard, session->clip->frequency(), session->text);
-        if (judgement.utteranceEnded) {
-            session->cutSent = true;
-            DeliverPartialResult(judgement.score, judgement.Details());
-            if (_session == session && _status == Status::Evaluating) DeliverFinalResult(judgement.score, judgement.Details());
-            return;
+int SonelVoiceManager::AddSDKInitialized(InitializedHandler handler) {
+    const int id = _nextHandlerId++;
+    _initializedHandlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void SonelVoiceManager::RemoveSDKInitialized(int id) {
+    std::erase_if(_initializedHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::pair<bool, bool> SonelVoiceManager::DetectKeywords(const std::vector<std::string>& keywords) {
+    static constexpr std::string_view Toned = "āáǎàōóǒòēéěèǐìīíūúǔùǖǘǚǜ";
+    for (const auto& keyword : keywords) {
+        if (keyword.find_first_of("()") != std::string::npos) return {false, true};
+        for (std::size_t i = 0; i < keyword.size();) {
+            const auto lead = static_cast<unsigned char>(keyword[i]);
+            if (lead <= 126) return {true, false};
+            const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const auto character = std::string_view(keyword).substr(i, length);
+            for (std::size_t t = 0; t < Toned.size(); t += 2)
+                if (character == Toned.substr(t, 2)) return {true, false};
+            i += length;
         }
     }
-    if (session->clip->full()) StopEvaluation();
+    return {false, false};
 }
 
-void SonelVoiceManager::StopEvaluation() {
-    auto session = _session;
-    if (!session || _status != Status::Evaluating) return;
-    // What the device wrote up to now counts.
-    if (const auto microphone = sdk::Backends::Microphone()) microphone->End("");
-    Poll();
-    if (_session != session || _status != Status::Evaluating) return;
-    const auto judgement = SpeechEnergyScore::Judge(session->heard, session->clip->frequency(), session->text);
-    DeliverFinalResult(judgement.score, judgement.Details());
+void SonelVoiceManager::StartEvaluation(const std::string& text, ResultCallback partialCallback, ResultCallback finalCallback,
+                                        VolumeCallback volumeCallback, PathCallback voicePathCallback) {
+    _status = State::Evaluating;
+    _evaluationMode = EvaluationMode::Question;
+    SonelVoiceLogger::Log("start evaluate " + text);
+    _evalPartialCallback = std::move(partialCallback);
+    _evalFinalCallback = std::move(finalCallback);
+    _evalVolumeCallback = std::move(volumeCallback);
+    _evalVoicePathCallback = std::move(voicePathCallback);
+    _evaluationKeywordsPartialCallBack = nullptr;
+    _evalKeywordsFinalCallback = nullptr;
+    const auto [isPinyin, polyPhone] = DetectKeywords({text});
+    SonelVoiceSDK::Instance().StartEvaluation(text, isPinyin, polyPhone);
 }
+
+void SonelVoiceManager::StartKeywordsEvaluation(const std::vector<std::string>& keywords, DetailCallback partialCallback,
+                                                FinalCallback finalCallback, VolumeCallback volumeCallback,
+                                                PathCallback voicePathCallback) {
+    SonelVoiceLogger::Log("start keywords evaluate ");
+    _evalKeywordsFinalCallback = std::move(finalCallback);
+    _evaluationKeywordsPartialCallBack = std::move(partialCallback);
+    _evalVolumeCallback = std::move(volumeCallback);
+    _evalVoicePathCallback = std::move(voicePathCallback);
+    _evalPartialCallback = nullptr;
+    _evalFinalCallback = nullptr;
+    _status = State::Evaluating;
+    _evaluationMode = EvaluationMode::Sentence;
+    const auto [isPinyin, polyPhone] = DetectKeywords(keywords);
+    SonelVoiceSDK::Instance().StartKeywordsEvaluation(keywords, true, isPinyin, polyPhone);
+}
+
+void SonelVoiceManager::SetVeeManagerConfig(int autoCut, int frontTime, int backTime, int speechTimeout) {
+    SonelVoiceSDK::Instance().SetVeeManagerConfig(autoCut, frontTime, backTime, speechTimeout);
+}
+
+void SonelVoiceManager::SetDefaultVeeManagerConfig() { SetVeeManagerConfig(-1, -1, -1, -1); }
+
+void SonelVoiceManager::SetSDKMode(bool online) {
+    if (online) SonelVoiceSDK::Instance().SetOnline();
+    else SonelVoiceSDK::Instance().SetOffline();
+}
+
+void SonelVoiceManager::StopEvaluation() { SonelVoiceSDK::Instance().StopEvaluation(); }
 
 void SonelVoiceManager::CancelEvaluation() {
-    if (_status != Status::Evaluating) return;
-    _status = Status::Ready;
-    if (_session) {
-        _session->Detach();
-        if (const auto microphone = sdk::Backends::Microphone()) microphone->End("");
+    if (_status != State::Evaluating) return;
+    _status = State::Ready;
+    SonelVoiceSDK::Instance().StopEvaluation();
+}
+
+IEvaluationResult SonelVoiceManager::Parse(const std::string& json) const {
+    return _evaluationMode == EvaluationMode::Question ? EvaluationResultParser::GetKeywordResult(json)
+                                                       : EvaluationResultParser::GetSentenceResult(json);
+}
+
+void SonelVoiceManager::OnPartial(const std::string& json) {
+    if (_status != State::Evaluating) return;
+    const auto result = Parse(json);
+    // Copied: a callback may start the next evaluation.
+    if (auto callback = _evalPartialCallback) callback(result);
+    if (result.HasDetails()) {
+        if (auto callback = _evaluationKeywordsPartialCallBack)
+            for (const auto& detail : *result.Details()) callback(detail.ChineseCharacter(), detail.Score());
+        SonelVoiceLogger::Log("on evaluation partial callback: " + std::to_string(result.OveralResult()));
+    } else {
+        SonelVoiceLogger::Log("OnEvalAsrPartialResults  -- " + json);
     }
-    _session.reset();
 }
 
-void SonelVoiceManager::DeliverPartialResult(int score, std::string details) {
-    if (_status != Status::Evaluating || !_session || !_session->partialResult) return;
-    IEvaluationResult result;
-    result.OveralResult = std::clamp(score, 0, 100);
-    result.Details = std::move(details);
-    // Copied: the handler may cancel the evaluation.
-    auto handler = _session->partialResult;
-    handler(result);
-}
-
-void SonelVoiceManager::DeliverFinalResult(int score, std::string details) {
-    if (_status != Status::Evaluating || !_session) return;
-    auto session = std::move(_session);
-    session->Detach();
-    if (const auto microphone = sdk::Backends::Microphone()) microphone->End("");
-    _status = Status::Ready;
-    IEvaluationResult result;
-    result.OveralResult = std::clamp(score, 0, 100);
-    result.Details = std::move(details);
-    result.VoiceRecordingPath = KeepRecording(*session);
-    engine::Debug::Log(std::string(LogPrefix) + "final score " + std::to_string(result.OveralResult) +
-                       (result.Details.empty() ? "" : " (" + result.Details + ")"));
-    // Path first, then the result; either may start the next evaluation.
-    if (!result.VoiceRecordingPath.empty() && session->recordingPath) session->recordingPath(result.VoiceRecordingPath);
-    if (session->finalResult) session->finalResult(result);
-}
-
-std::string SonelVoiceManager::KeepRecording(const Session& session) {
-    if (!session.clip) return {};
-    const auto path = QLRecordPaintingUtil::DataFile(std::string(RecordingsFolder) + "/evaluation-" +
-                                                    std::to_string(++_recordingNumber) + ".wav");
-    if (path.empty()) return {};
-    engine::WavFile::Sound sound;
-    sound.channels = 1;
-    sound.frequency = session.clip->frequency();
-    sound.samples = session.heard;
-    std::string error;
-    if (!engine::AtomicFile::Write(path, engine::WavFile::Encode(sound), &error)) {
-        engine::Debug::LogError(std::string(LogPrefix) + "cannot keep the recording: " + error);
-        return {};
+void SonelVoiceManager::OnFinal(const std::string& json) {
+    if (_status != State::Evaluating) return;
+    const auto result = Parse(json);
+    if (!result.HasDetails()) {
+        SonelVoiceLogger::Log("OnEvalAsrFinalResults -- " + json);
+        return;
     }
-    return path.string();
+    const auto path = _evalVoicePathCallback;
+    const auto detail = _evaluationKeywordsPartialCallBack;
+    const auto keywordsFinal = _evalKeywordsFinalCallback;
+    const auto final = _evalFinalCallback;
+    if (!result.VoiceRecordingPath().empty()) {
+        const auto recorded = _recordedHandlers;
+        for (const auto& [id, handler] : recorded)
+            if (handler) handler(result.VoiceRecordingPath());
+    }
+    if (path) path(result.VoiceRecordingPath());
+    if (detail)
+        for (const auto& unit : *result.Details()) detail(unit.ChineseCharacter(), unit.Score());
+    if (keywordsFinal) keywordsFinal();
+    if (final) final(result);
+    _status = State::Ready;
+    SonelVoiceLogger::Log("on evaluation final callback: " + std::to_string(result.OveralResult()));
+}
+
+void SonelVoiceManager::OnVolume(int volume) {
+    if (auto callback = _evalVolumeCallback) callback(volume);
+    SonelVoiceLogger::Log("on volume callback: " + std::to_string(volume));
 }
 
 bool SonelVoiceManager::DeleteRecording(const std::string& path) {
-    return QLRecordPaintingUtil::DeleteDataFile(path, RecordingsFolder);
+    return QL::QLRecordPaintingUtil::DeleteDataFile(path, RecordingsFolder);
 }
 
-}  // namespace TB::QL
+}  // namespace TB::SonelVoice

@@ -1,83 +1,105 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/media/IEvaluationResult.h"
 
-namespace sdk::microphone {
-class CaptureClip;
-}
+namespace TB::SonelVoice {
 
-namespace TB::QL {
+// Which layout answers are read with. Question: a single-text evaluation, read as the
+// single-sentence layout; Sentence: a keywords evaluation, read as the multi-sentence layout.
+enum class EvaluationMode { Sentence = 0, Question = 1 };
 
-// The speech-evaluation bridge: one evaluation at a time. It records from the microphone backend
-// (sdk::Backends), keeps each recording as a WAV file in the data folder's "SpeechRecordings" and
-// scores it with SpeechEnergyScore, a stand-in until the speech issue brings a real evaluator.
-// With voice detection's autoCut on, an utterance followed by silence gives a partial result and
-// ends the evaluation; otherwise StopEvaluation ends it. A finished evaluation delivers the
-// recording path, then the final result, and is Ready again. Main thread only.
+// The one entry point through which the app scores a child reading aloud: it starts the speech
+// SDK through its bridge (SonelVoiceSDK) with up to three attempts, allows one evaluation at a
+// time and routes the SDK's answers, parsed into results, to the caller's callbacks. Main thread
+// only; a process-wide object.
 class SonelVoiceManager {
 public:
-    enum class Status { None = 0, RequestingPermission = 1, Initializing = 2, Failed = 3, Ready = 4, Evaluating = 5 };
+    enum class State { None = 0, RequestingPermission = 1, Initializing = 2, Failed = 3, Ready = 4, Evaluating = 5 };
+    using Status = State;
+    static constexpr int MaxInitializationAttempts = 3;
+    static constexpr const char* RecordingsFolder = "SpeechRecordings";
+
     using ResultCallback = std::function<void(const IEvaluationResult&)>;
+    using DetailCallback = std::function<void(const std::string& text, int score)>;
+    using FinalCallback = std::function<void()>;
     using VolumeCallback = std::function<void(int volume)>;
     using PathCallback = std::function<void(const std::string& path)>;
     using PermissionHandler = std::function<void(bool granted)>;
-    static constexpr const char* RecordingsFolder = "SpeechRecordings";
-    static constexpr int RecordingFrequency = 16000;
-    static constexpr int MaxRecordingSeconds = 30;
+    using InitializedHandler = std::function<void()>;
 
     static SonelVoiceManager& Instance();
 
-    Status CurrentStatus() const { return _status; }
-    // From None: Ready when the microphone backend has a device, else Failed (logged).
+    State CurrentStatus() const { return _status; }
+    EvaluationMode Mode() const { return _evaluationMode; }
+    // In None only: subscribes to the bridge once and makes the first start attempt.
     void Initialize();
 
     // A Linux desktop asks no permission for its microphone; a test or the runner may refuse it.
     bool HasPermissions() const { return _permissionGranted; }
     void SetPermissionGranted(bool granted) { _permissionGranted = granted; }
-    // The answer (the current permission) arrives in the next frame through the handlers.
+    // When a permission is missing: the answer arrives in the next frame through the handlers; a
+    // refusal leaves the manager Failed. Nothing is raised when none is missing.
     void RequestNeededPermissions();
     int AddPermissionsUpdated(PermissionHandler handler);
     void RemovePermissionsUpdated(int id);
+    // Every recording a final answer names, before the caller hears of it (the runner keeps MP3
+    // copies this way).
+    int AddVoiceRecorded(PathCallback handler);
+    void RemoveVoiceRecorded(int id);
+    int AddSDKInitialized(InitializedHandler handler);
+    void RemoveSDKInitialized(int id);
 
+    void StartEvaluation(const std::string& text, ResultCallback partialCallback, ResultCallback finalCallback,
+                         VolumeCallback volumeCallback, PathCallback voicePathCallback);
+    void StartKeywordsEvaluation(const std::vector<std::string>& keywords, DetailCallback partialCallback,
+                                 FinalCallback finalCallback, VolumeCallback volumeCallback, PathCallback voicePathCallback);
     void SetVeeManagerConfig(int autoCut, int frontTime, int backTime, int speechTimeout);
-    bool AutoCut() const { return _autoCut; }
-
-    // From Ready: records and evaluates `text` until the utterance ends, StopEvaluation or the
-    // recording is full. False (nothing called) otherwise, or when the microphone cannot record.
-    bool StartEvaluation(const std::string& text, ResultCallback partialResult, ResultCallback finalResult,
-                         VolumeCallback volume, PathCallback recordingPath);
-    // Ends the recording; the path and the final result follow at once.
+    void SetDefaultVeeManagerConfig();
+    void SetSDKMode(bool online);
+    // Recording ends and the SDK sends its final answer; the state stays.
     void StopEvaluation();
-    // While evaluating: back to Ready, the recording stopped and dropped; no result follows.
+    // While evaluating: Ready first, then the SDK stopped, so its final answer is ignored.
     void CancelEvaluation();
 
-    // The service's side, also what the microphone analysis calls: a partial result goes to the
-    // running evaluation; a final one ends it (with the recording, when one was kept).
-    void DeliverPartialResult(int score, std::string details = {});
-    void DeliverFinalResult(int score, std::string details = {});
+    // isPinyin and polyPhone for a list of keywords: a parenthesis marks a polyphone, any ASCII
+    // character or tone-marked vowel marks pinyin; the first decisive keyword wins.
+    static std::pair<bool, bool> DetectKeywords(const std::vector<std::string>& keywords);
 
-    // Deletes a recording this manager made; other paths are refused.
+    // Deletes a recording the speech SDK kept; other paths are refused.
     static bool DeleteRecording(const std::string& path);
 
-    struct Session;
-
 private:
-    void Poll();
-    void Finish();
-    std::string KeepRecording(const Session& session);
+    void Attempt();
+    void OnInitialized(bool success);
+    void OnPartial(const std::string& json);
+    void OnFinal(const std::string& json);
+    void OnVolume(int volume);
+    IEvaluationResult Parse(const std::string& json) const;
 
-    Status _status = Status::None;
+    ResultCallback _evalPartialCallback;
+    ResultCallback _evalFinalCallback;
+    FinalCallback _evalKeywordsFinalCallback;
+    DetailCallback _evaluationKeywordsPartialCallBack;
+    VolumeCallback _evalVolumeCallback;
+    PathCallback _evalVoicePathCallback;
+    State _status = State::None;
+    EvaluationMode _evaluationMode = EvaluationMode::Sentence;
+    int _initializationAttempts = 0;
+    bool _eventAdded = false;
     bool _permissionGranted = true;
-    bool _autoCut = true;
     std::vector<std::pair<int, PermissionHandler>> _permissionHandlers;
+    std::vector<std::pair<int, InitializedHandler>> _initializedHandlers;
+    std::vector<std::pair<int, PathCallback>> _recordedHandlers;
     int _nextHandlerId = 1;
-    int _recordingNumber = 0;
-    std::shared_ptr<Session> _session;
 };
 
+}  // namespace TB::SonelVoice
+
+namespace TB::QL {
+using SonelVoice::SonelVoiceManager;
 }  // namespace TB::QL

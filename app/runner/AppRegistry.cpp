@@ -32,6 +32,7 @@
 #include "app/minigames/MiniGameConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
+#include "app/media/SpeechConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
 #include "app/runner/TestUserSignIn.h"
@@ -290,6 +291,7 @@ void AppRegistry::RegisterStartupHooks() {
     Core::UserGuide::UserGuideConsoleCommands::Register();
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
+    SonelVoice::SpeechConsoleCommands::Register();
     Lesson::LessonMascotConsoleCommands::Register();
     Lesson::LessonSkipConsoleCommands::Register();
     Minigame::MiniGameConsoleCommands::Register();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/media/QLRecordSoundUtil.h"
+#include "app/media/SonelVoiceManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/AtomicFile.h"
@@ -46,6 +48,13 @@ void MicrophoneOption::Apply(const std::shared_ptr<engine::AudioClip>& clip, con
     sdk::Backends::Install(microphone);
     std::printf("quillora: the microphone hears %s (%.2f s)\n", file.string().c_str(), static_cast<double>(clip->length()));
     std::fflush(stdout);
+}
+
+void MicrophoneOption::KeepRecordingsAsMp3() {
+    SonelVoiceManager::Instance().AddVoiceRecorded([](const std::string& path) {
+        Utils::QLRecordSoundUtil::Instance().SaveSoundToLocal(path, std::string(SonelVoiceManager::RecordingsFolder) + "/mp3",
+                                                              std::filesystem::path(path).stem().string() + ".mp3");
+    });
 }
 
 }  // namespace TB::QL

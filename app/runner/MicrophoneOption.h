@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<engine::AudioClip> Load(const std::filesystem::path& file, std::string& error);
     // Installs the backend as above and prints what the microphone is.
     static void Apply(const std::shared_ptr<engine::AudioClip>& clip, const std::filesystem::path& file, bool window);
+    // --recordings-mp3: every speech recording is also kept as an MP3 in the data folder's
+    // "SpeechRecordings/mp3" (logged "LocalSoundPath:" and the path), where no step deletes it.
+    static void KeepRecordingsAsMp3();
 };
 
 }  // namespace TB::QL

@@ -199,6 +199,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     std::vector<std::string> consoleLines;
     std::string touchScriptPath;
     std::string microphoneFile;
+    bool recordingsMp3 = false;
     std::string cameraImage;
     std::string galleryFolder;
     cli.add_option("--content", content, "the content folder (holds Resources/)");
@@ -292,6 +293,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--microphone", microphoneFile,
                    "the microphone hears this WAV file from the start of each recording (instead of a tone)")
         ->check(CLI::ExistingFile);
+    cli.add_flag("--recordings-mp3", recordingsMp3,
+                 "keep every speech recording also as an MP3 in the data folder's SpeechRecordings/mp3, named on the log");
     cli.add_option("--camera-image", cameraImage, "every camera of the run sees this PNG or JPEG picture (instead of colour bars)")
         ->check(CLI::ExistingFile);
     cli.add_option("--gallery-folder", galleryFolder, "the gallery picks the first picture of this folder by name")
@@ -450,6 +453,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.touchScriptPath = touchScriptPath;
     options.touchesByMouse = touchesByMouse;
     options.microphoneFile = microphoneFile;
+    options.recordingsMp3 = recordingsMp3;
     options.cameraImage = cameraImage;
     options.galleryFolder = galleryFolder;
     for (const auto& text : screenshots) {
@@ -581,6 +585,7 @@ int QuilloraRunner::Run(const Options& options) {
         if (options.clockSecondsOfDay) ClockOption::Apply(*options.clockSecondsOfDay);
         if (audioFile) engine::AudioMixer::Instance().AddOutput(audioFile);
         MicrophoneOption::Apply(heard, options.microphoneFile, options.window);
+        if (options.recordingsMp3) MicrophoneOption::KeepRecordingsAsMp3();
         PhotoOption::Apply(options.cameraImage, options.galleryFolder);
         if (options.introVideo) IntroVideoOption::Apply();
         ScreenOption::Apply(options.screen, options.orientation);

@@ -47,6 +47,7 @@ public:
         std::string touchScriptPath;
         bool touchesByMouse = false;           // --touches-by-mouse: the script plays as the window's mouse
         std::string microphoneFile;            // --microphone: a WAV the microphone hears
+        bool recordingsMp3 = false;            // --recordings-mp3: keep each speech recording as an MP3
         std::string cameraImage;               // --camera-image: the picture every camera sees
         std::string galleryFolder;             // --gallery-folder: where the gallery picks pictures
         std::vector<FrameOutput::Shot> screenshots;

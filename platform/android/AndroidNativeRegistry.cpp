@@ -7,6 +7,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/QLAndroidNativeUtilStandIn.h"
 #include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
@@ -51,6 +52,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBBaseWebViewHelperStandIn>());
     add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
     add(std::make_shared<TBUDCSDKHelperStandIn>());
+    add(std::make_shared<QLAndroidNativeUtilStandIn>());
 }
 
 }  // namespace

@@ -208,9 +208,9 @@ engine::Routine ReadCharacterLesson::RecordAndCompare(bool passAnyway) {
 void ReadCharacterLesson::OnPartialResult(const std::shared_ptr<Attempt>& attempt, const IEvaluationResult& result) {
     _lastResult = result;
     const int pass = ReadCharacterStatistic::ReadPassScore();
-    Log("evaluate partial score is " + std::to_string(result.OveralResult) + ", pass score is " + std::to_string(pass) + ".");
-    if (attempt->result == ResultType::Unknown && result.OveralResult > pass && !ReadCharacterStatistic::IsMinScore()) {
-        _lastScore = result.OveralResult;
+    Log("evaluate partial score is " + std::to_string(result.OveralResult()) + ", pass score is " + std::to_string(pass) + ".");
+    if (attempt->result == ResultType::Unknown && result.OveralResult() > pass && !ReadCharacterStatistic::IsMinScore()) {
+        _lastScore = result.OveralResult();
         attempt->result = ResultType::Success;
         attempt->waitTime.reset();
         Log("isCompareSuccess is true.");
@@ -218,7 +218,7 @@ void ReadCharacterLesson::OnPartialResult(const std::shared_ptr<Attempt>& attemp
 }
 
 void ReadCharacterLesson::OnFinalResult(const std::shared_ptr<Attempt>& attempt) {
-    if (_lastResult) _lastScore = _lastResult->OveralResult;
+    if (_lastResult) _lastScore = _lastResult->OveralResult();
     const int pass = ReadCharacterStatistic::ReadPassScore();
     if (attempt->result == ResultType::Unknown) {
         attempt->waitTime.reset();

@@ -59,6 +59,7 @@ class ReadCharacterLessonTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        testing::InstallSampleSpeechSdk();
         microphone = sdk::microphone::SignalMicrophone::Current();
         ASSERT_TRUE(microphone);
         // Quiet unless a test gives the child a voice.
@@ -107,13 +108,13 @@ protected:
 };
 
 TEST_F(ReadCharacterLessonTest, ASpokenCharacterPassesRaisesThePassScoreAndLeavesNoRecording) {
-    microphone->HearClip(testing::UtteranceClip(0.2f, 0.45f, 2.0f));
+    microphone->HearClip(testing::SpokenMa());
     auto* reading = Start();
     ASSERT_TRUE(UntilRecording());
     EXPECT_TRUE(reading->MusicPaused()) << "the music is off while the child speaks";
     ASSERT_TRUE(UntilFinished());
     EXPECT_EQ(reading->ReadCount(), 1);
-    EXPECT_EQ(reading->LastScore(), 100);
+    EXPECT_GT(reading->LastScore(), 50) << "above the starting pass score";
     EXPECT_EQ(ReadCharacterStatistic::ReadPassScore(), 75);
     EXPECT_FALSE(reading->MusicPaused());
     EXPECT_TRUE(Recordings().empty()) << "the recording goes with the reading";
@@ -160,10 +161,10 @@ TEST_F(ReadCharacterLessonTest, AttemptsAreJudgedOnTheirPartialScoresAgainstTheP
             ASSERT_TRUE(UntilRecording());
             Step();
             for (const int score : attempt.partials) {
-                speech().DeliverPartialResult(score);
+                testing::SendPartialAnswer(score);
                 Step();
             }
-            if (attempt.final) speech().DeliverFinalResult(0);
+            if (attempt.final) testing::SendFinalAnswer(0);
             // Out of the attempt before looking for the next one.
             for (int i = 0; i < 120 && speech().CurrentStatus() == Status::Evaluating; ++i) Step();
             RunFor(1.0f);
@@ -221,7 +222,8 @@ TEST_F(ReadCharacterLessonTest, ARefusedPermissionIsAskedForOnlyOnce) {
 TEST_F(ReadCharacterLessonTest, WithTheServiceUnavailableEachAttemptTimesOut) {
     microphone->SetDevices({});
     auto* reading = Start();
-    EXPECT_EQ(speech().CurrentStatus(), Status::Failed);
+    RunFor(0.2f);
+    EXPECT_EQ(speech().CurrentStatus(), Status::Failed) << "three start-up answers of False";
     ASSERT_TRUE(UntilFinished(40.0f));
     EXPECT_EQ(reading->ReadCount(), 3);
     EXPECT_EQ(ReadCharacterStatistic::ReadPassScore(), 2);

@@ -20,6 +20,7 @@
 #include "app/lesson/TobrikHolder.h"
 #include "app/lesson/UISkipButton.h"
 #include "app/media/SonelVoiceManager.h"
+#include "app/media/SpeechEvaluationTest.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -220,15 +221,17 @@ TEST_F(SkipCharacterControllerTest, AConfirmedSkipPausesTheSceneAndTheNextSector
     DelayInvoker::Invoke(nullptr, [&] { keptRan = true; }, 0.5f, true);
     auto& voice = SonelVoiceManager::Instance();
     voice.Initialize();
+    Step();
+    ASSERT_EQ(voice.CurrentStatus(), SonelVoiceManager::Status::Ready);
     int results = 0;
-    ASSERT_TRUE(voice.StartEvaluation("人", {}, [&](const IEvaluationResult&) { ++results; }, {}, {}));
+    voice.StartEvaluation("人", {}, [&](const IEvaluationResult&) { ++results; }, {}, {});
     Core::ActivitySoundManager::ToggleCanPlay(true);
 
     controller->HandleLessonInitialize(LessonType::Lesson, 1, 1, SectorLoadType::Path, 2, false, false, {});
     controller->OnTapSkipCharacter(true);
     EXPECT_FALSE(Core::ActivitySoundManager::CanPlay());
     EXPECT_EQ(voice.CurrentStatus(), SonelVoiceManager::Status::Ready);
-    voice.DeliverFinalResult(80);
+    testing::SendFinalAnswer(80);
     EXPECT_EQ(results, 0) << "a result after the cancel is ignored";
     RunFor(0.6f);
     EXPECT_FALSE(delayedRan) << "delayed calls are cancelled";

@@ -102,8 +102,8 @@ TEST_F(QuilloraRunnerTest, TheInkOfATracedStrokeShowsOnlyInsideItsOutline) {
 TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheChildsProgressIsSaved) {
     const auto data = root / "data";
     const std::string err = RunServedLesson(data, 2, 175,
-                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
-                                             std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
+                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-da.wav", "--recordings-mp3",
+                                             "--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
     std::size_t at = err.find("quillora: Lesson: SetupLessonParameters, setup lesson 2");
     ASSERT_NE(at, std::string::npos) << err;
     const auto expectInOrder = [&](const std::vector<std::string>& lines, const std::string& what) {
@@ -131,8 +131,8 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
         expectInOrder(drag, c);
         expectInOrder({"SVGCharacterWriting: character " + c + " written", "quillora: activity Write (WriteCharacterLesson) finished"}, c);
         if (k == 0)
-            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceManager: final score 100",
-                           "quillora: ReadCharacterLesson: evaluate final score is 100", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
+            expectInOrder({"quillora: activity ReadAloud (ReadCharacterLesson) started", "SonelVoiceDesktop: \"大\" scored",
+                           "quillora: ReadCharacterLesson: evaluate final score is ", ", resultType is Success.", "quillora: activity ReadAloud (ReadCharacterLesson) finished"},
                           c);
         expectInOrder({"quillora: Lesson: MarkCharacterLearned: character " + std::to_string(6 + k) + "(unlearned) end."}, c);
     }
@@ -145,6 +145,29 @@ TEST_F(QuilloraRunnerTest, LessonTwoIsTappedDraggedTracedAndReadToItsEndAndTheCh
     EXPECT_TRUE(comforted) << "a guide comforts a wrong answer, its mouth moving with the voice\n" << err;
 
     ExpectLessonLearned(data, 2, {6, 7, 8, 9, 10});
+    // The reading's recording is gone with its step; its MP3 copy stays, named on the log.
+    const auto mp3 = data / "SpeechRecordings" / "mp3" / "evaluation-1.mp3";
+    EXPECT_NE(err.find("LocalSoundPath:" + mp3.string()), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::exists(mp3));
+    EXPECT_FALSE(std::filesystem::exists(data / "SpeechRecordings" / "evaluation-1.wav"));
+}
+
+// The same step heard 马 where it asks for 大: the evaluator scores the reading below the pass
+// score, the attempt fails and the pass score drops for the next (docs/speech.md).
+TEST_F(QuilloraRunnerTest, ReadingAnotherCharacterAloudScoresBelowThePassScore) {
+    const auto data = root / "data";
+    const std::string err = RunServedLesson(data, 2, 100,
+                                            {"--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav", "--touch-script",
+                                             std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-2-touches.txt"});
+    std::size_t at = err.find("quillora: activity ReadAloud (ReadCharacterLesson) started");
+    ASSERT_NE(at, std::string::npos) << err;
+    const std::string scored = "SonelVoiceDesktop: \"大\" scored ";
+    at = err.find(scored, at);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_LT(std::stoi(err.substr(at + scored.size())), 50);
+    at = err.find("pass score is 50, resultType is Failed.", at);
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_NE(err.find("quillora: activity ReadAloud (ReadCharacterLesson) finished", at), std::string::npos) << err;
 }
 
 // The child's road through the hub: the lesson entry, the lesson selection's button into lesson 1,
@@ -379,7 +402,7 @@ TEST_F(QuilloraRunnerTest, TheModularizedLessonReviewsRunsEachChosenCharactersSu
         EXPECT_NE(err.find(line), std::string::npos) << line;
     std::size_t at = last;
     for (const char* line : {"quillora: activity ShowEnding (TriggerBehaviorActivity) finished", "quillora: activity Boxes (TriggerBehaviorActivity) finished",
-                             "SonelVoiceManager: evaluating \"一\"", "quillora: activity Read (EndingRead) finished", "SonelVoiceManager: evaluating \"二\"",
+                             "SonelVoiceDesktop: evaluating \"一\"", "quillora: activity Read (EndingRead) finished", "SonelVoiceDesktop: evaluating \"二\"",
                              "quillora: activity Read (EndingRead) finished", "quillora: Lesson: set lesson done flag by ModularizedEndingActivity",
                              "quillora: LessonModularizedSector: main flow finished", "quillora: lesson 29 ended (lesson done); to the hub"}) {
         at = err.find(line, at);

@@ -57,14 +57,14 @@ const char* const Shown = "QL_OCR_ResultPage CharacterFound=8 CharacterShowed=6"
 TEST_F(OcrRunnerTest, TheSamplePhotosTappedCharacterOpensItsReviewLessonWhichPlaysToItsEndBackToTheScreen) {
     const std::string err = RunOcr("75", "ocr-touches.txt",
                                    {"--camera-image", (content / "Samples" / "OcrSamplePage.png").string(), "--lesson", "2",
-                                    "--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-ma.wav"});
+                                    "--microphone", std::string(QUILLORA_SOURCE_DIR) + "/docs/read-aloud-da.wav"});
     ExpectInOrder(err, {"quillora: the camera sees ", "quillora: hub: Ocr opened", "OcrUiController: status Ready",
                         "OcrUiController: status Finish", Recognised, Shown, "OcrUiController: status DistinguishSuccess",
                         "OcrUiController: status CharacterSelected 大", "Audio: started 'QL_Tex_Char_da-4'",
                         "quillora: loader: FadeOutFinish (MainHub -> Lesson)",
                         // The review lesson is 大's sector of its lesson, played to its end.
                         "TapCharacter tap on Tap_大", "DragPicture drop of Picture_大 on Area_大: Success",
-                        "SVGCharacterWriting: character 大 written", "quillora: ReadCharacterLesson: evaluate final score is 100",
+                        "SVGCharacterWriting: character 大 written", "quillora: ReadCharacterLesson: evaluate final score is ", ", resultType is Success.",
                         "quillora: Lesson: Lesson-2-1 finish at ", "quillora: lesson 2 ended (lesson done); to the hub",
                         // Back at the hub the screen opens again on the same picture and its marks.
                         "quillora: loader: SceneLoaded (Lesson -> MainHub)", "quillora: hub: Ocr opened",

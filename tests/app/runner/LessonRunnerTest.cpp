@@ -55,42 +55,60 @@ TEST_F(QuilloraRunnerTest, LessonOneIsTracedStrokeByStrokeToItsEndAndTheChildsPr
 
 // The ink of 一 traced in lesson 1 stays inside the stroke's outline: the screenshots mid-stroke
 // and once written show black only on pixels the glyph covers in the screenshot before the
-// finger came (its own mask, drawn in the stroke colour), and more of it once written.
+// finger came (its own mask, drawn in the stroke colour), and more of it once written. The
+// stroke starts 3 s after the writing step's start line, whose frame depends on how fast the
+// served lesson arrives, so the run shoots every fifteenth frame and finds the stroke's start in them.
 TEST_F(QuilloraRunnerTest, TheInkOfATracedStrokeShowsOnlyInsideItsOutline) {
-    const auto shot = [&](const char* name) { return (root / name).string(); };
-    // The stroke goes down about 16.85 s in (3 s after the writing step's start line) and up 1.9 s later.
-    RunServedLesson(root / "data", 1, 20,
-                    {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt", "--screenshot",
-                     "950:" + shot("before.png"), "--screenshot", "1045:" + shot("tracing.png"), "--screenshot", "1135:" + shot("written.png")});
-    const auto load = [&](const char* name) {
-        const std::string bytes = engine::testing::FileText(root / name);
+    constexpr int first = 900, step = 15, count = 36;
+    const auto shot = [&](int i) { return (root / ("shot" + std::to_string(i) + ".png")).string(); };
+    std::vector<std::string> extra = {"--touch-script", std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-1-trace.txt"};
+    for (int i = 0; i < count; ++i) {
+        extra.push_back("--screenshot");
+        extra.push_back(std::to_string(first + step * i) + ":" + shot(i));
+    }
+    RunServedLesson(root / "data", 1, 27, extra);
+    const auto load = [&](int i) {
+        const std::string bytes = engine::testing::FileText(shot(i));
         engine::Texture2D picture(1, 1);
-        EXPECT_TRUE(picture.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) << name;
+        EXPECT_TRUE(picture.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) << shot(i);
         return picture;
     };
-    const engine::Texture2D before = load("before.png");
-    const engine::Color32 paper = before.GetPixel(640, 600);
-    const auto isPaper = [&](engine::Color32 c) {
-        return std::abs(c.r - paper.r) <= 2 && std::abs(c.g - paper.g) <= 2 && std::abs(c.b - paper.b) <= 2;
-    };
-    int previous = 0;
-    for (const char* name : {"tracing.png", "written.png"}) {
-        SCOPED_TRACE(name);
-        const engine::Texture2D after = load(name);
-        ASSERT_EQ(after.width(), 1280);
+    // Dark pixels in the board's middle, where the character stands (the guides and the back
+    // button lie beside it); with a reference, also those on its paper.
+    struct Ink {
         int ink = 0, outside = 0;
-        // The board's middle, where the character stands (the guides and the back button lie beside it).
+    };
+    const auto measure = [](const engine::Texture2D& picture, const engine::Texture2D* before) {
+        Ink result;
+        const engine::Color32 paper = before ? before->GetPixel(640, 600) : engine::Color32{};
         for (int y = 150; y < 650; ++y) {
             for (int x = 300; x < 980; ++x) {
-                const engine::Color32 c = after.GetPixel(x, y);
+                const engine::Color32 c = picture.GetPixel(x, y);
                 if (std::max({c.r, c.g, c.b}) >= 60) continue;
-                ++ink;
-                if (isPaper(before.GetPixel(x, y))) ++outside;
+                ++result.ink;
+                if (!before) continue;
+                const engine::Color32 b = before->GetPixel(x, y);
+                if (std::abs(b.r - paper.r) <= 2 && std::abs(b.g - paper.g) <= 2 && std::abs(b.b - paper.b) <= 2) ++result.outside;
             }
         }
-        EXPECT_EQ(outside, 0) << "ink pixels on the paper around the stroke";
-        EXPECT_GT(ink, previous + 500);
-        previous = ink;
+        return result;
+    };
+    // The stroke goes down in the first shot with ink; mid-stroke is two shots on, and it is up
+    // 1.9 s (114 frames) after it went down.
+    int down = -1;
+    for (int i = 0; i < count && down < 0; ++i)
+        if (measure(load(i), nullptr).ink > 0) down = i;
+    ASSERT_GT(down, 0) << "the stroke starts after the first shot";
+    ASSERT_LT(down + 9, count) << "the stroke ends within the shots";
+    const engine::Texture2D before = load(down - 1);
+    int previous = 0;
+    for (const int i : {down + 2, down + 9}) {
+        SCOPED_TRACE(first + step * i);
+        ASSERT_EQ(load(i).width(), 1280);
+        const Ink seen = measure(load(i), &before);
+        EXPECT_EQ(seen.outside, 0) << "ink pixels on the paper around the stroke";
+        EXPECT_GT(seen.ink, previous + 500);
+        previous = seen.ink;
     }
 }
 

@@ -165,9 +165,7 @@ engine::GameObject* BuildHintBubble(const UINode& page, const char* name, bool u
     auto* image = face.Get<engine::ui::Image>();
     image->SetSprite(QLPopupTemplates::CardPicture);
     image->SetColor(engine::Color(1.0f, 0.97f, 0.86f, 1.0f));
-    (void)close;
-    auto* label = QLPopupTemplates::ButtonLabel(face.Get<engine::ui::Button>());
-    if (label) {
+    if (auto* label = QLPopupTemplates::ButtonLabel(close)) {
         label->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
         label->SetFontSize(30);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "engine/text/Replace.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Account::Core {
@@ -20,19 +21,7 @@ std::map<std::string, std::string>& Table() {
 
 }  // namespace
 
-std::string TBAccountMessages::ConvertLiteralLineFeeds(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+std::string TBAccountMessages::ConvertLiteralLineFeeds(const std::string& text) { return engine::ReplaceAll(text, "\\n", "\n"); }
 
 const std::vector<const char*>& TBAccountMessages::All() {
     static const std::vector<const char*> all = {

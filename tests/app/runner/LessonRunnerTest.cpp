@@ -283,11 +283,12 @@ TEST_F(QuilloraRunnerTest, AFramedLessonOpensWithItsIntroAndClosesWithItsEndingA
     content.Mount(http.server());
     http.Start();
     std::vector<std::string> args = {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", data.string(),
-                                     "--stepped-clock", "--headless", "--seconds", "62", "--screen", "1280x800",
+                                     "--stepped-clock", "--headless", "--seconds", "67", "--screen", "1280x800",
                                      "--remote-content", http.Url("/content"), "--dialog-answer", "no,yes,yes", "--scene",
                                      "Lesson", "--lesson", "4", "--touch-script",
                                      std::string(QUILLORA_SOURCE_DIR) + "/docs/lesson-4-frame.txt"};
-    for (const char* at : {"16", "23", "30", "37", "44"}) {
+    // The first skip waits for the intro to finish even when the lesson's pack is slow to arrive.
+    for (const char* at : {"21", "28", "35", "42", "49"}) {
         args.push_back("--console");
         args.push_back(std::string(at) + ":Lesson.Skip force");
     }

@@ -164,6 +164,11 @@ std::string SensorsDataManager::GetAnonymousId() {
     return {};
 }
 
+void SensorsDataManager::HandleOnBackendDataReceived() {
+    if (!_isInitialized) return;
+    BackendData.Initialize(GetDistinctId());
+}
+
 int SensorsDataManager::CachedEventCount() const { return static_cast<int>(TBAnalyticsEventsCacher::Count()); }
 
 void SensorsDataManager::OptOut(OptOutRequestData& request) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TBFramework/TBAnalytics/IOptOutable.h"
+#include "TBFramework/TBAnalytics/SensorsDataBackendData.h"
 #include "TBFramework/TBAnalytics/TBAnalyticsValue.h"
 
 namespace TB::Base {
@@ -52,6 +53,10 @@ public:
     std::string ClassName() const override { return MessengerName; }
     void OptOut(OptOutRequestData& request) override;
     void CompleteOptingOut(bool success) override;
+
+    // On the first game data: asks the backend for this install's channel.
+    void HandleOnBackendDataReceived();
+    SensorsDataBackendData BackendData;
 
     // The events waiting in the early-event queue.
     int CachedEventCount() const;

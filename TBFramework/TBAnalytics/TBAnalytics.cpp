@@ -122,6 +122,7 @@ void TBAnalytics::InitializeSDKManagersWithBackendData() {
     _listeningForGameData = false;
     // The region address is known now: the events held for the collector can go.
     TBAnalyticsCollector::Instance().Start();
+    _sensorsData.HandleOnBackendDataReceived();
     auto* base = Base::TBBase::Current();
     const bool china = base && base->RuntimeCoreData().gameInformationData.countryCode == Base::TBBaseCountryCode::CN;
     if (!china || Base::TBBaseTestMode::Instance()->IsEnabled()) _privacyController->DoOnBackendDataReceived();

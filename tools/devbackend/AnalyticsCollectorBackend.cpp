@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -152,7 +153,27 @@ std::string AnalyticsCollectorBackend::HandleOptOut(const std::string& body, int
     return Json{{"code", 0}}.dump();
 }
 
+std::string AnalyticsCollectorBackend::HandleChannel(const std::string& body, const std::string& bundleId, int& status) {
+    std::string error;
+    const auto record = ParseObject(body, &error);
+    if (!record) return Refuse(status, error);
+    const auto id = record->find("distinctId");
+    if (id == record->end() || !id->is_string()) return Refuse(status, "distinctId must be a text");
+    status = 200;
+    const bool printable = bundleId.size() <= MaxNameLength &&
+                           std::all_of(bundleId.begin(), bundleId.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    if (!bundleId.empty() && printable) std::printf("devbackend: channel asked by %s\n", bundleId.c_str());
+    std::fflush(stdout);
+    return Json{{"code", 0}, {"msg", ""}, {"data", {{"channel", DefaultChannel}}}}.dump();
+}
+
 void AnalyticsCollectorBackend::Mount(httplib::Server& server) {
+    server.Post(ChannelPath, [this](const httplib::Request& request, httplib::Response& response) {
+        int status = 200;
+        const std::string answer = HandleChannel(request.body, request.get_header_value("x-app-identifier"), status);
+        response.status = status;
+        response.set_content(answer, "application/json; charset=utf-8");
+    });
     server.Post(CollectPath, [this](const httplib::Request& request, httplib::Response& response) {
         int status = 200;
         const std::string answer = HandleCollect(request.body, status);

@@ -21,6 +21,10 @@ namespace devbackend {
 // "sensorsdata"), appends {"seq": n, "optout": record} with the Mixpanel project token left
 // out, and answers {"code":0}; a body that is no such record is refused (400, code 1).
 //
+// "POST /ns/app/channel" takes {"distinctId": text} with the app's x-app-identifier header and
+// answers {"code":0,"msg":"","data":{"channel":"official"}}, the channel the install came from;
+// a body that is no such record is refused (400, code 1).
+//
 // A line is written whole, with one write and a flush to the disk; a torn last line left by a
 // crash is cut off when the file is opened again, and the numbering goes on from the lines
 // kept. Without a store nothing is kept and the events are only counted. Handlers may run on
@@ -29,6 +33,8 @@ class AnalyticsCollectorBackend {
 public:
     static constexpr const char* CollectPath = "/ns/analytics/collect";
     static constexpr const char* OptOutPath = "/ns/gdpr-optout";
+    static constexpr const char* ChannelPath = "/ns/app/channel";
+    static constexpr const char* DefaultChannel = "official";
     static constexpr std::size_t MaxNameLength = 200;
 
     explicit AnalyticsCollectorBackend(std::filesystem::path store);
@@ -38,6 +44,7 @@ public:
     // The answer body and HTTP status to one request.
     std::string HandleCollect(const std::string& body, int& status);
     std::string HandleOptOut(const std::string& body, int& status);
+    std::string HandleChannel(const std::string& body, const std::string& bundleId, int& status);
 
     // The line an event body becomes (without its number), or nothing with `error` saying why.
     static std::optional<std::string> ParseEvent(const std::string& body, std::string* error);

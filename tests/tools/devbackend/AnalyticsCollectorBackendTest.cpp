@@ -94,4 +94,17 @@ TEST_F(AnalyticsCollectorBackendTest, ATornLastLineIsCutOffAndTheNumberingGoesOn
     EXPECT_EQ(lines[2]["event"], "Three");
 }
 
+TEST(AnalyticsChannelBackendTest, AnswersTheChannelForADistinctIdAndRefusesOtherBodies) {
+    AnalyticsCollectorBackend backend("");
+    int status = 0;
+    const auto answer = nlohmann::json::parse(backend.HandleChannel(R"({"distinctId": ""})", "com.quillora.kids", status));
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(answer["code"], 0);
+    EXPECT_EQ(answer["data"]["channel"], AnalyticsCollectorBackend::DefaultChannel);
+    for (const char* body : {"", "[]", "{}", R"({"distinctId": 7})"}) {
+        EXPECT_THAT(backend.HandleChannel(body, "com.quillora.kids", status), ::testing::HasSubstr(R"("code":1)")) << body;
+        EXPECT_EQ(status, 400) << body;
+    }
+}
+
 }  // namespace

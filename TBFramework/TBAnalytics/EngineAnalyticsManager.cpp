@@ -7,7 +7,11 @@
 #include "TBFramework/TBAnalytics/TBAnalyticsPlayerPrefs.h"
 #include "TBFramework/TBAnalytics/TBAnalyticsRuntimeUtils.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebView.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewSupportChecker.h"
 #include "engine/analytics/Analytics.h"
+#include "engine/analytics/DataPrivacy.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 
 namespace TB::Analytics {
@@ -55,7 +59,11 @@ engine::AnalyticsParameters Sendable(const TBAnalyticsParameters& parameters) {
 }  // namespace
 
 void EngineAnalyticsManager::Initialize() {
-    if (TBAnalyticsPlayerPrefs::IsSet(TBAnalyticsPlayerPrefs::EngineAnalyticsOptOutKey) || _isInitialized) return;
+    if (TBAnalyticsPlayerPrefs::IsSet(TBAnalyticsPlayerPrefs::EngineAnalyticsOptOutKey)) {
+        DisableAllAnalytics();
+        return;
+    }
+    if (_isInitialized) return;
     _isInitialized = true;
     auto* testMode = Base::TBBaseTestMode::Instance();
     _debugMode = testMode->IsEnabled();
@@ -93,10 +101,80 @@ void EngineAnalyticsManager::LogEvent(const std::string& eventName, const TBAnal
     TBAnalyticsCollector::Instance().Send(ServiceName, eventName, Utils::DictionaryToJSONString(kept));
 }
 
+EngineAnalyticsManager::~EngineAnalyticsManager() {
+    StopWaitingForWebView();
+    if (_optOutHelper) engine::Destroy(_optOutHelper->gameObject());
+}
+
+void EngineAnalyticsManager::DisableAllAnalytics() { engine::Analytics::SetEnabled(false); }
+
 void EngineAnalyticsManager::OptOut() {
+    std::weak_ptr<bool> alive = _alive;
+    engine::DataPrivacy::FetchPrivacyUrl(
+        [this, alive](std::string url) {
+            if (!alive.expired()) OnPrivacyURLReceived(url);
+        },
+        [this, alive](std::string reason) {
+            if (!alive.expired()) OnFailedToGetPrivacyURL(reason);
+        });
+}
+
+void EngineAnalyticsManager::OnFailedToGetPrivacyURL(const std::string& reason) {
+    TBAnalyticsLogger::LogError(MessengerName, "Failed to get privacy url: " + reason);
+    OnOptOutFailed.Invoke(this);
+}
+
+void EngineAnalyticsManager::OnPrivacyURLReceived(const std::string& url) {
+    _privacyURL = url;
+    if (_optOutHelper) engine::Destroy(_optOutHelper->gameObject());
+    auto* go = engine::GameObject::Create(EngineAnalyticsOptOutHelper::ObjectName);
+    _optOutHelper = go->AddComponent<EngineAnalyticsOptOutHelper>();
+    if (Base::WebView::TBBaseWebViewSupportChecker::IsWebViewSupported()) {
+        Base::WebView::TBBaseWebView::OnWebViewClosed.Add(engine::Bind(this, &EngineAnalyticsManager::HandleOnOptOutAttemptComplete));
+        _waitingForWebView = true;
+    } else {
+        std::weak_ptr<bool> alive = _alive;
+        _optOutHelper->AddAppReturnedToForegroundActionListener([this, alive] {
+            if (!alive.expired()) TryCompleteOptingOut();
+        });
+    }
+    if (Base::WebView::TBBaseWebView::OpenWebView(url) != -1) return;
+    // No page could be shown (another web view is open, or none can be made): nothing to wait for.
+    StopWaitingForWebView();
+    engine::Destroy(_optOutHelper->gameObject());
+    _optOutHelper = nullptr;
+    TBAnalyticsLogger::LogError(MessengerName, "The privacy page could not be opened.");
+    OnOptOutFailed.Invoke(this);
+}
+
+void EngineAnalyticsManager::HandleOnOptOutAttemptComplete(int) { TryCompleteOptingOut(); }
+
+void EngineAnalyticsManager::StopWaitingForWebView() {
+    if (!_waitingForWebView) return;
+    _waitingForWebView = false;
+    Base::WebView::TBBaseWebView::OnWebViewClosed.Remove(engine::Bind(this, &EngineAnalyticsManager::HandleOnOptOutAttemptComplete));
+}
+
+void EngineAnalyticsManager::TryCompleteOptingOut() {
+    StopWaitingForWebView();
+    if (!_optOutHelper) return;
+    std::weak_ptr<bool> alive = _alive;
+    _optOutHelper->FetchOptOutStatus([this, alive](bool optedOut) {
+        if (!alive.expired()) HandleOnOptOutStatusReceived(optedOut);
+    });
+}
+
+void EngineAnalyticsManager::HandleOnOptOutStatusReceived(bool optedOut) {
+    if (_optOutHelper) engine::Destroy(_optOutHelper->gameObject());
+    _optOutHelper = nullptr;
+    TBAnalyticsLogger::Log(MessengerName, std::string("Opt out status received: ") + (optedOut ? "True" : "False"));
+    if (!optedOut) {
+        OnOptOutFailed.Invoke(this);
+        return;
+    }
     _isInitialized = false;
+    DisableAllAnalytics();
     TBAnalyticsPlayerPrefs::Set(TBAnalyticsPlayerPrefs::EngineAnalyticsOptOutKey);
-    TBAnalyticsLogger::Log(MessengerName, "Opt out status received: True");
     OnOptOutSucceed.Invoke(this);
 }
 

@@ -12,6 +12,8 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
+#include "engine/analytics/DataPrivacy.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -123,6 +125,8 @@ void TBAnalytics::InitializeSDKManagersWithBackendData() {
     // The region address is known now: the events held for the collector can go.
     TBAnalyticsCollector::Instance().Start();
     _sensorsData.HandleOnBackendDataReceived();
+    // The engine vendor's privacy service is served beside the maker's backend here.
+    if (engine::DataPrivacy::ServiceAddress().empty()) engine::DataPrivacy::SetServiceAddress(Base::TBBaseUIS::GetRegionBasedUrl());
     auto* base = Base::TBBase::Current();
     const bool china = base && base->RuntimeCoreData().gameInformationData.countryCode == Base::TBBaseCountryCode::CN;
     if (!china || Base::TBBaseTestMode::Instance()->IsEnabled()) _privacyController->DoOnBackendDataReceived();

@@ -1,13 +1,18 @@
 #include "app/runner/HeadlessUiClicker.h"
 
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
+#include "TBFramework/TBBase/WebView/TBBaseWebView.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewOverlay.h"
 #include "app/runner/ButtonScreenPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::QL {
 namespace {
@@ -25,6 +30,15 @@ bool Matches(const engine::ui::Button& button, const std::string& name) {
     const std::string path = PathOf(button.transform());
     return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
                             path[path.size() - name.size() - 1] == '/');
+}
+
+constexpr std::string_view LinkPrefix = "link:";
+
+// The open web view's page once it has loaded, or null.
+sdk::webview::HeadlessWebView* ShownPage() {
+    auto* overlay = Base::WebView::TBBaseWebView::Overlay();
+    auto* view = overlay ? dynamic_cast<sdk::webview::HeadlessWebView*>(overlay->_webView.get()) : nullptr;
+    return view && view->Page() && !view->IsLoading() ? view : nullptr;
 }
 
 }  // namespace
@@ -45,6 +59,10 @@ void HeadlessUiClicker::Poll() {
         return;
     }
     if (_names.empty()) return;
+    if (_names.front().starts_with(LinkPrefix)) {
+        PollLink();
+        return;
+    }
     engine::ui::Button* found = nullptr;
     for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
         if (button->isActiveAndEnabled() && button->interactable() && Matches(*button, _names.front())) {
@@ -71,6 +89,29 @@ void HeadlessUiClicker::Poll() {
     _pressedAt = ButtonScreenPoint(*found);
     engine::Input::InjectPointerDown(PointerId, _pressedAt);
     _pressed = true;
+}
+
+void HeadlessUiClicker::PollLink() {
+    auto* page = ShownPage();
+    const std::string text = _names.front().substr(LinkPrefix.size());
+    if (!page || !page->Page()) {
+        _seenButton = 0;
+        return;
+    }
+    const double now = engine::Time::unscaledTimeAsDouble();
+    // A page is told apart by its address: the same link text on the next page waits again.
+    const int seen = static_cast<int>(std::hash<std::string>{}(page->Url()) & 0x7fffffff) | 1;
+    if (seen != _seenButton) {
+        _seenButton = seen;
+        _seenSince = now;
+        return;
+    }
+    if (now - _seenSince < DwellSeconds) return;
+    if (!page->ClickLink(text)) return;
+    std::printf("quillora: tapping the link %s\n", text.c_str());
+    std::fflush(stdout);
+    _names.pop_front();
+    _seenButton = 0;
 }
 
 }  // namespace TB::QL

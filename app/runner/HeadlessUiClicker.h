@@ -14,6 +14,7 @@ namespace TB::QL {
 // A button is tapped through pointer input, like a finger, once it has been on screen and
 // interactable for a moment (as a person would wait for a panel to open). A name that never
 // shows holds up the names after it; the runner names those left at the end of the run.
+// "link:<text>" taps the link with that text (or address) on the page of the open web view.
 class HeadlessUiClicker {
 public:
     static constexpr double DwellSeconds = 0.75;
@@ -29,6 +30,7 @@ public:
 
 private:
     void Poll();
+    void PollLink();
 
     std::deque<std::string> _names;
     engine::PhaseWorkId _work;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -167,7 +168,84 @@ std::string AnalyticsCollectorBackend::HandleChannel(const std::string& body, co
     return Json{{"code", 0}, {"msg", ""}, {"data", {{"channel", DefaultChannel}}}}.dump();
 }
 
+bool AnalyticsCollectorBackend::IsPrivacyUserId(const std::string& userId) {
+    return !userId.empty() && userId.size() <= 64 &&
+           std::all_of(userId.begin(), userId.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+}
+
+std::string AnalyticsCollectorBackend::HandlePrivacyUrl(const std::string& userId, const std::string& base, int& status) {
+    if (!IsPrivacyUserId(userId)) return Refuse(status, "userId must be 1 to 64 letters, digits or dashes");
+    status = 200;
+    return Json{{"url", base + PrivacyPagePath + "?userId=" + userId}}.dump();
+}
+
+std::string AnalyticsCollectorBackend::HandlePrivacyPage(const std::string& userId, const std::string& base, int& status) {
+    if (!IsPrivacyUserId(userId)) {
+        status = 400;
+        return "<html><body><p>Unknown player.</p></body></html>";
+    }
+    status = 200;
+    return "<html><head><title>Your data</title></head><body><h1>Your data</h1>"
+           "<p>The game's analytics service keeps anonymous usage statistics of this device.</p>"
+           "<p><a href=\"" + base + PrivacyOptOutPath + "?userId=" + userId + "\">Opt out</a></p></body></html>";
+}
+
+std::string AnalyticsCollectorBackend::HandlePrivacyOptOut(const std::string& userId, int& status) {
+    if (!IsPrivacyUserId(userId)) {
+        status = 400;
+        return "<html><body><p>Unknown player.</p></body></html>";
+    }
+    {
+        std::lock_guard lock(_privacyMutex);
+        _engineOptedOut.insert(userId);
+    }
+    std::printf("devbackend: engine analytics opt-out\n");
+    std::fflush(stdout);
+    status = 200;
+    return "<html><head><title>Opted out</title></head><body><p>You have opted out. You can close this page.</p></body></html>";
+}
+
+std::string AnalyticsCollectorBackend::HandlePrivacyStatus(const std::string& userId, int& status) {
+    if (!IsPrivacyUserId(userId)) return Refuse(status, "userId must be 1 to 64 letters, digits or dashes");
+    std::lock_guard lock(_privacyMutex);
+    status = 200;
+    return Json{{"optOut", _engineOptedOut.count(userId) > 0}}.dump();
+}
+
+namespace {
+
+// The address the client used to reach this server, from a Host header that is a plain host.
+std::string BaseOf(const httplib::Request& request) {
+    const std::string host = request.get_header_value("Host");
+    const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+    });
+    return "http://" + (plain ? host : std::string("127.0.0.1"));
+}
+
+}  // namespace
+
 void AnalyticsCollectorBackend::Mount(httplib::Server& server) {
+    const auto privacy = [this, &server](const char* path, auto handle, const char* type) {
+        server.Get(path, [this, handle, type](const httplib::Request& request, httplib::Response& response) {
+            int status = 200;
+            const std::string answer = handle(this, request, status);
+            response.status = status;
+            response.set_content(answer, type);
+        });
+    };
+    privacy(PrivacyUrlPath, [](AnalyticsCollectorBackend* self, const httplib::Request& r, int& status) {
+        return self->HandlePrivacyUrl(r.get_param_value("userId"), BaseOf(r), status);
+    }, "application/json; charset=utf-8");
+    privacy(PrivacyPagePath, [](AnalyticsCollectorBackend* self, const httplib::Request& r, int& status) {
+        return self->HandlePrivacyPage(r.get_param_value("userId"), BaseOf(r), status);
+    }, "text/html; charset=utf-8");
+    privacy(PrivacyOptOutPath, [](AnalyticsCollectorBackend* self, const httplib::Request& r, int& status) {
+        return self->HandlePrivacyOptOut(r.get_param_value("userId"), status);
+    }, "text/html; charset=utf-8");
+    privacy(PrivacyStatusPath, [](AnalyticsCollectorBackend* self, const httplib::Request& r, int& status) {
+        return self->HandlePrivacyStatus(r.get_param_value("userId"), status);
+    }, "application/json; charset=utf-8");
     server.Post(ChannelPath, [this](const httplib::Request& request, httplib::Response& response) {
         int status = 200;
         const std::string answer = HandleChannel(request.body, request.get_header_value("x-app-identifier"), status);

@@ -8,9 +8,14 @@ namespace engine {
 
 namespace {
 
+bool enabled = true;
+
 BackendSlot<Analytics>& Slot() {
     static BackendSlot<Analytics> slot(&MakeBackend<Analytics, RecordingAnalytics>);
-    static const StaticStateReset reset("engine::Analytics", [] { slot.Reset(); });
+    static const StaticStateReset reset("engine::Analytics", [] {
+        slot.Reset();
+        enabled = true;
+    });
     return slot;
 }
 
@@ -28,6 +33,16 @@ const char* ToString(AnalyticsResult result) {
         case AnalyticsResult::UnsupportedPlatform: return "UnsupportedPlatform";
     }
     return "Unknown";
+}
+
+void Analytics::SetEnabled(bool on) {
+    Slot();
+    enabled = on;
+}
+
+bool Analytics::IsEnabled() {
+    Slot();
+    return enabled;
 }
 
 std::shared_ptr<Analytics> Analytics::Current() { return Slot().Get(); }

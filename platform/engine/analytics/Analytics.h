@@ -37,6 +37,10 @@ public:
 
     virtual AnalyticsResult CustomEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
 
+    // The engine's analytics switch; off, events are refused with AnalyticsDisabled.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
     // The backend in use; never null.
     static std::shared_ptr<Analytics> Current();
     // Null puts a fresh stand-in back, as every test starts with (registered with StaticState).

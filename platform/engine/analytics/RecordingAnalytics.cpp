@@ -7,7 +7,7 @@ std::shared_ptr<RecordingAnalytics> RecordingAnalytics::Current() {
 }
 
 AnalyticsResult RecordingAnalytics::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    const AnalyticsResult result = _nextResult.value_or(AnalyticsResult::Ok);
+    const AnalyticsResult result = Analytics::IsEnabled() ? _nextResult.value_or(AnalyticsResult::Ok) : AnalyticsResult::AnalyticsDisabled;
     _nextResult.reset();
     _sent.push_back({name, parameters, result});
     return result;

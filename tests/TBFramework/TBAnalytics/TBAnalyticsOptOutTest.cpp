@@ -15,11 +15,16 @@
 #include "TBFramework/TBAnalytics/TBAnalyticsPrivacyOverlay.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebView.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewOverlay.h"
+#include "engine/analytics/DataPrivacy.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/ui/Button.h"
+#include "sdk/webview/headless/HeadlessWebView.h"
 
 using namespace TB::Analytics;
 
@@ -69,6 +74,7 @@ class TBAnalyticsOptOutTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        TB::Base::TBFrameworkRegistry::RegisterPrefabs();  // the web view's overlay
         collector = std::make_unique<devbackend::AnalyticsCollectorBackend>(dataPath() / "store");
         server.server().Post(devbackend::AnalyticsCollectorBackend::CollectPath,
                              [this](const httplib::Request& request, httplib::Response& response) {
@@ -83,7 +89,10 @@ protected:
                                  response.set_content(optOutAnswer.empty() ? answer : optOutAnswer, "application/json");
                                  response.status = status;
                              });
+        // The rest, the engine vendor's privacy pages among them, as the development backend has them.
+        collector->Mount(server.server());
         server.Start();
+        engine::DataPrivacy::SetServiceAddress(server.Url("/"));
         core.gameInformationData.region = TB::Base::TBBaseRegion::Global;
         core.gameInformationData.regionsEndpoints = {{"Global", server.Url("/")}};
         TB::Base::TBBaseUIS::SetCoreDataSource([this] { return &core; });
@@ -120,6 +129,23 @@ protected:
         }
         return lines;
     }
+    static sdk::webview::HeadlessWebView* Page() {
+        auto* overlay = TB::Base::WebView::TBBaseWebView::Overlay();
+        return overlay ? dynamic_cast<sdk::webview::HeadlessWebView*>(overlay->_webView.get()) : nullptr;
+    }
+    bool PageShown() {
+        return StepUntilRealTime([] { return Page() && Page()->Page() && !Page()->IsLoading(); }, 5.0, FrameSeconds);
+    }
+    // The parent on the engine vendor's privacy page: taps Opt out or not, then closes it.
+    void OnPrivacyPage(bool optOut) {
+        ASSERT_TRUE(PageShown()) << "the privacy page opens";
+        if (optOut) {
+            ASSERT_TRUE(Page()->ClickLink("Opt out"));
+            Step();
+            ASSERT_TRUE(PageShown());
+        }
+        TB::Base::WebView::TBBaseWebView::CloseWebView(false);
+    }
     TBAnalyticsPrivacyOverlay* OptOutInOverlay() {
         module->TryOptOut();
         auto* overlay = module->PrivacyController()->Overlay();
@@ -145,6 +171,7 @@ TEST_F(TBAnalyticsOptOutTest, AfterAConfirmedOptOutNoServiceSendsInThisRunOrTheN
     auto* overlay = OptOutInOverlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(module->IsModuleOnScreen());
+    OnPrivacyPage(true);
     ASSERT_TRUE(StepUntilRealTime([&] { return !module->PrivacyController()->IsTryingToOptOut(); }, 5.0, FrameSeconds));
     EXPECT_TRUE(overlay->IsSuccessScreenShown());
     EXPECT_FALSE(module->IsAnalyticsEnabled());
@@ -180,6 +207,7 @@ TEST_F(TBAnalyticsOptOutTest, AnUnconfirmedOptOutChangesNothingAndCanBeTriedAgai
     StartModule();
     optOutAnswer = "{}";
     auto* overlay = OptOutInOverlay();
+    OnPrivacyPage(true);
     ASSERT_TRUE(StepUntilRealTime([&] { return !module->PrivacyController()->IsTryingToOptOut(); }, 5.0, FrameSeconds));
     EXPECT_TRUE(module->IsAnalyticsEnabled());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(TBAnalyticsPlayerPrefs::AnalyticsEnabledKey, 1), 1);
@@ -197,6 +225,26 @@ TEST_F(TBAnalyticsOptOutTest, AnUnconfirmedOptOutChangesNothingAndCanBeTriedAgai
     ASSERT_TRUE(StepUntilRealTime([&] { return !module->PrivacyController()->IsTryingToOptOut(); }, 5.0, FrameSeconds));
     EXPECT_FALSE(module->IsAnalyticsEnabled());
     EXPECT_TRUE(overlay->IsSuccessScreenShown());
+}
+
+TEST_F(TBAnalyticsOptOutTest, ClosingThePrivacyPageWithoutOptingOutKeepsTheEngineServiceSending) {
+    StartModule();
+    OptOutInOverlay();
+    OnPrivacyPage(false);
+    ASSERT_TRUE(StepUntilRealTime([&] { return !module->PrivacyController()->IsTryingToOptOut(); }, 5.0, FrameSeconds));
+    EXPECT_TRUE(module->EngineAnalytics().IsInitialized());
+    EXPECT_FALSE(TBAnalyticsPlayerPrefs::IsSet(TBAnalyticsPlayerPrefs::EngineAnalyticsOptOutKey));
+    EXPECT_FALSE(module->EngineAnalytics().IsOptingOut()) << "the helper is gone";
+    EXPECT_TRUE(module->IsAnalyticsEnabled()) << "one service still sends";
+}
+
+TEST_F(TBAnalyticsOptOutTest, WithoutThePrivacyServiceTheEngineOptOutFails) {
+    StartModule();
+    engine::DataPrivacy::SetServiceAddress("");
+    OptOutInOverlay();
+    ASSERT_TRUE(StepUntilRealTime([&] { return !module->PrivacyController()->IsTryingToOptOut(); }, 5.0, FrameSeconds));
+    EXPECT_EQ(TB::Base::WebView::TBBaseWebView::Overlay(), nullptr) << "no page to open";
+    EXPECT_TRUE(module->EngineAnalytics().IsInitialized());
 }
 
 TEST_F(TBAnalyticsOptOutTest, TheBackKeyClosesTheOverlayOnlyWhileNothingIsProcessing) {

@@ -1,7 +1,12 @@
 #include "app/analytics/QLAnalytics.h"
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <iomanip>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +67,59 @@ std::string FirstRun(const std::string& marker) {
 
 std::string Flag(bool on) { return on ? "True" : "False"; }
 
+// Local date and time as the preferences keep them ("2026-12-31 14:05:09").
+constexpr const char* LocalTimeFormat = "%Y-%m-%d %H:%M:%S";
+constexpr const char* TaskStartTimeKey = "TaskStartTime";
+
+std::string LocalTimeText(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, LocalTimeFormat, &local);
+    return buffer;
+}
+
+std::optional<std::time_t> ReadLocalTime(const std::string& text) {
+    std::tm local{};
+    std::istringstream in(text);
+    in >> std::get_time(&local, LocalTimeFormat);
+    if (in.fail()) return std::nullopt;
+    local.tm_isdst = -1;
+    const std::time_t time = std::mktime(&local);
+    if (time == static_cast<std::time_t>(-1)) return std::nullopt;
+    return time;
+}
+
+// Whole-process state of the mini-game and reading events.
+struct RunState {
+    double gameStartTime = 0;
+    int correct = 0;
+    int incorrect = 0;
+    double lessonStartTime = 0;
+    double bookStartTime = 0;
+    int lastPageId = 0;
+    bool autoReading = false;
+    std::function<std::vector<std::pair<std::string, std::string>>()> abTestGroups;
+};
+
+RunState& Run() {
+    static RunState state;
+    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/Run", [] { state = {}; });
+    return state;
+}
+
+double Now() { return engine::Time::timeAsDouble(); }
+
+QLAnalytics::Parameters CharacterScore(int characterId, int proficiency) {
+    return {{"CharacterID", std::to_string(characterId)}, {"CharacterScore", std::to_string(proficiency)}};
+}
+
+std::string Decimal(double seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
+
 // The lesson's last state, in the order the lesson events report it.
 void AddLessonParams(QLAnalytics::Parameters& parameters) {
     const auto& lesson = Lesson();
@@ -91,7 +149,12 @@ void QLAnalytics::LogOneOffEvent(std::string_view eventName, const Parameters& p
 }
 
 void QLAnalytics::LogTaskDayClear(int lessonId) {
-    LogEvent("Task_DayClear", {{"LessonID", std::to_string(lessonId)}, {"LessonFlow_UserType", UserType()}});
+    const auto started = ReadLocalTime(engine::PlayerPrefs::GetString(TaskStartTimeKey));
+    const auto now = std::time(nullptr);
+    const double seconds = started ? std::difftime(now, *started) : 0.0;
+    LogEvent("Task_DayClear", {{"LessonID", std::to_string(lessonId)},
+                               {"TimeSpent", GetCategorizedTimeSpan(seconds < 0 ? 0 : seconds)},
+                               {"LessonFlow_UserType", UserType()}});
 }
 
 void QLAnalytics::LogTaskTapJumpTo(std::string_view taskName) {
@@ -108,13 +171,10 @@ std::pair<int, int> QLAnalytics::MiniGameData() { return miniGameData; }
 
 void QLAnalytics::LogLessonSkip(int /*lessonId*/, int /*characterId*/, bool /*skipCharacter*/, int /*tapCount*/) {}
 
-QLAnalytics::Parameters QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds,
-                                                         int skippedCharacterId) {
-    std::string ids;
-    for (const int32_t id : characterIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
-    return {{"LessonID", std::to_string(lessonId)},
-            {"CharacterIDs", ids},
-            {"SkipCharacterID", std::to_string(skippedCharacterId)}};
+void QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId) {
+    LogEvent("Lesson_Recap_Skip", {{"LessonID", std::to_string(lessonId)},
+                                   {"CharacterID", Join(std::vector<int>(characterIds.begin(), characterIds.end()))},
+                                   {"SkipPosition", std::to_string(skippedCharacterId)}});
 }
 
 void QLAnalytics::LogBlueRayPopShow() { LogEvent("BlueRayPop_Show", {}); }
@@ -135,9 +195,9 @@ void QLAnalytics::LogReferralPopupClose(std::string_view accessPoint) {
     LogEvent("Referral_Popup_close", {{"popup_from", std::string(accessPoint)}});
 }
 
-void QLAnalytics::LogReferralreturnPopuopShow() { LogEvent("ReferralreturnPopuopShow", {}); }
+void QLAnalytics::LogReferralreturnPopuopShow() { LogEvent("ReferralreturnPopuop_Show", {}); }
 
-void QLAnalytics::LogReferralreturnPopuopClick(std::string_view /*userType*/) { LogEvent("ReferralreturnPopuopClick", {}); }
+void QLAnalytics::LogReferralreturnPopuopClick(std::string_view /*userType*/) { LogEvent("ReferralreturnPopuop_Click", {}); }
 
 void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow", {}); }
 
@@ -204,17 +264,25 @@ void QLAnalytics::LogMiniGameEnter(std::string_view gameState, std::string_view 
     LogEvent("MiniGame", {{"GameState", std::string(gameState)}, {"From", std::string(accessPoint)}});
 }
 
+void QLAnalytics::SetABTestGroupsSource(std::function<std::vector<std::pair<std::string, std::string>>()> source) {
+    Run().abTestGroups = std::move(source);
+}
+
 void QLAnalytics::LogHubEnter(std::string_view gameState, bool firstPhaseDone, bool feedNuboShown, bool welfareCenterShown,
                               bool referralShown) {
     // The distribution channel ids are empty off Android.
-    LogEvent("Hub", {{"GameState", std::string(gameState)},
-                     {"AllClear", Flag(firstPhaseDone)},
-                     {"ShowFeedButton", Flag(feedNuboShown)},
-                     {"LessonFlow_UserType", UserType()},
-                     {"QL_MainChannel", ""},
-                     {"QL_SubChannel", ""},
-                     {"GiftCenterActive", Flag(welfareCenterShown)},
-                     {"ReferralButtonActive", Flag(referralShown)}});
+    Parameters parameters = {{"GameState", std::string(gameState)},
+                             {"AllClear", Flag(firstPhaseDone)},
+                             {"ShowFeedButton", Flag(feedNuboShown)},
+                             {"LessonFlow_UserType", UserType()},
+                             {"QL_MainChannel", ""},
+                             {"QL_SubChannel", ""},
+                             {"GiftCenterActive", Flag(welfareCenterShown)},
+                             {"ReferralButtonActive", Flag(referralShown)}};
+    if (Run().abTestGroups) {
+        for (auto& [test, group] : Run().abTestGroups()) parameters.emplace_back(std::move(test), std::move(group));
+    }
+    LogEvent("Hub", parameters);
 }
 
 void QLAnalytics::LogHubTapButton(std::string_view buttonName, std::string_view hintState) {
@@ -277,6 +345,13 @@ void QLAnalytics::LogLessonStart(int lessonId, std::string_view lessonType, std:
     Lesson().learned.clear();
     Lesson().skipped.clear();
     RecordLessonStartTime();
+    Run().lessonStartTime = Now();
+    // The day-clear duration counts from the day's first lesson.
+    const std::string today = LocalTimeText(std::time(nullptr)).substr(0, 10);
+    if (engine::PlayerPrefs::GetString(TaskStartTimeKey).substr(0, 10) != today) {
+        engine::PlayerPrefs::SetString(TaskStartTimeKey, LocalTimeText(std::time(nullptr)));
+        engine::PlayerPrefs::Save();
+    }
     const std::string firstRun = FirstRun("Lesson_Start_LessonFirstRun_" + std::to_string(lessonId));
     LogEvent("Lesson_Start", {{"LessonID", std::to_string(lessonId)},
                               {"LessonType", std::string(lessonType)},
@@ -322,11 +397,7 @@ void QLAnalytics::LogLessonQuit(int lessonId, int sectorIndex, std::string_view 
                              {"LessonDoneBefore", Flag(DataManagement::RuntimeDataManager::IsLessonLearned(lessonId))}};
     AddLessonParams(parameters);
     LogEvent("Lesson_Quit", parameters);
-    if (resume) {
-        LogEvent("Lesson_Recap_Quit", {{"LessonID", std::to_string(lessonId)},
-                                       {"CharacterID", Join(resumeCharacters)},
-                                       {"QuitPosition", std::to_string(Lesson().characterId)}});
-    }
+    if (resume) LogLessonResumeQuit(lessonId, resumeCharacters, Lesson().characterId);
 }
 
 void QLAnalytics::SetCharacterLearned(int characterId, bool skipped) {
@@ -337,6 +408,203 @@ void QLAnalytics::SetCharacterLearned(int characterId, bool skipped) {
 
 void QLAnalytics::LogTask(std::string_view gameState, std::string_view from) {
     LogEvent("Task", {{"GameState", std::string(gameState)}, {"From", std::string(from)}});
+}
+
+void QLAnalytics::LogTaskTaskDone(std::string_view taskName) { LogEvent("Task_TaskDone", {{"TaskName", std::string(taskName)}}); }
+
+void QLAnalytics::LogLessonResumeQuit(int lessonId, const std::vector<int>& characterIds, int characterIdAtQuit) {
+    LogEvent("Lesson_Recap_Quit", {{"LessonID", std::to_string(lessonId)},
+                                   {"CharacterID", Join(characterIds)},
+                                   {"QuitPosition", std::to_string(characterIdAtQuit)}});
+}
+
+void QLAnalytics::LogLessonResumeEnd(int lessonId, const std::vector<int>& characterIds) {
+    LogEvent("Lesson_Recap_End", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", Join(characterIds)}});
+}
+
+void QLAnalytics::LogLessonEnd(int lessonId, std::string_view lessonType, std::string_view characterIds, bool firstTimeDone) {
+    Parameters parameters = {{"LessonID", std::to_string(lessonId)},
+                             {"LessonType", std::string(lessonType)},
+                             {"CharacterIDs", std::string(characterIds)},
+                             {"TimeSpent", GetCategorizedTimeSpan(Now() - Run().lessonStartTime)},
+                             {"LessonFirstRun", FirstRun("Lesson_End_LessonFirstRun_" + std::to_string(lessonId))},
+                             {"LessonDoneBefore", Flag(!firstTimeDone)},
+                             {"LessonFlow_UserType", UserType()}};
+    AddLessonParams(parameters);
+    LogEvent("Lesson_End", parameters);
+}
+
+void QLAnalytics::LogLessonJumpLoginPop(bool wentToLogin) {
+    LogEvent("LessonJump_LoginPop", {{"PopOption", wentToLogin ? "VipLogin" : "Cancel"}});
+}
+
+void QLAnalytics::LogLessonJumpSucceed(int lessonId) { LogEvent("LessonJumpSucceed", {{"LessonID", std::to_string(lessonId)}}); }
+
+void QLAnalytics::LogFeedNuboBack(bool done) { LogEvent("FeedNubo_Back", {{"Done", Flag(done)}}); }
+
+void QLAnalytics::LogSplashScreenEnter() { LogEvent("SplashScreen_Enter", {}); }
+void QLAnalytics::LogInitSceneEnter() { LogEvent("InitScene_Enter", {}); }
+void QLAnalytics::LogStudyReportButtonShow() { LogEvent("StudyReportButtonShow", {}); }
+void QLAnalytics::LogExitTaskPopShowParentsGuide() { LogEvent("ExitTaskPopShow_ParentsGuide", {}); }
+
+void QLAnalytics::LogExitTaskPopTapParentsGuide(bool toSettings) {
+    LogEvent("ExitTaskPopTap_ParentsGuide", {{"TapResult", toSettings ? "TapSetting" : "PopUp_Close"}});
+}
+
+void QLAnalytics::LogTutorialPopup(bool toSettings) {
+    LogEvent("Lesson_Tutorial_Popup", {{"CloseType", toSettings ? "Setting" : "Continue"}});
+}
+
+void QLAnalytics::LogLibraryShowDetail(int characterId, int proficiency) {
+    LogEvent("Dictionary_Character_Show", CharacterScore(characterId, proficiency));
+}
+
+void QLAnalytics::LogLibraryPracticeDone(int characterId, int proficiency, int result) {
+    LogEvent("Dictionary_Character_Practice_Done", {{"CharacterID", std::to_string(characterId)},
+                                                    {"Result", std::to_string(result)},
+                                                    {"CharacterScore", std::to_string(proficiency)}});
+}
+
+void QLAnalytics::LogLibraryToLesson(int characterId, int proficiency) {
+    LogEvent("Dictionary_Character_GotoLesson", CharacterScore(characterId, proficiency));
+}
+
+void QLAnalytics::LogLibraryPractice(int characterId, int proficiency) {
+    LogEvent("Dictionary_Character_Practice", CharacterScore(characterId, proficiency));
+}
+
+void QLAnalytics::LogLibraryImportantSet(int characterId, int proficiency) {
+    LogEvent("Dictionary_Character_Important_Set", CharacterScore(characterId, proficiency));
+}
+
+void QLAnalytics::LogLibraryImportantRemove(int characterId, int proficiency) {
+    LogEvent("Dictionary_Character_Important_Remove", CharacterScore(characterId, proficiency));
+}
+
+void QLAnalytics::LogLibraryImportantPage(std::string_view characterIds, int count) {
+    LogEvent("Dictionary_Character_Important_Page", {{"CharacterIDs", std::string(characterIds)}, {"CharacterNum", std::to_string(count)}});
+}
+
+void QLAnalytics::LogMiniGameStart(std::string_view gameId, std::string_view context, int difficulty, std::string_view enterSource) {
+    auto& run = Run();
+    run.correct = 0;
+    run.incorrect = 0;
+    run.gameStartTime = Now();
+    LogEvent("MiniGame_Start", {{"GameID", std::string(gameId)},
+                                {"GameContext", std::string(context)},
+                                {"Difficulty", std::to_string(difficulty)},
+                                {"EnterSource", std::string(enterSource)}});
+}
+
+void QLAnalytics::LogMiniGameInGameRight(std::string_view, std::string_view, int, int) { ++Run().correct; }
+
+void QLAnalytics::LogMiniGameInGameWrong(std::string_view, std::string_view, int, int) { ++Run().incorrect; }
+
+void QLAnalytics::LogMiniGameInGameEnd(std::string_view gameId, std::string_view context, int difficulty, int rating) {
+    const auto& run = Run();
+    LogEvent("MiniGame_InGame_End", {{"GameID", std::string(gameId)},
+                                     {"GameContext", std::string(context)},
+                                     {"Difficulty", std::to_string(difficulty)},
+                                     {"Rating", std::to_string(rating)},
+                                     {"TimeSpent", GetCategorizedTimeSpan(Now() - run.gameStartTime)},
+                                     {"TotalRights", std::to_string(run.correct)},
+                                     {"TotalWrongs", std::to_string(run.incorrect)}});
+}
+
+void QLAnalytics::LogWaitingScreenStart(std::string_view waitType) {
+    LogEvent("Sync_WaitScreen_Start", {{"WaitType", std::string(waitType)}});
+}
+
+void QLAnalytics::LogWaitingScreenEnd(std::string_view waitType, int retryCount, bool success, bool cancelledByUser, int seconds) {
+    LogEvent("Sync_WaitScreen_End", {{"WaitType", std::string(waitType)},
+                                     {"RetryCount", std::to_string(retryCount)},
+                                     {"Status", success ? "Success" : cancelledByUser ? "Canceled" : "Fail"},
+                                     {"WaitTime", GetWaitTimeBucket(seconds)}});
+}
+
+void QLAnalytics::LogWaitingScreenErrorPopup(std::string_view waitType) {
+    LogEvent("Sync_WaitScreen_ErrorPop", {{"WaitType", std::string(waitType)}});
+}
+
+void QLAnalytics::LogWaitingScreenErrorPopupClose(std::string_view closeType) {
+    LogEvent("Sync_WaitScreen_ErrorPop_Close", {{"CloseType", std::string(closeType)}});
+}
+
+void QLAnalytics::LogWaitScreenMergeNoticeShow() { LogEvent("Sync_WaitScreen_Merge", {}); }
+
+void QLAnalytics::LogWaitScreenMergeNoticeClose(bool serverDataChosen) {
+    LogEvent("Sync_WaitScreen_Merge_Close", {{"CloseType", serverDataChosen ? "Remote" : "Local"}});
+}
+
+void QLAnalytics::LogReadingChangeGrade(int targetGrade) { LogEvent("Reading_ChangeGrade", {{"TargetGrade", std::to_string(targetGrade)}}); }
+
+void QLAnalytics::LogReadingSelect(int bookId) { LogEvent("Reading_Select", {{"BookID", std::to_string(bookId)}}); }
+
+void QLAnalytics::LogReadingStartBook(int bookId) {
+    Run().bookStartTime = Now();
+    LogEvent("Reading_StartBook", {{"BookID", std::to_string(bookId)}});
+}
+
+void QLAnalytics::LogReadingInBookStart(int bookId, std::string_view type, std::string_view enterSource) {
+    Run().lastPageId = 0;
+    LogEvent("Reading_InBook_Start", {{"BookID", std::to_string(bookId)}, {"Type", std::string(type)}, {"EnterSource", std::string(enterSource)}});
+}
+
+void QLAnalytics::LogReadingInBookTurnPage(int, int pageId, bool, std::string_view, bool) { Run().lastPageId = pageId; }
+
+void QLAnalytics::LogReadingInBookDone(int bookId, std::string_view type, bool finished) {
+    const auto& run = Run();
+    LogEvent("Reading_Inbook_Done", {{"BookID", std::to_string(bookId)},
+                                     {"Type", std::string(type)},
+                                     {"TimeSpent", GetCategorizedTimeSpan(Now() - run.bookStartTime)},
+                                     {"Reading_Finished", Flag(finished)},
+                                     {"LastPage", std::to_string(run.lastPageId + 1)}});
+}
+
+void QLAnalytics::RecordAutoReadStart() { Run().autoReading = true; }
+void QLAnalytics::RecordAutoReadStop() { Run().autoReading = false; }
+void QLAnalytics::ResetReadingTimer() { Run().bookStartTime = Now(); }
+
+void QLAnalytics::LogMessageCenterOpen(std::string_view openType, std::string_view mainTab, std::string_view tabs) {
+    LogEvent("MsgWindow_Open", {{"OpenType", std::string(openType)}, {"MainTab", std::string(mainTab)}, {"AvailableTabs", std::string(tabs)}});
+}
+
+void QLAnalytics::LogMessageCenterClose(std::string_view tabs, std::string_view lastTab, double seconds) {
+    LogEvent("MsgWindow_Close", {{"AvailableTabs", std::string(tabs)}, {"LastTab", std::string(lastTab)}, {"TimeSpent", Decimal(seconds)}});
+}
+
+void QLAnalytics::LogMessageCenterSwitchTab(std::string_view from, std::string_view to, double secondsOnOldTab) {
+    LogEvent("MsgWindow_SwitchTab", {{"From", std::string(from)}, {"To", std::string(to)}, {"TimeSpentInOldTab", Decimal(secondsOnOldTab)}});
+}
+
+void QLAnalytics::LogMessageCenterTapBottom(std::string_view tab, std::string_view button, double seconds) {
+    LogEvent("MsgWindow_TapButton", {{"TabName", std::string(tab)}, {"ButtonName", std::string(button)}, {"TimeSpent", Decimal(seconds)}});
+}
+
+void QLAnalytics::LogStudyCenterBinding() { LogEvent("StudySettings_Report_Tap_Binding", {}); }
+
+void QLAnalytics::LogStudyCenterStartPointConfirm1(bool confirmed, int chapterId) {
+    LogEvent("StudySettings_StartPoint_Confirm_1", {{"SettingsName", confirmed ? "Confirm" : "Cancel"}, {"ChapterID", std::to_string(chapterId)}});
+}
+
+void QLAnalytics::LogStudyCenterStartPointConfirm2(bool confirmed, int chapterId) {
+    LogEvent("StudySettings_StartPoint_Confirm_2", {{"SettingsName", confirmed ? "Confirm" : "Cancel"}, {"ChapterID", std::to_string(chapterId)}});
+}
+
+void QLAnalytics::LogLearningReportPopupShow() { LogEvent("Referral_LearningReportPopup_show", {}); }
+void QLAnalytics::LogLearningReportPopupJoin() { LogEvent("Referral_LearningReportPopup_join", {}); }
+void QLAnalytics::LogLearningReportPopupClose() { LogEvent("Referral_LearningReportPopup_close", {}); }
+
+void QLAnalytics::LogPushMessageClick(std::string_view id, std::string_view title, std::string_view body) {
+    LogEvent("Push_MessageClick", {{"ID", std::string(id)}, {"Title", std::string(title)}, {"Body", std::string(body)}});
+}
+
+void QLAnalytics::LogPushMessageReach(std::string_view id, std::string_view title, std::string_view body) {
+    LogEvent("Push_MessageReach", {{"ID", std::string(id)}, {"Title", std::string(title)}, {"Body", std::string(body)}});
+}
+
+void QLAnalytics::LogPushMessagePlan(std::string_view id, std::string_view title, std::string_view body) {
+    LogEvent("Push_MessagePlan", {{"ID", std::string(id)}, {"Title", std::string(title)}, {"Body", std::string(body)}});
 }
 
 }  // namespace TB::QL

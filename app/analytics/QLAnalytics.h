@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,10 +36,10 @@ public:
     // jumps to a task ("TaskName").
     static void LogTaskDayClear(int lessonId);
     static void LogTaskTapJumpTo(std::string_view taskName);
-    // The skip button of a lesson: a tap (1 the first, 2 the confirming one) logs nothing yet; a
-    // skip in a resumed lesson builds its parameters and sends nothing.
+    // The skip button of a lesson: a tap (1 the first, 2 the confirming one) logs nothing; a
+    // skip in a resumed lesson ("SkipPosition" the skipped character).
     static void LogLessonSkip(int lessonId, int characterId, bool skipCharacter, int tapCount);
-    static Parameters LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId);
+    static void LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId);
     // The invite-a-friend popups ("popup_from" is the access point) and the gift-center button.
     // The eye-protection offer: shown, and answered (switched on, or closed).
     static void LogBlueRayPopShow();
@@ -102,6 +103,8 @@ public:
     // The main hub: entered (the game state, whether the first phase is done, which of the
     // feeding, gift-center and referral entries show), a bottom button tapped ("ButtonName",
     // "HintState"), and the feeding entry taken ("From").
+    // Who answers the A/B-test groups that the hub event carries (test name → group).
+    static void SetABTestGroupsSource(std::function<std::vector<std::pair<std::string, std::string>>()> source);
     static void LogHubEnter(std::string_view gameState, bool firstPhaseDone, bool feedNuboShown, bool welfareCenterShown,
                             bool referralShown);
     static void LogHubTapButton(std::string_view buttonName, std::string_view hintState);
@@ -128,6 +131,84 @@ public:
                               const std::vector<int>& resumeCharacters);
     static void SetCharacterLearned(int characterId, bool skipped);
     static void LogTask(std::string_view gameState, std::string_view from);
+    static void LogTaskTaskDone(std::string_view taskName);
+    // A resumed lesson quit ("QuitPosition" the character at quit) and ended; a lesson's end
+    // ("TimeSpent" since its start, first-run marker, its last state); a lesson picked.
+    static void LogLessonResumeQuit(int lessonId, const std::vector<int>& characterIds, int characterIdAtQuit);
+    static void LogLessonResumeEnd(int lessonId, const std::vector<int>& characterIds);
+    static void LogLessonEnd(int lessonId, std::string_view lessonType, std::string_view characterIds, bool firstTimeDone);
+    static void LogLessonSelect(std::string_view /*selectionType*/, int /*lessonId*/) {}
+    static void LogLessonJumpLoginPop(bool wentToLogin);
+    static void LogLessonJumpSucceed(int lessonId);
+    static void LogFeedNuboBack(bool done);
+    static void LogSplashScreenEnter();
+    static void LogInitSceneEnter();
+    static void LogStudyReportButtonShow();
+    static void LogExitTaskPopShowParentsGuide();
+    static void LogExitTaskPopTapParentsGuide(bool toSettings);
+    static void LogTutorialPopup(bool toSettings);
+
+    // The character library's card: shown, practice done ("Result"), a review lesson or practice
+    // started, the important mark set or removed ("CharacterID", "CharacterScore"); the
+    // important page ("CharacterIDs", "CharacterNum").
+    static void LogLibraryShowDetail(int characterId, int proficiency);
+    static void LogLibraryPracticeDone(int characterId, int proficiency, int result);
+    static void LogLibraryToLesson(int characterId, int proficiency);
+    static void LogLibraryPractice(int characterId, int proficiency);
+    static void LogLibraryImportantSet(int characterId, int proficiency);
+    static void LogLibraryImportantRemove(int characterId, int proficiency);
+    static void LogLibraryImportantPage(std::string_view characterIds, int count);
+
+    // A mini-game's run: its start (the counts reset, the clock started), each right and wrong
+    // answer (counted), the back button and its end ("TimeSpent", "TotalRights", "TotalWrongs").
+    static void LogMiniGameStart(std::string_view gameId, std::string_view context, int difficulty, std::string_view enterSource);
+    static void LogMiniGameInGameRight(std::string_view gameId, std::string_view context, int characterId, int stepIndex);
+    static void LogMiniGameInGameWrong(std::string_view gameId, std::string_view context, int characterId, int stepIndex);
+    static void LogMiniGameInGameTapBack(std::string_view /*gameId*/, std::string_view /*context*/) {}
+    static void LogMiniGameInGameEnd(std::string_view gameId, std::string_view context, int difficulty, int rating);
+    static void LogMiniGameSelect(std::string_view /*gameId*/, bool /*unlocked*/) {}
+
+    // The synchronisation wait screen: shown, ended ("Status" Success, Canceled or Fail,
+    // "WaitTime" bucketed), its error popup shown and closed; the merge notice.
+    static void LogWaitingScreenStart(std::string_view waitType);
+    static void LogWaitingScreenEnd(std::string_view waitType, int retryCount, bool success, bool cancelledByUser, int seconds);
+    static void LogWaitingScreenErrorPopup(std::string_view waitType);
+    static void LogWaitingScreenErrorPopupClose(std::string_view closeType);
+    static void LogWaitScreenMergeNoticeShow();
+    static void LogWaitScreenMergeNoticeClose(bool serverDataChosen);
+
+    // Reading books: grade changed, book picked and started, in-book start, page turns (the last
+    // page kept), back tap and the end ("TimeSpent" since the book started, "LastPage").
+    static void LogReadingChangeGrade(int targetGrade);
+    static void LogReadingSelect(int bookId);
+    static void LogReadingStartBook(int bookId);
+    static void LogReadingInBookStart(int bookId, std::string_view type, std::string_view enterSource);
+    static void LogReadingInBookTurnPage(int bookId, int pageId, bool manual, std::string_view direction, bool autoRead);
+    static void LogReadingInBookTapBack(int /*bookId*/, int /*pageId*/) {}
+    static void LogReadingInBookDone(int bookId, std::string_view type, bool finished);
+    static void RecordAutoReadStart();
+    static void RecordAutoReadStop();
+    static void ResetReadingTimer();
+
+    // The message center: opened, closed, a tab switched, a bottom button tapped.
+    static void LogMessageCenterOpen(std::string_view openType, std::string_view mainTab, std::string_view tabs);
+    static void LogMessageCenterClose(std::string_view tabs, std::string_view lastTab, double seconds);
+    static void LogMessageCenterSwitchTab(std::string_view from, std::string_view to, double secondsOnOldTab);
+    static void LogMessageCenterTapBottom(std::string_view tab, std::string_view button, double seconds);
+
+    // The study center's report binding, its start-point confirmations and the learning-report
+    // invitation popup.
+    static void LogStudyCenterBinding();
+    static void LogStudyCenterStartPointConfirm1(bool confirmed, int chapterId);
+    static void LogStudyCenterStartPointConfirm2(bool confirmed, int chapterId);
+    static void LogLearningReportPopupShow();
+    static void LogLearningReportPopupJoin();
+    static void LogLearningReportPopupClose();
+    // A push message planned, reached and clicked. The title and body are the message's own texts.
+    static void LogPushMessageClick(std::string_view id, std::string_view title, std::string_view body);
+    static void LogPushMessageReach(std::string_view id, std::string_view title, std::string_view body);
+    static void LogPushMessagePlan(std::string_view id, std::string_view title, std::string_view body);
+
     // Every judged right or wrong answer of a lesson activity; they send nothing.
     static void ActivityMarkRight() {}
     static void ActivityMarkWrong() {}

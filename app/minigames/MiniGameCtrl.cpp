@@ -91,11 +91,8 @@ void MiniGameCtrl::MarkCharacterScore(bool isCorrect, int characterId, int opera
     }
     auto& manager = MiniGameManager::Instance();
     if (isCorrect) ++manager.LessonReportScore;
-    QLAnalytics::LogEvent(isCorrect ? "MiniGameInGameRight" : "MiniGameInGameWrong",
-                          {{"GameName", ToString(GameType)},
-                           {"Context", ToString(context)},
-                           {"CharacterID", std::to_string(characterId)},
-                           {"OperateIndex", std::to_string(operateIndex)}});
+    if (isCorrect) QLAnalytics::LogMiniGameInGameRight(ToString(GameType), ToString(context), characterId, operateIndex);
+    else QLAnalytics::LogMiniGameInGameWrong(ToString(GameType), ToString(context), characterId, operateIndex);
 }
 
 void MiniGameCtrl::CalculateCharacterPracticeScore() {

@@ -125,9 +125,8 @@ engine::Routine MiniGameScene::DoInitialize(std::function<void()> done) {
 
     const MiniGameType type = RuntimeDataManager::CurrentMiniGameType;
     Core::MusicPlayer::PlayMusic(MusicPrefix + std::string(ToString(type)));
-    QLAnalytics::LogEvent("MiniGameStart", {{"GameName", ToString(type)},
-                                            {"Context", ToString(context)},
-                                            {"DifficultyLevel", std::to_string(manager.CurrentMiniGameDifficultyLevel)}});
+    QLAnalytics::LogMiniGameStart(ToString(type), ToString(context), manager.CurrentMiniGameDifficultyLevel,
+                                  RuntimeDataManager::MiniGameEnterSource);
     manager.CurLessonUtilHolder = _utilHolder.get();
     if (auto ctrl = manager.CurMiniGameCtrl) {
         Log("run of " + ctrl->RunName() + " at level " + std::to_string(manager.CurrentMiniGameDifficultyLevel) +
@@ -244,7 +243,7 @@ void MiniGameScene::DoBackLogic() {
     if (_leaving) return;
     const auto context = RuntimeDataManager::CurrentMiniGameContext;
     const MiniGameType type = RuntimeDataManager::CurrentMiniGameType;
-    QLAnalytics::LogEvent("MiniGameInGameTapBack", {{"GameName", ToString(type)}, {"Context", ToString(context)}});
+    QLAnalytics::LogMiniGameInGameTapBack(ToString(type), ToString(context));
     if (context == MiniGameContext::Normal) {
         RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu);
         QLAnalytics::LogEvent("GameQuit", {{"GameName", ToString(type)}, {"CharacterProgress", std::to_string(CharacterProgress())}});
@@ -278,10 +277,9 @@ void MiniGameScene::OnLoaderEvent(Core::LoaderEventType type) {
 void MiniGameScene::OnDestroy() {
     BaseScene::OnDestroy();
     auto& manager = MiniGameManager::Instance();
-    QLAnalytics::LogEvent("MiniGameInGameEnd", {{"GameName", ToString(RuntimeDataManager::CurrentMiniGameType)},
-                                                {"Context", ToString(RuntimeDataManager::CurrentMiniGameContext)},
-                                                {"DifficultyLevel", std::to_string(manager.CurrentMiniGameDifficultyLevel)},
-                                                {"Rank", std::to_string(manager.LastFinishedMiniGameRank)}});
+    QLAnalytics::LogMiniGameInGameEnd(ToString(RuntimeDataManager::CurrentMiniGameType),
+                                      ToString(RuntimeDataManager::CurrentMiniGameContext), manager.CurrentMiniGameDifficultyLevel,
+                                      manager.LastFinishedMiniGameRank);
 }
 
 }  // namespace TB::QL::Minigame

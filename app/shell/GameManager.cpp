@@ -362,9 +362,8 @@ engine::Task<SyncDataResult> GameManager::SyncOnlineData(int64_t kidId, std::str
     Log(loggedIn ? "user log in." : "user not log in.", false);
     auto* sync = State().syncOnlineDataService.get();
     if (!loggedIn || !UserState().IsOnline() || !sync) co_return result;
-    const QLAnalytics::Parameters reasonParameter{{"Reason", reason}};
     if (coverScreen) {
-        QLAnalytics::LogEvent("WaitingScreen_Start", reasonParameter);
+        QLAnalytics::LogWaitingScreenStart(reason);
         Core::ScreenCover::ShowCover("学习进度同步中…", true);
     }
     try {
@@ -376,12 +375,8 @@ engine::Task<SyncDataResult> GameManager::SyncOnlineData(int64_t kidId, std::str
             result = {true, rollback};
         }
         if (coverScreen) {
-            const QLAnalytics::Parameters end{{"Reason", reason},
-                                              {"RetryCount", std::to_string(r.RetryCount)},
-                                              {"Success", r.Success ? "True" : "False"},
-                                              {"UserCancel", r.UserCancel ? "True" : "False"},
-                                              {"Seconds", std::to_string(Core::ScreenCover::GetShowingTimeInSeconds())}};
-            QLAnalytics::LogEvent("WaitingScreen_End", end);
+            QLAnalytics::LogWaitingScreenEnd(reason, r.RetryCount, r.Success, r.UserCancel,
+                                             static_cast<int>(Core::ScreenCover::GetShowingTimeInSeconds()));
         }
     } catch (const std::exception& error) {
         Log(std::string("exception during sync data: ") + error.what(), true);

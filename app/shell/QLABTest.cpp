@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/analytics/QLAnalytics.h"
 #include "app/shell/QLABTestWithBucket.h"
 #include "engine/core/StaticState.h"
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<IABTest>>& QLABTest::Tests() {
 void QLABTest::Initialize() {
     Tests().push_back(std::make_unique<QLABTestWithBucket>());
     for (auto& test : Tests()) test->Initialize();
+    QLAnalytics::SetABTestGroupsSource(&QLABTest::GetAllGroups);
 }
 
 std::string QLABTest::GetGroup(const std::string& key) {

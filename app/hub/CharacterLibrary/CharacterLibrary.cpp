@@ -109,7 +109,7 @@ void CharacterLibrary::Initialize(const std::any& param) {
     if (helpButton) helpButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { OnHelpButton(); }));
     if (soundPlayer) soundPlayer->Initialize();
 
-    QLAnalytics::LogEvent("HubTapButton", {{"ButtonName", "CharacterLibrary"}, {"HintState", "None"}});
+    QLAnalytics::LogHubTapButton("CharacterLibrary", "None");
     TBBaseEventAggregator::GetEvent<CloseModuleWindowEvent>().Subscribe(engine::Bind(this, &CharacterLibrary::OnCloseModuleWindow));
     _subscribed = true;
 }

@@ -31,13 +31,7 @@ int ProficiencyOf(const Character* character) {
     return proficiency;
 }
 
-void LogCharacterEvent(const char* name, const Character* character, int proficiency,
-                       QLAnalytics::Parameters extra = {}) {
-    QLAnalytics::Parameters parameters{{"CharacterID", std::to_string(character ? character->ID : 0)}};
-    for (auto& p : extra) parameters.push_back(std::move(p));
-    parameters.emplace_back("CharacterScore", std::to_string(proficiency));
-    QLAnalytics::LogEvent(name, parameters);
-}
+int IdOf(const Character* character) { return character ? character->ID : 0; }
 
 }  // namespace
 
@@ -81,13 +75,12 @@ void CharacterLibraryOverlay::Show(int characterId, int practiceResult) {
     CharacterDictionary::GetCharacter(characterId, character);
     _currentCharacter = character;
     ShowCharacter(LibraryGridHelper::CheckCharacterGridType(characterId), practiceResult);
-    LogCharacterEvent("LibraryPracticeDone", _currentCharacter, _currentCharacterProficiency,
-                      {{"Result", std::to_string(practiceResult)}});
+    QLAnalytics::LogLibraryPracticeDone(IdOf(_currentCharacter), _currentCharacterProficiency, practiceResult);
 }
 
 void CharacterLibraryOverlay::ShowCharacter(CharacterGrid::Type type, int practiceResult) {
     _currentCharacterProficiency = ProficiencyOf(_currentCharacter);
-    LogCharacterEvent("LibraryShowDetail", _currentCharacter, _currentCharacterProficiency);
+    QLAnalytics::LogLibraryShowDetail(IdOf(_currentCharacter), _currentCharacterProficiency);
     if (card) card->UpdateVisual(_currentCharacter, _currentCharacterProficiency, type, practiceResult);
     const auto* data = RuntimeDataManager::CurrentCharactersData();
     const bool important = _currentCharacter && data && data->IsStrengthen(_currentCharacter->ID);
@@ -134,7 +127,7 @@ void CharacterLibraryOverlay::OnReviewLesson() {
         if (!self) return;
         self->_reviewPending = false;
         if (!ready) return;  // the content is not there: the card stays open
-        LogCharacterEvent("LibraryToLesson", character, proficiency);
+        QLAnalytics::LogLibraryToLesson(IdOf(character), proficiency);
         if (self->_onReadyToChangePage) self->_onReadyToChangePage(ClosePage, {id, false, false});
     });
 }
@@ -144,7 +137,7 @@ void CharacterLibraryOverlay::OnPractice() {
     const int id = _currentCharacter->ID;
     Common::GameJumpHelper::JumpToImportantCharacterPractice();
     if (_onReadyToChangePage) _onReadyToChangePage(ClosePage, {id, false, false});
-    LogCharacterEvent("LibraryPractice", _currentCharacter, _currentCharacterProficiency);
+    QLAnalytics::LogLibraryPractice(IdOf(_currentCharacter), _currentCharacterProficiency);
 }
 
 void CharacterLibraryOverlay::OnToggleImportant() {
@@ -159,7 +152,8 @@ void CharacterLibraryOverlay::OnToggleImportant() {
         const int proficiency = self->_currentCharacterProficiency;
         if (data->SetStrengthen(character->ID, value)) {
             if (self->_onReadyToChangePage) self->_onReadyToChangePage(ToImportantFilter, {character->ID, value, false});
-            LogCharacterEvent(value ? "LibraryImportantSet" : "LibraryImportantRemove", character, proficiency);
+            if (value) QLAnalytics::LogLibraryImportantSet(IdOf(character), proficiency);
+            else QLAnalytics::LogLibraryImportantRemove(IdOf(character), proficiency);
             return;
         }
         if (!self->_popupWindow) return;
@@ -168,7 +162,7 @@ void CharacterLibraryOverlay::OnToggleImportant() {
                                      if (button != LibraryPopupWindow::ButtonType::Right || !self) return;
                                      if (self->_onReadyToChangePage)
                                          self->_onReadyToChangePage(ToImportantFilter, {character->ID, false, true});
-                                     LogCharacterEvent("LibraryImportantRemove", character, proficiency);
+                                     QLAnalytics::LogLibraryImportantRemove(IdOf(character), proficiency);
                                  });
     });
 }

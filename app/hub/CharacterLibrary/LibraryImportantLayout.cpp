@@ -57,8 +57,7 @@ void LibraryImportantLayout::Show(int characterId, bool toImportant, bool replac
     }
     std::string ids;
     for (const auto& entry : _strengthenList) ids += std::to_string(entry.characterID) + ", ";
-    QLAnalytics::LogEvent("LibraryImportantPage",
-                          {{"CharacterIDs", ids}, {"Count", std::to_string(_strengthenList.size())}});
+    QLAnalytics::LogLibraryImportantPage(ids, static_cast<int>(_strengthenList.size()));
 }
 
 void LibraryImportantLayout::HandleOnGridTap(CharacterGrid* cell) {

@@ -179,7 +179,7 @@ engine::Routine StartScene::StartIntroLogic() {
     co_await initialize;
     Step("GameManagerInitialized");
     if (FirstTimeFlag()) GameManager::SyncDataForGameLaunch();
-    QLAnalytics::LogEvent("SplashScreen_Enter", {});
+    QLAnalytics::LogSplashScreenEnter();
     co_await engine::NextFrame();
     Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
     if (FirstTimeFlag()) {
@@ -211,7 +211,7 @@ void StartScene::OnIntroFinished() {
     }
     GameManager::OnSyncFinish().Add(engine::Bind(this, &StartScene::HandleOnSyncFinish));
     Step("WaitForSync");
-    QLAnalytics::LogEvent("WaitingScreen_Start", {{"Reason", "ReLogIn"}});
+    QLAnalytics::LogWaitingScreenStart("ReLogIn");
     Core::ScreenCover::ShowCover("学习进度同步中…", true);
 }
 

@@ -154,6 +154,54 @@ TEST_F(QLAnalyticsEventHelperTest, LessonEventsCarryTheFirstRunAndTheLastSector)
     EXPECT_NE(ends[0].find(R"("CharacterLevel":":600:100")"), std::string::npos) << ends[0];
 }
 
+TEST_F(QLAnalyticsEventHelperTest, AMiniGameReportsItsCountsAndTimeAtItsEnd) {
+    QLAnalytics::LogMiniGameStart("Fishing", "Normal", 2, "Menu");
+    for (int i = 0; i < 3; ++i) QLAnalytics::LogMiniGameInGameRight("Fishing", "Normal", 5, i);
+    QLAnalytics::LogMiniGameInGameWrong("Fishing", "Normal", 5, 3);
+    RunFor(45.0f, 10.0f);
+    QLAnalytics::LogMiniGameInGameEnd("Fishing", "Normal", 2, 3);
+    EXPECT_TRUE(log().Contains("LogEvent MiniGame_Start { GameID : Fishing , GameContext : Normal , Difficulty : 2 , EnterSource : Menu } "));
+    EXPECT_TRUE(log().Contains("LogEvent MiniGame_InGame_End { GameID : Fishing , GameContext : Normal , Difficulty : 2 , Rating : 3 , "
+                               "TimeSpent : 31-60 seconds , TotalRights : 3 , TotalWrongs : 1 } "));
+    QLAnalytics::LogMiniGameStart("Fishing", "Normal", 2, "Menu");
+    QLAnalytics::LogMiniGameInGameEnd("Fishing", "Normal", 2, 0);
+    EXPECT_TRUE(log().Contains("TimeSpent : 0-10 seconds , TotalRights : 0 , TotalWrongs : 0 } ")) << "a new start resets them";
+}
+
+TEST_F(QLAnalyticsEventHelperTest, TheSyncWaitEndsWithItsStatus) {
+    const struct {
+        bool success;
+        bool cancelled;
+        int seconds;
+        const char* tail;
+    } cases[] = {
+        {true, true, 1, "Status : Success , WaitTime : <1 } "},
+        {false, true, 5, "Status : Canceled , WaitTime : 3~5 } "},
+        {false, false, 16, "Status : Fail , WaitTime : >15 } "},
+    };
+    for (const auto& c : cases) {
+        QLAnalytics::LogWaitingScreenEnd("ReLogIn", 2, c.success, c.cancelled, c.seconds);
+        EXPECT_TRUE(log().Contains(std::string("LogEvent Sync_WaitScreen_End { WaitType : ReLogIn , RetryCount : 2 , ") + c.tail)) << c.tail;
+    }
+}
+
+TEST_F(QLAnalyticsEventHelperTest, TheHubEventCarriesTheABTestGroupsLast) {
+    QLAnalytics::SetABTestGroupsSource([] {
+        return std::vector<std::pair<std::string, std::string>>{{"Referral", "B"}, {"NewTutorialTest", "A"}};
+    });
+    QLAnalytics::LogHubEnter("Normal", false, true, false, true);
+    EXPECT_TRUE(log().Contains("GiftCenterActive : False , ReferralButtonActive : True , Referral : B , NewTutorialTest : A } "));
+    QLAnalytics::SetABTestGroupsSource(nullptr);
+}
+
+TEST_F(QLAnalyticsEventHelperTest, AResumedLessonsSkipAndQuitNameTheirCharacters) {
+    QLAnalytics::LogLessonResumeSkip(9, {3, 4}, 4);
+    QLAnalytics::LogLessonSectorStart(9, "Lesson", 0, "Recap", 3);
+    QLAnalytics::LogLessonQuit(9, 0, "Recap", true, {3, 4});
+    EXPECT_TRUE(log().Contains("LogEvent Lesson_Recap_Skip { LessonID : 9 , CharacterID : 3,4 , SkipPosition : 4 } "));
+    EXPECT_TRUE(log().Contains("LogEvent Lesson_Recap_Quit { LessonID : 9 , CharacterID : 3,4 , QuitPosition : 3 } "));
+}
+
 TEST(QLAnalyticsBucketsTest, DurationsFallIntoTheirBuckets) {
     const struct {
         double seconds;

@@ -173,10 +173,10 @@ TEST_F(UserGuideTest, ReferralPopupsAnswerTrueOnlyOnceTheReferralPageReportsBack
 
     auto* afterShare = Open<AfterShareReferralPopup>(std::string("ShareLesson"));
     ASSERT_NE(afterShare, nullptr);
-    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuopShow {"));
+    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuop_Show {"));
     afterShare->confirmButton->Press();
     RunFor(1.0f);
-    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuopClick {  } "));
+    EXPECT_TRUE(log().Contains("LogEvent ReferralreturnPopuop_Click {  } "));
     EXPECT_EQ(AnswerMessage<Common::Popup::MessageConfirmNegativePopup>(), "网络离线");
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
 }
@@ -196,7 +196,7 @@ TEST_F(UserGuideTest, ReferralPopupsCancelOnceWithTheirCloseReports) {
     EXPECT_FALSE(afterShare->cancelButton->interactable());
     RunFor(1.0f);
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
-    EXPECT_FALSE(log().Contains("ReferralreturnPopuopClick"));
+    EXPECT_FALSE(log().Contains("ReferralreturnPopuop_Click"));
 }
 
 TEST_F(UserGuideTest, ACancelWhileThePopupStillComesInLeavesItsCloseControlWorking) {

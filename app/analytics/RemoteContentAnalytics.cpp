@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/data/DataLinks.h"
 #include "engine/text/Format.h"
 
 namespace TB::QL {
@@ -23,10 +24,11 @@ QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadEnd(const 
 }
 
 void RemoteContentAnalytics::GetDeviceInfo(QLAnalytics::Parameters& record) {
-    // Read afresh for every record; the native utility that reports them is not on this platform.
-    const int64_t runtimeMemory = 0;
-    const int64_t internalMemory = 0;
-    const int64_t sdCard = 0;
+    // Read afresh for every record.
+    const auto figures = DataManagement::DataLinks::ReadDeviceFigures();
+    const int64_t runtimeMemory = figures.availableMemory;
+    const int64_t internalMemory = figures.internalAvailable;
+    const int64_t sdCard = figures.sdCardAvailable;
     record.emplace_back("RuntimeMemoryLeft", engine::FormatNumber(static_cast<double>(runtimeMemory), Format));
     record.emplace_back("InternalMemoryLeft", engine::FormatNumber(static_cast<double>(internalMemory), Format));
     record.emplace_back("SDCardLeft", engine::FormatNumber(static_cast<double>(sdCard), Format));

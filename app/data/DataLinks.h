@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,15 @@
 namespace TB::QL::DataManagement {
 
 class CharactersData;
+
+// The device's memory (megabytes) and free storage, as the native utility reports them.
+struct DeviceFigures {
+    int64_t maxMemory = 0;
+    int64_t initialMemory = 0;
+    int64_t availableMemory = 0;
+    int64_t internalAvailable = 0;
+    int64_t sdCardAvailable = 0;
+};
 
 // What the learning data asks of the areas above it (see AreaLink). Each provider fills its
 // links when the app registers its areas.
@@ -26,6 +36,9 @@ struct DataLinks {
     // is fully in. False when the loader refuses (or there is none).
     static inline AreaLink<bool(std::function<void()> covered)> LoadStartScene{"shell",
                                                                                [](std::function<void()>) { return false; }};
+    // The device's figures now (media's native utility); zeros where none reports them. For the
+    // start-up log and the download records.
+    static inline AreaLink<DeviceFigures()> ReadDeviceFigures{"media", [] { return DeviceFigures{}; }};
     // How many characters of the cards edition's parts the records hold as learnt (cards).
     static inline AreaLink<int(const CharactersData& records)> LearnedCardCharacters{
         "cards", [](const CharactersData&) { return 0; }};

@@ -6,6 +6,7 @@
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "app/analytics/QLAnalytics.h"
+#include "app/data/DataLinks.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
@@ -36,7 +37,6 @@
 #include "engine/core/Routine.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
-#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 
@@ -208,9 +208,10 @@ engine::Task<void> GameManager::Initialize(bool editorMode) {
     Step("QLLogger.Initialize");
     QLLogger::SetReportSender([](const std::string& text) { QLDiagnostics::Upload(text, {}); });
     QLLogger::Initialize();
-    const int memory = engine::SystemInfo::systemMemorySize();
+    const auto figures = DataManagement::DataLinks::ReadDeviceFigures();
     QLLogger::Log("MemoryInfo",
-                  engine::Format("MaxMemorySize:{0}MB,InitialMemorySize:{1}MB,AvailableMemorySize:{2}MB", memory, 0, memory),
+                  engine::Format("MaxMemorySize:{0}MB,InitialMemorySize:{1}MB,AvailableMemorySize:{2}MB", figures.maxMemory,
+                                 figures.initialMemory, figures.availableMemory),
                   QLLogger::Type::CachedLog);
     Step("SetGameLaunched");
     SetGameLaunched();

@@ -14,6 +14,7 @@
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
+#include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
@@ -67,6 +68,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     MyCenter::TBMyCenterUI::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
+    NativeUtilities::ActionSheet::TBNativeActionSheetEngineEditor::RegisterTemplate();
 }
 
 void TBFrameworkRegistry::RegisterTypes() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
+#include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
 #include "android/Backends.h"
 #include "android/gallery/Gallery.h"
 #include "app/core/QLLogger.h"
@@ -69,12 +70,28 @@ engine::Texture2D ScaleDown(const engine::Texture2D& source, int width, int heig
 }  // namespace
 
 void QLChoosePictureForWebview::StartChoosePicture() {
+    NativeUtilities::ActionSheet::TBNativeActionSheet::ShowActionSheet("", "", "取消", {"照片", "相机"}, [](int index) {
+        if (index == 0) ChooseFromGallery();
+        else if (index == 1) TakeWithCamera();
+    });
+}
+
+void QLChoosePictureForWebview::ChooseFromGallery() {
     auto gallery = android::Backends::Gallery();
     if (!gallery) {
         Log("there is no gallery to choose a picture from", QLLogger::Type::Error);
         return;
     }
     gallery->PickImage("", "image/*", [](const std::string& path) { OnPicturePicked(path); });
+}
+
+void QLChoosePictureForWebview::TakeWithCamera() {
+    auto gallery = android::Backends::Gallery();
+    if (!gallery) {
+        Log("there is no camera to take a picture with", QLLogger::Type::Error);
+        return;
+    }
+    gallery->TakePhoto(MaximumSide, [](const std::string& path) { OnPicturePicked(path); });
 }
 
 void QLChoosePictureForWebview::OnPicturePicked(const std::string& path) {

@@ -7,7 +7,8 @@
 
 namespace TB::QL::Utils {
 
-// Gives a web page of the app a picture: the child picks one from the gallery, it is reduced to
+// Gives a web page of the app a picture: the child picks one from the gallery or takes one with
+// the camera, it is reduced to
 // at most 1024 pixels on its longer side and sent to the page as a PNG data address, as the
 // window event 'AppNotify'. Main thread only.
 class QLChoosePictureForWebview {
@@ -19,8 +20,10 @@ public:
     static constexpr const char* ReplaceKey = "[base64image]";
     static constexpr int MaximumSide = 1024;
 
-    // This build has no native action sheet or camera picker: the gallery is the source.
+    // The child chooses between the gallery ("照片") and the camera ("相机") on an action sheet.
     static void StartChoosePicture();
+    static void ChooseFromGallery();
+    static void TakeWithCamera();
     // A picture larger than `maximum` on its longer side, scaled down to fit as PNG; any other
     // picture (or bytes that are none) as it was read.
     static std::vector<uint8_t> Reduce(std::span<const uint8_t> bytes, int maximum = MaximumSide);

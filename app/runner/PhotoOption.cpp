@@ -30,6 +30,8 @@ void PhotoOption::Apply(const std::filesystem::path& cameraImage, const std::fil
             sdk::Backends::Install(camera);
         }
         if (camera->ShowFile(cameraImage)) std::fprintf(stderr, "quillora: the camera sees %s\n", cameraImage.c_str());
+        // The camera picker takes the same picture.
+        if (auto gallery = android::FolderGallery::Current()) gallery->SetCameraPhoto(cameraImage);
     }
     if (!galleryFolder.empty()) {
         if (auto gallery = android::FolderGallery::Current()) {

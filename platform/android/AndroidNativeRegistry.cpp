@@ -6,6 +6,7 @@
 
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
+#include "android/TBNativeActionSheetStandIn.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
 #include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
@@ -53,6 +54,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
     add(std::make_shared<TBUDCSDKHelperStandIn>());
     add(std::make_shared<QLAndroidNativeUtilStandIn>());
+    add(std::make_shared<TBNativeActionSheetStandIn>());
 }
 
 }  // namespace

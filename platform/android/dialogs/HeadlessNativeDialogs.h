@@ -22,6 +22,8 @@ public:
         std::string yesText;  // the message box's button
         std::string noText;   // empty for a message box
         std::optional<std::string> answer;  // none while open
+        std::vector<std::string> actions;   // an action sheet's rows; none for the others
+        bool isActionSheet = false;
     };
 
     // The backend in use when it is this one; null when another was installed.
@@ -31,6 +33,11 @@ public:
                      Answer answer) override;
     void ShowDialog(const std::string& title, const std::string& message, const std::string& yesText,
                     const std::string& noText, Answer answer) override;
+
+    // An action sheet takes an index, an action's text, or "no" / "cancel" for its cancel row
+    // ("-1"); anything else is an unknown row and cancels.
+    void ShowActionSheet(const std::string& title, const std::string& message, const std::string& cancelText,
+                         const std::vector<std::string>& actions, Answer answer) override;
 
     // Appends answers for the next dialogs.
     void ScriptAnswers(const std::vector<std::string>& results);

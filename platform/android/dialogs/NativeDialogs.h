@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace android {
 
@@ -9,7 +10,7 @@ namespace android {
 // framework shows them through (NativeDialogStandIn takes its calls and hands them here). A
 // dialog stays open until it is answered; then `answer` runs once with the result: "yes",
 // "no", "rated", "remind", "declined" or "closed" (a message box answers "closed" whatever
-// closed it). The backend is chosen in android::Backends. Main thread only.
+// closed it), or an action sheet's index. The backend is chosen in android::Backends. Main thread only.
 class NativeDialogs {
 public:
     using Answer = std::function<void(const std::string& result)>;
@@ -20,6 +21,13 @@ public:
                              Answer answer) = 0;
     virtual void ShowDialog(const std::string& title, const std::string& message, const std::string& yesText,
                             const std::string& noText, Answer answer) = 0;
+    // A sheet of actions under an optional title and message, with a cancel row when
+    // `cancelText` is not empty; `answer` gets the chosen action's index as text ("0" for the
+    // first, "-1" for cancel). A backend without sheets answers cancel.
+    virtual void ShowActionSheet(const std::string& /*title*/, const std::string& /*message*/,
+                                 const std::string& /*cancelText*/, const std::vector<std::string>& /*actions*/, Answer answer) {
+        if (answer) answer("-1");
+    }
 };
 
 }  // namespace android

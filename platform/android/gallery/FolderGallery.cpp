@@ -72,6 +72,12 @@ void FolderGallery::PickImage(const std::string& /*title*/, const std::string& /
     if (picked) picked(path);
 }
 
+void FolderGallery::TakePhoto(int /*maxSide*/, Picked picked) {
+    // The picture is taken as it is; the chooser reduces what it is given.
+    if (_cameraPhoto.empty()) engine::Debug::Log("FolderGallery: the camera has no picture to take");
+    if (picked) picked(_cameraPhoto.string());
+}
+
 void FolderGallery::ReleaseAnswers() {
     _holdAnswers = false;
     for (auto& answer : std::exchange(_heldAnswers, {})) answer();

@@ -26,6 +26,11 @@ public:
     // folder unless one is set; empty when it holds none.
     void PickImage(const std::string& title, const std::string& mimeType, Picked picked) override;
 
+    // The photo the camera takes: the camera photo's file (the runner's camera picture); empty
+    // without one.
+    void TakePhoto(int maxSide, Picked picked) override;
+    void SetCameraPhoto(std::filesystem::path file) { _cameraPhoto = std::move(file); }
+
     // Scripting: where pictures are picked from (empty: the gallery's folder).
     void SetPickFolder(std::filesystem::path folder) { _pickFolder = std::move(folder); }
 
@@ -44,6 +49,7 @@ private:
     std::vector<std::function<void()>> _heldAnswers;
     std::vector<std::filesystem::path> _savedFiles;
     std::filesystem::path _pickFolder;
+    std::filesystem::path _cameraPhoto;
 };
 
 }  // namespace android

@@ -25,6 +25,11 @@ public:
     virtual void PickImage(const std::string& /*title*/, const std::string& /*mimeType*/, Picked picked) {
         if (picked) picked({});
     }
+    // The camera picker: one photo from the default camera, at most `maxSide` pixels on its
+    // longer side, as a JPEG file; `picked` runs once with its path, or empty when none was taken.
+    virtual void TakePhoto(int /*maxSide*/, Picked picked) {
+        if (picked) picked({});
+    }
 };
 
 }  // namespace android

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "TBFramework/TBBase/WebView/WebViewTestSupport.h"
+#include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
 #include "android/gallery/FolderGallery.h"
 #include "app/media/WebViewHelper.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Base64.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace TB::QL {
 namespace {
@@ -57,6 +60,28 @@ protected:
         auto gallery = android::FolderGallery::Current();
         ASSERT_TRUE(gallery);
         gallery->SetPickFolder(folder);
+        const auto photo = Picture(600, 1500);
+        ASSERT_TRUE(engine::AtomicFile::Write(folder / "camera" / "photo.png", std::string(photo.begin(), photo.end())));
+        gallery->SetCameraPhoto(folder / "camera" / "photo.png");
+    }
+    // The child's choice on the sheet that asks between the gallery (0) and the camera (1).
+    void Choose(int row) {
+        using Sheet = NativeUtilities::ActionSheet::TBNativeActionSheetEngineEditor;
+        ASSERT_TRUE(StepUntilRealTime([] { return Sheet::Current() != nullptr; }));
+        const auto options = Sheet::Current()->Options();
+        ASSERT_EQ(options.size(), 2u);
+        EXPECT_EQ(options[0]->optionText->text(), "照片");
+        EXPECT_EQ(options[1]->optionText->text(), "相机");
+        options[static_cast<size_t>(row)]->_button->Press();
+    }
+    std::pair<int, int> SentPictureSize() {
+        EXPECT_TRUE(StepUntilRealTime([&] { return !Notices().empty(); }));
+        if (Notices().empty()) return {};
+        const std::string prefix = "image=data:image/png;base64,";
+        const std::string detail = Notices().front();
+        EXPECT_TRUE(detail.starts_with(prefix)) << detail.substr(0, 200);
+        const auto bytes = engine::Base64::Decode(detail.substr(prefix.size()));
+        return bytes ? SizeOf(*bytes) : std::pair<int, int>{};
     }
     std::vector<std::string> Notices() const {
         std::vector<std::string> details;
@@ -72,13 +97,16 @@ TEST_F(ChoosePictureForPageTest, TheAppsOwnPageGetsThePickedPictureReducedAsAPng
     ASSERT_GE(WebViewHelper::Open(Url("/photo"), false, Base::WebView::WebViewOrientation::Landscape, true, false), 0);
     ASSERT_TRUE(WaitForPage());
     ASSERT_TRUE(Page()->ClickLink("Pick"));
-    ASSERT_TRUE(StepUntilRealTime([&] { return !Notices().empty(); }));
-    const std::string prefix = "image=data:image/png;base64,";
-    const std::string detail = Notices().front();
-    ASSERT_TRUE(detail.starts_with(prefix)) << detail.substr(0, 200);
-    const auto bytes = engine::Base64::Decode(detail.substr(prefix.size()));
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(SizeOf(*bytes), std::make_pair(1024, 512));
+    Choose(0);
+    EXPECT_EQ(SentPictureSize(), std::make_pair(1024, 512));
+}
+
+TEST_F(ChoosePictureForPageTest, APhotoTakenWithTheCameraReachesThePageReducedToo) {
+    ASSERT_GE(WebViewHelper::Open(Url("/photo"), false, Base::WebView::WebViewOrientation::Landscape, true, false), 0);
+    ASSERT_TRUE(WaitForPage());
+    ASSERT_TRUE(Page()->ClickLink("Pick"));
+    Choose(1);
+    EXPECT_EQ(SentPictureSize(), std::make_pair(409, 1024));
 }
 
 // A page opened by other means (or one a link led to on another host) gets no picture.

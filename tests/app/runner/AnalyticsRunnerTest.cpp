@@ -68,10 +68,14 @@ TEST_F(QuilloraRunnerTest, AfterOptingOutInTheParentsCenterNothingReachesTheColl
         const DevBackendProcess backend(content, root / "devbackend");
         RunOnDevBackend(backend,
                         {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", "30", "--dialog-answer", "parent",
-                         "--ui-click", "MyCenterButton,PrivacyButton,OptOutButton,Panel/CloseButton,FullScreenOverlay/CloseButton,StartButton"},
+                         "--ui-click",
+                         "MyCenterButton,PrivacyButton,OptOutButton,link:Opt out,DoneButton,Panel/CloseButton,FullScreenOverlay/"
+                         "CloseButton,StartButton"},
                         err);
     }
     EXPECT_NE(err.find("TBAnalyticsPrivacyController: SensorsDataManager successfully opted out"), std::string::npos) << err;
+    EXPECT_NE(err.find("TBAnalyticsPrivacyController: EngineAnalyticsManager successfully opted out"), std::string::npos)
+        << "on the engine service's privacy page";
     auto events = CollectedEvents(root / "devbackend" / "store");
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "optout") << ::testing::PrintToString(events);

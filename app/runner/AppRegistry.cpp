@@ -32,6 +32,7 @@
 #include "app/minigames/MiniGameConsoleCommands.h"
 #include "app/lesson/LessonRegistry.h"
 #include "app/lesson/LessonServicesConsoleCommands.h"
+#include "app/media/QLVideoScreen.h"
 #include "app/media/SpeechConsoleCommands.h"
 #include "app/lesson/LessonTester.h"
 #include "app/data/CharacterSoundPlayer.h"
@@ -292,6 +293,7 @@ void AppRegistry::RegisterStartupHooks() {
     LearningTask::LearningTaskConsoleCommands::Register();
     Lesson::LessonServicesConsoleCommands::Register();
     SonelVoice::SpeechConsoleCommands::Register();
+    Media::QLVideoScreen::RegisterConsoleCommands();
     Lesson::LessonMascotConsoleCommands::Register();
     Lesson::LessonSkipConsoleCommands::Register();
     Minigame::MiniGameConsoleCommands::Register();

@@ -143,6 +143,28 @@ void TBVideoQualitySelectorFadeable::Fade(bool fadeOut, bool immediate) {
     TBVideoFadeable::Fade(fadeOut, immediate);
 }
 
+namespace {
+
+// An option looks as the list's item template does: its face colour and its label's.
+void StyleLikeTemplate(const engine::ui::UINode& option, engine::GameObject* itemTemplate) {
+    if (!itemTemplate) return;
+    if (auto* face = itemTemplate->GetComponent<engine::ui::Image>()) {
+        if (auto* own = option.gameObject()->GetComponent<engine::ui::Image>()) own->SetColor(face->color());
+    }
+    auto* label = itemTemplate->transform()->Find("Text");
+    auto* ownLabel = option.gameObject()->transform()->Find("Text");
+    if (label && ownLabel) {
+        auto* from = label->GetComponent<engine::ui::Text>();
+        auto* to = ownLabel->GetComponent<engine::ui::Text>();
+        if (from && to) {
+            to->SetColor(from->color());
+            to->SetFontSize(from->fontSize());
+        }
+    }
+}
+
+}  // namespace
+
 void TBVideoQualitySelector::Initialize() {
     if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) {
         button->onClick().AddListener([self = engine::Ref<TBVideoQualitySelector>(this)] {
@@ -178,6 +200,7 @@ void TBVideoQualitySelector::SetQualityOptions(const std::vector<std::string>& q
                         .Position({0.0f, -itemHeight * static_cast<float>(i)})
                         .Size({0.0f, itemHeight});
         auto* button = item.AddButton(_options[i]);
+        StyleLikeTemplate(item, _dropDownTemplateItem);
         button->onClick().AddListener([self = engine::Ref<TBVideoQualitySelector>(this), index = static_cast<int>(i)] {
             if (self) self->Select(index);
         });

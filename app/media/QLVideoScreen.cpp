@@ -5,7 +5,6 @@
 #include "TBFramework/videoplayer/TBFluxVideoController.h"
 #include "TBFramework/videoplayer/TBMediaPlayer.h"
 #include "TBFramework/videoplayer/UI/TBVideoUIControllers.h"
-#include "app/core/QLLogger.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -163,7 +162,7 @@ QLVideoScreen* QLVideoScreen::Open(const std::string& address) {
     screen->_controller = controller;
     screen->_controls = controls;
     Shown() = screen;
-    QLLogger::Log("QLVideoScreen", "playing " + address);
+    engine::Debug::Log("QLVideoScreen: playing " + address);
     const bool hls = address.find(".m3u8") != std::string::npos;
     if (hls) controller->OpenVideoHLS(address, true);
     else controller->OpenVideo(address, true);
@@ -196,7 +195,7 @@ void QLVideoScreen::RegisterConsoleCommands() {
 
 void QLVideoScreen::Close() {
     if (_controller) _controller->StopVideo();
-    QLLogger::Log("QLVideoScreen", "closed");
+    engine::Debug::Log("QLVideoScreen: closed");
     if (Shown().get() == this) Shown() = nullptr;
     engine::Destroy(gameObject());
 }

@@ -42,6 +42,8 @@ void TBMediaPlayer::Awake() {
     });
     _player->loopPointReached.Add([this] { Raise(MediaPlayerEvent::FinishedPlaying); });
     _player->errorReceived.Add([this](std::string) { Raise(MediaPlayerEvent::Error, -1); });
+    _player->stalled.Add([this] { Raise(MediaPlayerEvent::Stalled); });
+    _player->unstalled.Add([this] { Raise(MediaPlayerEvent::Unstalled); });
 }
 
 void TBMediaPlayer::OnDestroy() {

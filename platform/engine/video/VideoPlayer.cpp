@@ -153,8 +153,12 @@ void VideoPlayer::Update() {
         return;
     }
     if (!_prepared) return;
-    if (_playing) _time += Time::unscaledDeltaTime();
-    if (_playing || _needFrame) PullDueFrame(true);
+    // On the stepped clock a frame waits for its picture, so every run shows the same ones; on
+    // the real-time clock it never blocks: a late picture stalls playback instead.
+    const bool stepped = SteppedClock();
+    if (_playing && !_stalled) _time += Time::unscaledDeltaTime();
+    if (_playing || _needFrame) PullDueFrame(stepped);
+    if (_playing && !stepped) UpdateStall();
     if (!_playing || _endReported) return;
     bool decoderDone = false;
     {
@@ -206,6 +210,23 @@ void VideoPlayer::FinishPreparing() {
         _playWhenPrepared = false;
         Play();
     }
+}
+
+void VideoPlayer::UpdateStall() {
+    int64_t target = static_cast<int64_t>(std::floor(_time * _info.frameRate + 1e-6));
+    if (_info.frameCount > 0) target = std::min<int64_t>(target, _info.frameCount - 1);
+    bool starving = false;
+    {
+        std::lock_guard lock(_shared->mutex);
+        starving = _shared->frames.empty() && !_shared->ended && _shared->error.empty() && _shownFrame < target;
+    }
+    if (starving == _stalled) return;
+    _stalled = starving;
+    if (_audioSource && _clip) {
+        if (_stalled) _audioSource->Pause();
+        else ApplyAudioTime();
+    }
+    (_stalled ? stalled : unstalled).Invoke();
 }
 
 bool VideoPlayer::PullDueFrame(bool wait) {
@@ -270,7 +291,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     StopDecoder();
     const bool hadAudio = _audioSource && _clip;
-    _preparing = _prepared = _playing = _playWhenPrepared = _endReported = _needFrame = false;
+    _preparing = _prepared = _playing = _playWhenPrepared = _endReported = _needFrame = _stalled = false;
     _time = 0.0;
     _shownFrame = -1;
     if (hadAudio) _audioSource->Stop();
@@ -317,7 +338,7 @@ void VideoPlayer::ApplyAudioTime() {
 
 void VideoPlayer::Fail(const std::string& message) {
     StopDecoder();
-    _preparing = _prepared = _playing = _playWhenPrepared = false;
+    _preparing = _prepared = _playing = _playWhenPrepared = _stalled = false;
     if (_audioSource && _clip) _audioSource->Stop();
     errorReceived.Invoke(message);
 }

@@ -84,6 +84,9 @@ public:
     const VideoInfo& info() const { return _info; }
     // Frames shown late because the decoder was behind (the frame gave up waiting).
     int droppedFrames() const { return _dropped; }
+    // On the real-time clock: playing, but the next picture has not been decoded yet (a slow
+    // network or decoder). The media time stands still meanwhile; stalled and unstalled say when.
+    bool isStalled() const { return _stalled; }
 
     const std::shared_ptr<Texture2D>& texture() const { return _texture; }
     const std::string& textureName() const { return _textureName; }
@@ -95,6 +98,8 @@ public:
     Event<std::string> errorReceived;
     Event<int64_t> frameReady;
     Event<> frameDropped;
+    Event<> stalled;
+    Event<> unstalled;
 
 protected:
     void Update() override;
@@ -124,6 +129,8 @@ private:
     void Fail(const std::string& message);
     void RequestSeek(double seconds);
     void ApplyAudioTime();
+    // Real-time clock only: stalls while the picture due is not decoded yet, goes on once it is.
+    void UpdateStall();
 
     std::string _url;
     VideoAspectRatio _aspectRatio = VideoAspectRatio::FitOutside;
@@ -142,6 +149,7 @@ private:
     bool _playWhenPrepared = false;
     bool _endReported = false;
     bool _needFrame = false;
+    bool _stalled = false;
     double _time = 0.0;
     int64_t _shownFrame = -1;
     int _dropped = 0;

@@ -14,6 +14,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -45,7 +46,9 @@ TBNativeActionSheerEngineEditorOption* AddRow(engine::Transform* parent, const s
     UINode node = row.Child(name).Size({SheetWidth - 40.0f, RowHeight - 10.0f});
     auto* option = node.Add<TBNativeActionSheerEngineEditorOption>();
     option->_button = node.AddButton("", 44);
+    node.Get<engine::ui::Image>()->SetColor(Color::white());
     option->optionText = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
+    option->optionText->SetColor(Color(0.1f, 0.35f, 0.8f, 1.0f));  // the platform sheets' blue on white
     return option;
 }
 
@@ -65,7 +68,9 @@ engine::GameObject* BuildSheet(engine::Transform* parent) {
     UINode header = panel.Child("TitleMessage").Size({SheetWidth, 2 * RowHeight});
     sheet->_titleMessageContainer = header.gameObject();
     sheet->_titleText = header.Child("Title").Anchors({0.0f, 0.5f}, {1.0f, 1.0f}).AddText("", 40);
+    sheet->_titleText->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
     sheet->_messageText = header.Child("Message").Anchors({0.0f, 0.0f}, {1.0f, 0.5f}).AddText("", 32);
+    sheet->_messageText->SetColor(Color(0.3f, 0.3f, 0.3f, 1.0f));
     sheet->_optionsContainer = panel.Child("Options").gameObject()->transform();
     sheet->_cancelOption = AddRow(panel.gameObject()->transform(), "CancelOption");
     return root;

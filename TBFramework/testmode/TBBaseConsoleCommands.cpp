@@ -5,6 +5,7 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "TBFramework/testmode/TBOutreachConsoleCommands.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Base {
@@ -61,6 +62,7 @@ void TBBaseConsoleCommands::Initialize() {
     TBConsole::RegisterCommand("TBBase.PlayParentalGuidance",
                                "Plays the spoken parental guidance of the current language, whatever the effects switch says.",
                                [](const std::vector<std::string>&) { TBBaseParentalGuidance::PlayGuidanceRequiredSFX(true); });
+    TBOutreachConsoleCommands::Register();
 }
 
 bool TBBaseConsoleCommands::IsInitialized() { return InitializedFlag(); }

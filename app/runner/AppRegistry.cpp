@@ -141,6 +141,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseHuaweiProxy, Huawei::TBBaseHuaweiProxy>("TBBaseHuaweiProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseXiaomiProxy, Xiaomi::TBBaseXiaomiProxy>("TBBaseXiaomiProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBasePushNotificationsProxy, PushNotifications::TBBasePushNotificationsProxy>(
+        "TBBasePushNotificationsProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
     TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI,

@@ -52,6 +52,7 @@
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/shell/QA/QLQAPanelActions.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
 #include "app/shell/QLABTest.h"
@@ -337,6 +338,7 @@ void AppRegistry::RegisterAll() {
     RegisterPrefabs();
     RegisterStartupHooks();
     Core::LimitsConsoleCommands::Register();
+    QA::QLQAPanelActions::RegisterConsoleCommands();
 }
 
 }  // namespace TB::QL

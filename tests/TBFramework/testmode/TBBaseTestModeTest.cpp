@@ -11,6 +11,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseData.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/testmode/TBBaseTestModeData.h"
+#include "TBFramework/testmode/TBBaseConsoleCommands.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "TBFramework/testmode/TBTestModeConnector.h"
 #include "android/AndroidNativeRegistry.h"
@@ -267,6 +268,27 @@ TEST_F(TBBaseTestModeTest, ChoosingATierOrRegionStoresItAndQuitsAfterThePopup) {
         EXPECT_EQ(Stored().TestModeTierType(), c.tier);
         EXPECT_EQ(Stored().TestModeForcedRegion(), c.region);
     }
+}
+
+TEST_F(TBBaseTestModeTest, TheConsolesTierAndRegionLinesNeedAccess) {
+    TB::Base::TBBaseConsoleCommands::Initialize();
+    ServePermission("no");
+    auto* testMode = Start();
+    ASSERT_TRUE(Decided(testMode));
+    for (const char* line : {"TBBase.TestModeSelectTier Staging", "TBBase.TestModeSelectRegion US"}) {
+        TB::Base::TBConsole::RunCommand(line);
+        Step();
+        EXPECT_EQ(PopupUI(), nullptr) << line;
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "Test mode is not allowed on this device."), 2);
+    TB::Base::TBConsole::RunCommand("TBBase.TestModeSelectTier staging");
+    EXPECT_TRUE(log().Contains("No such tier.")) << "names are exact";
+
+    TB::Base::TBConsole::RunCommand("TBBase.ToggleTestMode");
+    EXPECT_TRUE(testMode->IsEnabled()) << "a console line is the tester's own action";
+    TB::Base::TBConsole::RunCommand("TBBase.TestModeSelectTier Staging");
+    Step();
+    EXPECT_NE(PopupUI(), nullptr);
 }
 
 TEST_F(TBBaseTestModeTest, CompanionWordsEnableOrAskForActions) {

@@ -19,11 +19,18 @@
 namespace TB::Permissions {
 namespace {
 
+struct PendingAnswer {
+    engine::Event<std::string>::Handler granted;
+    engine::Event<std::string>::Handler denied;
+    std::function<void(bool)> answer;
+};
+
 struct HandlerState {
     engine::Event<std::string> authorized;
     engine::Event<std::string> denied;
     TBPermissionHandler* instance = nullptr;
     std::unique_ptr<TBPermissionHandler> standalone;  // started at first use where the framework did not
+    std::vector<std::shared_ptr<PendingAnswer>> pending;
 };
 
 HandlerState& State() {
@@ -170,30 +177,26 @@ bool TBPermissionHandler::CanRequestPermission(const std::string& type) {
 void TBPermissionHandler::RequestPermission(const std::string& type) { Current().RequestPermission(MakeRequestData(type)); }
 
 void TBPermissionHandler::RequestPermission(const std::string& type, std::function<void(bool)> answer) {
-    struct Handlers {
-        engine::Event<std::string>::Handler granted;
-        engine::Event<std::string>::Handler denied;
-    };
-    auto handlers = std::make_shared<Handlers>();
-    // The handlers hold their own record; dropping the record's copies once answered ends that
-    // cycle (the running handler lives on in the event's snapshot until it returns).
-    const auto unsubscribe = [handlers] {
-        OnPermissionRequestAuthorized().Remove(handlers->granted);
-        OnPermissionRequestDenied().Remove(handlers->denied);
-        handlers->granted = {};
-        handlers->denied = {};
-    };
-    const auto handler = [type, unsubscribe, answer](bool granted) {
-        return engine::Event<std::string>::Handler([type, unsubscribe, answer, granted](const std::string& answered) {
-            if (answered != type) return;
-            unsubscribe();
-            if (answer) answer(granted);
+    // The waiting request is owned by the handler's state, not by its own handlers, so one that
+    // is never answered is no cycle.
+    auto pending = std::make_shared<PendingAnswer>();
+    const std::weak_ptr<PendingAnswer> weak = pending;
+    const auto handler = [type, weak](bool granted) {
+        return engine::Event<std::string>::Handler([type, weak, granted](const std::string& answered) {
+            const auto waiting = weak.lock();
+            if (!waiting || answered != type) return;
+            OnPermissionRequestAuthorized().Remove(waiting->granted);
+            OnPermissionRequestDenied().Remove(waiting->denied);
+            std::erase(State().pending, waiting);
+            if (waiting->answer) waiting->answer(granted);
         });
     };
-    handlers->granted = handler(true);
-    handlers->denied = handler(false);
-    OnPermissionRequestAuthorized().Add(handlers->granted);
-    OnPermissionRequestDenied().Add(handlers->denied);
+    pending->answer = std::move(answer);
+    pending->granted = handler(true);
+    pending->denied = handler(false);
+    OnPermissionRequestAuthorized().Add(pending->granted);
+    OnPermissionRequestDenied().Add(pending->denied);
+    State().pending.push_back(std::move(pending));
     RequestPermission(type);
 }
 

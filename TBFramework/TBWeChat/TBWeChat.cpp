@@ -4,8 +4,6 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/StaticState.h"
-#include "sdk/Backends.h"
-#include "sdk/wechat/WeChat.h"
 
 namespace TB::WeChat {
 namespace {
@@ -41,6 +39,10 @@ void TBWeChat::Initialize() {
         _subscribed = true;
     }
     Current() = this;
+    if (!_sdkManager) {
+        _sdkManager = std::make_unique<TBWeChatSDKManager>();
+        _sdkManager->Initialize();
+    }
     TBBaseImmediateModuleProxy::Initialize();
 }
 
@@ -51,15 +53,62 @@ std::vector<TBWeChatMiniProgramConfig> TBWeChat::GetMiniProgramConfigs() {
     return module ? module->_data.miniProgramConfigs : std::vector<TBWeChatMiniProgramConfig>{};
 }
 
-bool TBWeChat::IsWeChatAppInstalled() { return sdk::Backends::WeChat()->IsWeChatAppInstalled(); }
+TBWeChatSDKManager* TBWeChat::UsableSDK() {
+    auto* module = Current();
+    auto* sdk = module ? module->_sdkManager.get() : nullptr;
+    return sdk && sdk->IsWeChatAppInstalled() ? sdk : nullptr;
+}
+
+bool TBWeChat::IsWeChatAppInstalled() { return UsableSDK() != nullptr; }
 
 bool TBWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath) {
-    // The SDK refuses the launch itself when WeChat is missing.
-    return Current() && sdk::Backends::WeChat()->OpenWeChatMiniProgram(miniProgramId, miniProgramPath);
+    auto* sdk = UsableSDK();
+    if (!sdk) return false;
+    sdk->OpenWeChatMiniProgram(miniProgramId, miniProgramPath);
+    return true;
 }
 
 void TBWeChat::OpenWeChat() {
-    if (!sdk::Backends::WeChat()->OpenWeChatApp()) Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+    auto* sdk = UsableSDK();
+    if (!sdk) {
+        Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+        return;
+    }
+    sdk->TryOpenWeChatApp();
+}
+
+void TBWeChat::AuthLoginWeChat(std::function<void(const std::string&)> callback) {
+    auto* module = Current();
+    if (module && module->_sdkManager) module->_sdkManager->TryAuthLogin(std::move(callback));
+}
+
+void TBWeChat::ShareImageToFriend(const std::string& data) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageToFriend(data);
+}
+void TBWeChat::ShareImageToMoments(const std::string& data) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageToMoments(data);
+}
+void TBWeChat::ShareImageUrlToFriend(const std::string& imageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageUrlToFriend(imageUrl);
+}
+void TBWeChat::ShareImageUrlToMoments(const std::string& imageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageUrlToMoments(imageUrl);
+}
+void TBWeChat::ShareUrlToFriend(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                const std::string& thumbImageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareUrlToFriend(title, description, webPageUrl, thumbImageUrl);
+}
+void TBWeChat::ShareUrlToMoments(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                 const std::string& thumbImageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareUrlToMoments(title, description, webPageUrl, thumbImageUrl);
+}
+
+bool TBWeChat::TryGetNewWeChatLaunchAppData(std::string& data) {
+    data.clear();
+    auto* sdk = UsableSDK();
+    if (!sdk || !sdk->HasNewWeChatLaunchAppData()) return false;
+    data = sdk->GetWeChatLaunchAppData();
+    return !data.empty();
 }
 
 void TBWeChat::HandleOnOpenSocialAppRequested(const std::string& sdkKey) {

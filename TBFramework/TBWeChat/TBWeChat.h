@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "TBFramework/TBWeChat/TBWeChatSDK.h"
 #include "engine/text/Json.h"
 
 namespace TB::WeChat {
@@ -42,12 +45,29 @@ public:
 
     // Empty while the module is not initialised or the backend sent none.
     static std::vector<TBWeChatMiniProgramConfig> GetMiniProgramConfigs();
+    // False while the module is not initialised.
     static bool IsWeChatAppInstalled();
     // False when the module is not initialised or WeChat is missing.
     static bool OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath);
     // Opens the WeChat app when it is installed; nothing otherwise. The account module asks for
     // it on the bus (OnAccountOpenSocialAppRequested with the key "WeChat").
     static void OpenWeChat();
+    // WeChat's authorisation for binding; the callback hears the code of this request only.
+    static void AuthLoginWeChat(std::function<void(const std::string& code)> callback);
+    // Shares, when the module is initialised and WeChat is installed; nothing otherwise. Image
+    // data is Base64, with or without a "data:image/...;base64," prefix.
+    static void ShareImageToFriend(const std::string& data);
+    static void ShareImageToMoments(const std::string& data);
+    static void ShareImageUrlToFriend(const std::string& imageUrl);
+    static void ShareImageUrlToMoments(const std::string& imageUrl);
+    static void ShareUrlToFriend(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                 const std::string& thumbImageUrl);
+    static void ShareUrlToMoments(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                  const std::string& thumbImageUrl);
+    // The launch data WeChat handed over, when usable and new; false with empty data otherwise.
+    static bool TryGetNewWeChatLaunchAppData(std::string& data);
+
+    TBWeChatSDKManager* SDKManager() const { return _sdkManager.get(); }
 
     // The backend's section; false (nothing changed) for a text that is not such a record.
     static bool TryParse(std::string_view json, TBWeChatData& out);
@@ -56,8 +76,11 @@ private:
     void HandleOnReceiveData(const std::string& json);
     void HandleOnOpenSocialAppRequested(const std::string& sdkKey);
 
+    static TBWeChatSDKManager* UsableSDK();
+
     TBWeChatData _data;
     bool _subscribed = false;
+    std::unique_ptr<TBWeChatSDKManager> _sdkManager;
 };
 
 }  // namespace TB::WeChat

@@ -6,7 +6,7 @@
 #include "TBFramework/TBBase/Native/TBBaseAndroidBuildToolHelper.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
-#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBWeChat/TBWeChatLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "android/AndroidJavaClass.h"
 #include "engine/core/Application.h"
@@ -17,12 +17,8 @@
 namespace TB::WeChat {
 namespace {
 
-void Log(const std::string& messenger, const std::string& message) {
-    Base::TBLogger::Log("<color=lime>" + messenger + "</color>", message);
-}
-void LogError(const std::string& messenger, const std::string& message) {
-    Base::TBLogger::LogError("<color=lime>" + messenger + "</color>", "<color=red>" + message + "</color>");
-}
+void Log(const std::string& messenger, const std::string& message) { TBWeChatLogger::Log(messenger, message); }
+void LogError(const std::string& messenger, const std::string& message) { TBWeChatLogger::LogError(messenger, message); }
 
 std::string RemoveAll(std::string text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());

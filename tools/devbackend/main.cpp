@@ -48,6 +48,7 @@
 #include "OutreachBackend.h"
 #include "RemoteContentBackend.h"
 #include "VideoBackend.h"
+#include "WeChatBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
 
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     remoteContent.Mount(server);
     devbackend::VideoBackend videos(std::filesystem::path(contentDir) / "Video");
     videos.Mount(server);
+    devbackend::WeChatBackend weChat(std::filesystem::path(contentDir) / "Backend");
+    weChat.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "engine/core/Event.h"
 #include "engine/text/Json.h"
 
 namespace TB::Referral2 {
 
 // The resource "Hub/QLReferralSettings", overlaid by the local settings member
-// "QLReferralSettings": where the referral page lives.
+// "QLReferralSettings": where the referral page lives when the backend names none.
 struct TBReferral2Settings {
     static constexpr const char* Resource = "Hub/QLReferralSettings";
     static constexpr const char* LocalSettingsSection = "QLReferralSettings";
@@ -19,23 +21,81 @@ struct TBReferral2Settings {
 };
 ENGINE_JSON_RECORD(TBReferral2Settings, defaultReferralUrl)
 
-// The referral module's proxy for the framework, and its referral page.
-// It reports initialised and launched as soon as it is asked. Main thread only.
+// The backend's "referralData" section.
+struct TBReferralCMSData {
+    static constexpr const char* APIVersion = "1";
+    bool referralEnabled = false;
+    std::string defaultReferralUrl;
+    std::string monthlySharingUrl;
+    std::string cmsDataVersion;
+};
+ENGINE_JSON_RECORD(TBReferralCMSData, referralEnabled, defaultReferralUrl, monthlySharingUrl, cmsDataVersion)
+
+// The data of a notification that opens the user-rewards page.
+struct TBReferralPushNotificationData {
+    std::string url;
+};
+ENGINE_JSON_RECORD(TBReferralPushNotificationData, url)
+
+struct TBReferralConsts {
+    static constexpr const char* TobrikAccountTokenParameterName = "tbtoken";
+    static constexpr const char* WebViewAccountTypeParameterName = "accountType";
+    static constexpr const char* WebViewIsWeChatInstalledParameterName = "isWeChatInstalled";
+    static constexpr const char* ReferralPushNotificationKey = "Referral_OpenUserRewardsPage";
+    static constexpr const char* ReferralButtonTapped = "Referral_Button_Tap";
+    static constexpr const char* GenericParamAccessPoint = "Referral_AccessPoint";
+};
+
+// The referral module's proxy for the framework, and its pages: the referral page and, from a
+// notification, the user-rewards page. The backend section enables referral once the account
+// module is online too. Page addresses and tokens stay out of the log. Main thread only.
 class TBReferral2 : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBReferral2";
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     TBReferral2();
+    ~TBReferral2() override;
 
-    // The referral page's address with `extraParameters` in its query; empty (logged) when no
-    // usable address is configured.
+    // The initialised module; null before.
+    static TBReferral2* Instance();
+
+    void Initialize() override;
+
+    bool IsReferralEnabled() const { return _isReferralEnabled; }
+    engine::Event<> OnReferralEnabled;
+
+    // The backend section; an unreadable one changes nothing (logged).
+    void HandleOnReferralBackendDataReceived(std::string json);
+    void HandleOnAccountModuleOnline();
+    void HandleOnPushNotificationOpened(std::string key, std::string data);
+    const std::optional<TBReferralCMSData>& CMSData() const { return _data; }
+    bool TryGetReferralMonthlySharingUrl(std::string& url) const;
+
+    // The referral page's address: the backend's default, else the settings' one; then the page
+    // parameters (isWeChatInstalled, accountType, tbtoken with `addToken`), the extra parameters
+    // and the address's own query, in that order. Empty (logged) when no usable address is known.
+    static std::string PageUrl(const std::string& address, const Parameters& extraParameters, bool addToken);
     static std::string ReferralPageUrl(const Parameters& extraParameters);
     // Opens the referral page for an access point in the framework's web view, upright with its
-    // toolbar; where there is no web view the outside browser gets it (Application::OpenURL).
-    // The web view's id, or -1 when no view shows (no address, the browser, or a view already
-    // in use).
+    // toolbar, after its analytics event; where there is no web view the outside browser gets it
+    // (Application::OpenURL). The web view's id, or -1 when no view shows.
     static int OpenReferralPage(const std::string& accessPoint, const Parameters& extraParameters);
+    // The user-rewards page of the last notification: with the account token, after a login
+    // when nobody is logged in.
+    int OpenUserRewardsPage();
+    const std::string& UserRewardsPageUrl() const { return _userRewardsPageUrl; }
+
+private:
+    static int OpenWebView(const std::string& url);
+    void TryEnableReferral();
+
+    std::optional<TBReferralCMSData> _data;
+    bool _isInitialized = false;
+    bool _isReferralEnabled = false;
+    bool _accountOnline = false;
+    bool _waitingForLogin = false;
+    std::string _userRewardsPageUrl;
 };
 
 }  // namespace TB::Referral2

@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "android/AndroidJavaClass.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -29,6 +31,11 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 void Warn(std::string_view text) { TBLogger::LogWarning(TBUpdater::TBUpdaterLogTag, text); }
 void Log(std::string_view text) { TBLogger::Log(TBUpdater::TBUpdaterLogTag, text); }
 
+void LogTap(const char* button) {
+    const Analytics::FlurryManager::TextParameters parameters = {{TBUpdaterConstants::EventTapButtonParam, button}};
+    Analytics::TBAnalytics::Instance().Flurry().LogEvent(TBUpdaterConstants::EventTap, &parameters);
+}
+
 void QuitRule(const AlertData& alert) {
     if (!alert.isRequired) {
         Log("Update is not mandatory.");
@@ -40,7 +47,35 @@ void QuitRule(const AlertData& alert) {
 
 }  // namespace
 
+TBUpdater::TBUpdater() {
+    RegisterMessageHandler("OnAlertClosed", [this](const std::string& value) { OnAlertClosed(value); });
+}
+
 TBUpdater* TBUpdater::Instance() { return Current(); }
+
+std::unique_ptr<ITBUpdaterAlerter> TBUpdaterAlertController::CreateAlerter() {
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) return std::make_unique<TBUpdaterAndroidAlerter>();
+    return nullptr;
+}
+
+void TBUpdaterAndroidAlerter::Initialize() { _bound = android::AndroidJavaClass::Find(ClassName).has_value(); }
+
+void TBUpdaterAndroidAlerter::ShowAlert(const AlertData& alert) {
+    const auto alertClass = _bound ? android::AndroidJavaClass::Find(ClassName) : std::nullopt;
+    if (!alertClass) {
+        Warn("The native alert is not available.");
+        return;
+    }
+    try {
+        if (alert.hasTwoButtons) {
+            alertClass->CallStatic("_TBUpdaterShowAlertTwoButtons", alert.title, alert.message, alert.buttonOkay, alert.buttonCancel);
+        } else {
+            alertClass->CallStatic("_TBUpdaterShowAlertOneButton", alert.title, alert.message, alert.buttonOkay);
+        }
+    } catch (const std::exception& exception) {
+        Warn(std::string("The native alert failed: ") + exception.what());
+    }
+}
 
 void TBUpdater::Initialize() {
     if (Current()) {
@@ -50,6 +85,8 @@ void TBUpdater::Initialize() {
     if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().updaterInformationData.apiVersion = ApiVersion;
     TBBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().Subscribe(engine::Bind(this, &TBUpdater::HandleOnReceiveData));
     Current() = this;
+    _alerter = TBUpdaterAlertController::CreateAlerter();
+    if (_alerter) _alerter->Initialize();
     Log("Well initialized!");
 }
 
@@ -115,7 +152,8 @@ void TBUpdater::ShowAlert() {
     }
     _isAlertPending = false;
     Log("Showing an alert.");
-    // The native alert bridge is not part of this build: nothing shows, no answer comes.
+    Analytics::TBAnalytics::Instance().Flurry().LogEvent(TBUpdaterConstants::EventSeen);
+    if (_alerter && _data.core) _alerter->ShowAlert(*_data.core);
 }
 
 void TBUpdater::OnAlertClosed(const std::string& value) {
@@ -129,9 +167,11 @@ void TBUpdaterAlertController::OnAlertClosed(const std::string& value, const Ale
     if (std::from_chars(value.data(), end, number).ptr != end) number = 0;
     if (number == static_cast<int>(AlertButton::Cancel)) {
         Log("Cancel button tapped.");
+        LogTap("Cancel");
         QuitRule(alert);
     } else if (number == static_cast<int>(AlertButton::Okay)) {
         Log("Okay button tapped.");
+        LogTap("Okay");
         if (IsBlank(alert.appStoreUrl)) {
             Warn("App Store url is empty. Skipping.");
             return;

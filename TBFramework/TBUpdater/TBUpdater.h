@@ -11,15 +11,44 @@
 
 namespace TB::Updater {
 
+struct TBUpdaterConstants {
+    static constexpr const char* ApiVersion = "2";
+    static constexpr const char* EventSeen = "UpdatePopup_Seen";
+    static constexpr const char* EventTap = "UpdatePopup_Tap";
+    static constexpr const char* EventTapButtonParam = "Button";
+};
+
+// Shows the core alert natively.
+class ITBUpdaterAlerter {
+public:
+    virtual ~ITBUpdaterAlerter() = default;
+    virtual void Initialize() = 0;
+    virtual void ShowAlert(const AlertData& alert) = 0;
+};
+
+// The native Android alert; its answer comes back as the message "OnAlertClosed" to the object
+// "TBUpdater". Without the native class nothing shows.
+class TBUpdaterAndroidAlerter : public ITBUpdaterAlerter {
+public:
+    static constexpr const char* ClassName = "com.tobrik.tbupdateralert.TBUpdaterAlert";
+    void Initialize() override;
+    void ShowAlert(const AlertData& alert) override;
+
+private:
+    bool _bound = false;
+};
+
 // The update-alert module: takes the backend's updater section, marks a valid core alert as
 // pending and announces a valid game-customisable alert, which the app shows in its own popup.
-// The native alert of the core alert comes with the platform's alert bridge; until then ShowAlert
-// only logs. Main thread only.
+// The core alert shows natively where the platform has an alerter (Android); elsewhere only
+// its seen event is logged. Main thread only.
 class TBUpdater : public engine::Behaviour {
 public:
     static constexpr const char* TBUpdaterLogTag = "<color=magenta>TBUpdater</color>";
-    static constexpr const char* ApiVersion = "2";
+    static constexpr const char* ApiVersion = TBUpdaterConstants::ApiVersion;
+    static constexpr const char* ObjectName = "TBUpdater";
 
+    TBUpdater();
     static TBUpdater* Instance();
     static bool IsInitialized() { return Instance() != nullptr; }
 
@@ -46,6 +75,7 @@ protected:
 
 private:
     TBUpdaterData _data;
+    std::unique_ptr<ITBUpdaterAlerter> _alerter;
     bool _isAlertPending = false;
     bool _hasGameCustomisableAlert = false;
 };
@@ -55,6 +85,8 @@ class TBUpdaterAlertController {
 public:
     enum class AlertButton { Okay = 0, Cancel = 1 };
     static void OnAlertClosed(const std::string& value, const AlertData& alert);
+    // The platform's alerter: Android's; none elsewhere.
+    static std::unique_ptr<ITBUpdaterAlerter> CreateAlerter();
 };
 
 }  // namespace TB::Updater

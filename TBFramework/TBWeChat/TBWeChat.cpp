@@ -2,16 +2,15 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/StaticState.h"
-#include "sdk/Backends.h"
-#include "sdk/wechat/WeChat.h"
 
 namespace TB::WeChat {
 namespace {
 
 using Base::EventAggregator::OnAccountOpenSocialAppRequested;
-using Base::EventAggregator::OnWeChatReceiveDataEvent;
 using Base::EventAggregator::TBBaseEventAggregator;
 
 TBWeChat*& Current() {
@@ -26,7 +25,6 @@ TBWeChat::TBWeChat() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
 TBWeChat::~TBWeChat() {
     if (_subscribed) {
-        TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Unsubscribe(engine::Bind(this, &TBWeChat::HandleOnReceiveData));
         TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Unsubscribe(
             engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
     }
@@ -35,12 +33,43 @@ TBWeChat::~TBWeChat() {
 
 void TBWeChat::Initialize() {
     if (!_subscribed) {
-        TBBaseEventAggregator::GetEvent<OnWeChatReceiveDataEvent>().Subscribe(engine::Bind(this, &TBWeChat::HandleOnReceiveData));
         TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Subscribe(
             engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
         _subscribed = true;
     }
     Current() = this;
+    if (!_sdkManager) {
+        _sdkManager = std::make_unique<TBWeChatSDKManager>();
+        _sdkManager->OnSDKWeChatAppNotInstalled.Add([this] {
+            TBWeChatCustomPopup::ShowOneButton("您的设备未安装微信", "知道了", [this] { SetOnScreen(false); });
+        });
+        _sdkManager->OnSDKOneTimeSubscriptionMessageConfirmed.Add(
+            [this](const std::string& openId) { _dataManager->RequestUserDataAfterAuthorization(openId); });
+        _sdkManager->OnSDKOpenAppFromWeChat.Add([this] {
+            if (_isOnScreen) SetOnScreen(false);
+        });
+        _sdkManager->Initialize();
+
+        _popupManager = std::make_unique<TBWeChatPopupManager>();
+        _popupManager->OnPopupTapped.Add([this] { HandlePopupTapped(); });
+        _popupManager->OnPopupClosed.Add([this] { SetOnScreen(false); });
+        _popupManager->Initialize();
+
+        _dataManager = std::make_unique<TBWeChatDataManager>();
+        _dataManager->OnPopupImageLoaded.Add([this](const std::string& bytes) { HandleImageLoaded(bytes); });
+        _dataManager->OnWeChatUserDataUpdated.Add([this] { HandleUserDataUpdated(); });
+        _dataManager->OnUserDataAfterAuthorizationRequestComplete.Add([this] {
+            const auto texts = _dataManager->GetCustomPopupData().value_or(TBWeChatCustomPopupData{});
+            TBWeChatCustomPopup::ShowTwoButton(texts.PopupDescriptionText, texts.PopupOKText, texts.PopupCloseText, [this](bool ok) {
+                if (ok && _sdkManager) _sdkManager->TryOpenWeChatApp();
+                SetOnScreen(false);
+            });
+        });
+        _dataManager->OnUserDataAfterAuthorizationRequestFailed.Add([this] { SetOnScreen(false); });
+        _dataManager->OnAllDataReceived.Add(
+            [this] { _popupManager->ToggleRawImageButtonInteraction(!_dataManager->IsWeChatPopupInteractionTurnedOff()); });
+        _dataManager->Initialize();
+    }
     TBBaseImmediateModuleProxy::Initialize();
 }
 
@@ -48,18 +77,124 @@ TBWeChat* TBWeChat::Instance() { return Current(); }
 
 std::vector<TBWeChatMiniProgramConfig> TBWeChat::GetMiniProgramConfigs() {
     auto* module = Current();
-    return module ? module->_data.miniProgramConfigs : std::vector<TBWeChatMiniProgramConfig>{};
+    return module && module->_dataManager ? module->_dataManager->GetMiniProgramConfigs() : std::vector<TBWeChatMiniProgramConfig>{};
 }
 
-bool TBWeChat::IsWeChatAppInstalled() { return sdk::Backends::WeChat()->IsWeChatAppInstalled(); }
+engine::Event<>& TBWeChat::OnWeChatPopupShown() {
+    static engine::Event<> event;
+    static const engine::StaticStateReset reset("TB::WeChat::TBWeChat::OnWeChatPopupShown", [] { event.Clear(); });
+    return event;
+}
+
+bool TBWeChat::IsModuleOnScreen() { return _dataManager && (_isOnScreen || _popupManager->IsShowing()); }
+
+bool TBWeChat::IsUserFollowing() const { return _dataManager && _dataManager->IsUserFollowing(); }
+
+void TBWeChat::SetOnScreen(bool onScreen) {
+    _isOnScreen = onScreen;
+    TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnModuleOnScreenEvent>().Publish(ModuleKey, onScreen);
+}
+
+bool TBWeChat::AnimateInWeChatPopup() {
+    if (!_dataManager) return false;
+    if (!TryAnimateInPopup()) {
+        _popupManager->SetPopupWaitingToShow();
+        Base::TBLogger::Log(ModuleKey, "WeChat popup can't be shown.");
+    }
+    return _isOnScreen;
+}
+
+bool TBWeChat::TryAnimateInPopup() {
+    if (Base::TBBase::IsOnScreen() || !_dataManager->HasRequirementsForPopup() || !_popupManager->TryAnimateInPopup()) return false;
+    SetOnScreen(true);
+    _dataManager->IncrementCurrentPopupShownCount();
+    OnWeChatPopupShown().Invoke();
+    return true;
+}
+
+void TBWeChat::AnimateOutWeChatPopup() {
+    if (!_dataManager) return;
+    SetOnScreen(false);
+    _popupManager->TryAnimateOutPopup();
+}
+
+void TBWeChat::HandlePopupTapped() {
+    auto passed = [this](bool ok) {
+        if (!ok) return;
+        _popupManager->TryAnimateOutPopup();
+        _popupManager->ParentsLockSuccess();
+        _sdkManager->TryOneTimeSubscriptionMessage();
+    };
+    Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback(passed), "");
+}
+
+void TBWeChat::HandleUserDataUpdated() {
+    _isWeChatSessionActive = true;
+    if (_popupManager->IsWaitingToShow()) TryAnimateInPopup();
+}
+
+void TBWeChat::HandleImageLoaded(const std::string& bytes) {
+    _isWeChatSessionActive = true;
+    _popupManager->UpdatePopupImage(bytes);
+    if (_popupManager->IsWaitingToShow()) TryAnimateInPopup();
+}
+
+TBWeChatSDKManager* TBWeChat::UsableSDK() {
+    auto* module = Current();
+    auto* sdk = module ? module->_sdkManager.get() : nullptr;
+    return sdk && sdk->IsWeChatAppInstalled() ? sdk : nullptr;
+}
+
+bool TBWeChat::IsWeChatAppInstalled() { return UsableSDK() != nullptr; }
 
 bool TBWeChat::OpenWeChatMiniProgram(const std::string& miniProgramId, const std::string& miniProgramPath) {
-    // The SDK refuses the launch itself when WeChat is missing.
-    return Current() && sdk::Backends::WeChat()->OpenWeChatMiniProgram(miniProgramId, miniProgramPath);
+    auto* sdk = UsableSDK();
+    if (!sdk) return false;
+    sdk->OpenWeChatMiniProgram(miniProgramId, miniProgramPath);
+    return true;
 }
 
 void TBWeChat::OpenWeChat() {
-    if (!sdk::Backends::WeChat()->OpenWeChatApp()) Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+    auto* sdk = UsableSDK();
+    if (!sdk) {
+        Base::TBLogger::LogWarning(ModuleKey, "WeChat is not installed; it is not opened.");
+        return;
+    }
+    sdk->TryOpenWeChatApp();
+}
+
+void TBWeChat::AuthLoginWeChat(std::function<void(const std::string&)> callback) {
+    auto* module = Current();
+    if (module && module->_sdkManager) module->_sdkManager->TryAuthLogin(std::move(callback));
+}
+
+void TBWeChat::ShareImageToFriend(const std::string& data) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageToFriend(data);
+}
+void TBWeChat::ShareImageToMoments(const std::string& data) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageToMoments(data);
+}
+void TBWeChat::ShareImageUrlToFriend(const std::string& imageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageUrlToFriend(imageUrl);
+}
+void TBWeChat::ShareImageUrlToMoments(const std::string& imageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareImageUrlToMoments(imageUrl);
+}
+void TBWeChat::ShareUrlToFriend(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                const std::string& thumbImageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareUrlToFriend(title, description, webPageUrl, thumbImageUrl);
+}
+void TBWeChat::ShareUrlToMoments(const std::string& title, const std::string& description, const std::string& webPageUrl,
+                                 const std::string& thumbImageUrl) {
+    if (auto* sdk = UsableSDK()) sdk->ShareUrlToMoments(title, description, webPageUrl, thumbImageUrl);
+}
+
+bool TBWeChat::TryGetNewWeChatLaunchAppData(std::string& data) {
+    data.clear();
+    auto* sdk = UsableSDK();
+    if (!sdk || !sdk->HasNewWeChatLaunchAppData()) return false;
+    data = sdk->GetWeChatLaunchAppData();
+    return !data.empty();
 }
 
 void TBWeChat::HandleOnOpenSocialAppRequested(const std::string& sdkKey) {
@@ -71,14 +206,6 @@ bool TBWeChat::TryParse(std::string_view json, TBWeChatData& out) {
     if (!engine::Json::FromJson(json, parsed)) return false;
     out = std::move(parsed);
     return true;
-}
-
-void TBWeChat::HandleOnReceiveData(const std::string& json) {
-    if (!TryParse(json, _data)) {
-        Base::TBLogger::LogWarning(ModuleKey, "The WeChat data could not be read; the mini programs stay as they were.");
-        return;
-    }
-    Base::TBLogger::Log(ModuleKey, "Received " + std::to_string(_data.miniProgramConfigs.size()) + " mini program configs.");
 }
 
 }  // namespace TB::WeChat

@@ -5,6 +5,7 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "TBFramework/testmode/TBOutreachConsoleCommands.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::Base {
@@ -36,10 +37,15 @@ void TBBaseConsoleCommands::Initialize() {
     initialized = true;
 
     // The framework core's set; the other modules add their own commands as they are built.
+    TBConsole::StartLogHistory();
+    // A console line is a tester's own action on this device, so switching on also grants
+    // access for this process, as the build switch would.
     TBConsole::RegisterCommand("TBBase.ToggleTestMode", "Switches test mode on or off.",
                                [](const std::vector<std::string>&) {
                                    auto* testMode = TBBaseTestMode::Instance();
-                                   testMode->SetEnabled(!testMode->IsEnabled());
+                                   const bool on = !testMode->IsEnabled();
+                                   if (on) testMode->SetPermitted(true);
+                                   testMode->SetEnabled(on);
                                });
     TBConsole::RegisterCommand("TBParentsLock.Show", "Opens the parental lock: TBParentsLock.Show [accessPoint].",
                                [](const std::vector<std::string>& args) {
@@ -56,6 +62,7 @@ void TBBaseConsoleCommands::Initialize() {
     TBConsole::RegisterCommand("TBBase.PlayParentalGuidance",
                                "Plays the spoken parental guidance of the current language, whatever the effects switch says.",
                                [](const std::vector<std::string>&) { TBBaseParentalGuidance::PlayGuidanceRequiredSFX(true); });
+    TBOutreachConsoleCommands::Register();
 }
 
 bool TBBaseConsoleCommands::IsInitialized() { return InitializedFlag(); }

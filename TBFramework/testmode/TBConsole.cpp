@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <mutex>
 #include <sstream>
 
 #include "TBFramework/TBBase/TBLogger.h"
@@ -29,6 +31,23 @@ struct ConsoleState {
     // Registration order; the console's own "help" comes first and is always there.
     std::vector<Command> commands = {{TBConsole::HelpCommand, "Lists every command with its description.", &ListCommands}};
 };
+
+struct LogHistoryState {
+    std::mutex mutex;
+    std::deque<TBConsole::LogEntry> entries;
+    int sink = -1;
+};
+
+LogHistoryState& History() {
+    static LogHistoryState history;
+    static const engine::StaticStateReset reset("TB::Base::TBConsole::LogHistory", [] {
+        if (history.sink >= 0) engine::Debug::RemoveSink(history.sink);
+        history.sink = -1;
+        std::lock_guard lock(history.mutex);
+        history.entries.clear();
+    });
+    return history;
+}
 
 ConsoleState& State() {
     static ConsoleState state;
@@ -113,6 +132,22 @@ bool TBConsole::RunCommand(const std::string& line) {
     const std::vector<std::string> args(words.begin() + 1, words.end());
     engine::CatchAndLog([&] { handler(args); });
     return true;
+}
+
+void TBConsole::StartLogHistory() {
+    auto& history = History();
+    if (history.sink >= 0) return;
+    history.sink = engine::Debug::AddSink([&history](engine::LogType type, const std::string& message) {
+        std::lock_guard lock(history.mutex);
+        history.entries.push_back({type, message, {}});
+        if (history.entries.size() > MaxLogHistory) history.entries.pop_front();
+    });
+}
+
+std::vector<TBConsole::LogEntry> TBConsole::LogHistory() {
+    auto& history = History();
+    std::lock_guard lock(history.mutex);
+    return {history.entries.begin(), history.entries.end()};
 }
 
 std::vector<std::string> TBConsole::CommandNames() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/diagnostics/Debug.h"
 
 namespace TB::Base {
 
@@ -36,6 +37,17 @@ public:
     // In registration order.
     static std::vector<std::string> CommandNames();
     static std::optional<std::string> CommandDescription(const std::string& name);
+
+    // The console's log history: every line logged since StartLogHistory, the newest
+    // MaxLogHistory kept. Lines are masked as every log sink sees them. Any thread may log.
+    struct LogEntry {
+        engine::LogType type = engine::LogType::Log;
+        std::string message;
+        std::string stackTrace;
+    };
+    static constexpr size_t MaxLogHistory = 2000;
+    static void StartLogHistory();
+    static std::vector<LogEntry> LogHistory();
 
 private:
     bool _isVisible = false;

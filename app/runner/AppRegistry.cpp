@@ -53,6 +53,7 @@
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/shell/QA/QLQAPanelActions.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
 #include "app/shell/QLABTest.h"
@@ -142,6 +143,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseHuaweiProxy, Huawei::TBBaseHuaweiProxy>("TBBaseHuaweiProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseXiaomiProxy, Xiaomi::TBBaseXiaomiProxy>("TBBaseXiaomiProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBasePushNotificationsProxy, PushNotifications::TBBasePushNotificationsProxy>(
+        "TBBasePushNotificationsProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
     TBBaseReflectionHelper::Register<Base::ITBGameSettingsProxy, GameSettings::TBGameSettingsProxy>("TBGameSettingsProxy");
     TBBaseReflectionHelper::Register<TB::Common::RemoteContent::ITBRemoteContentUI,
@@ -337,6 +340,7 @@ void AppRegistry::RegisterAll() {
     RegisterPrefabs();
     RegisterStartupHooks();
     Core::LimitsConsoleCommands::Register();
+    QA::QLQAPanelActions::RegisterConsoleCommands();
 }
 
 }  // namespace TB::QL

@@ -8,6 +8,7 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBCrossPromotion3/TBCrossPromotion3.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "TBFramework/starter/TBStarter.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -172,8 +173,9 @@ void FrameworkHandler::SendFrameworkOffScreenEvent() {
 void FrameworkHandler::ShowWeChatPopup(std::function<void()> callback) {
     auto& statics = Statics();
     if (statics.isShowWeChatPopUp) return;
-    // The WeChat module answers whether its popup came on screen; the platform's stand-in has none.
-    const bool shown = false;
+    // The WeChat module answers whether its follow popup came on screen.
+    auto* weChat = WeChat::TBWeChat::Instance();
+    const bool shown = weChat && weChat->AnimateInWeChatPopup();
     statics.isShowWeChatPopUp = shown;
     if (shown) {
         _wechatPopupCallback = std::move(callback);

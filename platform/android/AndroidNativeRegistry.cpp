@@ -8,6 +8,7 @@
 #include "android/NativeDialogStandIn.h"
 #include "android/TBNativeActionSheetStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/TBWeChatSDKHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
 #include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
@@ -48,6 +49,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBBaseNativeSharingAndroidStandIn>());
     add(std::make_shared<JavaLocaleStandIn>());
     add(std::make_shared<PermissionHelperStandIn>());
+    add(std::make_shared<TBWeChatSDKHelperStandIn>());
     add(std::make_shared<NativeDialogStandIn>());
     add(std::make_shared<TBAppContentSharingStandIn>());
     add(std::make_shared<TBBaseWebViewHelperStandIn>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,16 +10,22 @@
 
 namespace android {
 
-// com.tobrik.permissionhelper.PermissionHelper:
-//   static void showAppSettings()                      opens the system settings page of this app
-//   static boolean hasPermission(String type)          whether the app holds the runtime permission
-//   static boolean canRequestPermission(String type)   whether the system would still ask the user
-//   static boolean requestPermission(String type)      asks the user; answers whether it was granted
-// Counts the settings pages it was asked to open. Holds no permission at first; a request is
-// granted unless a test scripts a refusal.
-class PermissionHelperStandIn : public AndroidNativeClass {
+// com.tobrik.permissionhelper.PermissionHelper, called with full permission names
+// ("android.permission.CAMERA"):
+//   static void showAppSettings()                          opens the system settings page of this app
+//   static boolean hasPermission(String permission)        whether the app holds the permission
+//   static boolean canRequestPermission(String permission) whether the system would still ask the user
+//   static void requestPermission(String permission, PermissionReceiver receiver)
+//       asks the user and answers the receiver once, from a thread of its own, with "Authorized"
+//       or "Denied" (the receiver crosses as its handle, android::PermissionReceiver).
+// The system's question is a native dialog (android::Backends::Dialogs: the runner's
+// --dialog-answer answers it): "yes" grants; anything else refuses for good, as "don't ask again"
+// does, so canRequestPermission answers false for it from then on. A test may script the
+// answer instead. Holds no permission at first.
+class PermissionHelperStandIn : public AndroidNativeClass, public std::enable_shared_from_this<PermissionHelperStandIn> {
 public:
     static constexpr const char* ClassName = "com.tobrik.permissionhelper.PermissionHelper";
+    static constexpr const char* Prefix = "android.permission.";
 
     PermissionHelperStandIn();
 
@@ -29,18 +36,27 @@ public:
 
     int AppSettingsOpened() const { return _appSettingsOpened; }
 
-    // Scripting.
+    // Scripting, by the bare type ("CAMERA").
     void SetPermissionHeld(const std::string& type, bool held);
+    // Overrides canRequestPermission for every type.
     void SetCanRequest(bool canRequest) { _canRequest = canRequest; }
-    void SetGrantOnRequest(bool grant) { _grantOnRequest = grant; }
-    // The types asked for, in call order.
+    // Later requests answer at once, without the system dialog.
+    void SetGrantOnRequest(bool grant) { _scriptedResult = grant ? "Authorized" : "Denied"; }
+    // Later requests answer this text ("NotDetermined", or one that names no status).
+    void SetRequestResult(std::string result) { _scriptedResult = std::move(result); }
+    // The bare types asked for, in call order.
     const std::vector<std::string>& Requests() const { return _requests; }
 
 private:
+    std::string BareType(const std::vector<AndroidValue>& args, const std::string& method) const;
+    void Answered(int receiver, const std::string& type, bool granted);
+    void Answer(int receiverHandle, const std::string& type, const std::string& result);
+
     int _appSettingsOpened = 0;
     std::set<std::string> _held;
-    bool _canRequest = true;
-    bool _grantOnRequest = true;
+    std::set<std::string> _refusedForGood;
+    std::optional<bool> _canRequest;
+    std::optional<std::string> _scriptedResult;
     std::vector<std::string> _requests;
 };
 

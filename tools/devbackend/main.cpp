@@ -45,8 +45,10 @@
 #include "DiagnosticsReportBackend.h"
 #include "GameDataBackend.h"
 #include "OcrBackend.h"
+#include "OutreachBackend.h"
 #include "RemoteContentBackend.h"
 #include "VideoBackend.h"
+#include "WeChatBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
 
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     bool logRequests = false;
     std::string storeDir;
     std::string privacyRegion = "Global";
+    std::string latestVersion;
     app.add_option("--port", port, "Port to listen on; 0 takes any free port")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "File that receives the bound port once the server is ready");
     app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
@@ -104,6 +107,8 @@ int main(int argc, char** argv) {
     app.add_flag("--log-requests", logRequests, "Print one line per request");
     app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
+    app.add_option("--latest-version", latestVersion,
+                   "The app version the updater alerts name as the latest; older apps get them (default: Backend/outreach/updater.json)");
     devbackend::RemoteContentBackend::Faults contentFaults;
     app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
         ->check(CLI::Range(-1, 1000000));
@@ -127,9 +132,14 @@ int main(int argc, char** argv) {
 
     httplib::Server server;
     std::string selfBase;
+    devbackend::OutreachBackend outreach(backendDir, latestVersion, [](const std::string& line) {
+        std::printf("devbackend: %s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    outreach.Mount(server);
 
     for (const auto& [path, route] : Routes()) {
-        server.Get(path, [&, route = route](const httplib::Request&, httplib::Response& response) {
+        server.Get(path, [&, path = path, route = route](const httplib::Request& request, httplib::Response& response) {
             std::string text;
             if (!engine::FileReader::Read(backendDir / route.file, text)) {
                 std::cerr << "devbackend: cannot read " << (backendDir / route.file).string() << '\n';
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
                 response.set_content("missing answer file Backend/" + route.file + "\n", "text/plain");
                 return;
             }
+            if (path == "/") text = outreach.ConfigAnswer(text, request.get_param_value("bundle-version"));
             ReplaceAll(text, SelfPlaceholder, selfBase);
             ReplaceAll(text, PrivacyRegionPlaceholder, privacyRegion);
             response.set_content(text, route.contentType.c_str());
@@ -187,6 +198,8 @@ int main(int argc, char** argv) {
     remoteContent.Mount(server);
     devbackend::VideoBackend videos(std::filesystem::path(contentDir) / "Video");
     videos.Mount(server);
+    devbackend::WeChatBackend weChat(std::filesystem::path(contentDir) / "Backend");
+    weChat.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -198,6 +198,7 @@ TEST_F(TBBaseTest, TestModeSwitchesTheLoggerOwnerAndReportsItsState) {
     TBBaseEventAggregator::GetEvent<OnTestModeToggledEvent>().Subscribe(
         OnTestModeToggledEvent::EventAction([&](bool on) { published.push_back(on); }));
     auto* testMode = TBBaseTestMode::Instance();
+    testMode->SetPermitted(true);  // a tester's device; this world has no permission file
     testMode->SetEnabled(true);
     EXPECT_TRUE(log().Contains("Test mode is enabled."));
     testMode->SetEnabled(false);

@@ -92,7 +92,9 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     TBBaseConsoleCommands::Initialize();
     const std::vector<std::string> framework{"help", "TBBase.ToggleTestMode", "TBParentsLock.Show",
                                              "TBParentsLock.ForceShow", "TBParentsLock.ForceClose",
-                                             "TBBase.PlayParentalGuidance"};
+                                             "TBBase.PlayParentalGuidance", "TBBase.TestModeAction",
+                                             "TBBase.TestModeSelectTier", "TBBase.TestModeSelectRegion",
+                                             "TBPushNotifications.Register", "TBUpdater.ShowAlert"};
     EXPECT_EQ(TBConsole::CommandNames(), framework);
     EXPECT_EQ(log().Count(engine::LogType::Warning, "already registered"), 0) << "the second call registers nothing";
 

@@ -70,6 +70,7 @@ TEST_F(FrameworkHandlerTest, TheLaunchStepsRunInOrderAndEachLeavesItsMark) {
     EXPECT_EQ(account->transform()->position(), FrameworkHandler::AccountObjectPosition);
 
     // Test mode on: tweens that outlive their targets are reported, and the library says more.
+    Base::TBBaseTestMode::Instance()->SetPermitted(true);  // a tester's device
     Base::TBBaseTestMode::Instance()->SetEnabled(true);
     EXPECT_FALSE(tween::SafeMode());
     EXPECT_EQ(tween::GetLogBehaviour(), tween::LogBehaviour::Verbose);

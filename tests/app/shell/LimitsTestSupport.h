@@ -29,6 +29,7 @@ protected:
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
         Base::TBFrameworkRegistry::RegisterPrefabs();
         Base::TBBase::Instance();
+        Base::TBBaseTestMode::Instance()->SetPermitted(true);  // a tester's device
         Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
         // A scene started on its own sends no product events; these come as from the loader.

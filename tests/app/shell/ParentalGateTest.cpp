@@ -26,6 +26,7 @@ protected:
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true)" + base + "}}");
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         TB::Base::TBBase::Instance();
+        TB::Base::TBBaseTestMode::Instance()->SetPermitted(true);  // a tester's device
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         // A scene started on its own sends no product events; these come as from the loader.

@@ -82,6 +82,7 @@ protected:
         // The account module goes online once its texts are loaded.
         ASSERT_TRUE(StepUntilRealTime([] { return TB::Account::TBAccount::IsUIReady(); }));
         TB::Base::TBBase::Instance();
+        TB::Base::TBBaseTestMode::Instance()->SetPermitted(true);  // a tester's device
         TB::Base::TBBaseTestMode::Instance()->SetEnabled(true);
         TB::QL::QLLogger::Initialize();
         // A scene started on its own sends no product events; these come as from the loader.

@@ -115,6 +115,7 @@ TEST_F(OcrTapAreaTest, AreasAreMadeLineByLineForTheEntriesThatQualifyAndCounted)
 
 TEST_F(OcrTapAreaTest, APermissionAnswerCountsOnlyForThePermissionAsked) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    android::PermissionHelperStandIn::Current()->SetGrantOnRequest(true);
     using Permissions::TBPermissionHandler;
     // Another screen's question is answered while the camera question is out.
     bool foreign = false;
@@ -125,12 +126,14 @@ TEST_F(OcrTapAreaTest, APermissionAnswerCountsOnlyForThePermissionAsked) {
     }));
     std::vector<bool> answers;
     OcrPermissionHelper::AskForCameraPermission([&](bool granted) { answers.push_back(granted); });
+    Step();  // an Android answer arrives a frame later
     EXPECT_TRUE(foreign);
     EXPECT_EQ(answers, std::vector<bool>{true});
 
     android::PermissionHelperStandIn::Current()->SetGrantOnRequest(false);
     answers.clear();
     OcrPermissionHelper::AskForPhotoLibraryPermission([&](bool granted) { answers.push_back(granted); });
+    Step();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(android::PermissionHelperStandIn::Current()->Requests().back(), "WRITE_EXTERNAL_STORAGE");
 }

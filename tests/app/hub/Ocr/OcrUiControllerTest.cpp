@@ -320,6 +320,8 @@ protected:
     std::optional<bool> Start(OcrModule* module) {
         std::optional<bool> started;
         module->StartModule([&](bool ok) { started = ok; });
+        // An Android permission answer arrives a frame later.
+        for (int frame = 0; frame < 3 && !started; ++frame) Step();
         return started;
     }
 };

@@ -52,6 +52,27 @@ TBNativeActionSheerEngineEditorOption* AddRow(engine::Transform* parent, const s
     return option;
 }
 
+// Rows from the bottom up: cancel, the actions (the first on top), then the title and message.
+void Layout(TBNativeActionSheetEngineEditor& sheet, int actionCount, bool cancel, bool header) {
+    float y = 10.0f;
+    auto place = [&y](engine::GameObject* row, float height) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(row->transform());
+        if (!rect) return;
+        rect->SetAnchorMin({0.5f, 0.0f});
+        rect->SetAnchorMax({0.5f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, y});
+        y += height;
+    };
+    if (cancel) place(sheet._cancelOption->gameObject(), RowHeight + 20.0f);
+    const auto options = sheet.Options();
+    for (int i = actionCount - 1; i >= 0; --i) place(options[static_cast<size_t>(i)]->gameObject(), RowHeight);
+    if (header) place(sheet._titleMessageContainer.get(), 2 * RowHeight);
+    auto* panel = dynamic_cast<engine::RectTransform*>(sheet._cancelOption->transform()->parent());
+    if (!panel) return;
+    panel->SetSizeDelta({SheetWidth, y + 10.0f});
+}
+
 engine::GameObject* BuildSheet(engine::Transform* parent) {
     UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create(TBNativeActionSheetEngineEditor::ResourceName, parent);
@@ -73,31 +94,12 @@ engine::GameObject* BuildSheet(engine::Transform* parent) {
     sheet->_messageText->SetColor(Color(0.3f, 0.3f, 0.3f, 1.0f));
     sheet->_optionsContainer = panel.Child("Options").gameObject()->transform();
     sheet->_cancelOption = AddRow(panel.gameObject()->transform(), "CancelOption");
+    // The template stands laid out with its header and cancel row; Show lays out what it shows.
+    Layout(*sheet, 0, true, true);
     return root;
 }
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
-
-// Rows from the bottom up: cancel, the actions (the first on top), then the title and message.
-void Layout(TBNativeActionSheetEngineEditor& sheet, int actionCount, bool cancel, bool header) {
-    float y = 10.0f;
-    auto place = [&y](engine::GameObject* row, float height) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(row->transform());
-        if (!rect) return;
-        rect->SetAnchorMin({0.5f, 0.0f});
-        rect->SetAnchorMax({0.5f, 0.0f});
-        rect->SetPivot({0.5f, 0.0f});
-        rect->SetAnchoredPosition({0.0f, y});
-        y += height;
-    };
-    if (cancel) place(sheet._cancelOption->gameObject(), RowHeight + 20.0f);
-    const auto options = sheet.Options();
-    for (int i = actionCount - 1; i >= 0; --i) place(options[static_cast<size_t>(i)]->gameObject(), RowHeight);
-    if (header) place(sheet._titleMessageContainer.get(), 2 * RowHeight);
-    auto* panel = dynamic_cast<engine::RectTransform*>(sheet._cancelOption->transform()->parent());
-    if (!panel) return;
-    panel->SetSizeDelta({SheetWidth, y + 10.0f});
-}
 
 }  // namespace
 

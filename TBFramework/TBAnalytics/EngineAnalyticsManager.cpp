@@ -11,6 +11,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewSupportChecker.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/DataPrivacy.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 
@@ -77,6 +78,10 @@ void EngineAnalyticsManager::Initialize() {
 
 void EngineAnalyticsManager::LogEvent(const std::string& eventName) {
     if (!_isInitialized) return;
+    if (engine::Application::isEditor()) {
+        TBAnalyticsLogger::Log(MessengerName, "Logging Fake Event: " + eventName);
+        return;
+    }
     TBAnalyticsLogger::Log(MessengerName, "Logging Event: " + eventName);
     const auto result = engine::Analytics::Current()->CustomEvent(eventName, {});
     if (result != engine::AnalyticsResult::Ok) {
@@ -91,6 +96,15 @@ void EngineAnalyticsManager::LogEvent(const std::string& eventName, const TBAnal
     if (!_isInitialized) return;
     const TBAnalyticsParameters kept = RemoveInvalidKeyValuePairs(eventName, parameters);
     const std::string text = Utils::DictionaryToString(Utils::MaskedForLog(kept));
+    // The editor sends nothing, but says what the service would refuse.
+    if (engine::Application::isEditor()) {
+        if (kept.size() > MaxParameters) {
+            TBAnalyticsLogger::LogError(MessengerName, "Failed to send " + eventName + " event (Result: 'TooManyItems')");
+        } else {
+            TBAnalyticsLogger::Log(MessengerName, "Logging Fake Event: " + eventName + " Parameters: " + text);
+        }
+        return;
+    }
     TBAnalyticsLogger::Log(MessengerName, "Logging Event: " + eventName + " Parameters: " + text);
     const auto result = engine::Analytics::Current()->CustomEvent(eventName, Sendable(kept));
     if (result != engine::AnalyticsResult::Ok) {

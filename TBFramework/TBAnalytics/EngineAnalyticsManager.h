@@ -18,6 +18,8 @@ public:
     ~EngineAnalyticsManager() override;
     static constexpr const char* MessengerName = "EngineAnalyticsManager";
     static constexpr const char* ServiceName = "EngineAnalytics";
+    // The most parameters one event may carry.
+    static constexpr size_t MaxParameters = 10;
 
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }

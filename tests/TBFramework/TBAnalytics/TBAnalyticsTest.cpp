@@ -15,6 +15,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "engine/analytics/RecordingAnalytics.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
@@ -94,6 +95,24 @@ TEST_F(TBAnalyticsTest, EngineManagerDropsEarlyEventsAndLeavesOutNoneAndCollecti
     engine::RecordingAnalytics::Current()->SetNextResult(engine::AnalyticsResult::TooManyRequests);
     manager.LogEvent("Plain");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "There was a problem logging event: Plain - TooManyRequests"));
+}
+
+TEST_F(TBAnalyticsTest, InTheEditorTheEngineManagerSendsNothingAndNamesWhatWouldBeRefused) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
+    EngineAnalyticsManager manager;
+    manager.Initialize();
+    TBAnalyticsParameters ten;
+    for (int i = 0; i < 10; ++i) ten.emplace_back("p" + std::to_string(i), i);
+    TBAnalyticsParameters eleven = ten;
+    eleven.emplace_back("p10", 10);
+    manager.LogEvent("Ten", ten);
+    manager.LogEvent("Eleven", eleven);
+    manager.LogEvent("Plain");
+    EXPECT_TRUE(EngineSent().empty());
+    EXPECT_TRUE(log().Contains("Logging Fake Event: Ten Parameters: "));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Failed to send Eleven event (Result: 'TooManyItems')"));
+    EXPECT_TRUE(log().Contains("Logging Fake Event: Plain"));
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(TBAnalyticsTest, EarlySensorsDataEventsGoOutInOrderATenthOfASecondApart) {

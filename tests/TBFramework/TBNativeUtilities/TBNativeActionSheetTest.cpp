@@ -1,4 +1,5 @@
 #include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
+#include "TBFramework/TBNativeUtilities/TBNativePopup.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,18 @@ TEST_F(TBNativeActionSheetTest, TheInAppSheetsCancelRowAnswersMinusOne) {
     TBNativeActionSheet::ShowActionSheet("", "", "取消", PictureActions, Hear(""));
     TBNativeActionSheetEngineEditor::Current()->_cancelOption->_button->Press();
     EXPECT_THAT(heard, ElementsAre("-1"));
+}
+
+TEST_F(TBNativeActionSheetTest, ThePopupAnswersOneForYesAndEachPopupItsOwnCallback) {
+    auto dialogs = android::HeadlessNativeDialogs::Current();
+    TB::NativeUtilities::Popup::TBNativePopup::ShowPopup("Allow?", "The camera", "Yes", "No", Hear("first:"));
+    TB::NativeUtilities::Popup::TBNativePopup::ShowPopup("Allow?", "The microphone", "Yes", "No", Hear("second:"));
+    dialogs->Answer("yes");
+    dialogs->Answer("no");
+    Step();
+    EXPECT_THAT(heard, ElementsAre("first:1", "second:0"));
+    TB::NativeUtilities::Popup::TBNativePopup::HandleOnIOSActionSelected(1);
+    EXPECT_EQ(heard.back(), "second:1") << "the iOS path answers the latest";
 }
 
 }  // namespace

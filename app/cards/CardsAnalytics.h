@@ -1,10 +1,24 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/analytics/QLAnalytics.h"
 
 namespace TB::QL::Cards {
+
+// The scan statistics of the card scanner, handed to the start events (filled by the QR module).
+struct ScanResultParams {
+    int ScanCount = 0;
+    float ScanTimeLow = 0.0f;
+    std::string ScanTimeLowChar;
+    bool ScanTimeLowSide = false;
+    float ScanTimeHigh = 0.0f;
+    std::string ScanTimeHideChar;
+    bool ScanTimeHighSide = false;
+    float ScanTimeAvg = 0.0f;
+    bool ScanSide = false;
+};
 
 // The cards edition's product events, sent to SensorsData only through a sender of their own;
 // "CharProgress" is the child's learned-character count, computed by the caller. Main thread only.

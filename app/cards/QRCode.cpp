@@ -1,0 +1,228 @@
+#include "app/cards/QRCode.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/cards/MainHubSFX.h"
+#include "app/cards/QRCodeScanBase.h"
+#include "app/core/QLLogger.h"
+#include "app/data/CharacterDictionary.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/Popup/QLAutoFitPopup.h"
+#include "app/shell/Popup/QLPopupManager.h"
+#include "app/utils/ContentRecord.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+
+namespace TB::QL::Cards {
+namespace {
+
+struct ScanState {
+    std::vector<QRCodeResultData> history;
+    std::optional<int> latest;
+};
+
+ScanState& State() {
+    static ScanState state;
+    static const engine::StaticStateReset reset("TB::QL::Cards::QRCode", [] { State() = ScanState{}; });
+    return state;
+}
+
+// The query's pairs; false for a part without "=" or a key given twice.
+bool SplitQuery(std::string_view query, std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
+    while (!query.empty()) {
+        const auto end = query.find('&');
+        const std::string_view part = query.substr(0, end);
+        const auto equals = part.find('=');
+        if (equals == std::string_view::npos) return false;
+        const std::string_view key = part.substr(0, equals);
+        if (std::any_of(pairs.begin(), pairs.end(), [key](const auto& pair) { return pair.first == key; })) return false;
+        pairs.emplace_back(key, part.substr(equals + 1));
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return true;
+}
+
+const ::Quillora::Popup::QLAutoFitPopup::QLAutoFitPopupConfiguration& TimeoutPopupConfig() {
+    using ::Quillora::Popup::QLAutoFitPopup;
+    static const QLAutoFitPopup::QLAutoFitPopupConfiguration config(
+        "待机超时\n<size=75><color=#7E7E7E>扫码功能待机超时，相机已休眠。</color></size>", "重新开启", false,
+        QLAutoFitPopup::HeaderImage::Tobrik_PointAt);
+    return config;
+}
+
+}  // namespace
+
+const QRCardSettings& QRCardSettings::Instance() {
+    static std::optional<QRCardSettings> settings;
+    static const engine::StaticStateReset reset("TB::QL::Cards::QRCardSettings", [] { settings.reset(); });
+    if (!settings) {
+        settings.emplace();
+        LoadContentRecord("QRCardSettings", Resource, *settings, false);
+    }
+    return *settings;
+}
+
+bool QRCode::IsLegalCharacter(std::string_view text, const Character*& character) {
+    character = nullptr;
+    const auto question = text.find('?');
+    const std::string_view body = text.substr(0, question);
+    const std::string& prefix = QRCardSettings::Instance().cardUrl;
+    if (prefix.empty() || body.find(prefix) == std::string_view::npos) return false;
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    if (question == std::string_view::npos || !SplitQuery(text.substr(question + 1), pairs)) return false;
+    const auto value = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.first == QLCardCharacterParam; });
+    if (value == pairs.end()) return false;
+    const Character* found = nullptr;
+    if (!CharacterDictionary::GetCharacter(value->second, found, false) || !found ||
+        !CharacterDictionary::IsNotRadical(found->ID) || found->CharacterName != value->second)
+        return false;
+    character = found;
+    return true;
+}
+
+std::string QRCode::CardLink(const Character& character) {
+    return QRCardSettings::Instance().cardUrl + "?" + QLCardCharacterParam + "=" + character.CharacterName;
+}
+
+std::optional<int>& QRCode::LatestResult() { return State().latest; }
+std::vector<QRCodeResultData>& QRCode::HistoryScanResults() { return State().history; }
+
+void QRCode::StartModule(std::function<void()> callback) {
+    const bool useFront = DataManagement::RuntimeDataManager::UseFrontCamera;
+    if (!_scanner) {
+        _scanTime = engine::Time::time();
+        _scanner = gameObject()->AddComponent<QRCodeScanBase>();
+        _scanner->OnDecodeSuccess.Add({this, [this](std::vector<std::string> texts) { HandleOnQRCodeScanResult(texts); }});
+        _scanner->OnScanTimeout.Add({this, [this] { OnQRCodeTimeout(); }});
+        _scanner->OnScanRestart.Add({this, [this] { OnQRCodeRestart(); }});
+        _scanner->OnRendererInitialized.Add({this, [this] { OnRendererInitialized(); }});
+        _scanner->Initialize(RestartDelay, ScanTimeout, ResizeMode::Expand, useFront);
+    } else {
+        _scanner->ToggleCameraType(useFront);
+        _scanner->ToggleScanEnable(true);
+        _scanner->ToggleCameraEnable(true);
+    }
+    if (callback) callback();
+    const Character* latest = nullptr;
+    if (const auto& id = LatestResult(); id && *id >= 0 && CharacterDictionary::GetCharacter(*id, latest))
+        UpdateCharacterCard(*latest, false);
+}
+
+void QRCode::StopModule(std::function<void()> callback) {
+    if (_scanner) _scanner->ToggleCameraEnable(false);
+    if (callback) callback();
+}
+
+void QRCode::OnDestroy() { _scanner = nullptr; }
+
+void QRCode::HandleOnQRCodeScanResult(const std::vector<std::string>& texts) {
+    if (texts.empty()) return;
+    if (texts.size() > 1) {
+        MainHub::SFX().PlaySound(MainHubSFX::Type::ScanDone);
+        QLLogger::Log(LogHeader, "一次只能扫描一张字卡");
+        return;
+    }
+    const Character* character = nullptr;
+    if (!IsLegalCharacter(texts.front(), character)) {
+        QLLogger::Log(LogHeader, "这个不是互动字卡，这个游戏要用互动字卡玩哦");
+        return;
+    }
+    auto& latest = LatestResult();
+    const bool sameCard = latest && *latest == character->ID;
+    latest = character->ID;
+    if (sameCard) return;
+    MainHub::SFX().PlaySound(MainHubSFX::Type::ScanDone);
+    Record(*character);
+    UpdateCharacterCard(*character, true);
+}
+
+void QRCode::Record(const Character& character) {
+    const float now = engine::Time::time();
+    HistoryScanResults().push_back({character, now - _scanTime, !(_scanner && _scanner->IsFrontFacing())});
+    _scanTime = now;
+}
+
+void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation) {
+    QLLogger::Log(LogHeader, "show card " + character.CharacterName + " (id " + std::to_string(character.ID) + ")" +
+                                 (withAnimation ? " with animation" : ""));
+}
+
+void QRCode::OnQRCodeTimeout() {
+    _scanTime = engine::Time::time();
+    if (_scanner) _scanner->ToggleCameraEnable(false);
+    engine::Ref<QRCode> self(this);
+    Common::Popup::QLPopupManager::ShowPopup<::Quillora::Popup::QLAutoFitPopup>(
+        std::any(TimeoutPopupConfig()), std::function<void(bool)>([self](bool) {
+            if (self && self->_scanner) self->_scanner->ToggleCameraEnable(true);
+        }),
+        80);
+}
+
+void QRCode::OnQRCodeRestart() { _scanTime = engine::Time::time(); }
+
+void QRCode::OnRendererInitialized() {
+    // The screen's clip area and the front camera's enlargement come with the scanning screen.
+}
+
+std::optional<float> QRCode::GetScanAverageTime() {
+    const auto& history = HistoryScanResults();
+    if (history.empty()) return std::nullopt;
+    float sum = 0.0f;
+    for (const auto& entry : history) sum += entry.ScanDuration;
+    return sum / static_cast<float>(history.size());
+}
+
+std::optional<QRCodeResultData> QRCode::GetScanTimeLowResult() {
+    std::optional<QRCodeResultData> low;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& entry : HistoryScanResults())
+        if (entry.ScanDuration < best) {
+            best = entry.ScanDuration;
+            low = entry;
+        }
+    return low;
+}
+
+std::optional<QRCodeResultData> QRCode::GetScanTimeHighResult() {
+    std::optional<QRCodeResultData> high;
+    float best = 0.0f;
+    for (const auto& entry : HistoryScanResults())
+        if (entry.ScanDuration > best) {
+            best = entry.ScanDuration;
+            high = entry;
+        }
+    return high;
+}
+
+std::optional<ScanResultParams> QRCode::GetScanResultParams(int characterId) {
+    const auto low = GetScanTimeLowResult();
+    const auto high = GetScanTimeHighResult();
+    const auto average = GetScanAverageTime();
+    if (!low || !high || !average) return std::nullopt;
+    const auto& history = HistoryScanResults();
+    ScanResultParams params;
+    params.ScanCount = static_cast<int>(history.size());
+    params.ScanTimeLow = low->ScanDuration;
+    params.ScanTimeLowChar = low->CharacterResult.CharacterName;
+    params.ScanTimeLowSide = low->UseBackCamera;
+    params.ScanTimeHigh = high->ScanDuration;
+    params.ScanTimeHideChar = high->CharacterResult.CharacterName;
+    params.ScanTimeHighSide = high->UseBackCamera;
+    params.ScanTimeAvg = *average;
+    if (characterId < 1) {
+        params.ScanSide = history.back().UseBackCamera;
+    } else {
+        for (auto entry = history.rbegin(); entry != history.rend(); ++entry)
+            if (entry->CharacterResult.ID == characterId) {
+                params.ScanSide = entry->UseBackCamera;
+                break;
+            }
+    }
+    return params;
+}
+
+}  // namespace TB::QL::Cards

@@ -66,19 +66,25 @@ const QRCardSettings& QRCardSettings::Instance() {
     return *settings;
 }
 
-bool QRCode::IsLegalCharacter(std::string_view text, const Character*& character) {
-    character = nullptr;
+bool QRCode::ParseCardLink(std::string_view text, std::string_view prefix, std::string_view& value) {
+    value = {};
     const auto question = text.find('?');
-    const std::string_view body = text.substr(0, question);
-    const std::string& prefix = QRCardSettings::Instance().cardUrl;
-    if (prefix.empty() || body.find(prefix) == std::string_view::npos) return false;
+    if (prefix.empty() || text.substr(0, question).find(prefix) == std::string_view::npos) return false;
     std::vector<std::pair<std::string_view, std::string_view>> pairs;
     if (question == std::string_view::npos || !SplitQuery(text.substr(question + 1), pairs)) return false;
-    const auto value = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.first == QLCardCharacterParam; });
-    if (value == pairs.end()) return false;
+    const auto found = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.first == QLCardCharacterParam; });
+    if (found == pairs.end()) return false;
+    value = found->second;
+    return true;
+}
+
+bool QRCode::IsLegalCharacter(std::string_view text, const Character*& character) {
+    character = nullptr;
+    std::string_view value;
+    if (!ParseCardLink(text, QRCardSettings::Instance().cardUrl, value)) return false;
     const Character* found = nullptr;
-    if (!CharacterDictionary::GetCharacter(value->second, found, false) || !found ||
-        !CharacterDictionary::IsNotRadical(found->ID) || found->CharacterName != value->second)
+    if (!CharacterDictionary::GetCharacter(value, found, false) || !found || !CharacterDictionary::IsNotRadical(found->ID) ||
+        found->CharacterName != value)
         return false;
     character = found;
     return true;
@@ -118,6 +124,8 @@ void QRCode::StopModule(std::function<void()> callback) {
 }
 
 void QRCode::OnDestroy() { _scanner = nullptr; }
+
+QRCodeScanBase* QRCode::Scanner() const { return _scanner.get(); }
 
 void QRCode::HandleOnQRCodeScanResult(const std::vector<std::string>& texts) {
     if (texts.empty()) return;

@@ -52,6 +52,8 @@ public:
     // prefix, and the query (key=value pairs joined by "&", no key twice) has "char" with the
     // character's text as it is written. The character is given out; none otherwise.
     static bool IsLegalCharacter(std::string_view text, const Character*& character);
+    // The link rule without the dictionary: the value of "char" in a link to `prefix`.
+    static bool ParseCardLink(std::string_view text, std::string_view prefix, std::string_view& value);
     // The link printed on a character's card.
     static std::string CardLink(const Character& character);
 
@@ -69,7 +71,7 @@ public:
     // Below 1: the side of the last scan; otherwise the side of that character's last scan.
     static std::optional<ScanResultParams> GetScanResultParams(int characterId);
 
-    QRCodeScanBase* Scanner() const { return _scanner.get(); }
+    QRCodeScanBase* Scanner() const;
 
 protected:
     void OnDestroy() override;

@@ -15,6 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RawImage.h"
+#include "app/cards/CardsScenes.h"
 
 namespace TB::QL::Cards {
 namespace {
@@ -155,8 +160,19 @@ void QRCode::Record(const Character& character) {
 }
 
 void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation) {
-    QLLogger::Log(LogHeader, "show card " + character.CharacterName + " (id " + std::to_string(character.ID) + ")" +
-                                 (withAnimation ? " with animation" : ""));
+    // On the engine log too: the runner's runs show which card a picture opened.
+    engine::Debug::Log(std::string(LogHeader) + ": show card " + character.CharacterName + " (id " + std::to_string(character.ID) +
+                       ")" + (withAnimation ? " with animation" : ""));
+    if (!characterPage) return;
+    characterPage->gameObject()->SetActive(true);
+    characterPage->Setup(
+        character, false,
+        [] {
+            engine::PlayerPrefs::SetInt(IsFirstEnterLesson, 1);
+            engine::PlayerPrefs::Save();
+            HistoryScanResults().clear();
+        },
+        [] { HistoryScanResults().clear(); });
 }
 
 void QRCode::OnQRCodeTimeout() {
@@ -173,7 +189,10 @@ void QRCode::OnQRCodeTimeout() {
 void QRCode::OnQRCodeRestart() { _scanTime = engine::Time::time(); }
 
 void QRCode::OnRendererInitialized() {
-    // The screen's clip area and the front camera's enlargement come with the scanning screen.
+    if (!preview || !_scanner || !_scanner->PreviewTexture()) return;
+    engine::TextureCache::Register(LiveTextureName, _scanner->PreviewTexture());
+    preview->SetTexture(LiveTextureName);
+    preview->SetColor(engine::Color::white());
 }
 
 std::optional<float> QRCode::GetScanAverageTime() {

@@ -12,9 +12,14 @@
 #include "engine/core/Ref.h"
 #include "engine/text/Json.h"
 
+namespace engine::ui {
+class RawImage;
+}
+
 namespace TB::QL::Cards {
 
 class QRCodeScanBase;
+class CharacterPage;
 
 // Where the printed cards' links point: the content asset "Configs/QRCardSettings", else the
 // default below. Only the path "/weapp/ql" and the key "char" are fixed.
@@ -43,6 +48,11 @@ public:
     static constexpr const char* IsFirstEnterLesson = "Key_IsFirstEnterLesson";
     static constexpr float RestartDelay = 3.0f;
     static constexpr float ScanTimeout = 120.0f;
+    static constexpr const char* LiveTextureName = "QRCodeUI/LiveCamera";
+
+    // The screen: the live camera and the page of the card shown (both optional).
+    engine::ui::RawImage* preview = nullptr;
+    CharacterPage* characterPage = nullptr;
 
     ModuleType GetModuleType() const override { return ModuleType::QRCode; }
     void StartModule(std::function<void()> callback) override;

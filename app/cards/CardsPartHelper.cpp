@@ -44,6 +44,15 @@ int CardsPartHelper::GetChapterByCharacterId(int characterId) {
     return (lesson.ID - 1) / 7 + 1;
 }
 
+int CardsPartHelper::GetFirstCharacterIdOfChapter(int chapter) {
+    const std::vector<LessonConfigs>* lessons = nullptr;
+    if (!LessonConfigsContainer::GetConfigsByChapter(chapter, lessons)) return -1;
+    for (const auto& lesson : *lessons)
+        for (int id : lesson.MyLessonInfo.CharacterIDArray)
+            if (CharacterDictionary::IsNotRadical(id)) return id;
+    return -1;
+}
+
 std::pair<int, int> CardsPartHelper::GetChapterRange(CardsPart part) const {
     for (const auto& [candidate, range] : GameParts()) {
         if (candidate == part) return range;

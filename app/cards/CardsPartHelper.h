@@ -27,6 +27,9 @@ public:
     // The card numbers of the character's chapter; a chapter outside the printed layout (only a
     // catalogue larger than the cards has one) answers (0, 0).
     static std::pair<int, int> GetCharacterRangeInChapterByCharacterId(int characterId);
+    // The first character the catalogue's chapter teaches (radicals left out), where a chapter's
+    // card opens the library; -1 for a chapter the catalogue lacks.
+    static int GetFirstCharacterIdOfChapter(int chapter);
     // (0, 0) for a part that is not in GameParts.
     std::pair<int, int> GetChapterRange(CardsPart part) const;
     // The chapter's lesson characters without radicals and repeats; learned from proficiency 1,

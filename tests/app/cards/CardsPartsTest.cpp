@@ -48,6 +48,14 @@ TEST_F(CardsPartsTest, LessonsMapToChaptersAndTheirCardNumbers) {
     }
 }
 
+TEST_F(CardsPartsTest, AChaptersFirstCharacterComesFromTheCatalogueNotFromTwentyPerChapter) {
+    // Seven one-character lessons to a chapter here: chapter 3 starts with character 15, not 41.
+    EXPECT_EQ(CardsPartHelper::GetFirstCharacterIdOfChapter(1), 1);
+    EXPECT_EQ(CardsPartHelper::GetFirstCharacterIdOfChapter(3), 15);
+    EXPECT_EQ(CardsPartHelper::GetFirstCharacterIdOfChapter(26), 176);
+    EXPECT_EQ(CardsPartHelper::GetFirstCharacterIdOfChapter(27), -1);
+}
+
 TEST_F(CardsPartsTest, TheChapterTableCoversTheCardsOfBothPartsWithoutGapOrOverlap) {
     int next = 1;
     for (const auto& [chapter, cards] : CardsPartHelper::ChapterCharacters()) {

@@ -247,7 +247,7 @@ void CardsHubScene::Build() {
     // Scanning: the camera on the left, the card's page on the right.
     UINode scan = area.Child("QRCode").Stretch();
     auto* qrCode = scan.Add<QRCode>();
-    UINode preview = scan.Child("Preview").Position({-380.0f, 0.0f}).Size({960.0f, 720.0f});
+    UINode preview = scan.Child("Preview").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f});
     qrCode->preview = preview.Add<engine::ui::RawImage>();
     qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
@@ -259,14 +259,16 @@ void CardsHubScene::Build() {
 
     UINode trophies = area.Child("Trophy").Stretch();
     auto* trophy = trophies.Add<Trophy>();
-    trophy->page = Label(trophies, "Chapters", {0.0f, 0.0f}, {1700.0f, 840.0f}, 40);
+    trophy->page = Label(trophies, "Level1", {-430.0f, 0.0f}, {820.0f, 840.0f}, 44);
+    trophy->secondPage = Label(trophies, "Level2", {430.0f, 0.0f}, {820.0f, 840.0f}, 44);
     trophies.gameObject()->SetActive(false);
 
     const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
     float x = -450.0f;
     for (const auto& [label, module] : modules) {
         ModuleButton entry;
-        entry.button = FaceButton(canvas, ToString(module->GetModuleType()), label, {x, -460.0f}, {360.0f, 130.0f}, Color::white());
+        const std::string name = std::string(ToString(module->GetModuleType())) + "Button";
+        entry.button = FaceButton(canvas, name.c_str(), label, {x, -460.0f}, {360.0f, 130.0f}, Color::white());
         entry.module = module;
         scene->moduleButtons.push_back(entry);
         x += 450.0f;
@@ -367,14 +369,15 @@ std::string Trophy::PartText(int partIndex) {
         int count = 0, learned = 0, grasped = 0;
         if (records) helper.GetCharacterLearnedDataByChapter(*records, chapter, count, learned, grasped);
         if (count == 0) continue;
-        text += engine::Format("{0}  {1}/{2}  {3}/{2}{4}\n", CardRules::GetChapterText(chapter), learned, count, grasped,
-                               learned >= count ? "  🏆" : "");
+        text += engine::Format("{0}   学会 {1}/{2}   掌握 {3}/{2}{4}\n", CardRules::GetChapterText(chapter), learned, count, grasped,
+                               learned >= count ? "   ★" : "");
     }
     return text;
 }
 
 void Trophy::StartModule(std::function<void()> callback) {
     if (page) page->SetText(PartText(0));
+    if (secondPage) secondPage->SetText(PartText(1));
     auto& action = DataManagement::RuntimeDataManager::MainHubStartAction;
     if (action.HasAction(MainHubStartAction::ActionType::CharacterLibrary)) action.ClearAction();
     if (callback) callback();

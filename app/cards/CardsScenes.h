@@ -135,11 +135,13 @@ private:
 class Trophy : public ModuleBase {
 public:
     engine::ui::Text* page = nullptr;
+    engine::ui::Text* secondPage = nullptr;
 
     ModuleType GetModuleType() const override { return ModuleType::Trophy; }
     void StartModule(std::function<void()> callback) override;
     void StopModule(std::function<void()> callback) override;
-    // One line per chapter of the part: "第三周 5/23 1/23 🏆" (the cup once all are learned).
+    // The level, then one line per chapter of it that has characters: week, learned and mastered
+    // counts, and a star once all are learned.
     static std::string PartText(int partIndex);
 };
 

@@ -38,6 +38,8 @@ public:
     // The camera prompt of card scanning: "CamPrompt" with "isFirstTime", and "CamAllowed".
     static void LogCameraPromotionShow(bool firstTime);
     static void LogCameraPromotionAllowed();
+    // The scanning screen's camera switch: "CamSwitchSide" with "ScanSide", true for the back camera.
+    static void LogCameraSwitchMode(int learnedCount, bool useBackCamera);
     // A lesson character finished ("LessonEnd", its "CharacterLevel" the name, the proficiency now
     // and its change, joined by ":") and a lesson quit ("LessonQuit"), with the access point and
     // whether it is the child's first time.

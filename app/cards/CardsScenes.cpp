@@ -6,6 +6,8 @@
 #include "app/cards/CardRules.h"
 #include "app/cards/CardsAnalytics.h"
 #include "app/cards/CardsPartHelper.h"
+#include "app/cards/DLCService.h"
+#include "engine/core/Resources.h"
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
@@ -80,6 +82,7 @@ int LearnedCount() {
 
 void CardsEdition::Register() {
     Active() = true;
+    engine::Resources::RegisterPrefab(DLCService::IconPath, &DLCService::BuildIcon);
     engine::SceneManager::Register(Common::ToString(Common::SceneName::StartScene), [](engine::Scene) { CardsStartScene::Build(); });
     engine::SceneManager::Register(Common::ToString(Common::SceneName::MainHub), [](engine::Scene) { CardsHubScene::Build(); });
 }
@@ -197,6 +200,8 @@ void CardsStartScene::DoStart() {
 
 void CardsStartScene::SceneLogic() {
     if (_isReadyToInteract) return;
+    // The parents' center's download button, made once the game runs and kept for the process.
+    static const auto dlc = std::make_unique<DLCService>();
     CardsAnalytics::Log("SplashScreen");
     startButton->gameObject()->SetActive(true);
     startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
@@ -251,6 +256,9 @@ void CardsHubScene::Build() {
     qrCode->preview = preview.Add<engine::ui::RawImage>();
     qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
+    FaceButton(scan, "SwitchCameraButton", "换镜头", {-360.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
+        ->onClick()
+        .AddListener(engine::Bind(qrCode, &QRCode::SwitchCamera));
 
     UINode games = area.Child("MiniGame").Stretch();
     auto* miniGame = games.Add<MiniGame>();

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/cards/MainHubSFX.h"
+#include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/QRCodeScanBase.h"
 #include "app/core/QLLogger.h"
 #include "app/data/CharacterDictionary.h"
+#include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
@@ -121,6 +123,16 @@ void QRCode::StartModule(std::function<void()> callback) {
     const Character* latest = nullptr;
     if (const auto& id = LatestResult(); id && *id >= 0 && CharacterDictionary::GetCharacter(*id, latest))
         UpdateCharacterCard(*latest, false);
+    auto& action = DataManagement::RuntimeDataManager::MainHubStartAction;
+    if (action.HasAction(MainHubStartAction::ActionType::NewCharactersLearned)) {
+        NewCharacterLearnedHintController::NewCharacterLearnedParams learned;
+        action.GetParam(learned);
+        action.ClearAction();
+        NewCharacterLearnedHintController::Show(learned.Characters);
+    } else if (action.HasAction(MainHubStartAction::ActionType::QRCodePractice)) {
+        // The card already shows the proficiency after the practice.
+        action.ClearAction();
+    }
 }
 
 void QRCode::StopModule(std::function<void()> callback) {
@@ -173,6 +185,16 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
             HistoryScanResults().clear();
         },
         [] { HistoryScanResults().clear(); });
+}
+
+void QRCode::SwitchCamera() {
+    QLLogger::Log(LogHeader, "on UI button SwitchCamera.");
+    if (!_scanner) return;
+    const bool useFront = !_scanner->IsFrontFacing();
+    DataManagement::RuntimeDataManager::UseFrontCamera = useFront;
+    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+    CardsAnalytics::LogCameraSwitchMode(records ? records->GetCharacterProgress() : 0, !useFront);
+    _scanner->ToggleCameraType(useFront);
 }
 
 void QRCode::OnQRCodeTimeout() {

@@ -69,6 +69,8 @@ public:
 
     // Called with the decoded texts of one frame.
     void HandleOnQRCodeScanResult(const std::vector<std::string>& texts);
+    // The screen's camera button: the other side's camera from now on.
+    void SwitchCamera();
     // Shows a character's card; logged until a screen shows it.
     void UpdateCharacterCard(const Character& character, bool withAnimation);
 

@@ -5,10 +5,13 @@
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/cards/CardPicture.h"
+#include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/QRCode.h"
 #include "app/cards/QRCodeScanBase.h"
 #include "app/core/QLLogger.h"
+#include "app/core/RunModes.h"
 #include "app/data/LearningDataFixture.h"
+#include "app/data/RuntimeDataManager.h"
 #include "engine/core/GameObject.h"
 #include "sdk/Backends.h"
 #include "sdk/camera/ImageFileCamera.h"
@@ -31,6 +34,8 @@ protected:
         WriteResource("Configs/QRCardSettings.json", std::string(R"({"cardUrl":")") + Prefix + R"("})");
         Base::TBBaseTestMode::Instance()->SetEnabled(true);
         QLLogger::Initialize();
+        // Product events go out as from a loaded scene.
+        RunModes::EditorDirectRunMode = false;
     }
 
     static const Character& Find(const std::string& name) { return *CharacterDictionary::FindCharacter(name); }
@@ -122,6 +127,17 @@ TEST_F(QRCardTest, ACardCountsOnceWhileHeldAndAgainAfterAnother) {
     EXPECT_TRUE(log().Contains("这个不是互动字卡，这个游戏要用互动字卡玩哦"));
 }
 
+TEST_F(QRCardTest, ALessonThatTaughtTheCardsCharacterIsCelebratedOnTheWayBack) {
+    QRCode::LatestResult() = 2;
+    DataManagement::RuntimeDataManager::MainHubStartAction.SetAction(
+        MainHubStartAction::ActionType::NewCharactersLearned, NewCharacterLearnedHintController::NewCharacterLearnedParams{{Find("大")}});
+    MakeModule()->StartModule({});
+    EXPECT_TRUE(log().Contains("QRCode: show card 大 (id 2)")) << "the last card is back on screen";
+    ASSERT_NE(NewCharacterLearnedHintController::Instance(), nullptr);
+    EXPECT_EQ(NewCharacterLearnedHintController::Instance()->_newCharacterCards.size(), 1u);
+    EXPECT_FALSE(DataManagement::RuntimeDataManager::MainHubStartAction.HasAction()) << "the action is used up";
+}
+
 TEST_F(QRCardTest, TheCameraAskedForIsTheLargestWideAngleOneUpTo1080Rows) {
     const auto device = [](std::string name, bool front, CameraKind kind, std::vector<sdk::camera::CameraResolution> sizes) {
         return CameraDevice{std::move(name), front, kind, std::move(sizes)};
@@ -203,6 +219,32 @@ TEST_F(QRCardTest, TheModulesCameraFindsTheCardOnItsWorkerAndPausesAfterARecogni
     EXPECT_FALSE(module->Scanner()->IsCameraPlaying());
     engine::Destroy(module->gameObject());
     Step();
+}
+
+TEST_F(QRCardTest, TheSwitchButtonGoesToTheFrontCameraWhoseMirroredFramesStillReadTheCard) {
+    // A front camera sees the card the wrong way round; the scanner turns it back.
+    const engine::Texture2D photo = Photo(QRCode::CardLink(Find("大")), 8.0f);
+    engine::Texture2D mirrored(photo.width(), photo.height());
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) mirrored.SetPixel(photo.width() - 1 - x, y, photo.GetPixel(x, y));
+    auto camera = sdk::camera::ImageFileCamera::Current();
+    camera->SetDevices({{"Back", false, CameraKind::WideAngle, {{1280, 720, 30}}}, {"Front", true, CameraKind::WideAngle, {{1920, 1080, 30}}}});
+    camera->ShowPicture(mirrored);
+    auto* module = MakeModule();
+    module->StartModule({});
+    EXPECT_TRUE(log().Contains("use device NULL, resolution: 1280 * 720")) << "no back camera above 1280 × 720";
+    ASSERT_TRUE(StepUntilRealTime([] { return !QRCode::HistoryScanResults().empty(); }, 20.0));
+    EXPECT_TRUE(QRCode::HistoryScanResults()[0].UseBackCamera);
+    QRCode::LatestResult().reset();
+
+    module->SwitchCamera();
+    EXPECT_TRUE(DataManagement::RuntimeDataManager::UseFrontCamera);
+    EXPECT_TRUE(log().Contains("use device Front, resolution: 1920 * 1080"));
+    EXPECT_TRUE(log().Contains("LogEvent CamSwitchSide { CharProgress : 0 , ScanSide : False")) << log().Dump();
+    ASSERT_TRUE(StepUntilRealTime([] { return QRCode::HistoryScanResults().size() == 2; }, 20.0));
+    EXPECT_EQ(QRCode::HistoryScanResults()[1].CharacterResult.CharacterName, "大");
+    EXPECT_FALSE(QRCode::HistoryScanResults()[1].UseBackCamera);
+    DataManagement::RuntimeDataManager::UseFrontCamera = false;
 }
 
 TEST_F(QRCardTest, ScanningTimesOutOnceAfterFramesWithoutACodeAndTogglesCountAnew) {

@@ -36,6 +36,7 @@
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RemoteContentAnnouncer.h"
 #include "app/runner/IntroVideoOption.h"
+#include "app/cards/CardsScenes.h"
 #include "app/runner/PhotoOption.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
@@ -361,6 +362,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--seed", seed,
                    "seed the app's random numbers with this whole number, so a run given the same inputs deals, "
                    "shuffles and rolls the same (without it they are seeded from the clock)");
+    std::string edition;
+    cli.add_option("--edition", edition, "run this edition of the app: \"cards\", its own start scene and card hub")
+        ->check(CLI::IsMember({"cards"}));
     bool introVideo = false;
     cli.add_flag("--intro-video", introVideo,
                  "the start module plays its intro video, with its sound, instead of the static logo (as a build "
@@ -480,6 +484,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     if (cli.count("--seed") > 0) options.seed = seed;
     options.testUser = testUser;
     options.introVideo = introVideo;
+    options.edition = edition;
     options.accountLogin = accountLogin;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
@@ -574,6 +579,7 @@ int QuilloraRunner::Run(const Options& options) {
         runtimeOptions.realTimeClock = !options.steppedClock;
         engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterAll();
+        if (options.edition == "cards") Cards::CardsEdition::Register();
         if (testUser) testUser->Start();
         engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;

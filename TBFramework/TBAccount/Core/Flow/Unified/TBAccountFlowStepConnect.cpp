@@ -53,13 +53,20 @@ void TBAccountFlowStepConnect::Start() {
     _completed = false;
     auto* account = S::Account();
     if (!account || !account->DataManager()) return;
-    Base::TBBaseConnectionManager::Instance().RegisterConnectionInterface(&TBAccountConnectionInterface::Instance());
+    // Only a started connection manager takes the module's verdict.
+    auto* connection = Base::TBBaseConnectionManager::Current();
+    _registered = connection && connection->IsInitialized();
+    if (_registered) connection->RegisterConnectionInterface(&TBAccountConnectionInterface::Instance());
     _dataStatus.Add(account->DataManager()->OnDataStatusChanged, [this](DataStatus status) { HandleDataStatus(static_cast<int>(status)); });
     HandleDataStatus(static_cast<int>(account->DataManager()->DataStatus()));
     if (_completed) return;
-    _fetch.Add(Base::TBBaseConnectionManager::Instance().OnBackendDataFetchingFailed, [this] {
+    auto fetchFailed = engine::Delegate<void()>([this] {
         _fetch.Clear();
         Complete(Status::Offline);
+    });
+    if (connection) connection->OnBackendDataFetchingFailed.Add(fetchFailed);
+    _fetch.AddUndo([fetchFailed] {
+        if (auto* connection = Base::TBBaseConnectionManager::Current()) connection->OnBackendDataFetchingFailed.Remove(fetchFailed);
     });
     // A fetch that brought no account configuration would leave the step waiting for ever.
     auto allData = engine::Delegate<void()>([this] {
@@ -89,7 +96,7 @@ void TBAccountFlowStepConnect::HandleDataStatus(int status) {
 
 void TBAccountFlowStepConnect::GoOffline(const std::string& reason) {
     _fetch.Clear();
-    if (!Complete(Status::Offline)) return;
+    if (!Complete(Status::Offline) || !_registered) return;
     TBAccountConnectionInterface::Instance().SendOnRequestToGoOfflineEvent(reason);
 }
 
@@ -159,15 +166,16 @@ void TBAccountFlowStepConnect::RefreshFailed(int code) {
 
 void TBAccountFlowStepConnect::RefreshComplete() {
     Say(ClassName, "HandleOnAccountDataRefreshComplete");
-    TBAccountConnectionInterface::Instance().SendOnConnectionDurationAfterBackendDataEventRequested(
-        Analytics::TBAccountAnalyticEvents::EventInitialAccountDataRefreshDuration);
+    if (_registered)
+        TBAccountConnectionInterface::Instance().SendOnConnectionDurationAfterBackendDataEventRequested(
+            Analytics::TBAccountAnalyticEvents::EventInitialAccountDataRefreshDuration);
     _refresh.Clear();
     ReadyToGoOnline(Status::Online);
 }
 
 void TBAccountFlowStepConnect::ReadyToGoOnline(Status status) {
     _fetch.Clear();
-    if (!Complete(status)) return;
+    if (!Complete(status) || !_registered) return;
     TBAccountConnectionInterface::Instance().SendOnReadyToGoOnlineEvent();
 }
 

@@ -43,6 +43,7 @@ private:
     void Unsubscribe();
 
     bool _completed = false;
+    bool _registered = false;
     bool _eligibilityOpen = false;
     std::unique_ptr<Base::TBBaseTask> _eligibilityWait;
     TBAccountStepSubscriptions _dataStatus;

@@ -3,7 +3,7 @@
 // downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/ and the
 // sample videos of <content>/Video/ under /video/.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME] [--account-region NAME]
 //              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
 //
 // --store names the folder of the account service: its accounts (accounts.json, the test account
@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
     app.add_flag("--log-requests", logRequests, "Print one line per request");
     app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
+    std::string accountRegion = "China";
+    app.add_option("--account-region", accountRegion, "The account region the configuration names: China (phone accounts) or Global (e-mail)")
+        ->check(CLI::IsMember({"China", "Global"}));
     devbackend::RemoteContentBackend::Faults contentFaults;
     app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
         ->check(CLI::Range(-1, 1000000));
@@ -139,6 +142,7 @@ int main(int argc, char** argv) {
             }
             ReplaceAll(text, SelfPlaceholder, selfBase);
             ReplaceAll(text, PrivacyRegionPlaceholder, privacyRegion);
+            if (route.file == "config.json") devbackend::AccountBackend::ApplyAccountRegion(text, accountRegion);
             response.set_content(text, route.contentType.c_str());
         });
     }

@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowRegional.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepConnect.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepMobileAuthentication.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsEmail.h"
 #include "TBFramework/TBAccount/Core/TBAccountHelper.h"
@@ -151,6 +152,25 @@ TEST_F(TBAccountFlowTransitionTest, EveryStepStatusOfBothRegionsLeadsToItsNextSt
         {nullptr, "TBAccountFlowStepDeleteAccount", 1, "TBAccountFlowStepLandingPage"},
         {nullptr, "TBAccountFlowStepDeleteAccountMobileNumber", 0, "TBAccountFlowStepEditAccount"},
         {nullptr, "TBAccountFlowStepDeleteAccountMobileNumber", 1, "TBAccountFlowStepLandingPage"},
+        // No outside provider is picked in this build: its login ends at once, cancelled, on the phone page.
+        {nullptr, "TBAccountFlowStepWelcome", 4, "TBAccountFlowStepMobileAuthentication"},
+        {nullptr, "TBAccountFlowStepThirdPartyLoginBind", 0, "TBAccountFlowStepMobileAuthentication"},
+        {nullptr, "TBAccountFlowStepThirdPartyLoginBind", 1, "TBAccountFlowStepLandingPage"},
+        {nullptr, "TBAccountFlowStepThirdPartyLoginBind", 2, "TBAccountFlowStepProfile"},
+        {nullptr, "TBAccountFlowStepEditAccount", 3, "TBAccountFlowStepAccountBindingRequest_AccountSettings"},
+        {nullptr, "TBAccountFlowStepEditAccount", 4, "TBAccountFlowStepAccountUnbindingRequest"},
+        {nullptr, "TBAccountFlowStepEditAccount", 5, "TBAccountFlowStepEditAccount"},
+        {nullptr, "TBAccountFlowStepEditAccount", 6, "TBAccountFlowStepEditAccount"},
+        {nullptr, "TBAccountFlowStepAccountBindingRequest_AccountSettings", 0, "TBAccountFlowStepAccountBindingQRCodePage_AccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingRequest_AccountSettings", 1, "TBAccountFlowStepAccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingRequest_AccountSettings", 3, "TBAccountFlowStepAccountBindingSucceed_AccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingQRCodePage_AccountSettings", 0, "TBAccountFlowStepAccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingQRCodePage_AccountSettings", 1, "TBAccountFlowStepAccountBindingSucceed_AccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingSucceed_AccountSettings", 0, "TBAccountFlowStepAccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountBindingRequest_SignUp", 2, "TBAccountFlowStepLandingPage"},
+        {nullptr, "TBAccountFlowStepAccountBindingRequest_SignUp", 4, "TBAccountFlowStepAccountBindingPage_SignUp"},
+        {nullptr, "TBAccountFlowStepAccountBindingPage_LoggedIn", 0, "TBAccountFlowStepAccountSettings"},
+        {nullptr, "TBAccountFlowStepAccountUnbindingRequest", 1, "TBAccountFlowStepAccountSettings"},
     };
     PlayRows<TBAccountFlowChina>(*this, china, "China", &TBAccountFlowTransitionTest::MoveTo<TBAccountFlowChina>);
 
@@ -173,6 +193,11 @@ TEST_F(TBAccountFlowTransitionTest, EveryStepStatusOfBothRegionsLeadsToItsNextSt
         {nullptr, "TBAccountFlowStepAccountSettings", 4, "TBAccountFlowStepEditAccount"},
         {nullptr, "TBAccountFlowStepEditAccount", 0, "TBAccountFlowStepAccountSettings"},
         {nullptr, "TBAccountFlowStepDeleteAccount", 1, "TBAccountFlowStepLandingPage"},
+        {nullptr, "TBAccountFlowStepLoginWithEmail", 4, "TBAccountFlowStepMobileSignInOversea"},
+        {nullptr, "TBAccountFlowStepMobileSignInOversea", 1, "TBAccountFlowStepLandingPage"},
+        {nullptr, "TBAccountFlowStepMobileSignInOversea", 2, "TBAccountFlowStepForgotPassword"},
+        {nullptr, "TBAccountFlowStepMobileSignInOversea", 3, "TBAccountFlowStepLoginWithEmail"},
+        {nullptr, "TBAccountFlowStepWelcome", 4, "TBAccountFlowStepWelcome"},
     };
     PlayRows<TBAccountFlowGlobal>(*this, global, "Global", &TBAccountFlowTransitionTest::MoveTo<TBAccountFlowGlobal>);
 }
@@ -182,7 +207,7 @@ TEST_F(TBAccountFlowTransitionTest, AStatusWithoutANextStepKeepsTheCurrentStep) 
     Exposed<TBAccountFlowGlobal> flow;
     flow.Initialize();
     MoveTo(flow, "TBAccountFlowStepWelcome");
-    flow.CurrentStep()->OnComplete.Invoke(4);  // another provider's login: no such step in this build
+    flow.CurrentStep()->OnComplete.Invoke(2);  // the phone button, which Global never shows
     EXPECT_EQ(CurrentOf(flow), "TBAccountFlowStepWelcome");
 }
 
@@ -303,6 +328,33 @@ TEST_F(TBAccountStepTest, TheEmailLoginTakesOnlyAValidAddressAndSaysWhyALoginFai
         EXPECT_EQ(panel.LastErrorCode(), std::to_string(code));
     }
     EXPECT_EQ(Sent("/g/account/login"), 4);
+}
+
+TEST_F(TBAccountStepTest, AFailedRefreshAtStartLogsOutOnlyForATokenTheServiceRefused) {
+    struct Case {
+        int code;
+        bool staysLoggedIn;
+    };
+    for (const auto& c : std::vector<Case>{{500, true}, {-1, true}, {1070, false}, {1080, false}}) {
+        SCOPED_TRACE(c.code);
+        auto& manager = *TBAccount::Instance()->UserAccountManager();
+        service->Answer("/cn/account/login", {R"({"code":0,"data":{"id":"u-1","phoneNumber":"13800001111","kidProfileDatas":[{"id":5}]}})",
+                                              std::string("tok-1")});
+        std::optional<int> login;
+        manager.LoginMobileNumber("13800001111", "4321", [&](int code) { login = code; });
+        ASSERT_TRUE(StepUntilRealTime([&] { return login.has_value(); }));
+        ASSERT_TRUE(manager.IsUserLoggedIn());
+        Answer("/cn/account/refresh", c.code);
+        TBAccountFlowStepConnect connect;
+        std::vector<int> done;
+        connect.OnComplete.Add([&](int status) { done.push_back(status); });
+        connect.Start();
+        TBAccount::Instance()->DataManager()->OnDataReceived(ChinaData);
+        ASSERT_TRUE(StepUntilRealTime([&] { return !done.empty(); }));
+        EXPECT_EQ(done, std::vector<int>{0}) << "online either way";
+        EXPECT_EQ(manager.IsUserLoggedIn(), c.staysLoggedIn);
+        manager.LogOut();
+    }
 }
 
 // The whole module against the development account service: the China sign-up by phone from the

@@ -4,6 +4,10 @@
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepConnect.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepMobileSignInOversea.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepThirdPartyLoginBind.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsBinding.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsThirdParty.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepMobileAuthentication.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepOneClickLogin.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsEmail.h"
@@ -79,7 +83,66 @@ void TBAccountFlowBase::Initialize() {
     RegisterBindingSteps();
 }
 
-void TBAccountFlowBase::RegisterBindingSteps() {}
+void TBAccountFlowBase::RegisterBindingSteps() {
+    using P = TBAccountFlowStepAccountBindingPage::Status;
+    using R = TBAccountFlowStepAccountBindingRequest::Status;
+    using Q = TBAccountFlowStepAccountBindingQRCodePage::Status;
+    RegisterStep<TBAccountFlowStepAccountBindingPage_SignUp>([this](int s) {
+        if (As<P>(s) == P::BtnAccountBindingClicked) return Go<TBAccountFlowStepAccountBindingRequest_SignUp>();
+        TBAccountAnalyticsHelper::LogLoginSignUpQuit("Cancel_Binding_Phone_Popup");
+        Go<TBAccountFlowStepLandingPage>();
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingPage_LoggedIn>([this](int s) {
+        if (As<P>(s) == P::BtnAccountBindingClicked) return Go<TBAccountFlowStepAccountBindingRequest_LoggedIn>();
+        Go<TBAccountFlowStepAccountSettings>();
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingRequest_SignUp>([this](int s) {
+        switch (As<R>(s)) {
+            case R::SocialAppNotInstalledDataRequestSucceed: return Go<TBAccountFlowStepAccountBindingQRCodePage_SignUp>();
+            case R::AccountBindingCanceled:
+                TBAccountAnalyticsHelper::LogLoginSignUpQuit("Cancel_Binding_Phone_Popup");
+                return Go<TBAccountFlowStepLandingPage>();
+            case R::AccountBindingRequestSucceed: return Go<TBAccountFlowStepAccountBindingSucceed_SignUp>();
+            default: return Go<TBAccountFlowStepAccountBindingPage_SignUp>();
+        }
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingRequest_LoggedIn>([this](int s) {
+        switch (As<R>(s)) {
+            case R::SocialAppNotInstalledDataRequestSucceed: return Go<TBAccountFlowStepAccountBindingQRCodePage_LoggedIn>();
+            case R::AccountBindingCanceled:
+                TBAccountAnalyticsHelper::LogLoginSignUpQuit("Cancel_Binding_Phone_Popup");
+                return Go<TBAccountFlowStepAccountSettings>();
+            case R::AccountBindingRequestSucceed: return Go<TBAccountFlowStepAccountBindingSucceed_LoggedIn>();
+            default: return Go<TBAccountFlowStepAccountBindingPage_LoggedIn>();
+        }
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingRequest_AccountSettings>([this](int s) {
+        switch (As<R>(s)) {
+            case R::SocialAppNotInstalledDataRequestSucceed: return Go<TBAccountFlowStepAccountBindingQRCodePage_AccountSettings>();
+            case R::AccountBindingRequestSucceed: return Go<TBAccountFlowStepAccountBindingSucceed_AccountSettings>();
+            default: return Go<TBAccountFlowStepAccountSettings>();
+        }
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingQRCodePage_SignUp>([this](int s) {
+        if (As<Q>(s) == Q::AccountBindingSuccessful) return Go<TBAccountFlowStepAccountBindingSucceed_SignUp>();
+        Go<TBAccountFlowStepAccountBindingPage_SignUp>();
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingQRCodePage_LoggedIn>([this](int s) {
+        if (As<Q>(s) == Q::AccountBindingSuccessful) return Go<TBAccountFlowStepAccountBindingSucceed_LoggedIn>();
+        Go<TBAccountFlowStepAccountBindingPage_LoggedIn>();
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingQRCodePage_AccountSettings>([this](int s) {
+        if (As<Q>(s) == Q::AccountBindingSuccessful) return Go<TBAccountFlowStepAccountBindingSucceed_AccountSettings>();
+        Go<TBAccountFlowStepAccountSettings>();
+    });
+    RegisterStep<TBAccountFlowStepAccountBindingSucceed_SignUp>([this](int) { Go<TBAccountFlowStepLandingPage>(); });
+    RegisterStep<TBAccountFlowStepAccountBindingSucceed_LoggedIn>([this](int) { Go<TBAccountFlowStepAccountSettings>(); });
+    RegisterStep<TBAccountFlowStepThirdPartyAccountLogin>([this](int s) { StepThirdPartyLogin_OnComplete(s); });
+    RegisterStep<TBAccountFlowStepThirdPartyAccountBinding>([this](int s) { StepThirdPartyBinding_OnComplete(s); });
+    RegisterStep<TBAccountFlowStepAccountUnbindingRequest>([this](int s) { StepAccountUnbindingRequest_OnComplete(s); });
+    RegisterStep<TBAccountFlowStepAccountBindingSucceed_AccountSettings>([this](int) { Go<TBAccountFlowStepAccountSettings>(); });
+    RegisterStep<TBAccountFlowStepThirdPartyAccountUnbinding>([this](int s) { StepThirdPartyBinding_OnComplete(s); });
+}
 
 void TBAccountFlowBase::StepLandingPage_OnComplete(int) { NotImplemented("StepLandingPage_OnComplete"); }
 void TBAccountFlowBase::TBAccountUIPanelWelcome_OnComplete(int) { NotImplemented("TBAccountUIPanelWelcome_OnComplete"); }
@@ -142,7 +205,10 @@ void TBAccountFlowBase::StepEditAccount_OnComplete(int status) {
             if (manager && manager->GetAccountType() == Data::TBAccountData::LoginTypes::Email) return Go<TBAccountFlowStepDeleteAccount>();
             return Go<TBAccountFlowStepDeleteAccountMobileNumber>();
         }
-        default: return MoveToStep(nullptr);
+        case St::BtnAccountBindingClicked: return Go<TBAccountFlowStepAccountBindingRequest_AccountSettings>();
+        case St::BtnAccountUnBindingClicked: return Go<TBAccountFlowStepAccountUnbindingRequest>();
+        case St::BtnBindToThirdPartyClicked: return Go<TBAccountFlowStepThirdPartyAccountBinding>();
+        case St::BtnUnbindFromThirdPartyClicked: return Go<TBAccountFlowStepThirdPartyAccountUnbinding>();
     }
 }
 
@@ -168,6 +234,7 @@ void TBAccountFlowBase::StepAccountUnbindingRequest_OnComplete(int) { MoveToStep
 
 void TBAccountFlowChina::HandleOnFlowSpecificInitialize() {
     RegisterStep<TBAccountFlowStepMobileAuthentication>([this](int s) { TBAccountFlowStepMobileAuthentication_OnComplete(s); });
+    RegisterStep<TBAccountFlowStepThirdPartyLoginBind>([this](int s) { TBAccountFlowStepThirdPartyLoginBind_OnComplete(s); });
     RegisterStep<TBAccountFlowStepOneClickLogin>([this](int s) { TBAccountFlowStepOneClickLogin_OnComplete(s); });
     RegisterStep<TBAccountFlowStepGetOneClickLoginPhoneInfo>([this](int s) { TBAccountFlowStepGetOneClickLoginPhoneInfo_OnComplete(s); });
     TBAccountLogger::Log(ClassName, "Initialized China flow");
@@ -214,7 +281,7 @@ void TBAccountFlowChina::TBAccountUIPanelWelcome_OnComplete(int status) {
     switch (As<St>(status)) {
         case St::BtnLogInSignUpClicked: return GetNextStepOnTryOpenMobileLoginPage();
         case St::BtnSkipClicked: return Go<TBAccountFlowStepLandingPage>();
-        case St::BtnThirdPartyAccountClicked: return MoveToStep(nullptr);
+        case St::BtnThirdPartyAccountClicked: return Go<TBAccountFlowStepThirdPartyAccountLogin>();
         default: return MoveToStep(nullptr);
     }
 }
@@ -243,7 +310,14 @@ void TBAccountFlowChina::StepAccountSettings_OnComplete(int status) {
     }
 }
 
-void TBAccountFlowChina::StepThirdPartyLogin_OnComplete(int) { MoveToStep(nullptr); }
+void TBAccountFlowChina::StepThirdPartyLogin_OnComplete(int status) {
+    using St = ThirdParty::ThirdPartyAccountLoginStatus;
+    switch (As<St>(status)) {
+        case St::Completed: return MoveToStep(GetNextStepOnLoginComplete());
+        case St::RequiresTBAccount: return Go<TBAccountFlowStepThirdPartyLoginBind>();
+        default: return Go<TBAccountFlowStepMobileAuthentication>();
+    }
+}
 
 void TBAccountFlowChina::TBAccountFlowStepMobileAuthentication_OnComplete(int status) {
     using St = TBAccountFlowStepMobileAuthentication::Status;
@@ -255,12 +329,19 @@ void TBAccountFlowChina::TBAccountFlowStepMobileAuthentication_OnComplete(int st
         case St::OnAccountLoggedIn: return MoveToStep(GetNextStepOnLoginComplete());
         case St::OnNewAccountCreated: return MoveToStep(GetNextStepOnRegistration(true));
         case St::OverseaLogin: return Go<TBAccountFlowStepLoginWithEmail>();
-        case St::ThirdPartyAccountLogin: return MoveToStep(nullptr);
+        case St::ThirdPartyAccountLogin: return Go<TBAccountFlowStepThirdPartyAccountLogin>();
         case St::OneClickLogin: return Go<TBAccountFlowStepOneClickLogin>();
     }
 }
 
-void TBAccountFlowChina::TBAccountFlowStepThirdPartyLoginBind_OnComplete(int) { MoveToStep(nullptr); }
+void TBAccountFlowChina::TBAccountFlowStepThirdPartyLoginBind_OnComplete(int status) {
+    using St = TBAccountFlowStepThirdPartyLoginBind::Status;
+    switch (As<St>(status)) {
+        case St::BtnCloseClicked: return Go<TBAccountFlowStepMobileAuthentication>();
+        case St::OnAccountLoggedIn: return MoveToStep(GetNextStepOnLoginComplete());
+        case St::OnNewAccountCreated: return MoveToStep(GetNextStepOnRegistration(true));
+    }
+}
 
 void TBAccountFlowChina::TBAccountFlowStepOneClickLogin_OnComplete(int status) {
     using St = TBAccountFlowStepOneClickLogin::Status;
@@ -293,7 +374,10 @@ void TBAccountFlowChina::TBAccountFlowStepGetOneClickLoginPhoneInfo_OnComplete(i
 
 // Global.
 
-void TBAccountFlowGlobal::HandleOnFlowSpecificInitialize() { TBAccountLogger::Log(ClassName, "Initialized Global flow"); }
+void TBAccountFlowGlobal::HandleOnFlowSpecificInitialize() {
+    RegisterStep<TBAccountFlowStepMobileSignInOversea>([this](int s) { StepMobileSignInOversea_OnComplete(s); });
+    TBAccountLogger::Log(ClassName, "Initialized Global flow");
+}
 
 void TBAccountFlowGlobal::Start() {
     TBAccountLogger::Log(ClassName, "Starting Global flow");
@@ -329,7 +413,7 @@ void TBAccountFlowGlobal::TBAccountUIPanelWelcome_OnComplete(int status) {
         case St::BtnSkipClicked: return Go<TBAccountFlowStepLandingPage>();
         case St::BtnThirdPartyAccountClicked:
             TBAccountAnalyticsHelper::LogLoginSignUpStart("Binding_Phone_Page");
-            return MoveToStep(nullptr);
+            return Go<TBAccountFlowStepThirdPartyAccountLogin>();
         default: return MoveToStep(nullptr);
     }
 }
@@ -344,7 +428,7 @@ void TBAccountFlowGlobal::StepLoginWithEmail_OnComplete(int status) {
         case St::LoginSuccess: return MoveToStep(GetNextStepOnLoginComplete());
         case St::BtnCreateAccountClicked: return Go<TBAccountFlowStepSignUpWithEmail>();
         case St::BtnForgotPasswordClicked: return Go<TBAccountFlowStepForgotPassword>();
-        case St::LoginWithMobileNumber: return MoveToStep(nullptr);
+        case St::LoginWithMobileNumber: return Go<TBAccountFlowStepMobileSignInOversea>();
     }
 }
 
@@ -359,8 +443,28 @@ void TBAccountFlowGlobal::StepAccountSettings_OnComplete(int status) {
     }
 }
 
-void TBAccountFlowGlobal::StepThirdPartyLogin_OnComplete(int) { MoveToStep(nullptr); }
+void TBAccountFlowGlobal::StepThirdPartyLogin_OnComplete(int status) {
+    using St = ThirdParty::ThirdPartyAccountLoginStatus;
+    switch (As<St>(status)) {
+        case St::Completed: return MoveToStep(GetNextStepOnLoginComplete());
+        // Global has no phone binding: the outside account without an account goes back to the welcome page.
+        case St::RequiresTBAccount:
+        case St::Canceled:
+            TBAccountAnalyticsHelper::LogLoginSignUpQuit("Binding_Phone_Page");
+            return Go<TBAccountFlowStepWelcome>();
+        case St::Suspended:
+            TBAccountAnalyticsHelper::LogLoginSignUpQuit("TBAccount_ban_page");
+            return Go<TBAccountFlowStepWelcome>();
+    }
+}
 
-void TBAccountFlowGlobal::StepMobileSignInOversea_OnComplete(int) { MoveToStep(nullptr); }
+void TBAccountFlowGlobal::StepMobileSignInOversea_OnComplete(int status) {
+    using St = TBAccountFlowStepMobileSignInOversea::Status;
+    switch (As<St>(status)) {
+        case St::SignIn: return MoveToStep(GetNextStepOnLoginComplete());
+        case St::ForgotPassword: return Go<TBAccountFlowStepForgotPassword>();
+        case St::EmailLogin: return Go<TBAccountFlowStepLoginWithEmail>();
+    }
+}
 
 }  // namespace TB::Account::Core::Flow

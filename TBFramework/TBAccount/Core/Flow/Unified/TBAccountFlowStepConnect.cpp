@@ -304,11 +304,7 @@ void TBAccountFlowStepWelcome::Complete(Status status) {
 
 void TBAccountFlowStepWelcome::Stop() {
     _thirdPartyProviderIdSelected.clear();
-    if (_panel) {
-        _panel->OffAll();
-        _panel->Close();
-    }
-    _panel.reset();
+    S::CloseAndDrop(_panel);
 }
 
 // Non-skippable.

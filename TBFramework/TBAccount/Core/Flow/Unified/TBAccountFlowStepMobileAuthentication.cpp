@@ -26,7 +26,6 @@ using Analytics::TBAccountAnalyticsHelper;
 using Args = UI::TBAccountStandInPanel::Args;
 constexpr const char* Page = "Mobile";
 
-std::string Arg(const Args& args, size_t i) { return i < args.size() ? args[i] : std::string(); }
 
 }  // namespace
 
@@ -39,21 +38,21 @@ void TBAccountFlowStepMobileAuthentication::Start() {
     const bool udc = TBAccount::IsUdcEnabled();
     auto* manager = S::Manager();
     _panel->On("RequestSMSCode", [this](const Args& a) {
-        RequestCode(Arg(a, 0), Arg(a, 1));
+        RequestCode(S::Arg(a, 0), S::Arg(a, 1));
         Button("GetSMSCode");
     });
     _panel->On("LoginSignUp", [this](const Args& a) {
         _entries = a;
-        Login(Arg(a, 0), Arg(a, 1), Arg(a, 2));
+        Login(S::Arg(a, 0), S::Arg(a, 1), S::Arg(a, 2));
         Button("Login_SignUp");
     });
     _panel->On("AuthenticationAgreement", [this](const Args& a) {
-        if (Arg(a, 0) != "true" || !_panel) return;
+        if (S::Arg(a, 0) != "true" || !_panel) return;
         _panel->SetFlag(UI::TBAccountStandInPanel::ToSAccepted, true);
         _panel->Raise("LoginSignUp", _entries);  // the login button again, with the entries it holds
     });
     _panel->On(UI::TBAccountStandInPanel::AgreementCheckBox,
-               [this](const Args& a) { Button(Arg(a, 0) == "true" ? "ClickPPBox" : "UnClickPPBox"); });
+               [this](const Args& a) { Button(S::Arg(a, 0) == "true" ? "ClickPPBox" : "UnClickPPBox"); });
     _panel->On("Close", [this](const Args&) {
         S::SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSignUpClose, {{"Account_Login_Layout", _layout}});
         Button("HomeButton");
@@ -63,7 +62,7 @@ void TBAccountFlowStepMobileAuthentication::Start() {
         Button("OverseaUserLogin");
         Finish(Status::OverseaLogin);
     });
-    _panel->On("ThirdParty", [this](const Args& a) { ExternalChoice(Arg(a, 0)); });
+    _panel->On("ThirdParty", [this](const Args& a) { ExternalChoice(S::Arg(a, 0)); });
     _panel->On("OneClickLogin", [this](const Args&) {
         S::ShowLoading(ClassName);
         Button("Oneclick_LoginSignUp");
@@ -151,12 +150,7 @@ void TBAccountFlowStepMobileAuthentication::CodeSent(int code) {
     Analytics::TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("SendSMSCodeFailed", code);
 }
 
-void TBAccountFlowStepMobileAuthentication::PhoneInput(bool success, const std::string& message) {
-    TB::Analytics::TBAnalyticsParameters parameters{{"Status", success}};
-    if (!success) parameters.emplace_back("ErrorMessage", message);
-    parameters.emplace_back("Account_Login_Layout", _layout);
-    S::SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSignUpPhoneInput, parameters);
-}
+void TBAccountFlowStepMobileAuthentication::PhoneInput(bool success, const std::string& message) { S::PhoneInputRecord(success, message, _layout); }
 
 void TBAccountFlowStepMobileAuthentication::Login(const std::string& number, const std::string& regionCode, const std::string& smsCode) {
     if (!_panel) return;
@@ -180,31 +174,11 @@ void TBAccountFlowStepMobileAuthentication::Login(const std::string& number, con
 void TBAccountFlowStepMobileAuthentication::LoginCompleted(int code) {
     TBAccountLogger::Log(ClassName, "HandleOnLoginOrSignUpRequestCompleted: " + std::to_string(code));
     S::CloseLoading(ClassName);
-    auto* manager = S::Manager();
-    if (code == TBAccountAPIResponseCodes::MobileLoginSuccess) {
-        S::RequestBindingStatus();
-        RaiseOnComplete(static_cast<int>(Status::OnAccountLoggedIn));
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSuccess, {{"Account_Login_Layout", _layout}});
-        TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(Page, "login");
-        return;
-    }
-    if (code == TBAccountAPIResponseCodes::MobileRegisterSuccess) {
-        S::RequestBindingStatus();
-        if (manager) TBAccountHelper::CurrentKidForEditing = manager->CurrentKidProfileData();
-        if (!TBAccountHelper::ShowMicroLoginPage) {
-            _popup = S::ShowMessage(TBAccountMessages::AccountComplete, UI::TBAccountUIGenericPopupIconType::TobrikWave,
-                                    TBAccountMessages::Close, [this] { RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated)); });
-        } else {
-            RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated));
-        }
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventSignUpSuccess, {{"Account_Login_Layout", _layout}});
-        TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(Page, "signup");
-        return;
-    }
-    const auto error = TBAccountMobileLoginError::ForCode(code, S::LatestPlatformName());
-    ShowError(error.message, S::AccB(code));
-    Analytics::TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("TBAccount_Mobile_TryToLogInSignUpError", code);
-    TBAccountAnalyticsHelper::LogAccountUIError(error.status, Page);
+    S::HandlePhoneLoginAnswer(code,
+                              {Page, _layout, TBAccountHelper::ShowMicroLoginPage,
+                               [this] { RaiseOnComplete(static_cast<int>(Status::OnAccountLoggedIn)); },
+                               [this] { RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated)); }},
+                              _panel.get(), _popup);
 }
 
 void TBAccountFlowStepMobileAuthentication::SdkFailure(int code, const std::string& message) {
@@ -244,11 +218,7 @@ void TBAccountFlowStepMobileAuthentication::Finish(Status status) {
 void TBAccountFlowStepMobileAuthentication::Stop() {
     _subscriptions.Clear();
     if (auto* account = S::Account()) account->EventManager().SendOnLoginOrSignupFlowCompletedEvent();
-    if (_panel) {
-        _panel->OffAll();
-        _panel->Close();
-    }
-    _panel.reset();
+    S::CloseAndDrop(_panel);
     if (_popup) _popup->Close();
     _popup.reset();
 }

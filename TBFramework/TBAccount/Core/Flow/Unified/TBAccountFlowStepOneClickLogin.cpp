@@ -95,31 +95,11 @@ void TBAccountFlowStepOneClickLogin::Continue() {
 void TBAccountFlowStepOneClickLogin::LoginCompleted(int code) {
     TBAccountLogger::Log(ClassName, "HandleOnLoginOrSignUpRequestCompleted: " + std::to_string(code));
     S::CloseLoading(ClassName);
-    const std::string layout = TBAccountHelper::ShowMicroLoginPage ? "Half" : "Full";
-    if (code == TBAccountAPIResponseCodes::MobileLoginSuccess) {
-        S::RequestBindingStatus();
-        RaiseOnComplete(static_cast<int>(Status::OnAccountLoggedIn));
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSuccess, {{"Account_Login_Layout", layout}});
-        TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(Page, "login");
-        return;
-    }
-    if (code == TBAccountAPIResponseCodes::MobileRegisterSuccess) {
-        S::RequestBindingStatus();
-        if (auto* manager = S::Manager()) TBAccountHelper::CurrentKidForEditing = manager->CurrentKidProfileData();
-        if (!TBAccountHelper::ShowMicroLoginPage) {
-            _popup = S::ShowMessage(TBAccountMessages::AccountComplete, UI::TBAccountUIGenericPopupIconType::TobrikWave,
-                                    TBAccountMessages::Close, [this] { RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated)); });
-        } else {
-            RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated));
-        }
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventSignUpSuccess, {{"Account_Login_Layout", layout}});
-        TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(Page, "signup");
-        return;
-    }
-    const auto error = TBAccountMobileLoginError::ForCode(code, S::LatestPlatformName());
-    ShowError(error.message, S::AccB(code));
-    Analytics::TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("TBAccount_Mobile_TryToLogInSignUpError", code);
-    TBAccountAnalyticsHelper::LogAccountUIError(error.status, Page, code);
+    S::HandlePhoneLoginAnswer(code,
+                              {Page, TBAccountHelper::ShowMicroLoginPage ? "Half" : "Full", TBAccountHelper::ShowMicroLoginPage,
+                               [this] { RaiseOnComplete(static_cast<int>(Status::OnAccountLoggedIn)); },
+                               [this] { RaiseOnComplete(static_cast<int>(Status::OnNewAccountCreated)); }},
+                              _panel.get(), _popup);
 }
 
 void TBAccountFlowStepOneClickLogin::ShowError(const std::string& message, const std::string& codeText) {
@@ -129,11 +109,7 @@ void TBAccountFlowStepOneClickLogin::ShowError(const std::string& message, const
 
 void TBAccountFlowStepOneClickLogin::Stop() {
     _subscriptions.Clear();
-    if (_panel) {
-        _panel->OffAll();
-        _panel->Close();
-    }
-    _panel.reset();
+    S::CloseAndDrop(_panel);
     if (_popup) _popup->Close();
     _popup.reset();
 }

@@ -22,7 +22,6 @@ using M = TBAccountMessages;
 using Analytics::TBAccountAnalyticsHelper;
 using Args = UI::TBAccountStandInPanel::Args;
 
-std::string Arg(const Args& args, size_t i) { return i < args.size() ? args[i] : std::string(); }
 
 // The panels enable their buttons only for a valid address and a password.
 bool Acceptable(UI::TBAccountStandInPanel& panel, const std::string& email, const std::string& password) {
@@ -46,8 +45,8 @@ void TBAccountFlowStepLoginWithEmail::Start() {
         Finish(Status::BtnCloseClicked);
     });
     _panel->On("Login", [this, button](const Args& a) {
-        if (!_panel || !Acceptable(*_panel, Arg(a, 0), Arg(a, 1))) return;
-        if (auto* manager = S::Manager()) manager->LoginWithEmail(Arg(a, 0), Arg(a, 1), Guarded([this](int code) { Completed(code); }));
+        if (!_panel || !Acceptable(*_panel, S::Arg(a, 0), S::Arg(a, 1))) return;
+        if (auto* manager = S::Manager()) manager->LoginWithEmail(S::Arg(a, 0), S::Arg(a, 1), Guarded([this](int code) { Completed(code); }));
         S::ShowLoading(ClassName);
         button("EmailLogin");
     });
@@ -116,11 +115,7 @@ void TBAccountFlowStepLoginWithEmail::Finish(Status status) {
 void TBAccountFlowStepLoginWithEmail::Stop() {
     _subscriptions.Clear();
     if (auto* account = S::Account()) account->EventManager().SendOnLoginOrSignupFlowCompletedEvent();
-    if (_panel) {
-        _panel->OffAll();
-        _panel->Close();
-    }
-    _panel.reset();
+    S::CloseAndDrop(_panel);
     _popup.reset();
 }
 
@@ -140,10 +135,10 @@ void TBAccountFlowStepSignUpWithEmail::Start() {
         Finish(Status::BtnCloseClicked);
     });
     _panel->On("Continue", [this, button](const Args& a) {
-        if (!_panel || !Acceptable(*_panel, Arg(a, 0), Arg(a, 1))) return;
-        _email = Arg(a, 0);
-        _password = Arg(a, 1);
-        _registeredForNewsletter = Arg(a, 2) == "true";
+        if (!_panel || !Acceptable(*_panel, S::Arg(a, 0), S::Arg(a, 1))) return;
+        _email = S::Arg(a, 0);
+        _password = S::Arg(a, 1);
+        _registeredForNewsletter = S::Arg(a, 2) == "true";
         Continue();
         button("EmailSignUp");
     });
@@ -155,7 +150,7 @@ void TBAccountFlowStepSignUpWithEmail::Start() {
     _panel->On("TermsOfService", [](const Args&) { S::OpenUrl(S::Config().urlTermsOfService); });
     _panel->On("PrivacyPolicy", [](const Args&) { S::OpenUrl(Base::TBPrivacyPolicy::GetURLGlobal()); });
     _panel->On(UI::TBAccountStandInPanel::AgreementCheckBox,
-               [button](const Args& a) { button(Arg(a, 0) == "true" ? "ClickPPBox" : "UnClickPPBox"); });
+               [button](const Args& a) { button(S::Arg(a, 0) == "true" ? "ClickPPBox" : "UnClickPPBox"); });
     _completePopup->On("OK", [this](const Args&) {
         if (_completePopup) _completePopup->Close();
         Finish(Status::SignUpSuccess);
@@ -236,13 +231,7 @@ void TBAccountFlowStepSignUpWithEmail::Finish(Status status) {
 
 void TBAccountFlowStepSignUpWithEmail::Stop() {
     if (auto* account = S::Account()) account->EventManager().SendOnLoginOrSignupFlowCompletedEvent();
-    for (auto* panel : {&_panel, &_completePopup, &_notice}) {
-        if (*panel) {
-            (*panel)->OffAll();
-            (*panel)->Close();
-        }
-        panel->reset();
-    }
+    for (auto* panel : {&_panel, &_completePopup, &_notice}) S::CloseAndDrop(*panel);
 }
 
 // Forgot password.
@@ -253,12 +242,12 @@ void TBAccountFlowStepForgotPassword::Start() {
     _completePopup = UI::TBAccountStandInPanel::Make(TBAccountFlowStepSignUpWithEmail::CompletePopupType);
     _panel->On("Close", [this](const Args&) { Finish(Status::BtnCloseClicked); });
     _panel->On("Confirm", [this](const Args& a) {
-        if (!UI::TBAccountUIInputFieldControllerEmail::IsValidAddress(Arg(a, 0))) {
+        if (!UI::TBAccountUIInputFieldControllerEmail::IsValidAddress(S::Arg(a, 0))) {
             _panel->SetText("Button", "disabled: the address is not valid");
             return;
         }
         TBAccountAnalyticsHelper::LogAccountUIButtonClick("ResetPassword", "", "");
-        if (auto* manager = S::Manager()) manager->ForgotPasswordWithEmail(Arg(a, 0), Guarded([this](int code) { Completed(code); }));
+        if (auto* manager = S::Manager()) manager->ForgotPasswordWithEmail(S::Arg(a, 0), Guarded([this](int code) { Completed(code); }));
         S::ShowLoading(ClassName);
     });
     _completePopup->On("OK", [this](const Args&) {
@@ -297,13 +286,7 @@ void TBAccountFlowStepForgotPassword::Finish(Status status) {
 }
 
 void TBAccountFlowStepForgotPassword::Stop() {
-    for (auto* panel : {&_panel, &_completePopup}) {
-        if (*panel) {
-            (*panel)->OffAll();
-            (*panel)->Close();
-        }
-        panel->reset();
-    }
+    for (auto* panel : {&_panel, &_completePopup}) S::CloseAndDrop(*panel);
 }
 
 }  // namespace TB::Account::Core::Flow::Unified

@@ -30,7 +30,6 @@ using Analytics::TBAccountAnalyticsHelper;
 using Args = UI::TBAccountStandInPanel::Args;
 using Icon = UI::TBAccountUIGenericPopupIconType;
 
-std::string Arg(const Args& args, size_t i) { return i < args.size() ? args[i] : std::string(); }
 
 int64_t ToId(const std::string& text) {
     try {
@@ -54,14 +53,6 @@ std::shared_ptr<UI::TBAccountStandInPanel> Confirm(const std::string& title, con
     config.ButtonOne = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::OK), std::move(ok), true};
     config.ButtonTwo = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::Cancel), std::move(cancel), true};
     return UI::TBAccountJourneyPopup::Show(config);
-}
-
-void ClosePanel(std::shared_ptr<UI::TBAccountStandInPanel>& panel) {
-    if (panel) {
-        panel->OffAll();
-        panel->Close();
-    }
-    panel.reset();
 }
 
 // The kid that keeps its profile for a while: the profile step's save waits for the error box.
@@ -94,7 +85,7 @@ void TBAccountFlowStepAccountSettings::Start() {
     _panel->On("EditKid", [this](const Args& a) {
         auto* m = S::Manager();
         if (!m) return;
-        const int64_t id = ToId(Arg(a, 0));
+        const int64_t id = ToId(S::Arg(a, 0));
         for (const auto& kid : m->AccountUserData().data.kidProfileDatas)
             if (kid.id == id) TBAccountHelper::CurrentKidForEditing = kid;
         RaiseOnComplete(static_cast<int>(Status::BtnEditProfileClicked));
@@ -104,10 +95,10 @@ void TBAccountFlowStepAccountSettings::Start() {
     _panel->On("AddKid", [this](const Args&) {
         TBAccountHelper::CurrentKidForEditing = API::KidProfileData{};
         RaiseOnComplete(static_cast<int>(Status::BtnAddProfileClicked));
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventProfileAddNewKidInfoTap);
+        Analytics::TBAccountAnalyticEvents::SendAddNewKidInfoTapEvent();
     });
     _panel->On("SelectKid", [this](const Args& a) {
-        const int64_t id = ToId(Arg(a, 0));
+        const int64_t id = ToId(S::Arg(a, 0));
         _popup = Confirm("", M::GetCustomMessageLocalization(M::ConfirmSwitchProfile, false), Icon::TobrikWave,
                          [this, id] {
                              if (_panel) _panel->SetText("Selected", std::to_string(id));
@@ -159,8 +150,8 @@ void TBAccountFlowStepAccountSettings::Suspended() {
 
 void TBAccountFlowStepAccountSettings::Stop() {
     _subscriptions.Clear();
-    ClosePanel(_panel);
-    ClosePanel(_popup);
+    S::CloseAndDrop(_panel);
+    S::CloseAndDrop(_popup);
 }
 
 // Profile.
@@ -186,10 +177,10 @@ void TBAccountFlowStepProfile::Start() {
 
 void TBAccountFlowStepProfile::Save(const Args& entries) {
     const auto& kid = TBAccountHelper::CurrentKidForEditing;
-    const std::string name = engine::Utf::IsBlank(Arg(entries, 0)) ? kid.name : Arg(entries, 0);
+    const std::string name = engine::Utf::IsBlank(S::Arg(entries, 0)) ? kid.name : S::Arg(entries, 0);
     int age = kid.age;
-    if (!Arg(entries, 1).empty()) age = static_cast<int>(std::max<int64_t>(0, ToId(Arg(entries, 1))));
-    const std::string gender = engine::Utf::IsBlank(Arg(entries, 2)) ? kid.gender : Arg(entries, 2);
+    if (!S::Arg(entries, 1).empty()) age = static_cast<int>(std::max<int64_t>(0, ToId(S::Arg(entries, 1))));
+    const std::string gender = engine::Utf::IsBlank(S::Arg(entries, 2)) ? kid.gender : S::Arg(entries, 2);
     S::ShowLoading(ClassName);
     if (auto* manager = S::Manager()) manager->UpdateKidProfile(kid.id, name, age, gender, Guarded([this](int code) { Saved(code); }));
 }
@@ -197,8 +188,8 @@ void TBAccountFlowStepProfile::Save(const Args& entries) {
 void TBAccountFlowStepProfile::Saved(int code) {
     S::CloseLoading(ClassName);
     if (code == C::Success) {
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventProfileInfo);
-        S::SensorsData(Analytics::TBAccountAnalyticEvents::EventProfileAddNewKidInfoCompleted);
+        Analytics::TBAccountAnalyticEvents::SendAccountProfileKidsInfoEvent();
+        Analytics::TBAccountAnalyticEvents::SendAddNewKidInfoCompletedEvent();
         return RaiseOnComplete(static_cast<int>(Status::Finished));
     }
     if (code == C::KidProfileLimitReached) {
@@ -212,7 +203,7 @@ void TBAccountFlowStepProfile::Saved(int code) {
 
 void TBAccountFlowStepProfile::Stop() {
     _subscriptions.Clear();
-    ClosePanel(_panel);
+    S::CloseAndDrop(_panel);
 }
 
 // Edit account.
@@ -238,9 +229,15 @@ void TBAccountFlowStepEditAccount::Start() {
     });
     _panel->On("UpdateEmail", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnUpdateEmailClicked)); });
     _panel->On("DeleteAccount", [this](const Args&) { DeleteAccount(); });
-    _panel->On("AccountBinding", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnAccountBindingClicked)); });
-    _panel->On("AccountUnbinding", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnAccountUnBindingClicked)); });
-    _panel->On("ThirdParty", [this](const Args& a) { ThirdParty(Arg(a, 0)); });
+    _panel->On("AccountBinding", [this](const Args&) {
+        RaiseOnComplete(static_cast<int>(Status::BtnAccountBindingClicked));
+        Analytics::TBAccountAnalyticEvents::SendAccountBindingButtonTapEvent();
+    });
+    _panel->On("AccountUnbinding", [this](const Args&) {
+        RaiseOnComplete(static_cast<int>(Status::BtnAccountUnBindingClicked));
+        Analytics::TBAccountAnalyticEvents::SendUnbindingButtonTapEvent();
+    });
+    _panel->On("ThirdParty", [this](const Args& a) { ThirdParty(S::Arg(a, 0)); });
     _panel->Open();
     _panel->SetText("Account", TB::Account::TBAccountUIUtils::MaskAccountInfo(manager->AccountUserData().data.userLoginIdentifier));
     auto& binding = TBAccountBindingManager::Instance();
@@ -279,84 +276,68 @@ void TBAccountFlowStepEditAccount::ThirdParty(const std::string& providerId) {
 }
 
 void TBAccountFlowStepEditAccount::Stop() {
-    ClosePanel(_panel);
-    ClosePanel(_popup);
+    S::CloseAndDrop(_panel);
+    S::CloseAndDrop(_popup);
 }
 
-// E-mail update.
+// E-mail update and e-mail account deletion.
 
-void TBAccountFlowStepUpdateEmail::Start() {
+void TBAccountFlowStepEmailChange::Start() {
     RaiseOnScreen(true);
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
+    _panel = UI::TBAccountStandInPanel::Make(_kind.panelType);
     _completePopup = UI::TBAccountStandInPanel::Make("TBAccountUIPanelCompletePopup");
     _panel->On("Close", [this](const Args&) {
         _panel->Close();
-        RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked));
+        RaiseOnComplete(0);
     });
     _panel->On("Confirm", [this](const Args& a) {
-        S::ShowLoading(ClassName);
-        if (auto* m = S::Manager()) m->UpdateAccountEmail(Arg(a, 1), Arg(a, 0), Guarded([this](int code) {
-            S::CloseLoading(ClassName);
+        S::ShowLoading(_kind.className);
+        Send(a, Guarded([this](int code) {
+            S::CloseLoading(_kind.className);
             if (code == C::Success) {
-                S::EngineAnalytics(Analytics::TBAccountAnalyticEvents::EventUpdateEmail);
+                S::EngineAnalytics(_kind.successEvent);
                 if (_panel) _panel->Close();
                 _completePopup->Open();
-                _completePopup->SetText("Message", S::Localized(M::CheckEmailToVerifyNewEmail));
-                return;
+                _completePopup->SetText("Message", S::Localized(_kind.successMessage));
+                return Succeeded();
             }
             S::ErrorSeen(std::to_string(code));
-            if (_panel) _panel->ShowError(S::Localized(TBAccountEmailChangeErrorMessage(code, true)), S::AccB(code));
+            if (_panel) _panel->ShowError(S::Localized(TBAccountEmailChangeErrorMessage(code, _kind.update)), S::AccB(code));
         }));
     });
     _completePopup->On("OK", [this](const Args&) {
         _completePopup->Close();
-        RaiseOnComplete(static_cast<int>(Status::EmailUpdateFinished));
+        RaiseOnComplete(_kind.finishedStatus);
     });
     _panel->Open();
 }
 
-void TBAccountFlowStepUpdateEmail::Stop() {
-    ClosePanel(_panel);
-    ClosePanel(_completePopup);
+void TBAccountFlowStepEmailChange::Stop() {
+    S::CloseAndDrop(_panel);
+    S::CloseAndDrop(_completePopup);
 }
 
-// E-mail account deletion.
+TBAccountFlowStepUpdateEmail::TBAccountFlowStepUpdateEmail()
+    : TBAccountFlowStepEmailChange({ClassName, PanelType, Analytics::TBAccountAnalyticEvents::EventUpdateEmail, M::CheckEmailToVerifyNewEmail,
+                                    true, static_cast<int>(Status::EmailUpdateFinished)}) {}
 
-void TBAccountFlowStepDeleteAccount::Start() {
-    RaiseOnScreen(true);
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
-    _completePopup = UI::TBAccountStandInPanel::Make("TBAccountUIPanelCompletePopup");
-    _panel->On("Close", [this](const Args&) {
-        _panel->Close();
-        RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked));
-    });
-    _panel->On("Confirm", [this](const Args& a) {
-        S::ShowLoading(ClassName);
-        TBAccountAnalyticsHelper::LogAccountUIButtonClick("ConfirmDeleteAccount", "", "");
-        if (auto* m = S::Manager()) m->DeleteAccount(Arg(a, 0), Guarded([this](int code) {
-            S::CloseLoading(ClassName);
-            if (code == C::Success) {
-                S::EngineAnalytics(Analytics::TBAccountAnalyticEvents::EventDeleteAccount);
-                if (_panel) _panel->Close();
-                _completePopup->Open();
-                _completePopup->SetText("Message", S::Localized(M::CheckEmailToDeleteAccount));
-                if (auto* manager = S::Manager()) manager->LogOut();
-                return;
-            }
-            S::ErrorSeen(std::to_string(code));
-            if (_panel) _panel->ShowError(S::Localized(TBAccountEmailChangeErrorMessage(code, false)), S::AccB(code));
-        }));
-    });
-    _completePopup->On("OK", [this](const Args&) {
-        _completePopup->Close();
-        RaiseOnComplete(static_cast<int>(Status::InfoPage));
-    });
-    _panel->Open();
+void TBAccountFlowStepUpdateEmail::Send(const Args& entries, std::function<void(int)> done) {
+    // The panel's confirm gives the password, then the new address.
+    if (auto* manager = S::Manager()) manager->UpdateAccountEmail(S::Arg(entries, 1), S::Arg(entries, 0), std::move(done));
 }
 
-void TBAccountFlowStepDeleteAccount::Stop() {
-    ClosePanel(_panel);
-    ClosePanel(_completePopup);
+TBAccountFlowStepDeleteAccount::TBAccountFlowStepDeleteAccount()
+    : TBAccountFlowStepEmailChange({ClassName, PanelType, Analytics::TBAccountAnalyticEvents::EventDeleteAccount, M::CheckEmailToDeleteAccount,
+                                    false, static_cast<int>(Status::InfoPage)}) {}
+
+void TBAccountFlowStepDeleteAccount::Send(const Args& entries, std::function<void(int)> done) {
+    TBAccountAnalyticsHelper::LogAccountUIButtonClick("ConfirmDeleteAccount", "", "");
+    if (auto* manager = S::Manager()) manager->DeleteAccount(S::Arg(entries, 0), std::move(done));
+}
+
+// The deletion is finished by the parent through the mail; the app is logged out at once.
+void TBAccountFlowStepDeleteAccount::Succeeded() {
+    if (auto* manager = S::Manager()) manager->LogOut();
 }
 
 // Phone account deletion.
@@ -374,7 +355,7 @@ void TBAccountFlowStepDeleteAccountMobileNumber::Start() {
     _panel->On("CodeEntered", [this](const Args& a) {
         S::ShowLoading(ClassName);
         _panel->SetText("Code", "");
-        if (auto* m = S::Manager()) m->DeleteAccountMobileNumber(Arg(a, 0), Guarded([this](int code) {
+        if (auto* m = S::Manager()) m->DeleteAccountMobileNumber(S::Arg(a, 0), Guarded([this](int code) {
             S::CloseLoading(ClassName);
             if (code == C::Success) {
                 S::SensorsData(Analytics::TBAccountAnalyticEvents::EventDeleteAccount, {{"Status", std::string("Success")}});
@@ -412,7 +393,7 @@ void TBAccountFlowStepDeleteAccountMobileNumber::RequestCode() {
 }
 
 void TBAccountFlowStepDeleteAccountMobileNumber::Stop() {
-    ClosePanel(_panel);
+    S::CloseAndDrop(_panel);
     _popup.reset();
 }
 

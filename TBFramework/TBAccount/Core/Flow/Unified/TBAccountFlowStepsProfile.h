@@ -64,34 +64,56 @@ private:
     std::shared_ptr<UI::TBAccountStandInPanel> _popup;
 };
 
-// A new address for an e-mail account, confirmed with the password.
-class TBAccountFlowStepUpdateEmail : public TBAccountFlowStep, protected TBAccountStepLife {
+// A change of an e-mail account confirmed with its password (a new address, the deletion): the
+// confirm sends the request, a success shows the completion popup whose button ends the step, a
+// failure its message in the panel.
+class TBAccountFlowStepEmailChange : public TBAccountFlowStep, protected TBAccountStepLife {
 public:
-    static constexpr const char* ClassName = "TBAccountFlowStepUpdateEmail";
-    static constexpr const char* PanelType = "TBAccountUIPanelEmailUpdate";
-    enum class Status { BtnCloseClicked = 0, EmailUpdateFinished = 1 };
-
     void Start() override;
     void Stop() override;
 
+protected:
+    struct Kind {
+        const char* className;
+        const char* panelType;
+        const char* successEvent;
+        const char* successMessage;
+        bool update;
+        int finishedStatus;
+    };
+    explicit TBAccountFlowStepEmailChange(Kind kind) : _kind(kind) {}
+    virtual void Send(const UI::TBAccountStandInPanel::Args& entries, std::function<void(int)> done) = 0;
+    virtual void Succeeded() {}
+
 private:
+    Kind _kind;
     std::shared_ptr<UI::TBAccountStandInPanel> _panel;
     std::shared_ptr<UI::TBAccountStandInPanel> _completePopup;
 };
 
+// A new address for an e-mail account, confirmed with the password.
+class TBAccountFlowStepUpdateEmail : public TBAccountFlowStepEmailChange {
+public:
+    static constexpr const char* ClassName = "TBAccountFlowStepUpdateEmail";
+    static constexpr const char* PanelType = "TBAccountUIPanelEmailUpdate";
+    enum class Status { BtnCloseClicked = 0, EmailUpdateFinished = 1 };
+    TBAccountFlowStepUpdateEmail();
+
+protected:
+    void Send(const UI::TBAccountStandInPanel::Args& entries, std::function<void(int)> done) override;
+};
+
 // Deletion of an e-mail account, confirmed with the password; the account is logged out at once.
-class TBAccountFlowStepDeleteAccount : public TBAccountFlowStep, protected TBAccountStepLife {
+class TBAccountFlowStepDeleteAccount : public TBAccountFlowStepEmailChange {
 public:
     static constexpr const char* ClassName = "TBAccountFlowStepDeleteAccount";
     static constexpr const char* PanelType = "TBAccountUIPanelDeleteAccount";
     enum class Status { BtnCloseClicked = 0, InfoPage = 1 };
+    TBAccountFlowStepDeleteAccount();
 
-    void Start() override;
-    void Stop() override;
-
-private:
-    std::shared_ptr<UI::TBAccountStandInPanel> _panel;
-    std::shared_ptr<UI::TBAccountStandInPanel> _completePopup;
+protected:
+    void Send(const UI::TBAccountStandInPanel::Args& entries, std::function<void(int)> done) override;
+    void Succeeded() override;
 };
 
 // Deletion of a phone account, confirmed with an SMS code sent to its number.

@@ -1,7 +1,10 @@
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountStepSupport.h"
 
 #include "TBFramework/TBAccount/API/TBAccountAPIResponseCodes.h"
+#include "TBFramework/TBAccount/Analytics/TBAccountAnalyticErrorController.h"
 #include "TBFramework/TBAccount/Analytics/TBAccountAnalyticEvents.h"
+#include "TBFramework/TBAccount/Analytics/TBAccountAnalyticsHelper.h"
+#include "TBFramework/TBAccount/Core/TBAccountHelper.h"
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
@@ -104,6 +107,52 @@ TBAccountMobileLoginError TBAccountMobileLoginError::ForCode(int code, const std
         case C::AccountIsSuspended: return {M::GetLocalizedMessage(M::AccountSuspended), "AccountBanned"};
         default: return {M::GetLocalizedMessage(M::SomethingWentWrong), "Unknown"};
     }
+}
+
+void TBAccountStepSupport::PhoneInputRecord(bool success, const std::string& message, const std::string& layout) {
+    TB::Analytics::TBAnalyticsParameters parameters{{"Status", success}};
+    if (!success) parameters.emplace_back("ErrorMessage", message);
+    if (!layout.empty()) parameters.emplace_back("Account_Login_Layout", layout);
+    SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSignUpPhoneInput, parameters);
+}
+
+void TBAccountStepSupport::CloseAndDrop(std::shared_ptr<UI::TBAccountStandInPanel>& panel) {
+    if (panel) {
+        panel->OffAll();
+        panel->Close();
+    }
+    panel.reset();
+}
+
+void TBAccountStepSupport::HandlePhoneLoginAnswer(int code, const PhoneLoginOutcome& outcome, UI::TBAccountStandInPanel* panel,
+                                                  std::shared_ptr<UI::TBAccountStandInPanel>& popup) {
+    TB::Analytics::TBAnalyticsParameters layout;
+    if (!outcome.layout.empty()) layout.emplace_back("Account_Login_Layout", outcome.layout);
+    if (code == TBAccountAPIResponseCodes::MobileLoginSuccess) {
+        RequestBindingStatus();
+        if (outcome.loggedIn) outcome.loggedIn();
+        SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSuccess, layout);
+        Analytics::TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(outcome.page, "login");
+        return;
+    }
+    if (code == TBAccountAPIResponseCodes::MobileRegisterSuccess) {
+        RequestBindingStatus();
+        if (auto* manager = Manager()) TBAccountHelper::CurrentKidForEditing = manager->CurrentKidProfileData();
+        if (outcome.micro) {
+            if (outcome.created) outcome.created();
+        } else {
+            popup = ShowMessage(TBAccountMessages::AccountComplete, UI::TBAccountUIGenericPopupIconType::TobrikWave, TBAccountMessages::Close,
+                                outcome.created);
+        }
+        SensorsData(Analytics::TBAccountAnalyticEvents::EventSignUpSuccess, layout);
+        Analytics::TBAccountAnalyticsHelper::LogAccountLoginSignUpSuccess(outcome.page, "signup");
+        return;
+    }
+    const auto error = TBAccountMobileLoginError::ForCode(code, LatestPlatformName());
+    ErrorSeen(AccB(code));
+    if (panel) panel->ShowError(error.message, AccB(code));
+    Analytics::TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("TBAccount_Mobile_TryToLogInSignUpError", code);
+    Analytics::TBAccountAnalyticsHelper::LogAccountUIError(error.status, outcome.page);
 }
 
 std::string TBAccountMobileLoginError::ForCodeRequest(int code) {

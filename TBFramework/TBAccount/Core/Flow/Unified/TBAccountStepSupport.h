@@ -49,6 +49,30 @@ struct TBAccountStepSupport {
     // only simulated on this platform.
     static bool UsesBackendPath();
 
+    // The argument at `index` of a panel's answer, empty when it has fewer.
+    static std::string Arg(const UI::TBAccountStandInPanel::Args& args, size_t index) {
+        return index < args.size() ? args[index] : std::string();
+    }
+    // "Account_Login_SignUp_PhoneInput": a code request's outcome (the English message of a failure),
+    // with the layout when there is one.
+    static void PhoneInputRecord(bool success, const std::string& message, const std::string& layout);
+    // Takes the panel's handlers off, closes it and lets it go.
+    static void CloseAndDrop(std::shared_ptr<UI::TBAccountStandInPanel>& panel);
+
+    // What a phone login-or-register step does on its answer: 0 logs in (`loggedIn`), 3000 made
+    // the account (`created`, after the new-account popup unless `micro`), both asking for the
+    // binding status and recording the success on `page` (with the layout when there is one);
+    // any other code shows its message with "AccB" and the code in `panel` and is recorded.
+    struct PhoneLoginOutcome {
+        std::string page;
+        std::string layout;
+        bool micro = false;
+        std::function<void()> loggedIn;
+        std::function<void()> created;
+    };
+    static void HandlePhoneLoginAnswer(int code, const PhoneLoginOutcome& outcome, UI::TBAccountStandInPanel* panel,
+                                       std::shared_ptr<UI::TBAccountStandInPanel>& popup);
+
     // A popup with one button (localised) that runs `onClick` and closes it.
     static std::shared_ptr<UI::TBAccountStandInPanel> ShowMessage(const std::string& message, UI::TBAccountUIGenericPopupIconType icon,
                                                                  const std::string& buttonText, std::function<void()> onClick,

@@ -345,11 +345,11 @@ TEST_F(TBAccountStepTest, AFailedRefreshAtStartLogsOutOnlyForATokenTheServiceRef
         ASSERT_TRUE(StepUntilRealTime([&] { return login.has_value(); }));
         ASSERT_TRUE(manager.IsUserLoggedIn());
         Answer("/cn/account/refresh", c.code);
+        TBAccount::Instance()->DataManager()->OnDataReceived(ChinaData);
         TBAccountFlowStepConnect connect;
         std::vector<int> done;
         connect.OnComplete.Add([&](int status) { done.push_back(status); });
         connect.Start();
-        TBAccount::Instance()->DataManager()->OnDataReceived(ChinaData);
         ASSERT_TRUE(StepUntilRealTime([&] { return !done.empty(); }));
         EXPECT_EQ(done, std::vector<int>{0}) << "online either way";
         EXPECT_EQ(manager.IsUserLoggedIn(), c.staysLoggedIn);
@@ -378,11 +378,13 @@ protected:
         Base::TBFrameworkRegistry::RegisterPrefabs();
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
-        TBAccount::CreateInstance();
+        // The account configuration has come before the module connects, as the framework's start-up brings it.
+        auto& account = TBAccount::CreateInstance();
+        account.DataManager()->Initialize();
+        account.DataManager()->OnDataReceived(ChinaData);
         TBAccountStandInPanel::OnOpened().Add([this](TBAccountStandInPanel* panel) { opened.push_back(panel->Type()); });
         proxy.Initialize();
         ASSERT_TRUE(StepUntilRealTime([] { return TBAccount::IsUIReady(); }));
-        TBAccount::Instance()->DataManager()->OnDataReceived(ChinaData);
         ASSERT_TRUE(StepUntilRealTime([] { return TBAccount::Instance()->FlowManager()->IsOnline(); }));
     }
     void TearDown() override {

@@ -60,6 +60,11 @@ void TBAccountFlowStepConnect::Start() {
     _dataStatus.Add(account->DataManager()->OnDataStatusChanged, [this](DataStatus status) { HandleDataStatus(static_cast<int>(status)); });
     HandleDataStatus(static_cast<int>(account->DataManager()->DataStatus()));
     if (_completed) return;
+    if (!Base::TBBase::Current() && account->DataManager()->DataStatus() == DataStatus::Pending) {
+        // Without the framework's start-up no backend configuration is fetched: nothing to wait for.
+        Say(ClassName, "No backend configuration is fetched in this run; going on without accounts.");
+        return ReadyToGoOnline(Status::Online);
+    }
     auto fetchFailed = engine::Delegate<void()>([this] {
         _fetch.Clear();
         Complete(Status::Offline);

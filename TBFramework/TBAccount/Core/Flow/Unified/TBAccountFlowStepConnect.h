@@ -17,7 +17,8 @@ namespace TB::Account::Core::Flow::Unified {
 // OneClickLoginEligibilityTimeOut seconds of real time) and for the stored login's refresh, then
 // completes once with Online or Offline. A refresh that fails for a token the service calls
 // invalid or expired logs the user out; any other failure (no connection, a server error) keeps
-// the stored login. A data fetch that ends without an account configuration goes offline.
+// the stored login. A data fetch that ends without an account configuration goes offline; a run
+// without the framework's start-up, where none is fetched, goes on online without accounts.
 class TBAccountFlowStepConnect : public TBAccountFlowStep, protected TBAccountStepLife {
 public:
     static constexpr const char* ClassName = "TBAccountFlowStepConnect";

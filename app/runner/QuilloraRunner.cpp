@@ -43,6 +43,7 @@
 #include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
+#include "app/runner/AccountJourneyRun.h"
 #include "app/runner/AccountLoginRun.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/runner/LayoutCheck.h"
@@ -383,6 +384,16 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
             return AccountLoginRun::IsPhoneNumber(value) ? std::string() : "expected a phone number: 6 to 15 digits, optionally after a '+'";
         })
         ->excludes(testUserFlag);
+    std::vector<std::string> accountJourneys;
+    cli.add_option("--account-journey", accountJourneys,
+                   "once the game has launched and the account module is online, play account journeys in turn, "
+                   "answering the account screens: china-phone-signup[:PHONE], global-email-signup[:EMAIL], profiles, "
+                   "delete, or answers:LIST (see docs/accounts.md)")
+        ->check([](const std::string& value) {
+            std::string error;
+            AccountJourneyRun::Answers(value, error);
+            return error;
+        });
     std::string remoteContent;
     cli.add_option("--remote-content", remoteContent,
                    "where the downloadable content is served: the address of its catalogue and bundles "
@@ -486,6 +497,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.introVideo = introVideo;
     options.edition = edition;
     options.accountLogin = accountLogin;
+    options.accountJourneys = accountJourneys;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
     return parsed;
@@ -612,6 +624,8 @@ int QuilloraRunner::Run(const Options& options) {
         if (options.lesson && !options.lessonTester.empty()) lessonTesterRun = std::make_unique<LessonTesterRun>(*options.lesson, options.lessonTester);
         std::unique_ptr<AccountLoginRun> accountLoginRun;
         if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);
+        std::unique_ptr<AccountJourneyRun> accountJourneyRun;
+        if (!options.accountJourneys.empty()) accountJourneyRun = std::make_unique<AccountJourneyRun>(options.accountJourneys);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

@@ -63,6 +63,7 @@ public:
         bool testUser = false;
         bool introVideo = false;               // --intro-video: the start module plays its video intro
         std::string accountLogin;              // --account-login PHONE: a phone sign-in from code to logout
+        std::vector<std::string> accountJourneys;  // --account-journey NAME[:VALUE]: account journeys played in turn
         std::string remoteContent;             // the content server's address; empty: none
         bool validateContent = false;          // check the content folder and exit
     };

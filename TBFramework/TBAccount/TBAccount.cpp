@@ -241,7 +241,10 @@ void TBAccount::HandleOnInitialAccountModuleIsOutOffScreen() {
     OnInitialModuleIsOutOffScreen.Invoke();
 }
 
-TBAccount::~TBAccount() = default;
+TBAccount::~TBAccount() {
+    // The flows' steps listen to the managers below: they go first.
+    _flowManager.reset();
+}
 
 bool TBAccount::IsOnScreen() { return Instance() && Instance()->_isOnScreen; }
 

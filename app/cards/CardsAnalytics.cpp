@@ -30,6 +30,10 @@ void CardsAnalytics::LogCameraPromotionShow(bool firstTime) { Log("CamPrompt", {
 
 void CardsAnalytics::LogCameraPromotionAllowed() { Log("CamAllowed"); }
 
+void CardsAnalytics::LogCameraSwitchMode(int learnedCount, bool useBackCamera) {
+    Log("CamSwitchSide", {{Key_CharacterProgress, std::to_string(learnedCount)}, {"ScanSide", useBackCamera ? "True" : "False"}});
+}
+
 void CardsAnalytics::LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
                                   int proficiencyNow) {
     const std::string name = QLAnalytics::GetCharacterName(characterId);

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/analytics/QLAnalytics.h"
 
 namespace TB::QL::Cards {
+
+// The scan statistics of the card scanner, handed to the start events (filled by the QR module).
+struct ScanResultParams {
+    int ScanCount = 0;
+    float ScanTimeLow = 0.0f;
+    std::string ScanTimeLowChar;
+    bool ScanTimeLowSide = false;
+    float ScanTimeHigh = 0.0f;
+    std::string ScanTimeHideChar;
+    bool ScanTimeHighSide = false;
+    float ScanTimeAvg = 0.0f;
+    bool ScanSide = false;
+};
 
 // The cards edition's product events, sent to SensorsData only through a sender of their own;
 // "CharProgress" is the child's learned-character count, computed by the caller. Main thread only.
@@ -24,6 +38,8 @@ public:
     // The camera prompt of card scanning: "CamPrompt" with "isFirstTime", and "CamAllowed".
     static void LogCameraPromotionShow(bool firstTime);
     static void LogCameraPromotionAllowed();
+    // The scanning screen's camera switch: "CamSwitchSide" with "ScanSide", true for the back camera.
+    static void LogCameraSwitchMode(int learnedCount, bool useBackCamera);
     // A lesson character finished ("LessonEnd", its "CharacterLevel" the name, the proficiency now
     // and its change, joined by ":") and a lesson quit ("LessonQuit"), with the access point and
     // whether it is the child's first time.

@@ -17,10 +17,40 @@ const std::vector<std::pair<CardsPartHelper::CardsPart, std::pair<int, int>>>& C
     return parts;
 }
 
+const std::map<int, std::pair<int, int>>& CardsPartHelper::ChapterCharacters() {
+    static const std::map<int, std::pair<int, int>> chapters = [] {
+        // Cards per chapter: 23, except chapters 19-22 and 24-26, which hold 22.
+        std::map<int, std::pair<int, int>> made;
+        int first = 1;
+        for (int chapter = 1; chapter <= 26; ++chapter) {
+            const int count = (chapter >= 19 && chapter <= 22) || chapter >= 24 ? 22 : 23;
+            made.emplace(chapter, std::pair{first, first + count - 1});
+            first += count;
+        }
+        return made;
+    }();
+    return chapters;
+}
+
+std::pair<int, int> CardsPartHelper::GetCharacterRangeInChapterByCharacterId(int characterId) {
+    const auto& chapters = ChapterCharacters();
+    const auto found = chapters.find(GetChapterByCharacterId(characterId));
+    return found == chapters.end() ? std::pair{0, 0} : found->second;
+}
+
 int CardsPartHelper::GetChapterByCharacterId(int characterId) {
     LessonConfigs lesson;
     if (!LessonConfigsContainer::GetConfigsByCharacterId(characterId, lesson)) return 1;
     return (lesson.ID - 1) / 7 + 1;
+}
+
+int CardsPartHelper::GetFirstCharacterIdOfChapter(int chapter) {
+    const std::vector<LessonConfigs>* lessons = nullptr;
+    if (!LessonConfigsContainer::GetConfigsByChapter(chapter, lessons)) return -1;
+    for (const auto& lesson : *lessons)
+        for (int id : lesson.MyLessonInfo.CharacterIDArray)
+            if (CharacterDictionary::IsNotRadical(id)) return id;
+    return -1;
 }
 
 std::pair<int, int> CardsPartHelper::GetChapterRange(CardsPart part) const {

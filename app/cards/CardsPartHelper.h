@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,17 @@ public:
 
     // (first chapter, last chapter) of each part, in part order.
     static const std::vector<std::pair<CardsPart, std::pair<int, int>>>& GameParts();
+    // (first card number, last card number) of each chapter 1 to 26, the printed cards' layout.
+    static const std::map<int, std::pair<int, int>>& ChapterCharacters();
 
     // (id of the lesson that teaches the character - 1) / 7 + 1; 1 when no lesson teaches it.
     static int GetChapterByCharacterId(int characterId);
+    // The card numbers of the character's chapter; a chapter outside the printed layout (only a
+    // catalogue larger than the cards has one) answers (0, 0).
+    static std::pair<int, int> GetCharacterRangeInChapterByCharacterId(int characterId);
+    // The first character the catalogue's chapter teaches (radicals left out), where a chapter's
+    // card opens the library; -1 for a chapter the catalogue lacks.
+    static int GetFirstCharacterIdOfChapter(int chapter);
     // (0, 0) for a part that is not in GameParts.
     std::pair<int, int> GetChapterRange(CardsPart part) const;
     // The chapter's lesson characters without radicals and repeats; learned from proficiency 1,

@@ -106,29 +106,19 @@ struct AccountLoginRun::State : std::enable_shared_from_this<State> {
     void CodeSent(int code) {
         if (code != TBAccountAPIResponseCodes::Success) return Fail("the code request was answered " + std::to_string(code));
         Say("the code was sent; reading it as a parent would");
-        const std::string address = Account::Core::TBAccountEndpoints::Join(
-            Base::TBBaseRegion::China, std::string(SmsCodePath) + "?phone=" + engine::UriEscape::EscapeDataString(phone));
         std::weak_ptr<State> self = shared_from_this();
-        Base::TBWebRequest::Create(std::make_shared<Base::TBWebRequest::GetRequestConfiguration>(address),
-                                   [self](Base::TBWebRequest& request) {
-                                       request.OnRequestDone.Add(engine::Delegate<void(const Base::TBWebRequestResponseData&)>(
-                                           [self](const Base::TBWebRequestResponseData& response) {
-                                               if (auto alive = self.lock()) alive->CodeRead(response);
-                                           }));
-                                   });
+        ReadSmsCode(phone, [self](std::string smsCode) {
+            if (auto alive = self.lock()) alive->CodeRead(smsCode);
+        });
     }
 
-    void CodeRead(const Base::TBWebRequestResponseData& response) {
-        SmsCodeAnswer answer;
-        if (response.HasError || !engine::Json::FromJson(response.TextData(), answer) || answer.code != 0 ||
-            answer.data.smsCode.empty()) {
-            return Fail("the account service's test route gave no code (" + std::to_string(answer.code) + ")");
-        }
+    void CodeRead(const std::string& smsCode) {
+        if (smsCode.empty()) return Fail("the account service's test route gave no code");
         auto* manager = Manager();
         if (!manager) return Fail("the account module went away");
         Say("logging in with the code");
         std::weak_ptr<State> self = shared_from_this();
-        manager->LoginOrSignupMobilePhone(phone, answer.data.smsCode, "", "", [self](int code) {
+        manager->LoginOrSignupMobilePhone(phone, smsCode, "", "", [self](int code) {
             if (auto alive = self.lock()) alive->LoggedIn(code);
         });
     }
@@ -190,6 +180,21 @@ struct AccountLoginRun::State : std::enable_shared_from_this<State> {
         Say("done");
     }
 };
+
+void AccountLoginRun::ReadSmsCode(const std::string& phone, std::function<void(std::string)> done) {
+    const std::string address = Account::Core::TBAccountEndpoints::Join(
+        Base::TBBaseRegion::China, std::string(SmsCodePath) + "?phone=" + engine::UriEscape::EscapeDataString(phone));
+    Base::TBWebRequest::Create(std::make_shared<Base::TBWebRequest::GetRequestConfiguration>(address),
+                               [done = std::move(done)](Base::TBWebRequest& request) {
+                                   request.OnRequestDone.Add(engine::Delegate<void(const Base::TBWebRequestResponseData&)>(
+                                       [done](const Base::TBWebRequestResponseData& response) {
+                                           SmsCodeAnswer answer;
+                                           const bool read = !response.HasError &&
+                                                             engine::Json::FromJson(response.TextData(), answer) && answer.code == 0;
+                                           done(read ? answer.data.smsCode : std::string());
+                                       }));
+                               });
+}
 
 bool AccountLoginRun::IsPhoneNumber(std::string_view text) {
     const size_t start = !text.empty() && text[0] == '+' ? 1 : 0;

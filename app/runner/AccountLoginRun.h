@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     static bool IsPhoneNumber(std::string_view text);
     // "138****1111": the first three and last four digits.
     static std::string Masked(std::string_view phone);
+    // The code the development account service sent to the number, read from its test route as a
+    // parent reads an SMS: empty when none is waiting. The answer arrives on the main thread.
+    static void ReadSmsCode(const std::string& phone, std::function<void(std::string)> done);
 
     explicit AccountLoginRun(std::string phoneNumber);
     ~AccountLoginRun();

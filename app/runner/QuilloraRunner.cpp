@@ -36,12 +36,14 @@
 #include "app/runner/LimitsAnnouncer.h"
 #include "app/runner/RemoteContentAnnouncer.h"
 #include "app/runner/IntroVideoOption.h"
+#include "app/cards/CardsScenes.h"
 #include "app/runner/PhotoOption.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
 #include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
+#include "app/runner/AccountJourneyRun.h"
 #include "app/runner/AccountLoginRun.h"
 #include "app/runner/TestUserSignIn.h"
 #include "app/runner/LayoutCheck.h"
@@ -361,6 +363,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--seed", seed,
                    "seed the app's random numbers with this whole number, so a run given the same inputs deals, "
                    "shuffles and rolls the same (without it they are seeded from the clock)");
+    std::string edition;
+    cli.add_option("--edition", edition, "run this edition of the app: \"cards\", its own start scene and card hub")
+        ->check(CLI::IsMember({"cards"}));
     bool introVideo = false;
     cli.add_flag("--intro-video", introVideo,
                  "the start module plays its intro video, with its sound, instead of the static logo (as a build "
@@ -379,6 +384,16 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
             return AccountLoginRun::IsPhoneNumber(value) ? std::string() : "expected a phone number: 6 to 15 digits, optionally after a '+'";
         })
         ->excludes(testUserFlag);
+    std::vector<std::string> accountJourneys;
+    cli.add_option("--account-journey", accountJourneys,
+                   "once the game has launched and the account module is online, play account journeys in turn, "
+                   "answering the account screens: china-phone-signup[:PHONE], global-email-signup[:EMAIL], profiles, "
+                   "delete, or answers:LIST (see docs/accounts.md)")
+        ->check([](const std::string& value) {
+            std::string error;
+            AccountJourneyRun::Answers(value, error);
+            return error;
+        });
     std::string remoteContent;
     cli.add_option("--remote-content", remoteContent,
                    "where the downloadable content is served: the address of its catalogue and bundles "
@@ -480,7 +495,9 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     if (cli.count("--seed") > 0) options.seed = seed;
     options.testUser = testUser;
     options.introVideo = introVideo;
+    options.edition = edition;
     options.accountLogin = accountLogin;
+    options.accountJourneys = accountJourneys;
     options.remoteContent = remoteContent;
     options.validateContent = validateContent;
     return parsed;
@@ -574,6 +591,7 @@ int QuilloraRunner::Run(const Options& options) {
         runtimeOptions.realTimeClock = !options.steppedClock;
         engine::Runtime runtime(runtimeOptions);
         AppRegistry::RegisterAll();
+        if (options.edition == "cards") Cards::CardsEdition::Register();
         if (testUser) testUser->Start();
         engine::Addressables::Configure({options.remoteContent, {}});
         const RunAnnouncer announcer;
@@ -606,6 +624,8 @@ int QuilloraRunner::Run(const Options& options) {
         if (options.lesson && !options.lessonTester.empty()) lessonTesterRun = std::make_unique<LessonTesterRun>(*options.lesson, options.lessonTester);
         std::unique_ptr<AccountLoginRun> accountLoginRun;
         if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);
+        std::unique_ptr<AccountJourneyRun> accountJourneyRun;
+        if (!options.accountJourneys.empty()) accountJourneyRun = std::make_unique<AccountJourneyRun>(options.accountJourneys);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
         const ConsoleSchedule console(options.consoleLines);

@@ -50,6 +50,7 @@ public:
         bool recordingsMp3 = false;            // --recordings-mp3: keep each speech recording as an MP3
         std::string cameraImage;               // --camera-image: the picture every camera sees
         std::string galleryFolder;             // --gallery-folder: where the gallery picks pictures
+        std::string edition;                   // --edition cards: the cards edition's start scene and hub
         std::vector<FrameOutput::Shot> screenshots;
         std::optional<FrameMark::Mark> frameMark;  // --frame-mark FRAME:FD
         bool frameStats = false;               // --frame-stats: every frame drawn, its costs printed per scene at the end
@@ -62,6 +63,7 @@ public:
         bool testUser = false;
         bool introVideo = false;               // --intro-video: the start module plays its video intro
         std::string accountLogin;              // --account-login PHONE: a phone sign-in from code to logout
+        std::vector<std::string> accountJourneys;  // --account-journey NAME[:VALUE]: account journeys played in turn
         std::string remoteContent;             // the content server's address; empty: none
         bool validateContent = false;          // check the content folder and exit
     };

@@ -77,17 +77,18 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(c
                 answer(true, false);
                 return;
             }
-            // Held by the handler itself until the account screens have gone, then let go. The
-            // account module reports its screens on screen as it opens them.
+            // Held by the helper until the account screens have gone, then let go. The account
+            // module reports its screens on screen as it opens them.
             auto opened = std::make_shared<bool>(false);
-            auto handler = std::make_shared<engine::Event<std::string, bool>::Handler>();
-            *handler = engine::Event<std::string, bool>::Handler([this, handler, opened, answer](const std::string& key, bool on) {
+            if (_screenWatch) root->OnIsOnScreen.Remove(_screenWatch);
+            _screenWatch = engine::Event<std::string, bool>::Handler([this, opened, answer](const std::string& key, bool on) {
                 if (key != "TBAccount") return;
                 *opened = true;
                 if (on) return;
-                if (auto* current = Base::TBBase::Current()) current->OnIsOnScreen.Remove(*handler);
-                // The event runs its own copy; dropping the held one ends the handler's hold on itself.
-                const auto released = std::move(*handler);
+                if (auto* current = Base::TBBase::Current()) current->OnIsOnScreen.Remove(_screenWatch);
+                // The event runs its own copy; the helper lets its own go.
+                const auto released = std::move(_screenWatch);
+                _screenWatch = {};
                 if (!GameManager::IsSyncing()) {
                     answer(true, _lastSyncResult.ProgressRollback);
                     return;
@@ -101,12 +102,13 @@ void UserStateHelper::Login(const std::string& accessPoint, std::function<void(c
                 });
                 GameManager::OnSyncFinish().Add(*waiting);
             });
-            root->OnIsOnScreen.Add(*handler);
+            root->OnIsOnScreen.Add(_screenWatch);
             accounts.OpenAccountModule(accessPoint, false, false, false, false);
             // No account screens came (a build without them): nothing will close, so answer now.
             if (!*opened) {
-                root->OnIsOnScreen.Remove(*handler);
-                const auto released = std::move(*handler);
+                root->OnIsOnScreen.Remove(_screenWatch);
+                const auto released = std::move(_screenWatch);
+                _screenWatch = {};
                 answer(true, false);
             }
         },

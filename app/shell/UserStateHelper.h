@@ -5,6 +5,7 @@
 
 #include "TBFramework/TBBase/RuntimeData/TBBaseCountryCode.h"
 #include "app/shell/GameManager.h"
+#include "engine/core/Event.h"
 
 namespace TB::QL::GameManagement {
 
@@ -43,6 +44,9 @@ private:
     void HandleOnSyncFinish(const SyncDataResult& result) { _lastSyncResult = result; }
 
     SyncDataResult _lastSyncResult;
+    // The watch on the account screens of the login under way (none between logins): held here,
+    // not by itself, so a run that ends while the screens are up leaves nothing unreachable.
+    engine::Event<std::string, bool>::Handler _screenWatch;
     bool _initialized = false;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ContentBuilder.h"
+#include "ContentCards.h"
 #include "ContentPictures.h"
 #include "ContentPractice.h"
 #include "ContentPrefabs.h"
@@ -89,6 +90,13 @@ int main(int argc, char** argv) {
     cli.add_option("--practice-decorating-start", practice.decoratingStart, "seconds after the practice intro's start line at which the decorating drags begin")
         ->needs(practiceOption);
     cli.add_option("--practice-decorating-end", practice.decoratingEnd, "seconds after the run's start at which they end")->needs(practiceOption);
+    std::string cardsFolder;
+    auto* cardsOption = cli.add_option("--cards", cardsFolder,
+                                       "only the printed cards: their number dictionary in --out and their pictures with QR codes in "
+                                       "this folder (content/Samples/Cards), from the catalogue and dictionary already in --out");
+    cardsOption->excludes(prefabsFlag);
+    std::string cardUrl = "https://qlcards.example.com/weapp/ql";
+    cli.add_option("--card-url", cardUrl, "the card links' prefix")->needs(cardsOption);
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -104,6 +112,14 @@ int main(int argc, char** argv) {
             prefabs.Write(resources.parent_path());
             std::printf("content: %zu prefab and remote files written to %s\n", prefabs.files.size(),
                         resources.parent_path().c_str());
+            return 0;
+        }
+        if (!cardsFolder.empty()) {
+            const int cards = QuilloraContent::ContentCards::Write(
+                ReadRecord<TB::QL::LessonConfigsContainer>(resources / "Lesson" / "LessonConfigs.json"),
+                ReadRecord<TB::QL::CharacterDictionary>(resources / "CharacterAssets" / "CharacterDictionary.json"), resources,
+                cardsFolder, cardUrl, 2);
+            std::printf("content: %d cards numbered, their pictures written to %s\n", cards, cardsFolder.c_str());
             return 0;
         }
         if (!traceScript.empty()) {

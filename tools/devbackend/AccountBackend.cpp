@@ -389,7 +389,7 @@ bool AccountBackend::IssueCode(const std::string& phone, bool forDeletion) {
     const std::string random = RandomHex(4);
     const std::string code = std::to_string(100000 + std::stoul(random, nullptr, 16) % 900000);
     _codes[phone] = PendingCode{code, forDeletion};
-    _log("SMS code for " + phone + ": " + code);
+    _log("SMS code for " + Masked(phone) + ": " + code);
     return true;
 }
 
@@ -507,9 +507,27 @@ std::string AccountBackend::ForgotPassword(const ordered_json& body) {
     std::string error;
     const auto* email = Field(body, "email", true, error);
     if (!email) return Answer(ServerError, error);
-    if (FindAccount("email", email->get<std::string>()) < 0) return Answer(AccountDoesNotExist, "no account has this e-mail");
-    _log("a password reset mail would go to " + email->get<std::string>());
+    const std::string address = email->get<std::string>();
+    if (FindAccount("email", address) < 0) return Answer(AccountDoesNotExist, "no account has this e-mail");
+    // The mail a parent would get, one file a mail in the store's mail folder, written whole.
+    const std::string id = RandomHex(8);
+    const std::string mail = "To: " + address + "\nSubject: Reset your password\n\nOpen this link to choose a new password:\n" +
+                             "https://accounts.invalid/reset-password?ticket=" + RandomHex(16) + "\n";
+    std::error_code ignored;
+    std::filesystem::create_directories(_store / MailFolder, ignored);
+    if (!engine::AtomicFile::Write(_store / MailFolder / ("reset-password-" + id + ".eml"), mail))
+        return Answer(ServerError, "the mail could not be written");
+    _log("a password reset mail is in " + (std::filesystem::path(MailFolder) / ("reset-password-" + id + ".eml")).string());
     return Answer(Success, "success");
+}
+
+bool AccountBackend::ApplyAccountRegion(std::string& configText, const std::string& region) {
+    if (region == "China") return true;
+    if (region != "Global") return false;
+    const std::string china = "\"loginType\": 2";
+    for (auto at = configText.find(china); at != std::string::npos; at = configText.find(china, at))
+        configText.replace(at, china.size(), "\"loginType\": 1");
+    return true;
 }
 
 std::string AccountBackend::Signed(const std::string& path, const ordered_json& body, size_t index, const std::string& self) {

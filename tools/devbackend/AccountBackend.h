@@ -51,6 +51,11 @@ public:
 
     // The store in `store`, read when it exists; null with the reason in `error` when it cannot
     // be read or is broken (the file is left as it is).
+    static constexpr const char* MailFolder = "mail";
+    // The account configuration of the backend configuration as the region serves it: China
+    // (phone accounts, the configuration's own) or Global (e-mail accounts). False for another name.
+    static bool ApplyAccountRegion(std::string& configText, const std::string& region);
+
     static std::unique_ptr<AccountBackend> Open(std::filesystem::path store, const TestAccount* testAccount, Log log,
                                                 std::string& error);
 

@@ -3,7 +3,7 @@
 // downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/ and the
 // sample videos of <content>/Video/ under /video/.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME] [--account-region NAME]
 //              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
 //
 // --store names the folder of the account service: its accounts (accounts.json, the test account
@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
     app.add_option("--latest-version", latestVersion,
                    "The app version the updater alerts name as the latest; older apps get them (default: Backend/outreach/updater.json)");
+    std::string accountRegion = "China";
+    app.add_option("--account-region", accountRegion, "The account region the configuration names: China (phone accounts) or Global (e-mail)")
+        ->check(CLI::IsMember({"China", "Global"}));
     devbackend::RemoteContentBackend::Faults contentFaults;
     app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
         ->check(CLI::Range(-1, 1000000));
@@ -150,6 +153,7 @@ int main(int argc, char** argv) {
             if (path == "/") text = outreach.ConfigAnswer(text, request.get_param_value("bundle-version"));
             ReplaceAll(text, SelfPlaceholder, selfBase);
             ReplaceAll(text, PrivacyRegionPlaceholder, privacyRegion);
+            if (route.file == "config.json") devbackend::AccountBackend::ApplyAccountRegion(text, accountRegion);
             response.set_content(text, route.contentType.c_str());
         });
     }

@@ -139,7 +139,7 @@ void TBAccountUIInputFieldController::LateUpdate() {
 
 void TBAccountUIInputFieldControllerEmail::Validate() {
     const std::string text = GetText();
-    const bool valid = !engine::Utf::IsBlank(text) && text.find('@') != std::string::npos && text.find('.') != std::string::npos;
+    const bool valid = IsValidAddress(text);
     if (valid == _isEmailInputValid) return;
     _isEmailInputValid = valid;
     OnInputValidChanged.Invoke();
@@ -218,6 +218,10 @@ void TBAccountUIInputFieldControllerNumberValidation::Dispose() {
 
 bool TBAccountUIInputFieldControllerNumberValidation::IsAllInputFieldsFilled() const {
     return numberValidationInputField && numberValidationInputField->IsAllInputFieldFieldFilled();
+}
+
+bool TBAccountUIInputFieldControllerEmail::IsValidAddress(const std::string& text) {
+    return !engine::Utf::IsBlank(text) && text.find('@') != std::string::npos && text.find('.') != std::string::npos;
 }
 
 }  // namespace TB::Account::UI

@@ -84,6 +84,8 @@ public:
     // Raised when the validity changes.
     engine::Event<> OnInputValidChanged;
     bool IsEmailInputValid() const { return _isEmailInputValid; }
+    // Not blank, with "@" and ".".
+    static bool IsValidAddress(const std::string& text);
 
 protected:
     void InputFieldOnDeselected() override;

@@ -73,7 +73,10 @@ TEST_F(AccountLoginRunnerTest, AParentSignsInByPhoneSyncsTheChildsProgressAndLog
     // The code and the token the login got are in the backend's log and store, never the app's.
     std::smatch code;
     const std::string backendLog = engine::testing::FileText(root / "devbackend.log");
-    ASSERT_TRUE(std::regex_search(backendLog, code, std::regex("SMS code for " + phone + ": ([0-9]+)"))) << backendLog;
+    ASSERT_TRUE(std::regex_search(backendLog, code,
+                                  std::regex("SMS code for " + phone.substr(0, 3) + "\\*+" + phone.substr(phone.size() - 4) + ": ([0-9]+)")))
+        << backendLog;
+    EXPECT_EQ(backendLog.find(phone), std::string::npos) << "the backend logs the number masked";
     const auto accounts = nlohmann::json::parse(engine::testing::FileText(root / "devbackend/store/accounts.json"))["accounts"];
     const std::string token = accounts[0]["tokens"].back();
     ASSERT_EQ(accounts[0]["tokens"].size(), 2u) << "the login got a token of its own";

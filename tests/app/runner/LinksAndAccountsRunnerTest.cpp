@@ -249,7 +249,8 @@ TEST_F(BackendRunTest, TheRemindersLeaveTheParentalGateToItsAnswer) {
     const std::vector<Case> cases = {
         {"login reminder", "UserGuide.ShowLoginReminderPopup", "no,yes,parent",
          {"answering LoginReminderPopup with yes", "answering the parental gate as a parent"},
-         {"LogEvent QLParentsLockClose { AccessPoint : UserGuideRegister", "LoginReminderPopup answered false"}},
+         // Past the gate the account screens open on the phone login, which waits for the parent.
+         {"LogEvent QLParentsLockClose { AccessPoint : UserGuideRegister", "TBAccountPanel: opens TBAccountUIPanelMobileAuthentication"}},
         {"binding reminder", "UserGuide.ShowBindWeChatReminderPopup", "no,yes,parent",
          {"answering BindWeChatReminderPopup with yes", "answering the parental gate as a parent"},
          {"LogEvent QLParentsLockClose { AccessPoint : WeChatForLearningReport , LockType : ", "Result : Passed",

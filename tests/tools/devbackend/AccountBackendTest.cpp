@@ -183,8 +183,9 @@ TEST_F(AccountBackendTest, APhoneNumberSignsUpWithItsSmsCodeThenLogsInAndTheCode
     EXPECT_THAT(signUp.authorization, Not(::testing::IsEmpty()));
     EXPECT_EQ(signUp.body["data"]["phoneNumber"], Phone);
     EXPECT_EQ(signUp.body["data"]["userLoginIdentifier"], Phone);
-    const auto shown = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.find(Phone) != std::string::npos; });
-    ASSERT_NE(shown, log.end()) << "the code is printed in the backend's log";
+    const auto shown = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.find("SMS code for 138****1111: ") != std::string::npos; });
+    ASSERT_NE(shown, log.end()) << "the code is printed in the backend's log, with the number masked";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find(Phone) != std::string::npos; }), 0);
 
     const Reply again = PhoneLogin(Phone);
     EXPECT_EQ(Code(again), 0) << "a known number logs in";
@@ -235,6 +236,13 @@ TEST_F(AccountBackendTest, AnEmailAccountKeepsOnlyASaltedDigestOfItsPassword) {
                   .body["data"]["email"],
               "ann@new.example");
     EXPECT_EQ(Code(Post("/gaccount/forget-pass", {{"email", "ann@new.example"}, {"bundleId", "b"}})), 0);
+    std::vector<std::string> mails;
+    for (const auto& entry : std::filesystem::directory_iterator(store / AccountBackend::MailFolder))
+        mails.push_back(engine::testing::FileText(entry.path()));
+    ASSERT_EQ(mails.size(), 1u) << "the reset mail is written to the store's mail folder";
+    EXPECT_THAT(mails[0], HasSubstr("To: ann@new.example\n"));
+    EXPECT_THAT(mails[0], HasSubstr("reset-password?ticket="));
+    EXPECT_EQ(Code(Post("/gaccount/forget-pass", {{"email", "nobody@example.com"}, {"bundleId", "b"}})), 1041);
     EXPECT_EQ(Code(Post("/account/delete", {{"password", "secret123\"\\"}, {"bundleId", "b"}}, login.authorization)), 0);
     EXPECT_EQ(Code(Post("/account/refresh", {{"bundleId", "b"}}, login.authorization)), 1080) << "the deleted account's token is gone";
 }
@@ -328,7 +336,8 @@ TEST_F(AccountBackendTest, AnOutsideAccountLogsInOnceBoundAndItsBindingNeedsTheA
         return Code(Post("/account/bind", body, token));
     };
     EXPECT_EQ(bind(""), 3001);
-    EXPECT_THAT(log.back(), HasSubstr(std::string("SMS code for ") + Phone));
+    EXPECT_THAT(log.back(), HasSubstr("SMS code for 138****1111: "));
+    EXPECT_THAT(log.back(), Not(HasSubstr(Phone))) << "the number is masked in the backend's log";
     EXPECT_EQ(bind("000000"), 1012);
     EXPECT_EQ(bind(SmsCode(Phone)), 0);
     EXPECT_EQ(Code(outsideLogin(signIn("zq-7"))), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowRegional.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowUnified.h"
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
@@ -10,10 +11,11 @@
 
 namespace TB::Account::Core::Flow {
 
-// The regional flows come with the account screens; until then every run goes on without login.
 TBAccountFlowTable TBAccountFlowTable::Default() {
     TBAccountFlowTable table;
     table.first = TBAccountFlowKind::Of<TBAccountFlowUnified>();
+    table.online.emplace(Data::TBAccountData::LoginTypes::PhoneNumber, TBAccountFlowKind::Of<TBAccountFlowChina>());
+    table.online.emplace(Data::TBAccountData::LoginTypes::Email, TBAccountFlowKind::Of<TBAccountFlowGlobal>());
     return table;
 }
 

@@ -4,14 +4,17 @@
 
 namespace TB::Account::Core::Flow {
 
-// The first flow of every run. Its connect step (configuration, eligibility and the stored
-// user's refresh) comes with the account screens; until then it completes online at its start.
+// The first flow of every run: its connect step settles the configuration, the one-click
+// eligibility and the stored user's refresh, and the flow completes with the connect result.
 class TBAccountFlowUnified : public TBAccountFlow {
 public:
     static constexpr const char* ClassName = "TBAccountFlowUnified";
 
     void Initialize() override;
     void Start() override;
+
+private:
+    void StepConnect_OnComplete(int status);
 };
 
 }  // namespace TB::Account::Core::Flow

@@ -1,0 +1,407 @@
+#include "app/cards/CardsScenes.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/cards/CardRules.h"
+#include "app/cards/CardsAnalytics.h"
+#include "app/cards/CardsPartHelper.h"
+#include "app/cards/DLCService.h"
+#include "engine/core/Resources.h"
+#include "app/cards/MainHubInputBlocker.h"
+#include "app/cards/MainHubSFX.h"
+#include "app/cards/QRCode.h"
+#include "app/core/QLLogger.h"
+#include "app/core/SceneName.h"
+#include "app/data/CharactersData.h"
+#include "app/data/LessonConfigsContainer.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/DownloadContents/CardsAccessibilityChecker.h"
+#include "app/shell/DownloadContents/RemoteContentUI.h"
+#include "app/shell/GameJumpHelper.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/LoaderHelper.h"
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "app/shell/SceneSounds.h"
+#include "app/shell/UIOverlay.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "app/utils/DelayInvoker.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace TB::QL::Cards {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::UINode;
+
+const Color Ink(0.16f, 0.16f, 0.2f, 1.0f);
+const Color Paper(0.98f, 0.95f, 0.88f, 1.0f);
+
+bool& Active() {
+    static bool active = false;
+    return active;
+}
+
+engine::ui::Button* FaceButton(const UINode& parent, const char* name, const std::string& label, Vector2 at, Vector2 size,
+                               const Color& color) {
+    UINode node = parent.Child(name).Position(at).Size(size);
+    auto* button = node.AddButton(label, 56);
+    auto* face = node.Get<engine::ui::Image>();
+    face->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
+    face->SetColor(color);
+    Common::Popup::QLPopupTemplates::ButtonLabel(button)->SetColor(Ink);
+    return button;
+}
+
+engine::ui::Text* Label(const UINode& parent, const char* name, Vector2 at, Vector2 size, int fontSize) {
+    auto* text = parent.Child(name).Position(at).Size(size).AddText("", fontSize);
+    text->SetColor(Ink);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+int LearnedCount() {
+    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+    return records ? records->GetCharacterProgress() : 0;
+}
+
+}  // namespace
+
+// --- edition ---
+
+void CardsEdition::Register() {
+    Active() = true;
+    engine::Resources::RegisterPrefab(DLCService::IconPath, &DLCService::BuildIcon);
+    engine::SceneManager::Register(Common::ToString(Common::SceneName::StartScene), [](engine::Scene) { CardsStartScene::Build(); });
+    engine::SceneManager::Register(Common::ToString(Common::SceneName::MainHub), [](engine::Scene) { CardsHubScene::Build(); });
+}
+
+bool CardsEdition::IsActive() { return Active(); }
+
+// --- character page ---
+
+CharacterPage* CharacterPage::Place(const UINode& parent) {
+    UINode root = parent.Child("CharacterPage").Size({700.0f, 900.0f});
+    root.AddImage(Color::white(), Common::Popup::QLPopupTemplates::CardPicture)->SetRaycastTarget(false);
+    auto* page = root.Add<CharacterPage>();
+    page->characterText = Label(root, "Character", {0.0f, 200.0f}, {600.0f, 320.0f}, 260);
+    page->pinyinText = Label(root, "Pinyin", {0.0f, 390.0f}, {600.0f, 90.0f}, 64);
+    page->starText = Label(root, "Stars", {0.0f, 0.0f}, {600.0f, 90.0f}, 64);
+    page->_chapterText = Label(root, "Chapter", {-150.0f, -110.0f}, {300.0f, 80.0f}, 52);
+    page->_characterNumberText = Label(root, "Number", {150.0f, -110.0f}, {300.0f, 80.0f}, 52);
+    page->_studyButton = FaceButton(root, "StudyButton", "学习", {-160.0f, -300.0f}, {280.0f, 140.0f}, Color(1.0f, 0.8f, 0.35f, 1.0f));
+    page->_practiceButton = FaceButton(root, "PracticeButton", "练习", {160.0f, -300.0f}, {280.0f, 140.0f}, Color(0.55f, 0.8f, 0.5f, 1.0f));
+    return page;
+}
+
+void CharacterPage::Setup(const Character& character, bool allowDisableStudyButton, std::function<void()> readyToEnterLessonCallback,
+                          std::function<void()> readyToEnterPracticeCallback) {
+    _studyButton->onClick().RemoveAllListeners();
+    _practiceButton->onClick().RemoveAllListeners();
+    _studyButton->onClick().AddListener(engine::Bind(this, &CharacterPage::OnStudy));
+    _practiceButton->onClick().AddListener(engine::Bind(this, &CharacterPage::OnPractice));
+    _character = character;
+    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+    const int proficiency = records ? records->GetCharacterData(character.ID).proficiency : 0;
+    characterText->SetText(character.CharacterName);
+    pinyinText->SetText(character.PinyinWithTone());
+    int stars = 0;
+    float fill = 0.0f;
+    CardRules::GetStarCount(proficiency, stars, fill);
+    std::string starLine;
+    for (int i = 0; i < 3; ++i) starLine += i < stars ? "★" : "☆";
+    starText->SetText(starLine);
+    LessonConfigs lesson;
+    const int chapter = LessonConfigsContainer::GetConfigsByCharacterId(character.ID, lesson) ? lesson.Chapter : 0;
+    _chapterText->SetText(CardRules::GetChapterText(chapter));
+    _characterNumberText->SetText(CardRules::GetCharacterNumberText(character.ID));
+    QLLogger::Log("CharacterPage", engine::Format("proficiency : {0}", proficiency));
+    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", stars, fill));
+    _practiceButton->gameObject()->SetActive(proficiency >= 1);
+    _studyButton->SetInteractable(proficiency >= 1 || !allowDisableStudyButton);
+    _readyToEnterLessonCallback = std::move(readyToEnterLessonCallback);
+    _readyToEnterPracticeCallback = std::move(readyToEnterPracticeCallback);
+}
+
+void CharacterPage::CheckAccessibility(std::function<void()> passed) {
+    if (!MainHub::IsAllowToInteract()) return;
+    const int blocker = MainHub::InputBlocker().AddBlocker();
+    MainHub::SFX().PlaySound(MainHubSFX::Type::ButtonTapLite);
+    const auto [first, last] = CardsPartHelper::GetCharacterRangeInChapterByCharacterId(_character.ID);
+    using Core::DownloadContents::RemoteContentUI;
+    RemoteContentUI::PrepareSpecialUIMessages(
+        "下载提示", engine::Format("{0}~{1}号字卡讲解还未下载，如需学习，\n请下载资源包，大小约 [sizeInMb]Mb。", first, last),
+        engine::Format("{0}~{1}号字卡努力搬运中……", first, last), "");
+    engine::Ref<CharacterPage> self(this);
+    CardsAccessibilityChecker().Check(
+        CardsAccessibilityChecker::CheckType::Character,
+        [self, blocker, passed = std::move(passed)](bool ok) {
+            RemoteContentUI::ClearSpecialMessage();
+            MainHub::InputBlocker().RemoveBlocker(blocker);
+            if (ok && self) passed();
+        },
+        _character.ID);
+}
+
+void CharacterPage::OnStudy() {
+    CheckAccessibility([this] {
+        if (_readyToEnterLessonCallback) _readyToEnterLessonCallback();
+        Common::GameJumpHelper::JumpToReviewCharacterSector(_character.ID);
+    });
+}
+
+void CharacterPage::OnPractice() {
+    CheckAccessibility([this] {
+        if (_readyToEnterPracticeCallback) _readyToEnterPracticeCallback();
+        Common::GameJumpHelper::JumpToImportantCharacterPractice();
+    });
+}
+
+// --- start scene ---
+
+void CardsStartScene::Build() {
+    const UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
+    canvas.Child("Backdrop").Stretch().AddImage(Color(0.98f, 0.86f, 0.55f, 1.0f))->SetRaycastTarget(false);
+    auto* title = canvas.Child("Logo").Position({0.0f, 200.0f}).Size({1400.0f, 260.0f}).AddText("Quillora 字卡", 180);
+    title->SetColor(Color(0.55f, 0.25f, 0.08f, 1.0f));
+    title->SetRaycastTarget(false);
+    Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
+    auto* scene = engine::GameObject::Create("StartScene")->AddComponent<CardsStartScene>();
+    scene->startButton = FaceButton(canvas, "StartButton", "开始", {0.0f, -250.0f}, {420.0f, 180.0f}, Color::white());
+    scene->startButton->gameObject()->SetActive(false);
+}
+
+void CardsStartScene::InitializeProgressManager() {
+    DataManagement::RuntimeDataManager::EditorDirectRunMode = false;
+    // Not waited for: the scene logic runs once the game manager says the game has launched.
+    _gameManagerStart = GameManager::Initialize(false);
+}
+
+engine::Routine CardsStartScene::DoInitialize(std::function<void()> done) {
+    co_await BaseScene::DoInitialize({});
+    if (done) done();
+}
+
+void CardsStartScene::DoStart() {
+    if (GameManager::IsGameLaunched()) SceneLogic();
+    else GameManager::OnGameLaunched().Add({this, [this] { SceneLogic(); }});
+}
+
+void CardsStartScene::SceneLogic() {
+    if (_isReadyToInteract) return;
+    // The parents' center's download button, made once the game runs and kept for the process.
+    static const auto dlc = std::make_unique<DLCService>();
+    CardsAnalytics::Log("SplashScreen");
+    startButton->gameObject()->SetActive(true);
+    startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
+    _isReadyToInteract = true;
+    _ready = true;
+}
+
+void CardsStartScene::OnStart() {
+    if (!_isReadyToInteract) return;
+    engine::Ref<CardsStartScene> self(this);
+    auto askCamera = [self] {
+        CardsAccessibilityChecker().CheckCameraPermission([self](bool granted) {
+            if (granted && self) self->EnterHub();
+        });
+    };
+    if (engine::PlayerPrefs::HasKey(DownloadAssetsKey)) {
+        askCamera();
+        return;
+    }
+    // Written before the offer: it is made once, whatever the answer.
+    engine::PlayerPrefs::SetInt(DownloadAssetsKey, 1);
+    engine::PlayerPrefs::Save();
+    using Core::DownloadContents::RemoteContentUI;
+    RemoteContentUI::PrepareSpecialUIMessages(
+        "下载提示", "推荐完整下载全部文字讲解资源，\n大小约 [sizeInMb]Mb。\n如有不便，可稍后使用时分组下载资源。", "", "完整下载");
+    CardsAccessibilityChecker().CheckAllAssets([askCamera](bool) {
+        RemoteContentUI::ClearSpecialMessage();
+        askCamera();
+    });
+}
+
+void CardsStartScene::EnterHub() {
+    _isReadyToInteract = false;
+    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+}
+
+// --- hub ---
+
+void CardsHubScene::Build() {
+    const UINode canvas = Core::UIOverlay::CreateForScene("MainHub").canvas;
+    canvas.Child("Backdrop").Stretch().AddImage(Paper)->SetRaycastTarget(false);
+    auto* sounds = Core::SceneSounds::Place("MainHub");
+    auto* scene = engine::GameObject::Create("MainHub")->AddComponent<CardsHubScene>();
+    scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
+    scene->backButton = Core::UIBackButton::Place(canvas);
+    UINode area = canvas.Child("ModuleArea").Position({0.0f, 60.0f}).Size({1800.0f, 860.0f});
+
+    // Scanning: the camera on the left, the card's page on the right.
+    UINode scan = area.Child("QRCode").Stretch();
+    auto* qrCode = scan.Add<QRCode>();
+    UINode preview = scan.Child("Preview").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f});
+    qrCode->preview = preview.Add<engine::ui::RawImage>();
+    qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
+    qrCode->characterPage->gameObject()->SetActive(false);
+    FaceButton(scan, "SwitchCameraButton", "换镜头", {-360.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
+        ->onClick()
+        .AddListener(engine::Bind(qrCode, &QRCode::SwitchCamera));
+
+    UINode games = area.Child("MiniGame").Stretch();
+    auto* miniGame = games.Add<MiniGame>();
+    miniGame->page = Label(games, "Text", {0.0f, 0.0f}, {1600.0f, 300.0f}, 64);
+    games.gameObject()->SetActive(false);
+
+    UINode trophies = area.Child("Trophy").Stretch();
+    auto* trophy = trophies.Add<Trophy>();
+    trophy->page = Label(trophies, "Level1", {-430.0f, 0.0f}, {820.0f, 840.0f}, 44);
+    trophy->secondPage = Label(trophies, "Level2", {430.0f, 0.0f}, {820.0f, 840.0f}, 44);
+    trophies.gameObject()->SetActive(false);
+
+    const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
+    float x = -450.0f;
+    for (const auto& [label, module] : modules) {
+        ModuleButton entry;
+        const std::string name = std::string(ToString(module->GetModuleType())) + "Button";
+        entry.button = FaceButton(canvas, name.c_str(), label, {x, -460.0f}, {360.0f, 130.0f}, Color::white());
+        entry.module = module;
+        scene->moduleButtons.push_back(entry);
+        x += 450.0f;
+    }
+}
+
+engine::Routine CardsHubScene::DoInitialize(std::function<void()> done) {
+    co_await BaseScene::DoInitialize({});
+    if (done) done();
+    backButton->Setup([this] { GoBack(); });
+    backButton->ToggleVisual(true, true);
+    MainHub::SetSFX(std::make_unique<MainHubSFX>(soundPlayer));
+    if (GameManager::IsGameLaunched()) SceneLogic();
+    else GameManager::OnGameLaunched().Add({this, [this] { SceneLogic(); }});
+}
+
+void CardsHubScene::DoStart() { _ready = true; }
+
+void CardsHubScene::SceneLogic() {
+    CardsAnalytics::Log("Hub", {{CardsAnalytics::Key_CharacterProgress, std::to_string(LearnedCount())}});
+    for (auto& entry : moduleButtons) {
+        ModuleBase* module = entry.module;
+        entry.button->onClick().AddListener(engine::Delegate<void()>(this, [this, module] { HandleOnModuleButton(module); }));
+        ToggleVisual(module, false);
+    }
+    MainHubStartAction::ActionType action = MainHubStartAction::ActionType::None;
+    DataManagement::RuntimeDataManager::MainHubStartAction.GetAction(action);
+    const ModuleType first = MainHub::FirstModuleFor(action, DataManagement::RuntimeDataManager::CurrentMiniGameContext);
+    for (auto& entry : moduleButtons)
+        if (entry.module->GetModuleType() == first) {
+            SwitchToModule(entry.module);
+            break;
+        }
+}
+
+void CardsHubScene::HandleOnModuleButton(ModuleBase* module) {
+    if (!MainHub::IsAllowToInteract() || module == _currentModule) return;
+    const std::string progress = std::to_string(LearnedCount());
+    switch (module->GetModuleType()) {
+        case ModuleType::QRCode: CardsAnalytics::Log("Hub_Scan", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
+        case ModuleType::MiniGame: CardsAnalytics::Log("Hub_Game", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
+        case ModuleType::Trophy: CardsAnalytics::Log("Hub_Progress", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
+    }
+    MainHub::SFX().PlaySound(MainHubSFX::Type::ButtonTap);
+    const int blocker = MainHub::InputBlocker().AddBlocker();
+    ::DelayInvoker::Invoke(this, std::function<void()>([blocker] { MainHub::InputBlocker().RemoveBlocker(blocker); }),
+                                 MainHub::ButtonTapInterval);
+    SwitchToModule(module);
+}
+
+void CardsHubScene::SwitchToModule(ModuleBase* module) {
+    if (!module) return;
+    auto start = [this, module] {
+        module->gameObject()->SetActive(true);
+        module->StartModule([this, module] {
+            _currentModule = module;
+            ToggleVisual(module, true);
+            QLLogger::Log("MainHub", std::string("module ") + ToString(module->GetModuleType()) + " started");
+        });
+    };
+    if (!_currentModule) {
+        start();
+        return;
+    }
+    ModuleBase* previous = _currentModule;
+    ToggleVisual(previous, false);
+    previous->StopModule([previous, start] {
+        previous->gameObject()->SetActive(false);
+        start();
+    });
+}
+
+void CardsHubScene::ToggleVisual(ModuleBase* module, bool on) {
+    for (auto& entry : moduleButtons)
+        if (entry.module == module)
+            entry.button->GetComponent<engine::ui::Image>()->SetColor(on ? Color(1.0f, 0.8f, 0.35f, 1.0f) : Color::white());
+}
+
+void CardsHubScene::GoBack() {
+    if (!MainHub::IsAllowToInteract()) return;
+    MainHub::SFX().PlaySound(MainHubSFX::Type::ButtonBack);
+    Common::LoaderHelper::LoadScene(Common::SceneName::StartScene);
+}
+
+void CardsHubScene::OnDestroy() {
+    MainHub::InputBlocker().Clear();
+    BaseScene::OnDestroy();
+}
+
+// --- trophies and games ---
+
+std::string Trophy::PartText(int partIndex) {
+    const CardsPartHelper helper;
+    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+    const auto [first, last] = helper.GetChapterRange(static_cast<CardsPartHelper::CardsPart>(partIndex));
+    std::string text = engine::Format("{0}级\n", partIndex + 1);
+    for (int chapter = first; chapter <= last && first > 0; ++chapter) {
+        int count = 0, learned = 0, grasped = 0;
+        if (records) helper.GetCharacterLearnedDataByChapter(*records, chapter, count, learned, grasped);
+        if (count == 0) continue;
+        text += engine::Format("{0}   学会 {1}/{2}   掌握 {3}/{2}{4}\n", CardRules::GetChapterText(chapter), learned, count, grasped,
+                               learned >= count ? "   ★" : "");
+    }
+    return text;
+}
+
+void Trophy::StartModule(std::function<void()> callback) {
+    if (page) page->SetText(PartText(0));
+    if (secondPage) secondPage->SetText(PartText(1));
+    auto& action = DataManagement::RuntimeDataManager::MainHubStartAction;
+    if (action.HasAction(MainHubStartAction::ActionType::CharacterLibrary)) action.ClearAction();
+    if (callback) callback();
+}
+
+void Trophy::StopModule(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+void MiniGame::StartModule(std::function<void()> callback) {
+    if (page) page->SetText("小游戏");
+    if (callback) callback();
+}
+
+void MiniGame::StopModule(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+}  // namespace TB::QL::Cards

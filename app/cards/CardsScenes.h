@@ -1,0 +1,158 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/cards/MainHub.h"
+#include "app/data/Character.h"
+#include "app/shell/BaseScene.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+class UINode;
+}  // namespace engine::ui
+
+namespace TB::QL::Core {
+class UIBackButton;
+}
+namespace TBCommon {
+class SoundPlayer;
+}
+
+namespace TB::QL::Cards {
+
+class QRCode;
+
+// The cards edition: its own start scene and card hub under the scene names "StartScene" and
+// "MainHub", put in place of the main edition's by Register (the runner's --edition cards).
+class CardsEdition {
+public:
+    static void Register();
+    static bool IsActive();
+};
+
+// One character's card: the character, its pinyin, stars, week and printed number, and the study
+// and practice buttons, which make sure the chapter's explanation pack is on the device first.
+class CharacterPage : public engine::Behaviour {
+public:
+    engine::ui::Text* characterText = nullptr;
+    engine::ui::Text* pinyinText = nullptr;
+    engine::ui::Text* starText = nullptr;
+    engine::ui::Text* _chapterText = nullptr;
+    engine::ui::Text* _characterNumberText = nullptr;
+    engine::ui::Button* _studyButton = nullptr;
+    engine::ui::Button* _practiceButton = nullptr;
+
+    void Setup(const Character& character, bool allowDisableStudyButton, std::function<void()> readyToEnterLessonCallback,
+               std::function<void()> readyToEnterPracticeCallback);
+    const Character& MyCharacter() const { return _character; }
+    static bool IsAllowToEnterLesson() { return MainHub::IsAllowToInteract(); }
+
+    // Builds an empty page under `parent`.
+    static CharacterPage* Place(const engine::ui::UINode& parent);
+
+private:
+    void CheckAccessibility(std::function<void()> passed);
+    void OnStudy();
+    void OnPractice();
+
+    Character _character;
+    std::function<void()> _readyToEnterLessonCallback;
+    std::function<void()> _readyToEnterPracticeCallback;
+};
+
+// The cards start scene: the title, the start button into the card hub (after the one-time offer
+// of every explanation pack and the camera permission).
+class CardsStartScene : public DataManagement::BaseScene {
+public:
+    static constexpr const char* DownloadAssetsKey = "StartSceneDownloadAssets";
+
+    static void Build();
+
+    engine::ui::Button* startButton = nullptr;
+
+    bool ReadyForInteraction() const override { return _ready; }
+    void SetReadyForInteraction(bool ready) override { _ready = ready; }
+
+protected:
+    engine::Routine DoInitialize(std::function<void()> done) override;
+    void DoStart() override;
+    void InitializeProgressManager() override;
+
+private:
+    void SceneLogic();
+    void OnStart();
+    void EnterHub();
+
+    bool _ready = false;
+    bool _isReadyToInteract = false;
+    engine::Task<void> _gameManagerStart;
+};
+
+// The card hub: one button per module, the back button to the start scene, one module running.
+class CardsHubScene : public DataManagement::BaseScene {
+public:
+    struct ModuleButton {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* label = nullptr;
+        ModuleBase* module = nullptr;
+    };
+
+    static void Build();
+
+    std::vector<ModuleButton> moduleButtons;
+    Core::UIBackButton* backButton = nullptr;
+    TBCommon::SoundPlayer* soundPlayer = nullptr;
+
+    bool ReadyForInteraction() const override { return _ready; }
+    void SetReadyForInteraction(bool ready) override { _ready = ready; }
+    Core::UIBackButton* BackButton() const override { return backButton; }
+    ModuleBase* CurrentModule() const { return _currentModule; }
+
+    // The module button was clicked: ignored while the hub is blocked or for the running module.
+    void HandleOnModuleButton(ModuleBase* module);
+
+protected:
+    engine::Routine DoInitialize(std::function<void()> done) override;
+    void DoStart() override;
+    void OnDestroy() override;
+
+private:
+    void SceneLogic();
+    void SwitchToModule(ModuleBase* module);
+    void ToggleVisual(ModuleBase* module, bool on);
+    void GoBack();
+
+    bool _ready = false;
+    ModuleBase* _currentModule = nullptr;
+};
+
+// The trophy module: per chapter of the shown level its learned and mastered counts and a cup.
+class Trophy : public ModuleBase {
+public:
+    engine::ui::Text* page = nullptr;
+    engine::ui::Text* secondPage = nullptr;
+
+    ModuleType GetModuleType() const override { return ModuleType::Trophy; }
+    void StartModule(std::function<void()> callback) override;
+    void StopModule(std::function<void()> callback) override;
+    // The level, then one line per chapter of it that has characters: week, learned and mastered
+    // counts, and a star once all are learned.
+    static std::string PartText(int partIndex);
+};
+
+// The mini-game module: the mini-games are reached from the main edition's menu for now.
+class MiniGame : public ModuleBase {
+public:
+    engine::ui::Text* page = nullptr;
+
+    ModuleType GetModuleType() const override { return ModuleType::MiniGame; }
+    void StartModule(std::function<void()> callback) override;
+    void StopModule(std::function<void()> callback) override;
+};
+
+}  // namespace TB::QL::Cards

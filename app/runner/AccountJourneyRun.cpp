@@ -1,0 +1,228 @@
+#include "app/runner/AccountJourneyRun.h"
+
+#include <deque>
+#include <sstream>
+
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
+#include "TBFramework/TBBase/LoadingPopup/TBLoadingPopup.h"
+#include "app/runner/AccountLoginRun.h"
+#include "app/shell/GameManager.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/diagnostics/TypeName.h"
+
+namespace TB::QL {
+namespace {
+
+using Account::UI::TBAccountStandInPanel;
+
+void Say(const std::string& text) { engine::Debug::Log(std::string(AccountJourneyRun::LogTag) + text); }
+void Fail(const std::string& text) { engine::Debug::LogWarning(std::string(AccountJourneyRun::LogTag) + "failed: " + text); }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();
+    return parts;
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Account::Core::TBAccountManager* Manager() {
+    auto* account = Account::TBAccount::Instance();
+    return account ? account->UserAccountManager() : nullptr;
+}
+
+std::string CurrentStep() {
+    auto* account = Account::TBAccount::Instance();
+    auto* flows = account ? account->FlowManager() : nullptr;
+    auto* flow = flows ? flows->CurrentFlow() : nullptr;
+    return flow && flow->CurrentStep() ? engine::ShortTypeName(typeid(*flow->CurrentStep())) : std::string();
+}
+
+constexpr const char* Landing = "TBAccountFlowStepLandingPage";
+
+}  // namespace
+
+std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, std::string& error) {
+    const auto colon = journey.find(':');
+    const std::string name = journey.substr(0, colon);
+    const std::string value = colon == std::string::npos ? std::string() : journey.substr(colon + 1);
+    if (name == "china-phone-signup") {
+        const std::string phone = value.empty() ? "13700002222" : value;
+        if (!AccountLoginRun::IsPhoneNumber(phone)) {
+            error = "china-phone-signup takes a phone number";
+            return {};
+        }
+        return {"open Hub",
+                "TBAccountUIPanelWelcome LogInSignUp",
+                "TBAccountUIPanelMobileAuthentication AgreementCheckBox true",
+                "TBAccountUIPanelMobileAuthentication RequestSMSCode " + phone + ",86",
+                "TBAccountUIPanelMobileAuthentication LoginSignUp " + phone + ",86,{sms +86" + phone + "}",
+                "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelProfile Continue Mia,5,F"};
+    }
+    if (name == "global-email-signup") {
+        const std::string email = value.empty() ? "parent@example.com" : value;
+        constexpr const char* Password = "journey-pass-1";
+        return {"open Hub",
+                "TBAccountUIPanelWelcome SignUp",
+                "TBAccountUIPanelSignUpEmail Continue " + email + "," + Password + ",false",
+                "TBAccountUIPanelCompletePopup OK",
+                "TBAccountUIPanelProfile Continue Mia,5,F",
+                "open TBMyCenter",
+                "TBAccountUIPanelAccountSettings Logout",
+                "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelWelcome LogIn",
+                "TBAccountUIPanelSignInEmail Login " + email + "," + Password,
+                "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelAccountSettings Close"};
+    }
+    if (name == "profiles") {
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings AddKid", "TBAccountUIPanelProfile Continue Leo,7,M",
+                "TBAccountUIPanelAccountSettings SelectKid {kid 2}", "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelAccountSettings Close"};
+    }
+    if (name == "delete") {
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings EditAccount", "TBAccountUIPanelEditAccount DeleteAccount",
+                "TBAccountUIGenericPopup ButtonOne", "TBAccountUIPanelValidateMobileNumberCode CodeEntered {sms}",
+                "TBAccountUIGenericPopup ButtonOne"};
+    }
+    if (name == "answers") {
+        std::vector<std::string> answers;
+        for (const auto& part : Split(value, ';'))
+            if (!Trim(part).empty()) answers.push_back(Trim(part));
+        if (answers.empty()) error = "answers: needs at least one answer";
+        return answers;
+    }
+    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, profiles, delete, answers:LIST)";
+    return {};
+}
+
+struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
+    std::deque<std::string> answers;
+    std::vector<std::string> journeys;
+    engine::PhaseWorkId work;
+    bool started = false;
+    const TBAccountStandInPanel* seen = nullptr;
+    float seenAt = 0.0f;
+    // The answer's arguments once their placeholders are resolved.
+    std::optional<std::vector<std::string>> resolved;
+    bool resolving = false;
+    bool finishing = false;
+
+    void Poll() {
+        if (answers.empty()) {
+            if (finishing && CurrentStep() == Landing) {
+                finishing = false;
+                Say("over: the account screens are closed (" + std::string(Landing) + ")");
+            }
+            return;
+        }
+        auto* account = Account::TBAccount::Instance();
+        if (!GameManager::IsGameLaunched() || !account || !account->FlowManager() || !account->FlowManager()->IsOnline()) return;
+        if (!started) {
+            started = true;
+            Say("playing " + journeys.front());
+        }
+        if (Base::Utilities::TBLoadingPopup::IsShowing()) return;
+        const std::string answer = answers.front();
+        if (answer.rfind("open ", 0) == 0) {
+            if (CurrentStep() != Landing) return;
+            Say(answer);
+            answers.pop_front();
+            account->OpenAccountModule(answer.substr(5), false, false, false, false, false, false);
+            return AfterAnswer();
+        }
+        const auto words = Split(answer, ' ');
+        if (words.size() < 2) {
+            Fail("the answer '" + answer + "' names no panel and action");
+            answers.pop_front();
+            return;
+        }
+        auto* panel = TBAccountStandInPanel::FindOpen(words[0]);
+        if (!panel) return;
+        if (panel != seen) {
+            seen = panel;
+            seenAt = engine::Time::unscaledTime();
+            return;
+        }
+        if (engine::Time::unscaledTime() - seenAt < SettleSeconds) return;
+        if (!resolved) return Resolve(words.size() > 2 ? answer.substr(words[0].size() + words[1].size() + 2) : std::string());
+        const auto args = *resolved;
+        resolved.reset();
+        answers.pop_front();
+        seen = nullptr;
+        Say(answer);
+        if (!panel->Raise(words[1], args)) Fail(words[0] + " did not take " + words[1]);
+        AfterAnswer();
+    }
+
+    void Resolve(const std::string& text) {
+        if (resolving) return;
+        resolving = true;
+        auto args = Split(text, ',');
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string arg = args[i];
+            if (arg.rfind("{kid ", 0) == 0) {
+                const size_t index = static_cast<size_t>(std::max(1, std::atoi(arg.substr(5).c_str())));
+                auto* manager = Manager();
+                const auto kids = manager ? manager->GetAllKidIds() : std::vector<int64_t>{};
+                args[i] = index <= kids.size() ? std::to_string(kids[index - 1]) : "0";
+            } else if (arg.rfind("{sms", 0) == 0) {
+                std::string phone = arg.size() > 6 ? arg.substr(5, arg.size() - 6) : std::string();
+                if (phone.empty())
+                    if (auto* manager = Manager()) phone = manager->AccountUserData().data.userLoginIdentifier;
+                std::weak_ptr<State> self = shared_from_this();
+                AccountLoginRun::ReadSmsCode(phone, [self, args, i, phone](std::string code) {
+                    auto alive = self.lock();
+                    if (!alive) return;
+                    alive->resolving = false;
+                    if (code.empty()) return Fail("no SMS code is waiting for " + AccountLoginRun::Masked(phone) + "; trying again");
+                    auto filled = args;
+                    filled[i] = code;
+                    alive->resolved = filled;
+                });
+                return;
+            }
+        }
+        resolving = false;
+        resolved = args;
+    }
+
+    void AfterAnswer() {
+        if (answers.empty()) finishing = true;
+    }
+};
+
+AccountJourneyRun::AccountJourneyRun(std::vector<std::string> journeys) : _state(std::make_shared<State>()) {
+    for (const auto& journey : journeys) {
+        std::string error;
+        for (auto& answer : Answers(journey, error)) _state->answers.push_back(answer);
+        if (!error.empty()) Fail(error);
+    }
+    _state->journeys = std::move(journeys);
+    if (_state->journeys.empty()) _state->journeys.emplace_back("(none)");
+    if (auto* runtime = engine::Runtime::Current()) {
+        std::weak_ptr<State> weak = _state;
+        _state->work = runtime->AddPhaseWork(engine::FramePhase::LateUpdate, [weak] {
+            if (auto state = weak.lock()) state->Poll();
+        });
+    }
+}
+
+AccountJourneyRun::~AccountJourneyRun() {
+    if (auto* runtime = engine::Runtime::Current(); runtime && _state->work) runtime->RemovePhaseWork(_state->work);
+}
+
+}  // namespace TB::QL

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TB::QL {
+
+// The runner's --account-journey NAME[:VALUE] (several in turn): plays an account journey
+// headless through the account module's flows, answering each account screen as a parent would.
+// The screens not built yet stand in as panels that log their type when they open; the run waits
+// for each panel it answers (and for the loading popup to go), then raises the answer's action.
+// Journeys: "china-phone-signup[:PHONE]", "global-email-signup[:EMAIL]" (the backend's Global
+// region), "profiles" (a second kid, then the switch to it), "delete" (the logged-in phone
+// account, with the SMS code), or "answers:LIST" with answers of its own ("open ACCESSPOINT" or
+// "PANEL ACTION ARG,ARG", ";" between them; "{sms PHONE}" is the code the development backend
+// sent to that number, "{sms}" the one sent to the logged-in account's, "{kid N}" the account's
+// Nth kid's id). Codes never reach the log. Main thread only.
+class AccountJourneyRun {
+public:
+    static constexpr const char* LogTag = "quillora: account journey: ";
+    static constexpr float SettleSeconds = 0.5f;
+
+    // The answers of a journey by its option text; empty (with `error`) for an unknown one.
+    static std::vector<std::string> Answers(const std::string& journey, std::string& error);
+
+    explicit AccountJourneyRun(std::vector<std::string> journeys);
+    ~AccountJourneyRun();
+    AccountJourneyRun(const AccountJourneyRun&) = delete;
+    AccountJourneyRun& operator=(const AccountJourneyRun&) = delete;
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace TB::QL

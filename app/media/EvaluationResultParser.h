@@ -72,6 +72,26 @@ struct SonelVoiceAndroidMultiSentenceResultsContainer {
 };
 ENGINE_JSON_RECORD(SonelVoiceAndroidMultiSentenceResultsContainer, code, msg, requestId, data)
 
+// The iOS SDK's multi-sentence answer: the Android record's members and the volume and model.
+struct SonelVoiceMultiRecResults {
+    std::string core_tyep;
+    int grade_tight = 0;
+    int speech_duration = 0;
+    int rank = 0;
+    float volume = 0.0f;
+    std::string model_version;
+    std::optional<std::vector<AndroidMultiRec>> multirec;
+};
+ENGINE_JSON_RECORD(SonelVoiceMultiRecResults, core_tyep, grade_tight, speech_duration, rank, volume, model_version, multirec)
+
+struct SonelVoiceIOSMultiSentenceResultsContainer {
+    int code = 0;
+    std::string msg;
+    std::string requestId;
+    std::optional<SonelVoiceMultiRecResults> data;
+};
+ENGINE_JSON_RECORD(SonelVoiceIOSMultiSentenceResultsContainer, code, msg, requestId, data)
+
 // Reads answers into results; both always answer one, without details (and with the failure
 // logged) when the text could not be read. The voice path is the bridge's RecordPath now.
 class EvaluationResultParser {

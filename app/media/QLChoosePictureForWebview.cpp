@@ -5,9 +5,11 @@
 
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
+#include "TBFramework/TBPermissions/TBPermissionHandler.h"
 #include "android/Backends.h"
 #include "android/gallery/Gallery.h"
 #include "app/core/QLLogger.h"
+#include "engine/core/Application.h"
 #include "engine/file/FileReader.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/text/Base64.h"
@@ -71,8 +73,32 @@ engine::Texture2D ScaleDown(const engine::Texture2D& source, int width, int heig
 
 void QLChoosePictureForWebview::StartChoosePicture() {
     NativeUtilities::ActionSheet::TBNativeActionSheet::ShowActionSheet("", "", "取消", {"照片", "相机"}, [](int index) {
-        if (index == 0) ChooseFromGallery();
-        else if (index == 1) TakeWithCamera();
+        if (index == 0) WithPermission(GalleryPermission(), &ChooseFromGallery);
+        else if (index == 1) WithPermission(Permissions::TBPermissionType::Camera, &TakeWithCamera);
+    });
+}
+
+std::string QLChoosePictureForWebview::GalleryPermission() {
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::Android: return Permissions::TBPermissionType::AndroidReadExternalStorage;
+        case engine::RuntimePlatform::IPhonePlayer: return Permissions::TBPermissionType::IOSPhotoLibrary;
+        default: return {};  // nothing to ask
+    }
+}
+
+void QLChoosePictureForWebview::WithPermission(const std::string& permission, void (*action)()) {
+    using Permissions::TBPermissionHandler;
+    if (permission.empty() || TBPermissionHandler::HasPermission(permission)) {
+        action();
+        return;
+    }
+    if (!TBPermissionHandler::CanRequestPermission(permission)) {
+        TBPermissionHandler::ShowSettingsPopup(permission, {}, true);
+        return;
+    }
+    // A denial ends the attempt; a grant tries the action again.
+    TBPermissionHandler::RequestPermission(permission, [permission, action](bool granted) {
+        if (granted) WithPermission(permission, action);
     });
 }
 

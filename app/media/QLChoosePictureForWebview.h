@@ -24,6 +24,11 @@ public:
     static void StartChoosePicture();
     static void ChooseFromGallery();
     static void TakeWithCamera();
+    // The permission the gallery needs on this platform (none on the desktop).
+    static std::string GalleryPermission();
+    // Runs the action once the permission is held: asks for it (with its rationale where the
+    // market requires one), or shows the settings popup when it may no longer be asked.
+    static void WithPermission(const std::string& permission, void (*action)());
     // A picture larger than `maximum` on its longer side, scaled down to fit as PNG; any other
     // picture (or bytes that are none) as it was read.
     static std::vector<uint8_t> Reduce(std::span<const uint8_t> bytes, int maximum = MaximumSide);

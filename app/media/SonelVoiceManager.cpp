@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "TBFramework/TBBase/Build/TBBaseRuntimePlatformHelper.h"
+#include "TBFramework/TBPermissions/TBPermissionHandler.h"
 #include "app/media/EvaluationResultParser.h"
 #include "app/media/QLRecordPaintingUtil.h"
 #include "app/media/SonelVoiceSDK.h"
@@ -68,21 +70,64 @@ void SonelVoiceManager::OnInitialized(bool success) {
     _status = State::Failed;
 }
 
+namespace {
+
+using Permissions::TBPermissionHandler;
+using Permissions::TBPermissionType;
+
+bool NeedsStorageWrite() {
+    return Base::TBBaseRuntimePlatformHelper::IsAndroidPlatform(Base::TBBaseRuntimePlatformHelper::GetTargetPlatform());
+}
+
+// The first permission still missing; empty when none is.
+std::string MissingPermission() {
+    if (!TBPermissionHandler::HasPermission(TBPermissionType::Microphone)) return TBPermissionType::Microphone;
+    if (NeedsStorageWrite() && !TBPermissionHandler::HasPermission(TBPermissionType::AndroidWriteExternalStorage))
+        return TBPermissionType::AndroidWriteExternalStorage;
+    return {};
+}
+
+}  // namespace
+
+bool SonelVoiceManager::HasPermissions() const { return _permissionGranted && MissingPermission().empty(); }
+
+void SonelVoiceManager::RaisePermissionsUpdated(bool granted) {
+    // Copied: a handler usually removes itself.
+    const auto handlers = _permissionHandlers;
+    for (const auto& [id, handler] : handlers)
+        if (handler) handler(granted);
+}
+
+void SonelVoiceManager::HandlePermissionDenied(const std::string& type) {
+    SonelVoiceLogger::Log("OnPermissionRequestDenied: " + type);
+    _status = State::Failed;
+    RaisePermissionsUpdated(false);
+}
+
 void SonelVoiceManager::RequestNeededPermissions() {
-    if (_permissionGranted) return;
-    DelayInvoker::Invoke(nullptr, 0.0f, [] {
+    if (!_permissionGranted) {
+        // Refused outright (a test or the runner): answered as a denial, a frame later.
+        DelayInvoker::Invoke(nullptr, 0.0f, [] { Instance().HandlePermissionDenied(TBPermissionType::Microphone); });
+        return;
+    }
+    const std::string type = MissingPermission();
+    if (type.empty()) return;
+    if (!TBPermissionHandler::CanRequestPermission(type)) {
+        TBPermissionHandler::ShowSettingsPopup(type, [type](bool) { Instance().HandlePermissionDenied(type); });
+        return;
+    }
+    TBPermissionHandler::RequestPermission(type, [type](bool granted) {
         auto& manager = Instance();
-        const bool granted = manager._permissionGranted;
         if (!granted) {
-            SonelVoiceLogger::Log("OnPermissionRequestDenied: RECORD_AUDIO");
-            manager._status = State::Failed;
-        } else {
-            SonelVoiceLogger::Log("OnPermissionRequestAuthorized: RECORD_AUDIO");
+            manager.HandlePermissionDenied(type);
+            return;
         }
-        // Copied: a handler usually removes itself.
-        const auto handlers = manager._permissionHandlers;
-        for (const auto& [id, handler] : handlers)
-            if (handler) handler(granted);
+        SonelVoiceLogger::Log("OnPermissionRequestAuthorized: " + type);
+        if (!manager.HasPermissions()) {
+            manager.RequestNeededPermissions();
+            return;
+        }
+        manager.RaisePermissionsUpdated(true);
     });
 }
 

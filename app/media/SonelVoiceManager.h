@@ -39,8 +39,9 @@ public:
     // In None only: subscribes to the bridge once and makes the first start attempt.
     void Initialize();
 
-    // A Linux desktop asks no permission for its microphone; a test or the runner may refuse it.
-    bool HasPermissions() const { return _permissionGranted; }
+    // The microphone, and on an Android channel storage-write, as the permission module has them;
+    // a test or the runner may refuse them outright (SetPermissionGranted(false)).
+    bool HasPermissions() const;
     void SetPermissionGranted(bool granted) { _permissionGranted = granted; }
     // When a permission is missing: the answer arrives in the next frame through the handlers; a
     // refusal leaves the manager Failed. Nothing is raised when none is missing.
@@ -74,6 +75,8 @@ public:
     static bool DeleteRecording(const std::string& path);
 
 private:
+    void RaisePermissionsUpdated(bool granted);
+    void HandlePermissionDenied(const std::string& type);
     void Attempt();
     void OnInitialized(bool success);
     void OnPartial(const std::string& json);

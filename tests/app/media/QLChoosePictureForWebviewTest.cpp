@@ -4,8 +4,10 @@
 
 #include "TBFramework/TBBase/WebView/WebViewTestSupport.h"
 #include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
+#include "android/dialogs/HeadlessNativeDialogs.h"
 #include "android/gallery/FolderGallery.h"
 #include "app/media/WebViewHelper.h"
+#include "engine/core/Application.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Base64.h"
@@ -74,6 +76,17 @@ protected:
         EXPECT_EQ(options[1]->optionText->text(), "相机");
         options[static_cast<size_t>(row)]->_button->Press();
     }
+    // The page asks for a picture on Android; the sheet and the permission questions take `answers`.
+    void AskOnAndroid(const std::vector<std::string>& answers) {
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        auto dialogs = android::HeadlessNativeDialogs::Current();
+        ASSERT_GE(WebViewHelper::Open(Url("/photo"), false, Base::WebView::WebViewOrientation::Landscape, true, false), 0);
+        ASSERT_TRUE(WaitForPage());
+        dialogs->ScriptAnswers(answers);
+        ASSERT_TRUE(Page()->ClickLink("Pick"));
+        ASSERT_TRUE(StepUntilRealTime([&] { return dialogs->Dialogs().size() >= 2; }, 5.0)) << "the sheet, then the camera's question";
+        EXPECT_TRUE(dialogs->Dialogs()[0].isActionSheet);
+    }
     std::pair<int, int> SentPictureSize() {
         EXPECT_TRUE(StepUntilRealTime([&] { return !Notices().empty(); }));
         if (Notices().empty()) return {};
@@ -107,6 +120,19 @@ TEST_F(ChoosePictureForPageTest, APhotoTakenWithTheCameraReachesThePageReducedTo
     ASSERT_TRUE(Page()->ClickLink("Pick"));
     Choose(1);
     EXPECT_EQ(SentPictureSize(), std::make_pair(409, 1024));
+}
+
+// On Android the sheet is the native one and the camera is asked for first: a grant takes the
+// photo, a refusal sends nothing.
+TEST_F(ChoosePictureForPageTest, OnAndroidAGrantedCameraTakesThePhoto) {
+    AskOnAndroid({"相机", "yes", "yes"});
+    EXPECT_EQ(SentPictureSize(), std::make_pair(409, 1024));
+}
+
+TEST_F(ChoosePictureForPageTest, OnAndroidARefusedCameraSendsNothing) {
+    AskOnAndroid({"相机", "no", "no"});
+    StepForRealTime(0.5);
+    EXPECT_TRUE(Notices().empty());
 }
 
 // A page opened by other means (or one a link led to on another host) gets no picture.

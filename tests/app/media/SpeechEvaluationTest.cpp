@@ -10,6 +10,7 @@
 #include "app/media/SonelVoiceManager.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "sdk/microphone/SignalMicrophone.h"
@@ -100,6 +101,22 @@ TEST(EvaluationResultParserTest, ReadsBothLayoutsAndMarksUnreadableAnswers) {
             EXPECT_EQ((*result.Details())[i].Character(), std::get<2>(c.details[i]));
         }
     }
+}
+
+TEST(EvaluationResultParserTest, EachPlatformReadsItsOwnLayout) {
+    const char* multi =
+        R"({"data":{"volume":0.5,"model_version":"2","multirec":[{"idx":0,"rec":"马 儿","total_score":81}]}})";
+    const char* single = R"({"data":{"fluency":{"overall":70.2},"words":[{"word":"马","score":70.9}]}})";
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    const auto ios = EvaluationResultParser::GetSentenceResult(multi);
+    ASSERT_TRUE(ios.HasDetails());
+    EXPECT_EQ((*ios.Details())[0].ChineseCharacter(), "马 儿") << "iOS keeps the blanks";
+    EXPECT_EQ(EvaluationResultParser::GetKeywordResult(single).OveralResult(), 70);
+    engine::Application::SetPlatform(engine::RuntimePlatform::WindowsEditor);
+    EXPECT_FALSE(EvaluationResultParser::GetSentenceResult(multi).HasDetails()) << "the editor has no multi-sentence parser";
+    EXPECT_EQ(EvaluationResultParser::GetKeywordResult(single).OveralResult(), 70);
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ((*EvaluationResultParser::GetSentenceResult(multi).Details())[0].ChineseCharacter(), "马儿");
 }
 
 TEST_F(SpeechTest, TheBridgeSendsBoundedParamsJoinedKeywordsAndAnInitTextWrittenAsJson) {

@@ -53,24 +53,13 @@ IEvaluationResult EvaluationResultParser::GetKeywordResult(std::string_view json
     return {overall, 0, voicePath, std::move(details)};
 }
 
-IEvaluationResult EvaluationResultParser::GetSentenceResult(std::string_view json) {
-    const std::string voicePath = RecordPath();
-    const Layout layout = CurrentLayout();
-    if (layout == Layout::Editor) return {0, -1, voicePath, std::nullopt};
-    if (layout == Layout::IOS) {
-        SonelVoiceIOSMultiSentenceResultsContainer container;
-        std::string error;
-        if (!engine::Json::FromJson(json, container, &error) || !container.data || !container.data->multirec) {
-            if (error.empty()) error = "no multirec";
-            SonelVoiceLogger::LogError(error + " SentenceEvaluationResult json = " + std::string(json));
-            return {0, -1, voicePath, std::nullopt};
-        }
-        std::vector<EvaluationDetail> details;
-        // iOS keeps the keyword's text as it came.
-        for (const auto& entry : *container.data->multirec) details.emplace_back(entry.rec, entry.total_score, entry.rec);
-        return {0, -1, voicePath, std::move(details)};
-    }
-    SonelVoiceAndroidMultiSentenceResultsContainer container;
+namespace {
+
+// Both multi-sentence layouts: the keywords' scores, their text without blanks on Android and as
+// it came on iOS.
+template <class Container>
+IEvaluationResult ReadMultiSentence(std::string_view json, const std::string& voicePath, bool removeBlanks) {
+    Container container;
     std::string error;
     if (!engine::Json::FromJson(json, container, &error) || !container.data || !container.data->multirec) {
         if (error.empty()) error = "no multirec";
@@ -79,11 +68,23 @@ IEvaluationResult EvaluationResultParser::GetSentenceResult(std::string_view jso
     }
     std::vector<EvaluationDetail> details;
     for (const auto& entry : *container.data->multirec) {
-        std::string joined = entry.rec;
-        std::erase(joined, ' ');
-        details.emplace_back(std::move(joined), entry.total_score, entry.rec);
+        std::string text = entry.rec;
+        if (removeBlanks) std::erase(text, ' ');
+        details.emplace_back(std::move(text), entry.total_score, entry.rec);
     }
     return {0, -1, voicePath, std::move(details)};
+}
+
+}  // namespace
+
+IEvaluationResult EvaluationResultParser::GetSentenceResult(std::string_view json) {
+    const std::string voicePath = RecordPath();
+    switch (CurrentLayout()) {
+        case Layout::Editor: return {0, -1, voicePath, std::nullopt};
+        case Layout::IOS: return ReadMultiSentence<SonelVoiceIOSMultiSentenceResultsContainer>(json, voicePath, false);
+        case Layout::Android: break;
+    }
+    return ReadMultiSentence<SonelVoiceAndroidMultiSentenceResultsContainer>(json, voicePath, true);
 }
 
 }  // namespace TB::SonelVoice

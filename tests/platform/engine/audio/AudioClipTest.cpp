@@ -98,10 +98,10 @@ TEST_F(AudioClipTest, AClipLoadedWhileFramesRunIsDecodedOnAWorkerAndReadsWhatDec
     EXPECT_EQ(junk->samples(), 0);
     EXPECT_FLOAT_EQ(junk->length(), 0.0f);
     EXPECT_FALSE(log().Contains(engine::LogType::Error, "Junk.ogg"));
-    // The worker tells it to the main thread after its reader is woken, so it may take a few frames.
+    // The worker tells it to the main thread after its reader is woken, so it may take a few frames:
+    // as many as a loaded machine needs, bounded by real time rather than by a count of frames.
     const std::string told = "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Junk.ogg").string();
-    for (int frame = 0; frame < 600 && !log().Contains(engine::LogType::Error, told); ++frame) Step();
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, told));
+    EXPECT_TRUE(StepUntilRealTime([&] { return log().Contains(engine::LogType::Error, told); }, 20.0));
 }
 
 TEST_F(AudioClipTest, UnreadableFilesAndBadShapesAreRefusedWithTheReason) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/analytics/QLAnalytics.h"
 
@@ -25,6 +28,8 @@ struct ScanResultParams {
 class CardsAnalytics {
 public:
     static constexpr const char* Key_CharacterProgress = "CharProgress";
+    static constexpr const char* Key_GroupProgress = "GroupProgress";
+    static constexpr const char* Key_AccessPoint = "AccessPoint";
 
     static QLAnalyticsEventHelper& EventHelper();
     static void Log(std::string_view eventName, const QLAnalytics::Parameters& parameters = {});
@@ -46,6 +51,33 @@ public:
     static void LogLessonEnd(std::string_view accessPoint, bool firstTime, int characterId, int proficiencyBefore,
                              int proficiencyNow);
     static void LogLessonQuit(std::string_view accessPoint, bool firstTime, int characterId, std::string_view activityId);
+
+    // The start scene once the game has launched, and the hub: its start and its module taps
+    // ("GroupProgress" the chapters' completion, 1 for a completed one), and the card library.
+    static void LogSplashScreen();
+    static void LogHub(int learnedCount);
+    static void LogHubScan(int learnedCount);
+    static void LogHubGame(int learnedCount);
+    static void LogHubProgress(int learnedCount, const std::vector<int>& chapters);
+    static void LogHubCharacterLibrary(std::string_view accessPoint, int learnedCount, const std::vector<int>& chapters);
+    // A lesson or practice entered from a card ("QRCodeUI" or "CharacterLibrary"), with the card's
+    // scan statistics when it was scanned; a practice left or finished.
+    static void LogLessonStart(std::string_view accessPoint, bool firstTime, int proficiency, int characterId,
+                               const std::optional<ScanResultParams>& scans);
+    static void LogPracticeStart(std::string_view accessPoint, int proficiency, int characterId,
+                                 const std::optional<ScanResultParams>& scans);
+    static void LogPracticeQuit(std::string_view accessPoint, int proficiency, int characterId);
+    static void LogPracticeEnd(std::string_view accessPoint, int characterId, int proficiencyBefore, int proficiencyNow);
+    // A mini-game started, left and finished; "CharacterLevels" is name:proficiency:change; per
+    // character of `changes` (character id to its change in this game), with the proficiency now.
+    static void LogGameStart(std::string_view gameName, int learnedCount);
+    static void LogGameQuit(std::string_view gameName, int learnedCount);
+    static void LogGameEnd(std::string_view gameName, int learnedCount, const std::vector<std::pair<int, int>>& changes);
+
+    // The scan entries the start events append, in their order; none without statistics.
+    static void AddScanResultParams(QLAnalytics::Parameters& parameters, const std::optional<ScanResultParams>& scans);
+    // "[1, 0, 1]".
+    static std::string CreateIntArrayString(const std::vector<int>& values);
 };
 
 }  // namespace TB::QL::Cards

@@ -111,4 +111,16 @@ void CardsPartHelper::GetAllCharacterLearnedData(int& characterCount, int& learn
     }
 }
 
+std::vector<int> CardsPartHelper::GetTotalChapterLearnedState(const DataManagement::CharactersData& records) const {
+    std::vector<int> state;
+    for (const auto& [part, chapters] : GameParts()) {
+        for (int chapter = chapters.first; chapter <= chapters.second; ++chapter) {
+            int count = 0, learned = 0, grasped = 0;
+            GetCharacterLearnedDataByChapter(records, chapter, count, learned, grasped);
+            state.push_back(learned == count ? 1 : 0);
+        }
+    }
+    return state;
+}
+
 }  // namespace TB::QL

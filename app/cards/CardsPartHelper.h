@@ -43,6 +43,9 @@ public:
                                     int& learnedCharacterCount) const;
     // Of the active child's records; zero counts before a child's data is loaded.
     void GetAllCharacterLearnedData(int& characterCount, int& learnedCharacterCount) const;
+    // Per chapter of every part, in order: 1 when all its characters are learned (also when it has
+    // none), else 0.
+    std::vector<int> GetTotalChapterLearnedState(const DataManagement::CharactersData& records) const;
 };
 
 }  // namespace TB::QL

@@ -16,6 +16,9 @@ void CardsRegistry::FillLinks() {
         [](int index, const std::string& url) { CardsAnalytics::LogWelfareCenterJump(index, url); });
     ShellLinks::LogWelfareCenter.Fill(&CardsAnalytics::LogWelfareCenter);
     ShellLinks::LogMyCenter.Fill(&CardsAnalytics::LogMyCenter);
+    ShellLinks::LogGameStart.Fill(&CardsAnalytics::LogGameStart);
+    ShellLinks::LogGameQuit.Fill(&CardsAnalytics::LogGameQuit);
+    ShellLinks::LogGameEnd.Fill(&CardsAnalytics::LogGameEnd);
     ShellLinks::LogCameraPromotionShow.Fill(&CardsAnalytics::LogCameraPromotionShow);
     ShellLinks::LogCameraPromotionAllowed.Fill(&CardsAnalytics::LogCameraPromotionAllowed);
     Lesson::LessonLinks::LogLessonEnd.Fill(&CardsAnalytics::LogLessonEnd);

@@ -202,7 +202,7 @@ void CardsStartScene::SceneLogic() {
     if (_isReadyToInteract) return;
     // The parents' center's download button, made once the game runs and kept for the process.
     static const auto dlc = std::make_unique<DLCService>();
-    CardsAnalytics::Log("SplashScreen");
+    CardsAnalytics::LogSplashScreen();
     startButton->gameObject()->SetActive(true);
     startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
     _isReadyToInteract = true;
@@ -296,7 +296,7 @@ engine::Routine CardsHubScene::DoInitialize(std::function<void()> done) {
 void CardsHubScene::DoStart() { _ready = true; }
 
 void CardsHubScene::SceneLogic() {
-    CardsAnalytics::Log("Hub", {{CardsAnalytics::Key_CharacterProgress, std::to_string(LearnedCount())}});
+    CardsAnalytics::LogHub(LearnedCount());
     for (auto& entry : moduleButtons) {
         ModuleBase* module = entry.module;
         entry.button->onClick().AddListener(engine::Delegate<void()>(this, [this, module] { HandleOnModuleButton(module); }));
@@ -314,11 +314,15 @@ void CardsHubScene::SceneLogic() {
 
 void CardsHubScene::HandleOnModuleButton(ModuleBase* module) {
     if (!MainHub::IsAllowToInteract() || module == _currentModule) return;
-    const std::string progress = std::to_string(LearnedCount());
+    const int progress = LearnedCount();
     switch (module->GetModuleType()) {
-        case ModuleType::QRCode: CardsAnalytics::Log("Hub_Scan", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
-        case ModuleType::MiniGame: CardsAnalytics::Log("Hub_Game", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
-        case ModuleType::Trophy: CardsAnalytics::Log("Hub_Progress", {{CardsAnalytics::Key_CharacterProgress, progress}}); break;
+        case ModuleType::QRCode: CardsAnalytics::LogHubScan(progress); break;
+        case ModuleType::MiniGame: CardsAnalytics::LogHubGame(progress); break;
+        case ModuleType::Trophy: {
+            const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
+            CardsAnalytics::LogHubProgress(progress, records ? CardsPartHelper().GetTotalChapterLearnedState(*records) : std::vector<int>{});
+            break;
+        }
     }
     MainHub::SFX().PlaySound(MainHubSFX::Type::ButtonTap);
     const int blocker = MainHub::InputBlocker().AddBlocker();

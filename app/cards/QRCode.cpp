@@ -177,14 +177,25 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
                        ")" + (withAnimation ? " with animation" : ""));
     if (!characterPage) return;
     characterPage->gameObject()->SetActive(true);
+    const int characterId = character.ID;
+    const auto proficiency = [characterId] {
+        int value = 0;
+        if (const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData()) records->GetProficiency(characterId, value);
+        return value;
+    };
     characterPage->Setup(
         character, false,
-        [] {
+        [characterId, proficiency] {
+            const bool firstTime = engine::PlayerPrefs::GetInt(IsFirstEnterLesson, 0) < 1;
             engine::PlayerPrefs::SetInt(IsFirstEnterLesson, 1);
             engine::PlayerPrefs::Save();
+            CardsAnalytics::LogLessonStart("QRCodeUI", firstTime, proficiency(), characterId, GetScanResultParams(characterId));
             HistoryScanResults().clear();
         },
-        [] { HistoryScanResults().clear(); });
+        [characterId, proficiency] {
+            CardsAnalytics::LogPracticeStart("QRCodeUI", proficiency(), characterId, GetScanResultParams(characterId));
+            HistoryScanResults().clear();
+        });
 }
 
 void QRCode::SwitchCamera() {

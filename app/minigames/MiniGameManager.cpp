@@ -17,6 +17,7 @@
 #include "app/minigames/MiniGameActivity.h"
 #include "app/minigames/MiniGameCharacterPicker.h"
 #include "app/minigames/MiniGameLog.h"
+#include "app/shell/ShellLinks.h"
 #include "app/utils/ContentRecord.h"
 #include "app/utils/StaticFieldManager.h"
 #include "engine/core/Random.h"
@@ -192,8 +193,7 @@ engine::Task<void> MiniGameManager::StartMiniGame(MiniGameContext context) {
         case MiniGameContext::None:
         case MiniGameContext::Normal: {
             const auto* data = RuntimeDataManager::CurrentCharactersData();
-            QLAnalytics::LogEvent("GameStart", {{"GameName", ToString(RuntimeDataManager::CurrentMiniGameType)},
-                                                {"CharacterProgress", std::to_string(data ? data->GetCharacterProgress() : 0)}});
+            Common::ShellLinks::LogGameStart(ToString(RuntimeDataManager::CurrentMiniGameType), data ? data->GetCharacterProgress() : 0);
             StartMiniGameBySelect(RuntimeDataManager::CurrentMiniGameType);
             break;
         }

@@ -20,6 +20,7 @@
 #include "app/shell/GameManager.h"
 #include "app/shell/LoaderHelper.h"
 #include "app/shell/SceneSounds.h"
+#include "app/shell/ShellLinks.h"
 #include "app/shell/UIOverlay.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -223,9 +224,7 @@ void MiniGameScene::DoFinishLogic() {
     if (context == MiniGameContext::None || context == MiniGameContext::Normal) {
         const auto changes = manager.GetProficiencyChanges();
         RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu, changes);
-        QLAnalytics::LogEvent("GameEnd", {{"GameName", ToString(type)},
-                                          {"CharacterProgress", std::to_string(CharacterProgress())},
-                                          {"Changes", ChangesText(changes)}});
+        Common::ShellLinks::LogGameEnd(ToString(type), CharacterProgress(), changes);
         auto ctrl = manager.CurMiniGameCtrl;
         Log("run of " + (ctrl ? ctrl->RunName() : std::string(ToString(type))) + " ended: rank " + std::to_string(manager.LastFinishedMiniGameRank) +
             ", right answers " + std::to_string(manager.LessonReportScore) + ", proficiency changes " + ChangesText(changes));
@@ -246,7 +245,7 @@ void MiniGameScene::DoBackLogic() {
     QLAnalytics::LogMiniGameInGameTapBack(ToString(type), ToString(context));
     if (context == MiniGameContext::Normal) {
         RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu);
-        QLAnalytics::LogEvent("GameQuit", {{"GameName", ToString(type)}, {"CharacterProgress", std::to_string(CharacterProgress())}});
+        Common::ShellLinks::LogGameQuit(ToString(type), CharacterProgress());
     }
     UnloadMascots();
     Log("back to the hub");

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "TBFramework/TBBase/WebView/WebViewOrientation.h"
 #include "app/core/AreaLink.h"
@@ -48,6 +51,11 @@ struct ShellLinks {
                                                                                           [](int, const std::string&) {}};
     static inline AreaLink<void(int learnedCharacters)> LogWelfareCenter{"cards", [](int) {}};
     static inline AreaLink<void(int learnedCharacters)> LogMyCenter{"cards", [](int) {}};
+    // A mini-game started, left and finished (with each character's change in it).
+    static inline AreaLink<void(std::string_view gameName, int learnedCharacters)> LogGameStart{"cards", [](std::string_view, int) {}};
+    static inline AreaLink<void(std::string_view gameName, int learnedCharacters)> LogGameQuit{"cards", [](std::string_view, int) {}};
+    static inline AreaLink<void(std::string_view gameName, int learnedCharacters, const std::vector<std::pair<int, int>>& changes)>
+        LogGameEnd{"cards", [](std::string_view, int, const std::vector<std::pair<int, int>>&) {}};
     // The card hub's own taps: whether they are allowed now, and a blocker held while a button's
     // tap plays (its id, -1 for none).
     static inline AreaLink<bool()> CardHubAllowsInteraction{"cards", [] { return true; }};

@@ -128,6 +128,32 @@ TEST_F(QLAnalyticsEventHelperTest, CardsEventsReachSensorsDataOnly) {
     EXPECT_TRUE(log().Contains("LogEvent CamAllowed {  } "));
 }
 
+TEST_F(QLAnalyticsEventHelperTest, CardsStartEventsAppendTheScanStatisticsAndListsAreBracketed) {
+    Cards::ScanResultParams scans;
+    scans.ScanCount = 3;
+    scans.ScanTimeLow = 1.234f;
+    scans.ScanTimeLowChar = "马";
+    scans.ScanTimeHigh = 4.5f;
+    scans.ScanTimeHideChar = "一";
+    scans.ScanTimeAvg = 2.0f;
+    scans.ScanSide = true;
+    Cards::CardsAnalytics::LogLessonStart("QRCodeUI", true, 500, 999999, scans);
+    EXPECT_TRUE(log().Contains("LogEvent LessonStart { AccessPoint : QRCodeUI , CharacterID : 999999 , CharacterName :  , isFirstTime : True , "
+                               "CharacterLevel : :500 , ScanCount : 3 , ScanSide : True , ScanTimeLow : 1.23 , ScanTimeLowChar : 马 , "
+                               "ScanTimeLowSide : False , ScanTimeHigh : 4.50 , ScanTimeHideChar : 一 , ScanTimeHighSide : False , "
+                               "ScanTimeAvg : 2.00 } "));
+    Cards::CardsAnalytics::LogPracticeStart("CharacterLibrary", 200, 999999, std::nullopt);
+    EXPECT_TRUE(log().Contains("LogEvent PracticeStart { AccessPoint : CharacterLibrary , CharacterID : 999999 , CharacterName :  , "
+                               "CharacterLevel : :200 } "))
+        << "no statistics, no scan entries";
+    Cards::CardsAnalytics::LogHubProgress(12, {1, 0, 1});
+    EXPECT_TRUE(log().Contains("LogEvent Hub_Progress { CharProgress : 12 , GroupProgress : [1, 0, 1] } "));
+    Cards::CardsAnalytics::LogGameEnd("Fishing", 12, {});
+    EXPECT_TRUE(log().Contains("LogEvent GameEnd { GameName : Fishing , CharProgress : 12 , CharacterLevels :  } "));
+    EXPECT_EQ(Receivers("LessonStart"), std::vector<std::string>{"Sensors"});
+    EXPECT_EQ(Receivers("GameEnd"), std::vector<std::string>{"Sensors"});
+}
+
 TEST_F(QLAnalyticsEventHelperTest, LessonEventsCarryTheFirstRunAndTheLastSector) {
     const auto sensorsJson = [](const std::string& name) {
         std::vector<std::string> found;

@@ -5,6 +5,7 @@
 #include "TBFramework/videoplayer/TBFluxVideoController.h"
 #include "TBFramework/videoplayer/TBMediaPlayer.h"
 #include "TBFramework/videoplayer/UI/TBVideoUIControllers.h"
+#include "app/activities/MusicPlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -162,6 +163,9 @@ QLVideoScreen* QLVideoScreen::Open(const std::string& address) {
     screen->_controller = controller;
     screen->_controls = controls;
     Shown() = screen;
+    // The video's own sound, without the scene's music under it.
+    Core::MusicPlayer::ToggleMusic(false);
+    screen->_musicSilenced = true;
     engine::Debug::Log("QLVideoScreen: playing " + address);
     const bool hls = address.find(".m3u8") != std::string::npos;
     if (hls) controller->OpenVideoHLS(address, true);
@@ -195,12 +199,20 @@ void QLVideoScreen::RegisterConsoleCommands() {
 
 void QLVideoScreen::Close() {
     if (_controller) _controller->StopVideo();
+    RestoreMusic();
     engine::Debug::Log("QLVideoScreen: closed");
     if (Shown().get() == this) Shown() = nullptr;
     engine::Destroy(gameObject());
 }
 
+void QLVideoScreen::RestoreMusic() {
+    if (!_musicSilenced) return;
+    _musicSilenced = false;
+    Core::MusicPlayer::ToggleMusic(true);
+}
+
 void QLVideoScreen::OnDestroy() {
+    RestoreMusic();
     if (Shown().get() == this) Shown() = nullptr;
 }
 

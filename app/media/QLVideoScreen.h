@@ -38,6 +38,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RestoreMusic();
+
+    bool _musicSilenced = false;
     engine::Ref<TBVideoPlayer::TBFluxVideoController> _controller;
     engine::Ref<TBVideoPlayer::TBFluxUIVideoController> _controls;
     engine::Ref<engine::ui::Button> _closeButton;

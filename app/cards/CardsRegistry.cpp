@@ -1,12 +1,16 @@
 #include "app/cards/CardsRegistry.h"
 
 #include "app/cards/CardsAnalytics.h"
+#include "app/cards/CardsCharacterLibrary.h"
 #include "app/cards/CardsPartHelper.h"
 #include "app/cards/MainHub.h"
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/data/DataLinks.h"
 #include "app/lesson/LessonLinks.h"
 #include "app/shell/ShellLinks.h"
+#include "app/cards/ToggleTabGroup.h"
+#include "app/cards/TrophyPage.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Cards {
 
@@ -33,6 +37,19 @@ void CardsRegistry::FillLinks() {
         CardsPartHelper().GetAllCharacterLearnedData(records, total, learned);
         return learned;
     });
+}
+
+void CardsRegistry::RegisterTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<ToggleTab>("ToggleTab");
+    TypeRegistry::Register<ToggleTabGroup>("ToggleTabGroup");
+    TypeRegistry::Register<Card>("Card");
+    TypeRegistry::Register<ChapterGrid>("ChapterGrid");
+    TypeRegistry::Register<CardsGridLayout>("CardsGridLayout");
+    TypeRegistry::Register<CardDetails>("CardDetails");
+    TypeRegistry::Register<CardsCharacterLibrary>("CardsCharacterLibrary");
+    TypeRegistry::Register<TrophyChapterProgressUI>("TrophyChapterProgressUI");
+    TypeRegistry::Register<TrophyPageController>("TrophyPageController");
 }
 
 }  // namespace TB::QL::Cards

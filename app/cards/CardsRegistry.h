@@ -8,6 +8,8 @@ namespace TB::QL::Cards {
 class CardsRegistry {
 public:
     static void FillLinks();
+    // The components of the edition's prefab files (the card library, the trophy page).
+    static void RegisterTypes();
 };
 
 }  // namespace TB::QL::Cards

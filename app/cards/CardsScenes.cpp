@@ -11,6 +11,10 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
+#include "app/minigames/Menu/MiniGameMenu.h"
+#include "engine/core/Prefab.h"
+#include "app/cards/TrophyModuleManager.h"
+#include "app/cards/UICharacterLibraryButton.h"
 #include "app/core/QLLogger.h"
 #include "app/core/SceneName.h"
 #include "app/data/CharactersData.h"
@@ -33,6 +37,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -83,6 +89,7 @@ int LearnedCount() {
 void CardsEdition::Register() {
     Active() = true;
     engine::Resources::RegisterPrefab(DLCService::IconPath, &DLCService::BuildIcon);
+    engine::Resources::RegisterPrefab(MiniGame::MinigameMenuPath, &MiniGame::BuildMenu);
     engine::SceneManager::Register(Common::ToString(Common::SceneName::StartScene), [](engine::Scene) { CardsStartScene::Build(); });
     engine::SceneManager::Register(Common::ToString(Common::SceneName::MainHub), [](engine::Scene) { CardsHubScene::Build(); });
 }
@@ -116,22 +123,34 @@ void CharacterPage::Setup(const Character& character, bool allowDisableStudyButt
     const int proficiency = records ? records->GetCharacterData(character.ID).proficiency : 0;
     characterText->SetText(character.CharacterName);
     pinyinText->SetText(character.PinyinWithTone());
-    int stars = 0;
-    float fill = 0.0f;
-    CardRules::GetStarCount(proficiency, stars, fill);
-    std::string starLine;
-    for (int i = 0; i < 3; ++i) starLine += i < stars ? "★" : "☆";
-    starText->SetText(starLine);
+    SetStars(proficiency);
     LessonConfigs lesson;
     const int chapter = LessonConfigsContainer::GetConfigsByCharacterId(character.ID, lesson) ? lesson.Chapter : 0;
     _chapterText->SetText(CardRules::GetChapterText(chapter));
     _characterNumberText->SetText(CardRules::GetCharacterNumberText(character.ID));
     QLLogger::Log("CharacterPage", engine::Format("proficiency : {0}", proficiency));
-    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", stars, fill));
     _practiceButton->gameObject()->SetActive(proficiency >= 1);
     _studyButton->SetInteractable(proficiency >= 1 || !allowDisableStudyButton);
     _readyToEnterLessonCallback = std::move(readyToEnterLessonCallback);
     _readyToEnterPracticeCallback = std::move(readyToEnterPracticeCallback);
+}
+
+void CharacterPage::SetStars(int proficiency) {
+    int stars = 0;
+    float fill = 0.0f;
+    CardRules::GetStarCount(proficiency, stars, fill);
+    std::string starLine;
+    for (int i = 0; i < 3; ++i) starLine += i < stars ? "★" : "☆";
+    if (starText) starText->SetText(starLine);
+    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", stars, fill));
+}
+
+void CharacterPage::PlayStarPerformance(int proficiency) {
+    engine::Ref<CharacterPage> self(this);
+    ::DelayInvoker::Invoke(this, std::function<void()>([self, proficiency] {
+                               if (self) self->SetStars(proficiency);
+                           }),
+                           0.5f);
 }
 
 void CharacterPage::CheckAccessibility(std::function<void()> passed) {
@@ -246,7 +265,6 @@ void CardsHubScene::Build() {
     auto* sounds = Core::SceneSounds::Place("MainHub");
     auto* scene = engine::GameObject::Create("MainHub")->AddComponent<CardsHubScene>();
     scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
-    scene->backButton = Core::UIBackButton::Place(canvas);
     UINode area = canvas.Child("ModuleArea").Position({0.0f, 60.0f}).Size({1800.0f, 860.0f});
 
     // Scanning: the camera on the left, the card's page on the right.
@@ -256,20 +274,29 @@ void CardsHubScene::Build() {
     qrCode->preview = preview.Add<engine::ui::RawImage>();
     qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
-    FaceButton(scan, "SwitchCameraButton", "换镜头", {-360.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
+    FaceButton(scan, "SwitchCameraButton", "换镜头", {-560.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
         ->onClick()
         .AddListener(engine::Bind(qrCode, &QRCode::SwitchCamera));
+    UINode library = scan.Child("CharacterLibraryButton").Position({-140.0f, 350.0f}).Size({440.0f, 110.0f});
+    qrCode->characterLibraryButton = library.Add<UICharacterLibraryButton>();
+    FaceButton(library, "Button", "字卡库", {-60.0f, 0.0f}, {300.0f, 110.0f}, Color(1.0f, 0.8f, 0.35f, 1.0f));
+    qrCode->characterLibraryButton->_progressText = Label(library, "Progress", {160.0f, 0.0f}, {160.0f, 90.0f}, 44);
 
     UINode games = area.Child("MiniGame").Stretch();
     auto* miniGame = games.Add<MiniGame>();
-    miniGame->page = Label(games, "Text", {0.0f, 0.0f}, {1600.0f, 300.0f}, 64);
     games.gameObject()->SetActive(false);
 
     UINode trophies = area.Child("Trophy").Stretch();
     auto* trophy = trophies.Add<Trophy>();
-    trophy->page = Label(trophies, "Level1", {-430.0f, 0.0f}, {820.0f, 840.0f}, 44);
-    trophy->secondPage = Label(trophies, "Level2", {430.0f, 0.0f}, {820.0f, 840.0f}, 44);
     trophies.gameObject()->SetActive(false);
+
+    // The back button over the mini-game menu, which has a canvas of its own.
+    UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
+    auto* backCanvas = backLayer.Add<engine::ui::Canvas>();
+    backCanvas->SetOverrideSorting(true);
+    backCanvas->SetSortingOrder(::TB::QL::MainHub::MiniGameMenu::BackButtonSortingOrder);
+    backLayer.Add<engine::ui::GraphicRaycaster>();
+    scene->backButton = Core::UIBackButton::Place(backLayer);
 
     const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
     float x = -450.0f;
@@ -372,40 +399,61 @@ void CardsHubScene::OnDestroy() {
 
 // --- trophies and games ---
 
-std::string Trophy::PartText(int partIndex) {
-    const CardsPartHelper helper;
-    const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
-    const auto [first, last] = helper.GetChapterRange(static_cast<CardsPartHelper::CardsPart>(partIndex));
-    std::string text = engine::Format("{0}级\n", partIndex + 1);
-    for (int chapter = first; chapter <= last && first > 0; ++chapter) {
-        int count = 0, learned = 0, grasped = 0;
-        if (records) helper.GetCharacterLearnedDataByChapter(*records, chapter, count, learned, grasped);
-        if (count == 0) continue;
-        text += engine::Format("{0}   学会 {1}/{2}   掌握 {3}/{2}{4}\n", CardRules::GetChapterText(chapter), learned, count, grasped,
-                               learned >= count ? "   ★" : "");
-    }
-    return text;
-}
-
 void Trophy::StartModule(std::function<void()> callback) {
-    if (page) page->SetText(PartText(0));
-    if (secondPage) secondPage->SetText(PartText(1));
+    auto& manager = TrophyModuleManager::Instance();
+    manager.ShowTrophyPage(transform());
     auto& action = DataManagement::RuntimeDataManager::MainHubStartAction;
-    if (action.HasAction(MainHubStartAction::ActionType::CharacterLibrary)) action.ClearAction();
+    if (action.HasAction(MainHubStartAction::ActionType::CharacterLibrary)) {
+        int characterId = -1;
+        action.GetParam(characterId);
+        manager.OpenCharacterLibrary("ReOpen", characterId, {});
+        action.ClearAction();
+    }
     if (callback) callback();
 }
 
 void Trophy::StopModule(std::function<void()> callback) {
+    TrophyModuleManager::Instance().CloseTrophyPage();
     if (callback) callback();
 }
 
+::TB::QL::MainHub::MiniGameMenu* MiniGame::Menu() const { return _miniGameMenu.get(); }
+
+engine::GameObject* MiniGame::BuildMenu(engine::Transform* parent) {
+    UINode holder = UINode(parent ? parent->gameObject() : nullptr).Child("MiniGameMenu");
+    if (!parent) holder = UINode(engine::GameObject::CreateUI("MiniGameMenu"));
+    holder.Stretch();
+    ::TB::QL::MainHub::MiniGameMenu::Place(holder);
+    return holder.gameObject();
+}
+
 void MiniGame::StartModule(std::function<void()> callback) {
-    if (page) page->SetText("小游戏");
     if (callback) callback();
+    if (_miniGameMenu) return;
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(MinigameMenuPath);
+    if (!prefab) return;
+    engine::GameObject* holder = prefab->Instantiate(transform());
+    _menuHolder = holder;
+    _miniGameMenu = holder->GetComponentInChildren<::TB::QL::MainHub::MiniGameMenu>(true);
+    if (!_miniGameMenu) return;
+    _miniGameMenu->Setup();
+    engine::Ref<MiniGame> self(this);
+    _miniGameMenu->DoStartLogic([self](bool opened) {
+        // Back from a game: its result page, then its star page, over the menu.
+        if (opened && self && self->_miniGameMenu) self->_miniGameMenu->ShowResults();
+    });
 }
 
 void MiniGame::StopModule(std::function<void()> callback) {
     if (callback) callback();
+    if (!_miniGameMenu) return;
+    engine::Ref<MiniGame> self(this);
+    _miniGameMenu->DoStopLogic([self] {
+        if (!self) return;
+        if (self->_menuHolder) engine::Destroy(self->_menuHolder.get());
+        self->_menuHolder = nullptr;
+        self->_miniGameMenu = nullptr;
+    });
 }
 
 }  // namespace TB::QL::Cards

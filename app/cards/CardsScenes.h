@@ -23,6 +23,10 @@ namespace TBCommon {
 class SoundPlayer;
 }
 
+namespace TB::QL::MainHub {
+class MiniGameMenu;
+}
+
 namespace TB::QL::Cards {
 
 class QRCode;
@@ -50,6 +54,9 @@ public:
     void Setup(const Character& character, bool allowDisableStudyButton, std::function<void()> readyToEnterLessonCallback,
                std::function<void()> readyToEnterPracticeCallback);
     const Character& MyCharacter() const { return _character; }
+    // The stars of a proficiency, and their move from the shown ones to another's.
+    void SetStars(int proficiency);
+    void PlayStarPerformance(int proficiency);
     static bool IsAllowToEnterLesson() { return MainHub::IsAllowToInteract(); }
 
     // Builds an empty page under `parent`.
@@ -131,28 +138,31 @@ private:
     ModuleBase* _currentModule = nullptr;
 };
 
-// The trophy module: per chapter of the shown level its learned and mastered counts and a cup.
+// The trophy module: the trophy page of the levels' chapters, and the library reopened on the
+// character the child comes back from.
 class Trophy : public ModuleBase {
 public:
-    engine::ui::Text* page = nullptr;
-    engine::ui::Text* secondPage = nullptr;
-
     ModuleType GetModuleType() const override { return ModuleType::Trophy; }
     void StartModule(std::function<void()> callback) override;
     void StopModule(std::function<void()> callback) override;
-    // The level, then one line per chapter of it that has characters: week, learned and mastered
-    // counts, and a star once all are learned.
-    static std::string PartText(int partIndex);
 };
 
 // The mini-game module: the mini-games are reached from the main edition's menu for now.
+// The mini-game module: the app's mini-game menu, made when the module starts and gone when it stops.
 class MiniGame : public ModuleBase {
 public:
-    engine::ui::Text* page = nullptr;
+    static constexpr const char* MinigameMenuPath = "MainHub/MiniGame/MiniGameMenu";
 
     ModuleType GetModuleType() const override { return ModuleType::MiniGame; }
     void StartModule(std::function<void()> callback) override;
     void StopModule(std::function<void()> callback) override;
+    ::TB::QL::MainHub::MiniGameMenu* Menu() const;
+    // The menu template: the app's menu and its pages under one holder.
+    static engine::GameObject* BuildMenu(engine::Transform* parent);
+
+private:
+    engine::Ref<engine::GameObject> _menuHolder;
+    engine::Ref<::TB::QL::MainHub::MiniGameMenu> _miniGameMenu;
 };
 
 }  // namespace TB::QL::Cards

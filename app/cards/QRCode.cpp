@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "app/cards/UICharacterLibraryButton.h"
+
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/QRCodeScanBase.h"
@@ -119,6 +121,12 @@ void QRCode::StartModule(std::function<void()> callback) {
         _scanner->ToggleScanEnable(true);
         _scanner->ToggleCameraEnable(true);
     }
+    if (characterLibraryButton && !_libraryButtonReady) {
+        characterLibraryButton->Setup();
+        characterLibraryButton->OnCharacterLibraryOpen().Add(engine::Bind(this, &QRCode::HandleOnCharacterLibraryOpen));
+        _libraryButtonReady = true;
+    }
+    if (characterLibraryButton) characterLibraryButton->ToggleVisual(true, false);
     if (callback) callback();
     const Character* latest = nullptr;
     if (const auto& id = LatestResult(); id && *id >= 0 && CharacterDictionary::GetCharacter(*id, latest))
@@ -138,6 +146,11 @@ void QRCode::StartModule(std::function<void()> callback) {
 void QRCode::StopModule(std::function<void()> callback) {
     if (_scanner) _scanner->ToggleCameraEnable(false);
     if (callback) callback();
+}
+
+void QRCode::HandleOnCharacterLibraryOpen(bool open) {
+    // The camera rests while the library covers the screen.
+    if (_scanner) _scanner->ToggleCameraEnable(!open);
 }
 
 void QRCode::OnDestroy() { _scanner = nullptr; }

@@ -20,6 +20,7 @@ namespace TB::QL::Cards {
 
 class QRCodeScanBase;
 class CharacterPage;
+class UICharacterLibraryButton;
 
 // Where the printed cards' links point: the content asset "Configs/QRCardSettings", else the
 // default below. Only the path "/weapp/ql" and the key "char" are fixed.
@@ -53,6 +54,7 @@ public:
     // The screen: the live camera and the page of the card shown (both optional).
     engine::ui::RawImage* preview = nullptr;
     CharacterPage* characterPage = nullptr;
+    UICharacterLibraryButton* characterLibraryButton = nullptr;
 
     ModuleType GetModuleType() const override { return ModuleType::QRCode; }
     void StartModule(std::function<void()> callback) override;
@@ -90,12 +92,14 @@ protected:
 
 private:
     void OnQRCodeTimeout();
+    void HandleOnCharacterLibraryOpen(bool open);
     void OnQRCodeRestart();
     void OnRendererInitialized();
     void Record(const Character& character);
 
     engine::Ref<QRCodeScanBase> _scanner;
     float _scanTime = 0.0f;
+    bool _libraryButtonReady = false;
 };
 
 }  // namespace TB::QL::Cards

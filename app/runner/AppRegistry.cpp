@@ -328,6 +328,7 @@ void AppRegistry::RegisterContentTypes() {
     Lesson::LessonTester::RegisterContentType();
     MiniGamesRegistry::RegisterTypes();
     HubRegistry::RegisterTypes();
+    Cards::CardsRegistry::RegisterTypes();
 }
 
 void AppRegistry::RegisterAll() {

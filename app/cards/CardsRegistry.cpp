@@ -10,9 +10,37 @@
 #include "app/shell/ShellLinks.h"
 #include "app/cards/ToggleTabGroup.h"
 #include "app/cards/TrophyPage.h"
+#include "app/cards/TrophyModuleManager.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/core/MainHubStartAction.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::Cards {
+namespace {
+
+// The practice's card: the scanned one (its record before the practice rides on the hub start
+// action) or the library's (the trophy manager keeps it).
+void LogPractice(bool finished) {
+    using DataManagement::RuntimeDataManager;
+    auto& action = RuntimeDataManager::MainHubStartAction;
+    std::optional<DataManagement::CharacterData> before;
+    std::string accessPoint;
+    DataManagement::CharacterData scanned;
+    if (action.HasAction(MainHubStartAction::ActionType::QRCodePractice) && action.GetParam(scanned)) {
+        before = scanned;
+        accessPoint = "QRCodeUI";
+    } else if (action.HasAction(MainHubStartAction::ActionType::CharacterLibrary)) {
+        before = TrophyModuleManager::Instance().LastEnterPracticeCharacterData;
+        accessPoint = "CharacterLibrary";
+    }
+    if (!before) return;
+    int now = 0;
+    if (const auto* records = RuntimeDataManager::CurrentCharactersData()) records->GetProficiency(before->characterID, now);
+    if (finished) CardsAnalytics::LogPracticeEnd(accessPoint, before->characterID, before->proficiency, now);
+    else CardsAnalytics::LogPracticeQuit(accessPoint, now, before->characterID);
+}
+
+}  // namespace
 
 void CardsRegistry::FillLinks() {
     using Common::ShellLinks;
@@ -23,6 +51,8 @@ void CardsRegistry::FillLinks() {
     ShellLinks::LogGameStart.Fill(&CardsAnalytics::LogGameStart);
     ShellLinks::LogGameQuit.Fill(&CardsAnalytics::LogGameQuit);
     ShellLinks::LogGameEnd.Fill(&CardsAnalytics::LogGameEnd);
+    ShellLinks::LogPracticeQuit.Fill([] { LogPractice(false); });
+    ShellLinks::LogPracticeEnd.Fill([] { LogPractice(true); });
     ShellLinks::LogCameraPromotionShow.Fill(&CardsAnalytics::LogCameraPromotionShow);
     ShellLinks::LogCameraPromotionAllowed.Fill(&CardsAnalytics::LogCameraPromotionAllowed);
     Lesson::LessonLinks::LogLessonEnd.Fill(&CardsAnalytics::LogLessonEnd);

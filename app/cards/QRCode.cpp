@@ -138,8 +138,17 @@ void QRCode::StartModule(std::function<void()> callback) {
         action.ClearAction();
         NewCharacterLearnedHintController::Show(learned.Characters);
     } else if (action.HasAction(MainHubStartAction::ActionType::QRCodePractice)) {
-        // The card already shows the proficiency after the practice.
+        // The old stars first, then their move to the proficiency the practice left.
+        DataManagement::CharacterData before;
+        action.GetParam(before);
         action.ClearAction();
+        if (characterPage) {
+            int now = 0;
+            if (const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData())
+                records->GetProficiency(before.characterID, now);
+            characterPage->SetStars(before.proficiency);
+            characterPage->PlayStarPerformance(now);
+        }
     }
 }
 
@@ -199,6 +208,7 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
     characterPage->Setup(
         character, false,
         [characterId, proficiency] {
+            DataManagement::RuntimeDataManager::MainHubStartAction.SetAction(MainHubStartAction::ActionType::QRCodeLesson);
             const bool firstTime = engine::PlayerPrefs::GetInt(IsFirstEnterLesson, 0) < 1;
             engine::PlayerPrefs::SetInt(IsFirstEnterLesson, 1);
             engine::PlayerPrefs::Save();
@@ -206,6 +216,10 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
             HistoryScanResults().clear();
         },
         [characterId, proficiency] {
+            DataManagement::CharacterData before(characterId);
+            if (const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData())
+                before = records->GetCharacterData(characterId);
+            DataManagement::RuntimeDataManager::MainHubStartAction.SetAction(MainHubStartAction::ActionType::QRCodePractice, before);
             CardsAnalytics::LogPracticeStart("QRCodeUI", proficiency(), characterId, GetScanResultParams(characterId));
             HistoryScanResults().clear();
         });

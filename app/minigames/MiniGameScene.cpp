@@ -229,6 +229,7 @@ void MiniGameScene::DoFinishLogic() {
         Log("run of " + (ctrl ? ctrl->RunName() : std::string(ToString(type))) + " ended: rank " + std::to_string(manager.LastFinishedMiniGameRank) +
             ", right answers " + std::to_string(manager.LessonReportScore) + ", proficiency changes " + ChangesText(changes));
     }
+    if (context == MiniGameContext::CharacterReview) Common::ShellLinks::LogPracticeEnd();
     // A mini-game's end is a save point, as a lesson's is.
     GameManager::Save();
     const int duration = static_cast<int>(std::floor(elapsed)) + 1;
@@ -247,6 +248,7 @@ void MiniGameScene::DoBackLogic() {
         RuntimeDataManager::MainHubStartAction.SetAction(ActionType::MiniGameMenu);
         Common::ShellLinks::LogGameQuit(ToString(type), CharacterProgress());
     }
+    if (context == MiniGameContext::CharacterReview) Common::ShellLinks::LogPracticeQuit();
     UnloadMascots();
     Log("back to the hub");
     GoToNextScene();

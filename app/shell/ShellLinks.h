@@ -56,6 +56,9 @@ struct ShellLinks {
     static inline AreaLink<void(std::string_view gameName, int learnedCharacters)> LogGameQuit{"cards", [](std::string_view, int) {}};
     static inline AreaLink<void(std::string_view gameName, int learnedCharacters, const std::vector<std::pair<int, int>>& changes)>
         LogGameEnd{"cards", [](std::string_view, int, const std::vector<std::pair<int, int>>&) {}};
+    // A practice of the important characters left through its back button, and finished.
+    static inline AreaLink<void()> LogPracticeQuit{"cards", [] {}};
+    static inline AreaLink<void()> LogPracticeEnd{"cards", [] {}};
     // The card hub's own taps: whether they are allowed now, and a blocker held while a button's
     // tap plays (its id, -1 for none).
     static inline AreaLink<bool()> CardHubAllowsInteraction{"cards", [] { return true; }};

@@ -11,6 +11,10 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/cards/CardsAnalytics.h"
+#include "app/cards/CardsRegistry.h"
+#include "app/cards/TrophyModuleManager.h"
+#include "app/data/RuntimeDataManager.h"
+#include "app/shell/ShellLinks.h"
 #include "app/core/RunModes.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/testing/EngineTest.h"
@@ -241,6 +245,34 @@ TEST(QLAnalyticsBucketsTest, DurationsFallIntoTheirBuckets) {
         const char* bucket;
     } waits[] = {{0, "<1"}, {1, "<1"}, {2, "1~3"}, {3, "1~3"}, {4, "3~5"}, {5, "3~5"}, {6, "5~15"}, {15, "5~15"}, {16, ">15"}};
     for (const auto& c : waits) EXPECT_EQ(QLAnalytics::GetWaitTimeBucket(c.seconds), c.bucket) << c.seconds;
+}
+
+TEST_F(QLAnalyticsEventHelperTest, APracticeLeftOrFinishedIsReportedForTheCardItStartedFrom) {
+    using DataManagement::RuntimeDataManager;
+    Cards::CardsRegistry::FillLinks();
+    auto data = std::make_shared<DataManagement::StorageData>();
+    data->Character = std::make_shared<DataManagement::CharactersData>();
+    data->Character->characterDatas = {{999999, 350, false, 1}};
+    RuntimeDataManager::StorageData = data;
+    auto& action = RuntimeDataManager::MainHubStartAction;
+
+    // From the scanning screen: the record before the practice rides on the start action.
+    action.SetAction(MainHubStartAction::ActionType::QRCodePractice, DataManagement::CharacterData(999999, 200, false, 1));
+    Common::ShellLinks::LogPracticeEnd();
+    EXPECT_TRUE(log().Contains("LogEvent PracticeEnd { AccessPoint : QRCodeUI , CharacterID : 999999 , CharacterName :  , "
+                               "CharacterLevel : :350:150 } "))
+        << log().Dump();
+    // From the library: the trophy manager keeps the record.
+    action.SetAction(MainHubStartAction::ActionType::CharacterLibrary, 999999);
+    Cards::TrophyModuleManager::Instance().LastEnterPracticeCharacterData = DataManagement::CharacterData(999999, 300, false, 1);
+    Common::ShellLinks::LogPracticeQuit();
+    EXPECT_TRUE(log().Contains("LogEvent PracticeQuit { AccessPoint : CharacterLibrary , CharacterID : 999999 , CharacterName :  , "
+                               "CharacterLevel : :350 } "))
+        << log().Dump();
+    // A practice no card started (the main edition's) is not a cards event.
+    action.ClearAction();
+    Common::ShellLinks::LogPracticeEnd();
+    EXPECT_EQ(Receivers("PracticeEnd").size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,13 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
+#include "tween/Shortcuts.h"
+#include "TBFramework/common/MusicName.h"
+#include "app/activities/MusicPlayer.h"
+#include "app/shell/StartScene/StartScene.h"
+#include "app/shell/UpdateChecker.h"
+#include "app/shell/MobileKeyboardManager.h"
+#include "app/shell/Buttons/UIMyCenterButton.h"
 #include "app/minigames/Menu/MiniGameMenu.h"
 #include "engine/core/Prefab.h"
 #include "app/cards/TrophyModuleManager.h"
@@ -33,6 +40,7 @@
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Format.h"
@@ -197,8 +205,13 @@ void CardsStartScene::Build() {
     title->SetRaycastTarget(false);
     Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
     auto* scene = engine::GameObject::Create("StartScene")->AddComponent<CardsStartScene>();
+    scene->_title = title->transform();
     scene->startButton = FaceButton(canvas, "StartButton", "开始", {0.0f, -250.0f}, {420.0f, 180.0f}, Color::white());
     scene->startButton->gameObject()->SetActive(false);
+    UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
+    FaceButton(myCenter, "Face", "家长中心", {0.0f, 0.0f}, {300.0f, 120.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
+    scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
+    scene->_myCenterButton->visual = myCenter.rectTransform();
 }
 
 void CardsStartScene::InitializeProgressManager() {
@@ -207,9 +220,32 @@ void CardsStartScene::InitializeProgressManager() {
     _gameManagerStart = GameManager::Initialize(false);
 }
 
+bool& CardsStartScene::IsFirstTimeEnter() {
+    static bool first = true;
+    static const engine::StaticStateReset reset("TB::QL::Cards::CardsStartScene::IsFirstTimeEnter", [] { first = true; });
+    return first;
+}
+
 engine::Routine CardsStartScene::DoInitialize(std::function<void()> done) {
+    if (_myCenterButton) {
+        _myCenterButton->Setup();
+        _myCenterButton->ToggleVisual(false, false);
+    }
     co_await BaseScene::DoInitialize({});
+    // The keyboard manager comes with the game manager's start.
+    if (auto* keyboard = Common::MobileKeyboardManager::Instance())
+        keyboard->AddBackListener(engine::Bind(this, &CardsStartScene::OnBackButton), 1);
     if (done) done();
+}
+
+void CardsStartScene::OnDestroy() {
+    if (auto* keyboard = Common::MobileKeyboardManager::Instance())
+        keyboard->RemoveBackListener(engine::Bind(this, &CardsStartScene::OnBackButton));
+    BaseScene::OnDestroy();
+}
+
+void CardsStartScene::OnBackButton() {
+    if (_isReadyToInteract) StartScene::StartScene::ShowQuitPopup();
 }
 
 void CardsStartScene::DoStart() {
@@ -218,11 +254,31 @@ void CardsStartScene::DoStart() {
 }
 
 void CardsStartScene::SceneLogic() {
-    if (_isReadyToInteract) return;
+    if (_isReadyToInteract || _sceneLogicRan) return;
+    _sceneLogicRan = true;
     // The parents' center's download button, made once the game runs and kept for the process.
     static const auto dlc = std::make_unique<DLCService>();
     CardsAnalytics::LogSplashScreen();
+    engine::Ref<CardsStartScene> self(this);
+    Core::UpdateChecker::CheckForUpdates([self] {
+        if (!self) return;
+        Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
+        if (!IsFirstTimeEnter() || !self->_title) {
+            self->ShowButtons();
+            return;
+        }
+        // The title grows in once per process.
+        self->_title->SetLocalScale(engine::Vector3::zero());
+        tween::Scale(self->_title, engine::Vector3::one(), 0.8f).SetEase(tween::Ease::OutBack).OnComplete([self] {
+            if (self) self->ShowButtons();
+        });
+    });
+}
+
+void CardsStartScene::ShowButtons() {
     startButton->gameObject()->SetActive(true);
+    if (_myCenterButton) _myCenterButton->ToggleVisual(true, true);
+    startButton->onClick().RemoveAllListeners();
     startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
     _isReadyToInteract = true;
     _ready = true;
@@ -253,7 +309,9 @@ void CardsStartScene::OnStart() {
 }
 
 void CardsStartScene::EnterHub() {
+    IsFirstTimeEnter() = false;
     _isReadyToInteract = false;
+    if (_myCenterButton) _myCenterButton->ToggleVisual(false, true);
     Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
 }
 

@@ -27,6 +27,10 @@ namespace TB::QL::MainHub {
 class MiniGameMenu;
 }
 
+namespace TB::QL::Core {
+class UIMyCenterButton;
+}
+
 namespace TB::QL::Cards {
 
 class QRCode;
@@ -90,14 +94,25 @@ protected:
     void DoStart() override;
     void InitializeProgressManager() override;
 
+    // The title's intro plays on the first showing of the scene in a process only.
+    static bool& IsFirstTimeEnter();
+
+protected:
+    void OnDestroy() override;
+
 private:
     void SceneLogic();
+    void ShowButtons();
     void OnStart();
     void EnterHub();
+    void OnBackButton();
 
     bool _ready = false;
     bool _isReadyToInteract = false;
+    bool _sceneLogicRan = false;
     engine::Task<void> _gameManagerStart;
+    Core::UIMyCenterButton* _myCenterButton = nullptr;
+    engine::Transform* _title = nullptr;
 };
 
 // The card hub: one button per module, the back button to the start scene, one module running.

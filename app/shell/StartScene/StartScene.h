@@ -25,6 +25,8 @@ class StartSceneAnimationHelper;
 // Later entries skip the intro and the checks. Main thread only.
 class StartScene : public DataManagement::BaseScene {
 public:
+    // "确定退出应用吗？": the back key's question on a start scene; yes quits the app.
+    static void ShowQuitPopup();
     static constexpr const char* SceneName = "StartScene";
     enum class State { Initializing = 0, PlayIntroAnimation = 1, Ready = 2, PlayEnterAnimation = 3 };
 
@@ -70,7 +72,6 @@ private:
     void HandleFirstLoginButtonOnTap();
     void HandleSkipButtonOnTap();
     void OnBackButton();
-    void ShowQuitPopup();
     // The engine's higher quality level on a device rated high.
     static void DecideQuality();
 

@@ -20,3 +20,31 @@ TEST_F(QuilloraRunnerTest, TheCardsEditionsCameraPhotoOfACardOpensItsCharacterPa
 }
 
 }  // namespace
+
+namespace {
+
+using quillora_runner_test::QuilloraRunnerTest;
+
+// The start scene's back key asks before quitting.
+TEST_F(QuilloraRunnerTest, TheCardsStartSceneQuitsOnTheBackKeyAfterAskingFirst) {
+    std::string err;
+    std::string log = RunWithRemoteContent({"--data-dir", (root / "data-quit").string(), "--stepped-clock", "--seconds", "14", "--edition", "cards",
+                          "--ui-click", "None", "--dialog-answer", "no,yes", "--touch-script",
+                          std::string(QUILLORA_SOURCE_DIR) + "/docs/cards-back-key.txt"},
+                         err);
+    ExpectInOrder(log, {"Logging Event: SplashScreen", "StartScene: on android back button, quit game."});
+    EXPECT_NE(log.find("frames in"), std::string::npos);
+    EXPECT_NE(log.find("(quit requested)"), std::string::npos) << "before the run's limit";
+}
+
+// The trophies' library button opens the card library and reports it.
+TEST_F(QuilloraRunnerTest, TheCardsTrophiesOpenTheLibrary) {
+    std::string err;
+    const std::string log = RunWithRemoteContent({"--data-dir", (root / "data-library").string(), "--stepped-clock", "--seconds", "30", "--edition", "cards",
+                          "--dialog-answer", "no,no", "--ui-click", "StartButton,TrophyButton,LibraryButton"},
+                         err);
+    ExpectInOrder(log, {"tapping MainHubCanvas/TrophyButton", "LibraryButton",
+                        "Logging Event: Hub_Dict with parameters: {\"AccessPoint\":\"DictButton\""});
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
+#include "app/cards/HubIconHead.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/MusicName.h"
 #include "app/activities/MusicPlayer.h"
@@ -347,6 +348,21 @@ void CardsHubScene::Build() {
     UINode trophies = area.Child("Trophy").Stretch();
     auto* trophy = trophies.Add<Trophy>();
     trophies.gameObject()->SetActive(false);
+
+    // The child's head and name, bottom right beside the module buttons.
+    UINode head = canvas.Child("IconHead").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Position({-160.0f, 80.0f}).Size({320.0f, 120.0f});
+    auto* iconHead = head.Add<HubIconHead>();
+    const auto headFace = [&head](const char* name, float x, const Color& colour, const char* label) {
+        UINode face = head.Child(name).Position({x, 0.0f}).Size({100.0f, 100.0f});
+        face.AddImage(colour, Common::Popup::QLPopupTemplates::ButtonPicture)->SetRaycastTarget(false);
+        Label(face, "Text", {0.0f, 0.0f}, {100.0f, 100.0f}, 56)->SetText(label);
+        return face.gameObject();
+    };
+    iconHead->_maleHead = headFace("MaleHead", -105.0f, Color(0.62f, 0.8f, 0.98f, 1.0f), "男");
+    iconHead->_femaleHead = headFace("FemaleHead", -0.0f, Color(0.98f, 0.75f, 0.82f, 1.0f), "女");
+    UINode holder = head.Child("ChildNameHolder").Position({95.0f, 0.0f}).Size({130.0f, 120.0f});
+    iconHead->_childNameHolder = holder.gameObject();
+    iconHead->_childName = Label(holder, "ChildName", {0.0f, 0.0f}, {130.0f, 120.0f}, 30);
 
     // The back button over the mini-game menu, which has a canvas of its own.
     UINode backLayer = canvas.Child("BackButtonLayer").Stretch();

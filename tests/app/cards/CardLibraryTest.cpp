@@ -8,6 +8,7 @@
 #include "app/cards/CardsCharacterLibrary.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/cards/CardsScenes.h"
+#include "app/cards/HubIconHead.h"
 #include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/ToggleTabGroup.h"
 #include "app/cards/TrophyModuleManager.h"
@@ -290,6 +291,25 @@ TEST_F(CardLibraryTest, TheMiniGameModuleMakesTheMenuWhenItStartsAndRemovesItWhe
     RunFor(1.0f);
     EXPECT_EQ(module->Menu(), nullptr);
     EXPECT_EQ(module->transform()->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace TB::QL::Cards
+
+namespace TB::QL::Cards {
+namespace {
+
+TEST_F(CardLibraryTest, WithNobodyLoggedInTheHeadIconShowsBothHeadsAndNoName) {
+    auto* root = engine::ui::UIBuilder::CreateCanvas("Hub").gameObject();
+    auto* head = root->AddComponent<HubIconHead>();
+    head->_maleHead = engine::GameObject::Create("Male", root->transform());
+    head->_femaleHead = engine::GameObject::Create("Female", root->transform());
+    head->_femaleHead->SetActive(false);
+    head->_childNameHolder = engine::GameObject::Create("Name", root->transform());
+    Step();
+    EXPECT_TRUE(head->_maleHead->activeSelf());
+    EXPECT_TRUE(head->_femaleHead->activeSelf());
+    EXPECT_FALSE(head->_childNameHolder->activeSelf());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TBAccountStandInPanel* TBAccountStandInPanel::FindOpen(const std::string& type) 
 TBAccountStandInPanel::TBAccountStandInPanel(std::string type) : _type(std::move(type)) {}
 
 TBAccountStandInPanel::~TBAccountStandInPanel() {
+    if (_isOpen) OnClosed.Invoke();
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
@@ -57,6 +58,7 @@ void TBAccountStandInPanel::Close() {
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     Say("closes " + _type);
+    OnClosed.Invoke();
 }
 
 void TBAccountStandInPanel::On(const std::string& action, Handler handler) { _handlers[action] = std::move(handler); }
@@ -91,6 +93,7 @@ bool TBAccountStandInPanel::Flag(const std::string& name) const {
 void TBAccountStandInPanel::SetText(const std::string& name, const std::string& value) {
     _texts[name] = value;
     Say(_type + " shows " + name + ": " + value);
+    OnTextSet.Invoke(name, value);
 }
 
 const std::string& TBAccountStandInPanel::Text(const std::string& name) const {
@@ -104,6 +107,7 @@ void TBAccountStandInPanel::ShowError(const std::string& message, const std::str
     _lastErrorCode = code;
     ++_errorCount;
     Say(_type + " shows the error \"" + message + "\"" + (code.empty() ? "" : " (" + code + ")"));
+    OnErrorShown.Invoke(message, code);
 }
 
 std::shared_ptr<TBAccountStandInPanel> TBAccountJourneyPopup::Show(const TBAccountUIGenericPopupConfig& config,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+
+namespace TB::Account::UI {
+
+// A completion message after an e-mail action, with the mascots and one button (OK).
+class TBAccountUIPanelCompletePopup : public TBAccountModelPanel {
+public:
+    static constexpr const char* ClassName = "TBAccountUIPanelCompletePopup";
+    static void RegisterTemplate();
+};
+
+}  // namespace TB::Account::UI

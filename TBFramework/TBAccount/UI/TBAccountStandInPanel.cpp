@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace TB::Account::UI {
 namespace {
 
+// Never destroyed: a panel its step still holds at exit leaves it after the statics are gone.
 std::vector<TBAccountStandInPanel*>& Registry() {
-    static std::vector<TBAccountStandInPanel*> open;
-    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open.clear(); });
-    return open;
+    static auto* open = new std::vector<TBAccountStandInPanel*>();
+    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open->clear(); });
+    return *open;
 }
 
 void Say(const std::string& text) { engine::Debug::Log(std::string(TBAccountStandInPanel::LogTag) + ": " + text); }
@@ -39,7 +41,8 @@ TBAccountStandInPanel* TBAccountStandInPanel::FindOpen(const std::string& type) 
 TBAccountStandInPanel::TBAccountStandInPanel(std::string type) : _type(std::move(type)) {}
 
 TBAccountStandInPanel::~TBAccountStandInPanel() {
-    if (_isOpen) OnClosed.Invoke();
+    // A screen that shows it goes with it, while the engine runs (at exit the scene takes it).
+    if (_isOpen && engine::Runtime::Current()) OnClosed.Invoke();
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }

@@ -71,7 +71,7 @@ void TBAccountUIPanelAccountSettings::ShowKids() {
         }));
         UINode edit = card.Child("BtnEditKid").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Pivot({1.0f, 1.0f}).Position({-8.0f, -8.0f});
         edit.Size({80.0f, 80.0f});
-        auto* pen = edit.AddButton("✎", 44);
+        auto* pen = edit.AddButton("改", 36);
         edit.Get<engine::ui::Image>()->SetColor(engine::Color(0.16f, 0.55f, 0.3f, 1.0f));
         pen->onClick().AddListener(engine::ui::UIEvent<>::Handler(this, [self, id] {
             if (self) self->RaiseAction("EditKid", {id});

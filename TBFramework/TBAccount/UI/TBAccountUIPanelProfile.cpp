@@ -13,10 +13,9 @@ using engine::ui::UINode;
 using L = TBAccountPanelLayout;
 
 void Build(UINode& root, bool landscape) {
-    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1100.0f, 900.0f) : engine::Vector2(940.0f, 1200.0f));
+    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1100.0f, 960.0f) : engine::Vector2(940.0f, 1200.0f));
     UINode column = L::Column(card, 70.0f, 24.0f);
     L::Line(column, "Header", 60, 90.0f, "孩子的资料");
-    L::Line(column, "Kid", 36, 50.0f);
     L::Line(column, "NameLabel", 36, 50.0f, "昵称");
     L::Input(column, "Name", "孩子的昵称");
     L::Line(column, "AgeLabel", 36, 50.0f, "年龄");

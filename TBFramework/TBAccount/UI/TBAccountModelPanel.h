@@ -10,8 +10,8 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanel.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIBuilder.h"
 
 namespace engine::ui {
 class Button;
@@ -62,6 +62,11 @@ private:
     std::vector<std::function<void()>> _unsubscribe;
 };
 
+// The widget set of a layout of these screens (they find their parts by name).
+class TBAccountModelPanelLayout : public TBAccountUIPanelOrientationComponent {
+    ENGINE_FIELDS()
+};
+
 // Which screen shows a panel type: registered once per type; when a panel of a registered type
 // opens and the account module has its UI manager, the screen is made and attached.
 class TBAccountPanelViews {
@@ -75,48 +80,10 @@ public:
         });
     }
     static void Register(const std::string& type, Make make);
-    // The account screens of this module, each with its template.
+    // The account screens of this module.
     static void RegisterAll();
+    // Their component types, for their prefab files.
+    static void RegisterTypes();
 };
-
-// The parts the account screens' templates are made of, in the app's art: a layout canvas per
-// orientation with a light card, a title, lines of text, inputs, buttons and the error box.
-struct TBAccountPanelLayout {
-    static constexpr float ButtonHeight = 110.0f;
-
-    // The card of one layout, centred; its panel component goes on `root` first.
-    static engine::ui::UINode Card(engine::ui::UINode& root, bool landscape, engine::Vector2 size);
-    // A column that lays its children out from the top of `parent`, inset by `inset`.
-    static engine::ui::UINode Column(const engine::ui::UINode& parent, float inset, float spacing);
-    static engine::ui::Text* Line(const engine::ui::UINode& column, const std::string& name, int fontSize, float height,
-                                  const std::string& text = {});
-    static engine::ui::InputField* Input(const engine::ui::UINode& column, const std::string& name, const std::string& placeholder,
-                                         bool password = false);
-    // A green button raising `action`; `secondary` draws it pale.
-    static engine::ui::Button* Button(const engine::ui::UINode& parent, const std::string& action, const std::string& label,
-                                      float width, bool secondary = false);
-    static engine::ui::UINode Row(const engine::ui::UINode& column, const std::string& name, float height, float spacing);
-    // A close button in the card's top right corner (action "Close").
-    static void CloseButton(const engine::ui::UINode& card);
-    // The inline error box along the card's foot, hidden.
-    static void ErrorBox(const engine::ui::UINode& card);
-    // Registers a template of both layouts made by `build` (root, landscape).
-    template <class Panel>
-    static void RegisterTemplate(void (*build)(engine::ui::UINode& root, bool landscape));
-    static void RegisterTemplate(const std::string& className, std::function<void(engine::ui::UINode& root)> addPanel,
-                                 void (*build)(engine::ui::UINode& root, bool landscape),
-                                 std::function<void(engine::ui::UINode& root, engine::GameObject* landscape, engine::GameObject* portrait)> keep);
-};
-
-template <class Panel>
-void TBAccountPanelLayout::RegisterTemplate(void (*build)(engine::ui::UINode& root, bool landscape)) {
-    RegisterTemplate(
-        Panel::ClassName, [](engine::ui::UINode& root) { root.Add<Panel>(); }, build,
-        [](engine::ui::UINode& root, engine::GameObject* landscape, engine::GameObject* portrait) {
-            auto* panel = root.Get<Panel>();
-            panel->_landscapeUIComponet = landscape;
-            panel->_portraitUIComponet = portrait;
-        });
-}
 
 }  // namespace TB::Account::UI

@@ -7,6 +7,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::Account::UI {
 namespace {
@@ -42,21 +43,30 @@ void ShowGenericPopup(const std::shared_ptr<TBAccountStandInPanel>& panel, TBAcc
     popup->Open();
 }
 
+template <class T>
+void RegisterType(const char* name) {
+    if (!engine::TypeRegistry::Find(typeid(T))) engine::TypeRegistry::Register<T>(name);
+}
+
 }  // namespace
+
+void TBAccountPanelViews::RegisterTypes() {
+    RegisterType<TBAccountModelPanelLayout>("TBAccountModelPanelLayout");
+    RegisterType<TBAccountUIPanelAccountSettings>(TBAccountUIPanelAccountSettings::ClassName);
+    RegisterType<TBAccountUIPanelProfile>(TBAccountUIPanelProfile::ClassName);
+    RegisterType<TBAccountUIPanelEditAccount>(TBAccountUIPanelEditAccount::ClassName);
+    RegisterType<TBAccountUIPanelDeleteAccount>(TBAccountUIPanelDeleteAccount::ClassName);
+    RegisterType<TBAccountUIPanelCompletePopup>(TBAccountUIPanelCompletePopup::ClassName);
+    RegisterType<TBAccountUIPanelQRCodePopup>(TBAccountUIPanelQRCodePopup::ClassName);
+}
 
 void TBAccountPanelViews::RegisterAll() {
     Register(TBAccountUIGenericPopup::ClassName, &ShowGenericPopup);
-    TBAccountUIPanelAccountSettings::RegisterTemplate();
     Register<TBAccountUIPanelAccountSettings>();
-    TBAccountUIPanelProfile::RegisterTemplate();
     Register<TBAccountUIPanelProfile>();
-    TBAccountUIPanelEditAccount::RegisterTemplate();
     Register<TBAccountUIPanelEditAccount>();
-    TBAccountUIPanelDeleteAccount::RegisterTemplate();
     Register<TBAccountUIPanelDeleteAccount>();
-    TBAccountUIPanelCompletePopup::RegisterTemplate();
     Register<TBAccountUIPanelCompletePopup>();
-    TBAccountUIPanelQRCodePopup::RegisterTemplate();
     Register<TBAccountUIPanelQRCodePopup>();
 }
 

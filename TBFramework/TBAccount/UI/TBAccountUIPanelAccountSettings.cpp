@@ -7,31 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
 namespace {
 
 using engine::ui::UINode;
-using L = TBAccountPanelLayout;
-
-void Build(UINode& root, bool landscape) {
-    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1500.0f, 900.0f) : engine::Vector2(960.0f, 1500.0f));
-    UINode column = L::Column(card, 60.0f, 24.0f);
-    L::Line(column, "Header", 60, 90.0f, "账户设置");
-    L::Line(column, "Account", 40, 60.0f);
-    L::Line(column, "KidsHeader", 40, 60.0f, "孩子");
-    // The kid cards go here, one row each.
-    L::Row(column, "Kids", landscape ? 260.0f : 560.0f, 24.0f);
-    UINode buttons = L::Row(column, "Buttons", L::ButtonHeight, 40.0f);
-    L::Button(buttons, "AddKid", "添加孩子", 360.0f);
-    L::Button(buttons, "EditAccount", "编辑账户", 360.0f, true);
-    L::Button(buttons, "Logout", "退出登录", 300.0f, true);
-    L::CloseButton(card);
-}
 
 }  // namespace
-
-void TBAccountUIPanelAccountSettings::RegisterTemplate() { L::RegisterTemplate<TBAccountUIPanelAccountSettings>(&Build); }
 
 void TBAccountUIPanelAccountSettings::HandleText(const std::string& name, const std::string& value) {
     if (name == "AddKidButton") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace TB::Account::UI {
 
@@ -9,7 +10,6 @@ namespace TB::Account::UI {
 class TBAccountUIPanelAccountSettings : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelAccountSettings";
-    static void RegisterTemplate();
 
 protected:
     void HandleText(const std::string& name, const std::string& value) override;
@@ -17,6 +17,8 @@ protected:
 private:
     void ShowKids();
     std::string _selected;
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace TB::Account::UI {
 
@@ -8,7 +9,8 @@ namespace TB::Account::UI {
 class TBAccountUIPanelCompletePopup : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelCompletePopup";
-    static void RegisterTemplate();
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace TB::Account::UI {
 
@@ -10,7 +11,6 @@ namespace TB::Account::UI {
 class TBAccountUIPanelDeleteAccount : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelDeleteAccount";
-    static void RegisterTemplate();
 
     // Both texts hold more than blanks and the word in lower case is the localised "Delete" in
     // lower case; nothing is trimmed.
@@ -22,6 +22,8 @@ protected:
 
 private:
     void Reevaluate();
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

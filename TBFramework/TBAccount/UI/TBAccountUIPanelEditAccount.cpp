@@ -11,30 +11,9 @@
 namespace TB::Account::UI {
 namespace {
 
-using engine::ui::UINode;
-using L = TBAccountPanelLayout;
-
 bool IsProvider(const std::string& id) { return id == "Huawei" || id == "Xiaomi"; }
 
-void Build(UINode& root, bool landscape) {
-    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1200.0f, 940.0f) : engine::Vector2(940.0f, 1400.0f));
-    UINode column = L::Column(card, 70.0f, 22.0f);
-    L::Line(column, "Header", 56, 90.0f, "编辑账户");
-    L::Line(column, "Account", 40, 60.0f);
-    for (const auto& [action, label] : std::vector<std::pair<std::string, std::string>>{
-             {"UpdatePassword", "修改密码"}, {"UpdateEmail", "修改邮箱"}, {"AccountBinding", "绑定微信"},
-             {"AccountUnbinding", "解绑微信"}, {"ThirdPartyHuawei", "华为账号"}, {"ThirdPartyXiaomi", "小米账号"},
-             {"DeleteAccount", "注销账户"}}) {
-        UINode row = L::Row(column, "Row" + action, L::ButtonHeight, 0.0f);
-        L::Button(row, action, label, 640.0f, action != "DeleteAccount");
-    }
-    L::CloseButton(card);
-    L::ErrorBox(card);
-}
-
 }  // namespace
-
-void TBAccountUIPanelEditAccount::RegisterTemplate() { L::RegisterTemplate<TBAccountUIPanelEditAccount>(&Build); }
 
 std::vector<std::string> TBAccountUIPanelEditAccount::EditAccountProviderButtons(const std::vector<std::string>& supported) {
     for (const auto& id : supported)

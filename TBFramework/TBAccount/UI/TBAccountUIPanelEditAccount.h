@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace TB::Account::UI {
 
@@ -13,7 +14,6 @@ namespace TB::Account::UI {
 class TBAccountUIPanelEditAccount : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelEditAccount";
-    static void RegisterTemplate();
 
     // The provider button edit account shows: the first id that is exactly "Huawei" or "Xiaomi",
     // none without one (the mobile sign-in shows every match: SignInProviderButtons).
@@ -24,6 +24,8 @@ protected:
     void HandleText(const std::string& name, const std::string& value) override;
     void HandleAttached() override;
     void HandleButton(const std::string& action) override;
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

@@ -7,31 +7,6 @@
 #include "engine/ui/InputField.h"
 
 namespace TB::Account::UI {
-namespace {
-
-using engine::ui::UINode;
-using L = TBAccountPanelLayout;
-
-void Build(UINode& root, bool landscape) {
-    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1100.0f, 960.0f) : engine::Vector2(940.0f, 1200.0f));
-    UINode column = L::Column(card, 70.0f, 24.0f);
-    L::Line(column, "Header", 60, 90.0f, "孩子的资料");
-    L::Line(column, "NameLabel", 36, 50.0f, "昵称");
-    L::Input(column, "Name", "孩子的昵称");
-    L::Line(column, "AgeLabel", 36, 50.0f, "年龄");
-    L::Input(column, "Age", "0 - 18");
-    UINode genders = L::Row(column, "Genders", L::ButtonHeight, 40.0f);
-    L::Button(genders, "GenderM", "男孩", 300.0f, true);
-    L::Button(genders, "GenderF", "女孩", 300.0f, true);
-    UINode buttons = L::Row(column, "Buttons", L::ButtonHeight, 40.0f);
-    L::Button(buttons, "Continue", "保存", 400.0f);
-    L::CloseButton(card);
-    L::ErrorBox(card);
-}
-
-}  // namespace
-
-void TBAccountUIPanelProfile::RegisterTemplate() { L::RegisterTemplate<TBAccountUIPanelProfile>(&Build); }
 
 void TBAccountUIPanelProfile::HandleAttached() {
     const auto& kid = Core::TBAccountHelper::CurrentKidForEditing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace TB::Account::UI {
 
@@ -9,7 +10,6 @@ namespace TB::Account::UI {
 class TBAccountUIPanelProfile : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelProfile";
-    static void RegisterTemplate();
 
 protected:
     TBAccountStandInPanel::Args ActionArgs(const std::string& action) override;
@@ -19,6 +19,8 @@ protected:
 private:
     void ShowGender();
     std::string _gender;
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

@@ -13,32 +13,12 @@
 namespace TB::Account::UI {
 namespace {
 
-using engine::ui::UINode;
-using L = TBAccountPanelLayout;
-
-void Build(UINode& root, bool landscape) {
-    UINode card = L::Card(root, landscape, landscape ? engine::Vector2(1100.0f, 960.0f) : engine::Vector2(940.0f, 1400.0f));
-    UINode column = L::Column(card, 60.0f, 18.0f);
-    L::Line(column, "Title", 56, 80.0f);
-    L::Line(column, "Introduction", 34, 100.0f);
-    UINode holder = L::Row(column, "QRCodeRow", landscape ? 420.0f : 600.0f, 0.0f);
-    UINode code = holder.Child("QRCode").Size(landscape ? engine::Vector2(420.0f, 420.0f) : engine::Vector2(600.0f, 600.0f));
-    code.Add<engine::ui::RawImage>()->SetRaycastTarget(false);
-    code.Active(false);
-    L::Line(column, "Description", 32, 90.0f);
-    UINode buttons = L::Row(column, "Buttons", L::ButtonHeight, 0.0f);
-    L::Button(buttons, "SaveQRCodeAndOpenApp", "", 720.0f);
-    L::CloseButton(card);
-}
-
 int& TextureCount() {
     static int count = 0;
     return count;
 }
 
 }  // namespace
-
-void TBAccountUIPanelQRCodePopup::RegisterTemplate() { L::RegisterTemplate<TBAccountUIPanelQRCodePopup>(&Build); }
 
 void TBAccountUIPanelQRCodePopup::HandleAttached() { ToggleMessage(true); }
 

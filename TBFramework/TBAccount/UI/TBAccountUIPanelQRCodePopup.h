@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 class Texture2D;
@@ -19,7 +20,6 @@ namespace TB::Account::UI {
 class TBAccountUIPanelQRCodePopup : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelQRCodePopup";
-    static void RegisterTemplate();
 
     // The texture's name of the code shown now; empty before one.
     const std::string& QRCodeTextureName() const { return _textureName; }
@@ -36,6 +36,8 @@ private:
 
     bool _refreshable = false;
     std::string _textureName;
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };
 
 }  // namespace TB::Account::UI

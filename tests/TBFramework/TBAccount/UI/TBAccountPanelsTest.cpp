@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/testing/FileText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -25,8 +27,16 @@ using TB::Account::TBAccountBindingManager;
 using namespace TB::Account::UI;
 using ::testing::ElementsAre;
 
+// The shipped screens (their prefab files) on a running account module.
 class TBAccountPanelsTest : public TB::Account::UI::testing::AccountUITest {
 protected:
+    void WriteResources() override {
+        AccountUITest::WriteResources();
+        const std::filesystem::path shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+        for (const auto& file : std::filesystem::directory_iterator(shipped / "Panels"))
+            WriteResource("Panels/" + file.path().filename().string(), engine::testing::FileText(file.path().string()));
+        TB::Base::TBFrameworkRegistry::RegisterTypes();
+    }
     // A step's panel of the type, opened, with the actions it takes recorded.
     std::shared_ptr<TBAccountStandInPanel> Open(const std::string& type, const std::vector<std::string>& actions) {
         auto panel = TBAccountStandInPanel::Make(type);

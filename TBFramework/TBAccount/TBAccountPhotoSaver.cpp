@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <exception>
+#include <utility>
 
 #include "TBFramework/TBAccount/TBAccountPhotoSavingHelperCallbackHandler.h"
 #include "TBFramework/TBBase/TBLogger.h"
@@ -75,23 +76,28 @@ void TBAccountPhotoSaver::TrySavePhoto(const std::string& photoPath) {
     if (_isSaving) return;
     if (!_photoSavingHelper) {
         _isSaving = false;
-        OnSavedPhotoSucceed.Invoke();
         Base::TBLogger::Log(CLASS_NAME, "Photo saving is not supported on current platform.");
+        OnSavedPhotoFailed.Invoke();
         return;
     }
     _photoPath = photoPath;
     if (TBPermissionHandler::HasPermission(PermissionType)) {
         Save();
     } else if (TBPermissionHandler::CanRequestPermission(PermissionType)) {
+        _awaitingPermission = true;
         TBPermissionHandler::RequestPermission(PermissionType);
     } else {
         Base::TBLogger::Log(CLASS_NAME, std::string("Can NOT request permission: ") + PermissionType);
+        _awaitingPermission = true;
         HandleDenied(PermissionType);
     }
 }
 
 void TBAccountPhotoSaver::Save() {
-    if (_photoPath.empty() || !_photoSavingHelper) return;
+    if (_photoPath.empty() || !_photoSavingHelper) {
+        _isSaving = false;
+        return;
+    }
     _isSaving = true;
     try {
         _photoSavingHelper->Call("SaveImage", _photoPath, TargetFileName());
@@ -102,14 +108,14 @@ void TBAccountPhotoSaver::Save() {
 }
 
 void TBAccountPhotoSaver::HandleAuthorized(std::string type) {
-    if (type != PermissionType) return;
+    if (type != PermissionType || !std::exchange(_awaitingPermission, false)) return;
     OnAuthorized.Invoke();
     Save();
     Base::TBLogger::Log(CLASS_NAME, "Authorized Save Photo Permission");
 }
 
 void TBAccountPhotoSaver::HandleDenied(std::string type) {
-    if (type != PermissionType) return;
+    if (type != PermissionType || !std::exchange(_awaitingPermission, false)) return;
     _isSaving = false;
     OnDenied.Invoke();
     Base::TBLogger::Log(CLASS_NAME, "Denied Save Photo Permission");

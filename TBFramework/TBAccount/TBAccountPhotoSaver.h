@@ -14,7 +14,9 @@ class TBAccountPhotoSavingHelperCallbackHandler;
 
 // The account screens' one photo saver: copies a picture file into the device's gallery,
 // asking for the storage permission first when it is not held. Only Android has a gallery
-// helper; elsewhere every save reports success at once. Callers subscribe to the events before
+// helper; elsewhere every save reports failure at once (nothing reached a gallery). Only the
+// answer to its own permission request moves it on: a grant or refusal another caller asked for
+// saves nothing. Every answer ends the save under way. Callers subscribe to the events before
 // TrySavePhoto and unsubscribe when they are done. Main thread only.
 class TBAccountPhotoSaver {
 public:
@@ -53,6 +55,8 @@ private:
     engine::Ref<TBAccountPhotoSavingHelperCallbackHandler> _callbackHandler;
     std::string _photoPath;
     bool _isSaving = false;
+    // The saver asked for the permission and has not heard back.
+    bool _awaitingPermission = false;
 };
 
 }  // namespace TB::Account::Utilities::PhotoSaving

@@ -1,5 +1,6 @@
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 
+#include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUITemplates.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharingDeepLinker.h"
@@ -84,6 +85,7 @@ void TBFrameworkRegistry::RegisterTypes() {
     engine::TypeRegistry::Register<Painting::PaintingDrawerOnTouch>("PaintingDrawerOnTouch");
     engine::TypeRegistry::Register<Painting::PaintingDrawerOnDrag>("PaintingDrawerOnDrag");
     engine::TypeRegistry::Register<Painting::PaintingDrawerOnCall>("PaintingDrawerOnCall");
+    Account::UI::TBAccountPanelViews::RegisterTypes();
 }
 
 }  // namespace TB::Base

@@ -45,6 +45,10 @@ void TBWeChat::Initialize() {
         });
         _sdkManager->OnSDKOneTimeSubscriptionMessageConfirmed.Add(
             [this](const std::string& openId) { _dataManager->RequestUserDataAfterAuthorization(openId); });
+        for (auto* refused : {&_sdkManager->OnSDKAuthLoginCancelled, &_sdkManager->OnSDKAuthLoginDenied})
+            refused->Add([this] {
+                if (_accountBindingManager) _accountBindingManager->AccountBindingCanceled();
+            });
         _sdkManager->OnSDKOpenAppFromWeChat.Add([this] {
             if (_isOnScreen) SetOnScreen(false);
         });
@@ -66,8 +70,13 @@ void TBWeChat::Initialize() {
             });
         });
         _dataManager->OnUserDataAfterAuthorizationRequestFailed.Add([this] { SetOnScreen(false); });
-        _dataManager->OnAllDataReceived.Add(
-            [this] { _popupManager->ToggleRawImageButtonInteraction(!_dataManager->IsWeChatPopupInteractionTurnedOff()); });
+        _dataManager->OnAllDataReceived.Add([this] {
+            _popupManager->ToggleRawImageButtonInteraction(!_dataManager->IsWeChatPopupInteractionTurnedOff());
+            if (!_accountBindingManager) {
+                _accountBindingManager = std::make_unique<TBWeChatAccountBindingManager>();
+                _accountBindingManager->Initialize(_dataManager->GetBoundCheckTimes(), _dataManager->GetBoundCheckInterval());
+            }
+        });
         _dataManager->Initialize();
     }
     TBBaseImmediateModuleProxy::Initialize();

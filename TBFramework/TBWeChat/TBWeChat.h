@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "TBFramework/TBWeChat/TBWeChatAccountBinding.h"
 #include "TBFramework/TBWeChat/TBWeChatData.h"
 #include "TBFramework/TBWeChat/TBWeChatPopup.h"
 #include "TBFramework/TBWeChat/TBWeChatSDK.h"
@@ -67,6 +68,8 @@ public:
     static bool TryGetNewWeChatLaunchAppData(std::string& data);
 
     TBWeChatSDKManager* SDKManager() const { return _sdkManager.get(); }
+    // Made once all backend data are in with WeChat CMS data; null before.
+    TBWeChatAccountBindingManager* AccountBindingManager() const { return _accountBindingManager.get(); }
 
     // The backend's section; false (nothing changed) for a text that is not such a record.
     static bool TryParse(std::string_view json, TBWeChatData& out);
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<TBWeChatSDKManager> _sdkManager;
     std::unique_ptr<TBWeChatDataManager> _dataManager;
     std::unique_ptr<TBWeChatPopupManager> _popupManager;
+    std::unique_ptr<TBWeChatAccountBindingManager> _accountBindingManager;
 };
 
 }  // namespace TB::WeChat

@@ -98,6 +98,12 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIGenericPopup ButtonOne", "TBAccountUIPanelValidateMobileNumberCode CodeEntered {sms}",
                 "TBAccountUIGenericPopup ButtonOne"};
     }
+    if (name == "delete-email") {
+        // An e-mail account is deleted with its password (the signed-up journey's by default).
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings EditAccount", "TBAccountUIPanelEditAccount DeleteAccount",
+                "TBAccountUIPanelDeleteAccount Confirm " + (value.empty() ? std::string("journey-pass-1") : value),
+                "TBAccountUIPanelCompletePopup OK"};
+    }
     if (name == "answers") {
         std::vector<std::string> answers;
         for (const auto& part : Split(value, ';'))
@@ -105,7 +111,7 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
         if (answers.empty()) error = "answers: needs at least one answer";
         return answers;
     }
-    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, profiles, delete, answers:LIST)";
+    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, profiles, delete, delete-email, answers:LIST)";
     return {};
 }
 

@@ -12,7 +12,8 @@ namespace TB::QL {
 // for each panel it answers (and for the loading popup to go), then raises the answer's action.
 // Journeys: "china-phone-signup[:PHONE]", "global-email-signup[:EMAIL]" (the backend's Global
 // region), "profiles" (a second kid, then the switch to it), "delete" (the logged-in phone
-// account, with the SMS code), or "answers:LIST" with answers of its own ("open ACCESSPOINT" or
+// account, with the SMS code), "delete-email[:PASSWORD]" (the logged-in e-mail account, with its
+// password; "journey-pass-1", global-email-signup's, by default), or "answers:LIST" with answers of its own ("open ACCESSPOINT" or
 // "PANEL ACTION ARG,ARG", ";" between them; "{sms PHONE}" is the code the development backend
 // sent to that number, "{sms}" the one sent to the logged-in account's, "{kid N}" the account's
 // Nth kid's id). Codes never reach the log. Main thread only.

@@ -388,7 +388,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--account-journey", accountJourneys,
                    "once the game has launched and the account module is online, play account journeys in turn, "
                    "answering the account screens: china-phone-signup[:PHONE], global-email-signup[:EMAIL], profiles, "
-                   "delete, or answers:LIST (see docs/accounts.md)")
+                   "delete, delete-email[:PASSWORD], or answers:LIST (see docs/accounts.md)")
         ->check([](const std::string& value) {
             std::string error;
             AccountJourneyRun::Answers(value, error);

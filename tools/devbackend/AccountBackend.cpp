@@ -265,6 +265,34 @@ std::optional<TestAccount> AccountBackend::FindByToken(const std::string& token)
     return owner;
 }
 
+int AccountBackend::SetOutsideBinding(const std::string& accountId, const std::string& platform, const std::string& identity,
+                                      bool bind) {
+    std::lock_guard lock(_mutex);
+    const int index = FindAccount("id", accountId);
+    if (index < 0) return AccountDoesNotExist;
+    auto& bound = _document["accounts"][static_cast<size_t>(index)]["boundPlatforms"];
+    const auto same = std::find_if(bound.begin(), bound.end(), [&](const ordered_json& b) { return Text(b, "platformName") == platform; });
+    if (!bind) {
+        if (same == bound.end()) return ThirdPartyAccountNotBound;
+        bound.erase(same);
+    } else {
+        if (same != bound.end()) return AccountAlreadyBound;
+        const std::string binding = BindingDigest(platform, identity);
+        if (FindBinding(binding) >= 0) return ThirdPartyAccountAlreadyBound;
+        bound.push_back({{"platformName", platform}, {"binding", binding}});
+    }
+    Save();
+    return Success;
+}
+
+bool AccountBackend::HasBinding(const std::string& accountId, const std::string& platform) {
+    std::lock_guard lock(_mutex);
+    const int index = FindAccount("id", accountId);
+    if (index < 0) return false;
+    const auto& bound = _document["accounts"][static_cast<size_t>(index)]["boundPlatforms"];
+    return std::any_of(bound.begin(), bound.end(), [&](const ordered_json& b) { return Text(b, "platformName") == platform; });
+}
+
 int AccountBackend::FindAccount(const std::string& field, const std::string& value) const {
     if (value.empty()) return -1;
     const auto& accounts = _document["accounts"];

@@ -64,6 +64,13 @@ public:
     // The account a token belongs to, as the game-data routes need it.
     std::optional<TestAccount> FindByToken(const std::string& token);
 
+    // An outside account bound by its own service (WeChat's scan or app sign-in): `identity`
+    // names the outside account. Answers 0, 4033 when another account has that identity, 4032
+    // when this one has the platform bound already, 4029 (unbinding) when it has none, 1041 for
+    // an unknown account id. Kept in the store like the other bindings.
+    int SetOutsideBinding(const std::string& accountId, const std::string& platform, const std::string& identity, bool bind);
+    bool HasBinding(const std::string& accountId, const std::string& platform);
+
     // One call: the answer body; `token` receives the token of an answer that logs in.
     // `self` is the service's own address ("http://127.0.0.1:PORT"), for the addresses it gives.
     std::string Handle(const std::string& path, const nlohmann::ordered_json& body, const std::string& authorization,

@@ -49,6 +49,7 @@
 #include "RemoteContentBackend.h"
 #include "VideoBackend.h"
 #include "WeChatBackend.h"
+#include "WeChatBindingBackend.h"
 #include "engine/file/FileReader.h"
 #include "engine/io/AtomicFile.h"
 
@@ -178,6 +179,19 @@ int main(int argc, char** argv) {
         accounts->Mount(server);
         gameData.emplace([&accounts](const std::string& token) { return accounts->FindByToken(token); }, storeDir);
         gameData->Mount(server);
+    }
+    std::optional<devbackend::WeChatBindingBackend> weChatBinding;
+    if (accounts) {
+        weChatBinding.emplace(devbackend::WeChatBindingBackend::Accounts{
+            [&accounts](const std::string& token) -> std::optional<std::string> {
+                const auto owner = accounts->FindByToken(token);
+                return owner ? std::optional(owner->userId) : std::nullopt;
+            },
+            [&accounts](const std::string& account, const std::string& identity, bool bind) {
+                return accounts->SetOutsideBinding(account, "wechat", identity, bind);
+            },
+            [&accounts](const std::string& account) { return accounts->HasBinding(account, "wechat"); }});
+        weChatBinding->Mount(server);
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 
 namespace TB::Account::UI {
 namespace {
 
+// Never destroyed: a panel its step still holds at exit leaves it after the statics are gone.
 std::vector<TBAccountStandInPanel*>& Registry() {
-    static std::vector<TBAccountStandInPanel*> open;
-    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open.clear(); });
-    return open;
+    static auto* open = new std::vector<TBAccountStandInPanel*>();
+    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open->clear(); });
+    return *open;
 }
 
 void Say(const std::string& text) { engine::Debug::Log(std::string(TBAccountStandInPanel::LogTag) + ": " + text); }
@@ -39,6 +41,8 @@ TBAccountStandInPanel* TBAccountStandInPanel::FindOpen(const std::string& type) 
 TBAccountStandInPanel::TBAccountStandInPanel(std::string type) : _type(std::move(type)) {}
 
 TBAccountStandInPanel::~TBAccountStandInPanel() {
+    // A screen that shows it goes with it, while the engine runs (at exit the scene takes it).
+    if (_isOpen && engine::Runtime::Current()) OnClosed.Invoke();
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
@@ -57,6 +61,7 @@ void TBAccountStandInPanel::Close() {
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     Say("closes " + _type);
+    OnClosed.Invoke();
 }
 
 void TBAccountStandInPanel::On(const std::string& action, Handler handler) { _handlers[action] = std::move(handler); }
@@ -91,6 +96,7 @@ bool TBAccountStandInPanel::Flag(const std::string& name) const {
 void TBAccountStandInPanel::SetText(const std::string& name, const std::string& value) {
     _texts[name] = value;
     Say(_type + " shows " + name + ": " + value);
+    OnTextSet.Invoke(name, value);
 }
 
 const std::string& TBAccountStandInPanel::Text(const std::string& name) const {
@@ -104,6 +110,7 @@ void TBAccountStandInPanel::ShowError(const std::string& message, const std::str
     _lastErrorCode = code;
     ++_errorCount;
     Say(_type + " shows the error \"" + message + "\"" + (code.empty() ? "" : " (" + code + ")"));
+    OnErrorShown.Invoke(message, code);
 }
 
 std::shared_ptr<TBAccountStandInPanel> TBAccountJourneyPopup::Show(const TBAccountUIGenericPopupConfig& config,

@@ -64,6 +64,11 @@ public:
 
     bool IsInputBlocked = false;
 
+    // For the screen that shows this panel (TBAccountPanelViews): what the step gives it.
+    engine::Event<std::string, std::string> OnTextSet;     // name, value
+    engine::Event<std::string, std::string> OnErrorShown;  // message, code
+    engine::Event<> OnClosed;
+
 private:
     std::string _type;
     bool _isOpen = false;

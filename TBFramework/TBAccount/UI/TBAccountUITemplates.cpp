@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,7 @@ void TBAccountUITemplates::Register() {
     TBAccountUIManager::RegisterTemplate();
     engine::Resources::RegisterPrefab(std::string(TBAccountUIManager::PanelsPath) + TBAccountUIGenericPopup::ClassName,
                                       &BuildGenericPopup);
+    TBAccountPanelViews::RegisterAll();
 }
 
 }  // namespace TB::Account::UI

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
+#include "TBFramework/TBPermissions/TBPermissionHandler.h"
 #include "android/Backends.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/gallery/FolderGallery.h"
@@ -136,15 +137,30 @@ TEST_F(TBAccountPhotoSaverTest, AnInstalledGalleryBackendGetsThePictureAndItsAns
     EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
 }
 
-TEST_F(TBAccountPhotoSaverTest, WithoutAGalleryHelperEverySaveReportsSuccessAtOnce) {
+TEST_F(TBAccountPhotoSaverTest, WithoutAGalleryHelperEverySaveReportsFailureAtOnce) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    auto& saver = TBAccountPhotoSaver::Instance();
-    int saved = 0;
-    saver.OnSavedPhotoSucceed.Add(engine::Delegate<void()>([&] { ++saved; }));
-    saver.TrySavePhoto(photo);
-    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Save(photo), (std::vector<std::string>{"failed"})) << "nothing reached a gallery";
     EXPECT_TRUE(log().Contains("Photo saving is not supported on current platform."));
     EXPECT_TRUE(Gallery()->SavedFiles().empty());
+    EXPECT_FALSE(TBAccountPhotoSaver::Instance().IsSaving());
+}
+
+TEST_F(TBAccountPhotoSaverTest, AnotherCallersGrantOrRefusalSavesNothingAgain) {
+    Permissions()->SetPermissionHeld(TBAccountPhotoSaver::PermissionType, false);
+    Permissions()->SetGrantOnRequest(true);
+    EXPECT_EQ(Save(photo), (std::vector<std::string>{"authorized", "saved"}));
+    ASSERT_EQ(Gallery()->SavedFiles().size(), 1u);
+
+    // Another screen asks for the same permission, is granted, then refused.
+    for (const bool grant : {true, false}) {
+        Permissions()->SetPermissionHeld(TBAccountPhotoSaver::PermissionType, false);
+        Permissions()->SetGrantOnRequest(grant);
+        TB::Permissions::TBPermissionHandler::RequestPermission(TBAccountPhotoSaver::PermissionType);
+        Step();
+        Step();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"authorized", "saved"}));
+    EXPECT_EQ(Gallery()->SavedFiles().size(), 1u) << "the remembered path is not saved again";
 }
 
 }  // namespace

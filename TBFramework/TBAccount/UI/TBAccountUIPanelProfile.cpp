@@ -1,0 +1,42 @@
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
+
+#include "TBFramework/TBAccount/Core/TBAccountHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+
+namespace TB::Account::UI {
+
+void TBAccountUIPanelProfile::HandleAttached() {
+    const auto& kid = Core::TBAccountHelper::CurrentKidForEditing;
+    if (auto* name = FindInput("Name")) name->SetTextWithoutNotify(kid.name);
+    if (auto* age = FindInput("Age")) age->SetTextWithoutNotify(kid.age > 0 ? std::to_string(kid.age) : std::string());
+    _gender = kid.gender;
+    ShowGender();
+}
+
+TBAccountStandInPanel::Args TBAccountUIPanelProfile::ActionArgs(const std::string& action) {
+    if (action != "Continue" && action != "Skip") return {};
+    return {InputText("Name"), InputText("Age"), _gender};
+}
+
+void TBAccountUIPanelProfile::HandleButton(const std::string& action) {
+    if (action == "GenderM" || action == "GenderF") {
+        _gender = action.substr(6);
+        return ShowGender();
+    }
+    TBAccountModelPanel::HandleButton(action);
+}
+
+void TBAccountUIPanelProfile::ShowGender() {
+    for (const char* gender : {"M", "F"}) {
+        auto* button = FindButton(std::string("Gender") + gender);
+        if (!button) continue;
+        const bool chosen = _gender == gender;
+        button->GetComponent<engine::ui::Image>()->SetColor(chosen ? engine::Color(0.16f, 0.55f, 0.3f, 1.0f)
+                                                                   : engine::Color(0.93f, 0.9f, 0.84f, 1.0f));
+    }
+}
+
+}  // namespace TB::Account::UI

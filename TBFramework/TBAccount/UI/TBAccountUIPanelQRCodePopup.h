@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace TB::Account::UI {
+
+// A QR code with a title, an introduction, a description and one action button, for the binding
+// steps. Refreshable (the binding QR code page): the code is the PNG the binding manager fetched,
+// shown as the step announces it ("QRCode"), with the description; once the step says it expired
+// (its "Button" text) the description gives way to the button that fetches a new one. Fixed (the
+// binding-succeeded page): description and button always show. The step runs the timers.
+class TBAccountUIPanelQRCodePopup : public TBAccountModelPanel {
+public:
+    static constexpr const char* ClassName = "TBAccountUIPanelQRCodePopup";
+
+    // The texture's name of the code shown now; empty before one.
+    const std::string& QRCodeTextureName() const { return _textureName; }
+    bool IsRefreshable() const { return _refreshable; }
+
+protected:
+    void HandleText(const std::string& name, const std::string& value) override;
+    void HandleAttached() override;
+    void OnDestroy() override;
+
+private:
+    void ShowCode();
+    void ToggleMessage(bool description);
+
+    bool _refreshable = false;
+    std::string _textureName;
+
+    ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
+};
+
+}  // namespace TB::Account::UI

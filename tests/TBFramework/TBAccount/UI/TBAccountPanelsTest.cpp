@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AccountUITestSupport.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/testing/FileText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "sdk/qrcode/QRCodeGenerator.h"
+
+namespace {
+
+using TB::Account::TBAccount;
+using TB::Account::TBAccountBindingManager;
+using namespace TB::Account::UI;
+using ::testing::ElementsAre;
+
+// The shipped screens (their prefab files) on a running account module.
+class TBAccountPanelsTest : public TB::Account::UI::testing::AccountUITest {
+protected:
+    void WriteResources() override {
+        AccountUITest::WriteResources();
+        const std::filesystem::path shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+        for (const auto& file : std::filesystem::directory_iterator(shipped / "Panels"))
+            WriteResource("Panels/" + file.path().filename().string(), engine::testing::FileText(file.path().string()));
+        TB::Base::TBFrameworkRegistry::RegisterTypes();
+    }
+    // A step's panel of the type, opened, with the actions it takes recorded.
+    std::shared_ptr<TBAccountStandInPanel> Open(const std::string& type, const std::vector<std::string>& actions) {
+        auto panel = TBAccountStandInPanel::Make(type);
+        for (const auto& action : actions)
+            panel->On(action, [this, action](const TBAccountStandInPanel::Args& args) {
+                std::string line = action;
+                for (const auto& arg : args) line += " " + arg;
+                raised.push_back(line);
+            });
+        panel->Open();
+        return panel;
+    }
+    template <class T>
+    T* View() {
+        auto panels = Manager().gameObject()->GetComponentsInChildren<T>(true);
+        for (auto* panel : panels)
+            if (!panel->gameObject()->IsDestroyRequested()) return panel;
+        return nullptr;
+    }
+    std::vector<std::string> raised;
+};
+
+TEST_F(TBAccountPanelsTest, TheDeleteButtonIsUsableForTheLocalisedWordInAnyCaseWithAPassword) {
+    const struct {
+        const char* password;
+        const char* word;
+        bool enabled;
+    } cases[] = {
+        {"secret-1", "Delete", true},  {"secret-1", "delete", true},  {"secret-1", "DELETE", true},
+        {"secret-1", "Delete ", false}, {"secret-1", " Delete", false}, {"", "Delete", false},
+        {"   ", "Delete", false},       {"secret-1", "", false},        {"secret-1", "Delet", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TBAccountUIPanelDeleteAccount::IsDeleteEnabled(c.password, c.word), c.enabled)
+            << "'" << c.password << "', '" << c.word << "'";
+}
+
+TEST_F(TBAccountPanelsTest, EditAccountShowsOnlyTheFirstProviderAndSignInShowsEveryOne) {
+    const struct {
+        std::vector<std::string> supported;
+        std::vector<std::string> editAccount;
+        std::vector<std::string> signIn;
+    } cases[] = {
+        {{"Xiaomi", "Huawei"}, {"Xiaomi"}, {"Xiaomi", "Huawei"}},
+        {{"Huawei", "Xiaomi"}, {"Huawei"}, {"Huawei", "Xiaomi"}},
+        {{"WeChat", "Xiaomi"}, {"Xiaomi"}, {"Xiaomi"}},
+        {{"huawei", "WeChat"}, {}, {}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TBAccountUIPanelEditAccount::EditAccountProviderButtons(c.supported), c.editAccount);
+        EXPECT_EQ(TBAccountUIPanelEditAccount::SignInProviderButtons(c.supported), c.signIn);
+    }
+}
+
+TEST_F(TBAccountPanelsTest, AStepsPanelOpensItsScreenWhoseButtonsRaiseItsActionsAndItsCloseDestroysIt) {
+    auto panel = Open(TBAccountUIPanelDeleteAccount::ClassName, {"Close", "Confirm"});
+    auto* view = View<TBAccountUIPanelDeleteAccount>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsShowing());
+    auto* confirm = view->FindButton("Confirm");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->interactable()) << "empty fields";
+    view->FindInput("Password")->SetText("secret-1");
+    view->FindInput("DeleteWord")->SetText("delete");
+    EXPECT_TRUE(confirm->interactable());
+    confirm->Press();
+    EXPECT_THAT(raised, ElementsAre("Confirm secret-1"));
+
+    panel->ShowError("Incorrect password", "AccB1010");
+    ASSERT_NE(view->FindPart("ErrorBox"), nullptr);
+    EXPECT_TRUE(view->FindPart("ErrorBox")->activeSelf());
+
+    panel->Close();
+    Step();
+    EXPECT_EQ(View<TBAccountUIPanelDeleteAccount>(), nullptr) << "gone with its panel";
+}
+
+TEST_F(TBAccountPanelsTest, TheJourneyPopupShowsOnTheAccountPopupAndItsButtonsAnswer) {
+    TBAccountUIGenericPopupConfig config;
+    config.Message = "Switch to this profile?";
+    int ok = 0;
+    config.ButtonOne = TBAccountUIGenericPopupButtonConfig{"OK", [&ok] { ++ok; }, true};
+    config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{"Cancel", {}, true};
+    auto popup = TBAccountJourneyPopup::Show(config);
+    auto* view = View<TBAccountUIGenericPopup>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Widgets(), nullptr);
+    EXPECT_EQ(view->Widgets()->Message->text(), "Switch to this profile?");
+    EXPECT_EQ(view->Widgets()->ButtonTwo.ButtonText->text(), "Cancel");
+    view->Widgets()->ButtonOne.Button->Press();
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(popup->IsOpen()) << "the journey's auto-close";
+    Step();
+    EXPECT_EQ(View<TBAccountUIGenericPopup>(), nullptr);
+}
+
+TEST_F(TBAccountPanelsTest, TheQRCodePopupShowsTheFetchedCodeAndGivesTheDescriptionsPlaceToTheRefreshOnExpiry) {
+    const auto code = sdk::qrcode::QRCodeGenerator().CreateQRCode("http://127.0.0.1/wechat/ticket/ab12", 240);
+    const auto png = code->EncodeToPNG();
+    TBAccountBindingManager::Instance().ApplyQRCodeData(60, png);
+    auto panel = Open(TBAccountUIPanelQRCodePopup::ClassName, {"Close", "SaveQRCodeAndOpenApp"});
+    auto* view = View<TBAccountUIPanelQRCodePopup>();
+    ASSERT_NE(view, nullptr);
+    panel->SetText("Title", "绑定微信");
+    panel->SetText("QRCode", "png");
+    panel->SetText("Description", "为确保账户安全，请家长使用本人微信扫码绑定");
+    const auto shown = engine::TextureCache::Find(view->QRCodeTextureName());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width(), 240);
+    auto* refresh = view->FindButton("SaveQRCodeAndOpenApp");
+    EXPECT_TRUE(view->FindText("Description")->gameObject()->activeSelf());
+    EXPECT_FALSE(refresh->gameObject()->activeSelf());
+
+    panel->SetText("Button", "二维码已过期");
+    EXPECT_FALSE(view->FindText("Description")->gameObject()->activeSelf());
+    EXPECT_TRUE(refresh->gameObject()->activeSelf());
+    refresh->Press();
+    EXPECT_THAT(raised, ElementsAre("SaveQRCodeAndOpenApp"));
+
+    const std::string first = view->QRCodeTextureName();
+    panel->SetText("QRCode", "png");
+    EXPECT_TRUE(view->FindText("Description")->gameObject()->activeSelf()) << "a new code shows the description again";
+    EXPECT_FALSE(refresh->gameObject()->activeSelf());
+    EXPECT_EQ(engine::TextureCache::Find(first), nullptr) << "the old texture is dropped";
+}
+
+}  // namespace

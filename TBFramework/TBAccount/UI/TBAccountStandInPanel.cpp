@@ -1,6 +1,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
@@ -12,6 +13,11 @@ std::vector<TBAccountStandInPanel*>& Registry() {
     static std::vector<TBAccountStandInPanel*> open;
     static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open.clear(); });
     return open;
+}
+
+std::map<std::string, TBAccountStandInPanel::ViewFactory>& Views() {
+    static std::map<std::string, TBAccountStandInPanel::ViewFactory> views;
+    return views;
 }
 
 void Say(const std::string& text) { engine::Debug::Log(std::string(TBAccountStandInPanel::LogTag) + ": " + text); }
@@ -27,6 +33,10 @@ std::shared_ptr<TBAccountStandInPanel> TBAccountStandInPanel::Make(std::string t
     return std::make_shared<TBAccountStandInPanel>(std::move(type));
 }
 
+void TBAccountStandInPanel::RegisterView(const std::string& type, ViewFactory factory) { Views()[type] = std::move(factory); }
+
+bool TBAccountStandInPanel::HasView(const std::string& type) { return Views().contains(type); }
+
 std::vector<TBAccountStandInPanel*> TBAccountStandInPanel::OpenPanels() { return Registry(); }
 
 TBAccountStandInPanel* TBAccountStandInPanel::FindOpen(const std::string& type) {
@@ -39,6 +49,7 @@ TBAccountStandInPanel* TBAccountStandInPanel::FindOpen(const std::string& type) 
 TBAccountStandInPanel::TBAccountStandInPanel(std::string type) : _type(std::move(type)) {}
 
 TBAccountStandInPanel::~TBAccountStandInPanel() {
+    if (auto view = std::move(_view)) view->Close();
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
@@ -48,6 +59,11 @@ void TBAccountStandInPanel::Open() {
     _isOpen = true;
     Registry().push_back(this);
     Say("opens " + _type);
+    if (const auto found = Views().find(_type); found != Views().end() && found->second) {
+        auto view = found->second();
+        auto self = shared_from_this();  // a view's first notices may close the panel
+        if (view && view->Open(*this)) _view = std::move(view);
+    }
     OnOpened().Invoke(this);
 }
 
@@ -57,6 +73,7 @@ void TBAccountStandInPanel::Close() {
     auto& open = Registry();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     Say("closes " + _type);
+    if (auto view = std::move(_view)) view->Close();
 }
 
 void TBAccountStandInPanel::On(const std::string& action, Handler handler) { _handlers[action] = std::move(handler); }
@@ -81,7 +98,10 @@ bool TBAccountStandInPanel::Raise(const std::string& action, const Args& args) {
     return true;
 }
 
-void TBAccountStandInPanel::SetFlag(const std::string& name, bool on) { _flags[name] = on; }
+void TBAccountStandInPanel::SetFlag(const std::string& name, bool on) {
+    _flags[name] = on;
+    if (auto view = _view) view->Flag(name, on);
+}
 
 bool TBAccountStandInPanel::Flag(const std::string& name) const {
     const auto found = _flags.find(name);
@@ -91,6 +111,7 @@ bool TBAccountStandInPanel::Flag(const std::string& name) const {
 void TBAccountStandInPanel::SetText(const std::string& name, const std::string& value) {
     _texts[name] = value;
     Say(_type + " shows " + name + ": " + value);
+    if (auto view = _view) view->Text(name, value);
 }
 
 const std::string& TBAccountStandInPanel::Text(const std::string& name) const {
@@ -104,6 +125,7 @@ void TBAccountStandInPanel::ShowError(const std::string& message, const std::str
     _lastErrorCode = code;
     ++_errorCount;
     Say(_type + " shows the error \"" + message + "\"" + (code.empty() ? "" : " (" + code + ")"));
+    if (auto view = _view) view->Error(message, code);
 }
 
 std::shared_ptr<TBAccountStandInPanel> TBAccountJourneyPopup::Show(const TBAccountUIGenericPopupConfig& config,

@@ -11,14 +11,38 @@
 
 namespace TB::Account::UI {
 
-// Stands in for an account screen whose panel is not built yet: it logs one line with its type
+// The account flow's handle on one screen. For a type with a registered view it opens the real
+// panel; for the rest it stands in for the screen not built yet. Either way it logs one line with its type
 // when it opens ("TBAccountPanel: opens TBAccountUIPanelSignInEmail"), logs what it is given to
 // show (texts, errors), and takes its user's answers (a runner's, a test's) as named actions with
 // text arguments, which reach the handler its step put on the action. The action
 // "AgreementCheckBox" ("true"/"false") also sets the flag "ToSAccepted", as the terms box would.
 // Whoever plays the journey finds the open panels through OpenPanels and OnOpened. Main thread only.
+class TBAccountStandInPanel;
+
+// The real screen of a panel type: made when its stand-in opens (the account UI manager's panel
+// of that type, wired so its taps and entries raise the stand-in's actions), told what the stand-in
+// is given to show, and closed and destroyed with it. Views are registered by panel type.
+class TBAccountPanelView {
+public:
+    virtual ~TBAccountPanelView() = default;
+    // False when the screen cannot be made (no account UI manager, no template).
+    virtual bool Open(TBAccountStandInPanel& handle) = 0;
+    virtual void Close() = 0;
+    virtual void Text(const std::string& /*name*/, const std::string& /*value*/) {}
+    virtual void Error(const std::string& /*message*/, const std::string& /*code*/) {}
+    virtual void Flag(const std::string& /*name*/, bool /*on*/) {}
+};
+
 class TBAccountStandInPanel : public std::enable_shared_from_this<TBAccountStandInPanel> {
 public:
+    using ViewFactory = std::function<std::shared_ptr<TBAccountPanelView>()>;
+    // A later registration for the type replaces the earlier one.
+    static void RegisterView(const std::string& type, ViewFactory factory);
+    static bool HasView(const std::string& type);
+    // The open view, or none (the type has no view, or it could not be made).
+    TBAccountPanelView* View() const { return _view.get(); }
+
     using Args = std::vector<std::string>;
     using Handler = std::function<void(const Args&)>;
 
@@ -67,6 +91,7 @@ public:
 private:
     std::string _type;
     bool _isOpen = false;
+    std::shared_ptr<TBAccountPanelView> _view;
     std::map<std::string, Handler> _handlers;
     std::map<std::string, bool> _flags;
     std::map<std::string, std::string> _texts;

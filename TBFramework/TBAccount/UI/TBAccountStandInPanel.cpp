@@ -10,9 +10,10 @@ namespace TB::Account::UI {
 namespace {
 
 std::vector<TBAccountStandInPanel*>& Registry() {
-    static std::vector<TBAccountStandInPanel*> open;
-    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open.clear(); });
-    return open;
+    // Never destroyed: a flow's panel may go at exit, after the statics.
+    static auto* open = new std::vector<TBAccountStandInPanel*>();
+    static const engine::StaticStateReset reset("TB::Account::UI::TBAccountStandInPanel::Registry", [] { open->clear(); });
+    return *open;
 }
 
 std::map<std::string, TBAccountStandInPanel::ViewFactory>& Views() {

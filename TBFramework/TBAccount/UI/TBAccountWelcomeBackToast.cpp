@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/TBAccount.h"
@@ -81,6 +82,7 @@ void TBAccountWelcomeBackToast::TryShowToast() {
     if (auto* account = TBAccount::Instance(); account && account->UserAccountManager())
         name = account->UserAccountManager()->CurrentKidProfileData().name;
     ui->Show(Greeting(name));
+    Core::TBAccountLogger::Log("TBAccountWelcomeBackToast", "The welcome-back toast shows");
 }
 
 void TBAccountWelcomeBackToastUI::Show(const std::string& greeting) {

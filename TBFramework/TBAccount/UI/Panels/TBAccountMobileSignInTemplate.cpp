@@ -106,8 +106,9 @@ void BuildLayout(UINode& root, bool landscape, TBAccountUIPanel* panel) {
     // The terms: a box and the sentence with its links.
     const float termsY = codeY - 150.0f;
     UINode toggleNode = card.Child("ToggleAgreement").Position({-inner / 2.0f + 40.0f, termsY}).Size({80.0f, 80.0f});
-    toggleNode.AddToggle("", false, 48);
-    toggleNode.Child("Background").gameObject();
+    auto* toggle = toggleNode.AddToggle("", false, 48);
+    toggle->targetGraphic()->SetColor(FieldFace);
+    toggle->graphic()->SetColor(ButtonGreen);
     w->ToggleAgreement = toggleNode.Add<TBAccountToggle>();
     UINode sentence = card.Child("BtnAgreement").Position({40.0f, termsY}).Size({inner - 80.0f, landscape ? 90.0f : 150.0f});
     auto* links = sentence.Add<Base::UIClickableText>();

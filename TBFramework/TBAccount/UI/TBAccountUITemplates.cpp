@@ -6,7 +6,6 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
-#include "TBFramework/TBAccount/UI/TBAccountWelcomeBackToast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -133,7 +132,6 @@ UINode TBAccountUITemplates::CreateLayoutCanvas(UINode& panelRoot, bool landscap
 
 void TBAccountUITemplates::Register() {
     TBAccountUIManager::RegisterTemplate();
-    TBAccountWelcomeBackToast::RegisterTemplate();
     RegisterMobileSignInTemplates();
     TBAccountPanelViews::Register();
     engine::Resources::RegisterPrefab(std::string(TBAccountUIManager::PanelsPath) + TBAccountUIGenericPopup::ClassName,

@@ -11,41 +11,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using engine::ui::UINode;
-
-const Color Ink(0.22f, 0.17f, 0.12f, 1.0f);
-const Color Card(1.0f, 0.98f, 0.93f, 1.0f);
-
-engine::GameObject* BuildToast(engine::Transform* parent) {
-    UINode root = engine::ui::UIBuilder::CreateCanvas("TBAccountWelcomeBackToastUI", parent, nullptr, Vector2(1920.0f, 1080.0f), 0.5f);
-    root.Get<engine::ui::Canvas>()->SetSortingOrder(900);
-    auto* ui = root.Add<TBAccountWelcomeBackToastUI>();
-    UINode banner = root.Child("Banner").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 0.5f}).Size({860.0f, 150.0f});
-    banner.AddImage(Card, "TBGenericPopup/Card")->SetRaycastTarget(false);
-    auto* animation = root.Add<TBAccountWelcomeBackToastUIAnimation>();
-    animation->_animationTargetRectTransform = banner.rectTransform();
-    UINode avatar = banner.Child("Avatar").Anchors({0.0f, 0.5f}, {0.0f, 0.5f}).Position({95.0f, 0.0f}).Size({110.0f, 110.0f});
-    ui->_avatarImage = avatar.AddImage(Color::white(), "TBGenericPopup/Header/Tobrik_Wave");
-    ui->_avatarImage->SetRaycastTarget(false);
-    UINode label = banner.Child("WelcomeBackText").Stretch();
-    label.rectTransform()->SetOffsetMin(Vector2(180.0f, 10.0f));
-    label.rectTransform()->SetOffsetMax(Vector2(-40.0f, -10.0f));
-    ui->_welcomeBackText = label.AddText("", 52, engine::ui::TextAnchor::MiddleLeft);
-    ui->_welcomeBackText->SetColor(Ink);
-    ui->_welcomeBackText->SetRaycastTarget(false);
+// The toast's parts in its prefab file, found by child name.
+TBAccountWelcomeBackToastUI* Attach(engine::GameObject* root) {
+    engine::Transform* banner = root->transform()->Find("Banner");
+    engine::Transform* avatar = banner ? banner->Find("Avatar") : nullptr;
+    engine::Transform* label = banner ? banner->Find("WelcomeBackText") : nullptr;
+    if (!banner || !avatar || !label) return nullptr;
+    auto* ui = root->AddComponent<TBAccountWelcomeBackToastUI>();
+    auto* animation = root->AddComponent<TBAccountWelcomeBackToastUIAnimation>();
+    animation->_animationTargetRectTransform = banner->GetComponent<engine::RectTransform>();
     ui->_uiAnimation = animation;
-    root.Active(false);
-    return root.gameObject();
+    ui->_avatarImage = avatar->GetComponent<engine::ui::Image>();
+    ui->_welcomeBackText = label->GetComponent<engine::ui::Text>();
+    return ui;
 }
 
 }  // namespace
@@ -57,7 +41,6 @@ TBAccountWelcomeBackToast& TBAccountWelcomeBackToast::Instance() {
     return instance;
 }
 
-void TBAccountWelcomeBackToast::RegisterTemplate() { engine::Resources::RegisterPrefab(_welcomeBackToastPath, &BuildToast); }
 
 bool TBAccountWelcomeBackToast::IsShowing() const { return _welcomeBackToastUI.get() != nullptr; }
 
@@ -73,8 +56,12 @@ void TBAccountWelcomeBackToast::TryShowToast() {
     if (IsShowing()) return;
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(_welcomeBackToastPath);
     engine::GameObject* copy = prefab ? prefab->Instantiate() : nullptr;
-    auto* ui = copy ? copy->GetComponent<TBAccountWelcomeBackToastUI>() : nullptr;
-    if (!ui) return;
+    auto* ui = copy ? Attach(copy) : nullptr;
+    if (!ui) {
+        if (copy) engine::DestroyImmediate(copy);
+        Core::TBAccountLogger::LogError("TBAccountWelcomeBackToast", std::string("No toast template at ") + _welcomeBackToastPath);
+        return;
+    }
     engine::DontDestroyOnLoad(copy);
     _welcomeBackToastUI = ui;
     ui->OnToastAnimationDone.Add(engine::Delegate<void()>([this] { _welcomeBackToastUI = nullptr; }));

@@ -32,8 +32,6 @@ public:
     // The greeting for a child's name: the localized "Welcome Back, [Name]" with the name in
     // place of each placeholder of the template (a name holding "[Name]" is inserted once).
     static std::string Greeting(const std::string& kidName);
-    // The toast's template, built in code.
-    static void RegisterTemplate();
 
 private:
     engine::Ref<TBAccountWelcomeBackToastUI> _welcomeBackToastUI;

@@ -7,6 +7,7 @@
 
 #include "AccountBackend.h"
 #include "TBFramework/TBAccount/AccountTestServer.h"
+#include "TBFramework/TBAccount/UI/AccountLayoutFiles.h"
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowRegional.h"
@@ -372,6 +373,7 @@ protected:
                       R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"],
                           "platform":"Android","bundleVersion":"1.0.0","bundleIdentifier":"com.example.app"}})");
         WriteResource("TBAccount/Language/English.po", "msgid \"Close\"\nmsgstr \"Close\"\n");
+        UI::testing::WriteAccountLayoutFiles([this](const std::string& path, const std::string& text) { WriteResource(path, text); });
         std::string error;
         backend = devbackend::AccountBackend::Open(dataPath() / "backend", nullptr, [](const std::string&) {}, error);
         ASSERT_TRUE(backend) << error;

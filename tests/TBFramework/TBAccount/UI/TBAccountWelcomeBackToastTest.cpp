@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TBFramework/TBAccount/UI/TBAccountUITemplates.h"
+#include "TBFramework/TBAccount/UI/AccountLayoutFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -15,7 +15,7 @@ class TBAccountWelcomeBackToastTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TBAccountUITemplates::Register();
+        testing::WriteAccountLayoutFiles([this](const std::string& path, const std::string& text) { WriteResource(path, text); });
     }
     static engine::GameObject* Shown() { return engine::GameObject::Find("TBAccountWelcomeBackToastUI(Clone)"); }
     static int ToastCount() { return static_cast<int>(engine::GameObject::FindObjectsOfType<TBAccountWelcomeBackToastUI>().size()); }

@@ -8,6 +8,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
+#include "TBFramework/TBAccount/UI/TBAccountWelcomeBackToast.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
 #include "TBFramework/TBAccount/UDC/TBUDC.h"
@@ -229,6 +230,7 @@ void TBAccount::HandleOnScreen(bool isOnScreen) {
 
 void TBAccount::HandleOnConnectedOnline() {
     if (auto* proxy = Proxy()) proxy->SendOnAccountModuleOnlineEvent();
+    if (auto* manager = UserAccountManager(); manager && manager->IsUserLoggedIn()) UI::TBAccountWelcomeBackToast::Instance().TryShowToast();
 }
 
 UI::TBAccountUIManager* TBAccount::UIManager() const { return _uiManager.get(); }

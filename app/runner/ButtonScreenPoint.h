@@ -11,8 +11,8 @@
 
 namespace TB::QL {
 
-// The middle of the button on the screen, as its canvas's camera sees it: where a finger taps it.
-inline engine::Vector2 ButtonScreenPoint(engine::ui::Button& button) {
+// The middle of the button (or any selectable: a toggle, a text field) on the screen, as its canvas's camera sees it: where a finger taps it.
+inline engine::Vector2 ButtonScreenPoint(engine::ui::Selectable& button) {
     auto* rect = button.rectTransform();
     const engine::Vector3 world = rect->TransformPoint(engine::Vector3(rect->rect().center().x, rect->rect().center().y, 0));
     auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
@@ -22,7 +22,7 @@ inline engine::Vector2 ButtonScreenPoint(engine::ui::Button& button) {
 
 // Whether a tap at the point lands on the button: nothing else (a fading cover, another
 // canvas) lies on top of it there. A tap that lands elsewhere is lost, so wait until it would not be.
-inline bool TapReaches(engine::ui::Button& button, engine::Vector2 point) {
+inline bool TapReaches(engine::ui::Selectable& button, engine::Vector2 point) {
     const engine::ui::Graphic* top = engine::ui::UISystem::RaycastTop(point);
     if (!top) return false;
     for (const engine::Transform* t = top->transform(); t; t = t->parent())

@@ -26,7 +26,7 @@ std::string PathOf(const engine::Transform* transform) {
     return path;
 }
 
-bool Matches(const engine::ui::Button& button, const std::string& name) {
+bool Matches(const engine::ui::Selectable& button, const std::string& name) {
     const std::string path = PathOf(button.transform());
     return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
                             path[path.size() - name.size() - 1] == '/');
@@ -63,8 +63,9 @@ void HeadlessUiClicker::Poll() {
         PollLink();
         return;
     }
-    engine::ui::Button* found = nullptr;
-    for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
+    // Buttons, toggles and text fields alike.
+    engine::ui::Selectable* found = nullptr;
+    for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Selectable>()) {
         if (button->isActiveAndEnabled() && button->interactable() && Matches(*button, _names.front())) {
             found = button;
             break;

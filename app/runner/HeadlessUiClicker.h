@@ -9,7 +9,7 @@
 
 namespace TB::QL {
 
-// Taps buttons in a headless run, in order ("--ui-click AgreeButton,FirstStepPanel/AgreeButton"):
+// Taps buttons (toggles and text fields too) in a headless run, in order ("--ui-click AgreeButton,FirstStepPanel/AgreeButton"):
 // each name is the button's object name, or the end of its path in the scene ("Panel/Button").
 // A button is tapped through pointer input, like a finger, once it has been on screen and
 // interactable for a moment (as a person would wait for a panel to open). A name that never

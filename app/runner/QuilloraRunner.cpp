@@ -30,6 +30,7 @@
 #include "app/runner/MiniGameAnnouncer.h"
 #include "app/runner/LoaderAnnouncer.h"
 #include "app/runner/HeadlessUiClicker.h"
+#include "app/runner/TypeOption.h"
 #include "app/runner/ClockOption.h"
 #include "app/runner/ContentCheck.h"
 #include "app/runner/ConsoleSchedule.h"
@@ -247,6 +248,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--ui-click", uiClicks,
                    "tap these buttons in turn as they show (object names, or path ends such as AgeGuardPanel/AgreeButton)")
         ->delimiter(',');
+    std::vector<std::string> typedTexts;
+    cli.add_option("--type", typedTexts,
+                   "type TEXT into the next text field that takes the focus, as from the keyboard; repeatable, one "
+                   "field each in turn; {sms PHONE} is the SMS code the development backend sent to that number");
     cli.add_option("--console", consoleLines,
                    "run a developer-console command line, at SECONDS of the run when given as SECONDS:LINE (default 1 s); "
                    "repeatable");
@@ -453,6 +458,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.orientation = ScreenOption::ParseOrientation(orientation);
     options.dialogAnswers = std::move(dialogAnswers);
     options.uiClicks = std::move(uiClicks);
+    options.typedTexts = std::move(typedTexts);
     options.consoleLines = std::move(consoleLines);
     options.uiDumps = std::move(uiDumps);
     options.layoutChecks = std::move(layoutChecks);
@@ -628,6 +634,8 @@ int QuilloraRunner::Run(const Options& options) {
         if (!options.accountJourneys.empty()) accountJourneyRun = std::make_unique<AccountJourneyRun>(options.accountJourneys);
         std::unique_ptr<HeadlessUiClicker> clicker;
         if (!options.uiClicks.empty()) clicker = std::make_unique<HeadlessUiClicker>(options.uiClicks);
+        std::unique_ptr<TypeOption> typing;
+        if (!options.typedTexts.empty()) typing = std::make_unique<TypeOption>(options.typedTexts);
         const ConsoleSchedule console(options.consoleLines);
         std::unique_ptr<engine::TouchScriptPlayer> touches;
         if (!options.touchScriptPath.empty()) touches = std::make_unique<engine::TouchScriptPlayer>(std::move(touchScript));

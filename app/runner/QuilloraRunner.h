@@ -36,6 +36,7 @@ public:
         std::optional<engine::ScreenOrientation> orientation;
         std::vector<std::string> dialogAnswers;
         std::vector<std::string> uiClicks;
+        std::vector<std::string> typedTexts;   // --type TEXT: typed into the next focused text fields in turn
         std::vector<std::string> consoleLines;
         std::vector<std::string> uiDumps;      // frame numbers or "end"
         std::vector<std::string> layoutChecks; // frame numbers or "end"

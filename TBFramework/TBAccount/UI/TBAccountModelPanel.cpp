@@ -136,7 +136,8 @@ void TBAccountModelPanel::HandleError(const std::string& message, const std::str
 
 void TBAccountPanelViews::Register(const std::string& type, Make make) {
     // Once, however often the templates are registered (a listener that was cleared comes back).
-    const engine::Delegate<void(TBAccountStandInPanel*)> opened(&HandleOpened);
+    // One delegate for every call: copies of it compare equal, so the listener is never doubled.
+    static const engine::Delegate<void(TBAccountStandInPanel*)> opened(&HandleOpened);
     TBAccountStandInPanel::OnOpened().Remove(opened);
     TBAccountStandInPanel::OnOpened().Add(opened);
     Views()[type] = std::move(make);

@@ -1,3 +1,4 @@
+#include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
@@ -61,6 +62,7 @@ void TBAccountPanelViews::RegisterTypes() {
 }
 
 void TBAccountPanelViews::RegisterAll() {
+    TBAccountSignInPanelViews::Register();
     Register(TBAccountUIGenericPopup::ClassName, &ShowGenericPopup);
     Register<TBAccountUIPanelAccountSettings>();
     Register<TBAccountUIPanelProfile>();

@@ -86,7 +86,10 @@ bool TBAccountStandInPanel::Raise(const std::string& action, const Args& args) {
     return true;
 }
 
-void TBAccountStandInPanel::SetFlag(const std::string& name, bool on) { _flags[name] = on; }
+void TBAccountStandInPanel::SetFlag(const std::string& name, bool on) {
+    _flags[name] = on;
+    OnFlagSet.Invoke(name, on);
+}
 
 bool TBAccountStandInPanel::Flag(const std::string& name) const {
     const auto found = _flags.find(name);

@@ -67,6 +67,7 @@ public:
     // For the screen that shows this panel (TBAccountPanelViews): what the step gives it.
     engine::Event<std::string, std::string> OnTextSet;     // name, value
     engine::Event<std::string, std::string> OnErrorShown;  // message, code
+    engine::Event<std::string, bool> OnFlagSet;            // name, on
     engine::Event<> OnClosed;
 
 private:

@@ -193,13 +193,12 @@ std::string TBAccountUIInputFieldControllerMobileNumber::GetText() const { retur
 
 void TBAccountUIInputFieldControllerMobileNumber::Validate() {
     const bool lengthWas = IsInputValid();
+    const bool numberWas = _isMobileNumberInputValid;
+    // Both flags are set before the one event, so a listener reads them as they now are.
+    _isMobileNumberInputValid = engine::Utf::CodePointCount(DialCode()) >= MinDialCodeLength &&
+                                engine::Utf::CodePointCount(MobileNumber()) >= MinNumberLength;
     TBAccountUIInputFieldControllerLengthValidation::Validate();
-    const bool valid = engine::Utf::CodePointCount(DialCode()) >= MinDialCodeLength &&
-                       engine::Utf::CodePointCount(MobileNumber()) >= MinNumberLength;
-    if (valid == _isMobileNumberInputValid) return;
-    _isMobileNumberInputValid = valid;
-    // One event for both flags.
-    if (lengthWas == IsInputValid()) OnInputValidChanged.Invoke();
+    if (numberWas != _isMobileNumberInputValid && lengthWas == IsInputValid()) OnInputValidChanged.Invoke();
 }
 
 // ---- validation code ---------------------------------------------------------------------

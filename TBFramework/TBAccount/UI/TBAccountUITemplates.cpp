@@ -4,6 +4,8 @@
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -131,6 +133,7 @@ UINode TBAccountUITemplates::CreateLayoutCanvas(UINode& panelRoot, bool landscap
 
 void TBAccountUITemplates::Register() {
     TBAccountUIManager::RegisterTemplate();
+    RegisterMobileSignInTemplates();
     engine::Resources::RegisterPrefab(std::string(TBAccountUIManager::PanelsPath) + TBAccountUIGenericPopup::ClassName,
                                       &BuildGenericPopup);
     TBAccountPanelViews::RegisterAll();

@@ -13,13 +13,14 @@
 namespace engine {
 namespace {
 
-enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text };
+enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, EditKey, Composition };
 
 struct Queued {
     Kind kind;
     int id = 0;  // pointer id, or key
     std::optional<Vector2> position;
     std::string text;
+    bool shift = false, control = false;
 };
 
 struct State {
@@ -31,6 +32,7 @@ struct State {
     std::unordered_set<int> deferredPointers, deferredKeys;
     std::vector<KeyCode> held, down, up;
     std::string inputString;
+    std::vector<TextEdit> textEdits;
     bool multiTouch = true;
     std::optional<int> mouseFinger;
     Vector2 mousePosition;
@@ -132,6 +134,9 @@ bool ApplyKey(State& state, const Queued& event) {
         if (changed) return false;
         state.held.push_back(key);
         state.down.push_back(key);
+        const auto held = [&](KeyCode a, KeyCode b) { return Contains(state.held, a) || Contains(state.held, b); };
+        state.textEdits.push_back({TextEdit::Kind::Key, {}, key, held(KeyCode::LeftShift, KeyCode::RightShift),
+                                   held(KeyCode::LeftControl, KeyCode::RightControl)});
         return true;
     }
     if (!Contains(state.held, key)) return !changed;
@@ -194,6 +199,7 @@ void ReadFrame() {
     state.down.clear();
     state.up.clear();
     state.inputString.clear();
+    state.textEdits.clear();
 
     // Events that must wait keep their order, and hold back everything after them for the
     // same pointer or key.
@@ -202,6 +208,15 @@ void ReadFrame() {
         const bool isKey = event.kind == Kind::KeyDown || event.kind == Kind::KeyUp;
         if (event.kind == Kind::Text) {
             state.inputString += event.text;
+            state.textEdits.push_back({TextEdit::Kind::Text, event.text});
+            continue;
+        }
+        if (event.kind == Kind::EditKey) {
+            state.textEdits.push_back({TextEdit::Kind::Key, {}, static_cast<KeyCode>(event.id), event.shift, event.control});
+            continue;
+        }
+        if (event.kind == Kind::Composition) {
+            state.textEdits.push_back({TextEdit::Kind::Composition, event.text, KeyCode::None, false, false, event.id});
             continue;
         }
         auto& deferred = isKey ? state.deferredKeys : state.deferredPointers;
@@ -257,6 +272,7 @@ bool Input::GetKeyUp(KeyCode key) { return Contains(InputState().up, key); }
 bool Input::anyKey() { return !InputState().held.empty() || InputState().mouseHeld; }
 bool Input::anyKeyDown() { return !InputState().down.empty() || InputState().mouseDown; }
 const std::string& Input::inputString() { return InputState().inputString; }
+const std::vector<TextEdit>& Input::textEdits() { return InputState().textEdits; }
 
 Vector3 Input::acceleration() { return InputState().acceleration; }
 void Input::SetAcceleration(const Vector3& value) { InputState().acceleration = value; }
@@ -281,6 +297,17 @@ void Input::InjectKeyPress(KeyCode key) {
 void Input::InjectText(std::string_view utf8) {
     if (utf8.empty()) return;
     Enqueue({Kind::Text, 0, std::nullopt, std::string(utf8)});
+}
+
+void Input::InjectEditKey(KeyCode key, bool shift, bool control) {
+    Queued event{Kind::EditKey, static_cast<int>(key), std::nullopt, {}};
+    event.shift = shift;
+    event.control = control;
+    Enqueue(std::move(event));
+}
+
+void Input::InjectComposition(std::string_view utf8, int cursor) {
+    Enqueue({Kind::Composition, std::max(0, cursor), std::nullopt, std::string(utf8)});
 }
 
 uint32_t Input::AddSource(std::function<void()> poll) {

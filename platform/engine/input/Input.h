@@ -13,6 +13,20 @@
 
 namespace engine {
 
+// One stroke of text editing, in the order the frame's strokes came: typed or pasted text, an
+// editing key (auto-repeats included, with the modifiers held), or the IME's composition.
+struct TextEdit {
+    enum class Kind { Text, Key, Composition };
+    Kind kind = Kind::Text;
+    // Text: what was typed; Composition: the text being composed, not yet typed (empty: none).
+    std::string text;
+    KeyCode key = KeyCode::None;
+    bool shift = false;
+    bool control = false;
+    // Composition: the IME's caret within its text, in code points.
+    int cursor = 0;
+};
+
 // The frame's pointers and keys.
 //
 // Whatever produces input (the runner's window, tests, the QA tools' touch simulators) hands it
@@ -53,6 +67,9 @@ public:
     static bool anyKeyDown();
     // Text typed in this frame (UTF-8).
     static const std::string& inputString();
+    // This frame's editing strokes in their order: every injected text, every key that went
+    // down (Shift and Control held at that moment) and every editing key and composition.
+    static const std::vector<TextEdit>& textEdits();
 
     // The accelerometer, in units of gravity; (0, 0, -1) for a device lying face up unless set.
     static Vector3 acceleration();
@@ -74,6 +91,11 @@ public:
     // The device's back key, pressed and released.
     static void InjectBackKey() { InjectKeyPress(KeyCode::Escape); }
     static void InjectText(std::string_view utf8);
+    // An editing key's stroke (a press or its auto-repeat) that changes no key's state: the
+    // window's arrows, Backspace, Delete, Home, End, Return and Control+A.
+    static void InjectEditKey(KeyCode key, bool shift = false, bool control = false);
+    // The IME's text being composed (empty: the composition ended) and its caret in code points.
+    static void InjectComposition(std::string_view utf8, int cursor);
 
     // Sources of input (a window, a touch script) are polled at the start of every input phase,
     // in the order added, and inject what happened since the last frame; what they inject is

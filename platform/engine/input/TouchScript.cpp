@@ -123,9 +123,52 @@ const char* ToString(TouchScript::Kind kind) {
         case TouchScript::Kind::Drag: return "drag";
         case TouchScript::Kind::Back: return "back";
         case TouchScript::Kind::After: return "after";
+        case TouchScript::Kind::Type: return "type";
+        case TouchScript::Kind::Key: return "key";
     }
     return "?";
 }
+
+namespace {
+
+constexpr std::pair<std::string_view, KeyCode> KeyNames[] = {
+    {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow}, {"home", KeyCode::Home},
+    {"end", KeyCode::End},        {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},
+    {"return", KeyCode::Return},  {"a", KeyCode::A},
+};
+
+bool ParseKey(std::string_view word, TouchScript::Event& event, std::string& error) {
+    std::string_view rest = word;
+    for (bool more = true; more;) {
+        more = false;
+        if (rest.starts_with("shift+") && !event.shift) {
+            event.shift = true;
+            rest.remove_prefix(6);
+            more = true;
+        } else if (rest.starts_with("ctrl+") && !event.control) {
+            event.control = true;
+            rest.remove_prefix(5);
+            more = true;
+        }
+    }
+    for (const auto& [name, key] : KeyNames) {
+        if (rest != name) continue;
+        if (key == KeyCode::A && (!event.control || event.shift)) break;
+        event.key = key;
+        return true;
+    }
+    error = "the key " + Quote(word) + " is not left, right, home, end, backspace, delete or return (with shift+ or ctrl+), nor ctrl+a";
+    return false;
+}
+
+std::string KeyName(const TouchScript::Event& event) {
+    std::string out = std::string(event.shift ? "shift+" : "") + (event.control ? "ctrl+" : "");
+    for (const auto& [name, key] : KeyNames)
+        if (key == event.key) return out + std::string(name);
+    return out;
+}
+
+}  // namespace
 
 bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::string& error) {
     script._events.clear();
@@ -155,7 +198,7 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         event.line = lineNumber;
         std::string why;
         if (!ParseTime(words[0], event, why)) return fail(why);
-        if (words.size() < 2) return fail("a time needs an event after it (down, move, up, cancel, tap, drag, back or after)");
+        if (words.size() < 2) return fail("a time needs an event after it (down, move, up, cancel, tap, drag, back, after, type or key)");
         const std::string_view action = words[1];
         const size_t args = words.size() - 2;
         auto arity = [&](size_t low, size_t high, const char* usage) {
@@ -193,30 +236,37 @@ bool TouchScript::TryParse(std::string_view text, TouchScript& script, std::stri
         } else if (action == "back") {
             event.kind = Kind::Back;
             ok = arity(0, 0, "nothing");
-        } else if (action == "after") {
-            event.kind = Kind::After;
+        } else if (action == "after" || action == "type") {
+            event.kind = action == "after" ? Kind::After : Kind::Type;
             // The rest of the line as written, inner spaces kept.
             const size_t from = static_cast<size_t>(words[1].data() + words[1].size() - line.data());
             std::string_view text = line.substr(from);
             while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
             while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+            const std::string name(action);
             if (text.empty()) {
                 ok = false;
-                why = "'after' takes the TEXT of a log line to wait for";
+                why = event.kind == Kind::After ? "'after' takes the TEXT of a log line to wait for" : "'type' takes the TEXT to type";
             } else if (text.size() > MaxAfterText) {
                 ok = false;
-                why = "the text of 'after' is longer than 200 bytes";
+                why = "the text of '" + name + "' is longer than 200 bytes";
             } else if (std::any_of(text.begin(), text.end(), [](char c) {
                            const auto u = static_cast<unsigned char>(c);
                            return (u < 0x20 && c != '\t') || u == 0x7F;
                        })) {
                 ok = false;
-                why = "the text of 'after' holds a control character: " + Quote(text);
+                why = "the text of '" + name + "' holds a control character: " + Quote(text);
+            } else if (event.kind == Kind::Type && !Utf::IsValid(text)) {
+                ok = false;
+                why = "the text of 'type' is not UTF-8: " + Quote(text);
             } else {
                 event.text = std::string(text);
             }
+        } else if (action == "key") {
+            event.kind = Kind::Key;
+            ok = arity(1, 1, "KEY") && ParseKey(words[2], event, why);
         } else {
-            return fail("unknown event " + Quote(action) + " (down, move, up, cancel, tap, drag, back or after)");
+            return fail("unknown event " + Quote(action) + " (down, move, up, cancel, tap, drag, back, after, type or key)");
         }
         if (!ok) return fail(why);
         script._events.push_back(event);
@@ -268,7 +318,9 @@ std::string TouchScript::ToString() const {
                        Format(e.duration);
                 break;
             case Kind::Back: break;
-            case Kind::After: out += " " + e.text; break;
+            case Kind::After:
+            case Kind::Type: out += " " + e.text; break;
+            case Kind::Key: out += " " + KeyName(e); break;
         }
         out += "\n";
     }

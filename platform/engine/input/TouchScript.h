@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
+
 namespace engine {
 
 // A small text of timed touches that drives a run through the normal input path (the runner's
@@ -19,6 +21,10 @@ namespace engine {
 //   TIME drag X1 Y1 X2 Y2 SECONDS a finger of its own goes down at the first point, moves
 //                                 along the line every frame for SECONDS and lifts at the second
 //   TIME back                     the device's back key
+//   TIME type TEXT                types TEXT (the rest of the line) into the focused text field
+//   TIME key KEY                  presses an editing key: left, right, home, end, backspace,
+//                                 delete or return, each with "shift+" and "ctrl+" before it
+//                                 as wanted, or ctrl+a (select all)
 //   TIME after TEXT               waits until a log line holding TEXT has been logged (since
 //                                 the line before it played); the lines after it count their
 //                                 times from the frame that saw it
@@ -30,7 +36,8 @@ namespace engine {
 // byte-order mark at the start is skipped; a refusal quotes what it read with invisible and
 // control characters escaped. Bounds: at most 1 MiB, 10,000 events, times up to 1,000,000 s or frames up to
 // 1,000,000,000, coordinates within ±100,000 pixels or ±1,000 %, holds and drags up to 3,600 s,
-// an after's text up to 200 bytes (it cannot hold '#', which starts a comment).
+// an after's or a type's text up to 200 bytes (it cannot hold '#', which starts a comment, nor
+// control characters).
 class TouchScript {
 public:
     struct Coordinate {
@@ -39,7 +46,7 @@ public:
         // Pixels along an axis of this many pixels.
         float Resolve(float extent) const { return percent ? value / 100.0f * extent : value; }
     };
-    enum class Kind { Down, Move, Up, Cancel, Tap, Drag, Back, After };
+    enum class Kind { Down, Move, Up, Cancel, Tap, Drag, Back, After, Type, Key };
     struct Event {
         int line = 0;
         bool atFrame = false;
@@ -50,7 +57,10 @@ public:
         bool hasPosition = false;
         Coordinate x, y, x2, y2;
         float duration = 0.0f;  // tap hold, drag time
-        std::string text;       // after: the text a log line must hold
+        std::string text;       // after: the text a log line must hold; type: the text typed
+        KeyCode key = KeyCode::None;  // key, with its modifiers
+        bool shift = false;
+        bool control = false;
     };
 
     static constexpr size_t MaxBytes = 1 << 20;

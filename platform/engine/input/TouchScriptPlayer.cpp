@@ -28,6 +28,8 @@ public:
     }
     void Cancel(int finger) override { Input::InjectPointerCancel(finger); }
     void Back() override { Input::InjectBackKey(); }
+    void Type(const std::string& utf8) override { Input::InjectText(utf8); }
+    void Key(KeyCode key, bool shift, bool control) override { Input::InjectEditKey(key, shift, control); }
 };
 
 TouchOutput& Fallback() {
@@ -128,6 +130,8 @@ void TouchScriptPlayer::Poll() {
             case TouchScript::Kind::Up: out.Up(e.finger, e.hasPosition ? std::optional(At(e.x, e.y)) : std::nullopt); break;
             case TouchScript::Kind::Cancel: out.Cancel(e.finger); break;
             case TouchScript::Kind::Back: out.Back(); break;
+            case TouchScript::Kind::Type: out.Type(e.text); break;
+            case TouchScript::Kind::Key: out.Key(e.key, e.shift, e.control); break;
             case TouchScript::Kind::After: break;  // handled above
             case TouchScript::Kind::Tap:
             case TouchScript::Kind::Drag: {

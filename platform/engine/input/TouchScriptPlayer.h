@@ -8,6 +8,7 @@
 #include <queue>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/input/TouchScript.h"
 #include "engine/math/Vector2.h"
 
@@ -23,6 +24,9 @@ public:
     virtual void Up(int finger, std::optional<Vector2> at) = 0;
     virtual void Cancel(int finger) = 0;
     virtual void Back() = 0;
+    // Typing into the focused text field: text, and an editing key with its modifiers.
+    virtual void Type(const std::string& utf8) = 0;
+    virtual void Key(KeyCode key, bool shift, bool control) = 0;
 };
 
 // Plays a touch script into Input as a source: at the start of every input phase it injects what

@@ -35,6 +35,9 @@ bool Load(SdlLibrary& f, std::string& e) {
               library.Bind(f.PollEvent, "SDL_PollEvent", e) &&
               library.Bind(f.PushEvent, "SDL_PushEvent", e) &&
               library.Bind(f.RenderLogicalToWindow, "SDL_RenderLogicalToWindow", e) &&
+              library.Bind(f.StartTextInput, "SDL_StartTextInput", e) &&
+              library.Bind(f.GetClipboardText, "SDL_GetClipboardText", e) &&
+              library.Bind(f.Free, "SDL_free", e) &&
               library.Bind(f.GetNumAudioDevices, "SDL_GetNumAudioDevices", e) &&
               library.Bind(f.GetAudioDeviceName, "SDL_GetAudioDeviceName", e) &&
               library.Bind(f.OpenAudioDevice, "SDL_OpenAudioDevice", e) &&

@@ -37,6 +37,10 @@ struct SdlLibrary {
     decltype(&::SDL_PollEvent) PollEvent = nullptr;
     decltype(&::SDL_PushEvent) PushEvent = nullptr;
     decltype(&::SDL_RenderLogicalToWindow) RenderLogicalToWindow = nullptr;
+    // Typing: text input with the IME, and the clipboard for paste.
+    decltype(&::SDL_StartTextInput) StartTextInput = nullptr;
+    decltype(&::SDL_GetClipboardText) GetClipboardText = nullptr;
+    decltype(&::SDL_free) Free = nullptr;
     // Audio capture, for the microphone.
     decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
     decltype(&::SDL_GetAudioDeviceName) GetAudioDeviceName = nullptr;

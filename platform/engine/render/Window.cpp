@@ -25,6 +25,25 @@ constexpr Sint32 MouseTakenAway = 1;
 // Touch fingers after the mouse's pointer; SDL's finger ids are large and arbitrary.
 int PointerOf(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<unsigned long long>(finger) % 1000u); }
 
+// The editing keys a text field takes, both ways.
+constexpr std::pair<SDL_Keycode, KeyCode> EditingKeys[] = {
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},   {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_HOME, KeyCode::Home},       {SDLK_END, KeyCode::End},
+    {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_a, KeyCode::A},
+};
+
+KeyCode EditingKey(SDL_Keycode sym) {
+    for (const auto& [sdl, key] : EditingKeys)
+        if (sdl == sym) return key;
+    return KeyCode::None;
+}
+
+SDL_Keycode SdlKey(KeyCode key) {
+    for (const auto& [sdl, ours] : EditingKeys)
+        if (ours == key) return sdl;
+    return SDLK_UNKNOWN;
+}
+
 // The size a frame of width x height pixels is shown at: its own, or scaled down to fit the desktop.
 SDL_Point ShownSize(const SdlLibrary& sdl, int width, int height) {
     SDL_Point shown{width, height};
@@ -126,6 +145,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     if (!impl->SetFrameSize(width, height, error)) return nullptr;
+    sdl->StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -197,9 +217,24 @@ void Window::Poll(Runtime& runtime) {
                     _mouseDown = false;
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::InjectKeyDown(KeyCode::Escape);
+            case SDL_KEYDOWN: {
+                const SDL_Keycode sym = event.key.keysym.sym;
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
+                if (sym == SDLK_ESCAPE && !event.key.repeat) {
+                    Input::InjectKeyDown(KeyCode::Escape);
+                } else if (sym == SDLK_v && control) {
+                    if (char* pasted = _impl->sdl->GetClipboardText()) {
+                        Input::InjectText(pasted);
+                        _impl->sdl->Free(pasted);
+                    }
+                } else if (const KeyCode key = EditingKey(sym); key != KeyCode::None && (key != KeyCode::A || control)) {
+                    Input::InjectEditKey(key, shift, control);
+                }
                 break;
+            }
+            case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
+            case SDL_TEXTEDITING: Input::InjectComposition(event.edit.text, event.edit.start); break;
             case SDL_KEYUP:
                 if (event.key.keysym.sym == SDLK_ESCAPE) Input::InjectKeyUp(KeyCode::Escape);
                 break;
@@ -306,6 +341,40 @@ void WindowMouse::Back() {
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = SDLK_ESCAPE;
         event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        impl.sdl->PushEvent(&event);
+    }
+}
+
+void WindowMouse::Type(const std::string& utf8) {
+    const Window::Impl& impl = *_window._impl;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        // An event holds up to 31 bytes; a piece never splits a character.
+        size_t end = std::min(utf8.size(), at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < utf8.size() && end > at && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = _window.id();
+        std::memcpy(event.text.text, utf8.data() + at, end - at);
+        impl.sdl->PushEvent(&event);
+        at = end;
+    }
+}
+
+void WindowMouse::Key(KeyCode key, bool shift, bool control) {
+    const SDL_Keycode sym = SdlKey(key);
+    if (sym == SDLK_UNKNOWN) {
+        Debug::LogWarning("TouchScript: the window has no key for " + std::to_string(static_cast<int>(key)));
+        return;
+    }
+    const Window::Impl& impl = *_window._impl;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = _window.id();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (control ? KMOD_LCTRL : 0));
         impl.sdl->PushEvent(&event);
     }
 }

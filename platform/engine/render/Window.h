@@ -18,7 +18,9 @@ namespace engine::render {
 // key, focus and minimising reach the app as its focus and pause notifications, and closing the
 // window asks the run to stop. The window is as large as the frames in pixels, and follows them
 // when their size changes (the screen turned); a window that would not fit the desktop is shown
-// scaled down, pointer positions still in frame pixels. Main thread only.
+// scaled down, pointer positions still in frame pixels. Typed text, the IME's composition, the
+// editing keys (arrows, Home, End, Backspace, Delete, Return, Control+A, with their auto-repeats)
+// and Control+V's paste of the clipboard's text reach the focused text field. Main thread only.
 class Window {
 public:
     // None, with the reason in `error`, when no display can be opened.
@@ -51,7 +53,7 @@ private:
 };
 
 // Plays touches into a window as a person at the desktop would make them: the left mouse button
-// goes down, moves and lifts, and the back key is Escape, all through the window's own event
+// goes down, moves and lifts, the back key is Escape and typing is the keyboard's, all through the window's own event
 // queue, so a scripted run takes the path a child's clicks take. A mouse has one button: a finger
 // that goes down while another holds it is left out, with a warning. The window must outlive it.
 class WindowMouse final : public TouchOutput {
@@ -63,6 +65,10 @@ public:
     void Up(int finger, std::optional<Vector2> at) override;
     void Cancel(int finger) override;
     void Back() override;
+    // As typed at the keyboard: text input events (at most 31 bytes each, whole characters) and
+    // key presses.
+    void Type(const std::string& utf8) override;
+    void Key(KeyCode key, bool shift, bool control) override;
     // Fingers left out so far.
     int leftOut() const { return _leftOut; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
@@ -123,6 +124,14 @@ void Graphic::Rebuild() {
     _verticesDirty = false;
     _mesh.Clear();
     OnPopulateMesh(_mesh);
+    if (GameObject* owner = gameObject()) {
+        for (int i = 0; i < owner->componentCount(); ++i) {
+            Component* component = owner->GetComponentAt(i);
+            auto* modifier = dynamic_cast<IMeshModifier*>(component);
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (modifier && (!behaviour || behaviour->isActiveAndEnabled())) modifier->ModifyMesh(_mesh);
+        }
+    }
     OnMeshRebuilt();
 }
 

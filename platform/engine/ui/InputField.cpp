@@ -132,6 +132,13 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 
 void InputField::SetCaretPosition(int position) {
     _caret = std::clamp(position, 0, Utf::Utf16Length(_text));
+    _anchor = _caret;
+}
+
+void InputField::SetSelection(int anchor, int caret) {
+    const int length = Utf::Utf16Length(_text);
+    _anchor = std::clamp(anchor, 0, length);
+    _caret = std::clamp(caret, 0, length);
 }
 
 char32_t InputField::Validate(const std::string& text, int position, char32_t c) const {
@@ -196,57 +203,125 @@ void InputField::Set(std::string value, bool notify) {
     if (notify) _onValueChanged.Invoke(_text);
 }
 
-void InputField::Insert(char32_t c) {
-    if (_readOnly) return;
-    if (_characterLimit > 0 && Utf::Utf16Length(_text) + Units(c) > _characterLimit) return;
-    const char32_t valid = Validate(_text, _caret, c);
-    if (!valid) return;
+void InputField::Replace(int from, int to, const std::u16string& with) {
     std::u16string units = Utf::ToUtf16(_text);
-    const std::u16string inserted = Utf::ToUtf16(Utf::FromCodePoint(valid));
-    units.insert(static_cast<size_t>(_caret), inserted);
+    units.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), with);
     _text = Utf::FromUtf16(units);
-    _caret += static_cast<int>(inserted.size());
+    _caret = _anchor = from + static_cast<int>(with.size());
     UpdateLabel();
     _onValueChanged.Invoke(_text);
 }
 
+bool InputField::DeleteSelection() {
+    if (_readOnly || !hasSelection()) return false;
+    Replace(std::min(_anchor, _caret), std::max(_anchor, _caret), {});
+    return true;
+}
+
+void InputField::Insert(char32_t c) {
+    if (_readOnly) return;
+    const int from = std::min(_anchor, _caret), to = std::max(_anchor, _caret);
+    // What the selection gives back counts towards the limit; validation sees the text without it.
+    const std::u16string units = Utf::ToUtf16(_text);
+    const std::string rest = Utf::FromUtf16(units.substr(0, static_cast<size_t>(from)) + units.substr(static_cast<size_t>(to)));
+    if (_characterLimit > 0 && Utf::Utf16Length(rest) + Units(c) > _characterLimit) return;
+    const char32_t valid = Validate(rest, from, c);
+    if (!valid) return;
+    Replace(from, to, Utf::ToUtf16(Utf::FromCodePoint(valid)));
+}
+
 void InputField::Backspace() {
-    if (_readOnly || _caret <= 0) return;
-    std::u16string units = Utf::ToUtf16(_text);
-    const int count = Units(Before(units, _caret));
-    units.erase(static_cast<size_t>(_caret - count), static_cast<size_t>(count));
-    _text = Utf::FromUtf16(units);
-    _caret -= count;
-    UpdateLabel();
-    _onValueChanged.Invoke(_text);
+    if (_readOnly || DeleteSelection() || _caret <= 0) return;
+    const int count = Units(Before(Utf::ToUtf16(_text), _caret));
+    Replace(_caret - count, _caret, {});
+}
+
+void InputField::Delete() {
+    if (_readOnly || DeleteSelection()) return;
+    const std::u16string units = Utf::ToUtf16(_text);
+    if (_caret >= static_cast<int>(units.size())) return;
+    const bool pair = units[static_cast<size_t>(_caret)] >= 0xD800 && units[static_cast<size_t>(_caret)] <= 0xDBFF &&
+                      _caret + 1 < static_cast<int>(units.size());
+    Replace(_caret, _caret + (pair ? 2 : 1), {});
+}
+
+void InputField::EditKey(const TextEdit& edit, bool& finished) {
+    const std::u16string units = Utf::ToUtf16(_text);
+    const int length = static_cast<int>(units.size());
+    auto move = [&](int to) {
+        to = std::clamp(to, 0, length);
+        if (edit.shift) {
+            _caret = to;
+        } else {
+            SetCaretPosition(to);
+        }
+    };
+    // A step over a whole code point: a surrogate pair is one character.
+    auto isLow = [&](int at) { return at > 0 && at < length && units[static_cast<size_t>(at)] >= 0xDC00 && units[static_cast<size_t>(at)] <= 0xDFFF; };
+    switch (edit.key) {
+        case KeyCode::LeftArrow:
+            if (!edit.shift && hasSelection()) return SetCaretPosition(std::min(_anchor, _caret));
+            move(_caret - (isLow(_caret - 1) ? 2 : 1));
+            return;
+        case KeyCode::RightArrow:
+            if (!edit.shift && hasSelection()) return SetCaretPosition(std::max(_anchor, _caret));
+            move(_caret + (isLow(_caret + 1) ? 2 : 1));
+            return;
+        case KeyCode::Home: move(0); return;
+        case KeyCode::End: move(length); return;
+        case KeyCode::A:
+            if (edit.control) SetSelection(0, length);
+            return;
+        case KeyCode::Backspace: Backspace(); return;
+        case KeyCode::Delete: Delete(); return;
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter:
+            if (_lineType == LineType::MultiLineNewline) {
+                Insert(U'\n');
+            } else {
+                Finish(true);
+                finished = true;
+            }
+            return;
+        case KeyCode::Escape:
+            _wasCanceled = true;
+            Finish(false);
+            finished = true;
+            return;
+        default: return;
+    }
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!_focused) return;
-    auto returnKey = [this](bool& finished) {
-        if (_lineType == LineType::MultiLineNewline) {
-            Insert(U'\n');
-        } else {
-            Finish(true);
-            finished = true;
-        }
-    };
+    if (!ReadsTypedInput()) return eventData.Use();
     bool finished = false;
-    for (char32_t c : Utf::CodePoints(Input::inputString())) {
-        if (finished) break;
-        if (c == U'\b') {
-            Backspace();
-        } else if (c == U'\n' || c == U'\r') {
-            returnKey(finished);
-        } else {
-            Insert(c);
+    for (const TextEdit& edit : Input::textEdits()) {
+        if (finished || !_focused) break;
+        switch (edit.kind) {
+            case TextEdit::Kind::Text:
+                _composition.clear();
+                for (char32_t c : Utf::CodePoints(edit.text)) {
+                    if (finished) break;
+                    TextEdit key;
+                    key.kind = TextEdit::Kind::Key;
+                    if (c == U'\b') {
+                        key.key = KeyCode::Backspace;
+                    } else if (c == U'\n' || c == U'\r') {
+                        key.key = KeyCode::Return;
+                    } else {
+                        Insert(c);
+                        continue;
+                    }
+                    EditKey(key, finished);
+                }
+                break;
+            case TextEdit::Kind::Key: EditKey(edit, finished); break;
+            case TextEdit::Kind::Composition:
+                _composition = edit.text;
+                UpdateLabel();
+                break;
         }
-    }
-    if (!finished && Input::GetKeyDown(KeyCode::Backspace)) Backspace();
-    if (!finished && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))) returnKey(finished);
-    if (!finished && Input::GetKeyDown(KeyCode::Escape)) {
-        _wasCanceled = true;
-        Finish(false);
     }
     eventData.Use();
 }
@@ -261,7 +336,8 @@ void InputField::ActivateInputField() {
     _focused = true;
     _wasCanceled = false;
     _originalText = _text;
-    _caret = Utf::Utf16Length(_text);
+    _composition.clear();
+    SetCaretPosition(Utf::Utf16Length(_text));
     EventSystem* events = EventSystem::current();
     if (events && !events->alreadySelecting() && events->currentSelectedGameObject() != gameObject()) {
         events->SetSelectedGameObject(gameObject());
@@ -271,6 +347,11 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    if (!_composition.empty()) {
+        _composition.clear();
+        UpdateLabel();
+    }
+    SetCaretPosition(_caret);
     if (_wasCanceled && _text != _originalText) {
         _text = _originalText;
         UpdateLabel();
@@ -303,11 +384,15 @@ void InputField::UpdateLabel() {
             const std::string star = Utf::FromCodePoint(_asteriskChar);
             for (int i = Utf::CodePointCount(_text); i > 0; --i) masked += star;
             label->SetText(std::move(masked));
+        } else if (!_composition.empty()) {
+            std::u16string shown = Utf::ToUtf16(_text);
+            shown.insert(static_cast<size_t>(std::min(_caret, static_cast<int>(shown.size()))), Utf::ToUtf16(_composition));
+            label->SetText(Utf::FromUtf16(shown));
         } else {
             label->SetText(_text);
         }
     }
-    if (Graphic* placeholder = _placeholder.get()) placeholder->SetEnabled(_text.empty());
+    if (Graphic* placeholder = _placeholder.get()) placeholder->SetEnabled(_text.empty() && _composition.empty());
 }
 
 void InputField::OnEnable() {

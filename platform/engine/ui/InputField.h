@@ -9,15 +9,22 @@
 #include "engine/ui/UIEvent.h"
 #include "engine/text/EnumNames.h"
 
+namespace engine {
+struct TextEdit;
+}
+
 namespace engine::ui {
 
 class Text;
 
 // A text box. A tap focuses it (while interactable and not read-only); while focused it takes
-// the frame's typed text (Input::inputString), Backspace deletes before the caret, Return
-// submits a single-line field (onSubmit, then onEndEdit, and it loses focus) or breaks the line
-// of a multi-line one, and Escape gives up the edit (the text goes back to what it was when
-// focused; onEndEdit tells it). Typed characters pass the content type's validation and the
+// the frame's editing strokes in order (Input::textEdits): typed and pasted text replaces the
+// selection or goes in at the caret; Left, Right, Home and End move the caret (with Shift they
+// move the selection's moving end), Control+A selects everything, Backspace and Delete remove
+// the selection or the character before or after the caret; the IME's composition shows at the
+// caret until it is typed or ends; Return submits a single-line field (onSubmit, then onEndEdit,
+// and it loses focus) or breaks the line of a multi-line one, and Escape gives up the edit (the
+// text goes back to what it was when focused; onEndEdit tells it). Typed characters pass the content type's validation and the
 // character limit (UTF-16 units; 0 for none). Its text component shows the text (asterisks for
 // passwords and pins); its placeholder shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
@@ -69,9 +76,15 @@ public:
 
     bool isFocused() const { return _focused; }
     bool wasCanceled() const { return _wasCanceled; }
-    // In UTF-16 units from the start.
+    // In UTF-16 units from the start. Setting the caret collapses the selection onto it.
     int caretPosition() const { return _caret; }
     void SetCaretPosition(int position);
+    // The selection runs from its anchor to the caret (its moving end); equal: none.
+    int selectionAnchorPosition() const { return _anchor; }
+    void SetSelection(int anchor, int caret);
+    bool hasSelection() const { return _anchor != _caret; }
+    // The IME's text being composed at the caret (shown, not yet part of the text).
+    const std::string& compositionString() const { return _composition; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -90,6 +103,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // False while another editor (a native text box) types for the field: the frame's strokes
+    // are then left to it.
+    virtual bool ReadsTypedInput() const { return true; }
 
 private:
     void Set(std::string value, bool notify);
@@ -97,6 +113,11 @@ private:
     char32_t Validate(const std::string& text, int position, char32_t c) const;
     void Insert(char32_t c);
     void Backspace();
+    void Delete();
+    // Removes the selection; false when there is none.
+    bool DeleteSelection();
+    void EditKey(const TextEdit& edit, bool& finished);
+    void Replace(int from, int to, const std::u16string& with);
     void Finish(bool submitted);
     void UpdateLabel();
     bool multiLine() const { return _lineType != LineType::SingleLine; }
@@ -116,6 +137,8 @@ private:
     bool _focused = false;
     bool _wasCanceled = false;
     int _caret = 0;
+    int _anchor = 0;
+    std::string _composition;
     UIEvent<std::string> _onValueChanged;
     UIEvent<std::string> _onEndEdit;
     UIEvent<std::string> _onSubmit;

@@ -7,6 +7,7 @@
 
 #include "AccountBackend.h"
 #include "TBFramework/TBAccount/AccountTestServer.h"
+#include "TBFramework/TBAccount/UI/AccountLayoutFiles.h"
 #include "TBFramework/TBAccount/Core/Data/TBAccountDataManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowRegional.h"
@@ -18,7 +19,12 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountProxy.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
@@ -367,6 +373,7 @@ protected:
                       R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"],
                           "platform":"Android","bundleVersion":"1.0.0","bundleIdentifier":"com.example.app"}})");
         WriteResource("TBAccount/Language/English.po", "msgid \"Close\"\nmsgstr \"Close\"\n");
+        UI::testing::WriteAccountLayoutFiles([this](const std::string& path, const std::string& text) { WriteResource(path, text); });
         std::string error;
         backend = devbackend::AccountBackend::Open(dataPath() / "backend", nullptr, [](const std::string&) {}, error);
         ASSERT_TRUE(backend) << error;
@@ -456,6 +463,53 @@ TEST_F(TBAccountJourneyTest, AParentSignsUpByPhoneNamesTheKidAddsASecondSwitches
     Await(UI::TBAccountUIGenericPopup::ClassName).Raise("ButtonOne");
     EXPECT_EQ(Current(), "TBAccountFlowStepLandingPage");
     EXPECT_EQ(opened.front(), "TBAccountUIPanelWelcome");
+    EXPECT_FALSE(log().Contains(code)) << "the code stays out of the app's log";
+}
+
+// The phone panel for real: the entries typed through the input path, its buttons pressed as
+// a tap presses them, the code read from the loopback account service.
+TEST_F(TBAccountJourneyTest, AParentTypesTheNumberAndTheSmsCodeIntoThePhonePanelAndIsSignedIn) {
+    TBAccount::Instance()->OpenAccountModule("Hub", false, false, false, false, false, false);
+    Await("TBAccountUIPanelWelcome").Raise("LogInSignUp");
+    auto& handle = Await(TBAccountFlowStepMobileAuthentication::PanelType);
+    auto* panel = TBAccount::Instance()->UIManager()->GetPanel<UI::TBAccountUIPanelMobileAuthentication>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShowing()) << "the real panel opens, not a stand-in";
+    auto* w = panel->AuthenticationWidgets();
+    ASSERT_NE(w, nullptr);
+    auto type = [&](UI::TBAccountUIInputFieldController& controller, const std::string& text) {
+        auto* field = controller.InputFields().back()->InputField();
+        field->ActivateInputField();
+        engine::Input::InjectText(text);
+        Step();
+        field->DeactivateInputField();
+        Step();
+    };
+    auto press = [&](engine::ui::Button& button) {
+        engine::ui::PointerEventData click(engine::ui::EventSystem::current());
+        button.OnPointerClick(click);
+        Step();
+    };
+    EXPECT_FALSE(w->BtnLoginSignUp->IsInteractable());
+    EXPECT_FALSE(w->BtnSMSCode->IsInteractable()) << "no number yet";
+    type(*w->MobileNumberInputFieldController, "13700006666");
+    EXPECT_TRUE(w->BtnSMSCode->IsInteractable()) << "a valid number makes the code button usable";
+    EXPECT_FALSE(w->BtnLoginSignUp->IsInteractable()) << "no code yet";
+    press(*w->BtnSMSCode);
+    EXPECT_FALSE(w->BtnSMSCode->IsInteractable()) << "the retry count-down runs";
+    std::string code;
+    ASSERT_TRUE(StepUntilRealTime([&] { return !(code = SmsCode("%2B8613700006666")).empty(); }));
+    type(*w->SmsCodeInputFieldController, code);
+    EXPECT_TRUE(w->BtnLoginSignUp->IsInteractable()) << "both entries valid";
+
+    // Without the terms ticked the flow asks for them and signs nobody in.
+    press(*w->BtnLoginSignUp);
+    EXPECT_FALSE(Manager().IsUserLoggedIn());
+    w->ToggleAgreement->SetIsOn(true);
+    EXPECT_TRUE(handle.Flag(TBAccountStandInPanel::ToSAccepted));
+    press(*w->BtnLoginSignUp);
+    ASSERT_TRUE(StepUntilRealTime([&] { return Manager().IsUserLoggedIn(); }));
+    EXPECT_EQ(Manager().AccountUserData().data.userLoginIdentifier.find("13700006666") != std::string::npos, true);
     EXPECT_FALSE(log().Contains(code)) << "the code stays out of the app's log";
 }
 

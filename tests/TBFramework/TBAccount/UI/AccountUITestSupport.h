@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/UI/AccountLayoutFiles.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "engine/core/Screen.h"
@@ -15,6 +16,7 @@ class AccountUITest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        WriteAccountLayoutFiles([this](const std::string& path, const std::string& text) { WriteResource(path, text); });
         WriteResources();
         engine::Screen::SetCurrentOrientation(engine::ScreenOrientation::LandscapeLeft);
         Base::TBFrameworkRegistry::RegisterPrefabs();

@@ -122,12 +122,18 @@ TEST_F(TBAccountUIInputFieldTest, AMobileNumberIsValidWithADialCodeAndFourDigits
     controller->_mobileNumberText = number->gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     Open(controller);
     int changes = 0;
-    controller->OnInputValidChanged.Add([&] { ++changes; });
+    std::vector<bool> seen;  // what a listener reads at each change
+    controller->OnInputValidChanged.Add([&] {
+        ++changes;
+        seen.push_back(controller->IsMobileNumberInputValid());
+    });
     dial->InputField()->SetText("86");
     number->InputField()->SetText("138");
     EXPECT_FALSE(controller->IsMobileNumberInputValid());
     number->InputField()->SetText("1380");
     EXPECT_TRUE(controller->IsMobileNumberInputValid()) << "usable once the number is typed";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back()) << "the change that both flags make at the fourth digit is told with both set";
     EXPECT_EQ(controller->GetText(), "+861380");
     dial->InputField()->SetText("");
     EXPECT_FALSE(controller->IsMobileNumberInputValid());

@@ -28,10 +28,13 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
                                       "4 tap 1 2 0.2\n"
                                       "5 cancel 0\n"
                                       "6 up 1 5 5\n"
-                                      "7 after  activity Write (Writing) started  # its log line",
+                                      "7 after  activity Write (Writing) started  # its log line\n"
+                                      "8 type 138 0013 好\n"
+                                      "9 key shift+ctrl+left\n"
+                                      "10 key ctrl+a",
                                       script, error))
         << error;
-    ASSERT_EQ(script.events().size(), 10u);
+    ASSERT_EQ(script.events().size(), 13u);
     const auto& e = script.events();
     EXPECT_EQ(e[0].kind, TouchScript::Kind::Tap);
     EXPECT_TRUE(e[0].x.percent);
@@ -44,6 +47,11 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
     EXPECT_TRUE(e[8].hasPosition);
     EXPECT_EQ(e[9].kind, TouchScript::Kind::After);
     EXPECT_EQ(e[9].text, "activity Write (Writing) started") << "inner spaces kept, the ends and the comment not";
+    EXPECT_EQ(e[10].kind, TouchScript::Kind::Type);
+    EXPECT_EQ(e[10].text, "138 0013 好");
+    EXPECT_EQ(e[11].key, KeyCode::LeftArrow);
+    EXPECT_TRUE(e[11].shift && e[11].control);
+    EXPECT_EQ(e[12].key, KeyCode::A);
 
     TouchScript again;
     ASSERT_TRUE(TouchScript::TryParse(script.ToString(), again, error)) << error;
@@ -72,6 +80,12 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"1 after " + std::string(201, 'x'), "the text of 'after' is longer than 200 bytes"},
              {"1 after a\rb", "the text of 'after' holds a control character: 'a\\x0Db'"},
              {std::string("1 back\n\0", 8), "NUL byte"},
+             {"1 type", "'type' takes the TEXT to type"},
+             {"1 type \xC3", "the text of 'type' is not UTF-8"},
+             {"1 key up", "the key 'up' is not left, right"},
+             {"1 key a", "the key 'a' is not"},
+             {"1 key shift+shift+left", "the key 'shift+shift+left'"},
+             {"1 key left right", "'key' takes KEY"},
              // What cannot be seen is shown escaped.
              {"1 back\n\xEF\xBB\xBF" "2 back", "line 2: the time '\\uFEFF2' is not seconds"},
              {"1 back\xE2\x80\x8B", "unknown event 'back\\u200B'"},

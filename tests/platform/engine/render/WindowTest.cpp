@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "RenderTest.h"
 #include "engine/core/Application.h"
@@ -12,6 +13,8 @@
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace engine::render::test {
 namespace {
@@ -191,6 +194,54 @@ TEST_F(WindowTest, AScriptPlayedAsTheMouseClicksDragsAndPressesEscapeThroughTheW
     }
     EXPECT_EQ(escapes, 1);
     EXPECT_TRUE(player.finished());
+}
+
+// Typing at the keyboard, in the IME, pasting and the editing keys reach the focused field
+// through the window's own event queue, and a script types the same way.
+TEST_F(WindowTest, TypingTheImeAndPasteReachTheFocusedFieldThroughTheWindow) {
+    auto canvas = Canvas();
+    ui::InputField* field = Place(canvas, "Field", 10, 30, 40, 10).AddInputField("Name");
+    Push(SDL_MOUSEBUTTONDOWN, 20, Height - 35);
+    Frame();
+    Push(SDL_MOUSEBUTTONUP, 20, Height - 35);
+    Frame();
+    ASSERT_TRUE(field->isFocused());
+
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    editing.edit.windowID = window->id();
+    std::strcpy(editing.edit.text, "ha");
+    editing.edit.start = 2;
+    SDL_PushEvent(&editing);
+    Frame();
+    EXPECT_EQ(field->compositionString(), "ha");
+
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(TouchScript::TryParse("0 type hello 世界, a long line past one event's 31 bytes\n"
+                                      "0 key ctrl+a\n"
+                                      "0 key right\n"
+                                      "0 key shift+left\n"
+                                      "0 key backspace\n",
+                                      script, error))
+        << error;
+    TouchScriptPlayer player(std::move(script));
+    WindowMouse mouse(*window);
+    player.SetOutput(&mouse);
+    Frame(3);
+    EXPECT_EQ(field->text(), "hello 世界, a long line past one event's 31 byte");
+    EXPECT_EQ(field->compositionString(), "") << "typed text ends the composition";
+
+    if (SDL_SetClipboardText("13800138000") == 0) {
+        SDL_Event paste{};
+        paste.type = SDL_KEYDOWN;
+        paste.key.windowID = window->id();
+        paste.key.keysym.sym = SDLK_v;
+        paste.key.keysym.mod = KMOD_LCTRL;
+        SDL_PushEvent(&paste);
+        Frame();
+        EXPECT_EQ(field->text(), "hello 世界, a long line past one event's 31 byte13800138000");
+    }
 }
 
 // The display dims as the system says unless the app keeps it lit; the window follows each

@@ -211,5 +211,90 @@ TEST_F(WidgetTest, InputFieldTakesTypingWithinItsLimitAndTellsTheEndOfTheEdit) {
     EXPECT_EQ(field->textComponent()->text(), "****");
 }
 
+// Each case types into a focused field holding "ab好c" (caret at its end) and presses keys, in
+// the order they come within one frame.
+TEST_F(WidgetTest, InputFieldEditsAtTheCaretAndTheSelection) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    struct Stroke {
+        KeyCode key;  // None: type the text
+        std::string text;
+        bool shift = false, control = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stroke> strokes;
+        std::string text;
+        int caret;
+        int anchor;
+    };
+    const std::vector<Case> cases{
+        {"typing at the end", {{KeyCode::None, "d"}}, "ab好cd", 5, 5},
+        {"left twice, then typing", {{KeyCode::LeftArrow, ""}, {KeyCode::LeftArrow, ""}, {KeyCode::None, "X"}}, "abX好c", 3, 3},
+        {"home, then delete", {{KeyCode::Home, ""}, {KeyCode::Delete, ""}}, "b好c", 0, 0},
+        {"backspace at the end", {{KeyCode::Backspace, ""}}, "ab好", 3, 3},
+        {"shift+left twice selects two", {{KeyCode::LeftArrow, "", true}, {KeyCode::LeftArrow, "", true}}, "ab好c", 2, 4},
+        {"typing replaces the selection", {{KeyCode::LeftArrow, "", true}, {KeyCode::LeftArrow, "", true}, {KeyCode::None, "Z"}}, "abZ", 3, 3},
+        {"backspace takes the selection", {{KeyCode::Home, "", true}, {KeyCode::Backspace, ""}}, "", 0, 0},
+        {"ctrl+a, then delete", {{KeyCode::A, "", false, true}, {KeyCode::Delete, ""}}, "", 0, 0},
+        {"left without shift collapses to the start", {{KeyCode::A, "", false, true}, {KeyCode::LeftArrow, ""}}, "ab好c", 0, 0},
+        {"right at the end stays", {{KeyCode::RightArrow, ""}}, "ab好c", 4, 4},
+        {"end after home", {{KeyCode::Home, ""}, {KeyCode::End, ""}, {KeyCode::None, "!"}}, "ab好c!", 5, 5},
+    };
+    for (const Case& c : cases) {
+        field->SetText("ab好c");
+        Tap({960, 540});
+        ASSERT_TRUE(field->isFocused()) << c.name;
+        for (const Stroke& stroke : c.strokes) {
+            if (stroke.key == KeyCode::None) {
+                Input::InjectText(stroke.text);
+            } else {
+                Input::InjectEditKey(stroke.key, stroke.shift, stroke.control);
+            }
+        }
+        Step();
+        EXPECT_EQ(field->text(), c.text) << c.name;
+        EXPECT_EQ(field->caretPosition(), c.caret) << c.name;
+        EXPECT_EQ(field->selectionAnchorPosition(), c.anchor) << c.name;
+        field->DeactivateInputField();
+    }
+}
+
+TEST_F(WidgetTest, InputFieldShowsTheCompositionUntilItIsTypedAndKeepsTheLimitWithASelection) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    field->SetCharacterLimit(3);
+    std::vector<std::string> changes;
+    field->onValueChanged().AddListener([&changes](std::string t) { changes.push_back(t); });
+    Tap({960, 540});
+    Input::InjectText("ab");
+    Input::InjectComposition("ni", 2);
+    Step();
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->compositionString(), "ni");
+    EXPECT_EQ(field->textComponent()->text(), "abni") << "shown at the caret, not yet typed";
+    Input::InjectComposition("", 0);
+    Input::InjectText("你");
+    Step();
+    EXPECT_EQ(field->textComponent()->text(), "ab你");
+    EXPECT_EQ(field->compositionString(), "");
+    EXPECT_THAT(changes, ElementsAre("a", "ab", "ab你"));
+
+    // Full: typing is refused, but over a selection it replaces what it gives back.
+    Input::InjectText("x");
+    Step();
+    EXPECT_EQ(field->text(), "ab你");
+    Input::InjectEditKey(KeyCode::LeftArrow, true);
+    Input::InjectText("x");
+    Step();
+    EXPECT_EQ(field->text(), "abx");
+
+    // The window's Backspace and Return arrive as editing keys too, and a composition in
+    // progress is dropped when the edit ends.
+    Input::InjectComposition("zh", 1);
+    Input::InjectEditKey(KeyCode::Return);
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->textComponent()->text(), "abx");
+}
+
 }  // namespace
 }  // namespace engine::ui::test

@@ -6,10 +6,17 @@
 
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "app/activities/Activity.h"
+#include "app/activities/CharacterWriting.h"
 #include "app/activities/CharacterWritingStroke.h"
+#include "app/activities/WritingStroke.h"
 #include "app/activities/SVGCharacterWriting.h"
 #include "app/activities/TapChecker.h"
+#include "app/lesson/activities/DrawingArea.h"
+#include "app/lesson/activities/DrawingItem.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
+#include "app/lesson/activities/GeneralDrawingActivity.h"
+#include "app/lesson/activities/GeneralRotateActivity.h"
+#include "app/lesson/activities/GeneralRotateObject.h"
 #include "app/lesson/activities/GeneralTapActivity.h"
 #include "app/lesson/activities/GeneralTapObject.h"
 #include "app/lesson/activities/HoverActivity.h"
@@ -18,12 +25,14 @@
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/activities/TapExplainActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/media/SonelVoiceManager.h"
 #include "app/qa/MiniGameAutoHandler.h"
 #include "app/utils/AutoTouchSimulator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace TB::QL::ContentTester {
@@ -82,6 +91,20 @@ void Click(Core::TapChecker* checker) {
     if (checker && checker->GetCollider()) Touch().TriggerClick(checker->GetCollider(), AutoTouchEventType::TBInput, 0);
 }
 
+// A tap at a point inside the checker's collider: its centre for attempt 0, then towards its
+// corners, for a target whose centre lies under another receiver.
+void ClickInside(Core::TapChecker* checker, int attempt) {
+    auto* collider = checker ? dynamic_cast<engine::Collider2D*>(checker->GetCollider()) : nullptr;
+    if (!collider || attempt == 0) {
+        Click(checker);
+        return;
+    }
+    static constexpr float Offsets[4][2] = {{0.6f, 0.6f}, {-0.6f, -0.6f}, {-0.6f, 0.6f}, {0.6f, -0.6f}};
+    const auto& offset = Offsets[(attempt - 1) % 4];
+    const engine::Bounds bounds = collider->bounds();
+    Touch().TriggerTBInputClick(Screen(bounds.center + engine::Vector3(bounds.extents.x * offset[0], bounds.extents.y * offset[1], 0)), 0);
+}
+
 engine::Component* DragCollider(Lesson::LessonDragItem* item) {
     auto* drag = item ? item->drag() : nullptr;
     if (!drag) return nullptr;
@@ -99,7 +122,11 @@ engine::Routine GestureDone() {
 
 engine::Routine AutoFinishGeneralTap(Ref<Lesson::GeneralTapActivity> activity, bool onlyWrong) {
     co_await WaitInProgress(activity);
-    const auto enabled = [](Lesson::GeneralTapObject* o) { return o && o->TapChecker() && o->TapChecker()->enabled(); };
+    // A checker's own flag gates nothing here: its collider delivers the touches.
+    const auto enabled = [](Lesson::GeneralTapObject* o) {
+        auto* collider = o && o->TapChecker() ? o->TapChecker()->GetCollider() : nullptr;
+        return collider && collider->isActiveAndEnabled();
+    };
     if (!activity) co_return;
     if (activity->PlayType() == InteractPlayType::UntilCorrect) {
         for (Ref<Lesson::GeneralTapObject> wrong : activity->GetWrongTapObjects()) {
@@ -110,12 +137,20 @@ engine::Routine AutoFinishGeneralTap(Ref<Lesson::GeneralTapActivity> activity, b
             if (wrong) Click(wrong->TapChecker());
             co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
         }
-        while (activity && !Finished(activity)) {
+        for (int attempt = 0; activity && !Finished(activity); ++attempt) {
             while (activity && !activity->AllowTap()) co_await engine::NextFrame();
             co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
             if (!activity || Finished(activity)) co_return;
-            for (auto* correct : activity->GetCorrectTapObjects())
-                if (enabled(correct)) Click(correct->TapChecker());
+            // One at a time: touches of one frame reach an activity that takes one answer at a time.
+            const auto corrects = activity->GetCorrectTapObjects();
+            std::vector<Ref<Lesson::GeneralTapObject>> open(corrects.begin(), corrects.end());
+            for (Ref<Lesson::GeneralTapObject> correct : open) {
+                while (activity && !Finished(activity) && !activity->AllowTap()) co_await engine::NextFrame();
+                if (!activity || Finished(activity)) co_return;
+                if (!enabled(correct.get())) continue;
+                ClickInside(correct->TapChecker(), attempt);
+                co_await engine::WaitForSecondsRealtime(SecondsRealTime::Half);
+            }
             co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
         }
         co_return;
@@ -244,9 +279,42 @@ engine::Routine TraceWriting(Ref<SVGCharacter::SVGCharacterWriting> writing, Ref
     }
 }
 
+std::vector<engine::Vector2> SplinePath(engine::splines::SplineComputer* spline) {
+    std::vector<engine::Vector2> path;
+    if (!spline) return path;
+    const int steps = std::max(1, static_cast<int>(std::ceil(spline->CalculateLength() / TraceStep)));
+    for (int s = 0; s <= steps; ++s) path.push_back(Screen(spline->EvaluatePosition(static_cast<double>(s) / steps)));
+    return path;
+}
+
+// A hand-made writing's strokes, each traced once it is the one being drawn.
+engine::Routine TraceCustomWriting(Ref<SVGCharacter::CharacterWriting> writing, Ref<Activity> activity) {
+    if (!writing) co_return;
+    const auto strokes = writing->Strocks();
+    for (Ref<SVGCharacter::WritingStroke> stroke : strokes) {
+        using State = SVGCharacter::WritingStroke::StrokState;
+        while (stroke && activity && !Finished(activity) && stroke->CurState == State::Unstart) co_await engine::NextFrame();
+        if (!stroke || !activity || Finished(activity)) co_return;
+        if (stroke->CurState == State::Done) continue;
+        co_await engine::WaitForSeconds(Seconds::Two);
+        if (!stroke) co_return;
+        const auto path = SplinePath(stroke->TheSplineComputer.get());
+        if (path.size() < 2) continue;
+        Touch().TriggerTBInputDrag(path, static_cast<float>(path.size() - 1) / 60.0f);
+        co_await GestureDone();
+        co_await engine::WaitForSecondsRealtime(SecondsRealTime::Small);
+    }
+}
+
 engine::Routine AutoFinishWriteCharacterLesson(Ref<Lesson::WriteCharacterLesson> activity) {
     while (activity && !activity->Running() && !Finished(activity)) co_await engine::NextFrame();
     std::size_t written = 0;
+    if (activity && !activity->CustomWritings().empty()) {
+        const std::vector<Ref<SVGCharacter::CharacterWriting>> custom(activity->CustomWritings().begin(),
+                                                                      activity->CustomWritings().end());
+        for (Ref<SVGCharacter::CharacterWriting> writing : custom) co_await TraceCustomWriting(writing, Ref<Activity>(activity.get()));
+        co_return;
+    }
     // The writings are made while the step runs: each is traced as it shows.
     while (activity && !Finished(activity)) {
         const auto& writings = activity->CharacterWritings();
@@ -274,6 +342,20 @@ engine::Routine AutoFinishReadCharacter(Ref<Lesson::ReadCharacterLesson> activit
     }
 }
 
+// --- Explaining ------------------------------------------------------------------------------
+
+// Every picture waits for a tap on the activity's checker; tapped once a second until it ends.
+engine::Routine AutoFinishTapExplain(Ref<Lesson::TapExplainActivity> activity) {
+    co_await WaitInProgress(activity);
+    while (activity && !Finished(activity)) {
+        co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
+        if (!activity) co_return;
+        auto* checker = activity->tapchecker.get();
+        auto* collider = checker ? checker->GetCollider() : nullptr;
+        if (collider && collider->isActiveAndEnabled()) Click(checker);
+    }
+}
+
 // --- Hover ----------------------------------------------------------------------------------
 
 engine::Routine AutoFinishHover(Ref<Lesson::HoverActivity> activity) {
@@ -296,6 +378,106 @@ engine::Routine AutoFinishHover(Ref<Lesson::HoverActivity> activity) {
     }
 }
 
+// --- Rotating -------------------------------------------------------------------------------
+
+// A finger circling the object's centre once, the way that finishes it.
+engine::Routine Circle(Ref<Lesson::GeneralRotateObject> object) {
+    auto* collider = object ? object->DragConfig().TouchCollider() : nullptr;
+    if (!collider) co_return;
+    const engine::Bounds bounds = collider->bounds();
+    const engine::Vector2 centre = Screen(bounds.center);
+    const engine::Vector2 edge = Screen(bounds.center + engine::Vector3(bounds.extents.x, 0, 0));
+    const float radius = std::max(20.0f, std::abs(edge.x - centre.x) * 0.8f);
+    // Screen y grows upwards: clockwise runs through decreasing angles.
+    const float direction = object->ClockwiseTriggerFinish() ? -1.0f : 1.0f;
+    std::vector<engine::Vector2> path;
+    constexpr int Points = 48;
+    for (int i = 0; i <= Points; ++i) {
+        const float angle = 1.5707963f + direction * 6.2831853f * static_cast<float>(i) / Points;
+        path.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+    Touch().TriggerTBInputDrag(path, static_cast<float>(Points) / 60.0f);
+    co_await GestureDone();
+    co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
+}
+
+engine::Routine AutoFinishRotate(Ref<Lesson::GeneralRotateActivity> activity) {
+    co_await WaitInProgress(activity);
+    while (activity && !activity->CanInteract() && !Finished(activity)) co_await engine::NextFrame();
+    if (!activity) co_return;
+    // Wrong ones first, each turned until it reports finished; then the right ones.
+    for (Ref<Lesson::GeneralRotateObject> wrong : activity->GetWrongObjects()) {
+        for (int turn = 0; turn < 10 && wrong && activity && !wrong->IsFinished(); ++turn) co_await Circle(wrong);
+    }
+    while (activity && !Finished(activity)) {
+        Ref<Lesson::GeneralRotateObject> next;
+        for (auto* object : activity->GetCorrectObjects())
+            if (object && !object->IsFinished() && object->DragConfig().TouchCollider() &&
+                object->DragConfig().TouchCollider()->enabled()) {
+                next = object;
+                break;
+            }
+        if (!next) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        co_await Circle(next);
+    }
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+// Rows from the top edge down every 0.2 world units, each left then right.
+std::vector<engine::Vector3> Raster(const engine::Bounds& bounds) {
+    std::vector<engine::Vector3> points;
+    const float top = bounds.max().y, bottom = bounds.min().y;
+    for (float y = top; y > bottom || points.empty(); y -= 0.2f) {
+        points.push_back({bounds.min().x, y, 0});
+        points.push_back({bounds.max().x, y, 0});
+        if (y <= bottom) break;
+    }
+    return points;
+}
+
+engine::Routine Paint(Ref<Lesson::DrawingArea> canvas, float after) {
+    if (!canvas || !canvas->AreaRenderer) co_return;
+    const auto raster = Raster(canvas->AreaRenderer->bounds());
+    const std::vector<Ref<Lesson::DrawingItem>> brushes(canvas->DrawingBrushes.begin(), canvas->DrawingBrushes.end());
+    for (Ref<Lesson::DrawingItem> brush : brushes) {
+        if (!brush || !canvas) continue;
+        std::vector<engine::Vector2> path;
+        if (brush->ItemType == Lesson::DrawingItemType::Touch) {
+            for (const auto& point : raster) path.push_back(Screen(point));
+        } else {
+            const engine::Vector3 self = brush->transform()->position();
+            const engine::Vector3 offset = brush->DrawPoint ? self - brush->DrawPoint->position() : engine::Vector3::zero();
+            path.push_back(Screen(self));
+            for (const auto& point : raster) path.push_back(Screen(point + offset));
+        }
+        if (path.size() >= 2) Touch().TriggerTBInputDrag(path, 4);
+        co_await GestureDone();
+        co_await engine::WaitForSecondsRealtime(after);
+    }
+}
+
+engine::Routine AutoFinishDrawing(Ref<Lesson::GeneralDrawingActivity> activity, bool onlyWrong) {
+    if (!activity) co_return;
+    auto correct = activity->GetCorrectAreas();
+    auto wrong = activity->GetWrongAreas();
+    Shuffle(correct);
+    Shuffle(wrong);
+    std::vector<Ref<Lesson::DrawingArea>> right(correct.begin(), correct.end()), other(wrong.begin(), wrong.end());
+    const bool once = activity->PlayType == InteractPlayType::Once;
+    if (!once) {
+        for (auto& canvas : other) co_await Paint(canvas, SecondsRealTime::Six);
+        for (auto& canvas : right) co_await Paint(canvas, SecondsRealTime::Six);
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
+    auto& list = onlyWrong ? other : right;
+    if (!list.empty()) co_await Paint(list.front(), SecondsRealTime::Four);
+}
+
 template <class T>
 Ref<T> As(Activity* activity) {
     return Ref<T>(dynamic_cast<T*>(activity));
@@ -314,6 +496,9 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (dynamic_cast<Lesson::WriteCharacterLesson*>(activity)) return "AutoFinishWriteCharacterLesson";
     if (dynamic_cast<Lesson::ReadCharacterLesson*>(activity)) return "AutoFinishReadCharacter";
     if (dynamic_cast<Lesson::HoverActivity*>(activity)) return "AutoFinishHover";
+    if (dynamic_cast<Lesson::GeneralRotateActivity*>(activity)) return "AutoFinishRotate";
+    if (dynamic_cast<Lesson::TapExplainActivity*>(activity)) return "AutoFinishTapExplain";
+    if (dynamic_cast<Lesson::GeneralDrawingActivity*>(activity)) return "AutoFinishDrawing";
     return MiniGameAutoHandler::HandlerName(activity);
 }
 
@@ -323,6 +508,9 @@ engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerF
     if (auto write = As<Lesson::WriteCharacterLesson>(activity)) return AutoFinishWriteCharacterLesson(write);
     if (auto read = As<Lesson::ReadCharacterLesson>(activity)) return AutoFinishReadCharacter(read);
     if (auto hover = As<Lesson::HoverActivity>(activity)) return AutoFinishHover(hover);
+    if (auto rotate = As<Lesson::GeneralRotateActivity>(activity)) return AutoFinishRotate(rotate);
+    if (auto explain = As<Lesson::TapExplainActivity>(activity)) return AutoFinishTapExplain(explain);
+    if (auto drawing = As<Lesson::GeneralDrawingActivity>(activity)) return AutoFinishDrawing(drawing, flags.onlyWrong);
     return MiniGameAutoHandler::Dispatch(activity);
 }
 

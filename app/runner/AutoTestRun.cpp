@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/core/SceneName.h"
 #include "app/data/LessonConfigsContainer.h"
+#include "app/data/QLGameSettings.h"
+#include "app/data/RuntimeDataManager.h"
 #include "app/qa/LessonTestConfigData.h"
 #include "app/qa/LessonTestController.h"
 #include "app/shell/BaseScene.h"
 #include "app/shell/GameJumpHelper.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Loader.h"
+#include "app/shell/OverlayPopupManager.h"
+#include "app/shell/Popup/QLPopupManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -41,9 +46,14 @@ protected:
 
 private:
     engine::Routine Drive() {
-        // The app's first scene ready, no load running.
+        // The hub ready, no load running: its first questions (eye protection) come before the run's downloads.
         while (!GameManager::IsGameLaunched() || Core::Loader::IsLoading() ||
+               Core::Loader::LastLoadedScene() != Common::ToString(Common::SceneName::MainHub) ||
                !DataManagement::BaseScene::BaseInstance() || !DataManagement::BaseScene::BaseInstance()->ReadyForInteraction())
+            co_await engine::NextFrame();
+        // Its own popups answered first.
+        co_await engine::WaitForSecondsRealtime(2);
+        while (Common::Popup::QLPopupManager::IsShowing() || Core::OverlayPopupManager::Instance().QueuedCount() > 0)
             co_await engine::NextFrame();
         auto* testMode = Base::TBBaseTestMode::Instance();
         testMode->SetPermitted(true);
@@ -69,6 +79,15 @@ private:
                                 : std::nullopt;
         if (!config) {
             Say("the configuration is incomplete: " + missing);
+            End(1);
+            co_return;
+        }
+        // A run the settings refuse downloads nothing.
+        auto* settings = DataManagement::RuntimeDataManager::GameSettings();
+        const int perDay = (settings ? settings->GetItem(DataManagement::QLGameSettings::LessonsPerDayKey, 0) : 0) + 1;
+        const std::string problem = LessonTestController::CheckConfiguration(*config, LessonTestController::InTesting, count, perDay);
+        if (!problem.empty()) {
+            Say("refused: " + problem);
             End(1);
             co_return;
         }

@@ -4,7 +4,7 @@
 
 namespace TB::QL {
 
-// The runner's --auto-test FIRST-LAST: once the app has launched and its first scene is ready,
+// The runner's --auto-test FIRST-LAST: once the app has launched and the hub is ready,
 // test mode is switched on (a command line is the tester's own action), the lessons' packs are
 // fetched, the configuration is checked as the panel checks it and the content auto-tester plays
 // the lessons. Each scene's result is printed as it closes ("quillora: auto-test: lesson 2

@@ -11,6 +11,7 @@
 #include "app/activities/WritingStroke.h"
 #include "app/activities/SVGCharacterWriting.h"
 #include "app/activities/TapChecker.h"
+#include "app/lesson/activities/DragWriteActivity.h"
 #include "app/lesson/activities/DrawingArea.h"
 #include "app/lesson/activities/DrawingItem.h"
 #include "app/lesson/activities/GeneralAttachActivity.h"
@@ -25,6 +26,8 @@
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
+#include "app/lesson/hideandseek/HideAndSeekActivity.h"
+#include "app/lesson/hideandseek/HideObject.h"
 #include "app/lesson/activities/TapExplainActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/media/SonelVoiceManager.h"
@@ -52,9 +55,10 @@ namespace SecondsRealTime {
 constexpr float Small = 0.2f, Half = 0.5f, One = 1, Two = 2, Four = 4, Six = 6;
 }
 
-// The largest step of a tracing finger per frame, in world units: a stroke follows a finger only
-// near the tip of what it has traced.
-constexpr float TraceStep = 0.03f;
+// The steps of a tracing finger per frame, in world units, one per attempt at a stroke: a stroke
+// follows a finger only near the tip of what it has traced.
+constexpr float TraceSteps[] = {0.03f, 0.02f, 0.04f, 0.015f};
+constexpr float TraceStep = TraceSteps[0];
 
 AutoTouchSimulator& Touch() { return *AutoTouchSimulator::Instance(); }
 
@@ -244,7 +248,7 @@ engine::Routine AutoFinishGeneralDrag(Ref<Lesson::GeneralAttachActivity> activit
 
 // The stroke's centre line from where its tracing starts to its end, sampled on the spline itself
 // so that the finger never moves more than TraceStep world units a frame, in screen points.
-std::vector<engine::Vector2> TracePath(SVGCharacter::CharacterWritingStroke* stroke) {
+std::vector<engine::Vector2> TracePath(SVGCharacter::CharacterWritingStroke* stroke, float traceStep) {
     std::vector<engine::Vector2> path;
     auto* spline = stroke->spline.get();
     const auto points = stroke->GetWritingPoints(engine::splines::SplineComputer::Space::World);
@@ -255,7 +259,7 @@ std::vector<engine::Vector2> TracePath(SVGCharacter::CharacterWritingStroke* str
     spline->Project(points.back(), end);
     const double from = start.percent, to = std::max(end.percent, start.percent);
     const float length = spline->CalculateLength(from, to);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / TraceStep)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / traceStep)));
     for (int s = 0; s <= steps; ++s) path.push_back(Screen(spline->EvaluatePosition(from + (to - from) * s / steps)));
     return path;
 }
@@ -270,12 +274,16 @@ engine::Routine TraceWriting(Ref<SVGCharacter::SVGCharacterWriting> writing, Ref
         if (writing->CurrentStrokeIndex() > i) continue;
         co_await engine::WaitForSeconds(Seconds::Two);
         Ref<SVGCharacter::CharacterWritingStroke> stroke = strokes[i];
-        if (!stroke || !writing) co_return;
-        const auto path = TracePath(stroke.get());
-        if (path.size() < 2) continue;
-        Touch().TriggerTBInputDrag(path, static_cast<float>(path.size() - 1) / 60.0f);
-        co_await GestureDone();
-        co_await engine::WaitForSecondsRealtime(SecondsRealTime::Small);
+        // A stroke the finger left unfinished is traced again at another pace.
+        for (float traceStep : TraceSteps) {
+            if (!stroke || !writing || !activity) co_return;
+            const auto path = TracePath(stroke.get(), traceStep);
+            if (path.size() < 2) break;
+            Touch().TriggerTBInputDrag(path, static_cast<float>(path.size() - 1) / 60.0f);
+            co_await GestureDone();
+            co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
+            if (!writing || writing->CurrentStrokeIndex() != i || Finished(activity)) break;
+        }
     }
 }
 
@@ -327,6 +335,21 @@ engine::Routine AutoFinishWriteCharacterLesson(Ref<Lesson::WriteCharacterLesson>
     }
 }
 
+// The drag-write form: each stroke's object is drawn along its stroke, as the writing asks.
+engine::Routine AutoFinishDragWrite(Ref<Lesson::DragWriteActivity> activity) {
+    while (activity && !activity->Running() && !Finished(activity)) co_await engine::NextFrame();
+    std::size_t written = 0;
+    while (activity && !Finished(activity)) {
+        const auto& writings = activity->CharacterWritings();
+        if (written < writings.size()) {
+            co_await TraceWriting(writings[written], Ref<Activity>(activity.get()));
+            ++written;
+            continue;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
 // --- Reading --------------------------------------------------------------------------------
 
 engine::Routine AutoFinishReadCharacter(Ref<Lesson::ReadCharacterLesson> activity) {
@@ -347,12 +370,27 @@ engine::Routine AutoFinishReadCharacter(Ref<Lesson::ReadCharacterLesson> activit
 // Every picture waits for a tap on the activity's checker; tapped once a second until it ends.
 engine::Routine AutoFinishTapExplain(Ref<Lesson::TapExplainActivity> activity) {
     co_await WaitInProgress(activity);
-    while (activity && !Finished(activity)) {
+    for (int attempt = 0; activity && !Finished(activity);) {
         co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
         if (!activity) co_return;
         auto* checker = activity->tapchecker.get();
         auto* collider = checker ? checker->GetCollider() : nullptr;
-        if (collider && collider->isActiveAndEnabled()) Click(checker);
+        if (collider && collider->isActiveAndEnabled()) ClickInside(checker, attempt++);
+    }
+}
+
+// --- Hide and seek -------------------------------------------------------------------------
+
+engine::Routine AutoFinishHideAndSeek(Ref<Lesson::HideAndSeekActivity> activity) {
+    if (!activity) co_return;
+    std::vector<Ref<Lesson::HideObject>> order;
+    for (auto* wrong : activity->GetWrongObjects()) order.push_back(wrong);
+    for (auto* right : activity->GetCorrectObjects()) order.push_back(right);
+    for (Ref<Lesson::HideObject> object : order) {
+        while (activity && !Finished(activity) && !activity->canInteracte()) co_await engine::NextFrame();
+        if (!activity || Finished(activity)) co_return;
+        if (object) Click(object->TapChecker());
+        co_await engine::WaitForSecondsRealtime(SecondsRealTime::Half);
     }
 }
 
@@ -493,11 +531,13 @@ float LessonActivityAutoHandler::HoverHold(int itemsInArea, float fillSpeed) {
 std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (dynamic_cast<Lesson::GeneralTapActivity*>(activity)) return "AutoFinishGeneralTap";
     if (dynamic_cast<Lesson::GeneralAttachActivity*>(activity)) return "AutoFinishGeneralDrag";
+    if (dynamic_cast<Lesson::DragWriteActivity*>(activity)) return "AutoFinishWriteCharacterLesson (drag-write)";
     if (dynamic_cast<Lesson::WriteCharacterLesson*>(activity)) return "AutoFinishWriteCharacterLesson";
     if (dynamic_cast<Lesson::ReadCharacterLesson*>(activity)) return "AutoFinishReadCharacter";
     if (dynamic_cast<Lesson::HoverActivity*>(activity)) return "AutoFinishHover";
     if (dynamic_cast<Lesson::GeneralRotateActivity*>(activity)) return "AutoFinishRotate";
     if (dynamic_cast<Lesson::TapExplainActivity*>(activity)) return "AutoFinishTapExplain";
+    if (dynamic_cast<Lesson::HideAndSeekActivity*>(activity)) return "AutoFinishHideAndSeek";
     if (dynamic_cast<Lesson::GeneralDrawingActivity*>(activity)) return "AutoFinishDrawing";
     return MiniGameAutoHandler::HandlerName(activity);
 }
@@ -505,11 +545,13 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
 engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerFlags& flags) {
     if (auto tap = As<Lesson::GeneralTapActivity>(activity)) return AutoFinishGeneralTap(tap, flags.onlyWrong);
     if (auto attach = As<Lesson::GeneralAttachActivity>(activity)) return AutoFinishGeneralDrag(attach, flags.onlyWrong);
+    if (auto dragWrite = As<Lesson::DragWriteActivity>(activity)) return AutoFinishDragWrite(dragWrite);
     if (auto write = As<Lesson::WriteCharacterLesson>(activity)) return AutoFinishWriteCharacterLesson(write);
     if (auto read = As<Lesson::ReadCharacterLesson>(activity)) return AutoFinishReadCharacter(read);
     if (auto hover = As<Lesson::HoverActivity>(activity)) return AutoFinishHover(hover);
     if (auto rotate = As<Lesson::GeneralRotateActivity>(activity)) return AutoFinishRotate(rotate);
     if (auto explain = As<Lesson::TapExplainActivity>(activity)) return AutoFinishTapExplain(explain);
+    if (auto seek = As<Lesson::HideAndSeekActivity>(activity)) return AutoFinishHideAndSeek(seek);
     if (auto drawing = As<Lesson::GeneralDrawingActivity>(activity)) return AutoFinishDrawing(drawing, flags.onlyWrong);
     return MiniGameAutoHandler::Dispatch(activity);
 }

@@ -16,7 +16,7 @@ TEST_F(QuilloraRunnerTest, TheAutoTesterPlaysItsLessonsToTheirEnd) {
     const auto data = root / "data";
     std::string err;
     const std::string log = RunWithRemoteContent({"--data-dir", data.string(), "--stepped-clock", "--seconds", "4000", "--screen",
-                                                  "1280x800", "--dialog-answer", "no,no,yes,yes,yes,yes", "--ui-click", "StartButton",
+                                                  "1280x800", "--dialog-answer", "no,yes,yes,yes,yes,yes", "--ui-click", "StartButton",
                                                   "--auto-test", lessons},
                                                  err);
     // One line per scene with its game time, for the CI log.

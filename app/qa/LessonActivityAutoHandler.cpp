@@ -314,17 +314,11 @@ engine::Routine TraceCustomWriting(Ref<SVGCharacter::CharacterWriting> writing, 
     }
 }
 
-engine::Routine AutoFinishWriteCharacterLesson(Ref<Lesson::WriteCharacterLesson> activity) {
-    while (activity && !activity->Running() && !Finished(activity)) co_await engine::NextFrame();
+// The writings are made while the step runs: each is traced as it shows.
+template <class WritingActivity>
+engine::Routine TraceShownWritings(Ref<WritingActivity> activity) {
     std::size_t written = 0;
-    if (activity && !activity->CustomWritings().empty()) {
-        const std::vector<Ref<SVGCharacter::CharacterWriting>> custom(activity->CustomWritings().begin(),
-                                                                      activity->CustomWritings().end());
-        for (Ref<SVGCharacter::CharacterWriting> writing : custom) co_await TraceCustomWriting(writing, Ref<Activity>(activity.get()));
-        co_return;
-    }
-    // The writings are made while the step runs: each is traced as it shows.
-    while (activity && !Finished(activity)) {
+    while (activity && !Finished(Ref<Activity>(activity.get()))) {
         const auto& writings = activity->CharacterWritings();
         if (written < writings.size()) {
             co_await TraceWriting(writings[written], Ref<Activity>(activity.get()));
@@ -335,19 +329,21 @@ engine::Routine AutoFinishWriteCharacterLesson(Ref<Lesson::WriteCharacterLesson>
     }
 }
 
+engine::Routine AutoFinishWriteCharacterLesson(Ref<Lesson::WriteCharacterLesson> activity) {
+    while (activity && !activity->Running() && !Finished(activity)) co_await engine::NextFrame();
+    if (activity && !activity->CustomWritings().empty()) {
+        const std::vector<Ref<SVGCharacter::CharacterWriting>> custom(activity->CustomWritings().begin(),
+                                                                      activity->CustomWritings().end());
+        for (Ref<SVGCharacter::CharacterWriting> writing : custom) co_await TraceCustomWriting(writing, Ref<Activity>(activity.get()));
+        co_return;
+    }
+    co_await TraceShownWritings(activity);
+}
+
 // The drag-write form: each stroke's object is drawn along its stroke, as the writing asks.
 engine::Routine AutoFinishDragWrite(Ref<Lesson::DragWriteActivity> activity) {
     while (activity && !activity->Running() && !Finished(activity)) co_await engine::NextFrame();
-    std::size_t written = 0;
-    while (activity && !Finished(activity)) {
-        const auto& writings = activity->CharacterWritings();
-        if (written < writings.size()) {
-            co_await TraceWriting(writings[written], Ref<Activity>(activity.get()));
-            ++written;
-            continue;
-        }
-        co_await engine::NextFrame();
-    }
+    co_await TraceShownWritings(activity);
 }
 
 // --- Reading --------------------------------------------------------------------------------

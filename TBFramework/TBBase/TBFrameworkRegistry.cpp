@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUITemplates.h"
+#include "TBFramework/TBBase/DeepLinker/TBDeepLinkerTestAccessPoint.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharing.h"
 #include "TBFramework/TBBase/AppContentSharing/TBAppContentSharingDeepLinker.h"
 #include "TBFramework/TBBase/DeepLinker/ITBDeepLinker.h"
@@ -53,6 +54,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
 void TBFrameworkRegistry::RegisterImplementations() {
     TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker,
                                      AppContentSharing::TBAppContentSharingDeepLinker>("TBAppContentSharingDeepLinker");
+    TBBaseReflectionHelper::Register<Utilities::DeepLinker::ITBDeepLinker, Utilities::DeepLinker::TBDeepLinkerTestAccessPoint>(
+        "TBDeepLinkerTestAccessPoint");
     // Found like any other remote-content UI; the manager falls back on it only when the app has none.
     TBBaseReflectionHelper::Register<Common::RemoteContent::ITBRemoteContentUI, Common::RemoteContent::TBRemoteContentUIGeneric>(
         Common::RemoteContent::TBRemoteContentUIGeneric::ClassName);

@@ -3,7 +3,11 @@
 #include "TBFramework/TBBase/ParentsLock/TBBaseParentalGuidance.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrlManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/testmode/TBTestModeConnector.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "TBFramework/testmode/TBOutreachConsoleCommands.h"
 #include "engine/core/StaticState.h"
@@ -62,6 +66,23 @@ void TBBaseConsoleCommands::Initialize() {
     TBConsole::RegisterCommand("TBBase.PlayParentalGuidance",
                                "Plays the spoken parental guidance of the current language, whatever the effects switch says.",
                                [](const std::vector<std::string>&) { TBBaseParentalGuidance::PlayGuidanceRequiredSFX(true); });
+    TBConsole::RegisterCommand("LogCurrentModuleOnScreen", "Logs the module on screen and whether the framework is.",
+                               [](const std::vector<std::string>&) {
+                                   TBLogger::Log(Tag, std::string("TBBase IsOnScreen = ") +
+                                                          (TBBase::LogCurrentModuleOnScreen() ? "True" : "False"));
+                               });
+    TBConsole::RegisterCommand("ShareReceivedBackendData", "Shares the received backend data, after the tester agrees.",
+                               [](const std::vector<std::string>&) { TBBaseDebuggingUtilities::ShareCmsBackendData(); });
+    TBConsole::RegisterCommand("ClearCachedFirstSucceedRequestUrl", "Forgets the backend region that answered first.",
+                               [](const std::vector<std::string>&) { TBBaseDataFetcherUrlManager::ClearCachedFirstSucceedRequestUrl(); });
+    TBConsole::RegisterCommand("SwitchToPortraitMode", "Turns the screen to portrait.", [](const std::vector<std::string>&) {
+        TBBaseOrientationController::Instance().ChangeOrientation(engine::ScreenOrientation::Portrait);
+    });
+    TBConsole::RegisterCommand("SwitchToLandscapeMode", "Turns the screen to landscape-left.", [](const std::vector<std::string>&) {
+        TBBaseOrientationController::Instance().ChangeOrientation(engine::ScreenOrientation::LandscapeLeft);
+    });
+    TBConsole::RegisterCommand("ShareLogs", "Shares the console logs, after the tester agrees.",
+                               [](const std::vector<std::string>&) { TBBaseDebuggingUtilities::ShareConsoleLogs(); });
     TBOutreachConsoleCommands::Register();
 }
 

@@ -28,6 +28,7 @@ void ListCommands(const std::vector<std::string>&);
 
 struct ConsoleState {
     engine::Ref<TBConsole> console;
+    std::vector<TBConsole::ITBConsoleListener*> listeners;
     // Registration order; the console's own "help" comes first and is always there.
     std::vector<Command> commands = {{TBConsole::HelpCommand, "Lists every command with its description.", &ListCommands}};
 };
@@ -81,16 +82,23 @@ void ListCommands(const std::vector<std::string>&) {
 
 }  // namespace
 
+void TBConsole::Load() {
+    auto* go = engine::GameObject::Create(ClassName);
+    engine::DontDestroyOnLoad(go);
+    auto* console = go->AddComponent<TBConsole>();
+    console->_corner = Corner::BottomLeft;
+    console->_openButtonText = OpenButtonText;
+    State().console = console;
+}
+
 void TBConsole::Toggle(bool isVisible) {
+    if (isVisible && !State().console) Load();
     auto& console = State().console;
-    if (isVisible && !console) {
-        auto* go = engine::GameObject::Create(ClassName);
-        engine::DontDestroyOnLoad(go);
-        console = go->AddComponent<TBConsole>();
-    }
     if (!console) return;
-    console->_isVisible = isVisible;
+    console->_openButtonShown = isVisible;
+    const bool wasVisible = console->_isVisible;
     console->_autoOpen = isVisible;
+    if (wasVisible && !isVisible) SetWindowVisible(false);
 }
 
 bool TBConsole::Exists() { return static_cast<bool>(State().console); }
@@ -98,6 +106,57 @@ bool TBConsole::Exists() { return static_cast<bool>(State().console); }
 bool TBConsole::IsVisible() {
     const auto& console = State().console;
     return console && console->_isVisible;
+}
+
+bool TBConsole::IsVisibleAndMaximized() { return IsVisible() && State().console->_isMaximized; }
+
+bool TBConsole::OpenButtonShown() {
+    const auto& console = State().console;
+    return console && console->_openButtonShown;
+}
+
+std::string TBConsole::OpenButtonLabel() {
+    const auto& console = State().console;
+    return console ? console->_openButtonText : std::string();
+}
+
+std::optional<TBConsole::Corner> TBConsole::DisplayCorner() {
+    const auto& console = State().console;
+    if (!console) return std::nullopt;
+    return console->_corner;
+}
+
+void TBConsole::SetWindowVisible(bool visible) {
+    auto& console = State().console;
+    if (!console || console->_isVisible == visible) return;
+    console->_isVisible = visible;
+    // A copy: a listener may unregister itself while it hears the change.
+    const auto listeners = State().listeners;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) (*it)->HandleOnConsoleToggled(visible);
+}
+
+void TBConsole::SetMaximized(bool maximized) {
+    auto& console = State().console;
+    if (console) console->_isMaximized = maximized;
+}
+
+void TBConsole::RegisterListener(ITBConsoleListener* listener) {
+    auto& listeners = State().listeners;
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void TBConsole::UnregisterListener(ITBConsoleListener* listener) {
+    auto& listeners = State().listeners;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+bool TBConsole::UnregisterCommand(const std::string& name) {
+    auto& commands = State().commands;
+    if (name == HelpCommand) return false;
+    const auto it = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == name; });
+    if (it == commands.end()) return false;
+    commands.erase(it);
+    return true;
 }
 
 bool TBConsole::AutoOpen() {

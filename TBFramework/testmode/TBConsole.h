@@ -17,16 +17,43 @@ class TBConsole : public engine::Behaviour {
 public:
     using CommandHandler = std::function<void(const std::vector<std::string>& args)>;
 
+    // False when no such command is registered.
+    static bool UnregisterCommand(const std::string& name);
+
     // Registered from the start: logs every command, in registration order, with its description.
     static constexpr const char* HelpCommand = "help";
 
-    // Showing makes the console when there is none; then sets its visibility and switches
-    // automatic opening on (showing) or off (hiding). Hiding without a console does nothing.
+    // Hears the console window open and close.
+    class ITBConsoleListener {
+    public:
+        virtual ~ITBConsoleListener() = default;
+        virtual void HandleOnConsoleToggled(bool isVisible) = 0;
+    };
+
+    enum class Corner { TopLeft = 0, TopRight = 1, BottomRight = 2, BottomLeft = 3 };
+    static constexpr const char* OpenButtonText = "Open Console";
+
+    // Showing makes (loads) the console when there is none. Then the open button shows exactly
+    // while isVisible; the window stays as it is when shown (showing never opens it by itself)
+    // and closes when hidden; automatic opening follows isVisible, never on errors or exceptions.
+    // Hiding without a console does nothing.
     static void Toggle(bool isVisible);
     static bool Exists();
-    // False while there is no console.
+    // The console's window is open; false while there is no console.
     static bool IsVisible();
+    static bool IsVisibleAndMaximized();
     static bool AutoOpen();
+    static bool OpenButtonShown();
+    static std::string OpenButtonLabel();
+    static std::optional<Corner> DisplayCorner();
+    // The tester's own opening and closing of the window (the open button, its close button):
+    // the listeners hear each change, the last registered first. Nothing without a console.
+    static void SetWindowVisible(bool visible);
+    static void SetMaximized(bool maximized);
+
+    // Once each; a listener must unregister before it goes.
+    static void RegisterListener(ITBConsoleListener* listener);
+    static void UnregisterListener(ITBConsoleListener* listener);
 
     // False (with a warning) when the name is empty, has blanks or is taken; the first stays.
     static bool RegisterCommand(const std::string& name, const std::string& description, CommandHandler handler);
@@ -50,8 +77,14 @@ public:
     static std::vector<LogEntry> LogHistory();
 
 private:
+    static void Load();
+
     bool _isVisible = false;
+    bool _isMaximized = false;
     bool _autoOpen = false;
+    bool _openButtonShown = false;
+    std::string _openButtonText;
+    Corner _corner = Corner::TopLeft;
 };
 
 }  // namespace TB::Base

@@ -41,6 +41,7 @@
 #include "app/runner/PhotoOption.h"
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
+#include "app/runner/AutoTestRun.h"
 #include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
@@ -292,6 +293,21 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
             },
             "MODULE")
         ->needs(lessonOption);
+    std::string autoTest;
+    cli.add_option("--auto-test", autoTest,
+                   "switch test mode on and let the content auto-tester play these lessons (\"1-7\", \"5\" or \"all\") once "
+                   "the app has started; each scene's result is printed, the log goes to the data folder's ContentTester, "
+                   "and the app quits with 1 when a lesson failed")
+        ->check(
+            [](const std::string& text) {
+                AutoTestRun::Range range;
+                return AutoTestRun::ParseRange(text, range) ? std::string() : "expected FIRST-LAST, a lesson id or all";
+            },
+            "LESSONS");
+    float autoTestSpeed = 1;
+    cli.add_option("--auto-test-speed", autoTestSpeed, "with --auto-test: the run's time scale, 0 to 20 (default 1)")
+        ->check(CLI::Range(0.0f, 20.0f))
+        ->needs(cli.get_option("--auto-test"));
     cli.add_option("--deep-link", deepLink,
                    "leave this deep-link access point before start, as the native side does for a link, and bring the "
                    "app to the front");
@@ -469,6 +485,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     }
     if (lessonOption->count() > 0) options.lesson = lesson;
     options.lessonTester = lessonTester;
+    options.autoTest = autoTest;
+    options.autoTestSpeed = autoTestSpeed;
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
@@ -628,6 +646,12 @@ int QuilloraRunner::Run(const Options& options) {
         }
         std::unique_ptr<LessonTesterRun> lessonTesterRun;
         if (options.lesson && !options.lessonTester.empty()) lessonTesterRun = std::make_unique<LessonTesterRun>(*options.lesson, options.lessonTester);
+        std::unique_ptr<AutoTestRun> autoTestRun;
+        if (!options.autoTest.empty()) {
+            AutoTestRun::Range range;
+            AutoTestRun::ParseRange(options.autoTest, range);
+            autoTestRun = std::make_unique<AutoTestRun>(range, options.autoTestSpeed);
+        }
         std::unique_ptr<AccountLoginRun> accountLoginRun;
         if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);
         std::unique_ptr<AccountJourneyRun> accountJourneyRun;

@@ -43,6 +43,8 @@ public:
         std::optional<Common::SceneName> scene;
         std::optional<int> lesson;             // --lesson: run this lesson's sector in the lesson scene
         std::string lessonTester;              // --lesson-tester: try this teaching module with --lesson's lesson
+        std::string autoTest;                  // --auto-test FIRST-LAST: the content auto-tester plays these lessons
+        float autoTestSpeed = 1;               // --auto-test-speed: the run's time scale
         std::string deepLink;
         std::string deepLinkUrl;
         std::string touchScriptPath;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseConsoleCommands.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/GameObject.h"
@@ -27,23 +28,59 @@ TEST_F(TBConsoleTest, HidingWithoutAConsoleDoesNothing) {
     EXPECT_EQ(engine::GameObject::Find("TBConsole"), nullptr);
 }
 
-TEST_F(TBConsoleTest, ShowingMakesOneKeptConsoleAndHidingKeepsIt) {
+// Test mode on shows the open button only; the window opens when the tester taps it, and test
+// mode off closes it again. A second showing loads nothing more.
+TEST_F(TBConsoleTest, ShowingLoadsOneKeptConsoleWhoseWindowOnlyTheTesterOpens) {
     TBConsole::Toggle(true);
     ASSERT_TRUE(TBConsole::Exists());
-    EXPECT_TRUE(TBConsole::IsVisible());
+    EXPECT_TRUE(TBConsole::OpenButtonShown());
+    EXPECT_EQ(TBConsole::OpenButtonLabel(), "Open Console");
+    EXPECT_EQ(TBConsole::DisplayCorner(), TBConsole::Corner::BottomLeft);
+    EXPECT_FALSE(TBConsole::IsVisible()) << "showing never opens the window by itself";
     EXPECT_TRUE(TBConsole::AutoOpen());
     auto* go = engine::GameObject::Find("TBConsole");
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->scene().name(), "DontDestroyOnLoad");
 
+    TBConsole::SetWindowVisible(true);
+    TBConsole::SetMaximized(true);
+    TBConsole::Toggle(true);
+    EXPECT_TRUE(TBConsole::IsVisibleAndMaximized()) << "an open window stays open";
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBConsole>().size(), 1u) << "shown again, not made again";
+
     TBConsole::Toggle(false);
     EXPECT_TRUE(TBConsole::Exists());
     EXPECT_FALSE(TBConsole::IsVisible());
+    EXPECT_FALSE(TBConsole::IsVisibleAndMaximized());
+    EXPECT_FALSE(TBConsole::OpenButtonShown());
     EXPECT_FALSE(TBConsole::AutoOpen());
+}
 
+// Every change of the window reaches the listeners, the last registered first; one registered
+// twice hears it once, and one that left hears nothing.
+TEST_F(TBConsoleTest, ListenersHearTheWindowLastRegisteredFirst) {
+    struct Listener : TBConsole::ITBConsoleListener {
+        Listener(std::vector<std::string>& heard, std::string name) : heard(heard), name(std::move(name)) {}
+        void HandleOnConsoleToggled(bool isVisible) override { heard.push_back(name + (isVisible ? " open" : " closed")); }
+        std::vector<std::string>& heard;
+        std::string name;
+    };
+    std::vector<std::string> heard;
+    Listener a(heard, "a"), b(heard, "b"), c(heard, "c");
+    TBConsole::RegisterListener(&a);
+    TBConsole::RegisterListener(&b);
+    TBConsole::RegisterListener(&a);
+    TBConsole::RegisterListener(&c);
+    TBConsole::UnregisterListener(&c);
+    TBConsole::SetWindowVisible(true);
+    EXPECT_TRUE(heard.empty()) << "no console yet";
     TBConsole::Toggle(true);
-    EXPECT_TRUE(TBConsole::IsVisible());
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBConsole>().size(), 1u) << "shown again, not made again";
+    TBConsole::SetWindowVisible(true);
+    TBConsole::SetWindowVisible(true);
+    TBConsole::Toggle(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"b open", "a open", "b closed", "a closed"}));
+    TBConsole::UnregisterListener(&a);
+    TBConsole::UnregisterListener(&b);
 }
 
 TEST_F(TBConsoleTest, CommandsRunWithTheirArguments) {
@@ -92,7 +129,10 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     TBBaseConsoleCommands::Initialize();
     const std::vector<std::string> framework{"help", "TBBase.ToggleTestMode", "TBParentsLock.Show",
                                              "TBParentsLock.ForceShow", "TBParentsLock.ForceClose",
-                                             "TBBase.PlayParentalGuidance", "TBBase.TestModeAction",
+                                             "TBBase.PlayParentalGuidance", "LogCurrentModuleOnScreen",
+                                             "ShareReceivedBackendData", "ClearCachedFirstSucceedRequestUrl",
+                                             "SwitchToPortraitMode", "SwitchToLandscapeMode", "ShareLogs",
+                                             "TBBase.TestModeAction",
                                              "TBBase.TestModeSelectTier", "TBBase.TestModeSelectRegion",
                                              "TBPushNotifications.Register", "TBUpdater.ShowAlert"};
     EXPECT_EQ(TBConsole::CommandNames(), framework);
@@ -103,6 +143,14 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"help"})) << "only the console's own";
     TBBaseConsoleCommands::Initialize();
     EXPECT_EQ(TBConsole::CommandNames(), framework);
+}
+
+// Without a framework root nothing is on screen, and the command says so.
+TEST_F(TBConsoleTest, LogCurrentModuleOnScreenTellsWhetherTheFrameworkIsOnScreen) {
+    TBBaseConsoleCommands::Initialize();
+    TB::Base::TBLogger::Enable("TBBaseConsoleCommands");
+    ASSERT_TRUE(TBConsole::RunCommand("LogCurrentModuleOnScreen"));
+    EXPECT_TRUE(log().Contains("TBBase IsOnScreen = False"));
 }
 
 // "help" lists every command there is, in registration order, each with its description.

@@ -1,0 +1,57 @@
+#include "app/qa/QuilloraCommandsLoader.h"
+
+#include <vector>
+
+#include "TBFramework/testmode/TBConsole.h"
+#include "engine/core/GameObject.h"
+#include "engine/diagnostics/Debug.h"
+
+namespace TB::QL::QA {
+
+namespace {
+constexpr const char* Commands[] = {"OpenReadCharacterTestUI", "CloseReadCharacterTestUI", "SetReadCharacterWaitResultTime",
+                                    "SetReadCharacterCorrectScore"};
+}
+
+ReadCharacterTestUI* ReadCharacterTestUI::Instance() {
+    const auto found = engine::GameObject::FindObjectsOfType<ReadCharacterTestUI>();
+    if (!found.empty()) return found.front();
+    return engine::GameObject::Create(ObjectName)->AddComponent<ReadCharacterTestUI>();
+}
+
+void ReadCharacterTestUI::Open() {
+    _open = true;
+    engine::Debug::Log("quillora: ReadCharacterTestUI opened");
+}
+
+void ReadCharacterTestUI::Close() {
+    _open = false;
+    engine::Debug::Log("quillora: ReadCharacterTestUI closed");
+}
+
+void ReadCharacterCommands::Register() {
+    using Base::TBConsole;
+    TBConsole::RegisterCommand(Commands[0], "Opens the read-character test window.",
+                               [](const std::vector<std::string>&) { ReadCharacterTestUI::Instance()->Open(); });
+    TBConsole::RegisterCommand(Commands[1], "Closes the read-character test window.",
+                               [](const std::vector<std::string>&) { ReadCharacterTestUI::Instance()->Close(); });
+    // Kept for the testers' scripts; the desktop evaluator has neither setting.
+    TBConsole::RegisterCommand(Commands[2], "Takes a number; no effect.", [](const std::vector<std::string>&) {});
+    TBConsole::RegisterCommand(Commands[3], "Takes a number; no effect.", [](const std::vector<std::string>&) {});
+}
+
+void ReadCharacterCommands::Unregister() {
+    for (const char* name : Commands) Base::TBConsole::UnregisterCommand(name);
+}
+
+void QuilloraCommandsLoader::Start() {
+    ReadCharacterCommands::Register();
+    _registered = true;
+}
+
+void QuilloraCommandsLoader::OnDestroy() {
+    if (_registered) ReadCharacterCommands::Unregister();
+    _registered = false;
+}
+
+}  // namespace TB::QL::QA

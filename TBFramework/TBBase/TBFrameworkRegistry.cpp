@@ -19,7 +19,7 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
-#include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "TBFramework/painting/PaintProperties.h"
 #include "TBFramework/painting/Painting.h"
@@ -65,7 +65,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
-    MyCenter::TBMyCenterUI::RegisterTemplates();
+    MyCenter::TBMyCenter::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
     NativeUtilities::ActionSheet::TBNativeActionSheetEngineEditor::RegisterTemplate();

@@ -3,6 +3,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
 #include "app/media/WebViewHelper.h"
@@ -181,6 +182,11 @@ void CreateParentsCenterServices() {
     WebViewHelper::OnWebPageFlowFinished();
     static const auto report = std::make_unique<LearningReportService>();
     static const auto teaching = std::make_unique<TeachingIdeaService>();
+    // Made after the center loaded: they announce themselves at once.
+    if (MyCenter::TBMyCenter::IsLoaded()) {
+        report->AnnounceNow();
+        teaching->AnnounceNow();
+    }
 }
 
 }  // namespace TB::QL

@@ -19,6 +19,7 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
+#include "TBFramework/TBGameSettings/TBGameSettings.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "TBFramework/painting/PaintProperties.h"
@@ -66,6 +67,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
     MyCenter::TBMyCenter::RegisterTemplates();
+    GameSettings::TBGameSettings::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
     NativeUtilities::ActionSheet::TBNativeActionSheetEngineEditor::RegisterTemplate();

@@ -21,6 +21,9 @@
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBGameSettings/TBGameSettings.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/diagnostics/TBDiagnosticService.h"
+#include "TBFramework/diagnostics/TBDiagnostics.h"
+#include "TBFramework/diagnostics/TBDiagnosticsOverlay.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "TBFramework/painting/PaintProperties.h"
 #include "TBFramework/painting/Painting.h"
@@ -48,6 +51,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &TBBaseNativeAudioHelper::Initialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBase.TryAutoInitializeModules",
                                          &TBBase::TryAutoInitializeModules);
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBDiagnostics.TryEnableDiagnoseOnStartup",
+                                         &Diagnostics::TBDiagnostics::TryEnableDiagnoseOnStartup);
 }
 
 void TBFrameworkRegistry::RegisterImplementations() {
@@ -66,6 +71,8 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
+    Diagnostics::TBDiagnosticsOverlay::RegisterTemplate();
+    Diagnostics::TBDiagnosticService::RegisterTemplate();
     MyCenter::TBMyCenter::RegisterTemplates();
     GameSettings::TBGameSettings::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();

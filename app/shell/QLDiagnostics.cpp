@@ -34,8 +34,8 @@ void Call(const std::function<void()>& callback) {
 
 }  // namespace
 
-Diagnostics::TBDiagnosticsAttachment QLDiagnostics::CacheLogProvider::ProvideDiagnostics() {
-    return {AttachmentName, std::vector<uint8_t>(_data.begin(), _data.end()), "text/plain"};
+std::optional<Diagnostics::TBDiagnosticsAttachment> QLDiagnostics::CacheLogProvider::ProvideDiagnostics() {
+    return Diagnostics::TBDiagnosticsAttachment{AttachmentName, std::vector<uint8_t>(_data.begin(), _data.end()), "text/plain"};
 }
 
 std::string QLDiagnostics::FormatReportDate(LocalDateTime time) {
@@ -91,7 +91,7 @@ void QLDiagnostics::Send(std::string text, std::function<void()> callback) {
     }
     uploader->Initialize();
     CacheLogProvider provider(text);
-    std::vector<Diagnostics::TBDiagnosticsAttachment> attachments{provider.ProvideDiagnostics()};
+    std::vector<Diagnostics::TBDiagnosticsAttachment> attachments{*provider.ProvideDiagnostics()};
     Log("sending report.");
     uploader->SendUserReport(ReportSummary(QLDateTime::Now()) + KeptAsideSummary(), attachments,
                              [text = std::move(text), callback = std::move(callback)](bool sent, const std::string& reportId) mutable {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -19,6 +20,8 @@ public:
 
 private:
     UIEvent<> _onClick;
+
+    ENGINE_DERIVED_FIELDS(Selectable)
 };
 
 }  // namespace engine::ui

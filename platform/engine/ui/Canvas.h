@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <unordered_map>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/detail/HitTarget.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -91,6 +93,10 @@ private:
     // RectMask2D culls it; and the rects moved since, whose hits are brought up to date alone.
     std::unordered_map<const Graphic*, detail::HitSlot> _slots;
     std::vector<Ref<RectTransform>> _moved;
+
+    ENGINE_FIELDS(_renderMode, _worldCamera, _planeDistance, _sortingOrder, _overrideSorting, _sortingLayerID, _referencePixelsPerUnit, _pixelPerfect)
 };
+
+ENGINE_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -58,6 +60,12 @@ private:
     float _fallbackScreenDPI = 96.0f;
     float _defaultSpriteDPI = 96.0f;
     float _referencePixelsPerUnit = 100.0f;
+
+    ENGINE_FIELDS(_uiScaleMode, _scaleFactor, _referenceResolution, _screenMatchMode, _matchWidthOrHeight, _physicalUnit, _fallbackScreenDPI, _defaultSpriteDPI, _referencePixelsPerUnit)
 };
+
+ENGINE_ENUM_NAMES(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize)
+ENGINE_ENUM_NAMES(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
+ENGINE_ENUM_NAMES(CanvasScaler::Unit, Centimeters, Millimeters, Inches, Points, Picas)
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/text/Json.h"
 
 namespace engine::ui {
 
@@ -27,5 +28,8 @@ struct SpriteState {
     std::string selectedSprite;
     std::string disabledSprite;
 };
+
+ENGINE_JSON_RECORD(ColorBlock, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor, colorMultiplier, fadeDuration)
+ENGINE_JSON_RECORD(SpriteState, highlightedSprite, pressedSprite, selectedSprite, disabledSprite)
 
 }  // namespace engine::ui

@@ -6,14 +6,14 @@
 namespace engine::ui {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
-    if (_fit[0] == mode) return;
-    _fit[0] = mode;
+    if (_horizontalFit == mode) return;
+    _horizontalFit = mode;
     UISystem::MarkLayoutDirty(rectTransform());
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
-    if (_fit[1] == mode) return;
-    _fit[1] = mode;
+    if (_verticalFit == mode) return;
+    _verticalFit = mode;
     UISystem::MarkLayoutDirty(rectTransform());
 }
 
@@ -26,9 +26,9 @@ void ContentSizeFitter::OnRectTransformDimensionsChange() {
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    if (_fit[axis] == FitMode::Unconstrained) return;
+    if (ModeOf(axis) == FitMode::Unconstrained) return;
     RectTransform* rect = rectTransform();
-    const float size = _fit[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+    const float size = ModeOf(axis) == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
                                                       : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -11,9 +13,9 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutController {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
-    FitMode horizontalFit() const { return _fit[0]; }
+    FitMode horizontalFit() const { return _horizontalFit; }
     void SetHorizontalFit(FitMode mode);
-    FitMode verticalFit() const { return _fit[1]; }
+    FitMode verticalFit() const { return _verticalFit; }
     void SetVerticalFit(FitMode mode);
 
     ILayoutController* AsLayoutController() override { return this; }
@@ -28,7 +30,14 @@ protected:
 private:
     void Fit(int axis);
 
-    FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    FitMode ModeOf(int axis) const { return axis == 0 ? _horizontalFit : _verticalFit; }
+
+    FitMode _horizontalFit = FitMode::Unconstrained;
+    FitMode _verticalFit = FitMode::Unconstrained;
+
+    ENGINE_FIELDS(_horizontalFit, _verticalFit)
 };
+
+ENGINE_ENUM_NAMES(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/EnumNames.h"
+
 namespace engine::ui {
 
 // Fixed values: content and logs use them.
@@ -22,5 +24,10 @@ enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 const char* ToString(TextAnchor anchor);
+
+ENGINE_ENUM_NAMES(FontStyle, Normal, Bold, Italic, BoldAndItalic)
+ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
+ENGINE_ENUM_NAMES(HorizontalWrapMode, Wrap, Overflow)
+ENGINE_ENUM_NAMES(VerticalWrapMode, Truncate, Overflow)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ private:
     Fade _fade;
     int _depth = -1;
     VertexHelper _mesh;
+
+    ENGINE_FIELDS(_color, _raycastTarget, _material)
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -26,6 +27,8 @@ private:
     void Changed();
 
     bool _ignoreReversedGraphics = true;
+
+    ENGINE_FIELDS(_ignoreReversedGraphics)
 };
 
 }  // namespace engine::ui

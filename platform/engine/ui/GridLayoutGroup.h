@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -45,6 +47,12 @@ private:
     Axis _startAxis = Axis::Horizontal;
     Constraint _constraint = Constraint::Flexible;
     int _constraintCount = 2;
+
+    ENGINE_DERIVED_FIELDS(LayoutGroup, _cellSize, _spacing, _startCorner, _startAxis, _constraint, _constraintCount)
 };
+
+ENGINE_ENUM_NAMES(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+ENGINE_ENUM_NAMES(GridLayoutGroup::Axis, Horizontal, Vertical)
+ENGINE_ENUM_NAMES(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine::ui {
@@ -11,6 +12,8 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+
+    ENGINE_DERIVED_FIELDS(HorizontalOrVerticalLayoutGroup)
 };
 
 }  // namespace engine::ui

@@ -20,7 +20,7 @@ void HorizontalOrVerticalLayoutGroup::Set(bool& field, bool value) {
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min, float& preferred,
                                                  float& flexible) const {
-    if (_controlSize[axis]) {
+    if (ControlSize(axis)) {
         min = LayoutUtility::GetMinSize(child, axis);
         preferred = LayoutUtility::GetPreferredSize(child, axis);
         flexible = LayoutUtility::GetFlexibleSize(child, axis);
@@ -28,7 +28,7 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
         min = preferred = child->sizeDelta()[axis];
         flexible = 0.0f;
     }
-    if (_forceExpand[axis]) flexible = std::max(flexible, 1.0f);
+    if (ForceExpand(axis)) flexible = std::max(flexible, 1.0f);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -38,7 +38,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     for (RectTransform* child : rectChildren()) {
         float min = 0, preferred = 0, flexible = 0;
         ChildSizes(child, axis, min, preferred, flexible);
-        if (_useScale[axis]) {
+        if (UseScale(axis)) {
             const float scale = child->localScale()[axis];
             min *= scale;
             preferred *= scale;
@@ -74,10 +74,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : children) {
             float min = 0, preferred = 0, flexible = 0;
             ChildSizes(child, axis, min, preferred, flexible);
-            const float scale = _useScale[axis] ? child->localScale()[axis] : 1.0f;
+            const float scale = UseScale(axis) ? child->localScale()[axis] : 1.0f;
             const float room = std::clamp(inner, min, std::max(min, flexible > 0.0f ? size : preferred));
             const float start = GetStartOffset(axis, room * scale);
-            if (_controlSize[axis]) {
+            if (ControlSize(axis)) {
                 SetChildAlongAxisWithScale(child, axis, start, room, scale);
             } else {
                 const float offsetInCell = (room - child->sizeDelta()[axis]) * alignment;
@@ -108,9 +108,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         RectTransform* child = children[static_cast<size_t>(_reverse ? count - 1 - n : n)];
         float min = 0, preferred = 0, flexible = 0;
         ChildSizes(child, axis, min, preferred, flexible);
-        const float scale = _useScale[axis] ? child->localScale()[axis] : 1.0f;
+        const float scale = UseScale(axis) ? child->localScale()[axis] : 1.0f;
         const float childSize = min + (preferred - min) * towardsPreferred + flexible * flexibleShare;
-        if (_controlSize[axis]) {
+        if (ControlSize(axis)) {
             SetChildAlongAxisWithScale(child, axis, position, childSize, scale);
         } else {
             const float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignment;

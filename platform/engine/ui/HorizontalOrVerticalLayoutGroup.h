@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
@@ -12,18 +13,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return _spacing; }
     void SetSpacing(float spacing);
-    bool childForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool value) { Set(_forceExpand[0], value); }
-    bool childForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool value) { Set(_forceExpand[1], value); }
-    bool childControlWidth() const { return _controlSize[0]; }
-    void SetChildControlWidth(bool value) { Set(_controlSize[0], value); }
-    bool childControlHeight() const { return _controlSize[1]; }
-    void SetChildControlHeight(bool value) { Set(_controlSize[1], value); }
-    bool childScaleWidth() const { return _useScale[0]; }
-    void SetChildScaleWidth(bool value) { Set(_useScale[0], value); }
-    bool childScaleHeight() const { return _useScale[1]; }
-    void SetChildScaleHeight(bool value) { Set(_useScale[1], value); }
+    bool childForceExpandWidth() const { return _childForceExpandWidth; }
+    void SetChildForceExpandWidth(bool value) { Set(_childForceExpandWidth, value); }
+    bool childForceExpandHeight() const { return _childForceExpandHeight; }
+    void SetChildForceExpandHeight(bool value) { Set(_childForceExpandHeight, value); }
+    bool childControlWidth() const { return _childControlWidth; }
+    void SetChildControlWidth(bool value) { Set(_childControlWidth, value); }
+    bool childControlHeight() const { return _childControlHeight; }
+    void SetChildControlHeight(bool value) { Set(_childControlHeight, value); }
+    bool childScaleWidth() const { return _childScaleWidth; }
+    void SetChildScaleWidth(bool value) { Set(_childScaleWidth, value); }
+    bool childScaleHeight() const { return _childScaleHeight; }
+    void SetChildScaleHeight(bool value) { Set(_childScaleHeight, value); }
     bool reverseArrangement() const { return _reverse; }
     void SetReverseArrangement(bool value) { Set(_reverse, value); }
 
@@ -37,10 +38,19 @@ private:
     void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
 
     float _spacing = 0.0f;
-    bool _forceExpand[2] = {true, true};
-    bool _controlSize[2] = {true, true};
-    bool _useScale[2] = {false, false};
+    bool ForceExpand(int axis) const { return axis == 0 ? _childForceExpandWidth : _childForceExpandHeight; }
+    bool ControlSize(int axis) const { return axis == 0 ? _childControlWidth : _childControlHeight; }
+    bool UseScale(int axis) const { return axis == 0 ? _childScaleWidth : _childScaleHeight; }
+
+    bool _childForceExpandWidth = true;
+    bool _childForceExpandHeight = true;
+    bool _childControlWidth = true;
+    bool _childControlHeight = true;
+    bool _childScaleWidth = false;
+    bool _childScaleHeight = false;
     bool _reverse = false;
+
+    ENGINE_DERIVED_FIELDS(LayoutGroup, _spacing, _childForceExpandWidth, _childForceExpandHeight, _childControlWidth, _childControlHeight, _childScaleWidth, _childScaleHeight, _reverse)
 };
 
 }  // namespace engine::ui

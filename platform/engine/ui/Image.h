@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <string>
 
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -72,6 +74,11 @@ private:
     bool _fillClockwise = true;
     int _fillOrigin = 0;
     float _pixelsPerUnitMultiplier = 1.0f;
+
+    ENGINE_DERIVED_FIELDS(MaskableGraphic, _sprite, _type, _preserveAspect, _fillCenter, _fillMethod, _fillAmount, _fillClockwise, _fillOrigin, _pixelsPerUnitMultiplier)
 };
+
+ENGINE_ENUM_NAMES(Image::Type, Simple, Sliced, Tiled, Filled)
+ENGINE_ENUM_NAMES(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 
 }  // namespace engine::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -117,6 +119,14 @@ private:
     UIEvent<std::string> _onValueChanged;
     UIEvent<std::string> _onEndEdit;
     UIEvent<std::string> _onSubmit;
+
+    ENGINE_DERIVED_FIELDS(Selectable, _text, _characterLimit, _contentType, _lineType, _inputType, _keyboardType, _characterValidation, _readOnly, _textComponent, _placeholder)
 };
+
+ENGINE_ENUM_NAMES(InputField::ContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom)
+ENGINE_ENUM_NAMES(InputField::LineType, SingleLine, MultiLineSubmit, MultiLineNewline)
+ENGINE_ENUM_NAMES(InputField::InputType, Standard, AutoCorrect, Password)
+ENGINE_ENUM_NAMES(InputField::CharacterValidation, None, Integer, Decimal, Alphanumeric, Name, EmailAddress)
+ENGINE_ENUM_NAMES(InputField::KeyboardType, Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad, EmailAddress)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -46,6 +47,8 @@ private:
     float _flexibleWidth = -1.0f;
     float _flexibleHeight = -1.0f;
     int _layoutPriority = 1;
+
+    ENGINE_FIELDS(_ignoreLayout, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _flexibleWidth, _flexibleHeight, _layoutPriority)
 };
 
 }  // namespace engine::ui

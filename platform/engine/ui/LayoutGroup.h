@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <vector>
 
 #include "engine/ui/FontStyle.h"
@@ -68,6 +69,8 @@ private:
     float _totalMin[2] = {0, 0};
     float _totalPreferred[2] = {0, 0};
     float _totalFlexible[2] = {0, 0};
+
+    ENGINE_FIELDS(_padding, _childAlignment)
 };
 
 }  // namespace engine::ui

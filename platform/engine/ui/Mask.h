@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -28,6 +29,8 @@ private:
     void Changed();
 
     bool _showMaskGraphic = true;
+
+    ENGINE_FIELDS(_showMaskGraphic)
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvent.h"
 
@@ -22,6 +23,8 @@ private:
     bool _maskable = true;
     bool _culled = false;
     UIEvent<bool> _onCullStateChanged;
+
+    ENGINE_DERIVED_FIELDS(Graphic, _maskable)
 };
 
 }  // namespace engine::ui

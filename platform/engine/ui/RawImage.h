@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -24,6 +25,8 @@ protected:
 private:
     std::string _texture;
     Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+
+    ENGINE_DERIVED_FIELDS(MaskableGraphic, _texture)
 };
 
 }  // namespace engine::ui

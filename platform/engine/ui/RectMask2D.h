@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -26,6 +27,8 @@ private:
     void Changed();
 
     Vector4 _padding;
+
+    ENGINE_FIELDS(_padding)
 };
 
 }  // namespace engine::ui

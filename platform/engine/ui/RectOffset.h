@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/Json.h"
+
 namespace engine::ui {
 
 // Padding inside a layout group's rect, in canvas units.
@@ -13,5 +15,7 @@ struct RectOffset {
     constexpr int vertical() const { return top + bottom; }
     friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
 };
+
+ENGINE_JSON_RECORD(RectOffset, left, right, top, bottom)
 
 }  // namespace engine::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -103,6 +105,10 @@ private:
     mutable Bounds _viewBounds;
     mutable Bounds _contentBounds;
     UIEvent<Vector2> _onValueChanged;
+
+    ENGINE_FIELDS(_content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia, _decelerationRate, _scrollSensitivity)
 };
+
+ENGINE_ENUM_NAMES(ScrollRect::MovementType, Unrestricted, Elastic, Clamped)
 
 }  // namespace engine::ui

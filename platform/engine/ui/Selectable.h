@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -79,8 +81,12 @@ private:
     bool _pointerInside = false;
     bool _pointerDown = false;
     bool _hasSelection = false;
+
+    ENGINE_FIELDS(_interactable, _transition, _colors, _spriteState, _targetGraphic)
 };
 
 const char* ToString(Selectable::SelectionState state);
+
+ENGINE_ENUM_NAMES(Selectable::Transition, None, ColorTint, SpriteSwap, Animation)
 
 }  // namespace engine::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -63,6 +65,10 @@ private:
     float _value = 0.0f;
     Vector2 _offset;  // where the handle was caught, from its pivot
     UIEvent<float> _onValueChanged;
+
+    ENGINE_DERIVED_FIELDS(Selectable, _fillRect, _handleRect, _direction, _minValue, _maxValue, _wholeNumbers, _value)
 };
+
+ENGINE_ENUM_NAMES(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 }  // namespace engine::ui

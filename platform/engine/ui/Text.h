@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,8 @@ private:
     mutable bool _preferredHeightKnown = false;
     mutable float _preferredHeightAt = 0.0f;  // the width it was measured at
     mutable float _preferredHeight = 0.0f;
+
+    ENGINE_DERIVED_FIELDS(MaskableGraphic, _text, _font, _fontSize, _fontStyle, _lineSpacing, _richText, _alignment, _alignByGeometry, _horizontalOverflow, _verticalOverflow, _bestFit, _bestFitMin, _bestFitMax)
 };
 
 }  // namespace engine::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine::ui {
 
@@ -46,6 +48,10 @@ private:
     Ref<Graphic> _graphic;
     ToggleTransition _toggleTransition = ToggleTransition::Fade;
     UIEvent<bool> _onValueChanged;
+
+    ENGINE_DERIVED_FIELDS(Selectable, _isOn, _group, _graphic, _toggleTransition)
 };
+
+ENGINE_ENUM_NAMES(Toggle::ToggleTransition, None, Fade)
 
 }  // namespace engine::ui

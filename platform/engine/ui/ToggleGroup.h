@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
@@ -34,6 +35,8 @@ protected:
 private:
     bool _allowSwitchOff = false;
     std::vector<Toggle*> _toggles;
+
+    ENGINE_FIELDS(_allowSwitchOff)
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -53,6 +54,8 @@ private:
 
     detail::UIKind _uiKind;
     Ref<RectTransform> _registeredOn;  // the rect whose uiComponents list it is in
+
+    ENGINE_FIELDS()
 };
 
 }  // namespace engine::ui

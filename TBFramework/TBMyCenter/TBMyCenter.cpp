@@ -12,6 +12,8 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
+#include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
 #include "TBFramework/TBMyCenter/TBMyCenterAnalytics.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLogger.h"
 #include "TBFramework/TBMyCenter/TBMyCenterPrivacyServicesSubService.h"
@@ -55,6 +57,8 @@ struct MyCenterState {
     std::unique_ptr<TBMyCenterSupportSubService> support;
     std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
     std::optional<TBMyCenterData> data;
+    std::unique_ptr<NewsPage::NewsPageDataManager> newsData;
+    std::unique_ptr<NewsPage::NewsPageWebView> newsWebView;  // listens while loaded
     // Services opened from the showing center: only their closing brings it back, so no page can
     // open the center past the gate.
     std::set<std::string> servicesOpenedFromCenter;
@@ -147,6 +151,7 @@ void HandleBackendData(const std::string& text) {
     }
     state.data = data;
     if (state.support) state.support->ApplyBackendData(data.supportData);
+    if (state.newsData) state.newsData->ApplyBackendData(data.newsPageData);
     if (state.privacyServices) {
         state.privacyServices->ApplyBackendData(
             {Base::TBPrivacyPolicy::GetURL(), data.aboutData.termOfServiceUrl, data.aboutData.howToDeleteAccountUrl});
@@ -209,6 +214,8 @@ void TBMyCenter::Initialize() {
         if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.apiVersion = APIVersion;
         state.support = std::make_unique<TBMyCenterSupportSubService>();
         state.privacyServices = std::make_unique<TBMyCenterPrivacyServicesSubService>();
+        state.newsData = std::make_unique<NewsPage::NewsPageDataManager>();
+        state.newsWebView = std::make_unique<NewsPage::NewsPageWebView>();
         state.handlers = std::make_unique<Handlers>(Handlers{&HandlePrimary, &HandleSecondary, &HandleCustomSecondary, &HandleRemoval,
                                                              &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData});
         Bus<OnMyCenterDataReceivedEvent>().Subscribe(state.handlers->data);
@@ -233,6 +240,7 @@ void TBMyCenter::LoadMyCenter() {
     // The screen's labels are localised from the module's texts once they have been read.
     Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     CreateScreen();
+    state.newsWebView->Listen(true);
     state.loaded = true;
     state.support->Launch();
     state.privacyServices->Launch();
@@ -248,6 +256,7 @@ void TBMyCenter::UnloadMyCenter() {
     state.inBackground = false;
     state.servicesOpenedFromCenter.clear();
     SubscribeLayout(false);
+    state.newsWebView->Listen(false);
     Bus<OnAllServicesDisabled>().Publish();
     if (state.ui) state.ui->Dispose();
     state.ui.reset();
@@ -316,6 +325,7 @@ TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 bool TBMyCenter::IsShowing() { return OverlayShowing(); }
 
 const std::optional<TBMyCenterData>& TBMyCenter::MyCenterData() { return State().data; }
+const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsData.get(); }
 TBMyCenterSupportSubService* TBMyCenter::Support() { return State().support.get(); }
 TBMyCenterPrivacyServicesSubService* TBMyCenter::PrivacyServices() { return State().privacyServices.get(); }
 

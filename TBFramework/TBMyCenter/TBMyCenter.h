@@ -11,6 +11,9 @@ namespace TB::MyCenter {
 class TBMyCenterUI;
 class TBMyCenterSupportSubService;
 class TBMyCenterPrivacyServicesSubService;
+namespace NewsPage {
+class NewsPageDataManager;
+}
 
 // The parents' center module: a full-screen center behind the parental gate that lists the
 // services that announce themselves on the bus (OnPrimaryServiceInitialized,
@@ -79,6 +82,8 @@ public:
     static TBMyCenterUI* UI();
     // The last backend data read; none before any arrived.
     static const std::optional<TBMyCenterData>& MyCenterData();
+    // The news entries of this run; null before Initialize.
+    static const NewsPage::NewsPageDataManager* NewsData();
     // The center's own services; null before Initialize.
     static TBMyCenterSupportSubService* Support();
     static TBMyCenterPrivacyServicesSubService* PrivacyServices();

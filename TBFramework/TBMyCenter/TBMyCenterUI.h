@@ -50,8 +50,11 @@ public:
     engine::Ref<SecondaryServiceObjectController> _secondaryServiceObjectController;
 
     static void RegisterTemplates();
-    // Makes the screen for the current orientation; kept across scene loads.
+    // Makes the screen for the current orientation from its prefab file ("TBMyCenterUI_Landscape"
+    // or "_Portrait"), its parts found by child name; kept across scene loads.
     static TBMyCenterUI* Create();
+    // The screen's component on a tree made from its file; null when a part is missing.
+    static TBMyCenterUI* Attach(engine::GameObject* root);
 
     void Initialize();
     bool IsShowing() const { return _showing; }

@@ -35,9 +35,12 @@ E& Bus() {
 constexpr float OverlayDepth = 70.0f;
 
 engine::GameObject* BuildContent(engine::Transform* parent, const char* name, const char* label) {
+    // Only the label: the center wraps it in its standard entry button, which takes the tap.
     engine::ui::UINode root(engine::GameObject::CreateUI(name, parent));
-    root.Size({360.0f, 120.0f}).AddImage(engine::Color(1.0f, 1.0f, 1.0f, 1.0f), QLPopupTemplates::ButtonPicture);
-    root.Child("Text").Stretch().AddText(label, 40)->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
+    root.Size({400.0f, 130.0f});
+    auto* text = root.Child("Text").Stretch().AddText(label, 44);
+    text->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
+    text->SetRaycastTarget(false);
     return root.gameObject();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "MyCenterTestContent.h"
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        my_center_test::WriteScreenFiles(contentPath());
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
         WriteResource("MyCenter/ServicesOrder/ServicesOrderData.json", R"({"Services":[{"Name":"Moved","Order":70},{"Name":"BigMoved","Order":70}]})");
         TB::Base::TBBase::Instance()->OnIsOnScreen.Add([this](std::string key, bool on) { reports.push_back(key + (on ? " on" : " off")); });

@@ -60,7 +60,6 @@ TBGameSettings::~TBGameSettings() {
 }
 
 void TBGameSettings::RegisterTemplates() {
-    TBGameSettingsOverlay::RegisterTemplates();
     engine::Resources::RegisterPrefab(ButtonContentName, [](engine::Transform* parent) {
         engine::ui::UINode root(engine::GameObject::CreateUI(ButtonContentName, parent));
         root.Size({400.0f, 130.0f});

@@ -20,8 +20,8 @@ class TBGameSettingsToggleButton;
 
 // The game settings' screen: the sound-effects and music switches in a scrollable list, and a
 // close button. It only shows state and reports what the user did; the module stores the
-// switches. Made from "TBGameSettingsOverlay_Landscape" or "_Portrait" (chosen once, when the
-// module loads it), kept across scene loads, starts hidden. Main thread only.
+// switches. Made from the prefab file "TBGameSettingsOverlay_Landscape" or "_Portrait" (chosen
+// once, when the module loads it), kept across scene loads, starts hidden. Main thread only.
 class TBGameSettingsOverlay : public engine::Behaviour {
 public:
     static constexpr const char* CLASS_NAME = "TBGameSettingsOverlay";
@@ -38,9 +38,10 @@ public:
     engine::Ref<TBGameSettingsToggleButton> sfxButton;
     engine::Ref<TBGameSettingsToggleButton> musicButton;
 
-    static void RegisterTemplates();
-    // A new overlay for the orientation now, initialised; null (logged) without its template.
+    // A new overlay for the orientation now, from its prefab file with its parts found by child
+    // name, initialised; null (logged) without the file or a part.
     static TBGameSettingsOverlay* Create();
+    static TBGameSettingsOverlay* Attach(engine::GameObject* root);
 
     void Initialize();
     void Show();

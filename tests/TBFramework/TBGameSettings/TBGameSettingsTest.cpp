@@ -12,6 +12,7 @@
 #include "TBFramework/TBBase/SFXPlayer/TBBaseSFXPlayer.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBMyCenter/MyCenterTestContent.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsOverlay.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsToggleButton.h"
@@ -82,6 +83,7 @@ TEST_F(TBGameSettingsTest, AFlippedSwitchIsSavedAndTheFrameworksEffectPlayerFoll
 // off, and drawn off again by the screen of the next start.
 TEST_F(TBGameSettingsTest, TheScreensMusicSwitchIsSavedToldAndRemembered) {
     TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+    my_center_test::WriteScreenFiles(contentPath());
     Start();
     module.Launch();
     module.OpenSettingsPage();

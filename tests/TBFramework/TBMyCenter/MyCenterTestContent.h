@@ -8,9 +8,11 @@
 
 namespace my_center_test {
 
-// The parents' center's screen files of the repository's content, in a test's content folder.
+// The parents' center's and the game settings' screen files of the repository's content, in a
+// test's content folder.
 inline void WriteScreenFiles(const std::filesystem::path& contentPath) {
-    for (const char* name : {"TBMyCenterUI_Landscape.prefab.json", "TBMyCenterUI_Portrait.prefab.json"}) {
+    for (const char* name : {"TBMyCenterUI_Landscape.prefab.json", "TBMyCenterUI_Portrait.prefab.json",
+                             "TBGameSettingsOverlay_Landscape.prefab.json", "TBGameSettingsOverlay_Portrait.prefab.json"}) {
         std::ofstream(contentPath / "Resources" / name) << engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / name);
     }
 }

@@ -222,16 +222,20 @@ TBDiagnostics::LocalTime TBDiagnostics::LocalNow() {
 
 std::string TBDiagnostics::GetHeader() { return GetHeader(LocalNow()); }
 
+std::string TBDiagnostics::FormatHeaderDate(LocalTime time, const std::array<const char*, 12>& monthNames) {
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(time - day)};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d %s %02u %02d:%02d", static_cast<int>(date.year()), monthNames[static_cast<unsigned>(date.month()) - 1],
+                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+    return text;
+}
+
 std::string TBDiagnostics::GetHeader(LocalTime now) {
     static constexpr std::array<const char*, 12> Months = {"January", "February", "March",     "April",   "May",      "June",
                                                            "July",    "August",   "September", "October", "November", "December"};
-    const auto day = std::chrono::floor<std::chrono::days>(now);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(now - day)};
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d %s %02u %02d:%02d", static_cast<int>(date.year()), Months[static_cast<unsigned>(date.month()) - 1],
-                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
-    return "Application: " + engine::Application::productName() + " \n" + "Date: " + text + " \n" +
+    return "Application: " + engine::Application::productName() + " \n" + "Date: " + FormatHeaderDate(now, Months) + " \n" +
            "Identifier: " + engine::Application::identifier() + " \nVersion: " + engine::Application::version() + " \n";
 }
 

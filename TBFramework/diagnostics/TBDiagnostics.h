@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -56,6 +57,8 @@ public:
     // The report's header: application, local date ("2024 March 05 14:07"), identifier, version.
     static std::string GetHeader();
     static std::string GetHeader(LocalTime now);
+    // "yyyy MMMM dd HH:mm" with the given month names.
+    static std::string FormatHeaderDate(LocalTime time, const std::array<const char*, 12>& monthNames);
     // "yyyyMMddHHmm" and a number from 100 to 998: 15 characters.
     static std::string MakeReportId(LocalTime now);
     static LocalTime LocalNow();

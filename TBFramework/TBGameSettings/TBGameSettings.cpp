@@ -8,6 +8,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBGameSettings/GameSettingsDataManager.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsLanguageTextSnippet.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsLogger.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
@@ -60,15 +61,7 @@ TBGameSettings::~TBGameSettings() {
 }
 
 void TBGameSettings::RegisterTemplates() {
-    engine::Resources::RegisterPrefab(ButtonContentName, [](engine::Transform* parent) {
-        engine::ui::UINode root(engine::GameObject::CreateUI(ButtonContentName, parent));
-        root.Size({400.0f, 130.0f});
-        auto* text = root.Child("Text").Stretch(8.0f).AddText("Game settings", 44);
-        text->gameObject()->AddComponent<TBGameSettingsLanguageTextSnippet>()->SetText("Game settings");
-        text->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-        text->SetRaycastTarget(false);  // the center's button around it takes the tap
-        return root.gameObject();
-    });
+    MyCenter::TBMyCenterServiceContent::Register(ButtonContentName, "Game settings");
 }
 
 TBGameSettings* TBGameSettings::Instance() { return instance; }

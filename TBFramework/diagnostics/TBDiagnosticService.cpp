@@ -6,6 +6,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/diagnostics/TBDiagnosticsLocalization.h"
 #include "TBFramework/diagnostics/TBDiagnosticsProxy.h"
@@ -59,16 +60,7 @@ TBDiagnosticService::~TBDiagnosticService() {
     if (_subscribed) TBBaseEventAggregator::GetEvent<OnAllServicesCanEnable>().Unsubscribe(engine::Bind(this, &TBDiagnosticService::LoadMyCenterButton));
 }
 
-void TBDiagnosticService::RegisterTemplate() {
-    engine::Resources::RegisterPrefab(ContentName, [](engine::Transform* parent) {
-        engine::ui::UINode root(engine::GameObject::CreateUI(ContentName, parent));
-        root.Size({400.0f, 130.0f});
-        auto* text = root.Child("Text").Stretch(8.0f).AddText(L::GetMyCenterIconName(), 44);
-        text->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-        text->SetRaycastTarget(false);  // the center's button around it takes the tap
-        return root.gameObject();
-    });
-}
+void TBDiagnosticService::RegisterTemplate() { MyCenter::TBMyCenterServiceContent::Register(ContentName, "Diagnose"); }
 
 void TBDiagnosticService::LoadMyCenterButton() {
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(ContentName);

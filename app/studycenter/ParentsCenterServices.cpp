@@ -4,6 +4,7 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
 #include "app/media/WebViewHelper.h"
@@ -34,15 +35,6 @@ E& Bus() {
 // Above the parents' center, under the popups the report opens.
 constexpr float OverlayDepth = 70.0f;
 
-engine::GameObject* BuildContent(engine::Transform* parent, const char* name, const char* label) {
-    // Only the label: the center wraps it in its standard entry button, which takes the tap.
-    engine::ui::UINode root(engine::GameObject::CreateUI(name, parent));
-    root.Size({400.0f, 130.0f});
-    auto* text = root.Child("Text").Stretch().AddText(label, 44);
-    text->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-    text->SetRaycastTarget(false);
-    return root.gameObject();
-}
 
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(LearningReportServiceOverlay::LearningReportServiceOverlayID, parent);
@@ -60,10 +52,8 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
 
 void LearningReportServiceOverlay::RegisterTemplate() {
     engine::Resources::RegisterPrefab(LearningReportServiceOverlayID, &BuildOverlay);
-    engine::Resources::RegisterPrefab("LearningReportServiceContent",
-                                      [](engine::Transform* parent) { return BuildContent(parent, "LearningReportServiceContent", "学习报告"); });
-    engine::Resources::RegisterPrefab("TeachingIdeaServiceContent",
-                                      [](engine::Transform* parent) { return BuildContent(parent, "TeachingIdeaServiceContent", "教学理念"); });
+    MyCenter::TBMyCenterServiceContent::Register("LearningReportServiceContent", "学习报告");
+    MyCenter::TBMyCenterServiceContent::Register("TeachingIdeaServiceContent", "教学理念");
 }
 
 void LearningReportServiceOverlay::Initialize() {

@@ -21,7 +21,11 @@
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Timers/CountDownHolder.h"
-#include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "TBFramework/TBGameSettings/TBGameSettings.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/diagnostics/TBDiagnosticService.h"
+#include "TBFramework/diagnostics/TBDiagnostics.h"
+#include "TBFramework/diagnostics/TBDiagnosticsOverlay.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "TBFramework/painting/PaintProperties.h"
 #include "TBFramework/painting/Painting.h"
@@ -49,6 +53,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &TBBaseNativeAudioHelper::Initialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBase.TryAutoInitializeModules",
                                          &TBBase::TryAutoInitializeModules);
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBDiagnostics.TryEnableDiagnoseOnStartup",
+                                         &Diagnostics::TBDiagnostics::TryEnableDiagnoseOnStartup);
 }
 
 void TBFrameworkRegistry::RegisterImplementations() {
@@ -69,7 +75,10 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     engine::Resources::RegisterPrefab(TBPrivacyPolicyPopupUI::ClassName, &TBPrivacyPolicyPopupUI::BuildTemplate);
     QL::Utils::CountDownHolder::RegisterTemplate();
     Diagnostics::TBDiagnosticsReportUploader::RegisterTemplate();
-    MyCenter::TBMyCenterUI::RegisterTemplates();
+    Diagnostics::TBDiagnosticsOverlay::RegisterTemplate();
+    Diagnostics::TBDiagnosticService::RegisterTemplate();
+    MyCenter::TBMyCenter::RegisterTemplates();
+    GameSettings::TBGameSettings::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();
     NativeUtilities::ActionSheet::TBNativeActionSheetEngineEditor::RegisterTemplate();

@@ -8,11 +8,20 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBGameSettings/GameSettingsDataManager.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsLanguageTextSnippet.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsLogger.h"
+#include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsOverlay.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::GameSettings {
 namespace {
@@ -44,9 +53,15 @@ TBGameSettings::TBGameSettings() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
 TBGameSettings::~TBGameSettings() {
     if (instance == this) instance = nullptr;
+    UnloadService();
     if (!_subscribed) return;
     TBBaseEventAggregator::GetEvent<OnGameSettingShouldEnable>().Unsubscribe(engine::Bind(this, &TBGameSettings::OnSettingShouldEnable));
     TBBaseEventAggregator::GetEvent<OnGameSettingShouldDisable>().Unsubscribe(engine::Bind(this, &TBGameSettings::OnSettingShouldDisable));
+    TBBaseEventAggregator::GetEvent<OnAllServicesCanEnable>().Unsubscribe(engine::Bind(this, &TBGameSettings::TryLoadGameSettingsService));
+}
+
+void TBGameSettings::RegisterTemplates() {
+    MyCenter::TBMyCenterServiceContent::Register(ButtonContentName, "Game settings");
 }
 
 TBGameSettings* TBGameSettings::Instance() { return instance; }
@@ -58,12 +73,116 @@ void TBGameSettings::Initialize() {
         _subscribed = true;
         TBBaseEventAggregator::GetEvent<OnGameSettingShouldEnable>().Subscribe(engine::Bind(this, &TBGameSettings::OnSettingShouldEnable));
         TBBaseEventAggregator::GetEvent<OnGameSettingShouldDisable>().Subscribe(engine::Bind(this, &TBGameSettings::OnSettingShouldDisable));
+        TBBaseEventAggregator::GetEvent<OnAllServicesCanEnable>().Subscribe(engine::Bind(this, &TBGameSettings::TryLoadGameSettingsService));
         Base::TBConsole::RegisterCommand("TBGameSettings.Set", "Switches sound effects or music: TBGameSettings.Set SFX|Music on|off.",
                                          &SetFromConsole);
     }
     sfxEnabled = GameSettingsDataManager::GetToggleState(ToString(TBCoreGameSettingType::SFX));
     musicEnabled = GameSettingsDataManager::GetToggleState(ToString(TBCoreGameSettingType::Music));
+    Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     TBBaseImmediateModuleProxy::Initialize();
+}
+
+TBGameSettingsOverlay* TBGameSettings::Overlay() const { return gameSettingsOverlay.get(); }
+
+void TBGameSettings::Launch() {
+    TryLoadGameSettingsService();
+    TBBaseImmediateModuleProxy::Launch();
+}
+
+bool TBGameSettings::IsModuleOnScreen() { return gameSettingsOverlay && gameSettingsOverlay->IsShowing(); }
+
+bool TBGameSettings::TryMoveModuleToScreen() {
+    if (isInBackground) {
+        isInBackground = false;
+        ToggleUI(true);
+    }
+    return IsModuleOnScreen();
+}
+
+bool TBGameSettings::TryMoveModuleToBackground() {
+    if (!IsModuleOnScreen()) return false;
+    isInBackground = true;
+    ToggleUI(false);
+    return true;
+}
+
+void TBGameSettings::TryLoadGameSettingsService() {
+    if (gameSettingsServiceLoaded) return;
+    Base::TBLogger::Log(std::string(ModuleKey) + " Loading Game Settings Service");
+    gameSettingsServiceLoaded = true;
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(ButtonContentName);
+    engine::GameObject* content = prefab ? prefab->Instantiate() : nullptr;
+    LoadUI();
+    TBBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Subscribe(engine::Bind(this, &TBGameSettings::UnloadService));
+    TBBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>().Subscribe(engine::Bind(this, &TBGameSettings::HandleOnModuleScreenGrantedEvent));
+    TBBaseEventAggregator::GetEvent<OnModuleScreenDeniedEvent>().Subscribe(engine::Bind(this, &TBGameSettings::HandleOnModuleScreenDeniedEvent));
+    if (!content) {
+        Base::TBLogger::LogError(ModuleKey, std::string("The template ") + ButtonContentName + " is missing; the center lists no game settings.");
+        return;
+    }
+    TBBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Publish(ServiceName(), ServiceOrder(), engine::Ref<engine::GameObject>(content),
+                                                                           [this] { HandleOnOpenModuleButtonTapped(); });
+}
+
+void TBGameSettings::UnloadService() {
+    if (!gameSettingsServiceLoaded) return;
+    Base::TBLogger::Log(std::string(ModuleKey) + " Unloading Game Settings Service");
+    TBBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Unsubscribe(engine::Bind(this, &TBGameSettings::UnloadService));
+    TBBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>().Unsubscribe(engine::Bind(this, &TBGameSettings::HandleOnModuleScreenGrantedEvent));
+    TBBaseEventAggregator::GetEvent<OnModuleScreenDeniedEvent>().Unsubscribe(engine::Bind(this, &TBGameSettings::HandleOnModuleScreenDeniedEvent));
+    UnloadSettingsPage();
+    gameSettingsServiceLoaded = false;
+}
+
+void TBGameSettings::LoadUI() {
+    if (gameSettingsOverlay) return;
+    auto* overlay = TBGameSettingsOverlay::Create();
+    if (!overlay) return;
+    gameSettingsOverlay = overlay;
+    overlay->SetSFXAndMusicButtonState(sfxEnabled, musicEnabled);
+    overlay->OnCoreSettingToggled.Add(engine::Delegate<void(TBCoreGameSettingType, bool)>(
+        overlay, [this](TBCoreGameSettingType type, bool enabled) { ToggleCoreSetting(type, enabled); }));
+    overlay->OnCloseButtonTapped.Add(engine::Delegate<void()>(overlay, [this] { GameSettingsOverlayOnCloseButtonTapped(); }));
+}
+
+void TBGameSettings::UnloadSettingsPage() {
+    if (!gameSettingsOverlay) return;
+    // Unloaded while showing: the screen goes, and says so, so the center is not left behind.
+    const bool showing = gameSettingsOverlay->IsShowing();
+    engine::Destroy(gameSettingsOverlay->gameObject());
+    gameSettingsOverlay.reset();
+    isInBackground = false;
+    if (showing) TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(ModuleKey, false);
+}
+
+void TBGameSettings::OpenSettingsPage() {
+    LoadUI();
+    ToggleUI(true);
+}
+
+void TBGameSettings::ToggleUI(bool enabled) {
+    if (!gameSettingsOverlay) return;
+    enabled ? gameSettingsOverlay->Show() : gameSettingsOverlay->Hide();
+    TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(ModuleKey, enabled);
+}
+
+void TBGameSettings::HandleOnOpenModuleButtonTapped() { TBBaseEventAggregator::GetEvent<OnModuleScreenRequestEvent>().Publish(ModuleKey); }
+
+void TBGameSettings::HandleOnModuleScreenGrantedEvent(const std::string& key) {
+    if (key != ModuleKey) return;
+    Base::TBLogger::Log(std::string(ModuleKey) + " OnModuleScreenGrantedEvent");
+    isInBackground = false;
+    ToggleUI(true);
+}
+
+void TBGameSettings::HandleOnModuleScreenDeniedEvent(const std::string& key) {
+    if (key == ModuleKey) Base::TBLogger::Log(std::string(ModuleKey) + " OnModuleScreenDeniedEvent");
+}
+
+void TBGameSettings::GameSettingsOverlayOnCloseButtonTapped() {
+    isInBackground = false;
+    ToggleUI(false);
 }
 
 void TBGameSettings::ToggleCoreSetting(TBCoreGameSettingType type, bool enabled) {

@@ -2,33 +2,55 @@
 
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxySetting.h"
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "TBFramework/TBBase/ServiceImplementer/IServiceImplementer.h"
 #include "TBFramework/TBGameSettings/TBCoreGameSettingType.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace TB::GameSettings {
 
+class TBGameSettingsOverlay;
+
 // The game-settings module: the device-wide sound-effects and music switches, kept in the
-// preferences (GameSettingsDataManager) and told to the framework through TBGameSettingsProxy.
-// It reports initialised and launched as soon as it is asked. Main thread only.
-class TBGameSettings : public Base::TBBaseImmediateModuleProxy {
+// preferences (GameSettingsDataManager) and told to the framework through TBGameSettingsProxy,
+// and their screen (TBGameSettingsOverlay), which a "TBGameSettings" entry of the parents'
+// center opens: the center steps into the background (the framework's screen arbitration) and
+// comes back when the screen closes. It reports initialised and launched as soon as it is
+// asked. Main thread only.
+class TBGameSettings : public Base::TBBaseImmediateModuleProxy, public Base::ServiceImplementer::IServiceImplementer {
 public:
     static constexpr const char* ModuleKey = "TBGameSettings";
+    static constexpr const char* ButtonContentName = "TBGameSettingsButtonContent";
 
     TBGameSettings();
     ~TBGameSettings() override;
 
     // The module the module system made; none before it initialises.
     static TBGameSettings* Instance();
+    static void RegisterTemplates();
 
     engine::Event<TBCoreGameSettingType, bool> OnCoreSettingToggled;
 
     void Initialize() override;
+    // Lists the center's entry (once the center is loaded), then reports launched.
+    void Launch() override;
+    bool IsModuleOnScreen() override;
+    bool IsModuleInTheBackground() override { return isInBackground; }
+    bool TryMoveModuleToScreen() override;
+    bool TryMoveModuleToBackground() override;
+
+    std::string ServiceName() const override { return ModuleKey; }
+    int ServiceOrder() const override { return 20; }
 
     bool SFXEnabled() const { return sfxEnabled; }
     bool MusicEnabled() const { return musicEnabled; }
+    // The screen while the entry is listed; null otherwise.
+    TBGameSettingsOverlay* Overlay() const;
 
-    // A switch the user flipped (what the settings screen's buttons do): stored and saved,
-    // announced, and told to the framework.
+    // Loads the screen when needed and shows it.
+    void OpenSettingsPage();
+    // A switch the user flipped (what the screen's buttons do): stored and saved, announced,
+    // and told to the framework.
     void ToggleCoreSetting(TBCoreGameSettingType type, bool enabled);
 
 private:
@@ -39,9 +61,22 @@ private:
     void SendCoreSettingToggledEvent(Base::TBGameSettingsProxySetting setting, bool shouldEnable);
     void Announce(TBCoreGameSettingType type, bool enabled);
 
+    void TryLoadGameSettingsService();
+    void UnloadService();
+    void LoadUI();
+    void UnloadSettingsPage();
+    void ToggleUI(bool enabled);
+    void HandleOnOpenModuleButtonTapped();
+    void HandleOnModuleScreenGrantedEvent(const std::string& key);
+    void HandleOnModuleScreenDeniedEvent(const std::string& key);
+    void GameSettingsOverlayOnCloseButtonTapped();
+
     bool sfxEnabled = true;
     bool musicEnabled = true;
     bool _subscribed = false;
+    bool isInBackground = false;
+    bool gameSettingsServiceLoaded = false;
+    engine::Ref<TBGameSettingsOverlay> gameSettingsOverlay;
 };
 
 }  // namespace TB::GameSettings

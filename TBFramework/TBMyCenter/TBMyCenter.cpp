@@ -1,30 +1,69 @@
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
 
+#include <memory>
+#include <set>
 #include <string>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Language/TBBaseLanguageManager.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicy.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
+#include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
+#include "TBFramework/TBMyCenter/TBMyCenterAnalytics.h"
+#include "TBFramework/TBMyCenter/TBMyCenterLogger.h"
+#include "TBFramework/TBMyCenter/TBMyCenterPrivacyServicesSubService.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServicesLayoutUtils.h"
+#include "TBFramework/TBMyCenter/TBMyCenterSupportSubService.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/ui/Button.h"
 
 namespace TB::MyCenter {
 namespace {
 
-using Base::EventAggregator::OnModuleOnScreenEvent;
-using Base::EventAggregator::TBBaseEventAggregator;
+using namespace Base::EventAggregator;
+
+template <class E>
+E& Bus() {
+    return TBBaseEventAggregator::GetEvent<E>();
+}
+
+// The bus handlers, made once so each can be taken off again.
+struct Handlers {
+    OnPrimaryServiceInitialized::EventAction primary;
+    OnSecondaryServiceInitialized::EventAction secondary;
+    OnCustomSecondaryServiceInitialized::EventAction customSecondary;
+    OnServiceRemovalRequested::EventAction removal;
+    OnServiceOpened::EventAction opened;
+    OnServiceClosed::EventAction closed;
+    OnMyCenterDataReceivedEvent::EventAction data;
+};
 
 struct MyCenterState {
     bool initialized = false;
     bool loaded = false;
-    bool showing = false;
     bool gateOpen = false;
     bool buttonShowing = false;
+    bool inBackground = false;
     engine::Ref<TBMyCenterUI> ui;  // while loaded
+    std::unique_ptr<TBMyCenterSupportSubService> support;
+    std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
+    std::optional<TBMyCenterData> data;
+    std::unique_ptr<NewsPage::NewsPageDataManager> newsData;
+    std::unique_ptr<NewsPage::NewsPageWebView> newsWebView;  // listens while loaded
+    // Services opened from the showing center: only their closing brings it back, so no page can
+    // open the center past the gate.
+    std::set<std::string> servicesOpenedFromCenter;
+    engine::Event<bool> onFullScreenOverlayToggled;
+    std::unique_ptr<Handlers> handlers;
 };
 
 MyCenterState& State() {
@@ -33,7 +72,19 @@ MyCenterState& State() {
     return state;
 }
 
-void ReportOnScreen(bool onScreen) { TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleKey, onScreen); }
+bool OverlayShowing() {
+    const auto& state = State();
+    return state.loaded && state.ui && state.ui->IsShowing();
+}
+
+bool ModuleOnScreen() {
+    const auto& state = State();
+    if (!state.loaded) return false;
+    return OverlayShowing() || (state.support && state.support->IsShowing()) ||
+           (state.privacyServices && state.privacyServices->IsShowing());
+}
+
+void ReportOnScreen() { Bus<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleKey, ModuleOnScreen()); }
 
 void ToggleOpenButton(bool show, bool animated) {
     auto& state = State();
@@ -47,31 +98,131 @@ void HandleOnOpenGateClosed(bool passed) {
     auto& state = State();
     state.gateOpen = false;
     // Unloaded while the gate was up: there is no center to show any more.
-    if (passed && state.loaded) {
-        state.showing = true;
-        if (state.ui) state.ui->ShowFullScreenOverlay();
+    if (passed && state.loaded && state.ui) {
+        TBMyCenterAnalytics::SendMyCenterEnterEvent();
+        state.ui->ShowFullScreenOverlay();
         Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center opened.");
+    } else {
+        TBMyCenterAnalytics::SendMyCenterEnterFailEvent();
     }
-    ReportOnScreen(state.showing);
+    ReportOnScreen();
+}
+
+engine::RectTransform* Rectangle(const engine::Ref<engine::GameObject>& content) {
+    return content ? engine::RectTransform::Ensure(content.get()) : nullptr;
+}
+
+void HandlePrimary(const std::string& id, int order, const engine::Ref<engine::GameObject>& content) {
+    if (auto* ui = State().ui.get()) ui->AddPrimaryService(id, order, Rectangle(content));
+}
+
+void HandleSecondary(const std::string& id, int order, const engine::Ref<engine::GameObject>& content, const std::function<void()>& tap) {
+    int tableOrder = 0;
+    if (TBMyCenterServicesLayoutUtils::TryGetOrderBySubServicesID(id, tableOrder)) order = tableOrder;
+    if (auto* ui = State().ui.get()) ui->AddSecondaryServiceButton(id, order, Rectangle(content), tap);
+}
+
+void HandleCustomSecondary(const std::string& id, int order, const engine::Ref<engine::GameObject>& content) {
+    if (auto* ui = State().ui.get()) ui->AddCustomSecondaryServiceButton(id, order, Rectangle(content));
+}
+
+void HandleRemoval(const std::string& id) {
+    if (auto* ui = State().ui.get()) ui->RemoveServiceObject(id);
+}
+
+void HandleServiceOpened(const std::string& id) {
+    if (TBMyCenter::TryToggleFullScreenOverlay(false)) State().servicesOpenedFromCenter.insert(id);
+    Base::TBLogger::Log(id + " is on screen.");
+}
+
+void HandleServiceClosed(const std::string& id) {
+    if (State().servicesOpenedFromCenter.erase(id) > 0) TBMyCenter::TryToggleFullScreenOverlay(true);
+    Base::TBLogger::Log(id + " is off screen.");
+}
+
+void HandleBackendData(const std::string& text) {
+    auto& state = State();
+    TBMyCenterLogger::Log(TBMyCenter::ModuleKey, "Backend data received");
+    TBMyCenterData data;
+    std::string error;
+    if (!engine::Json::FromJson(text, data, &error)) {
+        TBMyCenterLogger::LogError(TBMyCenter::ModuleKey, "Failed to parse Backend data. " + error);
+        return;
+    }
+    state.data = data;
+    if (state.support) state.support->ApplyBackendData(data.supportData);
+    if (state.newsData) state.newsData->ApplyBackendData(data.newsPageData);
+    if (state.privacyServices) {
+        state.privacyServices->ApplyBackendData(
+            {Base::TBPrivacyPolicy::GetURL(), data.aboutData.termOfServiceUrl, data.aboutData.howToDeleteAccountUrl});
+    }
+    if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.cmsDataVersion = data.cmsDataVersion;
+}
+
+void HandleOverlayShown() { State().onFullScreenOverlayToggled.Invoke(true); }
+
+void HandleOverlayHidden() {
+    State().onFullScreenOverlayToggled.Invoke(false);
+    ReportOnScreen();
+}
+
+void SubscribeLayout(bool subscribe) {
+    auto& h = *State().handlers;
+    if (subscribe) {
+        Bus<OnPrimaryServiceInitialized>().Subscribe(h.primary);
+        Bus<OnSecondaryServiceInitialized>().Subscribe(h.secondary);
+        Bus<OnCustomSecondaryServiceInitialized>().Subscribe(h.customSecondary);
+        Bus<OnServiceRemovalRequested>().Subscribe(h.removal);
+    } else {
+        Bus<OnPrimaryServiceInitialized>().Unsubscribe(h.primary);
+        Bus<OnSecondaryServiceInitialized>().Unsubscribe(h.secondary);
+        Bus<OnCustomSecondaryServiceInitialized>().Unsubscribe(h.customSecondary);
+        Bus<OnServiceRemovalRequested>().Unsubscribe(h.removal);
+    }
 }
 
 void CreateScreen() {
     auto* ui = TBMyCenterUI::Create();
     State().ui = ui;
     if (!ui) return;
-    // The back key closes the center only while it shows; the close button always.
+    ui->OnShowFullScreenOverlay.Add(engine::Delegate<void()>(ui, &HandleOverlayShown));
+    ui->OnHideFullScreenOverlay.Add(engine::Delegate<void()>(ui, &HandleOverlayHidden));
+    if (ui->_closeCenterButton) {
+        ui->_closeCenterButton->onClick().AddListener(
+            engine::Delegate<void()>(ui, [] { Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center closed."); }));
+    }
+    // The back key closes the center only while it shows.
     ui->OnAndroidBackButtonPressed.Add(engine::Delegate<void()>(ui, [] {
-        if (State().showing) TBMyCenter::CloseMyCenter();
+        if (OverlayShowing()) TBMyCenter::CloseMyCenter();
     }));
-    ui->OnCloseButtonPressed.Add(engine::Delegate<void()>(ui, [] { TBMyCenter::CloseMyCenter(); }));
 }
 
 }  // namespace
 
 TBMyCenter::TBMyCenter() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
+void TBMyCenter::RegisterTemplates() {
+    TBMyCenterUI::RegisterTemplates();
+    TBMyCenterSupportSubService::RegisterTemplate();
+    TBMyCenterPrivacyServicesSubService::RegisterTemplate();
+}
+
 void TBMyCenter::Initialize() {
-    State().initialized = true;
+    auto& state = State();
+    if (!state.initialized) {
+        state.initialized = true;
+        if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.apiVersion = APIVersion;
+        state.support = std::make_unique<TBMyCenterSupportSubService>();
+        state.privacyServices = std::make_unique<TBMyCenterPrivacyServicesSubService>();
+        state.newsData = std::make_unique<NewsPage::NewsPageDataManager>();
+        state.newsWebView = std::make_unique<NewsPage::NewsPageWebView>();
+        state.handlers = std::make_unique<Handlers>(Handlers{&HandlePrimary, &HandleSecondary, &HandleCustomSecondary, &HandleRemoval,
+                                                             &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData});
+        Bus<OnMyCenterDataReceivedEvent>().Subscribe(state.handlers->data);
+        Bus<OnServiceOpened>().Subscribe(state.handlers->opened);
+        Bus<OnServiceClosed>().Subscribe(state.handlers->closed);
+        TBMyCenterLogger::Log(ModuleKey, "Initialized.");
+    }
     TBBaseImmediateModuleProxy::Initialize();
 }
 
@@ -83,46 +234,85 @@ void TBMyCenter::Launch() {
 void TBMyCenter::LoadMyCenter() {
     auto& state = State();
     if (!state.initialized || state.loaded) return;
-    state.loaded = true;
+    SubscribeLayout(true);
     state.buttonShowing = false;
+    state.inBackground = false;
     // The screen's labels are localised from the module's texts once they have been read.
     Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     CreateScreen();
-    TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesCanEnable>().Publish();
+    state.newsWebView->Listen(true);
+    state.loaded = true;
+    state.support->Launch();
+    state.privacyServices->Launch();
+    Bus<OnAllServicesCanEnable>().Publish();
 }
 
 void TBMyCenter::UnloadMyCenter() {
     auto& state = State();
     if (!state.loaded) return;
+    if (OverlayShowing()) CloseMyCenter();
     state.loaded = false;
     state.buttonShowing = false;
-    TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAllServicesDisabled>().Publish();
+    state.inBackground = false;
+    state.servicesOpenedFromCenter.clear();
+    SubscribeLayout(false);
+    state.newsWebView->Listen(false);
+    Bus<OnAllServicesDisabled>().Publish();
     if (state.ui) state.ui->Dispose();
     state.ui.reset();
-    if (state.showing) {
-        state.showing = false;
-        ReportOnScreen(false);
-    }
 }
 
 bool TBMyCenter::IsLoaded() { return State().loaded; }
 
+bool TBMyCenter::IsModuleOnScreen() { return ModuleOnScreen(); }
+
+bool TBMyCenter::IsModuleInTheBackground() { return State().inBackground; }
+
+bool TBMyCenter::TryMoveModuleToScreen() {
+    auto& state = State();
+    if (!state.inBackground) return false;
+    if (!TryToggleFullScreenOverlay(true)) return false;
+    state.inBackground = false;
+    return true;
+}
+
+bool TBMyCenter::TryMoveModuleToBackground() {
+    auto& state = State();
+    if (state.inBackground || !OverlayShowing()) return false;
+    // Marked first, so the off-screen report of the hide reads as "pushed behind", not "closed".
+    state.inBackground = true;
+    TryToggleFullScreenOverlay(false);
+    return true;
+}
+
 bool TBMyCenter::TryOpenMyCenter() {
     auto& state = State();
-    if (!state.loaded || state.showing || state.gateOpen || Base::TBBase::IsOnScreen()) return false;
+    if (!state.loaded || OverlayShowing() || state.gateOpen || Base::TBBase::IsOnScreen()) return false;
+    TBMyCenterAnalytics::SendMyCenterEntryTapEvent();
     state.gateOpen = true;
     Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback(HandleOnOpenGateClosed), OpenButtonAccessPoint);
     return true;
 }
 
 void TBMyCenter::CloseMyCenter() {
-    auto& state = State();
-    if (!state.showing) return;
-    state.showing = false;
-    if (state.ui) state.ui->HideFullScreenOverlay();
-    Base::TBLogger::Log(ModuleKey, "My center closed.");
-    ReportOnScreen(false);
+    if (TryToggleFullScreenOverlay(false)) Base::TBLogger::Log(ModuleKey, "My center closed.");
 }
+
+bool TBMyCenter::TryToggleFullScreenOverlay(bool shown) {
+    auto& state = State();
+    if (!state.loaded || !state.ui || state.ui->IsShowing() == shown) return false;
+    if (shown) {
+        state.ui->ShowFullScreenOverlay();
+        ReportOnScreen();
+        Bus<OnServicesCanLoad>().Publish();
+    } else {
+        state.ui->HideFullScreenOverlay();
+        Bus<OnServicesCanUnload>().Publish();
+    }
+    return true;
+}
+
+engine::Event<bool>& TBMyCenter::OnFullScreenOverlayToggled() { return State().onFullScreenOverlayToggled; }
 
 void TBMyCenter::ShowMyCenter() { ToggleOpenButton(true, true); }
 void TBMyCenter::ShowMyCenterInstantly() { ToggleOpenButton(true, false); }
@@ -132,9 +322,11 @@ bool TBMyCenter::IsOpenButtonShowing() { return State().buttonShowing; }
 
 TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 
-bool TBMyCenter::IsShowing() {
-    const auto& state = State();
-    return state.loaded && state.showing;
-}
+bool TBMyCenter::IsShowing() { return OverlayShowing(); }
+
+const std::optional<TBMyCenterData>& TBMyCenter::MyCenterData() { return State().data; }
+const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsData.get(); }
+TBMyCenterSupportSubService* TBMyCenter::Support() { return State().support.get(); }
+TBMyCenterPrivacyServicesSubService* TBMyCenter::PrivacyServices() { return State().privacyServices.get(); }
 
 }  // namespace TB::MyCenter

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <optional>
+
 #include "TBFramework/TBBase/Modules/TBBaseImmediateModuleProxy.h"
+#include "TBFramework/TBMyCenter/TBMyCenterData.h"
+#include "engine/core/Event.h"
 
 namespace TB::MyCenter {
 
-// The parents' center module's proxy for the framework; always initialised first.
-// It reports initialised and launched as soon as it is asked.
+class TBMyCenterUI;
+class TBMyCenterSupportSubService;
+class TBMyCenterPrivacyServicesSubService;
+namespace NewsPage {
+class NewsPageDataManager;
+}
+
+// The parents' center module: a full-screen center behind the parental gate that lists the
+// services that announce themselves on the bus (OnPrimaryServiceInitialized,
+// OnSecondaryServiceInitialized, OnCustomSecondaryServiceInitialized), one entry per id, in order;
+// it hides while a service opened from it is on screen (OnServiceOpened) and comes back when that
+// service closes (OnServiceClosed). It reports initialised and launched as soon as it is asked.
 //
 // It is loaded while the app shows no lesson content: LoadMyCenter (once the module has
-// initialised) makes its screen (TBMyCenterUI) and tells the services they may enable,
-// UnloadMyCenter destroys the screen and tells them they are disabled. The full-screen center
-// opens behind the parental gate and closes with its close button, the back key or
-// CloseMyCenter. Main thread only.
-class TBMyCenterUI;
-
+// initialised) makes its screen (TBMyCenterUI), launches its own services and tells the others
+// they may enable; UnloadMyCenter tells them they are disabled and destroys the screen with every
+// entry. The center opens behind the parental gate and closes with its close button, the back
+// key or CloseMyCenter. Main thread only.
 class TBMyCenter : public Base::TBBaseImmediateModuleProxy {
 public:
     static constexpr const char* ModuleKey = "TBMyCenter";
+    static constexpr const char* APIVersion = "2";
     // The gate in front of the open-center button.
     static constexpr const char* OpenButtonAccessPoint = "TBMyCenterOpenMyCenterButton";
 
@@ -25,11 +38,20 @@ public:
     void Initialize() override;
     // Loads the center, then reports launched.
     void Launch() override;
-    bool IsModuleOnScreen() override { return IsShowing(); }
+    // Loaded and the center showing, or one of its own services' pages.
+    bool IsModuleOnScreen() override;
+    bool IsModuleInTheBackground() override;
+    // Only from the background: shows the center again.
+    bool TryMoveModuleToScreen() override;
+    // Only while the center shows: hides it until TryMoveModuleToScreen.
+    bool TryMoveModuleToBackground() override;
 
-    // When initialised and not loaded: marks it loaded and publishes OnAllServicesCanEnable.
+    static void RegisterTemplates();
+
+    // When initialised and not loaded: makes the screen, lists the center's own services and
+    // publishes OnAllServicesCanEnable.
     static void LoadMyCenter();
-    // When loaded: closes the center, marks it unloaded and publishes OnAllServicesDisabled.
+    // When loaded: closes the center, publishes OnAllServicesDisabled and destroys the screen.
     static void UnloadMyCenter();
     static bool IsLoaded();
 
@@ -40,9 +62,14 @@ public:
     static bool TryOpenMyCenter();
     // Closes the full-screen center and reports it off screen; nothing when it is not showing.
     static void CloseMyCenter();
-    // While loaded: shows or hides the center's open button (and, once it exists, its news
-    // page), animated or at once; nothing when it is already so, or when not loaded. A load
-    // starts with it hidden, and unloading hides it.
+    // Shows or hides the center; false when not loaded or already so. Showing asks no gate: it is
+    // for the center's own returns (a service it opened has closed, the background).
+    static bool TryToggleFullScreenOverlay(bool shown);
+    // Raised on every show (true) and hide (false) of the center.
+    static engine::Event<bool>& OnFullScreenOverlayToggled();
+
+    // While loaded: shows or hides the center's open button, animated or at once; nothing when
+    // it is already so, or when not loaded. A load starts with it hidden, and unloading hides it.
     static void ShowMyCenter();
     static void ShowMyCenterInstantly();
     static void HideMyCenter();
@@ -53,6 +80,13 @@ public:
 
     // The screen while loaded; null otherwise.
     static TBMyCenterUI* UI();
+    // The last backend data read; none before any arrived.
+    static const std::optional<TBMyCenterData>& MyCenterData();
+    // The news entries of this run; null before Initialize.
+    static const NewsPage::NewsPageDataManager* NewsData();
+    // The center's own services; null before Initialize.
+    static TBMyCenterSupportSubService* Support();
+    static TBMyCenterPrivacyServicesSubService* PrivacyServices();
 };
 
 }  // namespace TB::MyCenter

@@ -1,80 +1,34 @@
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 
-#include "TBFramework/TBAnalytics/TBAnalytics.h"
-#include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/SecondaryServiceObjectController.h"
+#include "TBFramework/TBMyCenter/ServiceObjectController.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLanguageTextSnippet.h"
-#include "engine/core/Camera.h"
+#include "TBFramework/TBMyCenter/TBMyCenterLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::MyCenter {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using engine::ui::UIBuilder;
-using engine::ui::UINode;
-
 constexpr const char* TitleText = "Parents' Center";
-constexpr const char* PrivacyText = "Privacy";
-
-engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, Vector2 referenceResolution) {
-    UIBuilder::EnsureEventSystem();
-    auto* root = engine::GameObject::Create(name, parent);
-    auto* cameraObject = engine::GameObject::Create("MyCenterCamera", root->transform());
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetDepth(TBMyCenterUI::CameraDepth);
-    UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera, referenceResolution, 0.5f);
-
-    UINode overlay = canvas.Child("FullScreenOverlay").Stretch();
-    overlay.AddImage(Color(0.97f, 0.94f, 0.86f, 1.0f));  // opaque: the center covers the app
-    UINode title = overlay.Child("Title").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Position({0.0f, -110.0f}).Size({900.0f, 120.0f});
-    title.AddText(TitleText, 64)->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
-    title.Add<TBMyCenterLanguageTextSnippet>()->SetText(TitleText);
-    // Service entries announced to the center go here.
-    UINode services = overlay.Child("Services").Stretch(200.0f);
-    // The privacy entry: lets the parent stop the device's usage statistics.
-    UINode privacy = services.Child("PrivacyButton").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({520.0f, 110.0f});
-    auto* privacyButton = privacy.AddButton(PrivacyText, 44);
-    privacy.Get<engine::ui::Image>()->SetColor(Color(0.2f, 0.42f, 0.7f, 1.0f));
-    UINode close = overlay.Child("CloseButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-110.0f, -110.0f}).Size({120.0f, 120.0f});
-    auto* closeButton = close.AddButton("X", 64);
-    close.Get<engine::ui::Image>()->SetColor(Color(0.15f, 0.5f, 0.25f, 1.0f));  // dark enough for its white mark
-
-    auto* ui = root->AddComponent<TBMyCenterUI>();
-    ui->_myCenterCameraObject = cameraObject;
-    ui->_fullScreenOverlay = overlay.gameObject();
-    ui->_closeCenterButton = closeButton;
-    ui->_privacyButton = privacyButton;
-    return root;
-}
 
 }  // namespace
 
-void TBMyCenterUI::RegisterTemplates() {
-    engine::Resources::RegisterPrefab(UIObjectLandscapeName, [](engine::Transform* parent) {
-        return BuildTemplate(parent, UIObjectLandscapeName, {1920.0f, 1080.0f});
-    });
-    engine::Resources::RegisterPrefab(UIObjectPortraitName, [](engine::Transform* parent) {
-        return BuildTemplate(parent, UIObjectPortraitName, {1080.0f, 1920.0f});
-    });
-}
+void TBMyCenterUI::RegisterTemplates() { SecondaryServiceObjectController::RegisterTemplate(); }
 
 TBMyCenterUI* TBMyCenterUI::Create() {
     const bool portrait = engine::Screen::height() > engine::Screen::width();
+    engine::ui::UIBuilder::EnsureEventSystem();
     const auto* prefab = engine::Resources::LoadPrefab(portrait ? UIObjectPortraitName : UIObjectLandscapeName);
     auto* object = prefab ? prefab->Instantiate() : nullptr;
-    auto* ui = object ? object->GetComponent<TBMyCenterUI>() : nullptr;
+    auto* ui = object ? Attach(object) : nullptr;
     if (!ui) {
-        Base::TBLogger::LogError(CLASS_NAME, "The parents' center template is missing; the center cannot show.");
+        TBMyCenterLogger::LogError(CLASS_NAME, "The parents' center template is missing or incomplete; the center cannot show.");
         if (object) engine::Destroy(object);
         return nullptr;
     }
@@ -82,24 +36,52 @@ TBMyCenterUI* TBMyCenterUI::Create() {
     return ui;
 }
 
+TBMyCenterUI* TBMyCenterUI::Attach(engine::GameObject* root) {
+    const auto find = [root](const char* path) -> engine::GameObject* {
+        auto* found = root->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
+    };
+    auto* camera = find("MyCenterCamera");
+    auto* overlay = find("Canvas/FullScreenOverlay");
+    auto* close = find("Canvas/FullScreenOverlay/CloseButton");
+    auto* title = find("Canvas/FullScreenOverlay/Title");
+    auto* primary = find("Canvas/FullScreenOverlay/ServicesScrollView/Viewport/Content/PrimaryServices");
+    auto* secondary = find("Canvas/FullScreenOverlay/ServicesScrollView/Viewport/Content/SecondaryServices");
+    if (!camera || !overlay || !close || !primary || !secondary || !close->GetComponent<engine::ui::Button>()) return nullptr;
+    // The title reads the module's texts in the device's language.
+    if (title) title->AddComponent<TBMyCenterLanguageTextSnippet>()->SetText(TitleText);
+    auto* ui = root->AddComponent<TBMyCenterUI>();
+    ui->_myCenterCameraObject = camera;
+    ui->_fullScreenOverlay = overlay;
+    ui->_closeCenterButton = close->GetComponent<engine::ui::Button>();
+    ui->_primaryServiceObjectController = primary->AddComponent<ServiceObjectController>();
+    ui->_secondaryServiceObjectController = secondary->AddComponent<SecondaryServiceObjectController>();
+    return ui;
+}
+
 void TBMyCenterUI::Initialize() {
     engine::DontDestroyOnLoad(gameObject());
+    _scrollRect = GetComponentInChildren<engine::ui::ScrollRect>(true);
     if (_closeCenterButton) {
-        _closeCenterButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { OnCloseButtonPressed.Invoke(); }));
+        _closeCenterButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { HideFullScreenOverlay(); }));
     }
-    if (_privacyButton) {
-        _privacyButton->onClick().AddListener(engine::Delegate<void()>(this, [] { Analytics::TBAnalytics::Instance().TryOptOut(); }));
-    }
-    _showing = true;  // so that the hide below takes everything down
-    HideFullScreenOverlay();
+    if (_primaryServiceObjectController) _primaryServiceObjectController->Initialize();
+    if (_secondaryServiceObjectController) _secondaryServiceObjectController->Initialize();
+    _activeServiceObjects.clear();
+    // Down without a report: nobody listens yet.
+    _showing = false;
+    if (_fullScreenOverlay) _fullScreenOverlay->SetActive(false);
+    if (_myCenterCameraObject) _myCenterCameraObject->SetActive(false);
 }
 
 void TBMyCenterUI::ShowFullScreenOverlay() {
     _showing = true;
     if (_myCenterCameraObject) _myCenterCameraObject->SetActive(true);
     if (_fullScreenOverlay) _fullScreenOverlay->SetActive(true);
+    if (_scrollRect) _scrollRect->SetHorizontalNormalizedPosition(0.0f);
     _multiTouchStateWhenOpened = engine::Input::multiTouchEnabled();
     engine::Input::SetMultiTouchEnabled(false);
+    OnShowFullScreenOverlay.Invoke();
 }
 
 void TBMyCenterUI::HideFullScreenOverlay() {
@@ -108,12 +90,53 @@ void TBMyCenterUI::HideFullScreenOverlay() {
     if (_fullScreenOverlay) _fullScreenOverlay->SetActive(false);
     if (_myCenterCameraObject) _myCenterCameraObject->SetActive(false);
     engine::Input::SetMultiTouchEnabled(_multiTouchStateWhenOpened);
+    OnHideFullScreenOverlay.Invoke();
 }
 
 void TBMyCenterUI::Dispose() {
-    HideFullScreenOverlay();
-    gameObject()->SetActive(false);  // off the screen now, gone at the end of the frame
+    gameObject()->SetActive(false);  // off the screen now, gone (with every entry) at the end of the frame
     engine::Destroy(gameObject());
+}
+
+bool TBMyCenterUI::CanAddNewObject(const std::string& id) const {
+    if (!_activeServiceObjects.contains(id)) return true;
+    TBMyCenterLogger::LogError(CLASS_NAME, "A service with the ID: " + id + " already exists in My Center.");
+    return false;
+}
+
+bool TBMyCenterUI::Record(ServiceObject* entry) {
+    if (!entry) return false;
+    _activeServiceObjects[entry->ID] = entry;
+    return true;
+}
+
+bool TBMyCenterUI::AddPrimaryService(const std::string& id, int order, engine::RectTransform* content) {
+    if (!CanAddNewObject(id) || !_primaryServiceObjectController) return false;
+    return Record(_primaryServiceObjectController->AddNewServiceObject(id, order, content));
+}
+
+bool TBMyCenterUI::AddSecondaryServiceButton(const std::string& id, int order, engine::RectTransform* content,
+                                             std::function<void()> tapAction) {
+    if (!CanAddNewObject(id) || !_secondaryServiceObjectController) return false;
+    return Record(_secondaryServiceObjectController->AddNewServiceObject(id, order, content, std::move(tapAction)));
+}
+
+bool TBMyCenterUI::AddCustomSecondaryServiceButton(const std::string& id, int order, engine::RectTransform* content) {
+    if (!CanAddNewObject(id) || !_secondaryServiceObjectController) return false;
+    return Record(_secondaryServiceObjectController->ServiceObjectController::AddNewServiceObject(id, order, content));
+}
+
+void TBMyCenterUI::RemoveServiceObject(const std::string& id) {
+    const auto it = _activeServiceObjects.find(id);
+    if (it == _activeServiceObjects.end()) return;
+    ServiceObject* entry = it->second;
+    _activeServiceObjects.erase(it);
+    entry->Remove();
+}
+
+ServiceObject* TBMyCenterUI::FindServiceObject(const std::string& id) const {
+    const auto it = _activeServiceObjects.find(id);
+    return it == _activeServiceObjects.end() ? nullptr : it->second;
 }
 
 void TBMyCenterUI::Update() {

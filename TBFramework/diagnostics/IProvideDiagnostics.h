@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ struct TBDiagnosticsAttachment {
 };
 
 // A source of diagnostics: started when diagnostics mode is on, asked for its attachment when
-// a report is made, disposed afterwards.
+// a report is made (none: it has nothing to add), disposed afterwards.
 class IProvideDiagnostics {
 public:
     virtual ~IProvideDiagnostics() = default;
     virtual void StartDiagnose() = 0;
-    virtual TBDiagnosticsAttachment ProvideDiagnostics() = 0;
+    virtual std::optional<TBDiagnosticsAttachment> ProvideDiagnostics() = 0;
     virtual void Dispose() = 0;
 };
 

@@ -4,9 +4,20 @@
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseSettingsResource.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/diagnostics/TBDiagnostics.h"
+#include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace TB::Diagnostics {
 
@@ -14,8 +25,24 @@ using Base::TBLogger;
 
 void TBDiagnosticsReportUploader::RegisterTemplate() {
     engine::Resources::RegisterPrefab(ResourceName, [](engine::Transform* parent) {
+        engine::ui::UIBuilder::EnsureEventSystem();
         auto* go = engine::GameObject::Create(ResourceName, parent);
-        go->AddComponent<TBDiagnosticsReportUploader>();
+        auto* cameraObject = engine::GameObject::Create("UploaderCamera", go->transform());
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetClearFlags(engine::CameraClearFlags::Depth);
+        camera->SetDepth(96.0f);  // over the diagnostics header bar's place
+        engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("Canvas", go->transform(), camera, {1920.0f, 1080.0f}, 0.5f);
+        engine::ui::UINode bar = canvas.Child("ProgressBar").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -20.0f}).Size({900.0f, 70.0f});
+        bar.AddImage(engine::Color(0.2f, 0.2f, 0.2f, 0.85f))->SetRaycastTarget(false);
+        engine::ui::UINode fill = bar.Child("Fill").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Size({0.0f, -12.0f}).Position({6.0f, 0.0f});
+        auto* fillImage = fill.AddImage(engine::Color(0.3f, 0.75f, 0.4f, 1.0f));
+        fillImage->SetRaycastTarget(false);
+        auto* text = bar.Child("ProgressText").Stretch().AddText("0%", 40);
+        text->SetColor(engine::Color::white());
+        auto* uploader = go->AddComponent<TBDiagnosticsReportUploader>();
+        uploader->progressText = text;
+        uploader->progressFill = fillImage;
         return go;
     });
 }
@@ -62,14 +89,23 @@ void TBDiagnosticsReportUploader::SendUserReport(const std::string& summary, con
     }
     _used = true;
     _completion = std::move(completion);
+    _progress = 0;
+    _fakeProgress = 0.0f;
+    _uploading = true;
+    ShowProgress();
+    TBLogger::Log(ClassName, "trying to send report: \n" + summary);
     const std::string endpoint = Endpoint();
     if (endpoint.empty()) {
         TBLogger::LogError(ClassName, "No user-reporting address is set; the report is not sent.");
         Answer(false, std::string());
         return;
     }
+    _reportId = TBDiagnostics::MakeReportId(TBDiagnostics::LocalNow());
     std::vector<engine::MultipartFormSection> form;
-    form.emplace_back("summary", summary, "text/plain; charset=utf-8");
+    form.emplace_back("summary", _reportId + " " + summary, "text/plain; charset=utf-8");
+    form.emplace_back("reportId", _reportId, "text/plain; charset=utf-8");
+    form.emplace_back("Category", "Error", "text/plain; charset=utf-8");
+    form.emplace_back("Platform.Version", std::string(engine::ToString(engine::Application::platform())) + "." + engine::Application::version(), "text/plain; charset=utf-8");
     for (const auto& attachment : attachments) {
         form.emplace_back("attachment", attachment.bytes, attachment.name, attachment.contentType);
     }
@@ -90,7 +126,23 @@ void TBDiagnosticsReportUploader::SendUserReport(const std::string& summary, con
     });
 }
 
+void TBDiagnosticsReportUploader::Update() {
+    if (!_uploading) return;
+    float transfer = 0.0f;
+    if (_request && _request->Request()) transfer = (_request->Request()->uploadProgress() + _request->Request()->downloadProgress()) * 0.5f * 100.0f;
+    _fakeProgress = std::clamp(_fakeProgress + engine::Time::unscaledDeltaTime() * 10.0f, 0.0f, 100.0f);
+    _progress = static_cast<int>(std::lround(std::clamp(_fakeProgress + transfer, 0.0f, 100.0f)));
+    ShowProgress();
+}
+
+void TBDiagnosticsReportUploader::ShowProgress() {
+    if (progressText) progressText->SetText(std::to_string(_progress) + "%");
+    if (progressFill) progressFill->rectTransform()->SetSizeDelta({8.88f * static_cast<float>(_progress), -12.0f});
+}
+
 void TBDiagnosticsReportUploader::Answer(bool sent, const std::string& reportId) {
+    _uploading = false;
+    TBLogger::Log(ClassName, std::string("Sending error report completed successfully: ") + (sent ? "True" : "False"));
     if (sent) TBLogger::Log(ClassName, "User report sent: " + reportId);
     auto completion = std::move(_completion);
     _completion = {};

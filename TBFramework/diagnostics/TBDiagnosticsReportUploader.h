@@ -8,11 +8,17 @@
 
 #include "TBFramework/diagnostics/IProvideDiagnostics.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/text/Json.h"
 
 namespace TB::Base {
 class TBWebRequest;
 }
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
 
 namespace TB::Diagnostics {
 
@@ -33,7 +39,10 @@ struct TBDiagnosticsReportAnswer {
 ENGINE_JSON_RECORD(TBDiagnosticsReportAnswer, code, reportId)
 
 // Sends one user report (a summary and attachments) to the user-reporting service as a
-// multipart POST and answers (sent, report id) on the main thread. Made from the built-in
+// multipart POST and answers (sent, report id) on the main thread, with a progress bar on top
+// of the screen meanwhile. The report gets its own id (MakeReportId) in front of its summary and
+// as its "reportId" field, with the fields "Category" ("Error") and "Platform.Version"; the id
+// answered is the service's (the one it keeps the report under). Made from the built-in
 // resource "TBDiagnosticsReportUploader"; Initialize keeps it across scene loads. Each object
 // sends one report and removes itself once it has answered. Main thread only.
 class TBDiagnosticsReportUploader : public engine::Behaviour {
@@ -60,11 +69,27 @@ public:
     // The report id of a good answer (code 0, an id); false otherwise.
     static bool TryParseAnswer(std::string_view text, std::string& reportId);
 
+    engine::Ref<engine::ui::Text> progressText;
+    engine::Ref<engine::ui::Image> progressFill;
+    // Percent, 0 to 100: the transfer's share, helped along by time so a small report moves too.
+    int progress() const { return _progress; }
+    bool isUploadingReport() const { return _uploading; }
+    // The id this report was given.
+    const std::string& reportId() const { return _reportId; }
+
+protected:
+    void Update() override;
+
 private:
+    void ShowProgress();
     void Answer(bool sent, const std::string& reportId);
 
     bool _initialized = false;
     bool _used = false;
+    bool _uploading = false;
+    int _progress = 0;
+    float _fakeProgress = 0.0f;
+    std::string _reportId;
     Completion _completion;
     std::shared_ptr<Base::TBWebRequest> _request;
 };

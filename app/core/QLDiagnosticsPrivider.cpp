@@ -18,9 +18,9 @@ void QLDiagnosticsPrivider::AppendLog(std::string_view line) { Provider().cached
 
 void QLDiagnosticsPrivider::ResetLog() { Provider().cachedLogs.clear(); }
 
-Diagnostics::TBDiagnosticsAttachment QLDiagnosticsPrivider::ProvideDiagnostics() {
+std::optional<Diagnostics::TBDiagnosticsAttachment> QLDiagnosticsPrivider::ProvideDiagnostics() {
     engine::Debug::Log("QLDiagnostics: provide diagnostics.");
-    return {"QLLog", std::vector<uint8_t>(cachedLogs.begin(), cachedLogs.end()), "text/plain"};
+    return Diagnostics::TBDiagnosticsAttachment{"QLLog", std::vector<uint8_t>(cachedLogs.begin(), cachedLogs.end()), "text/plain"};
 }
 
 }  // namespace TB::QL

@@ -18,7 +18,7 @@ public:
 
     // The log is collected all along, so there is nothing to start.
     void StartDiagnose() override {}
-    Diagnostics::TBDiagnosticsAttachment ProvideDiagnostics() override;
+    std::optional<Diagnostics::TBDiagnosticsAttachment> ProvideDiagnostics() override;
     void Dispose() override { ResetLog(); }
 
     const std::string& CachedLogs() const { return cachedLogs; }

@@ -28,6 +28,10 @@ public:
 
     int ServiceOrder() const final { return _order; }
 
+    // Announces the entry now, for a center that is loaded already (it missed the last
+    // OnAllServicesCanEnable); nothing while the content exists.
+    void AnnounceNow() { OnEnableService(); }
+
     // The entry's content while announced; empty before and after.
     engine::RectTransform* Content() const { return _content.get(); }
 

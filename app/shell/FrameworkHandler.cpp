@@ -199,7 +199,7 @@ void FrameworkHandler::ToggleLayout(bool show, bool withTween) {
 void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
     using Settings = DataManagement::QLGameSettings;
     if (key == Settings::BGMKey) {
-        TBCommon::SoundPlayer::ToggleMusicMute(value != 1);
+        ApplyMusicMute(value == 1);
     } else if (key == Settings::LearningTimeLimitKey) {
         Core::TimeLimitManager::SetState(static_cast<Core::TimeLimitManager::Type>(value));
         Core::TimeLimitManager::ResetTimeCount();
@@ -218,12 +218,21 @@ void FrameworkHandler::HandleOnGameSettingsChanged(std::string key, int value) {
 
 void FrameworkHandler::ApplyStoredMusicSetting() {
     auto* settings = DataManagement::RuntimeDataManager::GameSettings();
-    const int music = settings ? settings->GetItem(DataManagement::QLGameSettings::BGMKey, 1) : 1;
-    TBCommon::SoundPlayer::ToggleMusicMute(music != 1);
+    ApplyMusicMute(!settings || settings->GetItem(DataManagement::QLGameSettings::BGMKey, 1) == 1);
+}
+
+void FrameworkHandler::ApplyMusicMute(bool childsMusicOn) {
+    // Music plays only while both the child's setting and the device's music switch allow it.
+    const bool deviceMusicOn = Base::TBGameSettingsProxyManager::Instance().GetSettingState(Base::TBGameSettingsProxySetting::Music);
+    TBCommon::SoundPlayer::ToggleMusicMute(!(childsMusicOn && deviceMusicOn));
 }
 
 void FrameworkHandler::HandleOnSoundSettingChanged(Base::TBGameSettingsProxySetting setting, bool on) {
-    if (setting == Base::TBGameSettingsProxySetting::SFX) TBCommon::SoundPlayer::ToggleSoundsMute(!on);
+    if (setting == Base::TBGameSettingsProxySetting::SFX) {
+        TBCommon::SoundPlayer::ToggleSoundsMute(!on);
+    } else {
+        ApplyStoredMusicSetting();
+    }
 }
 
 void FrameworkHandler::HandleOnGameSettingReset(std::string key, int) {

@@ -51,7 +51,9 @@ public:
     void DoOnGenericPopupOnScreenLogic(bool on);
     // The live child's stored music switch, applied when a child's data becomes the live data
     // (at start and on a change of child); later changes come through the settings bridge.
+    // Music plays only while the device's music switch of the game settings is on too.
     static void ApplyStoredMusicSetting();
+    static void ApplyMusicMute(bool childsMusicOn);
 
 private:
     void OnUtilitiesAndModulesLaunched();

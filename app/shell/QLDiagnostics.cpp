@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TBFramework/diagnostics/TBDiagnosticsLocalization.h"
+#include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
 #include "app/data/SaveDataManager.h"
 #include "app/shell/Popup/MessageConfirmPositivePopup.h"
@@ -34,21 +35,14 @@ void Call(const std::function<void()>& callback) {
 
 }  // namespace
 
-Diagnostics::TBDiagnosticsAttachment QLDiagnostics::CacheLogProvider::ProvideDiagnostics() {
-    return {AttachmentName, std::vector<uint8_t>(_data.begin(), _data.end()), "text/plain"};
+std::optional<Diagnostics::TBDiagnosticsAttachment> QLDiagnostics::CacheLogProvider::ProvideDiagnostics() {
+    return Diagnostics::TBDiagnosticsAttachment{AttachmentName, std::vector<uint8_t>(_data.begin(), _data.end()), "text/plain"};
 }
 
 std::string QLDiagnostics::FormatReportDate(LocalDateTime time) {
     static constexpr std::array<const char*, 12> Months = {"一月", "二月", "三月", "四月",   "五月",   "六月",
                                                            "七月", "八月", "九月", "十月", "十一月", "十二月"};
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(time - day)};
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d %s %02u %02d:%02d", static_cast<int>(date.year()),
-                  Months[static_cast<unsigned>(date.month()) - 1], static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
-    return text;
+    return Diagnostics::TBDiagnostics::FormatHeaderDate(std::chrono::floor<std::chrono::seconds>(time), Months);
 }
 
 std::string QLDiagnostics::ReportSummary(LocalDateTime now) {
@@ -91,7 +85,7 @@ void QLDiagnostics::Send(std::string text, std::function<void()> callback) {
     }
     uploader->Initialize();
     CacheLogProvider provider(text);
-    std::vector<Diagnostics::TBDiagnosticsAttachment> attachments{provider.ProvideDiagnostics()};
+    std::vector<Diagnostics::TBDiagnosticsAttachment> attachments{*provider.ProvideDiagnostics()};
     Log("sending report.");
     uploader->SendUserReport(ReportSummary(QLDateTime::Now()) + KeptAsideSummary(), attachments,
                              [text = std::move(text), callback = std::move(callback)](bool sent, const std::string& reportId) mutable {

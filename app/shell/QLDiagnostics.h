@@ -22,7 +22,7 @@ public:
         explicit CacheLogProvider(std::string data) : _data(std::move(data)) {}
         // The text is given when it is made: nothing to gather first or to release after.
         void StartDiagnose() override {}
-        Diagnostics::TBDiagnosticsAttachment ProvideDiagnostics() override;
+        std::optional<Diagnostics::TBDiagnosticsAttachment> ProvideDiagnostics() override;
         void Dispose() override {}
 
     private:

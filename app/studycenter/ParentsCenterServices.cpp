@@ -3,6 +3,8 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
 #include "app/media/WebViewHelper.h"
@@ -33,12 +35,6 @@ E& Bus() {
 // Above the parents' center, under the popups the report opens.
 constexpr float OverlayDepth = 70.0f;
 
-engine::GameObject* BuildContent(engine::Transform* parent, const char* name, const char* label) {
-    engine::ui::UINode root(engine::GameObject::CreateUI(name, parent));
-    root.Size({360.0f, 120.0f}).AddImage(engine::Color(1.0f, 1.0f, 1.0f, 1.0f), QLPopupTemplates::ButtonPicture);
-    root.Child("Text").Stretch().AddText(label, 40)->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-    return root.gameObject();
-}
 
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(LearningReportServiceOverlay::LearningReportServiceOverlayID, parent);
@@ -56,10 +52,8 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
 
 void LearningReportServiceOverlay::RegisterTemplate() {
     engine::Resources::RegisterPrefab(LearningReportServiceOverlayID, &BuildOverlay);
-    engine::Resources::RegisterPrefab("LearningReportServiceContent",
-                                      [](engine::Transform* parent) { return BuildContent(parent, "LearningReportServiceContent", "学习报告"); });
-    engine::Resources::RegisterPrefab("TeachingIdeaServiceContent",
-                                      [](engine::Transform* parent) { return BuildContent(parent, "TeachingIdeaServiceContent", "教学理念"); });
+    MyCenter::TBMyCenterServiceContent::Register("LearningReportServiceContent", "学习报告");
+    MyCenter::TBMyCenterServiceContent::Register("TeachingIdeaServiceContent", "教学理念");
 }
 
 void LearningReportServiceOverlay::Initialize() {
@@ -181,6 +175,11 @@ void CreateParentsCenterServices() {
     WebViewHelper::OnWebPageFlowFinished();
     static const auto report = std::make_unique<LearningReportService>();
     static const auto teaching = std::make_unique<TeachingIdeaService>();
+    // Made after the center loaded: they announce themselves at once.
+    if (MyCenter::TBMyCenter::IsLoaded()) {
+        report->AnnounceNow();
+        teaching->AnnounceNow();
+    }
 }
 
 }  // namespace TB::QL

@@ -46,6 +46,7 @@
 #include "GameDataBackend.h"
 #include "OcrBackend.h"
 #include "OutreachBackend.h"
+#include "ParentsCenterPagesBackend.h"
 #include "RemoteContentBackend.h"
 #include "VideoBackend.h"
 #include "WeChatBackend.h"
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
     videos.Mount(server);
     devbackend::WeChatBackend weChat(std::filesystem::path(contentDir) / "Backend");
     weChat.Mount(server);
+    devbackend::ParentsCenterPagesBackend parentsCenterPages(backendDir / "pages" / "mycenter");
+    parentsCenterPages.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -11,7 +11,14 @@
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
 #include "TBFramework/TBBase/SFXPlayer/TBBaseSFXPlayer.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBMyCenter/MyCenterTestContent.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsOverlay.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsProxy.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsToggleButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/io/PlayerPrefs.h"
@@ -70,6 +77,41 @@ TEST_F(TBGameSettingsTest, AFlippedSwitchIsSavedAndTheFrameworksEffectPlayerFoll
     TBGameSettingsProxy nextStart;
     EXPECT_FALSE(nextStart.GetSettingState(TBGameSettingsProxySetting::SFX)) << "the switch survives a restart";
     EXPECT_TRUE(nextStart.GetSettingState(TBGameSettingsProxySetting::Music));
+}
+
+// The screen's music switch, as a parent taps it: saved at once, told to the framework, drawn
+// off, and drawn off again by the screen of the next start.
+TEST_F(TBGameSettingsTest, TheScreensMusicSwitchIsSavedToldAndRemembered) {
+    TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+    my_center_test::WriteScreenFiles(contentPath());
+    Start();
+    module.Launch();
+    module.OpenSettingsPage();
+    auto* overlay = module.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->IsShowing());
+    ASSERT_TRUE(overlay->musicButton->IsToggledOn()) << "a fresh install plays music";
+
+    overlay->musicButton->button->Press();
+    EXPECT_FALSE(overlay->musicButton->IsToggledOn());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("TBGameSettings_Music", -1), 0);
+    EXPECT_FALSE(module.MusicEnabled());
+    EXPECT_THAT(heard, ElementsAre(Pair("Music", false)));
+    EXPECT_TRUE(log().Contains("GameSettings_BGM_Toggle"));
+
+    engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    Step();
+    Step();
+    EXPECT_FALSE(overlay->IsShowing()) << "the back key closes the screen";
+
+    // The center unloads: the screen goes with its entry, and the next load makes them again.
+    using namespace TB::Base::EventAggregator;
+    TBBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Publish();
+    EXPECT_EQ(module.Overlay(), nullptr);
+    TBBaseEventAggregator::GetEvent<OnAllServicesCanEnable>().Publish();
+    ASSERT_NE(module.Overlay(), nullptr);
+    EXPECT_FALSE(module.Overlay()->musicButton->IsToggledOn());
+    EXPECT_TRUE(module.Overlay()->sfxButton->IsToggledOn());
 }
 
 // Other code may switch a setting off for a while; switching it on again brings back what the

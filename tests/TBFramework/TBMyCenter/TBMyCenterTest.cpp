@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "MyCenterTestContent.h"
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        my_center_test::WriteScreenFiles(contentPath());
         WriteResource("TBBaseRuntimeData.json", R"({"baseInformationData":{"killPrivacyPolicy":true}})");
         WriteResource("TBMyCenter/Language/English.po", "msgid \"Parents' Center\"\nmsgstr \"Grown-ups' corner\"\n");
         TB::Base::TBBase::Instance()->OnIsOnScreen.Add([this](std::string key, bool on) { reports.push_back(key + (on ? " on" : " off")); });

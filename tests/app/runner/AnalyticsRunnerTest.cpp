@@ -69,7 +69,7 @@ TEST_F(QuilloraRunnerTest, AfterOptingOutInTheParentsCenterNothingReachesTheColl
         RunOnDevBackend(backend,
                         {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", "30", "--dialog-answer", "parent",
                          "--ui-click",
-                         "MyCenterButton,PrivacyButton,OptOutButton,link:Opt out,DoneButton,Panel/CloseButton,FullScreenOverlay/"
+                         "MyCenterButton,PrivacyServicesButton,OptOutButton,link:Opt out,DoneButton,Panel/CloseButton,FullScreenOverlay/"
                          "CloseButton,StartButton"},
                         err);
     }

@@ -101,6 +101,26 @@ private:
 
 #endif
 
+// The seconds of mixed sound at which the log says a clip began ("Audio: started 'QL_SFX_Tap' on
+// 'UISoundSource' at 9.567 s"), the first time; -1 when it never did.
+inline double StartedAt(const std::string& log, const std::string& clip) {
+    const std::string head = "Audio: started '" + clip + "' on '";
+    const auto at = log.find(head);
+    if (at == std::string::npos) return -1.0;
+    const auto time = log.find("' at ", at + head.size());
+    return time == std::string::npos ? -1.0 : std::stod(log.substr(time + 5));
+}
+
+// The root mean square of both channels of a recording between two times, in seconds.
+inline double Loudness(const engine::AudioClip& sound, double from, double to) {
+    const int channels = sound.channels();
+    const auto first = static_cast<size_t>(std::max(0.0, from) * sound.frequency()) * static_cast<size_t>(channels);
+    const auto last = std::min(sound.data().size(), static_cast<size_t>(to * sound.frequency()) * static_cast<size_t>(channels));
+    double sum = 0.0;
+    for (size_t i = first; i < last; ++i) sum += static_cast<double>(sound.data()[i]) * sound.data()[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+}
+
 class QuilloraRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,3 +1,4 @@
+#include "TBFramework/TBMyCenter/MyCenterTestContent.h"
 #include <gmock/gmock.h>
 
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
@@ -35,6 +36,7 @@ protected:
         WriteResource("TBBaseRuntimeData.json", std::string(R"({"baseInformationData":{"killPrivacyPolicy":true,"killOutgoingTraffic":true)") +
                                                     (gateOn ? "" : R"(,"killParentsLock":true)") + "}}");
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        my_center_test::WriteScreenFiles(contentPath());
         TB::Base::TBBase::Instance();
         Common::Popup::QLPopupTemplates::Register();
         StudyCenterRegistry::RegisterPrefabs();

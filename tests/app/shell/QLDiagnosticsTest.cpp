@@ -123,7 +123,8 @@ TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
 
     const auto folder = dataPath() / "store" / "reports" / "DR-000001";
     EXPECT_EQ(engine::testing::FileText(folder / "CachedLog.txt"), "line one\n错误: 二\n");
-    EXPECT_EQ(engine::testing::FileText(folder / "summary.txt").rfind("Application: ", 0), 0u);
+    const std::string summary = engine::testing::FileText(folder / "summary.txt");
+    EXPECT_EQ(summary.find(" Application: "), 15u) << "the report's own id, then the header: " << summary;
     EXPECT_EQ(requests, 1);
 }
 
@@ -200,7 +201,9 @@ TEST_F(QLDiagnosticsTest, TheSummaryNamesTheAppTheLocalTimeAndTheVersion) {
 
 TEST_F(QLDiagnosticsTest, TheCachedLogProviderGivesItsTextAsCachedLogTxt) {
     QLDiagnostics::CacheLogProvider provider("abc");
-    const auto attachment = provider.ProvideDiagnostics();
+    const auto provided = provider.ProvideDiagnostics();
+    ASSERT_TRUE(provided.has_value());
+    const auto& attachment = *provided;
     EXPECT_EQ(attachment.name, "CachedLog.txt");
     EXPECT_EQ(attachment.contentType, "text/plain");
     EXPECT_EQ(std::string(attachment.bytes.begin(), attachment.bytes.end()), "abc");

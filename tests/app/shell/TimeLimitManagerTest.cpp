@@ -1,3 +1,4 @@
+#include "TBFramework/TBMyCenter/MyCenterTestContent.h"
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -113,6 +114,7 @@ TEST_F(TimeLimitManagerTest, SettingNeverLeavesTheButtonsDeadWhenTheCenterDoesNo
     EXPECT_FALSE(limit->InMyCenterInteracting());
     EXPECT_TRUE(log().Contains("LogEvent TimeControl_Tap { ButtonName : Setting"));
 
+    my_center_test::WriteScreenFiles(contentPath());
     TBMyCenter center;
     center.Initialize();
     TBMyCenter::LoadMyCenter();

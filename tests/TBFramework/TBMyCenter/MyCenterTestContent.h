@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/testing/FileText.h"
+
+namespace my_center_test {
+
+// The parents' center's and the game settings' screen files of the repository's content, in a
+// test's content folder.
+inline void WriteScreenFiles(const std::filesystem::path& contentPath) {
+    for (const char* name : {"TBMyCenterUI_Landscape.prefab.json", "TBMyCenterUI_Portrait.prefab.json",
+                             "TBGameSettingsOverlay_Landscape.prefab.json", "TBGameSettingsOverlay_Portrait.prefab.json"}) {
+        std::ofstream(contentPath / "Resources" / name) << engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / name);
+    }
+}
+
+}  // namespace my_center_test

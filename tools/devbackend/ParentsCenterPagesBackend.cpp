@@ -1,0 +1,35 @@
+#include "ParentsCenterPagesBackend.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+#include "engine/file/FileReader.h"
+
+namespace devbackend {
+namespace {
+
+bool IsPageName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
+}  // namespace
+
+bool ParentsCenterPagesBackend::TryRead(const std::string& name, std::string& html) const {
+    return IsPageName(name) && engine::FileReader::Read(_folder / (name + ".html"), html);
+}
+
+void ParentsCenterPagesBackend::Mount(httplib::Server& server) {
+    server.Get(R"(/mycenter/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        std::string html;
+        if (!TryRead(request.matches[1].str(), html)) {
+            response.status = 404;
+            response.set_content("no such page\n", "text/plain");
+            return;
+        }
+        response.set_content(html, "text/html; charset=utf-8");
+    });
+}
+
+}  // namespace devbackend

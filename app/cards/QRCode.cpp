@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/cards/UICharacterLibraryButton.h"
+#include "tween/Sequence.h"
+#include "tween/Shortcuts.h"
 
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/NewCharacterLearnedHint.h"
@@ -162,7 +164,10 @@ void QRCode::HandleOnCharacterLibraryOpen(bool open) {
     if (_scanner) _scanner->ToggleCameraEnable(!open);
 }
 
-void QRCode::OnDestroy() { _scanner = nullptr; }
+void QRCode::OnDestroy() {
+    _cardSequence.Kill();
+    _scanner = nullptr;
+}
 
 QRCodeScanBase* QRCode::Scanner() const { return _scanner.get(); }
 
@@ -198,7 +203,46 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
     engine::Debug::Log(std::string(LogHeader) + ": show card " + character.CharacterName + " (id " + std::to_string(character.ID) +
                        ")" + (withAnimation ? " with animation" : ""));
     if (!characterPage) return;
+    const bool cardShown = characterPage->gameObject()->activeSelf();
     characterPage->gameObject()->SetActive(true);
+    if (!withAnimation) {
+        SetupCharacterCard(character);
+        return;
+    }
+    _cardSequence.Kill();
+    engine::Transform* page = characterPage->transform();
+    if (cardShown) {
+        // A later card turns the page over: it narrows to nothing, changes, and opens again.
+        MainHub::SFX().PlaySound(MainHubSFX::Type::CardTurn);
+        engine::Ref<QRCode> self(this);
+        _cardSequence = tween::NewSequence()
+                            .Append(tween::ScaleX(page, 0.0f, FlipDuration))
+                            .AppendCallback([self, character] {
+                                if (self) self->SetupCharacterCard(character);
+                            })
+                            .Append(tween::ScaleX(page, 1.0f, FlipDuration))
+                            .AppendCallback([character] { character.PlaySound(); });
+        return;
+    }
+    // The first card slides in.
+    MainHub::SFX().PlaySound(MainHubSFX::Type::CardSlide);
+    SetupCharacterCard(character);
+    auto* rect = characterPage->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Vector2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x + SlideOffset, at.y});
+    engine::Ref<engine::RectTransform> moving(rect);
+    _cardSequence = tween::NewSequence()
+                        .Append(tween::To([moving] { return moving ? moving->anchoredPosition().x : 0.0f; },
+                                          [moving](float x) {
+                                              if (moving) moving->SetAnchoredPosition({x, moving->anchoredPosition().y});
+                                          },
+                                          at.x, 0.5f)
+                                    .SetEase(tween::Ease::OutBounce))
+                        .AppendCallback([character] { character.PlaySound(); });
+}
+
+void QRCode::SetupCharacterCard(const Character& character) {
     const int characterId = character.ID;
     const auto proficiency = [characterId] {
         int value = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tween/Sequence.h"
 #include "app/cards/CardsAnalytics.h"
 #include "app/cards/MainHub.h"
 #include "app/data/Character.h"
@@ -75,6 +76,8 @@ public:
     void SwitchCamera();
     // Shows a character's card; logged until a screen shows it.
     void UpdateCharacterCard(const Character& character, bool withAnimation);
+    static constexpr float FlipDuration = 0.4f;
+    static constexpr float SlideOffset = 900.0f;
 
     static std::optional<int>& LatestResult();
     static std::vector<QRCodeResultData>& HistoryScanResults();
@@ -93,6 +96,8 @@ protected:
 private:
     void OnQRCodeTimeout();
     void HandleOnCharacterLibraryOpen(bool open);
+    // The page's character and its study and practice hand-overs.
+    void SetupCharacterCard(const Character& character);
     void OnQRCodeRestart();
     void OnRendererInitialized();
     void Record(const Character& character);
@@ -100,6 +105,7 @@ private:
     engine::Ref<QRCodeScanBase> _scanner;
     float _scanTime = 0.0f;
     bool _libraryButtonReady = false;
+    tween::Sequence _cardSequence;
 };
 
 }  // namespace TB::QL::Cards

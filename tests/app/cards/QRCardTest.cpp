@@ -7,6 +7,10 @@
 #include "app/cards/CardPicture.h"
 #include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/QRCode.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/core/RectTransform.h"
+#include "app/cards/CardsScenes.h"
 #include "app/cards/QRCodeScanBase.h"
 #include "app/core/QLLogger.h"
 #include "app/core/RunModes.h"
@@ -125,6 +129,29 @@ TEST_F(QRCardTest, ACardCountsOnceWhileHeldAndAgainAfterAnother) {
     EXPECT_EQ(QRCode::LatestResult(), 1);
     EXPECT_TRUE(log().Contains("一次只能扫描一张字卡"));
     EXPECT_TRUE(log().Contains("这个不是互动字卡，这个游戏要用互动字卡玩哦"));
+}
+
+TEST_F(QRCardTest, TheFirstCardSlidesInAndALaterOneTurnsThePageOver) {
+    auto* module = MakeModule();
+    module->characterPage = CharacterPage::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("Page"));
+    module->characterPage->gameObject()->SetActive(false);
+    auto* page = module->characterPage->GetComponent<engine::RectTransform>();
+    module->HandleOnQRCodeScanResult({QRCode::CardLink(Find("永"))});
+    EXPECT_EQ(module->characterPage->characterText->text(), "永");
+    EXPECT_GT(page->anchoredPosition().x, 100.0f) << "it starts off to the side";
+    RunFor(0.6f);
+    EXPECT_NEAR(page->anchoredPosition().x, 0.0f, 0.01f);
+
+    module->HandleOnQRCodeScanResult({QRCode::CardLink(Find("大"))});
+    RunFor(0.2f);
+    const float narrowed = page->localScale().x;
+    EXPECT_GT(narrowed, 0.0f);
+    EXPECT_LT(narrowed, 1.0f);
+    EXPECT_EQ(module->characterPage->characterText->text(), "永") << "the old card until the page is edge-on";
+    RunFor(0.4f);
+    EXPECT_EQ(module->characterPage->characterText->text(), "大");
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(page->localScale().x, 1.0f);
 }
 
 TEST_F(QRCardTest, ALessonThatTaughtTheCardsCharacterIsCelebratedOnTheWayBack) {

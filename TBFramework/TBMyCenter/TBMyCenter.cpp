@@ -31,11 +31,6 @@ namespace {
 
 using namespace Base::EventAggregator;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 // The bus handlers, made once so each can be taken off again.
 struct Handlers {
     OnPrimaryServiceInitialized::EventAction primary;

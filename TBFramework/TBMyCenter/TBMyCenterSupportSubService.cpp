@@ -14,11 +14,6 @@ namespace {
 
 using namespace Base::EventAggregator;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 }  // namespace
 
 TBMyCenterSupportSubService::TBMyCenterSupportSubService() = default;

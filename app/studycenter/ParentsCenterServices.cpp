@@ -27,11 +27,6 @@ namespace {
 using namespace Base::EventAggregator;
 using Common::Popup::QLPopupTemplates;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 // Above the parents' center, under the popups the report opens.
 constexpr float OverlayDepth = 70.0f;
 

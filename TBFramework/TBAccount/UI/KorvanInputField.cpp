@@ -121,6 +121,10 @@ void KorvanInputField::DestroyNative() {
 void KorvanInputField::OnDeselect() {
     if (!_isSelected) return;
     _isSelected = false;
+    ReleaseFocus();
+}
+
+void KorvanInputField::ReleaseFocus() {
     engine::Debug::Log(gameObject()->name() + " OnDeselect ----------");
     if (Focused().get() == this) {
         Focused() = nullptr;
@@ -141,13 +145,7 @@ void KorvanInputField::ForceSyncCaretPos() {
 void KorvanInputField::ForceUnFocus() {
     if (!NativeMode() || !_native.get()) return;
     _native->SetFocus(false);
-    engine::Debug::Log(gameObject()->name() + " OnDeselect ----------");
-    if (Focused().get() == this) {
-        Focused() = nullptr;
-        if (auto* events = engine::ui::EventSystem::current(); events && events->currentSelectedGameObject() == gameObject())
-            events->SetSelectedGameObject(nullptr);
-    }
-    InputField::DeactivateInputField();
+    ReleaseFocus();
 }
 
 void KorvanInputField::Update() {

@@ -49,6 +49,8 @@ protected:
 
 private:
     void OnDeselect();
+    // Gives up the focus and ends the edit.
+    void ReleaseFocus();
     void HandleSelected();
     void DestroyNative();
     engine::Routine SelectNextFrame();

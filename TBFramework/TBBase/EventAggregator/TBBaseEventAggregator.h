@@ -23,4 +23,10 @@ public:
     }
 };
 
+// The bus's event of this class, in short.
+template <class TEvent>
+TEvent& Bus() {
+    return TBBaseEventAggregator::GetEvent<TEvent>();
+}
+
 }  // namespace TB::Base::EventAggregator

@@ -332,15 +332,18 @@ void WindowMouse::Cancel(int finger) {
     _holder.reset();
 }
 
-void WindowMouse::Back() {
+void WindowMouse::Back() { PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0); }
+
+void WindowMouse::PushKey(int sym, int scancode, unsigned mod) {
     const Window::Impl& impl = *_window._impl;
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
         event.type = type;
         event.key.windowID = _window.id();
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = sym;
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+        event.key.keysym.mod = static_cast<Uint16>(mod);
         impl.sdl->PushEvent(&event);
     }
 }
@@ -367,16 +370,7 @@ void WindowMouse::Key(KeyCode key, bool shift, bool control) {
         Debug::LogWarning("TouchScript: the window has no key for " + std::to_string(static_cast<int>(key)));
         return;
     }
-    const Window::Impl& impl = *_window._impl;
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = _window.id();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (control ? KMOD_LCTRL : 0));
-        impl.sdl->PushEvent(&event);
-    }
+    PushKey(sym, SDL_SCANCODE_UNKNOWN, static_cast<unsigned>((shift ? KMOD_LSHIFT : 0) | (control ? KMOD_LCTRL : 0)));
 }
 
 }  // namespace engine::render

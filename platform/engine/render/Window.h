@@ -74,6 +74,8 @@ public:
 
 private:
     void Push(unsigned type, Vector2 at);
+    // A press and release of one key (SDL key code, scan code, modifier mask).
+    void PushKey(int sym, int scancode, unsigned mod);
 
     Window& _window;
     std::optional<int> _holder;  // the finger that holds the button

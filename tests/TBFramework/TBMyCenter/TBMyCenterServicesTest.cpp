@@ -27,11 +27,6 @@ using namespace TB::Base::EventAggregator;
 using TB::MyCenter::TBMyCenter;
 using TB::MyCenter::TBMyCenterUI;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 // A loaded center whose services-order table moves "Moved" to 70.
 class TBMyCenterServicesTest : public engine::testing::EngineTest {
 protected:

@@ -19,11 +19,6 @@ namespace {
 
 using namespace Base::EventAggregator;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 // An entry of the parents' center with a content template of its own.
 class SampleService : public CustomMyCenterService {
 public:

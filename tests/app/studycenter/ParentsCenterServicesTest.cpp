@@ -25,11 +25,6 @@ using namespace Base::EventAggregator;
 using Base::WebView::TBBaseWebView;
 using ::testing::ElementsAre;
 
-template <class E>
-E& Bus() {
-    return TBBaseEventAggregator::GetEvent<E>();
-}
-
 // The two entries in a parents' center that records what reaches it; the teaching-idea page is
 // served on loopback as the framework's host for the region.
 class ParentsCenterServicesTest : public Base::WebView::testing::WebViewTest {

@@ -2,6 +2,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountBindingQRCodePage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
@@ -59,6 +60,7 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelDeleteAccount>(TBAccountUIPanelDeleteAccount::ClassName);
     RegisterType<TBAccountUIPanelCompletePopup>(TBAccountUIPanelCompletePopup::ClassName);
     RegisterType<TBAccountUIPanelQRCodePopup>(TBAccountUIPanelQRCodePopup::ClassName);
+    RegisterType<TBAccountUIPanelAccountBindingQRCodePage>(TBAccountUIPanelAccountBindingQRCodePage::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {
@@ -70,6 +72,8 @@ void TBAccountPanelViews::RegisterAll() {
     Register<TBAccountUIPanelDeleteAccount>();
     Register<TBAccountUIPanelCompletePopup>();
     Register<TBAccountUIPanelQRCodePopup>();
+    TBAccountUIPanelQRCodePopup::RegisterFixedQRCode();
+    Register<TBAccountUIPanelAccountBindingQRCodePage>();
 }
 
 }  // namespace TB::Account::UI

@@ -27,37 +27,7 @@ using TB::Account::TBAccountBindingManager;
 using namespace TB::Account::UI;
 using ::testing::ElementsAre;
 
-// The shipped screens (their prefab files) on a running account module.
-class TBAccountPanelsTest : public TB::Account::UI::testing::AccountUITest {
-protected:
-    void WriteResources() override {
-        AccountUITest::WriteResources();
-        const std::filesystem::path shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-        for (const auto& file : std::filesystem::directory_iterator(shipped / "Panels"))
-            WriteResource("Panels/" + file.path().filename().string(), engine::testing::FileText(file.path().string()));
-        TB::Base::TBFrameworkRegistry::RegisterTypes();
-    }
-    // A step's panel of the type, opened, with the actions it takes recorded.
-    std::shared_ptr<TBAccountStandInPanel> Open(const std::string& type, const std::vector<std::string>& actions) {
-        auto panel = TBAccountStandInPanel::Make(type);
-        for (const auto& action : actions)
-            panel->On(action, [this, action](const TBAccountStandInPanel::Args& args) {
-                std::string line = action;
-                for (const auto& arg : args) line += " " + arg;
-                raised.push_back(line);
-            });
-        panel->Open();
-        return panel;
-    }
-    template <class T>
-    T* View() {
-        auto panels = Manager().gameObject()->GetComponentsInChildren<T>(true);
-        for (auto* panel : panels)
-            if (!panel->gameObject()->IsDestroyRequested()) return panel;
-        return nullptr;
-    }
-    std::vector<std::string> raised;
-};
+class TBAccountPanelsTest : public TB::Account::UI::testing::ShippedPanelsTest {};
 
 TEST_F(TBAccountPanelsTest, TheDeleteButtonIsUsableForTheLocalisedWordInAnyCaseWithAPassword) {
     const struct {

@@ -57,6 +57,8 @@ std::string CurrentStep() {
 }
 
 constexpr const char* Landing = "TBAccountFlowStepLandingPage";
+// No flow opens the landing page: the runner shows it, and its button opens the account settings.
+constexpr const char* LandingPageType = "TBAccountUIPanelLandingPage";
 
 // What a phone reads from the binding QR code the account module holds now; empty without one.
 std::string ReadBindingQRCode() {
@@ -104,6 +106,13 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIGenericPopup ButtonOne",
                 "TBAccountUIPanelProfile Continue Mia,5,F"};
     }
+    if (name == "eu-email-signup") {
+        // The EU region's sign-up: the data-storage notice is agreed to before the account is made.
+        return {"open Hub", "TBAccountUIPanelWelcome SignUp",
+                "TBAccountUIPanelSignUpEmail Continue " + (value.empty() ? std::string("parent@example.com") : value) + ",journey-pass-1,false",
+                "TBAccountUIPanelDataStorageNotice Agree", "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelProfile Continue Mia,5,F"};
+    }
+    if (name == "landing") return {"show " + std::string(LandingPageType), "TBAccountUIPanelLandingPage AccountSettings", "TBAccountUIPanelAccountSettings Close"};
     if (name == "global-email-signup") {
         const std::string email = value.empty() ? "parent@example.com" : value;
         constexpr const char* Password = "journey-pass-1";
@@ -154,13 +163,15 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
         if (answers.empty()) error = "answers: needs at least one answer";
         return answers;
     }
-    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, profiles, delete, delete-email, wechat-qr, answers:LIST)";
+    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, eu-email-signup, profiles, delete, delete-email, wechat-qr, landing, answers:LIST)";
     return {};
 }
 
 struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
     std::deque<std::string> answers;
     std::vector<std::string> journeys;
+    // A screen the run shows on its own ("show PANEL").
+    std::shared_ptr<TBAccountStandInPanel> shown;
     engine::PhaseWorkId work;
     bool started = false;
     const TBAccountStandInPanel* seen = nullptr;
@@ -191,6 +202,22 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             Say(answer);
             answers.pop_front();
             account->OpenAccountModule(answer.substr(5), false, false, false, false, false, false);
+            return AfterAnswer();
+        }
+        if (answer.rfind("show ", 0) == 0) {
+            if (CurrentStep() != Landing) return;
+            Say(answer);
+            answers.pop_front();
+            if (answer.substr(5) != LandingPageType) return Fail("only " + std::string(LandingPageType) + " is shown on its own");
+            shown = TBAccountStandInPanel::Make(LandingPageType);
+            std::weak_ptr<State> self = shared_from_this();
+            shown->On("AccountSettings", [self](const TBAccountStandInPanel::Args&) {
+                auto alive = self.lock();
+                if (!alive || !alive->shown) return;
+                alive->shown->Close();
+                if (auto* module = Account::TBAccount::Instance()) module->OpenAccountModule("TBMyCenter", false, false, false, false, false, false);
+            });
+            shown->Open();
             return AfterAnswer();
         }
         if (answer.rfind("wechat-app ", 0) == 0) {

@@ -5,8 +5,10 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountBindingQRCodePage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
 #include "engine/serialization/TypeRegistry.h"
@@ -61,6 +63,8 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelCompletePopup>(TBAccountUIPanelCompletePopup::ClassName);
     RegisterType<TBAccountUIPanelQRCodePopup>(TBAccountUIPanelQRCodePopup::ClassName);
     RegisterType<TBAccountUIPanelAccountBindingQRCodePage>(TBAccountUIPanelAccountBindingQRCodePage::ClassName);
+    RegisterType<TBAccountUIPanelDataStorageNotice>(TBAccountUIPanelDataStorageNotice::ClassName);
+    RegisterType<TBAccountUIPanelLandingPage>(TBAccountUIPanelLandingPage::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {
@@ -74,6 +78,8 @@ void TBAccountPanelViews::RegisterAll() {
     Register<TBAccountUIPanelQRCodePopup>();
     TBAccountUIPanelQRCodePopup::RegisterFixedQRCode();
     Register<TBAccountUIPanelAccountBindingQRCodePage>();
+    Register<TBAccountUIPanelDataStorageNotice>();
+    Register<TBAccountUIPanelLandingPage>();
 }
 
 }  // namespace TB::Account::UI

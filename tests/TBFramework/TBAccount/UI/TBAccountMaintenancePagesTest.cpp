@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "AccountUITestSupport.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
+#include "TBFramework/TBBase/UI/UIClickableText.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using namespace TB::Account::UI;
+using ::testing::ElementsAre;
+
+class TBAccountMaintenancePagesTest : public TB::Account::UI::testing::ShippedPanelsTest {};
+
+TEST_F(TBAccountMaintenancePagesTest, TheNoticesLinksGoByWhatTheirIdsContainInOrderAndTheChildrensOnlyWhenExact) {
+    const struct {
+        const char* id;
+        const char* action;
+    } cases[] = {
+        {"tos", "TermsOfService"},         {"\"tos\"", "TermsOfService"},   {"ppandtos", "TermsOfService"},
+        {"pp", "PrivacyPolicy"},           {"\"pp\"", "PrivacyPolicy"},     {"childrenprotection", "ChildProtection"},
+        {"\"childrenprotection\"", ""},    {"cp", ""},                      {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TBAccountUIPanelDataStorageNotice::LinkAction(c.id), c.action) << c.id;
+}
+
+TEST_F(TBAccountMaintenancePagesTest, AgreeLeavesTheNoticeOpenCancelClosesItAndTheBackKeyDoesNothing) {
+    auto panel = Open(TBAccountUIPanelDataStorageNotice::ClassName, {"Agree", "TermsOfService", "PrivacyPolicy", "ChildProtection"});
+    auto* view = View<TBAccountUIPanelDataStorageNotice>();
+    ASSERT_NE(view, nullptr);
+    auto* links = view->FindPart("Notice")->GetComponent<TB::Base::UIClickableText>();
+    ASSERT_NE(links, nullptr) << "the notice text carries the links";
+    EXPECT_NE(links->text().find("<a href=childrenprotection>"), std::string::npos);
+
+    view->FindButton("Agree")->Press();
+    EXPECT_THAT(raised, ElementsAre("Agree"));
+    EXPECT_TRUE(panel->IsOpen()) << "the step closes it";
+    links->OnLinkClicked.Invoke("pp");
+    EXPECT_THAT(raised, ElementsAre("Agree", "PrivacyPolicy"));
+
+    view->OnPanelAndroidBackButtonTapped.Invoke();
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(raised.size(), 2u);
+    view->FindButton("Cancel")->Press();
+    EXPECT_FALSE(panel->IsOpen()) << "closed by its own cancel";
+    Step();
+    EXPECT_EQ(View<TBAccountUIPanelDataStorageNotice>(), nullptr);
+}
+
+TEST_F(TBAccountMaintenancePagesTest, TheLandingPagesButtonOpensTheSettingsAndCanBeHidden) {
+    auto panel = Open(TBAccountUIPanelLandingPage::ClassName, {"AccountSettings"});
+    auto* view = View<TBAccountUIPanelLandingPage>();
+    ASSERT_NE(view, nullptr);
+    auto* button = view->FindButton("AccountSettings");
+    ASSERT_NE(button, nullptr);
+    button->Press();
+    EXPECT_THAT(raised, ElementsAre("AccountSettings"));
+    panel->SetText("AccountSettingsButton", "hidden");
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    panel->SetText("AccountSettingsButton", "shown");
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+}
+
+}  // namespace

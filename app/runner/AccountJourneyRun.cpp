@@ -112,6 +112,19 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIPanelSignUpEmail Continue " + (value.empty() ? std::string("parent@example.com") : value) + ",journey-pass-1,false",
                 "TBAccountUIPanelDataStorageNotice Agree", "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelProfile Continue Mia,5,F"};
     }
+    if (name == "email-change") {
+        // The logged-in e-mail account (global-email-signup's password) moves to a new address.
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings EditAccount", "TBAccountUIPanelEditAccount UpdateEmail",
+                "TBAccountUIPanelEmailUpdate Confirm journey-pass-1," + (value.empty() ? std::string("parent-new@example.com") : value),
+                "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelEditAccount Close", "TBAccountUIPanelAccountSettings Close"};
+    }
+    if (name == "password-reset") {
+        // Logged out, the parent asks for the reset mail from the e-mail login.
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings Logout", "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelWelcome LogIn", "TBAccountUIPanelSignInEmail ForgotPassword",
+                "TBAccountUIPanelForgotPassword Confirm " + (value.empty() ? std::string("parent@example.com") : value),
+                "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelSignInEmail Close"};
+    }
     if (name == "landing") return {"show " + std::string(LandingPageType), "TBAccountUIPanelLandingPage AccountSettings", "TBAccountUIPanelAccountSettings Close"};
     if (name == "global-email-signup") {
         const std::string email = value.empty() ? "parent@example.com" : value;
@@ -163,7 +176,7 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
         if (answers.empty()) error = "answers: needs at least one answer";
         return answers;
     }
-    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, eu-email-signup, profiles, delete, delete-email, wechat-qr, landing, answers:LIST)";
+    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, eu-email-signup, profiles, delete, delete-email, email-change, password-reset, wechat-qr, landing, answers:LIST)";
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelEmailForms.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
@@ -65,6 +66,8 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelAccountBindingQRCodePage>(TBAccountUIPanelAccountBindingQRCodePage::ClassName);
     RegisterType<TBAccountUIPanelDataStorageNotice>(TBAccountUIPanelDataStorageNotice::ClassName);
     RegisterType<TBAccountUIPanelLandingPage>(TBAccountUIPanelLandingPage::ClassName);
+    RegisterType<TBAccountUIPanelEmailUpdate>(TBAccountUIPanelEmailUpdate::ClassName);
+    RegisterType<TBAccountUIPanelForgotPassword>(TBAccountUIPanelForgotPassword::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {
@@ -80,6 +83,8 @@ void TBAccountPanelViews::RegisterAll() {
     Register<TBAccountUIPanelAccountBindingQRCodePage>();
     Register<TBAccountUIPanelDataStorageNotice>();
     Register<TBAccountUIPanelLandingPage>();
+    Register<TBAccountUIPanelEmailUpdate>();
+    Register<TBAccountUIPanelForgotPassword>();
 }
 
 }  // namespace TB::Account::UI

@@ -5,10 +5,12 @@
 
 #include "AccountUITestSupport.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelEmailForms.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -64,6 +66,50 @@ TEST_F(TBAccountMaintenancePagesTest, TheLandingPagesButtonOpensTheSettingsAndCa
     EXPECT_FALSE(button->gameObject()->activeSelf());
     panel->SetText("AccountSettingsButton", "shown");
     EXPECT_TRUE(button->gameObject()->activeSelf());
+}
+
+TEST_F(TBAccountMaintenancePagesTest, TheEmailUpdateGivesThePasswordThenTheAddressJudgesNothingAndShowsTheStepsErrors) {
+    for (int visit = 0; visit < 2; ++visit) {
+        auto panel = Open(TBAccountUIPanelEmailUpdate::ClassName, {"Close", "Confirm"});
+        auto* view = View<TBAccountUIPanelEmailUpdate>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->InputText("Password"), "") << "every visit starts empty";
+        EXPECT_EQ(view->InputText("Email"), "");
+        view->FindInput("Password")->SetText("secret-1");
+        view->FindInput("Email")->SetText("not an address");
+        auto* confirm = view->FindButton("Confirm");
+        EXPECT_TRUE(confirm->interactable()) << "the step and the backend judge the input";
+        confirm->Press();
+        panel->ShowError("Please enter a valid email address", "AccB1012");
+        EXPECT_TRUE(view->FindPart("ErrorBox")->activeSelf());
+        EXPECT_EQ(view->InputText("Email"), "not an address") << "the typed input stays";
+        panel->Close();
+        Step();
+    }
+    EXPECT_THAT(raised, ElementsAre("Confirm secret-1 not an address", "Confirm secret-1 not an address"));
+}
+
+TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddressJudgedWhenTheEditingEnds) {
+    auto panel = Open(TBAccountUIPanelForgotPassword::ClassName, {"Close", "Confirm"});
+    auto* view = View<TBAccountUIPanelForgotPassword>();
+    ASSERT_NE(view, nullptr);
+    auto* confirm = view->FindButton("Confirm");
+    EXPECT_FALSE(confirm->interactable()) << "an empty field";
+    const struct {
+        const char* address;
+        bool usable;
+    } cases[] = {{"parent@example.com", true}, {"parent@example", false}, {"parent example.com", false},
+                 {"first.last+kids@mail.example.org", true}, {"", false}};
+    auto* input = view->FindInput("Email");
+    for (const auto& c : cases) {
+        input->SetText(c.address);
+        input->onEndEdit().Invoke(c.address);
+        EXPECT_EQ(confirm->interactable(), c.usable) << c.address;
+    }
+    input->SetText("parent@example.com");
+    input->onEndEdit().Invoke("parent@example.com");
+    confirm->Press();
+    EXPECT_THAT(raised, ElementsAre("Confirm parent@example.com"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "AccountUITestSupport.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEmailForms.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
@@ -110,6 +112,30 @@ TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddress
     input->onEndEdit().Invoke("parent@example.com");
     confirm->Press();
     EXPECT_THAT(raised, ElementsAre("Confirm parent@example.com"));
+}
+
+TEST_F(TBAccountMaintenancePagesTest, TheCompletionPopupShowsOnlyThePictureOfItsIconTypeAndNonePastThem) {
+    auto panel = Open(TBAccountUIPanelCompletePopup::ClassName, {"OK"});
+    auto* view = View<TBAccountUIPanelCompletePopup>();
+    ASSERT_NE(view, nullptr);
+    auto* icons = view->FindPart("Icons")->transform();
+    ASSERT_EQ(icons->childCount(), 2);
+    const auto shown = [&] {
+        std::vector<bool> on;
+        for (int i = 0; i < icons->childCount(); ++i) on.push_back(icons->GetChild(i)->gameObject()->activeSelf());
+        return on;
+    };
+    const struct {
+        std::string type;
+        std::vector<bool> shown;
+    } cases[] = {{TBAccountUIPanelCompletePopup::IconText(TBAccountUIPanelCompletePopupIconType::TobrikAndNubo), {false, true}},
+                 {TBAccountUIPanelCompletePopup::IconText(TBAccountUIPanelCompletePopupIconType::TobrikQuestion), {true, false}},
+                 {"2", {false, false}},
+                 {"-1", {false, false}}};
+    for (const auto& c : cases) {
+        panel->SetText(TBAccountUIPanelCompletePopup::IconType, c.type);
+        EXPECT_EQ(shown(), c.shown) << c.type;
+    }
 }
 
 }  // namespace

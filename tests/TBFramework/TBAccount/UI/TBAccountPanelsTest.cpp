@@ -62,6 +62,21 @@ TEST_F(TBAccountPanelsTest, EditAccountShowsOnlyTheFirstProviderAndSignInShowsEv
     }
 }
 
+TEST_F(TBAccountPanelsTest, AProvidersButtonShowsItsUnbindLookForABoundAccountOfItsNameInAnyCase) {
+    using TB::Account::API::BoundPlatformData;
+    const struct {
+        std::vector<std::string> bound;
+        bool huawei;
+        bool xiaomi;
+    } cases[] = {{{"huawei"}, true, false}, {{"HuaWei", "xiaomi"}, true, true}, {{"wechat"}, false, false}, {{}, false, false}, {{"huawei2"}, false, false}};
+    for (const auto& c : cases) {
+        std::vector<BoundPlatformData> bound;
+        for (const auto& name : c.bound) bound.push_back(BoundPlatformData{name});
+        EXPECT_EQ(TBAccountUIPanelEditAccount::ShowsUnbindLook(bound, "Huawei"), c.huawei) << ::testing::PrintToString(c.bound);
+        EXPECT_EQ(TBAccountUIPanelEditAccount::ShowsUnbindLook(bound, "Xiaomi"), c.xiaomi) << ::testing::PrintToString(c.bound);
+    }
+}
+
 TEST_F(TBAccountPanelsTest, AStepsPanelOpensItsScreenWhoseButtonsRaiseItsActionsAndItsCloseDestroysIt) {
     auto panel = Open(TBAccountUIPanelDeleteAccount::ClassName, {"Close", "Confirm"});
     auto* view = View<TBAccountUIPanelDeleteAccount>();

@@ -6,8 +6,11 @@
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
 #include "TBFramework/TBBase/LoadingPopup/TBLoadingPopup.h"
+#include "TBFramework/TBBase/Networking/TBWebRequest.h"
+#include "TBFramework/TBBase/Networking/TBWebRequestResponseData.h"
 #include "app/runner/AccountLoginRun.h"
 #include "app/shell/GameManager.h"
 #include "engine/core/FramePhase.h"
@@ -15,6 +18,9 @@
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/TypeName.h"
+#include "engine/graphics/Texture2D.h"
+#include "sdk/qrcode/QRCodeDecoder.h"
+#include "sdk/wechat/SimulatedWeChat.h"
 
 namespace TB::QL {
 namespace {
@@ -51,6 +57,34 @@ std::string CurrentStep() {
 }
 
 constexpr const char* Landing = "TBAccountFlowStepLandingPage";
+// No flow opens the landing page: the runner shows it, and its button opens the account settings.
+constexpr const char* LandingPageType = "TBAccountUIPanelLandingPage";
+
+// What a phone reads from the binding QR code the account module holds now; empty without one.
+std::string ReadBindingQRCode() {
+    const auto& png = Account::TBAccountBindingManager::Instance().QRCodeByes();
+    engine::Texture2D picture(2, 2);
+    if (png.empty() || !picture.LoadImage(png)) return {};
+    const auto texts = sdk::qrcode::QRCodeDecoder::DetectAndDecode(sdk::qrcode::GrayImage::FromTexture(picture));
+    return texts.empty() ? std::string() : texts.front();
+}
+
+// A parent scanning the code in WeChat: the development backend's test route for the ticket the
+// code names ("<backend>/wechat/ticket/<ticket>"). The ticket is never logged.
+void ScanBindingQRCode() {
+    const std::string text = ReadBindingQRCode();
+    const auto at = text.rfind("/wechat/ticket/");
+    if (at == std::string::npos) return Fail("the binding QR code does not read as a ticket");
+    const std::string address = text.substr(0, at) + "/test/wechat/scan?ticket=" + text.substr(at + 15);
+    Say("the parent scans the binding QR code in WeChat");
+    Base::TBWebRequest::Create(std::make_shared<Base::TBWebRequest::PostRequestConfiguration>(address, "", "application/json"),
+                               [](Base::TBWebRequest& request) {
+                                   request.OnRequestDone.Add(engine::Delegate<void(const Base::TBWebRequestResponseData&)>(
+                                       [](const Base::TBWebRequestResponseData& response) {
+                                           if (response.HasError) Fail("the scan was refused: " + response.TextData());
+                                       }));
+                               });
+}
 
 }  // namespace
 
@@ -72,6 +106,26 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIGenericPopup ButtonOne",
                 "TBAccountUIPanelProfile Continue Mia,5,F"};
     }
+    if (name == "eu-email-signup") {
+        // The EU region's sign-up: the data-storage notice is agreed to before the account is made.
+        return {"open Hub", "TBAccountUIPanelWelcome SignUp",
+                "TBAccountUIPanelSignUpEmail Continue " + (value.empty() ? std::string("parent@example.com") : value) + ",journey-pass-1,false",
+                "TBAccountUIPanelDataStorageNotice Agree", "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelProfile Continue Mia,5,F"};
+    }
+    if (name == "email-change") {
+        // The logged-in e-mail account (global-email-signup's password) moves to a new address.
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings EditAccount", "TBAccountUIPanelEditAccount UpdateEmail",
+                "TBAccountUIPanelEmailUpdate Confirm journey-pass-1," + (value.empty() ? std::string("parent-new@example.com") : value),
+                "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelEditAccount Close", "TBAccountUIPanelAccountSettings Close"};
+    }
+    if (name == "password-reset") {
+        // Logged out, the parent asks for the reset mail from the e-mail login.
+        return {"open TBMyCenter", "TBAccountUIPanelAccountSettings Logout", "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelWelcome LogIn", "TBAccountUIPanelSignInEmail ForgotPassword",
+                "TBAccountUIPanelForgotPassword Confirm " + (value.empty() ? std::string("parent@example.com") : value),
+                "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelSignInEmail Close"};
+    }
+    if (name == "landing") return {"show " + std::string(LandingPageType), "TBAccountUIPanelLandingPage AccountSettings", "TBAccountUIPanelAccountSettings Close"};
     if (name == "global-email-signup") {
         const std::string email = value.empty() ? "parent@example.com" : value;
         constexpr const char* Password = "journey-pass-1";
@@ -104,6 +158,17 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIPanelDeleteAccount Confirm " + (value.empty() ? std::string("journey-pass-1") : value),
                 "TBAccountUIPanelCompletePopup OK"};
     }
+    if (name == "wechat-qr") {
+        // Without the WeChat app the binding goes by QR code, scanned on the full page.
+        return {"wechat-app missing",
+                "open TBMyCenter",
+                "TBAccountUIPanelAccountSettings EditAccount",
+                "TBAccountUIPanelEditAccount AccountBinding",
+                "scan TBAccountUIPanelAccountBindingQRCodePage",
+                "TBAccountUIPanelQRCodePopup SaveQRCodeAndOpenApp",
+                "TBAccountUIPanelQRCodePopup Close",
+                "TBAccountUIPanelAccountSettings Close"};
+    }
     if (name == "answers") {
         std::vector<std::string> answers;
         for (const auto& part : Split(value, ';'))
@@ -111,13 +176,15 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
         if (answers.empty()) error = "answers: needs at least one answer";
         return answers;
     }
-    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, profiles, delete, delete-email, answers:LIST)";
+    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, eu-email-signup, profiles, delete, delete-email, email-change, password-reset, wechat-qr, landing, answers:LIST)";
     return {};
 }
 
 struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
     std::deque<std::string> answers;
     std::vector<std::string> journeys;
+    // A screen the run shows on its own ("show PANEL").
+    std::shared_ptr<TBAccountStandInPanel> shown;
     engine::PhaseWorkId work;
     bool started = false;
     const TBAccountStandInPanel* seen = nullptr;
@@ -150,13 +217,35 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             account->OpenAccountModule(answer.substr(5), false, false, false, false, false, false);
             return AfterAnswer();
         }
+        if (answer.rfind("show ", 0) == 0) {
+            if (CurrentStep() != Landing) return;
+            Say(answer);
+            answers.pop_front();
+            if (answer.substr(5) != LandingPageType) return Fail("only " + std::string(LandingPageType) + " is shown on its own");
+            shown = TBAccountStandInPanel::Make(LandingPageType);
+            std::weak_ptr<State> self = shared_from_this();
+            shown->On("AccountSettings", [self](const TBAccountStandInPanel::Args&) {
+                auto alive = self.lock();
+                if (!alive || !alive->shown) return;
+                alive->shown->Close();
+                if (auto* module = Account::TBAccount::Instance()) module->OpenAccountModule("TBMyCenter", false, false, false, false, false, false);
+            });
+            shown->Open();
+            return AfterAnswer();
+        }
+        if (answer.rfind("wechat-app ", 0) == 0) {
+            Say(answer);
+            answers.pop_front();
+            if (auto weChat = sdk::wechat::SimulatedWeChat::Current()) weChat->SetWeChatAppInstalled(answer != "wechat-app missing");
+            return AfterAnswer();
+        }
         const auto words = Split(answer, ' ');
         if (words.size() < 2) {
             Fail("the answer '" + answer + "' names no panel and action");
             answers.pop_front();
             return;
         }
-        auto* panel = TBAccountStandInPanel::FindOpen(words[0]);
+        auto* panel = TBAccountStandInPanel::FindOpen(words[0] == "scan" ? words[1] : words[0]);
         if (!panel) return;
         if (panel != seen) {
             seen = panel;
@@ -164,6 +253,12 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             return;
         }
         if (engine::Time::unscaledTime() - seenAt < SettleSeconds) return;
+        if (words[0] == "scan") {
+            answers.pop_front();
+            seen = nullptr;
+            ScanBindingQRCode();
+            return AfterAnswer();
+        }
         if (!resolved) return Resolve(words.size() > 2 ? answer.substr(words[0].size() + words[1].size() + 2) : std::string());
         const auto args = *resolved;
         resolved.reset();

@@ -13,8 +13,15 @@ namespace TB::QL {
 // Journeys: "china-phone-signup[:PHONE]", "global-email-signup[:EMAIL]" (the backend's Global
 // region), "profiles" (a second kid, then the switch to it), "delete" (the logged-in phone
 // account, with the SMS code), "delete-email[:PASSWORD]" (the logged-in e-mail account, with its
-// password; "journey-pass-1", global-email-signup's, by default), or "answers:LIST" with answers of its own ("open ACCESSPOINT" or
-// "PANEL ACTION ARG,ARG", ";" between them; "{sms PHONE}" is the code the development backend
+// password; "journey-pass-1", global-email-signup's, by default), "eu-email-signup[:EMAIL]" (the
+// backend's EU region: the data-storage notice agreed to), "email-change[:NEWEMAIL]" (the logged-in
+// e-mail account, global-email-signup's password), "password-reset[:EMAIL]" (logged out first, the
+// reset mail asked for from the e-mail login), "wechat-qr" (the logged-in phone
+// account bound to WeChat by the QR code, without the WeChat app), "landing" (the landing page,
+// which no flow opens, shown on its own; its button opens the account settings), or "answers:LIST"
+// with answers of its own ("open ACCESSPOINT", "PANEL ACTION ARG,ARG", "scan PANEL" (once PANEL
+// shows, the development backend hears that the binding QR code was scanned), "show
+// TBAccountUIPanelLandingPage" or "wechat-app missing|installed", ";" between them; "{sms PHONE}" is the code the development backend
 // sent to that number, "{sms}" the one sent to the logged-in account's, "{kid N}" the account's
 // Nth kid's id). Codes never reach the log. Main thread only.
 class AccountJourneyRun {

@@ -551,10 +551,17 @@ std::string AccountBackend::ForgotPassword(const ordered_json& body) {
 
 bool AccountBackend::ApplyAccountRegion(std::string& configText, const std::string& region) {
     if (region == "China") return true;
-    if (region != "Global") return false;
+    if (region != "Global" && region != "EU") return false;
     const std::string china = "\"loginType\": 2";
     for (auto at = configText.find(china); at != std::string::npos; at = configText.find(china, at))
         configText.replace(at, china.size(), "\"loginType\": 1");
+    if (region == "EU") {
+        // The e-mail sign-up shows where the data are stored first.
+        const std::string limit = "\"profileLimit\":";
+        const std::string notice = "\"showDataStorageNotice\": true, ";
+        for (auto at = configText.find(limit); at != std::string::npos; at = configText.find(limit, at + notice.size() + limit.size()))
+            configText.insert(at, notice);
+    }
     return true;
 }
 

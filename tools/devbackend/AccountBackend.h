@@ -53,7 +53,8 @@ public:
     // be read or is broken (the file is left as it is).
     static constexpr const char* MailFolder = "mail";
     // The account configuration of the backend configuration as the region serves it: China
-    // (phone accounts, the configuration's own) or Global (e-mail accounts). False for another name.
+    // (phone accounts, the configuration's own), Global (e-mail accounts) or EU (e-mail accounts
+    // whose sign-up shows the data-storage notice). False for another name.
     static bool ApplyAccountRegion(std::string& configText, const std::string& region);
 
     static std::unique_ptr<AccountBackend> Open(std::filesystem::path store, const TestAccount* testAccount, Log log,

@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     app.add_option("--latest-version", latestVersion,
                    "The app version the updater alerts name as the latest; older apps get them (default: Backend/outreach/updater.json)");
     std::string accountRegion = "China";
-    app.add_option("--account-region", accountRegion, "The account region the configuration names: China (phone accounts) or Global (e-mail)")
-        ->check(CLI::IsMember({"China", "Global"}));
+    app.add_option("--account-region", accountRegion,
+                   "The account region the configuration names: China (phone accounts), Global (e-mail) or EU (e-mail, with the data-storage notice)")
+        ->check(CLI::IsMember({"China", "Global", "EU"}));
     devbackend::RemoteContentBackend::Faults contentFaults;
     app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
         ->check(CLI::Range(-1, 1000000));

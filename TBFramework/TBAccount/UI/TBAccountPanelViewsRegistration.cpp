@@ -2,10 +2,14 @@
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountBindingQRCodePage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelDataStorageNotice.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelEmailForms.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelLandingPage.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
 #include "engine/serialization/TypeRegistry.h"
@@ -59,6 +63,11 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelDeleteAccount>(TBAccountUIPanelDeleteAccount::ClassName);
     RegisterType<TBAccountUIPanelCompletePopup>(TBAccountUIPanelCompletePopup::ClassName);
     RegisterType<TBAccountUIPanelQRCodePopup>(TBAccountUIPanelQRCodePopup::ClassName);
+    RegisterType<TBAccountUIPanelAccountBindingQRCodePage>(TBAccountUIPanelAccountBindingQRCodePage::ClassName);
+    RegisterType<TBAccountUIPanelDataStorageNotice>(TBAccountUIPanelDataStorageNotice::ClassName);
+    RegisterType<TBAccountUIPanelLandingPage>(TBAccountUIPanelLandingPage::ClassName);
+    RegisterType<TBAccountUIPanelEmailUpdate>(TBAccountUIPanelEmailUpdate::ClassName);
+    RegisterType<TBAccountUIPanelForgotPassword>(TBAccountUIPanelForgotPassword::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {
@@ -70,6 +79,12 @@ void TBAccountPanelViews::RegisterAll() {
     Register<TBAccountUIPanelDeleteAccount>();
     Register<TBAccountUIPanelCompletePopup>();
     Register<TBAccountUIPanelQRCodePopup>();
+    TBAccountUIPanelQRCodePopup::RegisterFixedQRCode();
+    Register<TBAccountUIPanelAccountBindingQRCodePage>();
+    Register<TBAccountUIPanelDataStorageNotice>();
+    Register<TBAccountUIPanelLandingPage>();
+    Register<TBAccountUIPanelEmailUpdate>();
+    Register<TBAccountUIPanelForgotPassword>();
 }
 
 }  // namespace TB::Account::UI

@@ -1,17 +1,26 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace TB::Account::UI {
 namespace {
 
 bool IsProvider(const std::string& id) { return id == "Huawei" || id == "Xiaomi"; }
+
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 }  // namespace
 
@@ -26,6 +35,11 @@ std::vector<std::string> TBAccountUIPanelEditAccount::SignInProviderButtons(cons
     for (const auto& id : supported)
         if (IsProvider(id) && std::find(shown.begin(), shown.end(), id) == shown.end()) shown.push_back(id);
     return shown;
+}
+
+bool TBAccountUIPanelEditAccount::ShowsUnbindLook(const std::vector<API::BoundPlatformData>& bound, const std::string& providerId) {
+    const std::string id = Lower(providerId);
+    return std::any_of(bound.begin(), bound.end(), [&](const API::BoundPlatformData& p) { return Lower(p.platformName) == id; });
 }
 
 void TBAccountUIPanelEditAccount::HandleAttached() {
@@ -43,6 +57,15 @@ void TBAccountUIPanelEditAccount::HandleAttached() {
     if (!email && account && account->ThirdPartyAccountServicesManagerManager())
         providers = EditAccountProviderButtons(account->ThirdPartyAccountServicesManagerManager()->SupportedServiceProviderIds());
     for (const char* id : {"Huawei", "Xiaomi"}) show(std::string("ThirdParty") + id, std::find(providers.begin(), providers.end(), id) != providers.end());
+    // Each provider's button shows whether a tap binds or unbinds (the step decides by the account).
+    const auto bound = manager ? manager->AccountUserData().data.boundPlatformDatas : std::vector<API::BoundPlatformData>{};
+    for (const char* id : {"Huawei", "Xiaomi"}) {
+        auto* button = FindButton(std::string("ThirdParty") + id);
+        auto* label = button ? button->transform()->Find("Text") : nullptr;
+        if (!label) continue;
+        const std::string look = std::string(ShowsUnbindLook(bound, id) ? "Unbind " : "Bind ") + id + " account";
+        label->GetComponent<engine::ui::Text>()->SetText(Core::TBAccountMessages::GetCustomMessageLocalization(look, false));
+    }
 }
 
 void TBAccountUIPanelEditAccount::HandleText(const std::string& name, const std::string& value) {

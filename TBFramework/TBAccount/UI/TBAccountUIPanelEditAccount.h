@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/API/TBAccountUserData.h"
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "engine/core/Fields.h"
 
@@ -19,6 +20,9 @@ public:
     // none without one (the mobile sign-in shows every match: SignInProviderButtons).
     static std::vector<std::string> EditAccountProviderButtons(const std::vector<std::string>& supported);
     static std::vector<std::string> SignInProviderButtons(const std::vector<std::string>& supported);
+    // Whether the provider's button ("Huawei" or "Xiaomi") shows its unbind look: some bound
+    // account's platform name is the id in any case.
+    static bool ShowsUnbindLook(const std::vector<API::BoundPlatformData>& bound, const std::string& providerId);
 
 protected:
     void HandleText(const std::string& name, const std::string& value) override;

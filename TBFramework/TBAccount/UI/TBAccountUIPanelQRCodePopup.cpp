@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "sdk/qrcode/QRCodeGenerator.h"
 
 namespace TB::Account::UI {
 namespace {
@@ -20,7 +21,25 @@ int& TextureCount() {
 
 }  // namespace
 
-void TBAccountUIPanelQRCodePopup::HandleAttached() { ToggleMessage(true); }
+void TBAccountUIPanelQRCodePopup::RegisterFixedQRCode() {
+    engine::TextureCache::RegisterDrawn(FixedQRCodeSprite, [] { return sdk::qrcode::QRCodeGenerator().CreateQRCode(FollowAddress, FixedQRCodeSize); });
+}
+
+std::vector<uint8_t> TBAccountUIPanelQRCodePopup::GetSavingQRCodeBytes() {
+    const auto texture = engine::TextureCache::Find(FixedQRCodeSprite);
+    return texture ? texture->EncodeToPNG() : std::vector<uint8_t>{};
+}
+
+void TBAccountUIPanelQRCodePopup::HandleAttached() {
+    ToggleMessage(true);
+    ToggleImage();
+}
+
+void TBAccountUIPanelQRCodePopup::ToggleImage() {
+    if (auto* fixed = FindPart("QRCodeFixed")) fixed->SetActive(!_refreshable);
+    if (_refreshable) return;
+    if (auto* fetched = FindPart("QRCode")) fetched->SetActive(false);
+}
 
 void TBAccountUIPanelQRCodePopup::OnDestroy() {
     if (!_textureName.empty()) engine::TextureCache::Remove(_textureName);
@@ -29,6 +48,7 @@ void TBAccountUIPanelQRCodePopup::OnDestroy() {
 void TBAccountUIPanelQRCodePopup::HandleText(const std::string& name, const std::string& value) {
     if (name == "QRCode") {
         _refreshable = true;
+        ToggleImage();
         ShowCode();
         return ToggleMessage(true);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 #include "engine/core/Fields.h"
@@ -20,6 +22,15 @@ namespace TB::Account::UI {
 class TBAccountUIPanelQRCodePopup : public TBAccountModelPanel {
 public:
     static constexpr const char* ClassName = "TBAccountUIPanelQRCodePopup";
+    // The fixed code of the binding-succeeded page, the official account's follow code: a real
+    // code of FollowAddress, drawn when first shown; the template's picture "QRCodeFixed" shows it.
+    static constexpr const char* FixedQRCodeSprite = "TBAccount/OfficialAccountFollowQRCode";
+    static constexpr const char* FollowAddress = "https://weixin.tobrik.com/official-account/follow";
+    static constexpr int FixedQRCodeSize = 400;
+    static void RegisterFixedQRCode();
+
+    // The fixed code as PNG, for the file the gallery gets; empty when the picture is missing.
+    static std::vector<uint8_t> GetSavingQRCodeBytes();
 
     // The texture's name of the code shown now; empty before one.
     const std::string& QRCodeTextureName() const { return _textureName; }
@@ -33,6 +44,8 @@ protected:
 private:
     void ShowCode();
     void ToggleMessage(bool description);
+    // The fetched code's raw image when refreshable, the fixed picture otherwise.
+    void ToggleImage();
 
     bool _refreshable = false;
     std::string _textureName;

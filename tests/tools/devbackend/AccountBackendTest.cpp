@@ -119,6 +119,24 @@ protected:
 };
 
 // Every call is refused without the app's key and headers; the token decides only after them.
+// The shipped configuration as each region serves it: the login type, and the notice only for EU.
+TEST(AccountBackendRegionTest, EachRegionServesItsLoginTypeAndOnlyTheEUAsksForTheDataStorageNotice) {
+    const std::string shipped = engine::testing::FileText(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/config.json");
+    const struct {
+        const char* region;
+        bool known;
+        int loginType;
+        bool notice;
+    } cases[] = {{"China", true, 2, false}, {"Global", true, 1, false}, {"EU", true, 1, true}, {"Mars", false, 2, false}};
+    for (const auto& c : cases) {
+        std::string text = shipped;
+        EXPECT_EQ(AccountBackend::ApplyAccountRegion(text, c.region), c.known) << c.region;
+        const json account = json::parse(text).at("accountData");
+        EXPECT_EQ(account.value("loginType", 0), c.loginType) << c.region;
+        EXPECT_EQ(account.value("showDataStorageNotice", false), c.notice) << c.region;
+    }
+}
+
 TEST_F(AccountBackendTest, EveryCallNeedsTheRequestKeyAndTheAppHeaders) {
     struct Case {
         const char* name;

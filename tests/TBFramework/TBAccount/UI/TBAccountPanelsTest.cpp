@@ -27,37 +27,7 @@ using TB::Account::TBAccountBindingManager;
 using namespace TB::Account::UI;
 using ::testing::ElementsAre;
 
-// The shipped screens (their prefab files) on a running account module.
-class TBAccountPanelsTest : public TB::Account::UI::testing::AccountUITest {
-protected:
-    void WriteResources() override {
-        AccountUITest::WriteResources();
-        const std::filesystem::path shipped = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
-        for (const auto& file : std::filesystem::directory_iterator(shipped / "Panels"))
-            WriteResource("Panels/" + file.path().filename().string(), engine::testing::FileText(file.path().string()));
-        TB::Base::TBFrameworkRegistry::RegisterTypes();
-    }
-    // A step's panel of the type, opened, with the actions it takes recorded.
-    std::shared_ptr<TBAccountStandInPanel> Open(const std::string& type, const std::vector<std::string>& actions) {
-        auto panel = TBAccountStandInPanel::Make(type);
-        for (const auto& action : actions)
-            panel->On(action, [this, action](const TBAccountStandInPanel::Args& args) {
-                std::string line = action;
-                for (const auto& arg : args) line += " " + arg;
-                raised.push_back(line);
-            });
-        panel->Open();
-        return panel;
-    }
-    template <class T>
-    T* View() {
-        auto panels = Manager().gameObject()->GetComponentsInChildren<T>(true);
-        for (auto* panel : panels)
-            if (!panel->gameObject()->IsDestroyRequested()) return panel;
-        return nullptr;
-    }
-    std::vector<std::string> raised;
-};
+class TBAccountPanelsTest : public TB::Account::UI::testing::ShippedPanelsTest {};
 
 TEST_F(TBAccountPanelsTest, TheDeleteButtonIsUsableForTheLocalisedWordInAnyCaseWithAPassword) {
     const struct {
@@ -89,6 +59,21 @@ TEST_F(TBAccountPanelsTest, EditAccountShowsOnlyTheFirstProviderAndSignInShowsEv
     for (const auto& c : cases) {
         EXPECT_EQ(TBAccountUIPanelEditAccount::EditAccountProviderButtons(c.supported), c.editAccount);
         EXPECT_EQ(TBAccountUIPanelEditAccount::SignInProviderButtons(c.supported), c.signIn);
+    }
+}
+
+TEST_F(TBAccountPanelsTest, AProvidersButtonShowsItsUnbindLookForABoundAccountOfItsNameInAnyCase) {
+    using TB::Account::API::BoundPlatformData;
+    const struct {
+        std::vector<std::string> bound;
+        bool huawei;
+        bool xiaomi;
+    } cases[] = {{{"huawei"}, true, false}, {{"HuaWei", "xiaomi"}, true, true}, {{"wechat"}, false, false}, {{}, false, false}, {{"huawei2"}, false, false}};
+    for (const auto& c : cases) {
+        std::vector<BoundPlatformData> bound;
+        for (const auto& name : c.bound) bound.push_back(BoundPlatformData{name});
+        EXPECT_EQ(TBAccountUIPanelEditAccount::ShowsUnbindLook(bound, "Huawei"), c.huawei) << ::testing::PrintToString(c.bound);
+        EXPECT_EQ(TBAccountUIPanelEditAccount::ShowsUnbindLook(bound, "Xiaomi"), c.xiaomi) << ::testing::PrintToString(c.bound);
     }
 }
 

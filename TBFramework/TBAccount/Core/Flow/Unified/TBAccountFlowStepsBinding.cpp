@@ -1,13 +1,17 @@
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsBinding.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "TBFramework/TBAccount/Analytics/TBAccountAnalyticEvents.h"
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
 #include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
 #include "TBFramework/TBBase/Tasks/TBBaseTask.h"
+#include "engine/core/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/core/Routine.h"
 
 namespace TB::Account::Core::Flow::Unified {
@@ -119,6 +123,7 @@ TBAccountFlowStepAccountBindingQRCodePage::~TBAccountFlowStepAccountBindingQRCod
 
 void TBAccountFlowStepAccountBindingQRCodePage::Start() {
     RaiseOnScreen(true);
+    if (OpensFullPage()) return StartPage();
     _panel = UI::TBAccountStandInPanel::Make(PanelType);
     _panel->On("Close", [this](const Args&) {
         StopRoutines();
@@ -154,6 +159,33 @@ void TBAccountFlowStepAccountBindingQRCodePage::Start() {
     StartRoutines();
 }
 
+void TBAccountFlowStepAccountBindingQRCodePage::StartPage() {
+    _panel = UI::TBAccountStandInPanel::Make(PageType);
+    _panel->On("Close", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
+    _panel->On("RefreshQRCodeText", [](const Args&) {
+        S::ShowLoading(ClassName);
+        Binding().RequestQRCodeFromSDK();
+    });
+    auto& binding = Binding();
+    _subscriptions.Add(binding.OnAccountBindingStatusUpdated, [this](bool bound) {
+        if (bound) RaiseOnComplete(static_cast<int>(Status::AccountBindingSuccessful));
+    });
+    _subscriptions.Add(binding.OnScanQRCodeTimeLimitationDataLoaded, [](int times, int interval) {
+        Binding().ApplyScanQRCodeResultTimeLimitationData(times, interval);
+    });
+    // The page reads the stored code and limits when it opens and when told of a new code.
+    _subscriptions.Add(binding.OnQRCodeDataLoaded, [this](int64_t expiry, std::vector<uint8_t> png) {
+        S::CloseLoading(ClassName);
+        Binding().ApplyQRCodeData(expiry, std::move(png));
+        if (_panel) _panel->SetText("QRCode", std::to_string(Binding().QRCodeByes().size()) + " bytes of PNG");
+    });
+    _subscriptions.Add(binding.OnQRCodeDataRequestFailed, [this] {
+        S::CloseLoading(ClassName);
+        _popup = SomethingWentWrong();
+    });
+    _panel->Open();
+}
+
 void TBAccountFlowStepAccountBindingQRCodePage::StartRoutines() {
     StopRoutines();
     auto& binding = Binding();
@@ -184,6 +216,21 @@ void TBAccountFlowStepAccountBindingQRCodePage::Stop() {
 
 // Binding succeeded.
 
+std::string TBAccountFlowStepAccountBindingSucceed::QRCodePath() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / QRCodeFileName).string();
+}
+
+bool TBAccountFlowStepAccountBindingSucceed::WriteQRCodeFile(const std::string& path) {
+    std::error_code error;
+    // Written once: a file that is there already is kept.
+    if (std::filesystem::exists(path, error)) return true;
+    const auto png = UI::TBAccountUIPanelQRCodePopup::GetSavingQRCodeBytes();
+    std::string why = "the follow code's picture is missing";
+    if (!png.empty() && engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why)) return true;
+    TBAccountLogger::LogError(ClassName, "The follow QR code was not written: " + why);
+    return false;
+}
+
 void TBAccountFlowStepAccountBindingSucceed::Start() {
     RaiseOnScreen(true);
     _panel = UI::TBAccountStandInPanel::Make(PanelType);
@@ -194,8 +241,10 @@ void TBAccountFlowStepAccountBindingSucceed::Start() {
     });
     _subscriptions.Add(saver.OnSavedPhotoSucceed, [] { Binding().OpenSocialApp(); });
     _subscriptions.Add(saver.OnSavedPhotoFailed, [] { TBAccountLogger::Log(ClassName, "Save photo failed!"); });
+    _photoPath = QRCodePath();
+    WriteQRCodeFile(_photoPath);
     _panel->On("Close", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
-    _panel->On("SaveQRCodeAndOpenApp", [](const Args&) { Binding().OpenSocialApp(); });
+    _panel->On("SaveQRCodeAndOpenApp", [this](const Args&) { Utilities::PhotoSaving::TBAccountPhotoSaver::Instance().TrySavePhoto(_photoPath); });
     _panel->Open();
     _panel->SetText("Title", Text(Keys::BindingSuccessful));
     _panel->SetText("Introduction", Text(Keys::BindingSuccessfulQRCodeIntroduction));

@@ -59,17 +59,24 @@ public:
 };
 
 // Shows the QR code with its expiry and polls the binding status; a refresh fetches a new code.
+// On the popup the step runs the expiry and the polls; the full page (from the account settings,
+// themselves a full page) runs its own and is told of each new code.
 class TBAccountFlowStepAccountBindingQRCodePage : public TBAccountFlowStep, protected TBAccountStepLife {
 public:
     static constexpr const char* ClassName = "TBAccountFlowStepAccountBindingQRCodePage";
     static constexpr const char* PanelType = "TBAccountUIPanelQRCodePopup";
+    static constexpr const char* PageType = "TBAccountUIPanelAccountBindingQRCodePage";
     enum class Status { BtnCloseClicked = 0, AccountBindingSuccessful = 1 };
     TBAccountFlowStepAccountBindingQRCodePage();
     ~TBAccountFlowStepAccountBindingQRCodePage() override;
     void Start() override;
     void Stop() override;
 
+protected:
+    virtual bool OpensFullPage() const { return false; }
+
 private:
+    void StartPage();
     void StartRoutines();
     void StopRoutines();
     std::shared_ptr<UI::TBAccountStandInPanel> _panel;
@@ -89,6 +96,9 @@ public:
 class TBAccountFlowStepAccountBindingQRCodePage_AccountSettings : public TBAccountFlowStepAccountBindingQRCodePage {
 public:
     static constexpr const char* ClassName = "TBAccountFlowStepAccountBindingQRCodePage_AccountSettings";
+
+protected:
+    bool OpensFullPage() const override { return true; }
 };
 
 // After a binding: the follow code, saved to the gallery and the social app opened.
@@ -96,11 +106,18 @@ class TBAccountFlowStepAccountBindingSucceed : public TBAccountFlowStep {
 public:
     static constexpr const char* ClassName = "TBAccountFlowStepAccountBindingSucceed";
     static constexpr const char* PanelType = "TBAccountUIPanelQRCodePopup";
+    static constexpr const char* QRCodeFileName = "AccountBindingSucceedQRCode.png";
     enum class Status { BtnCloseClicked = 0 };
     void Start() override;
     void Stop() override;
 
+    // The follow code's file in the data folder, which the gallery gets a copy of.
+    static std::string QRCodePath();
+    // Writes the panel's fixed code as PNG unless the file is there; false (logged) when it fails.
+    static bool WriteQRCodeFile(const std::string& path);
+
 private:
+    std::string _photoPath;
     std::shared_ptr<UI::TBAccountStandInPanel> _panel;
     std::shared_ptr<UI::TBAccountStandInPanel> _popup;
     TBAccountStepSubscriptions _subscriptions;

@@ -10,6 +10,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIInputFieldController.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicy.h"
 
@@ -202,6 +203,7 @@ void TBAccountFlowStepSignUpWithEmail::Completed(int code) {
             {{"Source", _accessPoint}, {"Email_Marketing_Optin", std::string(_registeredForNewsletter ? "Yes" : "No")}});
         _completePopup->Open();
         _completePopup->SetText("Message", S::Localized(M::CheckEmailToCompleteRegistration));
+        _completePopup->SetText(UI::TBAccountUIPanelCompletePopup::IconType, UI::TBAccountUIPanelCompletePopup::IconText(UI::TBAccountUIPanelCompletePopupIconType::TobrikAndNubo));
         if (auto* manager = S::Manager()) TBAccountHelper::CurrentKidForEditing = manager->CurrentKidProfileData();
         return;
     }
@@ -265,6 +267,7 @@ void TBAccountFlowStepForgotPassword::Completed(int code) {
         if (_panel) _panel->Close();
         _completePopup->Open();
         _completePopup->SetText("Message", S::Localized(M::CheckEmailToResetPassword));
+        _completePopup->SetText(UI::TBAccountUIPanelCompletePopup::IconType, UI::TBAccountUIPanelCompletePopup::IconText(UI::TBAccountUIPanelCompletePopupIconType::TobrikAndNubo));
         return;
     }
     const char* message = code == C::AccountDoesNotExist           ? M::CouldNotVerifyDetails

@@ -15,6 +15,7 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIUtils.h"
 #include "TBFramework/TBBase/Tasks/TBBaseTask.h"
 #include "engine/core/Routine.h"
@@ -299,6 +300,10 @@ void TBAccountFlowStepEmailChange::Start() {
                 if (_panel) _panel->Close();
                 _completePopup->Open();
                 _completePopup->SetText("Message", S::Localized(_kind.successMessage));
+                // The deletion asks the parent to finish it: the questioning mascot.
+                _completePopup->SetText(UI::TBAccountUIPanelCompletePopup::IconType,
+                                        UI::TBAccountUIPanelCompletePopup::IconText(_kind.update ? UI::TBAccountUIPanelCompletePopupIconType::TobrikAndNubo
+                                                                                                 : UI::TBAccountUIPanelCompletePopupIconType::TobrikQuestion));
                 return Succeeded();
             }
             S::ErrorSeen(std::to_string(code));

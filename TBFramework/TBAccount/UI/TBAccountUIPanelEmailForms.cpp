@@ -1,0 +1,48 @@
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelEmailForms.h"
+
+#include <algorithm>
+
+#include "TBFramework/TBAccount/UI/TBAccountUIInputFieldController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace TB::Account::UI {
+
+TBAccountStandInPanel::Args TBAccountUIPanelEmailUpdate::ActionArgs(const std::string& action) {
+    if (action == "Confirm") return {InputText("Password"), InputText("Email")};
+    return {};
+}
+
+void TBAccountUIPanelEmailUpdate::HandleAttached() {
+    for (const char* name : {"Password", "Email"})
+        if (auto* input = FindInput(name)) input->SetTextWithoutNotify("");
+}
+
+TBAccountStandInPanel::Args TBAccountUIPanelForgotPassword::ActionArgs(const std::string& action) {
+    if (action == "Confirm") return {InputText("Email")};
+    return {};
+}
+
+void TBAccountUIPanelForgotPassword::Initialize() {
+    TBAccountModelPanel::Initialize();
+    if (auto* input = FindInput("Email")) {
+        engine::Ref<TBAccountUIPanelForgotPassword> self(this);
+        input->onEndEdit().AddListener(engine::ui::UIEvent<std::string>::Handler(this, [self](std::string) {
+            if (self) self->EndEditEmail();
+        }));
+    }
+    EndEditEmail();
+}
+
+void TBAccountUIPanelForgotPassword::HandleAttached() { EndEditEmail(); }
+
+void TBAccountUIPanelForgotPassword::EndEditEmail() {
+    // Told only to a step that listens for it.
+    if (auto* model = Model()) {
+        const auto actions = model->Actions();
+        if (std::find(actions.begin(), actions.end(), "EndEditEmail") != actions.end()) RaiseAction("EndEditEmail", {});
+    }
+    if (auto* button = FindButton("Confirm")) button->SetInteractable(TBAccountUIInputFieldControllerEmail::IsValidAddress(InputText("Email")));
+}
+
+}  // namespace TB::Account::UI

@@ -4,13 +4,15 @@
 
 #include "app/shell/LoaderEventType.h"
 #include "app/utils/IEventListener.h"
+#include "engine/core/SceneManager.h"
 
 namespace TB::QL {
 
 // Prints every event of the scene loader while the app runs headless, with the scene being left
 // and the target, so a run's log shows each change of scene step by step. Listens from
 // construction to destruction. With a scene to quit at, asks the app to quit once the loader has
-// brought that scene in (its cover gone) and prints the game time it took.
+// brought that scene in (its cover gone), or once the scene is loaded without the loader (the
+// starter loads the start scene itself), and prints the game time it took.
 class LoaderAnnouncer : public Utils::IEventListener<Core::LoaderEventType> {
 public:
     explicit LoaderAnnouncer(std::string quitAtScene = {});
@@ -24,7 +26,10 @@ public:
     static double ReachedQuitSceneAt();
 
 private:
+    void Reached();
+
     std::string _quitAtScene;
+    engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> _loadedDirectly;
 };
 
 }  // namespace TB::QL

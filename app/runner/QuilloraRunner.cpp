@@ -70,6 +70,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
+#include "engine/threading/WorkerPool.h"
+#include "TBFramework/starter/TBStarterProxy.h"
 
 namespace TB::QL {
 namespace {
@@ -364,7 +366,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
                  "(headless runs and benchmarks that need not wait out the app's pauses); while a web "
                  "request waits for its answer, frames keep real-time pace");
     std::string quitAtScene;
-    cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader has brought this scene in")
+    cli.add_option("--quit-at-scene", quitAtScene, "quit once the scene loader (or, for the start scene, the starter) has brought this scene in")
         ->check(CLI::IsMember(sceneNames));
     std::string clock;
     cli.add_option("--clock", clock,
@@ -698,6 +700,15 @@ int QuilloraRunner::Run(const Options& options) {
             // A server answers in real time: while a request waits, stepped frames keep real-time
             // pace, so its stall timer does not run out in a fraction of a second.
             loop.keepRealTimePace = [] { return engine::WebRequest::InFlight() > 0; };
+            // Start-up's language files and settings are read on the worker pool in real time: a
+            // stepped run waits for them until every module has initialised, so the intro starts at
+            // the same frame on a busy machine as on an idle one.
+            loop.holdNextFrame = [initialized = false]() mutable {
+                if (initialized) return false;
+                const auto* proxy = TB::Starter2::Core::TBStarterProxy::Instance();
+                initialized = proxy && proxy->IsAllModulesInitialized();
+                return !initialized && engine::WorkerPool::Shared().unfinished() > 0;
+            };
             FrameStats frameStats;
             if (options.frameStats) {
                 loop.afterFrame = [&frameStats, &runtime] {

@@ -567,6 +567,7 @@ int Runtime::RunLoop(const LoopOptions& loop) {
     auto deadline = start;  // when the next real-time frame is due
     int frames = 0;
     float steppedSeconds = 0;
+    std::chrono::milliseconds held{0};
     while (true) {
         if (loop.maxFrames >= 0 && frames >= loop.maxFrames) break;
         if (loop.maxSeconds >= 0) {
@@ -582,6 +583,12 @@ int Runtime::RunLoop(const LoopOptions& loop) {
             ++frames;
             steppedSeconds = static_cast<float>(frames) * loop.steppedDelta;
             if (loop.afterFrame) loop.afterFrame();
+            while (loop.holdNextFrame && held < loop.holdLimit && loop.holdNextFrame()) {
+                const auto from = now();
+                sleepUntil(from + std::chrono::milliseconds(1));
+                // At least a millisecond a round, so a clock that does not move still ends the hold.
+                held += std::max(std::chrono::duration_cast<std::chrono::milliseconds>(now() - from), std::chrono::milliseconds(1));
+            }
             // In the clock's own ticks: a time point of float seconds has too few digits to
             // keep the deadline.
             if (loop.keepRealTimePace && loop.keepRealTimePace())

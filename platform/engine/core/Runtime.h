@@ -72,6 +72,11 @@ public:
         // Stepped: asked after each frame; while it holds, that frame is held to its real-time
         // length (something outside, such as a server, answers in real time).
         std::function<bool()> keepRealTimePace;
+        // Stepped: asked after each frame; while it holds, the next frame waits (up to
+        // `holdLimit` of real time over the whole run), for work on other threads that a stepped
+        // run must not outrun if it is to see the same frames on a busy machine as on an idle one.
+        std::function<bool()> holdNextFrame;
+        std::chrono::milliseconds holdLimit{30000};
         // Called after each frame, before the loop waits for the next one.
         std::function<void()> afterFrame;
         // The real clock the loop paces by and how it waits; empty: std::chrono::steady_clock and

@@ -38,6 +38,7 @@ WorkerPool::~WorkerPool() {
         std::lock_guard lock(_mutex);
         _stopping = true;
         dropped = std::move(_queue);
+        _unfinished.fetch_sub(static_cast<int>(_count));
         _count = 0;
         _unclaimed.store(0);
         threads = std::move(_threads);
@@ -74,6 +75,7 @@ bool WorkerPool::Enqueue(Item item) {
         }
         _queue[(_head + _count) % _queue.size()] = std::move(item);
         ++_count;
+        _unfinished.fetch_add(1, std::memory_order_relaxed);
         const std::size_t unclaimed = _unclaimed.fetch_add(1) + 1;
         if (static_cast<int>(unclaimed) <= _starting + _watching + _woken) return true;  // a taker is on its way
         if (_sleeping > _woken) {
@@ -144,6 +146,7 @@ void WorkerPool::WorkerLoop() {
         lock.unlock();
         Run(item);
         item = {};  // what the task captured goes before the next task starts
+        _unfinished.fetch_sub(1, std::memory_order_release);
         detail::LockSoon(lock);
     }
 }

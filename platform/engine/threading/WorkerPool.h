@@ -59,6 +59,9 @@ public:
     int threadCount() const;
     // True on one of this pool's threads.
     bool IsWorkerThread() const;
+    // Tasks posted and not yet ended (a reply counts as ended once it is handed to its runner).
+    // A run on the stepped clock waits for these where it must not outrun them.
+    int unfinished() const { return _unfinished.load(std::memory_order_acquire); }
 
 private:
     struct Item {
@@ -96,6 +99,7 @@ private:
     // (which made posting contend with them and pay a wake-up for each). On a cache line of its
     // own: watching threads read it while others write the fields above.
     alignas(64) std::atomic<std::size_t> _unclaimed{0};
+    std::atomic<int> _unfinished{0};
 };
 
 }  // namespace engine

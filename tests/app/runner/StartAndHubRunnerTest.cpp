@@ -9,12 +9,15 @@ using quillora_runner_test::QuilloraRunnerTest;
 TEST_F(QuilloraRunnerTest, StartsTheFrameworkFromTheShippedContent) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
+    // The starter brings in the start scene only once every module has initialised, and language
+    // files load on the worker pool in real time: the run waits for that scene, however loaded the
+    // machine, rather than for a fixed second.
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--seconds", "1"});
+                          "--stepped-clock", "--quit-at-scene", "StartScene", "--seconds", "120"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
-    // Language files load on the worker pool, so a loaded machine may need more than a few frames.
+    EXPECT_NE(err.find("TBStarter: Loading the next scene."), std::string::npos) << "quit at the start scene, not at the limit\n" << err;
     // stderr is captured, so no terminal: the log's rich-text tags are taken out.
     for (const char* line : {"TBBase: Initializing!", "Instantiated game proxy TBDiagnostics",
                              "Initializing modules in scene: TBStarter", "Initialized all modules.",

@@ -1,6 +1,7 @@
 #include "TBFramework/TBWeChat/TBWeChatPopup.h"
 
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBWeChat/TBWeChatAnalytics.h"
 #include "TBFramework/TBWeChat/TBWeChatLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Texture2D.h"
@@ -99,7 +100,7 @@ void TBWeChatPopupManager::Initialize() {
         if (_isShowing) Closed();
     });
     popup->OnOpenWeChatSubscriptionButtonTapped.Add([this] {
-        TBWeChatLogger::Log("TBWeChatPopupManager", "WX_PopupTap");
+        TBWeChatAnalyticsHelper::SendPopupTapEvent();
         OnPopupTapped.Invoke();
     });
 }
@@ -115,7 +116,7 @@ bool TBWeChatPopupManager::TryAnimateInPopup() {
     _isShowing = true;
     popup->ToggleRawImageButtonInteraction(_isRawImageButtonInteractable);
     popup->AnimateIn();
-    TBWeChatLogger::Log("TBWeChatPopupManager", "WX_PopupShown");
+    TBWeChatAnalyticsHelper::SendPopupShownEvent();
     return true;
 }
 
@@ -135,12 +136,12 @@ void TBWeChatPopupManager::UpdatePopupImage(std::string bytes) {
 }
 
 void TBWeChatPopupManager::ParentsLockSuccess() {
-    TBWeChatLogger::Log("TBWeChatPopupManager", "WX_ParentsLockSuccess");
+    TBWeChatAnalyticsHelper::SendParentsLockSuccessEvent();
 }
 
 void TBWeChatPopupManager::Closed() {
     TryAnimateOutPopup();
-    TBWeChatLogger::Log("TBWeChatPopupManager", "WX_PopupCancel");
+    TBWeChatAnalyticsHelper::SendPopupCancelEvent();
     OnPopupClosed.Invoke();
 }
 

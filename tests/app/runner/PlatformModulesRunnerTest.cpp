@@ -62,7 +62,7 @@ TEST_F(QuilloraRunnerTest, TheWeChatFollowPopupShowsOncePerItsConfiguredCount) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         if (first) {
             ExpectInOrder(err, {"TBWeChatDataManager: Popup image has been downloaded", "quillora: start scene: WeChatPopup",
-                                "TBWeChatPopupManager: WX_PopupShown", "TBWeChatPopupManager: WX_PopupCancel",
+                                "Won't Log Event: WX_PopupShown", "Won't Log Event: WX_PopupCancel",
                                 "quillora: start scene: StartButton"});
         } else {
             ExpectInOrder(err, {"TBWeChatDataManager: Reading from cache for popup image.", "quillora: start scene: WeChatPopup",

@@ -1,30 +1,29 @@
 #include "TBFramework/TBXiaomi/TBBaseXiaomiProxy.h"
 
-#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
-#include "TBFramework/TBBase/TBBase.h"
-#include "sdk/Backends.h"
-#include "sdk/xiaomi/XiaomiAccount.h"
+#include "TBFramework/TBXiaomi/TBXiaomi.h"
+#include "engine/core/StaticState.h"
 
 namespace TB::Xiaomi {
+namespace {
 
-TBBaseXiaomiProxy::TBBaseXiaomiProxy() : _alive(std::make_shared<TBBaseXiaomiProxy*>(this)) {}
+TBBaseXiaomiProxy*& Current() {
+    static TBBaseXiaomiProxy* current = nullptr;
+    static const engine::StaticStateReset reset("TB::Xiaomi::TBBaseXiaomiProxy", [] { current = nullptr; });
+    return current;
+}
 
-TBBaseXiaomiProxy::~TBBaseXiaomiProxy() = default;
+}  // namespace
+
+TBBaseXiaomiProxy::~TBBaseXiaomiProxy() {
+    if (Current() == this) Current() = nullptr;
+}
+
+TBBaseXiaomiProxy* TBBaseXiaomiProxy::Instance() { return Current(); }
 
 void TBBaseXiaomiProxy::Initialize() {
-    const auto& settings = Base::TBBase::RuntimeCoreDataIfAny().xiaomiInformationData;
-    _onStartSDKInitialize.Invoke();
-    std::weak_ptr<TBBaseXiaomiProxy*> self = _alive;
-    sdk::Backends::XiaomiAccount()->Initialize(settings.appID, settings.appKey, [self](bool isSuccessful, const std::string& text) {
-        if (auto alive = self.lock()) (*alive)->_onSDKInitialized.Invoke(isSuccessful, text);
-    });
+    if (!Current()) Current() = this;
 }
 
-void TBBaseXiaomiProxy::AccountSignIn() {
-    std::weak_ptr<TBBaseXiaomiProxy*> self = _alive;
-    sdk::Backends::XiaomiAccount()->SignIn([self](bool isSuccessful, const std::string& text) {
-        if (auto alive = self.lock()) (*alive)->_onAccountSignIn.Invoke(text, isSuccessful);
-    });
-}
+void TBBaseXiaomiProxy::AccountSignIn() { TBXiaomi::Instance().SignIn(); }
 
 }  // namespace TB::Xiaomi

@@ -1,16 +1,10 @@
 #include "TBFramework/TBHuawei/TBBaseHuaweiProxy.h"
 
+#include "TBFramework/TBBase/Utilities/TBBaseFirstInstance.h"
 #include "TBFramework/TBHuawei/TBHuawei.h"
-#include "engine/core/StaticState.h"
 
 namespace TB::Huawei {
 namespace {
-
-TBBaseHuaweiProxy*& Current() {
-    static TBBaseHuaweiProxy* current = nullptr;
-    static const engine::StaticStateReset reset("TB::Huawei::TBBaseHuaweiProxy", [] { current = nullptr; });
-    return current;
-}
 
 TBHuaweiAccount* Account() {
     auto* module = TBHuawei::Current();
@@ -19,15 +13,11 @@ TBHuaweiAccount* Account() {
 
 }  // namespace
 
-TBBaseHuaweiProxy::~TBBaseHuaweiProxy() {
-    if (Current() == this) Current() = nullptr;
-}
+TBBaseHuaweiProxy::~TBBaseHuaweiProxy() { Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Release(this); }
 
-TBBaseHuaweiProxy* TBBaseHuaweiProxy::Instance() { return Current(); }
+TBBaseHuaweiProxy* TBBaseHuaweiProxy::Instance() { return Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Get(); }
 
-void TBBaseHuaweiProxy::Initialize() {
-    if (!Current()) Current() = this;
-}
+void TBBaseHuaweiProxy::Initialize() { Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Claim(this); }
 
 void TBBaseHuaweiProxy::AccountSignIn() {
     if (auto* account = Account()) account->SignIn();

@@ -116,22 +116,17 @@ void TBHuaweiAccount::SignIn() {
     TBHuaweiNativeClass::CallStatic(TBHuaweiNativeMethodName::AccountSignIn);
 }
 
-void TBHuaweiAccount::SignOut() {
-    if (!_isInitialized) return;
-    if (engine::Application::isEditor()) {
-        if (auto* proxy = Proxy()) proxy->SendOnAccountSignOutEvent("", true);
-        return;
-    }
-    TBHuaweiNativeClass::CallStatic(TBHuaweiNativeMethodName::AccountSignOut);
-}
+void TBHuaweiAccount::SignOut() { SignOutThrough(TBHuaweiNativeMethodName::AccountSignOut); }
 
-void TBHuaweiAccount::RevokeAccess() {
+void TBHuaweiAccount::RevokeAccess() { SignOutThrough(TBHuaweiNativeMethodName::AccountRevokeAccess); }
+
+void TBHuaweiAccount::SignOutThrough(const char* nativeMethod) {
     if (!_isInitialized) return;
     if (engine::Application::isEditor()) {
         if (auto* proxy = Proxy()) proxy->SendOnAccountSignOutEvent("", true);
         return;
     }
-    TBHuaweiNativeClass::CallStatic(TBHuaweiNativeMethodName::AccountRevokeAccess);
+    TBHuaweiNativeClass::CallStatic(nativeMethod);
 }
 
 // --- channel tracker ---

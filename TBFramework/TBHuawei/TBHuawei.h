@@ -98,6 +98,9 @@ public:
     void RevokeAccess();
 
 private:
+    // Both answer through the sign-out callbacks.
+    void SignOutThrough(const char* nativeMethod);
+
     bool _isInitialized = false;
 };
 

@@ -1,28 +1,15 @@
 #include "TBFramework/TBWeChat/TBBaseWeChatProxy.h"
 
+#include "TBFramework/TBBase/Utilities/TBBaseFirstInstance.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
-#include "engine/core/StaticState.h"
 
 namespace TB::WeChat {
-namespace {
 
-TBBaseWeChatProxy*& Current() {
-    static TBBaseWeChatProxy* current = nullptr;
-    static const engine::StaticStateReset reset("TB::WeChat::TBBaseWeChatProxy", [] { current = nullptr; });
-    return current;
-}
+TBBaseWeChatProxy::~TBBaseWeChatProxy() { Base::TBBaseFirstInstance<TBBaseWeChatProxy>::Release(this); }
 
-}  // namespace
+TBBaseWeChatProxy* TBBaseWeChatProxy::Instance() { return Base::TBBaseFirstInstance<TBBaseWeChatProxy>::Get(); }
 
-TBBaseWeChatProxy::~TBBaseWeChatProxy() {
-    if (Current() == this) Current() = nullptr;
-}
-
-TBBaseWeChatProxy* TBBaseWeChatProxy::Instance() { return Current(); }
-
-void TBBaseWeChatProxy::Initialize() {
-    if (!Current()) Current() = this;
-}
+void TBBaseWeChatProxy::Initialize() { Base::TBBaseFirstInstance<TBBaseWeChatProxy>::Claim(this); }
 
 bool TBBaseWeChatProxy::IsWeChatAppInstalled() { return TBWeChat::IsWeChatAppInstalled(); }
 void TBBaseWeChatProxy::OpenWeChatApp() { TBWeChat::OpenWeChat(); }

@@ -1,28 +1,15 @@
 #include "TBFramework/TBXiaomi/TBBaseXiaomiProxy.h"
 
+#include "TBFramework/TBBase/Utilities/TBBaseFirstInstance.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
-#include "engine/core/StaticState.h"
 
 namespace TB::Xiaomi {
-namespace {
 
-TBBaseXiaomiProxy*& Current() {
-    static TBBaseXiaomiProxy* current = nullptr;
-    static const engine::StaticStateReset reset("TB::Xiaomi::TBBaseXiaomiProxy", [] { current = nullptr; });
-    return current;
-}
+TBBaseXiaomiProxy::~TBBaseXiaomiProxy() { Base::TBBaseFirstInstance<TBBaseXiaomiProxy>::Release(this); }
 
-}  // namespace
+TBBaseXiaomiProxy* TBBaseXiaomiProxy::Instance() { return Base::TBBaseFirstInstance<TBBaseXiaomiProxy>::Get(); }
 
-TBBaseXiaomiProxy::~TBBaseXiaomiProxy() {
-    if (Current() == this) Current() = nullptr;
-}
-
-TBBaseXiaomiProxy* TBBaseXiaomiProxy::Instance() { return Current(); }
-
-void TBBaseXiaomiProxy::Initialize() {
-    if (!Current()) Current() = this;
-}
+void TBBaseXiaomiProxy::Initialize() { Base::TBBaseFirstInstance<TBBaseXiaomiProxy>::Claim(this); }
 
 void TBBaseXiaomiProxy::AccountSignIn() { TBXiaomi::Instance().SignIn(); }
 

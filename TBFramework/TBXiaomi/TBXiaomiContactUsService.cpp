@@ -4,10 +4,12 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBMyCenter/TBMyCenterServiceContent.h"
+#include "TBFramework/TBXiaomi/TBXiaomi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
@@ -18,7 +20,10 @@ namespace {
 using namespace Base::EventAggregator;
 
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
-    engine::ui::UINode root = engine::ui::UIBuilder::CreateCanvas(TBXiaomiContactUsService::XiaomiContactUsOverlayPath, parent);
+    engine::ui::UINode root =
+        engine::ui::UIBuilder::CreateCanvas(TBXiaomiContactUsService::XiaomiContactUsOverlayPath, parent, nullptr, {1920, 1080}, 0.5f);
+    // Over the parents' center, below the parental lock.
+    root.gameObject()->GetComponent<engine::ui::Canvas>()->SetSortingOrder(900);
     engine::ui::UINode blocker = root.Child("Blocker");
     blocker.Stretch().AddImage(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
     engine::ui::UINode panel = root.Child("Panel");
@@ -31,6 +36,7 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
     engine::ui::UINode close = panel.Child("CloseButton");
     close.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({0.0f, 90.0f}).Size({320.0f, 100.0f});
     close.AddButton("知道了", 40);
+    if (auto* label = close.gameObject()->GetComponentInChildren<engine::ui::Text>()) label->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
     auto* image = close.Get<engine::ui::Image>();
     image->SetSprite("QLPopup/Button");
     auto* button = close.gameObject()->AddComponent<TBXiaomiUIButton>();
@@ -123,11 +129,13 @@ void TBXiaomiContactUsService::OnTapContactUs() {
 }
 
 void TBXiaomiContactUsService::HandleOverlayOpened() {
+    TBXiaomiLogger::Log("TBXiaomiContactUsService", "Contact us opened");
     OnOverlayOpen.Invoke();
     Bus<OnServiceOpened>().Publish(ServiceNameText);
 }
 
 void TBXiaomiContactUsService::HandleOverlayClosed() {
+    TBXiaomiLogger::Log("TBXiaomiContactUsService", "Contact us closed");
     Bus<OnServiceClosed>().Publish(ServiceNameText);
     OnOverlayClose.Invoke();
 }

@@ -72,5 +72,22 @@ TEST_F(QuilloraRunnerTest, TheWeChatFollowPopupShowsOncePerItsConfiguredCount) {
     }
 }
 
+// A Xiaomi build's parents' center lists the contact-us entry; its overlay opens over the center
+// and its button closes it.
+TEST_F(QuilloraRunnerTest, AXiaomiBuildsParentsCenterOpensAndClosesTheContactOverlay) {
+    const DevBackendProcess backend(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content", root / "devbackend");
+    const nlohmann::json xiaomi = {{"buildInformationData", {{"platform", "Xiaomi"}}},
+                                   {"xiaomiInformationData", {{"enabled", true}, {"appID", "xm-run-app"}, {"appKey", "xm-run-key"}}}};
+    std::string err;
+    RunOnDevBackend(backend,
+                    {"--data-dir", (root / "data").string(), "--headless", "--stepped-clock", "--platform", "android", "--seconds", "20",
+                     "--screen", "1280x800", "--dialog-answer", "no,parent", "--scene", "MainHub", "--ui-click",
+                     "MyCenterButton,XiaomiContactUsButton,Panel/CloseButton"},
+                    err, xiaomi);
+    ExpectInOrder(err, {"TBXiaomi: Xiaomi SDK Initialize Success", "TBMyCenter: My center opened.",
+                        "TBXiaomiContactUsService: Contact us opened", "TBXiaomiContactUsService: Contact us closed"});
+    EXPECT_EQ(err.find("xm-run-key"), std::string::npos) << "the app key is never logged";
+}
+
 }  // namespace
 #endif

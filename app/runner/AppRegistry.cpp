@@ -17,6 +17,7 @@
 #include "TBFramework/TBPushNotifications/TBPushNotifications.h"
 #include "TBFramework/TBReferral2/TBReferral2.h"
 #include "TBFramework/TBUpdater/TBUpdaterProxy.h"
+#include "TBFramework/TBWeChat/TBBaseWeChatProxy.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/TBXiaomi/TBBaseXiaomiProxy.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
@@ -143,6 +144,7 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseHuaweiProxy, Huawei::TBBaseHuaweiProxy>("TBBaseHuaweiProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseXiaomiProxy, Xiaomi::TBBaseXiaomiProxy>("TBBaseXiaomiProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBaseWeChatProxy, WeChat::TBBaseWeChatProxy>("TBBaseWeChatProxy");
     TBBaseReflectionHelper::Register<Base::ITBBasePushNotificationsProxy, PushNotifications::TBBasePushNotificationsProxy>(
         "TBBasePushNotificationsProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");

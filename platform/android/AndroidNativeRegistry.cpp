@@ -8,6 +8,7 @@
 #include "android/NativeDialogStandIn.h"
 #include "android/TBNativeActionSheetStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/SignInSDKStandIn.h"
 #include "android/TBWeChatSDKHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
 #include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
@@ -57,6 +58,8 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBUDCSDKHelperStandIn>());
     add(std::make_shared<QLAndroidNativeUtilStandIn>());
     add(std::make_shared<TBNativeActionSheetStandIn>());
+    add(SignInSDKStandIn::Huawei());
+    add(SignInSDKStandIn::Xiaomi());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
@@ -272,6 +273,15 @@ void InputField::EditKey(const TextEdit& edit, bool& finished) {
         case KeyCode::A:
             if (edit.control) SetSelection(0, length);
             return;
+        case KeyCode::C:
+            if (edit.control) Copy();
+            return;
+        case KeyCode::X:
+            if (edit.control && Copy()) DeleteSelection();
+            return;
+        case KeyCode::V:
+            if (edit.control) Paste();
+            return;
         case KeyCode::Backspace: Backspace(); return;
         case KeyCode::Delete: Delete(); return;
         case KeyCode::Return:
@@ -289,6 +299,30 @@ void InputField::EditKey(const TextEdit& edit, bool& finished) {
             finished = true;
             return;
         default: return;
+    }
+}
+
+std::string InputField::SelectedText() const {
+    const std::u16string units = Utf::ToUtf16(_text);
+    const int from = std::min(_anchor, _caret), to = std::max(_anchor, _caret);
+    return Utf::FromUtf16(units.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+}
+
+bool InputField::Copy() {
+    // A password shows as asterisks and stays out of the clipboard, as it does on a device.
+    if (!hasSelection() || _inputType == InputType::Password) return false;
+    return GUIUtility::SetSystemCopyBuffer(SelectedText());
+}
+
+void InputField::Paste() {
+    if (_readOnly) return;
+    for (char32_t c : Utf::CodePoints(GUIUtility::systemCopyBuffer())) {
+        if (c == U'\n' || c == U'\r') {
+            // A single-line field takes the text up to its first line break.
+            if (!multiLine()) return;
+            if (c == U'\r') continue;
+        }
+        Insert(c);
     }
 }
 

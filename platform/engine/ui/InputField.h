@@ -20,7 +20,9 @@ class Text;
 // A text box. A tap focuses it (while interactable and not read-only); while focused it takes
 // the frame's editing strokes in order (Input::textEdits): typed and pasted text replaces the
 // selection or goes in at the caret; Left, Right, Home and End move the caret (with Shift they
-// move the selection's moving end), Control+A selects everything, Backspace and Delete remove
+// move the selection's moving end), Control+A selects everything, Control+C and Control+X copy
+// and cut the selection to the clipboard (GUIUtility; never from a password), Control+V pastes
+// from it as if typed (a single-line field up to the first line break), Backspace and Delete remove
 // the selection or the character before or after the caret; the IME's composition shows at the
 // caret until it is typed or ends; Return submits a single-line field (onSubmit, then onEndEdit,
 // and it loses focus) or breaks the line of a multi-line one, and Escape gives up the edit (the
@@ -116,6 +118,11 @@ private:
     void Delete();
     // Removes the selection; false when there is none.
     bool DeleteSelection();
+    std::string SelectedText() const;
+    // The selection into the clipboard; false when nothing was copied.
+    bool Copy();
+    // The clipboard's text as if typed at the caret.
+    void Paste();
     void EditKey(const TextEdit& edit, bool& finished);
     void Replace(int from, int to, const std::u16string& with);
     void Finish(bool submitted);

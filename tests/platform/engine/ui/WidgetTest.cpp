@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -257,6 +258,44 @@ TEST_F(WidgetTest, InputFieldEditsAtTheCaretAndTheSelection) {
         EXPECT_EQ(field->selectionAnchorPosition(), c.anchor) << c.name;
         field->DeactivateInputField();
     }
+}
+
+// Copy, cut and paste through the clipboard, headless the process's own.
+TEST_F(WidgetTest, InputFieldCopiesCutsAndPastesTheSelectionThroughTheClipboard) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    const auto keys = [&](std::initializer_list<std::tuple<KeyCode, bool, bool>> strokes) {
+        for (const auto& [key, shift, control] : strokes) Input::InjectEditKey(key, shift, control);
+        Step();
+    };
+    field->SetText("ab好c");
+    Tap({960, 540});
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("before"));
+    keys({{KeyCode::C, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "before") << "nothing selected, nothing copied";
+    keys({{KeyCode::LeftArrow, true, false}, {KeyCode::LeftArrow, true, false}, {KeyCode::C, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "好c");
+    EXPECT_EQ(field->text(), "ab好c");
+    keys({{KeyCode::X, false, true}});
+    EXPECT_EQ(field->text(), "ab");
+    keys({{KeyCode::Home, false, false}, {KeyCode::V, false, true}});
+    EXPECT_EQ(field->text(), "好cab") << "the cut text back at the caret";
+    EXPECT_EQ(field->caretPosition(), 2);
+    keys({{KeyCode::V, false, false}});
+    EXPECT_EQ(field->text(), "好cab") << "V alone is no paste";
+
+    // A pasted text passes the field's rules as typed text does.
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("1a2\n34"));
+    field->SetText("");
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    keys({{KeyCode::V, false, true}});
+    EXPECT_EQ(field->text(), "12") << "digits only, up to the line break";
+
+    field->SetContentType(InputField::ContentType::Password);
+    field->SetText("secret");
+    keys({{KeyCode::A, false, true}, {KeyCode::C, false, true}, {KeyCode::X, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "1a2\n34") << "a password stays out of the clipboard";
+    EXPECT_EQ(field->text(), "secret");
+    field->DeactivateInputField();
 }
 
 TEST_F(WidgetTest, InputFieldShowsTheCompositionUntilItIsTypedAndKeepsTheLimitWithASelection) {

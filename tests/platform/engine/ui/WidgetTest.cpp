@@ -4,6 +4,7 @@
 #include "engine/ui/GUIUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -296,6 +297,55 @@ TEST_F(WidgetTest, InputFieldCopiesCutsAndPastesTheSelectionThroughTheClipboard)
     EXPECT_EQ(GUIUtility::systemCopyBuffer(), "1a2\n34") << "a password stays out of the clipboard";
     EXPECT_EQ(field->text(), "secret");
     field->DeactivateInputField();
+}
+
+// The caret blinks on the stepped clock from the last edit or move, stands where typing goes, and
+// gives way to the selection's highlight.
+TEST_F(WidgetTest, InputFieldDrawsABlinkingCaretWhereTypingGoesAndTheSelectionInsteadOfIt) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    field->SetText("ab");
+    EXPECT_EQ(field->caretGraphic(), nullptr) << "nothing drawn before the first focus";
+    Tap({960, 540});
+    Step();
+    InputFieldCaret* caret = field->caretGraphic();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->raycastTarget()) << "a tap on the text still reaches the field";
+    const auto quads = [&] {
+        Step();
+        return caret->vertices().size() / 4;
+    };
+    EXPECT_TRUE(field->caretVisible());
+    EXPECT_EQ(quads(), 1u);
+    const float atEnd = caret->caretRect().center().x;
+
+    // field->caretBlinkRate() is 0.85 s: on for its first half, off for the second.
+    struct Moment {
+        float after;
+        bool on;
+    };
+    for (const Moment& m : std::vector<Moment>{{0.3f, true}, {0.2f, false}, {0.3f, false}, {0.1f, true}}) {
+        Step(m.after);
+        EXPECT_EQ(field->caretVisible(), m.on) << "after " << m.after;
+    }
+    Step(0.5f);
+    ASSERT_FALSE(field->caretVisible());
+    Input::InjectEditKey(KeyCode::Home, false, false);
+    Step();
+    EXPECT_TRUE(field->caretVisible()) << "a move shows it at once";
+    EXPECT_EQ(quads(), 1u);
+    const float atStart = caret->caretRect().center().x;
+    EXPECT_LT(atStart, atEnd - 10.0f) << "at the start now";
+    Input::InjectText("好");
+    Step();
+    EXPECT_EQ(quads(), 1u);
+    EXPECT_GT(caret->caretRect().center().x, atStart + 10.0f) << "after the typed character";
+
+    Input::InjectEditKey(KeyCode::End, true, false);
+    Step();
+    EXPECT_FALSE(field->caretVisible());
+    EXPECT_EQ(quads(), 2u) << "one band behind each selected character";
+    field->DeactivateInputField();
+    EXPECT_EQ(quads(), 0u) << "nothing once the field lets go";
 }
 
 TEST_F(WidgetTest, InputFieldShowsTheCompositionUntilItIsTypedAndKeepsTheLimitWithASelection) {

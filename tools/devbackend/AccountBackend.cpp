@@ -247,6 +247,11 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleSmsCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+    server.Post(CarrierLoginCodePath, [this](const httplib::Request& request, httplib::Response& response) {
+        const auto question = request.target.find('?');
+        response.set_content(HandleCarrierLoginCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
+                             "application/json; charset=utf-8");
+    });
     server.Post(SuspendPath, [this](const httplib::Request& request, httplib::Response& response) {
         const auto question = request.target.find('?');
         response.set_content(HandleSuspend(question == std::string::npos ? "" : request.target.substr(question + 1)),
@@ -385,8 +390,21 @@ std::string AccountBackend::Handle(const std::string& path, const ordered_json& 
         if (path == "/account/udc-login-register-bind") {
             if (OptionalText(body, "loginCode").empty() && !OptionalText(body, "bindingData").empty())
                 return ExternalLogin(OptionalText(body, "platformName"), OptionalText(body, "bindingData"), token);
-            // The phone-login SDK's one-time login codes come from the carrier, which this machine has not.
-            return Answer(ValidationCodeIncorrect, "unknown login code");
+            // The carrier's one-time codes are the test route's (this machine has no carrier).
+            const auto carrier = _carrierCodes.find(OptionalText(body, "loginCode"));
+            if (carrier == _carrierCodes.end()) return Answer(ValidationCodeIncorrect, "unknown login code");
+            const std::string phone = carrier->second;
+            _carrierCodes.erase(carrier);
+            int index = FindAccount("phoneNumber", phone);
+            const bool created = index < 0;
+            if (created) {
+                NewAccount()["phoneNumber"] = phone;
+                index = static_cast<int>(_document["accounts"].size()) - 1;
+            }
+            auto& account = _document["accounts"][static_cast<size_t>(index)];
+            token = IssueToken(account);
+            Save();
+            return ProfileAnswer(created ? MobileRegisterSuccess : Success, account);
         }
         if (path == "/account/register") return Register(body, token);
         if (path == "/gaccount/forget-pass") return ForgotPassword(body);
@@ -702,6 +720,19 @@ std::string AccountBackend::HandleSmsCode(const std::string& query) {
     const auto pending = _codes.find(pairs[0].second);
     if (pending == _codes.end()) return Answer(ValidationCodeExpired, "no code is waiting for " + Masked(pairs[0].second));
     return Answer(Success, "success", {{"smsCode", pending->second.code}});
+}
+
+std::string AccountBackend::HandleCarrierLoginCode(const std::string& query) {
+    AccountRequest::Pairs pairs;
+    std::string error;
+    if (!AccountRequest::DecodeQuery(query, pairs, error)) return Answer(ServerError, error);
+    if (pairs.size() != 1 || pairs[0].first != "phone") return Answer(ServerError, "the query needs only 'phone'");
+    if (!IsPhoneNumber(pairs[0].second)) return Answer(InvalidEmailOrMobileFormat, "not a phone number");
+    std::lock_guard lock(_mutex);
+    const std::string code = "carrier-" + RandomHex(12);
+    _carrierCodes[code] = pairs[0].second;
+    _log("carrier login code for " + Masked(pairs[0].second));
+    return Answer(Success, "success", {{"loginCode", code}});
 }
 
 std::string AccountBackend::HandleSuspend(const std::string& query) {

@@ -395,13 +395,8 @@ std::string AccountBackend::Handle(const std::string& path, const ordered_json& 
             if (carrier == _carrierCodes.end()) return Answer(ValidationCodeIncorrect, "unknown login code");
             const std::string phone = carrier->second;
             _carrierCodes.erase(carrier);
-            int index = FindAccount("phoneNumber", phone);
-            const bool created = index < 0;
-            if (created) {
-                NewAccount()["phoneNumber"] = phone;
-                index = static_cast<int>(_document["accounts"].size()) - 1;
-            }
-            auto& account = _document["accounts"][static_cast<size_t>(index)];
+            bool created = false;
+            auto& account = PhoneAccount(phone, created);
             token = IssueToken(account);
             Save();
             return ProfileAnswer(created ? MobileRegisterSuccess : Success, account);
@@ -490,6 +485,16 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
     return ProfileAnswer(Success, account);
 }
 
+ordered_json& AccountBackend::PhoneAccount(const std::string& phone, bool& created) {
+    int index = FindAccount("phoneNumber", phone);
+    created = index < 0;
+    if (created) {
+        NewAccount()["phoneNumber"] = phone;
+        index = static_cast<int>(_document["accounts"].size()) - 1;
+    }
+    return _document["accounts"][static_cast<size_t>(index)];
+}
+
 std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::string& token) {
     std::string error;
     // Without a number and code, an outside account's sign-in logs in the account bound to it.
@@ -511,13 +516,8 @@ std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::s
             return Answer(ThirdPartyAccountAlreadyBound, "that account is bound to another one");
     }
     if (const int refused = TakeCode(phone, code->get<std::string>(), false)) return Answer(refused, "the code is not valid");
-    int index = FindAccount("phoneNumber", phone);
-    const bool created = index < 0;
-    if (created) {
-        NewAccount()["phoneNumber"] = phone;
-        index = static_cast<int>(_document["accounts"].size()) - 1;
-    }
-    auto& account = _document["accounts"][static_cast<size_t>(index)];
+    bool created = false;
+    auto& account = PhoneAccount(phone, created);
     if (!binding.empty()) {
         auto& bound = account["boundPlatforms"];
         if (std::none_of(bound.begin(), bound.end(), [&](const ordered_json& b) { return Text(b, "platformName") == platform; }))

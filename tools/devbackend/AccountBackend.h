@@ -120,6 +120,8 @@ private:
     bool IssueCode(const std::string& phone, bool forDeletion);
     // With one kid profile named NewKidName.
     nlohmann::ordered_json& NewAccount();
+    // The account of the number, made (with one kid) when there is none.
+    nlohmann::ordered_json& PhoneAccount(const std::string& phone, bool& created);
     int64_t NextKidId() const;
     // A fresh token added to the account.
     std::string IssueToken(nlohmann::ordered_json& account);

@@ -18,12 +18,27 @@ bool EntriesReady(const TBAccountUIInputFieldControllerEmail* email, const TBAcc
     return email && password && email->IsEmailInputValid() && engine::Utf::CodePointCount(password->GetText()) >= 1;
 }
 
-// Runs `changed` at every keystroke in the controller's fields (while the panel listens).
-void OnEveryChange(TBAccountUIInputFieldController* controller, engine::Behaviour* owner, const std::function<void()>& changed) {
-    if (!controller) return;
-    for (const auto& field : controller->InputFields())
+// Initialises the panel's two entries: each end of editing raises the panel's event, then
+// `changed` runs, as it does when the address's validity flips and at every keystroke of the password.
+void WireEntries(TBAccountUIPanel& panel, TBAccountUIInputFieldControllerEmail* email, TBAccountUIInputFieldController* password,
+                 engine::Event<>& endEmail, engine::Event<>& endPassword, const std::function<void()>& changed) {
+    const auto ended = [&panel, changed](engine::Event<>& end) {
+        return engine::Delegate<void()>(&panel, [&end, changed] {
+            end.Invoke();
+            changed();
+        });
+    };
+    if (email) {
+        email->Initialize(panel.PanelCanvas());
+        email->OnEndEdit.Add(ended(endEmail));
+        email->OnInputValidChanged.Add(engine::Delegate<void()>(&panel, changed));
+    }
+    if (!password) return;
+    password->Initialize(panel.PanelCanvas());
+    password->OnEndEdit.Add(ended(endPassword));
+    for (const auto& field : password->InputFields())
         if (auto* engineField = field ? field->InputField() : nullptr)
-            engineField->onValueChanged().AddListener(engine::ui::UIEvent<std::string>::Handler(owner, [changed](std::string) { changed(); }));
+            engineField->onValueChanged().AddListener(engine::ui::UIEvent<std::string>::Handler(&panel, [changed](std::string) { changed(); }));
 }
 
 void WirePasswordToggle(engine::ui::Toggle* toggle, TBAccountUIInputFieldController* password, engine::Behaviour* owner) {
@@ -79,22 +94,8 @@ void TBAccountUIPanelSignInEmail::Initialize() {
     WirePasswordToggle(w->ShowPasswordInputToggle.get(), w->passwordInputFieldController.get(), this);
     // The back key acts as the home button even while that one is hidden.
     OnPanelAndroidBackButtonTapped.Add(engine::Delegate<void()>(this, home));
-    if (auto* email = w->emailInputFieldController.get()) {
-        email->Initialize(PanelCanvas());
-        email->OnEndEdit.Add(engine::Delegate<void()>(this, [this] {
-            OnEndEditEmail.Invoke();
-            UpdateLogInButtonStatus();
-        }));
-        email->OnInputValidChanged.Add(engine::Delegate<void()>(this, [this] { UpdateLogInButtonStatus(); }));
-    }
-    if (auto* password = w->passwordInputFieldController.get()) {
-        password->Initialize(PanelCanvas());
-        password->OnEndEdit.Add(engine::Delegate<void()>(this, [this] {
-            OnEndEditPassword.Invoke();
-            UpdateLogInButtonStatus();
-        }));
-        OnEveryChange(password, this, [this] { UpdateLogInButtonStatus(); });
-    }
+    WireEntries(*this, w->emailInputFieldController.get(), w->passwordInputFieldController.get(), OnEndEditEmail, OnEndEditPassword,
+                [this] { UpdateLogInButtonStatus(); });
     UpdateLogInButtonStatus();
 }
 
@@ -156,22 +157,8 @@ void TBAccountUIPanelSignUpEmail::Initialize() {
     OnPanelAndroidBackButtonTapped.Add(engine::Delegate<void()>(this, close));
     // Continue follows the entries as they are typed and as they are left (the template's own
     // input events are not there to call UpdateSignUpButtonStatus).
-    if (auto* email = w->EmailInputFieldController.get()) {
-        email->Initialize(PanelCanvas());
-        email->OnEndEdit.Add(engine::Delegate<void()>(this, [this] {
-            OnEndEditEmail.Invoke();
-            UpdateSignUpButtonStatus();
-        }));
-        email->OnInputValidChanged.Add(engine::Delegate<void()>(this, [this] { UpdateSignUpButtonStatus(); }));
-    }
-    if (auto* password = w->PasswordInputFieldController.get()) {
-        password->Initialize(PanelCanvas());
-        password->OnEndEdit.Add(engine::Delegate<void()>(this, [this] {
-            OnEndEditPassword.Invoke();
-            UpdateSignUpButtonStatus();
-        }));
-        OnEveryChange(password, this, [this] { UpdateSignUpButtonStatus(); });
-    }
+    WireEntries(*this, w->EmailInputFieldController.get(), w->PasswordInputFieldController.get(), OnEndEditEmail, OnEndEditPassword,
+                [this] { UpdateSignUpButtonStatus(); });
     if (auto* links = w->BtnSignIn.get())
         links->OnLinkClicked.Add(engine::Delegate<void(std::string)>(this, [this](std::string) { OnBtnSignInClicked.Invoke(); }));
     if (auto* links = w->BtnAgreement.get())

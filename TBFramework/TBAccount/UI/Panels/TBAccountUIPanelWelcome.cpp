@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Canvas.h"
 
@@ -179,6 +180,24 @@ private:
 };
 
 }  // namespace
+
+void TBAccountUIPanelStarter::SetInformationText(const std::string& message) {
+    auto* text = _informationText.get();
+    if (!text) return;
+    StopAllCoroutines();
+    text->SetAlpha(0.0f);
+    text->SetText(message);
+    StartCoroutine(FadeIn());
+}
+
+engine::Routine TBAccountUIPanelStarter::FadeIn() {
+    const float duration = std::max(informationTextFadeDuration, 0.0f);
+    for (float shown = 0.0f; shown < duration; shown += engine::Time::deltaTime()) {
+        if (auto* text = _informationText.get()) text->SetAlpha(shown / duration);
+        co_await engine::NextFrame();
+    }
+    if (auto* text = _informationText.get()) text->SetAlpha(1.0f);
+}
 
 std::shared_ptr<TBAccountPanelView> MakeWelcomeView() { return std::make_shared<WelcomeView>(); }
 

@@ -8,7 +8,10 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountWelcomePageCustomButton.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/text/Json.h"
+#include "engine/ui/Text.h"
 
 namespace TB::Account::UI {
 
@@ -89,5 +92,31 @@ private:
 
 std::shared_ptr<TBAccountPanelView> MakeWelcomeView();
 void RegisterWelcomeTemplate();
+
+}  // namespace TB::Account::UI
+
+namespace TB::Account::UI {
+
+// A holding panel that shows one line of information, faded in.
+class TBAccountUIPanelStarter : public TBAccountUIPanel {
+public:
+    static constexpr const char* ClassName = "TBAccountUIPanelStarter";
+
+    engine::Ref<engine::ui::Text> _informationText;
+    float informationTextFadeDuration = 1.0f;
+
+    // The text goes transparent at once, takes the message, then fades in over
+    // informationTextFadeDuration seconds of game time.
+    void SetInformationText(const std::string& message);
+
+private:
+    engine::Routine FadeIn();
+};
+
+// Shows or hides its own object as a toggle it is bound to says.
+class TBAccountUIToggleListener : public engine::Behaviour {
+public:
+    void OnValueChange(bool on) { gameObject()->SetActive(on); }
+};
 
 }  // namespace TB::Account::UI

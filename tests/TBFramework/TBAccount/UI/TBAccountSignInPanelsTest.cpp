@@ -4,6 +4,7 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelEmail.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelValidateCode.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelWelcome.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -215,6 +216,28 @@ TEST_F(TBAccountSignInPanelsTest, SignUpContinueFollowsTheEntriesAsTheyAreTypedA
     EXPECT_TRUE(panel->IsToSAccepted) << "no box: the terms count as accepted";
     Press(*w->BtnNext);
     EXPECT_FALSE(w->AcceptToSInputToggle->_uncheckedMarks.front()->activeSelf());
+}
+
+TEST_F(TBAccountSignInPanelsTest, TheStarterFadesItsInformationInOverItsDurationAndAToggleListenerFollowsItsToggle) {
+    auto* go = engine::GameObject::CreateUI("Starter");
+    auto* text = go->AddComponent<engine::ui::Text>();
+    auto* starter = go->AddComponent<TBAccountUIPanelStarter>();
+    starter->_informationText = text;
+    starter->informationTextFadeDuration = 1.0f;
+    starter->SetInformationText("连接中");
+    EXPECT_EQ(text->text(), "连接中");
+    EXPECT_EQ(text->color().a, 0.0f) << "transparent at once";
+    for (int i = 0; i < 30; ++i) Step(1.0f / 60.0f);
+    EXPECT_NEAR(text->color().a, 0.5f, 0.05f) << "half way after half the time";
+    for (int i = 0; i < 40; ++i) Step(1.0f / 60.0f);
+    EXPECT_EQ(text->color().a, 1.0f);
+
+    auto* shown = engine::GameObject::CreateUI("Shown", go->transform());
+    auto* listener = shown->AddComponent<TBAccountUIToggleListener>();
+    listener->OnValueChange(false);
+    EXPECT_FALSE(shown->activeSelf());
+    listener->OnValueChange(true);
+    EXPECT_TRUE(shown->activeSelf());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "app/shell/DownloadContents/RemoteContentConsoleCommands.h"
 #include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/GameManager.h"
+#include "app/shell/QLAccountWelcomeUI.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
@@ -161,6 +162,7 @@ void AppRegistry::RegisterPrefabs() {
     Common::Popup::QLPopupTemplates::Register();
     Core::DownloadContents::RemoteContentCustomUIManager::RegisterTemplate();
     Core::ShellUtilityTemplates::Register();
+    TB::Account::Example::QLAccountWelcomeUI::RegisterTemplate();
     Core::LimitsTemplates::Register();
     Core::UserGuide::UserGuideTemplates::Register();
     LearningReport::StudyAchievementPopup::RegisterTemplate();

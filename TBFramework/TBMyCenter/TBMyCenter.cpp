@@ -12,6 +12,7 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBMyCenter/AboutUs/TBMyCenterAboutUsSubService.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
 #include "TBFramework/TBMyCenter/TBMyCenterAnalytics.h"
@@ -24,6 +25,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 namespace TB::MyCenter {
@@ -48,7 +50,11 @@ struct MyCenterState {
     bool gateOpen = false;
     bool buttonShowing = false;
     bool inBackground = false;
+    // The frame the center last came on screen: the back key that closed a service's page in
+    // that frame does not also close the center that page brought back.
+    int shownFrame = -1;
     engine::Ref<TBMyCenterUI> ui;  // while loaded
+    std::unique_ptr<AboutUs::TBMyCenterAboutUsSubService> aboutUs;
     std::unique_ptr<TBMyCenterSupportSubService> support;
     std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
     std::optional<TBMyCenterData> data;
@@ -75,7 +81,7 @@ bool OverlayShowing() {
 bool ModuleOnScreen() {
     const auto& state = State();
     if (!state.loaded) return false;
-    return OverlayShowing() || (state.support && state.support->IsShowing()) ||
+    return OverlayShowing() || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
            (state.privacyServices && state.privacyServices->IsShowing());
 }
 
@@ -145,6 +151,7 @@ void HandleBackendData(const std::string& text) {
         return;
     }
     state.data = data;
+    if (state.aboutUs) state.aboutUs->ApplyBackendData(data.aboutData);
     if (state.support) state.support->ApplyBackendData(data.supportData);
     if (state.newsData) state.newsData->ApplyBackendData(data.newsPageData);
     if (state.privacyServices) {
@@ -154,7 +161,10 @@ void HandleBackendData(const std::string& text) {
     if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.cmsDataVersion = data.cmsDataVersion;
 }
 
-void HandleOverlayShown() { State().onFullScreenOverlayToggled.Invoke(true); }
+void HandleOverlayShown() {
+    State().shownFrame = engine::Time::frameCount();
+    State().onFullScreenOverlayToggled.Invoke(true);
+}
 
 void HandleOverlayHidden() {
     State().onFullScreenOverlayToggled.Invoke(false);
@@ -188,7 +198,7 @@ void CreateScreen() {
     }
     // The back key closes the center only while it shows.
     ui->OnAndroidBackButtonPressed.Add(engine::Delegate<void()>(ui, [] {
-        if (OverlayShowing()) TBMyCenter::CloseMyCenter();
+        if (OverlayShowing() && State().shownFrame != engine::Time::frameCount()) TBMyCenter::CloseMyCenter();
     }));
 }
 
@@ -198,6 +208,7 @@ TBMyCenter::TBMyCenter() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
 void TBMyCenter::RegisterTemplates() {
     TBMyCenterUI::RegisterTemplates();
+    AboutUs::TBMyCenterAboutUsSubService::RegisterTemplate();
     TBMyCenterSupportSubService::RegisterTemplate();
     TBMyCenterPrivacyServicesSubService::RegisterTemplate();
 }
@@ -207,6 +218,7 @@ void TBMyCenter::Initialize() {
     if (!state.initialized) {
         state.initialized = true;
         if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.apiVersion = APIVersion;
+        state.aboutUs = std::make_unique<AboutUs::TBMyCenterAboutUsSubService>();
         state.support = std::make_unique<TBMyCenterSupportSubService>();
         state.privacyServices = std::make_unique<TBMyCenterPrivacyServicesSubService>();
         state.newsData = std::make_unique<NewsPage::NewsPageDataManager>();
@@ -237,6 +249,7 @@ void TBMyCenter::LoadMyCenter() {
     CreateScreen();
     state.newsWebView->Listen(true);
     state.loaded = true;
+    state.aboutUs->Launch();
     state.support->Launch();
     state.privacyServices->Launch();
     Bus<OnAllServicesCanEnable>().Publish();
@@ -321,6 +334,7 @@ bool TBMyCenter::IsShowing() { return OverlayShowing(); }
 
 const std::optional<TBMyCenterData>& TBMyCenter::MyCenterData() { return State().data; }
 const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsData.get(); }
+AboutUs::TBMyCenterAboutUsSubService* TBMyCenter::AboutUsService() { return State().aboutUs.get(); }
 TBMyCenterSupportSubService* TBMyCenter::Support() { return State().support.get(); }
 TBMyCenterPrivacyServicesSubService* TBMyCenter::PrivacyServices() { return State().privacyServices.get(); }
 

@@ -11,6 +11,9 @@ namespace TB::MyCenter {
 class TBMyCenterUI;
 class TBMyCenterSupportSubService;
 class TBMyCenterPrivacyServicesSubService;
+namespace AboutUs {
+class TBMyCenterAboutUsSubService;
+}
 namespace NewsPage {
 class NewsPageDataManager;
 }
@@ -85,6 +88,7 @@ public:
     // The news entries of this run; null before Initialize.
     static const NewsPage::NewsPageDataManager* NewsData();
     // The center's own services; null before Initialize.
+    static AboutUs::TBMyCenterAboutUsSubService* AboutUsService();
     static TBMyCenterSupportSubService* Support();
     static TBMyCenterPrivacyServicesSubService* PrivacyServices();
 };

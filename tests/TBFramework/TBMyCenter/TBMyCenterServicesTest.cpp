@@ -73,7 +73,7 @@ TEST_F(TBMyCenterServicesTest, EntriesShowInTheirOrderAndTheTableMovesOnlyStanda
     Secondary("FortyB", 40);
     Secondary("Moved", 5);
     Bus<OnCustomSecondaryServiceInitialized>().Publish("Custom", 65, engine::Ref<engine::GameObject>(Content("Custom")));
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "FortyA", "FortyB", "PrivacyServices", "Sixty", "Custom", "Moved"))
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "FortyA", "FortyB", "PrivacyServices", "Sixty", "Custom", "Moved"))
         << "equal orders keep the order they came in: the center's own entries came at load";
 
     Bus<OnPrimaryServiceInitialized>().Publish("First", 10, engine::Ref<engine::GameObject>(Content("First")));
@@ -87,14 +87,14 @@ TEST_F(TBMyCenterServicesTest, ASecondAnnouncementOfAnIdIsRefusedAndARemovedEntr
     Secondary("Ten", 10);
     Secondary("Support", 1);
     EXPECT_EQ(log().Count("A service with the ID: Support already exists in My Center."), 1);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "PrivacyServices"));
 
     Bus<OnServiceRemovalRequested>().Publish("Ten");
     Bus<OnServiceRemovalRequested>().Publish("Nobody");
     Step();
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Support", "PrivacyServices"));
     Secondary("Ten", 10);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "PrivacyServices"));
 }
 
 TEST_F(TBMyCenterServicesTest, AReloadListsEachServiceOnceAndAnnouncementsWhileUnloadedReachNoOne) {
@@ -111,7 +111,7 @@ TEST_F(TBMyCenterServicesTest, AReloadListsEachServiceOnceAndAnnouncementsWhileU
     TBMyCenter::LoadMyCenter();
     Step();
     EXPECT_EQ(enables, 2);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Support", "PrivacyServices", "App"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Support", "PrivacyServices", "App"));
     EXPECT_FALSE(log().Contains("already exists"));
     Bus<OnAllServicesCanEnable>().Unsubscribe(announce);
 }

@@ -31,4 +31,19 @@ TEST(ParentsCenterPagesBackendTest, ServesTheCentersPagesAndNothingOutsideTheirF
     server.Stop();
 }
 
+TEST(ParentsCenterPagesBackendTest, ThePrivacyPagesAnswerOnlyUnderTheirSuffix) {
+    devbackend::ParentsCenterPagesBackend backend(std::string(QUILLORA_SOURCE_DIR) + "/content/Backend/pages/privacy", "/privacy/", ".html");
+    engine::testing::LoopbackServer server;
+    backend.Mount(server.server());
+    server.Start();
+    httplib::Client client("127.0.0.1", server.port());
+    for (const auto& [path, status] : {std::pair{"/privacy/policy.html", 200}, std::pair{"/privacy/third-party-sdks.html", 200},
+                                       std::pair{"/privacy/policy", 404}, std::pair{"/privacy/.html", 404}}) {
+        auto answer = client.Get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, status) << path;
+    }
+    server.Stop();
+}
+
 }  // namespace

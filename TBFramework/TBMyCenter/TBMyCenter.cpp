@@ -15,6 +15,7 @@
 #include "TBFramework/TBMyCenter/AboutUs/TBMyCenterAboutUsSubService.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
+#include "TBFramework/TBMyCenter/NewsPage/TBMyCenterNewsPage.h"
 #include "TBFramework/TBMyCenter/TBMyCenterAnalytics.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLogger.h"
 #include "TBFramework/TBMyCenter/TBMyCenterPrivacyServicesSubService.h"
@@ -58,8 +59,7 @@ struct MyCenterState {
     std::unique_ptr<TBMyCenterSupportSubService> support;
     std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
     std::optional<TBMyCenterData> data;
-    std::unique_ptr<NewsPage::NewsPageDataManager> newsData;
-    std::unique_ptr<NewsPage::NewsPageWebView> newsWebView;  // listens while loaded
+    std::unique_ptr<NewsPage::TBMyCenterNewsPage> newsPage;
     // Services opened from the showing center: only their closing brings it back, so no page can
     // open the center past the gate.
     std::set<std::string> servicesOpenedFromCenter;
@@ -81,7 +81,7 @@ bool OverlayShowing() {
 bool ModuleOnScreen() {
     const auto& state = State();
     if (!state.loaded) return false;
-    return OverlayShowing() || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
+    return OverlayShowing() || (state.newsPage && state.newsPage->IsOnScreen()) || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
            (state.privacyServices && state.privacyServices->IsShowing());
 }
 
@@ -89,7 +89,13 @@ void ReportOnScreen() { Bus<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleK
 
 void ToggleOpenButton(bool show, bool animated) {
     auto& state = State();
-    if (!state.loaded || state.buttonShowing == show) return;
+    if (!state.loaded) return;
+    if (show) {
+        animated ? state.newsPage->AnimateInNewsPage() : state.newsPage->AnimateInNewsPageInstantly();
+    } else {
+        animated ? state.newsPage->AnimateOutNewsPage() : state.newsPage->AnimateOutNewsPageInstantly();
+    }
+    if (state.buttonShowing == show) return;
     state.buttonShowing = show;
     Base::TBLogger::Log(TBMyCenter::ModuleKey, std::string("Open button ") + (show ? "shown" : "hidden") +
                                                    (animated ? " with its animation." : " at once."));
@@ -153,7 +159,7 @@ void HandleBackendData(const std::string& text) {
     state.data = data;
     if (state.aboutUs) state.aboutUs->ApplyBackendData(data.aboutData);
     if (state.support) state.support->ApplyBackendData(data.supportData);
-    if (state.newsData) state.newsData->ApplyBackendData(data.newsPageData);
+    if (state.newsPage) state.newsPage->ApplyBackendData(data.newsPageData);
     if (state.privacyServices) {
         state.privacyServices->ApplyBackendData(
             {Base::TBPrivacyPolicy::GetURL(), data.aboutData.termOfServiceUrl, data.aboutData.howToDeleteAccountUrl});
@@ -221,8 +227,8 @@ void TBMyCenter::Initialize() {
         state.aboutUs = std::make_unique<AboutUs::TBMyCenterAboutUsSubService>();
         state.support = std::make_unique<TBMyCenterSupportSubService>();
         state.privacyServices = std::make_unique<TBMyCenterPrivacyServicesSubService>();
-        state.newsData = std::make_unique<NewsPage::NewsPageDataManager>();
-        state.newsWebView = std::make_unique<NewsPage::NewsPageWebView>();
+        state.newsPage = std::make_unique<NewsPage::TBMyCenterNewsPage>();
+        state.newsPage->OnUIToggled.Add(engine::Delegate<void()>(&ReportOnScreen));
         state.handlers = std::make_unique<Handlers>(Handlers{&HandlePrimary, &HandleSecondary, &HandleCustomSecondary, &HandleRemoval,
                                                              &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData});
         Bus<OnMyCenterDataReceivedEvent>().Subscribe(state.handlers->data);
@@ -247,7 +253,7 @@ void TBMyCenter::LoadMyCenter() {
     // The screen's labels are localised from the module's texts once they have been read.
     Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     CreateScreen();
-    state.newsWebView->Listen(true);
+    state.newsPage->Launch();
     state.loaded = true;
     state.aboutUs->Launch();
     state.support->Launch();
@@ -264,8 +270,8 @@ void TBMyCenter::UnloadMyCenter() {
     state.inBackground = false;
     state.servicesOpenedFromCenter.clear();
     SubscribeLayout(false);
-    state.newsWebView->Listen(false);
     Bus<OnAllServicesDisabled>().Publish();
+    state.newsPage->Dispose();
     if (state.ui) state.ui->Dispose();
     state.ui.reset();
 }
@@ -281,6 +287,7 @@ bool TBMyCenter::TryMoveModuleToScreen() {
     if (!state.inBackground) return false;
     if (!TryToggleFullScreenOverlay(true)) return false;
     state.inBackground = false;
+    state.newsPage->ReturnToForeground();
     return true;
 }
 
@@ -290,6 +297,7 @@ bool TBMyCenter::TryMoveModuleToBackground() {
     // Marked first, so the off-screen report of the hide reads as "pushed behind", not "closed".
     state.inBackground = true;
     TryToggleFullScreenOverlay(false);
+    state.newsPage->SendToBackground();
     return true;
 }
 
@@ -333,7 +341,8 @@ TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 bool TBMyCenter::IsShowing() { return OverlayShowing(); }
 
 const std::optional<TBMyCenterData>& TBMyCenter::MyCenterData() { return State().data; }
-const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsData.get(); }
+const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsPage ? &State().newsPage->Data() : nullptr; }
+NewsPage::TBMyCenterNewsPage* TBMyCenter::NewsPageService() { return State().newsPage.get(); }
 AboutUs::TBMyCenterAboutUsSubService* TBMyCenter::AboutUsService() { return State().aboutUs.get(); }
 TBMyCenterSupportSubService* TBMyCenter::Support() { return State().support.get(); }
 TBMyCenterPrivacyServicesSubService* TBMyCenter::PrivacyServices() { return State().privacyServices.get(); }

@@ -16,6 +16,7 @@ class TBMyCenterAboutUsSubService;
 }
 namespace NewsPage {
 class NewsPageDataManager;
+class TBMyCenterNewsPage;
 }
 
 // The parents' center module: a full-screen center behind the parental gate that lists the
@@ -87,6 +88,8 @@ public:
     static const std::optional<TBMyCenterData>& MyCenterData();
     // The news entries of this run; null before Initialize.
     static const NewsPage::NewsPageDataManager* NewsData();
+    // The news button's owner; null before Initialize.
+    static NewsPage::TBMyCenterNewsPage* NewsPageService();
     // The center's own services; null before Initialize.
     static AboutUs::TBMyCenterAboutUsSubService* AboutUsService();
     static TBMyCenterSupportSubService* Support();

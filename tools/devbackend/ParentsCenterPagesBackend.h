@@ -11,7 +11,8 @@ namespace devbackend {
 
 // The parents' center's web pages: "GET /mycenter/<name>" answers <content>/Backend/pages/mycenter/
 // <name>.html (the help centre, the news entries, the brand, newsletter, terms and account
-// deletion pages), names of lower-case letters, digits and dashes only; anything else is 404.
+// deletion pages) and <name>.png its picture of that name (the news button's), names of
+// lower-case letters, digits and dashes only; anything else is 404.
 // Mounted with another prefix and the suffix ".html" it serves the privacy pages the same way
 // ("GET /privacy/<name>.html"). Reads files only, so handlers may run on several server threads at
 // once.

@@ -22,7 +22,8 @@ TEST(ParentsCenterPagesBackendTest, ServesTheCentersPagesAndNothingOutsideTheirF
     };
     for (const Case& c : {Case{"/mycenter/help", 200, "帮助中心"}, Case{"/mycenter/news-1", 200, "NewsPageLinkTap"},
                           Case{"/mycenter/missing", 404, "no such page"}, Case{"/mycenter/..%2Fprivacy", 404, ""},
-                          Case{"/mycenter/Help", 404, "no such page"}}) {
+                          Case{"/mycenter/Help", 404, "no such page"}, Case{"/mycenter/news-icon.png", 200, "PNG"},
+                          Case{"/mycenter/missing.png", 404, "no such page"}}) {
         auto answer = client.Get(c.path);
         ASSERT_TRUE(answer) << c.path;
         EXPECT_EQ(answer->status, c.status) << c.path;

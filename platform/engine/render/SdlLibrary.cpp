@@ -37,6 +37,7 @@ bool Load(SdlLibrary& f, std::string& e) {
               library.Bind(f.RenderLogicalToWindow, "SDL_RenderLogicalToWindow", e) &&
               library.Bind(f.StartTextInput, "SDL_StartTextInput", e) &&
               library.Bind(f.GetClipboardText, "SDL_GetClipboardText", e) &&
+              library.Bind(f.SetClipboardText, "SDL_SetClipboardText", e) &&
               library.Bind(f.Free, "SDL_free", e) &&
               library.Bind(f.GetNumAudioDevices, "SDL_GetNumAudioDevices", e) &&
               library.Bind(f.GetAudioDeviceName, "SDL_GetAudioDeviceName", e) &&

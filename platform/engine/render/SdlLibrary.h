@@ -37,9 +37,10 @@ struct SdlLibrary {
     decltype(&::SDL_PollEvent) PollEvent = nullptr;
     decltype(&::SDL_PushEvent) PushEvent = nullptr;
     decltype(&::SDL_RenderLogicalToWindow) RenderLogicalToWindow = nullptr;
-    // Typing: text input with the IME, and the clipboard for paste.
+    // Typing: text input with the IME, and the clipboard for copy and paste.
     decltype(&::SDL_StartTextInput) StartTextInput = nullptr;
     decltype(&::SDL_GetClipboardText) GetClipboardText = nullptr;
+    decltype(&::SDL_SetClipboardText) SetClipboardText = nullptr;
     decltype(&::SDL_free) Free = nullptr;
     // Audio capture, for the microphone.
     decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;

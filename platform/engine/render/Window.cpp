@@ -13,6 +13,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlLibrary.h"
+#include "engine/ui/GUIUtility.h"
 
 namespace engine::render {
 namespace {
@@ -30,7 +31,11 @@ constexpr std::pair<SDL_Keycode, KeyCode> EditingKeys[] = {
     {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},   {SDLK_LEFT, KeyCode::LeftArrow},
     {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_HOME, KeyCode::Home},       {SDLK_END, KeyCode::End},
     {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_a, KeyCode::A},
+    {SDLK_c, KeyCode::C},                 {SDLK_x, KeyCode::X},
 };
+
+// Letters are editing keys only with Control (select all, copy, cut); alone they are typed text.
+bool NeedsControl(KeyCode key) { return key == KeyCode::A || key == KeyCode::C || key == KeyCode::X; }
 
 KeyCode EditingKey(SDL_Keycode sym) {
     for (const auto& [sdl, key] : EditingKeys)
@@ -56,6 +61,23 @@ SDL_Point ShownSize(const SdlLibrary& sdl, int width, int height) {
     return shown;
 }
 
+// The desktop's clipboard, for as long as the window is open.
+class SdlClipboard final : public ClipboardBackend {
+public:
+    explicit SdlClipboard(const SdlLibrary& sdl) : _sdl(sdl) {}
+    std::string Text() override {
+        char* text = _sdl.GetClipboardText();
+        if (!text) return {};
+        std::string copied(text);
+        _sdl.Free(text);
+        return copied;
+    }
+    bool SetText(const std::string& utf8) override { return _sdl.SetClipboardText(utf8.c_str()) == 0; }
+
+private:
+    const SdlLibrary& _sdl;
+};
+
 }  // namespace
 
 struct Window::Impl {
@@ -65,7 +87,10 @@ struct Window::Impl {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool clipboardInstalled = false;
     ~Impl() {
+        // Copies made after the window closes stay in the process.
+        if (clipboardInstalled) GUIUtility::InstallClipboard(nullptr);
         if (texture) sdl->DestroyTexture(texture);
         if (renderer) sdl->DestroyRenderer(renderer);
         if (window) sdl->DestroyWindow(window);
@@ -146,6 +171,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     if (!impl->SetFrameSize(width, height, error)) return nullptr;
     sdl->StartTextInput();
+    GUIUtility::InstallClipboard(std::make_shared<SdlClipboard>(*sdl));
+    impl->clipboardInstalled = true;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -224,11 +251,9 @@ void Window::Poll(Runtime& runtime) {
                 if (sym == SDLK_ESCAPE && !event.key.repeat) {
                     Input::InjectKeyDown(KeyCode::Escape);
                 } else if (sym == SDLK_v && control) {
-                    if (char* pasted = _impl->sdl->GetClipboardText()) {
+                    if (const std::string pasted = GUIUtility::systemCopyBuffer(); !pasted.empty())
                         Input::InjectText(pasted);
-                        _impl->sdl->Free(pasted);
-                    }
-                } else if (const KeyCode key = EditingKey(sym); key != KeyCode::None && (key != KeyCode::A || control)) {
+                } else if (const KeyCode key = EditingKey(sym); key != KeyCode::None && (!NeedsControl(key) || control)) {
                     Input::InjectEditKey(key, shift, control);
                 }
                 break;

@@ -13,6 +13,7 @@
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -242,6 +243,38 @@ TEST_F(WindowTest, TypingTheImeAndPasteReachTheFocusedFieldThroughTheWindow) {
         Frame();
         EXPECT_EQ(field->text(), "hello 世界, a long line past one event's 31 byte13800138000");
     }
+}
+
+// While the window is open the app copies to and pastes from the desktop's clipboard; once it
+// closes, copies stay in the process and the desktop's text is left alone.
+TEST_F(WindowTest, TheClipboardIsTheDesktopsWhileTheWindowIsOpen) {
+    if (SDL_SetClipboardText("from the desktop") != 0) GTEST_SKIP() << "no clipboard: " << SDL_GetError();
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "from the desktop");
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("报告 123"));
+    char* desktop = SDL_GetClipboardText();
+    EXPECT_STREQ(desktop, "报告 123");
+    SDL_free(desktop);
+
+    // Control+C and Control+X reach the field as editing keys; C alone is typed text, not a key.
+    for (const auto& [sym, mod] : {std::pair{SDLK_c, KMOD_LCTRL}, {SDLK_x, KMOD_RCTRL}, {SDLK_c, KMOD_NONE}}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = window->id();
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = static_cast<Uint16>(mod);
+        SDL_PushEvent(&key);
+    }
+    window->Poll(runtime());
+    Step();
+    const auto& edits = Input::textEdits();
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[0].key, KeyCode::C);
+    EXPECT_TRUE(edits[0].control);
+    EXPECT_EQ(edits[1].key, KeyCode::X);
+
+    window.reset();
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("kept in the process"));
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "kept in the process");
 }
 
 // The display dims as the system says unless the app keeps it lit; the window follows each

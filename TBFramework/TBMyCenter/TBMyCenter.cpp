@@ -12,7 +12,9 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
 #include "TBFramework/TBMyCenter/AboutUs/TBMyCenterAboutUsSubService.h"
+#include "TBFramework/TBMyCenter/MarketingPopup/TBMyCenterMarketingPopup.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
 #include "TBFramework/TBMyCenter/NewsPage/TBMyCenterNewsPage.h"
@@ -22,6 +24,7 @@
 #include "TBFramework/TBMyCenter/TBMyCenterServicesLayoutUtils.h"
 #include "TBFramework/TBMyCenter/TBMyCenterSupportSubService.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -43,6 +46,7 @@ struct Handlers {
     OnServiceOpened::EventAction opened;
     OnServiceClosed::EventAction closed;
     OnMyCenterDataReceivedEvent::EventAction data;
+    OnAllDataReceivedEvent::EventAction allData;
 };
 
 struct MyCenterState {
@@ -60,6 +64,8 @@ struct MyCenterState {
     std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
     std::optional<TBMyCenterData> data;
     std::unique_ptr<NewsPage::TBMyCenterNewsPage> newsPage;
+    std::unique_ptr<MarketingPopup::TBMyCenterMarketingPopup> marketingPopup;  // when the record enables it
+    bool allDataReceived = false;
     // Services opened from the showing center: only their closing brings it back, so no page can
     // open the center past the gate.
     std::set<std::string> servicesOpenedFromCenter;
@@ -81,7 +87,7 @@ bool OverlayShowing() {
 bool ModuleOnScreen() {
     const auto& state = State();
     if (!state.loaded) return false;
-    return OverlayShowing() || (state.newsPage && state.newsPage->IsOnScreen()) || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
+    return OverlayShowing() || (state.marketingPopup && state.marketingPopup->IsOnScreen()) || (state.newsPage && state.newsPage->IsOnScreen()) || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
            (state.privacyServices && state.privacyServices->IsShowing());
 }
 
@@ -168,8 +174,10 @@ void HandleBackendData(const std::string& text) {
 }
 
 void HandleOverlayShown() {
-    State().shownFrame = engine::Time::frameCount();
-    State().onFullScreenOverlayToggled.Invoke(true);
+    auto& state = State();
+    state.shownFrame = engine::Time::frameCount();
+    state.onFullScreenOverlayToggled.Invoke(true);
+    if (state.marketingPopup && !state.marketingPopup->IsOnScreen()) state.marketingPopup->ShowPopup();
 }
 
 void HandleOverlayHidden() {
@@ -202,15 +210,38 @@ void CreateScreen() {
         ui->_closeCenterButton->onClick().AddListener(
             engine::Delegate<void()>(ui, [] { Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center closed."); }));
     }
-    // The back key closes the center only while it shows.
+    // The back key takes down the marketing popup first, and closes the center only while it shows.
     ui->OnAndroidBackButtonPressed.Add(engine::Delegate<void()>(ui, [] {
-        if (OverlayShowing() && State().shownFrame != engine::Time::frameCount()) TBMyCenter::CloseMyCenter();
+        auto& state = State();
+        if (state.marketingPopup && state.marketingPopup->IsOnScreen()) {
+            state.marketingPopup->HidePopup();
+        } else if (OverlayShowing() && state.shownFrame != engine::Time::frameCount()) {
+            TBMyCenter::CloseMyCenter();
+        }
     }));
 }
 
 }  // namespace
 
 TBMyCenter::TBMyCenter() : TBBaseImmediateModuleProxy(ModuleKey) {}
+
+bool TBMyCenter::EnableMarketingPopup() {
+    auto& state = State();
+    if (state.marketingPopup) return true;
+    auto popups = Base::TBBaseReflectionHelper::CreateNamedInstances<MarketingPopup::TBMyCenterMarketingPopup>();
+    if (popups.empty()) {
+        TBMyCenterLogger::LogError(ModuleKey, "No marketing popup is built in; the center runs without one.");
+        return false;
+    }
+    state.marketingPopup = std::move(popups.front().instance);
+    state.marketingPopup->Initialize();
+    Base::TBLogger::Log(ModuleKey, "Initializing Promotional Popup: " + popups.front().className);
+    return true;
+}
+
+bool TBMyCenter::AllDataReceived() { return State().allDataReceived; }
+
+MarketingPopup::TBMyCenterMarketingPopup* TBMyCenter::MarketingPopupService() { return State().marketingPopup.get(); }
 
 void TBMyCenter::RegisterTemplates() {
     TBMyCenterUI::RegisterTemplates();
@@ -230,8 +261,16 @@ void TBMyCenter::Initialize() {
         state.newsPage = std::make_unique<NewsPage::TBMyCenterNewsPage>();
         state.newsPage->OnUIToggled.Add(engine::Delegate<void()>(&ReportOnScreen));
         state.handlers = std::make_unique<Handlers>(Handlers{&HandlePrimary, &HandleSecondary, &HandleCustomSecondary, &HandleRemoval,
-                                                             &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData});
+                                                             &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData,
+                                                             [] { State().allDataReceived = true; }});
         Bus<OnMyCenterDataReceivedEvent>().Subscribe(state.handlers->data);
+        Bus<OnAllDataReceivedEvent>().Subscribe(state.handlers->allData);
+        if (auto* root = Base::TBBase::Current(); root && root->RuntimeCoreData().myCenterInformationData.marketingPopupEnabled) {
+            EnableMarketingPopup();
+        }
+        Base::TBConsole::RegisterCommand("TBMyCenter.EnableMarketingPopup",
+                                         "Makes the parents' center's marketing popup, as a module record enabling it does.",
+                                         [](const std::vector<std::string>&) { EnableMarketingPopup(); });
         Bus<OnServiceOpened>().Subscribe(state.handlers->opened);
         Bus<OnServiceClosed>().Subscribe(state.handlers->closed);
         TBMyCenterLogger::Log(ModuleKey, "Initialized.");

@@ -14,6 +14,9 @@ class TBMyCenterPrivacyServicesSubService;
 namespace AboutUs {
 class TBMyCenterAboutUsSubService;
 }
+namespace MarketingPopup {
+class TBMyCenterMarketingPopup;
+}
 namespace NewsPage {
 class NewsPageDataManager;
 class TBMyCenterNewsPage;
@@ -81,6 +84,13 @@ public:
     static bool IsOpenButtonShowing();
     // Loaded and the center showing.
     static bool IsShowing();
+
+    // Makes the app's marketing popup (the first one registered) when there is none yet: at
+    // Initialize when the module record enables it, or later from the console. False without one.
+    static bool EnableMarketingPopup();
+    static MarketingPopup::TBMyCenterMarketingPopup* MarketingPopupService();
+    // The framework's backend data (every module's section) has arrived in this run.
+    static bool AllDataReceived();
 
     // The screen while loaded; null otherwise.
     static TBMyCenterUI* UI();

@@ -15,7 +15,8 @@ inline void WriteScreenFiles(const std::filesystem::path& contentPath) {
                              "TBGameSettingsOverlay_Landscape.prefab.json", "TBGameSettingsOverlay_Portrait.prefab.json",
                              "AboutUsOverlay_Landscape.prefab.json", "AboutUsOverlay_Portrait.prefab.json",
                              "TBMyCenterPrivacyServicesOverlay_Landscape.prefab.json", "TBMyCenterPrivacyServicesOverlay_Portrait.prefab.json",
-                             "NewsPageUI.prefab.json"}) {
+                             "NewsPageUI.prefab.json", "TBGameSettingsButton.prefab.json", "TBGameSettingsToggleButton.prefab.json",
+                             "TBGameSettingsMultiOptionButton.prefab.json"}) {
         std::ofstream(contentPath / "Resources" / name) << engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / name);
     }
 }

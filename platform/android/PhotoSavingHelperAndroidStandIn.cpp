@@ -1,6 +1,5 @@
 #include "android/PhotoSavingHelperAndroidStandIn.h"
 
-#include "android/AndroidNativeMessenger.h"
 #include "android/Backends.h"
 #include "android/gallery/Gallery.h"
 #include "engine/diagnostics/Debug.h"
@@ -13,8 +12,8 @@ AndroidValue PhotoSavingHelperAndroidStandIn::Call(int instanceId, const std::st
                                                            const std::vector<AndroidValue>& args) {
     if (method == "Initialize") {
         RequireArgumentCount(args, 3, method);
-        _receivers[instanceId] = {Argument<std::string>(args, 0, method), Argument<std::string>(args, 1, method),
-                                  Argument<std::string>(args, 2, method)};
+        _receivers.Remember(instanceId, {Argument<std::string>(args, 0, method), Argument<std::string>(args, 1, method),
+                                         Argument<std::string>(args, 2, method)});
         return std::monostate{};
     }
     if (method == "SaveImage") {
@@ -23,12 +22,10 @@ AndroidValue PhotoSavingHelperAndroidStandIn::Call(int instanceId, const std::st
         const auto fileName = Argument<std::string>(args, 1, method);
         Backends::Gallery()->SaveImage(
             source, fileName,
-            [receiver = _receivers[instanceId], name = className()](bool saved) {
-                if (receiver.objectName.empty()) {
+            [receiver = _receivers.Of(instanceId), name = className()](bool saved) {
+                if (!NativeCallbackReceivers::Answer(receiver, saved, "")) {
                     engine::Debug::LogWarning(name + ": saved before initialisation; no answer is sent");
-                    return;
                 }
-                AndroidNativeMessenger::SendMessage(receiver.objectName, saved ? receiver.successMethod : receiver.failureMethod, "");
             });
         return std::monostate{};
     }

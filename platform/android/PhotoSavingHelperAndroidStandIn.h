@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "android/AndroidNativeClass.h"
+#include "android/NativeCallbackReceivers.h"
 
 namespace android {
 
@@ -29,13 +29,7 @@ public:
     AndroidValue Call(int instanceId, const std::string& method, const std::vector<AndroidValue>& args) override;
 
 private:
-    // Where each native object (by instance) answers.
-    struct Receiver {
-        std::string objectName;
-        std::string successMethod;
-        std::string failureMethod;
-    };
-    std::map<int, Receiver> _receivers;
+    NativeCallbackReceivers _receivers;
 };
 
 }  // namespace android

@@ -1,6 +1,5 @@
 #include "android/TBMyCenterAppLauncherHelperAndroidStandIn.h"
 
-#include "android/AndroidNativeMessenger.h"
 #include "android/AndroidNativeRegistry.h"
 #include "engine/diagnostics/Debug.h"
 
@@ -16,8 +15,8 @@ AndroidValue TBMyCenterAppLauncherHelperAndroidStandIn::Call(int instanceId, con
                                                              const std::vector<AndroidValue>& args) {
     if (method == "Initialize") {
         RequireArgumentCount(args, 3, method);
-        _receivers[instanceId] = {Argument<std::string>(args, 0, method), Argument<std::string>(args, 1, method),
-                                  Argument<std::string>(args, 2, method)};
+        _receivers.Remember(instanceId, {Argument<std::string>(args, 0, method), Argument<std::string>(args, 1, method),
+                                         Argument<std::string>(args, 2, method)});
         return std::monostate{};
     }
     if (method == "LaunchApp") {
@@ -28,10 +27,7 @@ AndroidValue TBMyCenterAppLauncherHelperAndroidStandIn::Call(int instanceId, con
             _launched.push_back(package);
             engine::Debug::Log(std::string("TBMyCenterUtils_AppLauncherHelperAndroid: opened ") + package);
         }
-        const auto receiver = _receivers.find(instanceId);
-        if (receiver == _receivers.end()) return std::monostate{};
-        AndroidNativeMessenger::SendMessage(receiver->second.objectName, installed ? receiver->second.successMethod : receiver->second.failureMethod,
-                                            installed ? "" : "not installed");
+        NativeCallbackReceivers::Answer(_receivers.Of(instanceId), installed, installed ? "" : "not installed");
         return std::monostate{};
     }
     ThrowNoSuchMethod(method);

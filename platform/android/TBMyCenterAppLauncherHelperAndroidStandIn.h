@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "android/AndroidNativeClass.h"
+#include "android/NativeCallbackReceivers.h"
 
 namespace android {
 
@@ -33,13 +33,7 @@ public:
     const std::vector<std::string>& Launched() const { return _launched; }
 
 private:
-    // Where each native object (by instance) answers.
-    struct Receiver {
-        std::string objectName;
-        std::string successMethod;
-        std::string failureMethod;
-    };
-    std::map<int, Receiver> _receivers;
+    NativeCallbackReceivers _receivers;
     std::set<std::string> _installed = {"com.tencent.mm"};
     std::vector<std::string> _launched;
 };

@@ -72,6 +72,7 @@
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/shell/UserGuide/UserGuideConsoleCommands.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
+#include "app/studycenter/QLMyCenterMarketingPopup.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
@@ -136,6 +137,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, PushNotifications::TBPushNotifications>("TBPushNotifications");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Permissions::TBPermissionHandler>("TBPermissionHandler");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, MyCenter::TBMyCenter>("TBMyCenter");
+    TBBaseReflectionHelper::Register<MyCenter::MarketingPopup::TBMyCenterMarketingPopup, StudyCenter::QLMyCenterMarketingPopup>(
+        "QLMyCenterMarketingPopup", AppUnit);
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Huawei::TBHuaweiProxy>("TBHuaweiProxy");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, GameSettings::TBGameSettings>("TBGameSettings");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Diagnostics::TBDiagnosticsProxy>("TBDiagnosticsProxy", AppUnit);

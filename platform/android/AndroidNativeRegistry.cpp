@@ -11,7 +11,8 @@
 #include "android/SignInSDKStandIn.h"
 #include "android/TBWeChatSDKHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
-#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "android/PhotoSavingHelperAndroidStandIn.h"
+#include "android/TBMyCenterAppLauncherHelperAndroidStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
@@ -54,7 +55,9 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<NativeDialogStandIn>());
     add(std::make_shared<TBAppContentSharingStandIn>());
     add(std::make_shared<TBBaseWebViewHelperStandIn>());
-    add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
+    add(std::make_shared<PhotoSavingHelperAndroidStandIn>());
+    add(std::make_shared<PhotoSavingHelperAndroidStandIn>(PhotoSavingHelperAndroidStandIn::MyCenterClassName));
+    add(std::make_shared<TBMyCenterAppLauncherHelperAndroidStandIn>());
     add(std::make_shared<TBUDCSDKHelperStandIn>());
     add(std::make_shared<QLAndroidNativeUtilStandIn>());
     add(std::make_shared<TBNativeActionSheetStandIn>());

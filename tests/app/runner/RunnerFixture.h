@@ -58,14 +58,17 @@ namespace quillora_runner_test {
 class DevBackendProcess {
 public:
     // `log`, when given, receives the backend's output (its SMS codes among it).
+    // `extra`: further options of the backend ("--game-region", "Global").
     DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work,
-                      const std::filesystem::path& log = {}) {
+                      const std::filesystem::path& log = {}, const std::vector<std::string>& extra = {}) {
         std::filesystem::create_directories(work / "store");
         const std::string portFile = (work / "port").string();
         const std::string store = (work / "store").string();
         const std::string contentDir = content.string();
         std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
-                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), nullptr};
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str()};
+        for (const auto& option : extra) argv.push_back(option.c_str());
+        argv.push_back(nullptr);
         const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();
         _pid = ::fork();
         if (_pid == 0) {

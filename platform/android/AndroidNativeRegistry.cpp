@@ -7,6 +7,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/TBNativeActionSheetStandIn.h"
+#include "android/TBNativePopupBridgeStandIn.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/TBWeChatSDKHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
@@ -57,6 +58,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBUDCSDKHelperStandIn>());
     add(std::make_shared<QLAndroidNativeUtilStandIn>());
     add(std::make_shared<TBNativeActionSheetStandIn>());
+    add(std::make_shared<TBNativePopupBridgeStandIn>());
 }
 
 }  // namespace

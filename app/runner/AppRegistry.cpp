@@ -55,6 +55,9 @@
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/qa/LessonTestController.h"
+#include "app/shell/QA/QLQAPanel.h"
+#include "app/shell/ShellLinks.h"
 #include "app/shell/QA/QLQAPanelActions.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
@@ -324,6 +327,7 @@ void AppRegistry::FillAreaLinks() {
     StudyCenterRegistry::FillLinks();
     HubRegistry::FillLinks();
     Cards::CardsRegistry::FillLinks();
+    Common::ShellLinks::IsAutoTestRunning.Fill([] { return Quillora::ContentTester::LessonTestController::InTesting; });
 }
 
 void AppRegistry::RegisterContentTypes() {
@@ -349,6 +353,7 @@ void AppRegistry::RegisterAll() {
     RegisterStartupHooks();
     Core::LimitsConsoleCommands::Register();
     QA::QLQAPanelActions::RegisterConsoleCommands();
+    QA::QLQAPanel::RegisterConsoleCommands();
 }
 
 }  // namespace TB::QL

@@ -7,6 +7,7 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/TBNativeActionSheetStandIn.h"
+#include "android/TBNativePopupBridgeStandIn.h"
 #include "android/PermissionHelperStandIn.h"
 #include "android/SignInSDKStandIn.h"
 #include "android/TBWeChatSDKHelperStandIn.h"
@@ -63,6 +64,7 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<TBNativeActionSheetStandIn>());
     add(SignInSDKStandIn::Huawei());
     add(SignInSDKStandIn::Xiaomi());
+    add(std::make_shared<TBNativePopupBridgeStandIn>());
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST_F(ModuleProxiesTest, EveryModuleReportsItsKeyAtOnce) {
         EXPECT_EQ(proxy->GetModuleKey(), c.key);
         proxy->Initialize();
         // These report themselves once their texts have loaded.
-        if (c.key == "TBAnalytics" || c.key == "TBPermissions" || c.key == "TBHuawei" || c.key == "TBXiaomi") RunUntil([this] { return !initialized.empty(); });
+        if (c.key == "TBAnalytics" || c.key == "TBPermissions" || c.key == "TBHuawei" || c.key == "TBXiaomi" ||
+            c.key == "TBCrosspromotion3")
+            RunUntil([this] { return !initialized.empty(); });
         EXPECT_EQ(initialized, std::vector<std::string>{c.key});
         EXPECT_TRUE(launched.empty());
         proxy->Launch();

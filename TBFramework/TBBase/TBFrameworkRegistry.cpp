@@ -23,6 +23,7 @@
 #include "TBFramework/common/Timers/CountDownHolder.h"
 #include "TBFramework/TBGameSettings/TBGameSettings.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
+#include "TBFramework/TBXiaomi/TBXiaomiContactUsService.h"
 #include "TBFramework/diagnostics/TBDiagnosticService.h"
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "TBFramework/diagnostics/TBDiagnosticsOverlay.h"
@@ -78,6 +79,7 @@ void TBFrameworkRegistry::RegisterPrefabs() {
     Diagnostics::TBDiagnosticsOverlay::RegisterTemplate();
     Diagnostics::TBDiagnosticService::RegisterTemplate();
     MyCenter::TBMyCenter::RegisterTemplates();
+    Xiaomi::TBXiaomiContactUsService::RegisterTemplates();
     GameSettings::TBGameSettings::RegisterTemplates();
     Account::UI::TBAccountUITemplates::Register();
     Common::RemoteContent::TBRemoteContentUIGenericVisualizer::RegisterTemplate();

@@ -47,6 +47,15 @@ void SetFromConsole(const std::vector<std::string>& args) {
     TBGameSettingsLogger::Log(TBGameSettings::ModuleKey, args[0] + (on ? " on" : " off"));
 }
 
+// "TBGameSettings.AddExampleEntries": the module's demonstration entries, for a tester.
+void AddExampleEntries(const std::vector<std::string>&) {
+    auto* module = TBGameSettings::Instance();
+    if (!module) return;
+    module->AddCustomSettingButton("ResetProgress", "Reset Progress", "");
+    module->AddCustomToggleableSettingButton("Vegetarian", "Vegetarian", false, "Vegetarian");
+    module->AddCustomMultiOptionSettingToggle({"Eye Protection", "Eye Protection", "Eye Protection", {"45分钟", "15分钟", "无"}, 1});
+}
+
 }  // namespace
 
 TBGameSettings::TBGameSettings() : TBBaseImmediateModuleProxy(ModuleKey) {}
@@ -76,10 +85,14 @@ void TBGameSettings::Initialize() {
         TBBaseEventAggregator::GetEvent<OnAllServicesCanEnable>().Subscribe(engine::Bind(this, &TBGameSettings::TryLoadGameSettingsService));
         Base::TBConsole::RegisterCommand("TBGameSettings.Set", "Switches sound effects or music: TBGameSettings.Set SFX|Music on|off.",
                                          &SetFromConsole);
+        Base::TBConsole::RegisterCommand("TBGameSettings.AddExampleEntries",
+                                         "Adds the demonstration entries (a button, a switch, a multiple choice) to the settings screen.",
+                                         &AddExampleEntries);
     }
     sfxEnabled = GameSettingsDataManager::GetToggleState(ToString(TBCoreGameSettingType::SFX));
     musicEnabled = GameSettingsDataManager::GetToggleState(ToString(TBCoreGameSettingType::Music));
     Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
+    isInitialized = true;
     TBBaseImmediateModuleProxy::Initialize();
 }
 
@@ -144,6 +157,43 @@ void TBGameSettings::LoadUI() {
     overlay->OnCoreSettingToggled.Add(engine::Delegate<void(TBCoreGameSettingType, bool)>(
         overlay, [this](TBCoreGameSettingType type, bool enabled) { ToggleCoreSetting(type, enabled); }));
     overlay->OnCloseButtonTapped.Add(engine::Delegate<void()>(overlay, [this] { GameSettingsOverlayOnCloseButtonTapped(); }));
+    overlay->OnCustomSettingToggled.Add(
+        engine::Delegate<void(std::string, bool)>(overlay, [this](std::string id, bool on) { OnCustomSettingToggled.Invoke(id, on); }));
+    overlay->OnCustomMultiOptionToggleToggled.Add(
+        engine::Delegate<void(std::string, int)>(overlay, [this](std::string id, int index) { OnCustomMultiOptionToggleToggled.Invoke(id, index); }));
+    overlay->OnCustomSettingButtonTapped.Add(
+        engine::Delegate<void(std::string)>(overlay, [this](std::string id) { OnCustomButtonTapped.Invoke(id); }));
+}
+
+void TBGameSettings::AddCustomSettingButton(const std::string& id, const std::string& title, const std::string& pathInResources) {
+    if (!isInitialized) return;
+    LoadUI();
+    if (gameSettingsOverlay) gameSettingsOverlay->AddCustomButton(id, title, pathInResources);
+}
+
+void TBGameSettings::AddCustomToggleableSettingButton(const std::string& id, const std::string& title, bool toggleState,
+                                                      const std::string& pathInResources) {
+    if (!isInitialized) return;
+    LoadUI();
+    if (gameSettingsOverlay) gameSettingsOverlay->AddCustomToggleButton(id, title, pathInResources, toggleState);
+}
+
+void TBGameSettings::AddCustomMultiOptionSettingToggle(const TBGameSettingsMutiOptionConfig& config) {
+    if (!isInitialized) return;
+    LoadUI();
+    if (gameSettingsOverlay) gameSettingsOverlay->AddCustomMultiOptionToggle(&config);
+}
+
+void TBGameSettings::SetCustomToggleButtonState(const std::string& id, bool targetState) {
+    if (!isInitialized) return;
+    LoadUI();
+    if (gameSettingsOverlay) gameSettingsOverlay->SetCustomToggleButtonState(id, targetState);
+}
+
+void TBGameSettings::SetCustomMultiOptionToggleState(const std::string& id, int buttonIndex) {
+    if (!isInitialized) return;
+    LoadUI();
+    if (gameSettingsOverlay) gameSettingsOverlay->SetCustomMultiOptionToggleState(id, buttonIndex);
 }
 
 void TBGameSettings::UnloadSettingsPage() {

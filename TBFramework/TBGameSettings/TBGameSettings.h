@@ -10,6 +10,7 @@
 namespace TB::GameSettings {
 
 class TBGameSettingsOverlay;
+struct TBGameSettingsMutiOptionConfig;
 
 // The game-settings module: the device-wide sound-effects and music switches, kept in the
 // preferences (GameSettingsDataManager) and told to the framework through TBGameSettingsProxy,
@@ -30,6 +31,10 @@ public:
     static void RegisterTemplates();
 
     engine::Event<TBCoreGameSettingType, bool> OnCoreSettingToggled;
+    // Host code's entries, as the user works them.
+    engine::Event<std::string, int> OnCustomMultiOptionToggleToggled;
+    engine::Event<std::string, bool> OnCustomSettingToggled;
+    engine::Event<std::string> OnCustomButtonTapped;
 
     void Initialize() override;
     // Lists the center's entry (once the center is loaded), then reports launched.
@@ -49,6 +54,14 @@ public:
 
     // Loads the screen when needed and shows it.
     void OpenSettingsPage();
+    // Host code's own entries on the screen (a plain button, an on/off switch, a multiple
+    // choice), each loading the screen when needed; ignored until the module has initialised.
+    // They last until the parents' center unloads.
+    void AddCustomSettingButton(const std::string& id, const std::string& title, const std::string& pathInResources);
+    void AddCustomToggleableSettingButton(const std::string& id, const std::string& title, bool toggleState, const std::string& pathInResources);
+    void AddCustomMultiOptionSettingToggle(const TBGameSettingsMutiOptionConfig& config);
+    void SetCustomToggleButtonState(const std::string& id, bool targetState);
+    void SetCustomMultiOptionToggleState(const std::string& id, int buttonIndex);
     // A switch the user flipped (what the screen's buttons do): stored and saved, announced,
     // and told to the framework.
     void ToggleCoreSetting(TBCoreGameSettingType type, bool enabled);
@@ -71,6 +84,7 @@ private:
     void HandleOnModuleScreenDeniedEvent(const std::string& key);
     void GameSettingsOverlayOnCloseButtonTapped();
 
+    bool isInitialized = false;
     bool sfxEnabled = true;
     bool musicEnabled = true;
     bool _subscribed = false;

@@ -7,8 +7,7 @@
 namespace TB::GameSettings {
 namespace {
 
-void SendToggle(const std::string& name, bool enable) {
-    const std::string state = enable ? "On" : "Off";
+void Send(const std::string& name, const std::string& state) {
     auto& analytics = Analytics::TBAnalytics::Instance();
     const Analytics::FlurryManager::TextParameters text{{"State", state}};
     analytics.Flurry().LogEvent(name, &text);
@@ -17,9 +16,27 @@ void SendToggle(const std::string& name, bool enable) {
     analytics.SensorsData().LogEvent(name, parameters);
 }
 
+void SendToggle(const std::string& name, bool enable) { Send(name, enable ? "On" : "Off"); }
+
 }  // namespace
 
 void TBGameSettingsAnalytics::SendGameSettingsSFXToggleEvent(bool enable) { SendToggle("GameSettings_SFX_Toggle", enable); }
 void TBGameSettingsAnalytics::SendGameSettingsBGMToggleEvent(bool enable) { SendToggle("GameSettings_BGM_Toggle", enable); }
+
+void TBGameSettingsAnalytics::SendCustomNormalButtonTapEvent(const std::string& id) {
+    const std::string name = "GameSettings_" + id + "_Tap";
+    auto& analytics = Analytics::TBAnalytics::Instance();
+    analytics.Flurry().LogEvent(name);
+    analytics.EngineAnalytics().LogEvent(name);
+    analytics.SensorsData().LogEvent(name);
+}
+
+void TBGameSettingsAnalytics::SendCustomToggleButtonToggleEvent(const std::string& id, bool enable) {
+    SendToggle("GameSettings_" + id + "_Toggle", enable);
+}
+
+void TBGameSettingsAnalytics::SendCustomMultiOptionToggleButtonToggleEvent(const std::string& id, const std::string& buttonName) {
+    Send("GameSettings_" + id + "_Toggle", buttonName);
+}
 
 }  // namespace TB::GameSettings

@@ -15,4 +15,8 @@ void TBGameSettingsLogger::Log(std::string_view messengerName, std::string_view 
     Base::TBLogger::Log(Tag(messengerName), message);
 }
 
+void TBGameSettingsLogger::LogError(std::string_view messengerName, std::string_view message) {
+    Base::TBLogger::LogError(Tag(messengerName), "<color=red>" + std::string(message) + "</color>");
+}
+
 }  // namespace TB::GameSettings

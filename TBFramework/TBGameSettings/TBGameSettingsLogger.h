@@ -8,6 +8,8 @@ namespace TB::GameSettings {
 class TBGameSettingsLogger {
 public:
     static void Log(std::string_view messengerName, std::string_view message);
+    // An error line, the message in red.
+    static void LogError(std::string_view messengerName, std::string_view message);
 };
 
 }  // namespace TB::GameSettings

@@ -1,10 +1,13 @@
 #include "TBFramework/TBGameSettings/TBGameSettingsOverlay.h"
 
 #include <string>
+#include <type_traits>
 
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsAnalytics.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsLanguageTextSnippet.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsLogger.h"
+#include "TBFramework/TBGameSettings/TBGameSettingsMultiOptionButton.h"
 #include "TBFramework/TBGameSettings/TBGameSettingsToggleButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -41,6 +44,20 @@ TBGameSettingsToggleButton* AttachSwitch(engine::GameObject* root, const std::st
     return toggle->button ? toggle : nullptr;
 }
 
+engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+    auto* found = root->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+// An entry's parts by child name: "Title", "Icon" and its button.
+template <class T>
+T* AttachEntry(engine::GameObject* entry) {
+    auto* component = entry->AddComponent<T>();
+    component->titleText = Part<engine::ui::Text>(entry, "Title");
+    component->iconImage = Part<engine::ui::Image>(entry, "Icon");
+    return component;
+}
+
 }  // namespace
 
 TBGameSettingsOverlay* TBGameSettingsOverlay::Create() {
@@ -74,6 +91,7 @@ TBGameSettingsOverlay* TBGameSettingsOverlay::Attach(engine::GameObject* root) {
     overlay->closeButton = close;
     overlay->sfxButton = sfx;
     overlay->musicButton = music;
+    overlay->buttonParent = Child(root, "Canvas/Screen/List/Viewport/Content");
     return overlay;
 }
 
@@ -111,6 +129,120 @@ void TBGameSettingsOverlay::OnMusicButtonToggled() {
     const bool on = musicButton->IsToggledOn();
     TBGameSettingsAnalytics::SendGameSettingsBGMToggleEvent(on);
     OnCoreSettingToggled.Invoke(TBCoreGameSettingType::Music, on);
+}
+
+template <class T>
+T* TBGameSettingsOverlay::AddEntry(const char* templateName, const std::string& id, const std::string& title, const std::string& path) {
+    const auto* prefab = engine::Resources::LoadPrefab(templateName);
+    auto* entry = prefab && buttonParent ? prefab->Instantiate(buttonParent->transform()) : nullptr;
+    if (!entry) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, std::string("The entry template ") + templateName + " is missing; " + id + " is not added.");
+        return nullptr;
+    }
+    entry->SetName(id);
+    auto* component = AttachEntry<T>(entry);
+    if constexpr (std::is_same_v<T, TBGameSettingsToggleButton>) {
+        component->button = Part<engine::ui::Button>(entry, "Switch");
+        component->onBg = Part<engine::ui::Image>(entry, "Switch/On");
+        component->onText = Part<engine::ui::Text>(entry, "Switch/On/Text");
+        component->offBg = Part<engine::ui::Image>(entry, "Switch/Off");
+        component->offText = Part<engine::ui::Text>(entry, "Switch/Off/Text");
+        // The switch's own labels read the module's texts, as the core switches' do.
+        for (auto* label : {component->onText.get(), component->offText.get()}) {
+            if (label) label->gameObject()->template AddComponent<TBGameSettingsLanguageTextSnippet>()->SetText(label->text());
+        }
+    } else if constexpr (std::is_same_v<T, TBGameSettingsMultiOptionButton>) {
+        component->optionTemplate = Child(entry, "OptionTemplate");
+        component->settingsContainer = Child(entry, "Options");
+    }
+    component->Initialize();
+    component->SetVisuals(title, path);
+    customButtonsDict[id] = component;
+    return component;
+}
+
+bool TBGameSettingsOverlay::AddCustomButton(const std::string& id, const std::string& title, const std::string& pathInResources) {
+    if (customButtonsDict.contains(id)) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "A custom button with the id: " + id + " already exists.");
+        return false;
+    }
+    auto* entry = AddEntry<TBGameSettingsButton>(NormalButtonTemplateName, id, title, pathInResources);
+    if (!entry) return false;
+    entry->AddOnClickListener([this, id] {
+        TBGameSettingsAnalytics::SendCustomNormalButtonTapEvent(id);
+        OnCustomSettingButtonTapped.Invoke(id);
+    });
+    return true;
+}
+
+bool TBGameSettingsOverlay::AddCustomToggleButton(const std::string& id, const std::string& title, const std::string& pathInResources, bool isOn) {
+    if (customButtonsDict.contains(id)) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "A custom toggle button with the id: " + id + " already exists.");
+        return false;
+    }
+    auto* entry = AddEntry<TBGameSettingsToggleButton>(ToggleButtonTemplateName, id, title, pathInResources);
+    if (!entry) return false;
+    entry->SetToggledState(isOn);
+    // After the switch's own flip, so the report carries the new state.
+    entry->AddOnClickListener([this, id, entry] {
+        const bool on = entry->IsToggledOn();
+        TBGameSettingsAnalytics::SendCustomToggleButtonToggleEvent(id, on);
+        OnCustomSettingToggled.Invoke(id, on);
+    });
+    return true;
+}
+
+bool TBGameSettingsOverlay::AddCustomMultiOptionToggle(const TBGameSettingsMutiOptionConfig* config) {
+    if (!config || config->Settings.empty()) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "A custom multi-option toggle doesn't have any data!");
+        return false;
+    }
+    const std::string id = config->Id;
+    if (customButtonsDict.contains(id)) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "A custom multi-option toggle with the id: " + id + " already exists.");
+        return false;
+    }
+    auto* entry = AddEntry<TBGameSettingsMultiOptionButton>(MultiOptionToggleTemplateName, id, config->Title, config->IconPathInResources);
+    if (!entry) return false;
+    entry->SetToggleData(config->Settings, config->DefaultSelectedSettingIndex);
+    entry->AddOnClickListener([this, id, entry] {
+        TBGameSettingsAnalytics::SendCustomMultiOptionToggleButtonToggleEvent(id, entry->CurrentSetting());
+        OnCustomMultiOptionToggleToggled.Invoke(id, entry->CurrentButtonIndex());
+    });
+    return true;
+}
+
+TBGameSettingsButton* TBGameSettingsOverlay::CustomButton(const std::string& id) const {
+    const auto it = customButtonsDict.find(id);
+    return it == customButtonsDict.end() ? nullptr : it->second.get();
+}
+
+void TBGameSettingsOverlay::SetCustomToggleButtonState(const std::string& id, bool targetState) {
+    auto* entry = CustomButton(id);
+    if (!entry) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "No custom button with the id: " + id + " found.");
+        return;
+    }
+    auto* toggle = dynamic_cast<TBGameSettingsToggleButton*>(entry);
+    if (!toggle) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "Button with the id: " + id + " is not a toggle button.");
+        return;
+    }
+    toggle->SetToggledState(targetState);
+}
+
+void TBGameSettingsOverlay::SetCustomMultiOptionToggleState(const std::string& id, int buttonIndex) {
+    auto* entry = CustomButton(id);
+    if (!entry) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "No custom multi-option toggle with the id: " + id + " found.");
+        return;
+    }
+    auto* multi = dynamic_cast<TBGameSettingsMultiOptionButton*>(entry);
+    if (!multi) {
+        TBGameSettingsLogger::LogError(CLASS_NAME, "Button with the id: " + id + " is not a multi-option toggle.");
+        return;
+    }
+    multi->SetState(buttonIndex);
 }
 
 void TBGameSettingsOverlay::Update() {

@@ -1,41 +1,34 @@
 #include "TBFramework/TBHuawei/TBBaseHuaweiProxy.h"
 
-#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
-#include "TBFramework/TBBase/TBBase.h"
-#include "sdk/Backends.h"
-#include "sdk/huawei/HuaweiAccount.h"
+#include "TBFramework/TBBase/Utilities/TBBaseFirstInstance.h"
+#include "TBFramework/TBHuawei/TBHuawei.h"
 
 namespace TB::Huawei {
+namespace {
 
-TBBaseHuaweiProxy::TBBaseHuaweiProxy() : _alive(std::make_shared<TBBaseHuaweiProxy*>(this)) {}
-
-TBBaseHuaweiProxy::~TBBaseHuaweiProxy() = default;
-
-std::function<void(bool, const std::string&)> TBBaseHuaweiProxy::Relay(engine::Event<std::string, bool>& event) {
-    std::weak_ptr<TBBaseHuaweiProxy*> self = _alive;
-    return [self, &event](bool isSuccessful, const std::string& text) {
-        if (self.lock()) event.Invoke(text, isSuccessful);
-    };
+TBHuaweiAccount* Account() {
+    auto* module = TBHuawei::Current();
+    return module ? module->HuaweiAccount() : nullptr;
 }
 
-void TBBaseHuaweiProxy::Initialize() {
-    std::weak_ptr<TBBaseHuaweiProxy*> self = _alive;
-    sdk::Backends::HuaweiAccount()->Initialize(Base::TBBase::RuntimeCoreDataIfAny().huaweiInformationData.huaweiAppID,
-                                               [self](bool isSuccessful) {
-                                                   if (auto alive = self.lock()) (*alive)->_onInitialized.Invoke(isSuccessful);
-                                               });
-}
+}  // namespace
+
+TBBaseHuaweiProxy::~TBBaseHuaweiProxy() { Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Release(this); }
+
+TBBaseHuaweiProxy* TBBaseHuaweiProxy::Instance() { return Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Get(); }
+
+void TBBaseHuaweiProxy::Initialize() { Base::TBBaseFirstInstance<TBBaseHuaweiProxy>::Claim(this); }
 
 void TBBaseHuaweiProxy::AccountSignIn() {
-    sdk::Backends::HuaweiAccount()->SignIn(Relay(_onAccountSignIn));
+    if (auto* account = Account()) account->SignIn();
 }
 
 void TBBaseHuaweiProxy::AccountSignOut() {
-    sdk::Backends::HuaweiAccount()->SignOut(Relay(_onAccountSignOut));
+    if (auto* account = Account()) account->SignOut();
 }
 
-void TBBaseHuaweiProxy::AccountCancelSignIn() { sdk::Backends::HuaweiAccount()->CancelSignIn(); }
-
-void TBBaseHuaweiProxy::RevokeAccountAccess() { sdk::Backends::HuaweiAccount()->RevokeAccess(); }
+void TBBaseHuaweiProxy::RevokeAccountAccess() {
+    if (auto* account = Account()) account->RevokeAccess();
+}
 
 }  // namespace TB::Huawei

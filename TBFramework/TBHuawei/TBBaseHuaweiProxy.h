@@ -1,21 +1,21 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "TBFramework/TBBase/Facades/ITBBaseHuaweiProxy.h"
 
 namespace TB::Huawei {
 
-// The Huawei module's account bridge behind the framework's Huawei facade: it starts the
-// Huawei account kit of sdk::Backends with the app id of the build's settings
-// (huaweiInformationData.huaweiAppID) and passes the kit's answers on as its events. Cancel is
-// the kit's (an empty operation there). Main thread only.
+// The Huawei module behind the framework's Huawei facade: sign-in, sign-out and revoke go to the
+// module's account (nothing before the module has started); the module raises the answers
+// through Instance(). Cancel does nothing: a sign-in given up keeps running natively, and its late
+// answer is still raised. Main thread only.
 class TBBaseHuaweiProxy : public Base::ITBBaseHuaweiProxy {
 public:
-    TBBaseHuaweiProxy();
     ~TBBaseHuaweiProxy() override;
+
+    // The first proxy whose Initialize ran and that still exists; null before.
+    static TBBaseHuaweiProxy* Instance();
 
     engine::Event<bool>& OnInitialized() override { return _onInitialized; }
     engine::Event<std::string, bool>& OnAccountSignIn() override { return _onAccountSignIn; }
@@ -24,18 +24,17 @@ public:
     void Initialize() override;
     void AccountSignIn() override;
     void AccountSignOut() override;
-    void AccountCancelSignIn() override;
+    void AccountCancelSignIn() override {}
     void RevokeAccountAccess() override;
 
-private:
-    // The kit's answer raised on the event while this bridge lives.
-    std::function<void(bool, const std::string&)> Relay(engine::Event<std::string, bool>& event);
+    void SendOnInitializedEvent(bool isSuccessful) { _onInitialized.Invoke(isSuccessful); }
+    void SendOnAccountSignInEvent(const std::string& result, bool isSuccessful) { _onAccountSignIn.Invoke(result, isSuccessful); }
+    void SendOnAccountSignOutEvent(const std::string& result, bool isSuccessful) { _onAccountSignOut.Invoke(result, isSuccessful); }
 
+private:
     engine::Event<bool> _onInitialized;
     engine::Event<std::string, bool> _onAccountSignIn;
     engine::Event<std::string, bool> _onAccountSignOut;
-    // Answers that arrive after this bridge is gone are dropped.
-    std::shared_ptr<TBBaseHuaweiProxy*> _alive;
 };
 
 }  // namespace TB::Huawei

@@ -12,18 +12,24 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBMyCenter/AboutUs/TBMyCenterAboutUsSubService.h"
+#include "TBFramework/TBMyCenter/MarketingPopup/TBMyCenterMarketingPopup.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageDataManager.h"
 #include "TBFramework/TBMyCenter/NewsPage/NewsPageWebView.h"
+#include "TBFramework/TBMyCenter/NewsPage/TBMyCenterNewsPage.h"
 #include "TBFramework/TBMyCenter/TBMyCenterAnalytics.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLogger.h"
 #include "TBFramework/TBMyCenter/TBMyCenterPrivacyServicesSubService.h"
 #include "TBFramework/TBMyCenter/TBMyCenterServicesLayoutUtils.h"
 #include "TBFramework/TBMyCenter/TBMyCenterSupportSubService.h"
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 namespace TB::MyCenter {
@@ -40,6 +46,7 @@ struct Handlers {
     OnServiceOpened::EventAction opened;
     OnServiceClosed::EventAction closed;
     OnMyCenterDataReceivedEvent::EventAction data;
+    OnAllDataReceivedEvent::EventAction allData;
 };
 
 struct MyCenterState {
@@ -48,12 +55,17 @@ struct MyCenterState {
     bool gateOpen = false;
     bool buttonShowing = false;
     bool inBackground = false;
+    // The frame the center last came on screen: the back key that closed a service's page in
+    // that frame does not also close the center that page brought back.
+    int shownFrame = -1;
     engine::Ref<TBMyCenterUI> ui;  // while loaded
+    std::unique_ptr<AboutUs::TBMyCenterAboutUsSubService> aboutUs;
     std::unique_ptr<TBMyCenterSupportSubService> support;
     std::unique_ptr<TBMyCenterPrivacyServicesSubService> privacyServices;
     std::optional<TBMyCenterData> data;
-    std::unique_ptr<NewsPage::NewsPageDataManager> newsData;
-    std::unique_ptr<NewsPage::NewsPageWebView> newsWebView;  // listens while loaded
+    std::unique_ptr<NewsPage::TBMyCenterNewsPage> newsPage;
+    std::unique_ptr<MarketingPopup::TBMyCenterMarketingPopup> marketingPopup;  // when the record enables it
+    bool allDataReceived = false;
     // Services opened from the showing center: only their closing brings it back, so no page can
     // open the center past the gate.
     std::set<std::string> servicesOpenedFromCenter;
@@ -75,7 +87,7 @@ bool OverlayShowing() {
 bool ModuleOnScreen() {
     const auto& state = State();
     if (!state.loaded) return false;
-    return OverlayShowing() || (state.support && state.support->IsShowing()) ||
+    return OverlayShowing() || (state.marketingPopup && state.marketingPopup->IsOnScreen()) || (state.newsPage && state.newsPage->IsOnScreen()) || (state.aboutUs && state.aboutUs->IsShowing()) || (state.support && state.support->IsShowing()) ||
            (state.privacyServices && state.privacyServices->IsShowing());
 }
 
@@ -83,7 +95,13 @@ void ReportOnScreen() { Bus<OnModuleOnScreenEvent>().Publish(TBMyCenter::ModuleK
 
 void ToggleOpenButton(bool show, bool animated) {
     auto& state = State();
-    if (!state.loaded || state.buttonShowing == show) return;
+    if (!state.loaded) return;
+    if (show) {
+        animated ? state.newsPage->AnimateInNewsPage() : state.newsPage->AnimateInNewsPageInstantly();
+    } else {
+        animated ? state.newsPage->AnimateOutNewsPage() : state.newsPage->AnimateOutNewsPageInstantly();
+    }
+    if (state.buttonShowing == show) return;
     state.buttonShowing = show;
     Base::TBLogger::Log(TBMyCenter::ModuleKey, std::string("Open button ") + (show ? "shown" : "hidden") +
                                                    (animated ? " with its animation." : " at once."));
@@ -145,8 +163,9 @@ void HandleBackendData(const std::string& text) {
         return;
     }
     state.data = data;
+    if (state.aboutUs) state.aboutUs->ApplyBackendData(data.aboutData);
     if (state.support) state.support->ApplyBackendData(data.supportData);
-    if (state.newsData) state.newsData->ApplyBackendData(data.newsPageData);
+    if (state.newsPage) state.newsPage->ApplyBackendData(data.newsPageData);
     if (state.privacyServices) {
         state.privacyServices->ApplyBackendData(
             {Base::TBPrivacyPolicy::GetURL(), data.aboutData.termOfServiceUrl, data.aboutData.howToDeleteAccountUrl});
@@ -154,7 +173,12 @@ void HandleBackendData(const std::string& text) {
     if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.cmsDataVersion = data.cmsDataVersion;
 }
 
-void HandleOverlayShown() { State().onFullScreenOverlayToggled.Invoke(true); }
+void HandleOverlayShown() {
+    auto& state = State();
+    state.shownFrame = engine::Time::frameCount();
+    state.onFullScreenOverlayToggled.Invoke(true);
+    if (state.marketingPopup && !state.marketingPopup->IsOnScreen()) state.marketingPopup->ShowPopup();
+}
 
 void HandleOverlayHidden() {
     State().onFullScreenOverlayToggled.Invoke(false);
@@ -186,9 +210,14 @@ void CreateScreen() {
         ui->_closeCenterButton->onClick().AddListener(
             engine::Delegate<void()>(ui, [] { Base::TBLogger::Log(TBMyCenter::ModuleKey, "My center closed."); }));
     }
-    // The back key closes the center only while it shows.
+    // The back key takes down the marketing popup first, and closes the center only while it shows.
     ui->OnAndroidBackButtonPressed.Add(engine::Delegate<void()>(ui, [] {
-        if (OverlayShowing()) TBMyCenter::CloseMyCenter();
+        auto& state = State();
+        if (state.marketingPopup && state.marketingPopup->IsOnScreen()) {
+            state.marketingPopup->HidePopup();
+        } else if (OverlayShowing() && state.shownFrame != engine::Time::frameCount()) {
+            TBMyCenter::CloseMyCenter();
+        }
     }));
 }
 
@@ -196,8 +225,27 @@ void CreateScreen() {
 
 TBMyCenter::TBMyCenter() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
+bool TBMyCenter::EnableMarketingPopup() {
+    auto& state = State();
+    if (state.marketingPopup) return true;
+    auto popups = Base::TBBaseReflectionHelper::CreateNamedInstances<MarketingPopup::TBMyCenterMarketingPopup>();
+    if (popups.empty()) {
+        TBMyCenterLogger::LogError(ModuleKey, "No marketing popup is built in; the center runs without one.");
+        return false;
+    }
+    state.marketingPopup = std::move(popups.front().instance);
+    state.marketingPopup->Initialize();
+    Base::TBLogger::Log(ModuleKey, "Initializing Promotional Popup: " + popups.front().className);
+    return true;
+}
+
+bool TBMyCenter::AllDataReceived() { return State().allDataReceived; }
+
+MarketingPopup::TBMyCenterMarketingPopup* TBMyCenter::MarketingPopupService() { return State().marketingPopup.get(); }
+
 void TBMyCenter::RegisterTemplates() {
     TBMyCenterUI::RegisterTemplates();
+    AboutUs::TBMyCenterAboutUsSubService::RegisterTemplate();
     TBMyCenterSupportSubService::RegisterTemplate();
     TBMyCenterPrivacyServicesSubService::RegisterTemplate();
 }
@@ -207,13 +255,22 @@ void TBMyCenter::Initialize() {
     if (!state.initialized) {
         state.initialized = true;
         if (auto* root = Base::TBBase::Current()) root->RuntimeCoreData().myCenterInformationData.apiVersion = APIVersion;
+        state.aboutUs = std::make_unique<AboutUs::TBMyCenterAboutUsSubService>();
         state.support = std::make_unique<TBMyCenterSupportSubService>();
         state.privacyServices = std::make_unique<TBMyCenterPrivacyServicesSubService>();
-        state.newsData = std::make_unique<NewsPage::NewsPageDataManager>();
-        state.newsWebView = std::make_unique<NewsPage::NewsPageWebView>();
+        state.newsPage = std::make_unique<NewsPage::TBMyCenterNewsPage>();
+        state.newsPage->OnUIToggled.Add(engine::Delegate<void()>(&ReportOnScreen));
         state.handlers = std::make_unique<Handlers>(Handlers{&HandlePrimary, &HandleSecondary, &HandleCustomSecondary, &HandleRemoval,
-                                                             &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData});
+                                                             &HandleServiceOpened, &HandleServiceClosed, &HandleBackendData,
+                                                             [] { State().allDataReceived = true; }});
         Bus<OnMyCenterDataReceivedEvent>().Subscribe(state.handlers->data);
+        Bus<OnAllDataReceivedEvent>().Subscribe(state.handlers->allData);
+        if (auto* root = Base::TBBase::Current(); root && root->RuntimeCoreData().myCenterInformationData.marketingPopupEnabled) {
+            EnableMarketingPopup();
+        }
+        Base::TBConsole::RegisterCommand("TBMyCenter.EnableMarketingPopup",
+                                         "Makes the parents' center's marketing popup, as a module record enabling it does.",
+                                         [](const std::vector<std::string>&) { EnableMarketingPopup(); });
         Bus<OnServiceOpened>().Subscribe(state.handlers->opened);
         Bus<OnServiceClosed>().Subscribe(state.handlers->closed);
         TBMyCenterLogger::Log(ModuleKey, "Initialized.");
@@ -235,8 +292,9 @@ void TBMyCenter::LoadMyCenter() {
     // The screen's labels are localised from the module's texts once they have been read.
     Base::TBBaseLanguageManager::Instance().LoadModuleLanguage(ModuleKey);
     CreateScreen();
-    state.newsWebView->Listen(true);
+    state.newsPage->Launch();
     state.loaded = true;
+    state.aboutUs->Launch();
     state.support->Launch();
     state.privacyServices->Launch();
     Bus<OnAllServicesCanEnable>().Publish();
@@ -251,8 +309,8 @@ void TBMyCenter::UnloadMyCenter() {
     state.inBackground = false;
     state.servicesOpenedFromCenter.clear();
     SubscribeLayout(false);
-    state.newsWebView->Listen(false);
     Bus<OnAllServicesDisabled>().Publish();
+    state.newsPage->Dispose();
     if (state.ui) state.ui->Dispose();
     state.ui.reset();
 }
@@ -268,6 +326,7 @@ bool TBMyCenter::TryMoveModuleToScreen() {
     if (!state.inBackground) return false;
     if (!TryToggleFullScreenOverlay(true)) return false;
     state.inBackground = false;
+    state.newsPage->ReturnToForeground();
     return true;
 }
 
@@ -277,6 +336,7 @@ bool TBMyCenter::TryMoveModuleToBackground() {
     // Marked first, so the off-screen report of the hide reads as "pushed behind", not "closed".
     state.inBackground = true;
     TryToggleFullScreenOverlay(false);
+    state.newsPage->SendToBackground();
     return true;
 }
 
@@ -320,7 +380,9 @@ TBMyCenterUI* TBMyCenter::UI() { return State().ui.get(); }
 bool TBMyCenter::IsShowing() { return OverlayShowing(); }
 
 const std::optional<TBMyCenterData>& TBMyCenter::MyCenterData() { return State().data; }
-const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsData.get(); }
+const NewsPage::NewsPageDataManager* TBMyCenter::NewsData() { return State().newsPage ? &State().newsPage->Data() : nullptr; }
+NewsPage::TBMyCenterNewsPage* TBMyCenter::NewsPageService() { return State().newsPage.get(); }
+AboutUs::TBMyCenterAboutUsSubService* TBMyCenter::AboutUsService() { return State().aboutUs.get(); }
 TBMyCenterSupportSubService* TBMyCenter::Support() { return State().support.get(); }
 TBMyCenterPrivacyServicesSubService* TBMyCenter::PrivacyServices() { return State().privacyServices.get(); }
 

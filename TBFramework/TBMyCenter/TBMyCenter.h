@@ -11,8 +11,15 @@ namespace TB::MyCenter {
 class TBMyCenterUI;
 class TBMyCenterSupportSubService;
 class TBMyCenterPrivacyServicesSubService;
+namespace AboutUs {
+class TBMyCenterAboutUsSubService;
+}
+namespace MarketingPopup {
+class TBMyCenterMarketingPopup;
+}
 namespace NewsPage {
 class NewsPageDataManager;
+class TBMyCenterNewsPage;
 }
 
 // The parents' center module: a full-screen center behind the parental gate that lists the
@@ -78,13 +85,23 @@ public:
     // Loaded and the center showing.
     static bool IsShowing();
 
+    // Makes the app's marketing popup (the first one registered) when there is none yet: at
+    // Initialize when the module record enables it, or later from the console. False without one.
+    static bool EnableMarketingPopup();
+    static MarketingPopup::TBMyCenterMarketingPopup* MarketingPopupService();
+    // The framework's backend data (every module's section) has arrived in this run.
+    static bool AllDataReceived();
+
     // The screen while loaded; null otherwise.
     static TBMyCenterUI* UI();
     // The last backend data read; none before any arrived.
     static const std::optional<TBMyCenterData>& MyCenterData();
     // The news entries of this run; null before Initialize.
     static const NewsPage::NewsPageDataManager* NewsData();
+    // The news button's owner; null before Initialize.
+    static NewsPage::TBMyCenterNewsPage* NewsPageService();
     // The center's own services; null before Initialize.
+    static AboutUs::TBMyCenterAboutUsSubService* AboutUsService();
     static TBMyCenterSupportSubService* Support();
     static TBMyCenterPrivacyServicesSubService* PrivacyServices();
 };

@@ -5,6 +5,8 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
+#include "TBFramework/TBWeChat/TBBaseWeChatProxy.h"
+#include "TBFramework/TBWeChat/TBWeChatWebViewListeners.h"
 #include "engine/core/StaticState.h"
 
 namespace TB::WeChat {
@@ -51,6 +53,16 @@ void TBWeChat::Initialize() {
             });
         _sdkManager->OnSDKOpenAppFromWeChat.Add([this] {
             if (_isOnScreen) SetOnScreen(false);
+            if (auto* proxy = TBBaseWeChatProxy::Instance()) proxy->SendSDKOpenAppFromWeChat();
+        });
+        _sdkManager->OnSDKShareSucceed.Add([](TBWeChatSDKShareType type) {
+            auto* proxy = TBBaseWeChatProxy::Instance();
+            if (!proxy) return;
+            if (type == TBWeChatSDKShareType::ShareToMoments) proxy->SendShareToMomentsSucceedEvent();
+            if (type == TBWeChatSDKShareType::ShareToFriend) proxy->SendShareToFriendSucceedEvent();
+        });
+        _sdkManager->OnSDKWeChatMiniProgramOpenApp.Add([](const std::string& message) {
+            if (auto* proxy = TBBaseWeChatProxy::Instance()) proxy->SendOnSDKWeChatMiniProgramOpenApp(message);
         });
         _sdkManager->Initialize();
 
@@ -78,6 +90,8 @@ void TBWeChat::Initialize() {
             }
         });
         _dataManager->Initialize();
+        TBWeChatWebViewCallbackListener::Initialize();
+        TBWeChatWebViewNotifyListener::Initialize();
     }
     TBBaseImmediateModuleProxy::Initialize();
 }

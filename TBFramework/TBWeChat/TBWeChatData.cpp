@@ -9,6 +9,7 @@
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBWeChat/TBWeChatAnalytics.h"
 #include "TBFramework/TBWeChat/TBWeChatLogger.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/UriEscape.h"
@@ -177,6 +178,7 @@ void TBWeChatDataManager::HandleOnReceiveData(const std::string& json) {
     TBWeChatCMSData cms;
     if (!Parse(json, cms, "TBWeChatCMSData")) return;
     _cmsData = cms;
+    TBWeChatAnalyticsHelper::SendActiveRewardTypesEvent(cms.rewardParameters);
     CopyVersionToRuntimeData();
     PlayerPrefs::SetString(TBWeChatDataKeys::DataCache, json);
     _cachedCmsText = json;
@@ -288,7 +290,7 @@ bool TBWeChatDataManager::AcceptUserData(const std::string& json) {
     const bool first = !_userData.has_value();
     _confirmedByServer = true;
     _userData = record;
-    if (first) Log("WX_UserFollowed after " + std::to_string(_popupShowCount) + " popups");
+    if (first) TBWeChatAnalyticsHelper::SendUserFollowedEvent(_popupShowCount);
     PlayerPrefs::SetString(TBWeChatDataKeys::UserDataCache, json);
     PlayerPrefs::Save();
     OnWeChatUserDataUpdated.Invoke();

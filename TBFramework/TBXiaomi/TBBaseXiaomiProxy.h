@@ -1,19 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "TBFramework/TBBase/Facades/ITBBaseXiaomiProxy.h"
 
 namespace TB::Xiaomi {
 
-// The Xiaomi module's account bridge behind the framework's Xiaomi facade: it starts the Xiaomi
-// account SDK of sdk::Backends with the app id and key of the build's settings
-// (xiaomiInformationData) and passes the SDK's answers on as its events. Main thread only.
+// The Xiaomi module behind the framework's Xiaomi facade: sign-in goes to the module, which
+// raises the SDK's answers through Instance(). Main thread only.
 class TBBaseXiaomiProxy : public Base::ITBBaseXiaomiProxy {
 public:
-    TBBaseXiaomiProxy();
     ~TBBaseXiaomiProxy() override;
+
+    // The first proxy whose Initialize ran and that still exists; null before.
+    static TBBaseXiaomiProxy* Instance();
 
     engine::Event<>& OnStartSDKInitialize() override { return _onStartSDKInitialize; }
     engine::Event<bool, std::string>& OnSDKInitialized() override { return _onSDKInitialized; }
@@ -22,12 +22,14 @@ public:
     void Initialize() override;
     void AccountSignIn() override;
 
+    void SendOnStartSDKInitializeEvent() { _onStartSDKInitialize.Invoke(); }
+    void SendOnSDKInitializedEvent(bool isSuccess, const std::string& result) { _onSDKInitialized.Invoke(isSuccess, result); }
+    void SendOnAccountSignInEvent(const std::string& data, bool isSuccess) { _onAccountSignIn.Invoke(data, isSuccess); }
+
 private:
     engine::Event<> _onStartSDKInitialize;
     engine::Event<bool, std::string> _onSDKInitialized;
     engine::Event<std::string, bool> _onAccountSignIn;
-    // Answers that arrive after this bridge is gone are dropped.
-    std::shared_ptr<TBBaseXiaomiProxy*> _alive;
 };
 
 }  // namespace TB::Xiaomi

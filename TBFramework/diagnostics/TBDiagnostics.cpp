@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/ui/GUIUtility.h"
 
 namespace TB::Diagnostics {
 namespace {
@@ -182,7 +183,9 @@ void TBDiagnostics::OnReportUploadComplete(bool success, const std::string& repo
     if (success) {
         ShowPopup(TBGenericPopupConfiguration(L::GetSubmitSucceedMessage(reportId), L::GetCopyAndCloseMessage(), HeaderIcons::Tobrik_Jolly, "",
                                               true, false),
-                  [](bool) {
+                  [reportId](bool) {
+                      // The one button copies the number for the parent's message to support.
+                      engine::GUIUtility::SetSystemCopyBuffer(reportId);
                       ProxyOnScreen(false);
                       DisableDiagnosticMode();
                   });

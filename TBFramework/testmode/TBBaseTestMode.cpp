@@ -203,13 +203,37 @@ void TBBaseTestMode::EnableControls() {
     _redBar = _dataManager && _dataManager->IsForcedModeOn();
     if (_controlsShown) return;
     _controlsShown = true;
+    if (auto* controls = Controls()) {
+        controls->DisplayTestMode(_isEnabledStored, _tierType, _forcedRegion);
+        controls->EnableControls(_redBar);
+    }
     OnControlsShown.Invoke(true);
 }
 
 void TBBaseTestMode::DisableControls() {
     if (!_controlsShown) return;
     _controlsShown = false;
+    if (auto* controls = _controls.get()) controls->DisableControls(false);
     OnControlsShown.Invoke(false);
+}
+
+TBBaseTestModeControls* TBBaseTestMode::Controls() {
+    if (auto* controls = _controls.get()) return controls;
+    if (_controlsMissing) return nullptr;
+    auto* controls = TBBaseTestModeControls::Create();
+    if (!controls) {
+        _controlsMissing = true;  // said once; the state still follows
+        return nullptr;
+    }
+    _controls = controls;
+    controls->OnClickTestModeToggle.Add(engine::Bind(this, &TBBaseTestMode::Controls_OnClickTestModeToggle));
+    controls->OnClickTestModeCloseButton.Add(engine::Bind(this, &TBBaseTestMode::Controls_OnClickTestModeCloseButton));
+    controls->OnTierSelected.Add(engine::Bind(this, &TBBaseTestMode::Controls_OnTierSelected));
+    controls->OnForcedRegionSelected.Add(engine::Bind(this, &TBBaseTestMode::Controls_OnForcedRegionSelected));
+    OnTestModeToggled.Add(engine::Delegate<void(bool)>(this, [this](bool) {
+        if (auto* shown = _controls.get()) shown->DisplayTestMode(_isEnabledStored, _tierType, _forcedRegion);
+    }));
+    return controls;
 }
 
 void TBBaseTestMode::Store() {

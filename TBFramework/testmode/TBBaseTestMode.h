@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "TBFramework/testmode/TBBaseTestModeControls.h"
 #include "TBFramework/testmode/TBBaseTestModeData.h"
 #include "TBFramework/testmode/TBBaseTestModeTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/text/Json.h"
 
@@ -104,6 +106,8 @@ private:
     void HandleOnPermissionRequestComplete(bool allowed);
     void EnableControls();
     void DisableControls();
+    // The on-screen strip, made on first use; null when its template is missing.
+    TBBaseTestModeControls* Controls();
     void HandleOnSetTierType(TBBaseTestModeTierType tier);
     void HandleOnSetForcedRegion(TBBaseTestModeTierType tier, TBBaseTestModeForcedRegion region);
     void RaiseIfToggled(bool wasEnabled);
@@ -115,6 +119,8 @@ private:
     bool _isEnabledStored = false;
     bool _setBeforeInitialize = false;
     bool _controlsShown = false;
+    engine::Ref<TBBaseTestModeControls> _controls;
+    bool _controlsMissing = false;
     bool _redBar = false;
     TBBaseTestModeTierType _tierType = TBBaseTestModeTierType::Production;
     TBBaseTestModeForcedRegion _forcedRegion = TBBaseTestModeForcedRegion::None;

@@ -21,6 +21,7 @@
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 #include "app/shell/GameJumpHelper.h"
+#include "app/shell/FrameworkHandler.h"
 #include "app/shell/GameManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
@@ -230,6 +231,8 @@ void MainHub::StartTarget(ModuleTest test) {
         }
         if (isMain) {
             if (self->utils) self->utils->ToggleUIButtons(true, true);
+            // The framework's hub entries (the news button) show with the main module.
+            if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(true, true);
             self->ShowBackButton(true);
         } else {
             // One tap returns to the main module, so a module that shows little of its own never
@@ -256,6 +259,7 @@ void MainHub::HandleOnUIButtonTap(MainHubModule* module) {
     if (!module) return;
     Common::GeneralSoundPlayer::PlaySound(ButtonTapSound);
     if (utils) utils->ToggleUIButtons(true, false);
+    if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(false, true);
     if (backButton) backButton->ToggleDoubleTap(false);
     engine::Ref<MainHub> self(this);
     engine::Ref<MainHubModule> target(module);

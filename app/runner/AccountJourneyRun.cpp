@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountEndpoints.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
@@ -21,6 +22,9 @@
 #include "engine/graphics/Texture2D.h"
 #include "sdk/qrcode/QRCodeDecoder.h"
 #include "sdk/wechat/SimulatedWeChat.h"
+#include "engine/text/Json.h"
+#include "engine/text/UriEscape.h"
+#include "sdk/phonelogin/SimulatedPhoneLogin.h"
 
 namespace TB::QL {
 namespace {
@@ -86,6 +90,36 @@ void ScanBindingQRCode() {
                                });
 }
 
+constexpr const char* CarrierLoginCodePath = "/test/carrier-login-code";
+
+// The test route's answer: {"code":0,"data":{"loginCode":"…"}}.
+struct CarrierCodeData {
+    std::string loginCode;
+};
+ENGINE_JSON_RECORD(CarrierCodeData, loginCode)
+struct CarrierCodeAnswer {
+    int32_t code = -1;
+    CarrierCodeData data;
+};
+ENGINE_JSON_RECORD(CarrierCodeAnswer, code, data)
+
+// The one-time code the development account service issues as the carrier would for the
+// number (empty when it refused), on the main thread.
+void ReadCarrierLoginCode(const std::string& phone, std::function<void(std::string)> done) {
+    const std::string address = Account::Core::TBAccountEndpoints::Join(
+        Base::TBBaseRegion::China, std::string(CarrierLoginCodePath) + "?phone=" + engine::UriEscape::EscapeDataString(phone));
+    Base::TBWebRequest::Create(std::make_shared<Base::TBWebRequest::PostRequestConfiguration>(address, "", "text/plain"),
+                               [done = std::move(done)](Base::TBWebRequest& request) {
+                                   request.OnRequestDone.Add(engine::Delegate<void(const Base::TBWebRequestResponseData&)>(
+                                       [done](const Base::TBWebRequestResponseData& response) {
+                                           CarrierCodeAnswer answer;
+                                           const bool read = !response.HasError &&
+                                                             engine::Json::FromJson(response.TextData(), answer) && answer.code == 0;
+                                           done(read ? answer.data.loginCode : std::string());
+                                       }));
+                               });
+}
+
 }  // namespace
 
 std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, std::string& error) {
@@ -126,6 +160,21 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelSignInEmail Close"};
     }
     if (name == "landing") return {"show " + std::string(LandingPageType), "TBAccountUIPanelLandingPage AccountSettings", "TBAccountUIPanelAccountSettings Close"};
+    if (name == "china-one-click") {
+        // The SIM's number is the simulated card's; the carrier vouches for `phone` (a new one signs up).
+        const std::string phone = value.empty() ? "13700003333" : value;
+        if (!AccountLoginRun::IsPhoneNumber(phone)) {
+            error = "china-one-click takes a phone number";
+            return {};
+        }
+        return {"carrier +86" + phone,
+                "open Hub",
+                "TBAccountUIPanelWelcome LogInSignUp",
+                "TBAccountUIPanelOneClickLogin AgreementCheckBox true",
+                "TBAccountUIPanelOneClickLogin Continue",
+                "TBAccountUIGenericPopup ButtonOne",
+                "TBAccountUIPanelProfile Continue Mia,5,F"};
+    }
     if (name == "global-email-signup") {
         const std::string email = value.empty() ? "parent@example.com" : value;
         constexpr const char* Password = "journey-pass-1";
@@ -176,7 +225,7 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
         if (answers.empty()) error = "answers: needs at least one answer";
         return answers;
     }
-    error = "unknown journey '" + name + "' (china-phone-signup, global-email-signup, eu-email-signup, profiles, delete, delete-email, email-change, password-reset, wechat-qr, landing, answers:LIST)";
+    error = "unknown journey '" + name + "' (china-phone-signup, china-one-click, global-email-signup, eu-email-signup, profiles, delete, delete-email, email-change, password-reset, wechat-qr, landing, answers:LIST)";
     return {};
 }
 
@@ -210,6 +259,7 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         }
         if (Base::Utilities::TBLoadingPopup::IsShowing()) return;
         const std::string answer = answers.front();
+        if (answer.rfind("carrier ", 0) == 0) return Carrier(Trim(answer.substr(8)));
         if (answer.rfind("open ", 0) == 0) {
             if (CurrentStep() != Landing) return;
             Say(answer);
@@ -299,6 +349,26 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         }
         resolving = false;
         resolved = args;
+    }
+
+    // "carrier PHONE": the simulated SIM card is valid and the carrier's login screen will agree
+    // with a code the development account service issued for the number (never logged).
+    void Carrier(const std::string& phone) {
+        if (resolving) return;
+        resolving = true;
+        sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(true);
+        std::weak_ptr<State> self = shared_from_this();
+        ReadCarrierLoginCode(phone, [self, phone](std::string code) {
+            auto alive = self.lock();
+            if (!alive) return;
+            alive->resolving = false;
+            auto sim = sdk::phonelogin::SimulatedPhoneLogin::Current();
+            if (code.empty() || !sim) return Fail("the carrier gave no login code for " + AccountLoginRun::Masked(phone) + "; trying again");
+            sim->ScriptCarrierScreen({{sdk::phonelogin::SimulatedPhoneLogin::CarrierAnswer::Kind::Agree, code}});
+            Say("carrier " + AccountLoginRun::Masked(phone) + ": the SIM card is in and the carrier's screen will agree");
+            alive->answers.pop_front();
+            alive->AfterAnswer();
+        });
     }
 
     void AfterAnswer() {

@@ -17,6 +17,7 @@
 #include "TBFramework/TBPushNotifications/TBPushNotifications.h"
 #include "TBFramework/TBReferral2/TBReferral2.h"
 #include "TBFramework/TBUpdater/TBUpdaterProxy.h"
+#include "TBFramework/TBWeChat/TBBaseWeChatProxy.h"
 #include "TBFramework/TBWeChat/TBWeChat.h"
 #include "TBFramework/TBXiaomi/TBBaseXiaomiProxy.h"
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
@@ -49,10 +50,14 @@
 #include "app/shell/DownloadContents/RemoteContentConsoleCommands.h"
 #include "app/shell/DownloadContents/RemoteContentCustomUIManager.h"
 #include "app/shell/GameManager.h"
+#include "app/shell/QLAccountWelcomeUI.h"
 #include "app/shell/StartScene/StartScene.h"
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/qa/LessonTestController.h"
+#include "app/shell/QA/QLQAPanel.h"
+#include "app/shell/ShellLinks.h"
 #include "app/shell/QA/QLQAPanelActions.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Loader.h"
@@ -70,6 +75,7 @@
 #include "app/shell/SimpleAnimal/SimpleAnimalController.h"
 #include "app/shell/UserGuide/UserGuideConsoleCommands.h"
 #include "app/shell/UserGuide/UserGuideTemplates.h"
+#include "app/studycenter/QLMyCenterMarketingPopup.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryRegistry.h"
@@ -134,6 +140,8 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, PushNotifications::TBPushNotifications>("TBPushNotifications");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Permissions::TBPermissionHandler>("TBPermissionHandler");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, MyCenter::TBMyCenter>("TBMyCenter");
+    TBBaseReflectionHelper::Register<MyCenter::MarketingPopup::TBMyCenterMarketingPopup, StudyCenter::QLMyCenterMarketingPopup>(
+        "QLMyCenterMarketingPopup", AppUnit);
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Huawei::TBHuaweiProxy>("TBHuaweiProxy");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, GameSettings::TBGameSettings>("TBGameSettings");
     TBBaseReflectionHelper::Register<ITBBaseModuleProxy, Diagnostics::TBDiagnosticsProxy>("TBDiagnosticsProxy", AppUnit);
@@ -143,6 +151,7 @@ void AppRegistry::RegisterModuleProxies() {
     TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseHuaweiProxy, Huawei::TBBaseHuaweiProxy>("TBBaseHuaweiProxy");
     TBBaseReflectionHelper::Register<Base::ITBBaseXiaomiProxy, Xiaomi::TBBaseXiaomiProxy>("TBBaseXiaomiProxy");
+    TBBaseReflectionHelper::Register<Base::ITBBaseWeChatProxy, WeChat::TBBaseWeChatProxy>("TBBaseWeChatProxy");
     TBBaseReflectionHelper::Register<Base::ITBBasePushNotificationsProxy, PushNotifications::TBBasePushNotificationsProxy>(
         "TBBasePushNotificationsProxy");
     TBBaseReflectionHelper::Register<Base::IStarterProxy, Starter2::Core::TBStarterProxy>("TBStarterProxy");
@@ -159,6 +168,7 @@ void AppRegistry::RegisterPrefabs() {
     Common::Popup::QLPopupTemplates::Register();
     Core::DownloadContents::RemoteContentCustomUIManager::RegisterTemplate();
     Core::ShellUtilityTemplates::Register();
+    TB::Account::Example::QLAccountWelcomeUI::RegisterTemplate();
     Core::LimitsTemplates::Register();
     Core::UserGuide::UserGuideTemplates::Register();
     LearningReport::StudyAchievementPopup::RegisterTemplate();
@@ -317,6 +327,7 @@ void AppRegistry::FillAreaLinks() {
     StudyCenterRegistry::FillLinks();
     HubRegistry::FillLinks();
     Cards::CardsRegistry::FillLinks();
+    Common::ShellLinks::IsAutoTestRunning.Fill([] { return Quillora::ContentTester::LessonTestController::InTesting; });
 }
 
 void AppRegistry::RegisterContentTypes() {
@@ -342,6 +353,7 @@ void AppRegistry::RegisterAll() {
     RegisterStartupHooks();
     Core::LimitsConsoleCommands::Register();
     QA::QLQAPanelActions::RegisterConsoleCommands();
+    QA::QLQAPanel::RegisterConsoleCommands();
 }
 
 }  // namespace TB::QL

@@ -1,5 +1,7 @@
 #include "app/shell/FrameworkHandler.h"
 
+#include "app/shell/QA/QLQAPanel.h"
+
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
 #include "TBFramework/TBBase/Facades/TBGameSettingsProxyManager.h"
@@ -145,8 +147,9 @@ void FrameworkHandler::FinalizeFrameworkLaunch() {
 
 void FrameworkHandler::ToggleTestMode(bool on) {
     // Under test, a tween that outlives its target is reported rather than ended quietly, and
-    // the library says what it does. The QA panel comes with the QA tools.
+    // the library says what it does.
     tween::SetSafeMode(!on);
+    QA::QLQAPanel::ToggleQAPanel(on);
     tween::SetLogBehaviour(on ? tween::LogBehaviour::Verbose : tween::LogBehaviour::Default);
     QLLogger::Log("FrameworkHandler", std::string("test mode ") + (on ? "on" : "off"), QLLogger::Type::Log);
 }

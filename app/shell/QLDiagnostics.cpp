@@ -18,6 +18,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/core/QLLogger.h"
 #include "engine/core/Application.h"
+#include "engine/ui/GUIUtility.h"
 
 namespace TB::QL {
 namespace {
@@ -100,11 +101,15 @@ void QLDiagnostics::Send(std::string text, std::function<void()> callback) {
 }
 
 void QLDiagnostics::ShowSent(const std::string& reportId, std::function<void()> callback) {
-    // The button only closes: there is no clipboard to copy the number to.
+    // The button copies the number, so a parent can paste it into a message to support.
     QLMessagePopupBase::MessagePopupProxyParam param("诊断提交成功", "编号：" + reportId, "复制编号", "",
                                                      QLMessagePopupBase::CancelButtonType::None);
     QLPopupManager::ShowPopup<Common::Popup::MessageConfirmPositivePopup>(
-        param, std::function<void(bool)>([callback = std::move(callback)](bool) { Call(callback); }), CameraDepth);
+        param, std::function<void(bool)>([reportId, callback = std::move(callback)](bool) {
+            if (engine::GUIUtility::SetSystemCopyBuffer(reportId)) Log("report number copied: " + reportId);
+            Call(callback);
+        }),
+        CameraDepth);
 }
 
 void QLDiagnostics::ShowFailed(std::string text, std::function<void()> callback) {

@@ -15,6 +15,7 @@
 #include "app/shell/ShellLinks.h"
 #include "app/core/QLDiagnosticsPrivider.h"
 #include "app/core/QLLogger.h"
+#include "app/shell/QA/QLQAPanel.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -57,6 +58,7 @@ ServiceHelper::ServiceHelper() {
     Base::TBBaseNativeAudioHelper::SetAudioCategoryPlayback();
     Step("QLABTest.Initialize");
     QLABTest::Initialize();
+    QA::QLQAPanel::InitializeABTestPanel(QLABTest::GetAllGroups());
     // The QA panel's A/B page and the cards edition's explanation packs come with their subsystems.
     Step("TBDiagnostics.Initialize");
     Diagnostics::TBDiagnostics::Initialize();

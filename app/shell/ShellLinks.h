@@ -36,6 +36,8 @@ struct ShellLinks {
     // The main hub (hub).
     // Whether a live hub is on screen.
     static inline AreaLink<bool()> IsMainHubLive{"hub", [] { return false; }};
+    // Whether a content auto-test run is in progress (the QA panel's log window waits for it).
+    static inline AreaLink<bool()> IsAutoTestRunning{"qa", [] { return false; }};
     // Switches the live hub to its graded-reading module; false when no hub is live.
     static inline AreaLink<bool()> JumpToGradeReadModule{"hub", [] { return false; }};
     // Whether the photo recognition screen is open.

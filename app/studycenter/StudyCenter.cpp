@@ -8,6 +8,7 @@
 #include "app/data/QLGameSettings.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/ShellLinks.h"
+#include "app/studycenter/LearningReportWeChatBoard.h"
 #include "app/studycenter/StudyCenterData.h"
 #include "app/studycenter/StudyCenterGuide.h"
 #include "app/data/RuntimeDataManager.h"
@@ -110,6 +111,7 @@ LearningReportPage* StudyCenter::BuildReportPage(const UINode& area) {
     report->_characterParent = row.gameObject()->transform();
     report->checkNewReportButton = Pressable(lesson, "CheckNewReportButton", "查看新报告", {1000.0f, -300.0f}, {300.0f, 80.0f}, 32);
     report->checkAllReportsButton = Pressable(lesson, "CheckAllReportsButton", "往期报告", {1250.0f, -300.0f}, {200.0f, 80.0f}, 32);
+    report->wechatBoard = LearningReportWeChatBoard::Build(page);
     return report;
 }
 

@@ -26,6 +26,7 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UserStateHelper.h"
+#include "app/studycenter/LearningReportWeChatBoard.h"
 #include "app/studycenter/LessonStartPointCard.h"
 #include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterData.h"
@@ -257,6 +258,7 @@ void WarningWindow::ClosePage(bool confirmed) {
 // --- report ---
 
 void LearningReportPage::SetupLayout() {
+    if (auto* board = wechatBoard.get()) board->Setup(_proxy);
     ResetData();
     FillReportData();
 }

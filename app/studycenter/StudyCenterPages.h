@@ -122,8 +122,11 @@ private:
 
 // The report: learnt and mastered characters, learning days, the learnt share and one lesson's
 // characters by band.
+class LearningReportWeChatBoard;
+
 class LearningReportPage : public PageBase {
 public:
+    engine::Ref<LearningReportWeChatBoard> wechatBoard;
     engine::Ref<engine::ui::Text> _learnedCharacters, _masteredCharacters, _learnedDays, _completeRate;
     engine::Ref<engine::ui::Image> _completeRateProgress;
     engine::Ref<engine::GameObject> _dailyReportLearnCharacters;

@@ -7,10 +7,13 @@
 #include "android/JavaLocaleStandIn.h"
 #include "android/NativeDialogStandIn.h"
 #include "android/TBNativeActionSheetStandIn.h"
+#include "android/TBNativePopupBridgeStandIn.h"
 #include "android/PermissionHelperStandIn.h"
+#include "android/SignInSDKStandIn.h"
 #include "android/TBWeChatSDKHelperStandIn.h"
 #include "android/QLAndroidNativeUtilStandIn.h"
-#include "android/TBAccountPhotoSavingHelperAndroidStandIn.h"
+#include "android/PhotoSavingHelperAndroidStandIn.h"
+#include "android/TBMyCenterAppLauncherHelperAndroidStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
@@ -53,10 +56,15 @@ void InstallDefaults(Registry& registry) {
     add(std::make_shared<NativeDialogStandIn>());
     add(std::make_shared<TBAppContentSharingStandIn>());
     add(std::make_shared<TBBaseWebViewHelperStandIn>());
-    add(std::make_shared<TBAccountPhotoSavingHelperAndroidStandIn>());
+    add(std::make_shared<PhotoSavingHelperAndroidStandIn>());
+    add(std::make_shared<PhotoSavingHelperAndroidStandIn>(PhotoSavingHelperAndroidStandIn::MyCenterClassName));
+    add(std::make_shared<TBMyCenterAppLauncherHelperAndroidStandIn>());
     add(std::make_shared<TBUDCSDKHelperStandIn>());
     add(std::make_shared<QLAndroidNativeUtilStandIn>());
     add(std::make_shared<TBNativeActionSheetStandIn>());
+    add(SignInSDKStandIn::Huawei());
+    add(SignInSDKStandIn::Xiaomi());
+    add(std::make_shared<TBNativePopupBridgeStandIn>());
 }
 
 }  // namespace

@@ -247,6 +247,11 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleSmsCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+    server.Post(CarrierLoginCodePath, [this](const httplib::Request& request, httplib::Response& response) {
+        const auto question = request.target.find('?');
+        response.set_content(HandleCarrierLoginCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
+                             "application/json; charset=utf-8");
+    });
     server.Post(SuspendPath, [this](const httplib::Request& request, httplib::Response& response) {
         const auto question = request.target.find('?');
         response.set_content(HandleSuspend(question == std::string::npos ? "" : request.target.substr(question + 1)),
@@ -385,8 +390,16 @@ std::string AccountBackend::Handle(const std::string& path, const ordered_json& 
         if (path == "/account/udc-login-register-bind") {
             if (OptionalText(body, "loginCode").empty() && !OptionalText(body, "bindingData").empty())
                 return ExternalLogin(OptionalText(body, "platformName"), OptionalText(body, "bindingData"), token);
-            // The phone-login SDK's one-time login codes come from the carrier, which this machine has not.
-            return Answer(ValidationCodeIncorrect, "unknown login code");
+            // The carrier's one-time codes are the test route's (this machine has no carrier).
+            const auto carrier = _carrierCodes.find(OptionalText(body, "loginCode"));
+            if (carrier == _carrierCodes.end()) return Answer(ValidationCodeIncorrect, "unknown login code");
+            const std::string phone = carrier->second;
+            _carrierCodes.erase(carrier);
+            bool created = false;
+            auto& account = PhoneAccount(phone, created);
+            token = IssueToken(account);
+            Save();
+            return ProfileAnswer(created ? MobileRegisterSuccess : Success, account);
         }
         if (path == "/account/register") return Register(body, token);
         if (path == "/gaccount/forget-pass") return ForgotPassword(body);
@@ -472,6 +485,16 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
     return ProfileAnswer(Success, account);
 }
 
+ordered_json& AccountBackend::PhoneAccount(const std::string& phone, bool& created) {
+    int index = FindAccount("phoneNumber", phone);
+    created = index < 0;
+    if (created) {
+        NewAccount()["phoneNumber"] = phone;
+        index = static_cast<int>(_document["accounts"].size()) - 1;
+    }
+    return _document["accounts"][static_cast<size_t>(index)];
+}
+
 std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::string& token) {
     std::string error;
     // Without a number and code, an outside account's sign-in logs in the account bound to it.
@@ -493,13 +516,8 @@ std::string AccountBackend::MobileLoginRegister(const ordered_json& body, std::s
             return Answer(ThirdPartyAccountAlreadyBound, "that account is bound to another one");
     }
     if (const int refused = TakeCode(phone, code->get<std::string>(), false)) return Answer(refused, "the code is not valid");
-    int index = FindAccount("phoneNumber", phone);
-    const bool created = index < 0;
-    if (created) {
-        NewAccount()["phoneNumber"] = phone;
-        index = static_cast<int>(_document["accounts"].size()) - 1;
-    }
-    auto& account = _document["accounts"][static_cast<size_t>(index)];
+    bool created = false;
+    auto& account = PhoneAccount(phone, created);
     if (!binding.empty()) {
         auto& bound = account["boundPlatforms"];
         if (std::none_of(bound.begin(), bound.end(), [&](const ordered_json& b) { return Text(b, "platformName") == platform; }))
@@ -709,6 +727,19 @@ std::string AccountBackend::HandleSmsCode(const std::string& query) {
     const auto pending = _codes.find(pairs[0].second);
     if (pending == _codes.end()) return Answer(ValidationCodeExpired, "no code is waiting for " + Masked(pairs[0].second));
     return Answer(Success, "success", {{"smsCode", pending->second.code}});
+}
+
+std::string AccountBackend::HandleCarrierLoginCode(const std::string& query) {
+    AccountRequest::Pairs pairs;
+    std::string error;
+    if (!AccountRequest::DecodeQuery(query, pairs, error)) return Answer(ServerError, error);
+    if (pairs.size() != 1 || pairs[0].first != "phone") return Answer(ServerError, "the query needs only 'phone'");
+    if (!IsPhoneNumber(pairs[0].second)) return Answer(InvalidEmailOrMobileFormat, "not a phone number");
+    std::lock_guard lock(_mutex);
+    const std::string code = "carrier-" + RandomHex(12);
+    _carrierCodes[code] = pairs[0].second;
+    _log("carrier login code for " + Masked(pairs[0].second));
+    return Answer(Success, "success", {{"loginCode", code}});
 }
 
 std::string AccountBackend::HandleSuspend(const std::string& query) {

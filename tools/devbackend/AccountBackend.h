@@ -33,7 +33,10 @@ namespace devbackend {
 // the test account (Backend/TestAccount.json) is added when the store lacks it. SMS codes are
 // kept in memory only and printed to the backend's log through `log`, as the SMS a parent
 // receives; the test route "GET /test/sms-code?phone=…" gives the pending one to a runner, and
-// "POST /test/suspend?phone=…&suspended=true" marks an account suspended.
+// "POST /test/suspend?phone=…&suspended=true" marks an account suspended; "POST
+// /test/carrier-login-code?phone=…" stands in for the carrier vouching for a SIM's number: it
+// gives a one-time login code that "/account/udc-login-register-bind" takes as `loginCode`,
+// logging that number in or making its account.
 // Handlers may run on several server threads at once.
 class AccountBackend {
 public:
@@ -45,6 +48,7 @@ public:
     // "POST /test/suspend?phone=…&suspended=true|false": marks the account of that number
     // suspended (or not), kept in the store; its next login or refresh answers so.
     static constexpr const char* SuspendPath = "/test/suspend";
+    static constexpr const char* CarrierLoginCodePath = "/test/carrier-login-code";
     static constexpr const char* NewKidName = "Kid";
 
     using Log = std::function<void(const std::string&)>;
@@ -80,6 +84,8 @@ public:
     std::string HandleExist(const std::string& query);
     // The test routes' answers.
     std::string HandleSmsCode(const std::string& query);
+    // The carrier's one-time login code for the number of the query ("phone=…").
+    std::string HandleCarrierLoginCode(const std::string& query);
     std::string HandleSuspend(const std::string& query);
 
 private:
@@ -115,6 +121,8 @@ private:
     bool IssueCode(const std::string& phone, bool forDeletion);
     // With one kid profile named NewKidName.
     nlohmann::ordered_json& NewAccount();
+    // The account of the number, made (with one kid) when there is none.
+    nlohmann::ordered_json& PhoneAccount(const std::string& phone, bool& created);
     int64_t NextKidId() const;
     // A fresh token added to the account.
     std::string IssueToken(nlohmann::ordered_json& account);
@@ -128,6 +136,8 @@ private:
     nlohmann::ordered_json _document;
     Log _log;
     std::map<std::string, PendingCode> _codes;
+    // Carrier login codes not used yet, with their numbers.
+    std::map<std::string, std::string> _carrierCodes;
     std::map<std::string, int> _codesSent;
     std::mutex _mutex;  // guards everything above
 };

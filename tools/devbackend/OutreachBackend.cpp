@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -54,18 +55,32 @@ std::optional<int> OutreachBackend::CompareVersions(std::string_view a, std::str
 }
 
 std::string OutreachBackend::ConfigAnswer(const std::string& config, std::string_view bundleVersion) const {
+    ordered_json answer;
+    if (!engine::Json::TryParseDocument(config, answer) || !answer.is_object()) return config;
+    bool changed = false;
+    // The outreach sections the configuration lacks, from their files.
+    for (const auto& [file, key] : {std::pair{"crosspromotion3.json", "crosspromotion3Data"}, std::pair{"referral.json", "referralData"}}) {
+        std::string text;
+        ordered_json section;
+        if (answer.contains(key) || !engine::AtomicFile::Read(_backendDir / "outreach" / file, text)) continue;
+        if (!engine::Json::TryParseDocument(text, section) || !section.is_object()) {
+            if (_log) _log(std::string("outreach: Backend/outreach/") + file + " is broken; the configuration goes out without " + key);
+            continue;
+        }
+        answer[key] = section;
+        changed = true;
+    }
     std::string text;
     ordered_json updater;
     if (!engine::AtomicFile::Read(_backendDir / "outreach" / "updater.json", text) ||
         !engine::Json::TryParseDocument(text, updater) || !updater.is_object()) {
         if (_log) _log("outreach: Backend/outreach/updater.json is missing or broken; the configuration's own updater section goes out");
-        return config;
+        return changed ? answer.dump() : config;
     }
     const std::string latest = _latestVersion.empty() ? updater.value("latestVersion", std::string()) : _latestVersion;
     const auto order = CompareVersions(bundleVersion, latest);
-    ordered_json answer;
     // An app that is up to date gets the configuration's own section, which names no store page.
-    if (!order || *order >= 0 || !engine::Json::TryParseDocument(config, answer) || !answer.is_object()) return config;
+    if (!order || *order >= 0) return changed ? answer.dump() : config;
     ordered_json section = ordered_json::object();
     for (const char* alert : {"core", "gameCustomisable"}) {
         if (updater.contains(alert)) section[alert] = updater[alert];
@@ -118,6 +133,16 @@ void OutreachBackend::Mount(httplib::Server& server) {
                                                           request.get_header_value("x-user-api-version"), request.body, status);
         response.status = status;
         response.set_content(answer, "application/json; charset=utf-8");
+    });
+    // The cross-promotion icons: one picture file of outreach/icons/ by its plain name.
+    server.Get(R"(/cp3/icons/([A-Za-z0-9_-]+\.png))", [this](const httplib::Request& request, httplib::Response& response) {
+        std::string bytes;
+        if (!engine::AtomicFile::Read(_backendDir / "outreach" / "icons" / request.matches[1].str(), bytes)) {
+            response.status = 404;
+            response.set_content("no such icon\n", "text/plain");
+            return;
+        }
+        response.set_content(bytes, "image/png");
     });
     server.Get(TestModePath, [this](const httplib::Request&, httplib::Response& response) {
         std::string text;

@@ -22,6 +22,9 @@ namespace devbackend {
 // - "POST /ns/push/device-register": a device registration for push notifications, checked
 //   (JSON, API version 1, the six texts in their order) and printed to the backend's log with the
 //   token cut short; answers {"code":0,"message":"success"}, or code 400 with the reason;
+// - the cross-promotion and referral sections, from outreach/crosspromotion3.json and
+//   outreach/referral.json, when the configuration has none of its own;
+// - "GET /cp3/icons/NAME.png": a cross-promotion icon of outreach/icons/;
 // - "GET /test_mode.txt": the test-mode permission file, as it is.
 // Handlers may run on several server threads at once.
 class OutreachBackend {
@@ -35,7 +38,8 @@ public:
 
     void Mount(httplib::Server& server);
 
-    // The configuration answer for an app of `bundleVersion`, its updater section replaced.
+    // The configuration answer for an app of `bundleVersion`: its updater section replaced for an
+    // older app, the outreach sections it lacks added.
     std::string ConfigAnswer(const std::string& config, std::string_view bundleVersion) const;
     // The answer body (and HTTP status) to one registration.
     std::string HandlePushRegistration(const std::string& contentType, const std::string& apiVersion, const std::string& body,

@@ -3,7 +3,7 @@
 // downloadable content of <content>/Remote/ (its catalogue and bundles) under /content/ and the
 // sample videos of <content>/Video/ under /video/.
 //
-//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME] [--account-region NAME]
+//   devbackend [--port N] [--port-file PATH] [--content DIR] [--store DIR] [--privacy-region NAME] [--account-region NAME] [--game-region NAME]
 //              [--log-requests] [--fail-downloads N] [--stall-downloads SECONDS] [--trickle-downloads]
 //
 // --store names the folder of the account service: its accounts (accounts.json, the test account
@@ -47,6 +47,7 @@
 #include "OcrBackend.h"
 #include "OutreachBackend.h"
 #include "ParentsCenterPagesBackend.h"
+#include "GameRegion.h"
 #include "RemoteContentBackend.h"
 #include "VideoBackend.h"
 #include "WeChatBackend.h"
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     app.add_option("--account-region", accountRegion,
                    "The account region the configuration names: China (phone accounts), Global (e-mail) or EU (e-mail, with the data-storage notice)")
         ->check(CLI::IsMember({"China", "Global", "EU"}));
+    std::string gameRegion = "China";
+    app.add_option("--game-region", gameRegion, "The framework region the configuration's game data names: China or Global")
+        ->check(CLI::IsMember({"China", "Global"}));
     devbackend::RemoteContentBackend::Faults contentFaults;
     app.add_option("--fail-downloads", contentFaults.failDownloads, "Refuse the first N content bundle downloads with 503; -1 refuses all")
         ->check(CLI::Range(-1, 1000000));
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
             ReplaceAll(text, SelfPlaceholder, selfBase);
             ReplaceAll(text, PrivacyRegionPlaceholder, privacyRegion);
             if (route.file == "config.json") devbackend::AccountBackend::ApplyAccountRegion(text, accountRegion);
+            if (route.file == "config.json") devbackend::ApplyGameRegion(text, gameRegion);
             response.set_content(text, route.contentType.c_str());
         });
     }
@@ -222,6 +227,8 @@ int main(int argc, char** argv) {
     weChat.Mount(server);
     devbackend::ParentsCenterPagesBackend parentsCenterPages(backendDir / "pages" / "mycenter");
     parentsCenterPages.Mount(server);
+    devbackend::ParentsCenterPagesBackend privacyPages(backendDir / "pages" / "privacy", "/privacy/", ".html");
+    privacyPages.Mount(server);
     if (logRequests) {
         server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::string target = request.path;

@@ -133,7 +133,7 @@ UINode TBAccountUITemplates::CreateLayoutCanvas(UINode& panelRoot, bool landscap
 
 void TBAccountUITemplates::Register() {
     TBAccountUIManager::RegisterTemplate();
-    RegisterMobileSignInTemplates();
+    TBAccountSignInPanelViews::RegisterTemplates();
     engine::Resources::RegisterPrefab(std::string(TBAccountUIManager::PanelsPath) + TBAccountUIGenericPopup::ClassName,
                                       &BuildGenericPopup);
     TBAccountPanelViews::RegisterAll();

@@ -5,6 +5,8 @@
 namespace TB::Account {
 
 void TBAccountWelcomePageCustomButton::Initialize() {
+    // A welcome page configures its buttons at each set-up: one tap stays one press.
+    if (_shouldBeVisible) return;
     _button = GetComponent<engine::ui::Button>();
     if (!_button) {
         Core::TBAccountLogger::LogError(ClassName(), "This class must be attached to Object with Button component.");

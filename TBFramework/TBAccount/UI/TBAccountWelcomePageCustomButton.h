@@ -14,7 +14,8 @@ public:
     engine::Event<> OnCustomButtonLogicTriggered;
 
     bool ShouldBeVisible() const { return _shouldBeVisible; }
-    // Finds the button and routes its taps to ButtonPressed; without one it logs and stays invisible.
+    // Finds the button and routes its taps to ButtonPressed (once, however often it is called);
+    // without one it logs and stays invisible.
     virtual void Initialize();
     void SendOnCustomButtonLogicTriggered() { OnCustomButtonLogicTriggered.Invoke(); }
 

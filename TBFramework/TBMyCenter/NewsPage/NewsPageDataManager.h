@@ -24,6 +24,8 @@ public:
     std::string GetNewsPageWebsiteUrl() const;
     bool GetNewsPageParentsLockOnEnter() const;
     bool NewsPageShouldHideAfterVisit() const;
+    // The entry shown in this run; null without entries.
+    const TBMyCenterNewsPageSingleData* CurrentEntry() const { return Current(); }
 
 private:
     const TBMyCenterNewsPageSingleData* Current() const;

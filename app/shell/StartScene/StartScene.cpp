@@ -253,6 +253,7 @@ void StartScene::DoLogicAfterWechatPopup() {
 
 void StartScene::NormalReadyFlow(bool withAnimation) {
     Step("StartButton");
+    if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(true, true);
     if (_myCenterButton) _myCenterButton->ToggleVisual(true, true);
     if (_firstLoginButton) _firstLoginButton->Hide(false);
     if (_skipButton) _skipButton->Hide(false);
@@ -336,6 +337,8 @@ void StartScene::GoToMainHubScene(bool withAnimation) {
     _overrideLoaderEvent = withAnimation;
     _transitionStarted = true;
     Step("GoToMainHubScene");
+    // The layout belongs to this scene; the skip has hidden it already, with its animation.
+    if (auto* handler = GameManager::FrameworkHandler(); handler && !withAnimation) handler->ToggleLayout(false, true);
     if (!withAnimation) {
         Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
         return;

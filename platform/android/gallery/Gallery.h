@@ -7,7 +7,7 @@
 namespace android {
 
 // The device's photo gallery, behind the maker's photo-saving native class
-// (TBAccountPhotoSavingHelperAndroidStandIn takes its calls and hands them here). The backend is
+// (PhotoSavingHelperAndroidStandIn takes its calls and hands them here). The backend is
 // chosen in android::Backends. Main thread only.
 class Gallery {
 public:

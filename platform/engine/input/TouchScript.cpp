@@ -134,8 +134,12 @@ namespace {
 constexpr std::pair<std::string_view, KeyCode> KeyNames[] = {
     {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow}, {"home", KeyCode::Home},
     {"end", KeyCode::End},        {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},
-    {"return", KeyCode::Return},  {"a", KeyCode::A},
+    {"return", KeyCode::Return},  {"a", KeyCode::A},         {"c", KeyCode::C},
+    {"x", KeyCode::X},            {"v", KeyCode::V},
 };
+
+// Letters are keys only with Control: select all, copy, cut and paste.
+bool IsControlLetter(KeyCode key) { return key == KeyCode::A || key == KeyCode::C || key == KeyCode::X || key == KeyCode::V; }
 
 bool ParseKey(std::string_view word, TouchScript::Event& event, std::string& error) {
     std::string_view rest = word;
@@ -153,11 +157,12 @@ bool ParseKey(std::string_view word, TouchScript::Event& event, std::string& err
     }
     for (const auto& [name, key] : KeyNames) {
         if (rest != name) continue;
-        if (key == KeyCode::A && (!event.control || event.shift)) break;
+        if (IsControlLetter(key) && (!event.control || event.shift)) break;
         event.key = key;
         return true;
     }
-    error = "the key " + Quote(word) + " is not left, right, home, end, backspace, delete or return (with shift+ or ctrl+), nor ctrl+a";
+    error = "the key " + Quote(word) +
+            " is not left, right, home, end, backspace, delete or return (with shift+ or ctrl+), nor ctrl+a, ctrl+c, ctrl+x or ctrl+v";
     return false;
 }
 

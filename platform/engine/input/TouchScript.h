@@ -24,7 +24,8 @@ namespace engine {
 //   TIME type TEXT                types TEXT (the rest of the line) into the focused text field
 //   TIME key KEY                  presses an editing key: left, right, home, end, backspace,
 //                                 delete or return, each with "shift+" and "ctrl+" before it
-//                                 as wanted, or ctrl+a (select all)
+//                                 as wanted, or ctrl+a (select all), ctrl+c (copy), ctrl+x (cut)
+//                                 or ctrl+v (paste)
 //   TIME after TEXT               waits until a log line holding TEXT has been logged (since
 //                                 the line before it played); the lines after it count their
 //                                 times from the frame that saw it

@@ -31,11 +31,11 @@ constexpr std::pair<SDL_Keycode, KeyCode> EditingKeys[] = {
     {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},   {SDLK_LEFT, KeyCode::LeftArrow},
     {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_HOME, KeyCode::Home},       {SDLK_END, KeyCode::End},
     {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_a, KeyCode::A},
-    {SDLK_c, KeyCode::C},                 {SDLK_x, KeyCode::X},
+    {SDLK_c, KeyCode::C},                 {SDLK_x, KeyCode::X},             {SDLK_v, KeyCode::V},
 };
 
-// Letters are editing keys only with Control (select all, copy, cut); alone they are typed text.
-bool NeedsControl(KeyCode key) { return key == KeyCode::A || key == KeyCode::C || key == KeyCode::X; }
+// Letters are editing keys only with Control (select all, copy, cut, paste); alone they are typed text.
+bool NeedsControl(KeyCode key) { return key == KeyCode::A || key == KeyCode::C || key == KeyCode::X || key == KeyCode::V; }
 
 KeyCode EditingKey(SDL_Keycode sym) {
     for (const auto& [sdl, key] : EditingKeys)
@@ -250,9 +250,6 @@ void Window::Poll(Runtime& runtime) {
                 const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
                 if (sym == SDLK_ESCAPE && !event.key.repeat) {
                     Input::InjectKeyDown(KeyCode::Escape);
-                } else if (sym == SDLK_v && control) {
-                    if (const std::string pasted = GUIUtility::systemCopyBuffer(); !pasted.empty())
-                        Input::InjectText(pasted);
                 } else if (const KeyCode key = EditingKey(sym); key != KeyCode::None && (!NeedsControl(key) || control)) {
                     Input::InjectEditKey(key, shift, control);
                 }

@@ -19,8 +19,9 @@ namespace engine::render {
 // window asks the run to stop. The window is as large as the frames in pixels, and follows them
 // when their size changes (the screen turned); a window that would not fit the desktop is shown
 // scaled down, pointer positions still in frame pixels. Typed text, the IME's composition, the
-// editing keys (arrows, Home, End, Backspace, Delete, Return, Control+A, C and X, with their auto-repeats)
-// and Control+V's paste of the clipboard's text reach the focused text field. Main thread only.
+// editing keys (arrows, Home, End, Backspace, Delete, Return, with their auto-repeats) and Control+A,
+// C, X and V (select all, and copy, cut and paste through GUIUtility's clipboard) reach the
+// focused text field. Main thread only.
 class Window {
 public:
     // None, with the reason in `error`, when no display can be opened.

@@ -1,10 +1,14 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUIUtility.h"
+#include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
@@ -272,6 +276,15 @@ void InputField::EditKey(const TextEdit& edit, bool& finished) {
         case KeyCode::A:
             if (edit.control) SetSelection(0, length);
             return;
+        case KeyCode::C:
+            if (edit.control) Copy();
+            return;
+        case KeyCode::X:
+            if (edit.control && Copy()) DeleteSelection();
+            return;
+        case KeyCode::V:
+            if (edit.control) Paste();
+            return;
         case KeyCode::Backspace: Backspace(); return;
         case KeyCode::Delete: Delete(); return;
         case KeyCode::Return:
@@ -289,6 +302,30 @@ void InputField::EditKey(const TextEdit& edit, bool& finished) {
             finished = true;
             return;
         default: return;
+    }
+}
+
+std::string InputField::SelectedText() const {
+    const std::u16string units = Utf::ToUtf16(_text);
+    const int from = std::min(_anchor, _caret), to = std::max(_anchor, _caret);
+    return Utf::FromUtf16(units.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+}
+
+bool InputField::Copy() {
+    // A password shows as asterisks and stays out of the clipboard, as it does on a device.
+    if (!hasSelection() || _inputType == InputType::Password) return false;
+    return GUIUtility::SetSystemCopyBuffer(SelectedText());
+}
+
+void InputField::Paste() {
+    if (_readOnly) return;
+    for (char32_t c : Utf::CodePoints(GUIUtility::systemCopyBuffer())) {
+        if (c == U'\n' || c == U'\r') {
+            // A single-line field takes the text up to its first line break.
+            if (!multiLine()) return;
+            if (c == U'\r') continue;
+        }
+        Insert(c);
     }
 }
 
@@ -357,6 +394,7 @@ void InputField::DeactivateInputField() {
         UpdateLabel();
         _onValueChanged.Invoke(_text);
     }
+    UpdateCaret();
     _onEndEdit.Invoke(_text);
 }
 
@@ -394,6 +432,47 @@ void InputField::UpdateLabel() {
     }
     if (Graphic* placeholder = _placeholder.get()) placeholder->SetEnabled(_text.empty() && _composition.empty());
 }
+
+int InputField::ShownPosition(int position) const {
+    const std::u16string units = Utf::ToUtf16(_text);
+    const int before = Utf::CodePointCount(Utf::FromUtf16(units.substr(0, static_cast<size_t>(std::clamp(position, 0, static_cast<int>(units.size()))))));
+    // The composition shows at the caret, and the caret after it.
+    return _composition.empty() || _inputType == InputType::Password ? before : before + Utf::CodePointCount(_composition);
+}
+
+bool InputField::caretVisible() const {
+    if (!_focused || hasSelection()) return false;
+    // Just typed or moved: on, and its blink starts over at the frame's end.
+    if (_caretBlinkRate <= 0.0f || _caret != _blinkCaret || _anchor != _blinkAnchor || _text != _blinkText) return true;
+    const double since = Time::unscaledTimeAsDouble() - _blinkStart;
+    return std::fmod(since, static_cast<double>(_caretBlinkRate)) < _caretBlinkRate * 0.5;
+}
+
+void InputField::UpdateCaret() {
+    Text* label = _textComponent.get();
+    if (!label) return;
+    if (!_focused && !_caretGraphic) return;
+    if (!_caretGraphic) _caretGraphic = InputFieldCaret::For(*label);
+    // Typing or moving shows the caret at once and starts its blink over.
+    if (_caret != _blinkCaret || _anchor != _blinkAnchor || _text != _blinkText) {
+        _blinkStart = Time::unscaledTimeAsDouble();
+        _blinkCaret = _caret;
+        _blinkAnchor = _anchor;
+        _blinkText = _text;
+    }
+    InputFieldCaret::State state;
+    if (_focused) {
+        state.caret = ShownPosition(_caret);
+        state.anchor = _composition.empty() ? ShownPosition(_anchor) : state.caret;
+        state.caretOn = caretVisible();
+        state.caretColor = label->color();
+        state.selectionColor = _selectionColor;
+        state.caretWidth = std::max(2.0f, static_cast<float>(label->fontSize()) * 0.06f);
+    }
+    _caretGraphic->Show(state);
+}
+
+void InputField::LateUpdate() { UpdateCaret(); }
 
 void InputField::OnEnable() {
     Selectable::OnEnable();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/text/EnumNames.h"
@@ -20,13 +23,17 @@ class Text;
 // A text box. A tap focuses it (while interactable and not read-only); while focused it takes
 // the frame's editing strokes in order (Input::textEdits): typed and pasted text replaces the
 // selection or goes in at the caret; Left, Right, Home and End move the caret (with Shift they
-// move the selection's moving end), Control+A selects everything, Backspace and Delete remove
+// move the selection's moving end), Control+A selects everything, Control+C and Control+X copy
+// and cut the selection to the clipboard (GUIUtility; never from a password), Control+V pastes
+// from it as if typed (a single-line field up to the first line break), Backspace and Delete remove
 // the selection or the character before or after the caret; the IME's composition shows at the
 // caret until it is typed or ends; Return submits a single-line field (onSubmit, then onEndEdit,
 // and it loses focus) or breaks the line of a multi-line one, and Escape gives up the edit (the
 // text goes back to what it was when focused; onEndEdit tells it). Typed characters pass the content type's validation and the
 // character limit (UTF-16 units; 0 for none). Its text component shows the text (asterisks for
-// passwords and pins); its placeholder shows while the text is empty.
+// passwords and pins); its placeholder shows while the text is empty. While focused it draws the
+// caret where typing goes, blinking (on for the first half of each caretBlinkRate seconds of
+// unscaled time, from the last edit or move), and the selection's highlight (InputFieldCaret).
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
 public:
     enum class ContentType {
@@ -88,6 +95,16 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
 
+    // Seconds of one blink (on, then off for as long); 0 keeps the caret on.
+    float caretBlinkRate() const { return _caretBlinkRate; }
+    void SetCaretBlinkRate(float seconds) { _caretBlinkRate = std::max(0.0f, seconds); }
+    const Color& selectionColor() const { return _selectionColor; }
+    void SetSelectionColor(const Color& color) { _selectionColor = color; }
+    // Whether the caret bar shows now (focused, no selection, in the blink's on half).
+    bool caretVisible() const;
+    // The caret and selection drawn over the text component; none before the field is first focused.
+    InputFieldCaret* caretGraphic() const { return _caretGraphic.get(); }
+
     UIEvent<std::string>& onValueChanged() { return _onValueChanged; }
     UIEvent<std::string>& onEndEdit() { return _onEndEdit; }
     UIEvent<std::string>& onSubmit() { return _onSubmit; }
@@ -103,6 +120,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     // False while another editor (a native text box) types for the field: the frame's strokes
     // are then left to it.
     virtual bool ReadsTypedInput() const { return true; }
@@ -116,10 +134,18 @@ private:
     void Delete();
     // Removes the selection; false when there is none.
     bool DeleteSelection();
+    std::string SelectedText() const;
+    // The selection into the clipboard; false when nothing was copied.
+    bool Copy();
+    // The clipboard's text as if typed at the caret.
+    void Paste();
     void EditKey(const TextEdit& edit, bool& finished);
     void Replace(int from, int to, const std::u16string& with);
     void Finish(bool submitted);
     void UpdateLabel();
+    void UpdateCaret();
+    // A position of the text (UTF-16 units) in code points of what the label shows.
+    int ShownPosition(int position) const;
     bool multiLine() const { return _lineType != LineType::SingleLine; }
 
     std::string _text;
@@ -142,6 +168,13 @@ private:
     UIEvent<std::string> _onValueChanged;
     UIEvent<std::string> _onEndEdit;
     UIEvent<std::string> _onSubmit;
+    float _caretBlinkRate = 0.85f;
+    Color _selectionColor{0.66f, 0.81f, 1.0f, 0.55f};
+    Ref<InputFieldCaret> _caretGraphic;
+    // What the caret stood at when its blink last started over.
+    double _blinkStart = 0.0;
+    int _blinkCaret = -1, _blinkAnchor = -1;
+    std::string _blinkText;
 
     ENGINE_DERIVED_FIELDS(Selectable, _text, _characterLimit, _contentType, _lineType, _inputType, _keyboardType, _characterValidation, _readOnly, _textComponent, _placeholder)
 };

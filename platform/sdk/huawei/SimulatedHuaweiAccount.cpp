@@ -1,6 +1,5 @@
 #include "sdk/huawei/SimulatedHuaweiAccount.h"
 
-#include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "sdk/Backends.h"
 
@@ -12,24 +11,26 @@ std::shared_ptr<SimulatedHuaweiAccount> SimulatedHuaweiAccount::Current() {
 
 SimulatedHuaweiAccount::SimulatedHuaweiAccount() : _script("huawei", {NotInstalledCode, CanceledCode, FailedCode}) {}
 
-void SimulatedHuaweiAccount::Initialize(const std::string& appId, std::function<void(bool isSuccessful)> onInitialized) {
-    _appId = appId;
-    const bool started = !appId.empty();
-    if (!started) engine::Debug::Log(std::string(LogTag) + ": no Huawei app id in the build's settings; the kit stays off");
-    if (onInitialized) onInitialized(started);
-}
-
-void SimulatedHuaweiAccount::SignIn(Answer answer) {
-    if (engine::Application::isEditor()) {
-        _script.Deliver(std::move(answer), true, "");
-        return;
-    }
-    _script.Request(std::move(answer));
+void SimulatedHuaweiAccount::Initialize(std::function<void(bool isSuccessful)> onInitialized) {
+    ++_initializeCount;
+    if (!_startsUp) engine::Debug::Log(std::string(LogTag) + ": the kit does not start");
+    if (onInitialized) onInitialized(_startsUp);
 }
 
 void SimulatedHuaweiAccount::SignOut(Answer answer) {
     ++_signOutCount;
     if (answer) answer(true, "");
+}
+
+void SimulatedHuaweiAccount::RevokeAccess(Answer answer) {
+    ++_revokeCount;
+    if (answer) answer(true, "");
+}
+
+std::string SimulatedHuaweiAccount::GetTrackId(const std::string& bundleId) {
+    ++_trackIdRequests;
+    _lastTrackIdBundle = bundleId;
+    return _trackIdData;
 }
 
 }  // namespace sdk::huawei

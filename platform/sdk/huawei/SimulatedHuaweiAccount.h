@@ -8,11 +8,10 @@
 
 namespace sdk::huawei {
 
-// The Huawei account kit of a machine without one. It starts when given an app id; sign-ins
-// answer as its SignIn() script says (installed or not, success, cancel, failure, held back).
-// Inside the engine's editor every sign-in answers success with an empty text, as the module
-// does there. Cancel does nothing (the kit's own cancel is empty too); sign-out and revoke are
-// counted. Main thread only.
+// The Huawei account kit of a machine without one. It starts unless told not to; sign-ins answer
+// as its SignIn() script says (installed or not, success, cancel, failure, held back); sign-out
+// and revoke succeed and are counted; the channel-tracking data is whatever a test or run sets
+// (none by default). Main thread only.
 class SimulatedHuaweiAccount : public HuaweiAccount {
 public:
     static constexpr const char* LogTag = "SimulatedHuaweiAccount";
@@ -26,24 +25,30 @@ public:
 
     SimulatedHuaweiAccount();
 
-    void Initialize(const std::string& appId, std::function<void(bool isSuccessful)> onInitialized) override;
-    void SignIn(Answer answer) override;
-    void CancelSignIn() override { ++_cancelCount; }
+    void Initialize(std::function<void(bool isSuccessful)> onInitialized) override;
+    void SignIn(Answer answer) override { _script.Request(std::move(answer)); }
     void SignOut(Answer answer) override;
-    void RevokeAccess() override { ++_revokeCount; }
+    void RevokeAccess(Answer answer) override;
+    std::string GetTrackId(const std::string& bundleId) override;
 
     signin::SimulatedSignIn& Script() { return _script; }
-    const std::string& AppId() const { return _appId; }
-    int CancelCount() const { return _cancelCount; }
+    void SetStartsUp(bool startsUp) { _startsUp = startsUp; }
+    void SetTrackIdData(std::string json) { _trackIdData = std::move(json); }
+    int InitializeCount() const { return _initializeCount; }
     int SignOutCount() const { return _signOutCount; }
     int RevokeCount() const { return _revokeCount; }
+    int TrackIdRequests() const { return _trackIdRequests; }
+    const std::string& LastTrackIdBundle() const { return _lastTrackIdBundle; }
 
 private:
     signin::SimulatedSignIn _script;
-    std::string _appId;
-    int _cancelCount = 0;
+    bool _startsUp = true;
+    std::string _trackIdData;
+    std::string _lastTrackIdBundle;
+    int _initializeCount = 0;
     int _signOutCount = 0;
     int _revokeCount = 0;
+    int _trackIdRequests = 0;
 };
 
 }  // namespace sdk::huawei

@@ -22,10 +22,18 @@ struct ListenerConfig {
     std::string GetMaskPhoneInfoFailedCallbackKey;
     std::string GetMaskPhoneInfoSucceedCallbackKey;
     std::string ComAuthLogInFailedCallbackKey;
+    std::string ComAuthLogInSucceedCallbackKey;
     std::string OneClickLoginInitializedCallbackKey;
 };
 ENGINE_JSON_RECORD(ListenerConfig, ListenerNameKey, GetMaskPhoneInfoFailedCallbackKey, GetMaskPhoneInfoSucceedCallbackKey,
-                   ComAuthLogInFailedCallbackKey, OneClickLoginInitializedCallbackKey)
+                   ComAuthLogInFailedCallbackKey, ComAuthLogInSucceedCallbackKey, OneClickLoginInitializedCallbackKey)
+
+struct LoginAnswer {
+    std::string NoticeMessage;
+    int32_t NoticeCode = 0;
+    std::string LoginCode;
+};
+ENGINE_JSON_RECORD(LoginAnswer, NoticeMessage, NoticeCode, LoginCode)
 
 struct ErrorAnswer {
     bool IsBusinessError = false;
@@ -44,7 +52,9 @@ ENGINE_JSON_RECORD(MaskPhoneInfo, Number, OperatorId, PrivacyName, PrivacyUrl)
 
 void Say(const std::string& text) { engine::Debug::Log(std::string(SimulatedPhoneLogin::LogTag) + ": " + text); }
 
-std::string Failure(int code) { return engine::Json::ToJson(ErrorAnswer{true, code, SimulatedPhoneLogin::RequestFailedMessage}); }
+std::string Failure(int code, const std::string& message = SimulatedPhoneLogin::RequestFailedMessage) {
+    return engine::Json::ToJson(ErrorAnswer{true, code, message});
+}
 
 }  // namespace
 
@@ -98,8 +108,21 @@ void SimulatedPhoneLogin::SendGetMaskPhoneInfoRequest() {
     }
 }
 
+void SimulatedPhoneLogin::ScriptCarrierScreen(std::vector<CarrierAnswer> answers) {
+    for (auto& answer : answers) _carrierAnswers.push_back(std::move(answer));
+}
+
 void SimulatedPhoneLogin::SendComAuthLogInRequest() {
-    Answer("ComAuthLogInFailedCallbackKey", Failure(InitializationFailedErrorCode));
+    if (_carrierAnswers.empty()) return Answer("ComAuthLogInFailedCallbackKey", Failure(InitializationFailedErrorCode));
+    const CarrierAnswer answer = _carrierAnswers.front();
+    _carrierAnswers.pop_front();
+    // The code is a credential: only that the parent agreed is said.
+    Say(answer.kind == CarrierAnswer::Kind::Agree    ? "the carrier's login screen: agreed"
+        : answer.kind == CarrierAnswer::Kind::Cancel ? "the carrier's login screen: backed out"
+                                                     : "the carrier's login screen: failed with " + std::to_string(answer.errorCode));
+    if (answer.kind == CarrierAnswer::Kind::Agree)
+        return Answer("ComAuthLogInSucceedCallbackKey", engine::Json::ToJson(LoginAnswer{"", 0, answer.loginCode}));
+    Answer("ComAuthLogInFailedCallbackKey", Failure(answer.errorCode, answer.message));
 }
 
 void SimulatedPhoneLogin::Answer(const std::string& callbackKey, const std::string& payload) {
@@ -109,6 +132,7 @@ void SimulatedPhoneLogin::Answer(const std::string& callbackKey, const std::stri
         {"GetMaskPhoneInfoFailedCallbackKey", config.GetMaskPhoneInfoFailedCallbackKey},
         {"GetMaskPhoneInfoSucceedCallbackKey", config.GetMaskPhoneInfoSucceedCallbackKey},
         {"ComAuthLogInFailedCallbackKey", config.ComAuthLogInFailedCallbackKey},
+        {"ComAuthLogInSucceedCallbackKey", config.ComAuthLogInSucceedCallbackKey},
         {"OneClickLoginInitializedCallbackKey", config.OneClickLoginInitializedCallbackKey}};
     const auto method = methods.find(callbackKey);
     if (config.ListenerNameKey.empty() || method == methods.end() || method->second.empty()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sdk/phonelogin/PhoneLogin.h"
 
@@ -10,7 +12,9 @@ namespace sdk::phonelogin {
 // The phone-login SDK of a machine without a carrier: it answers as the development build's
 // simulator does. Its one-click part is ready as soon as it is initialised; the masked number
 // comes from a simulated SIM card (the preference "SimCardStatus", not 0: a valid card), else the
-// fetch fails with 600007; the carrier login always fails with 20010. It sends no SMS and holds
+// fetch fails with 600007. The carrier's own login screen stands in as a set of answers given
+// beforehand (ScriptCarrierScreen), one per login asked for, in order: the parent agrees (the
+// carrier's one-time login code), backs out, or the carrier fails; with none left it fails with 20010. It sends no SMS and holds
 // no login of its own: the SMS road goes through the account backend instead, so its code and
 // token operations only say so (it counts as logged in, with no token). Answers are delivered at
 // once, within the call, to the listener object. Main thread only.
@@ -24,8 +28,22 @@ public:
     static constexpr int InitializationFailedErrorCode = 20010;
     static constexpr const char* RequestFailedMessage = "请求失败，请重试或使用其他登录方式";
 
+    // One answer of the carrier's login screen.
+    struct CarrierAnswer {
+        enum class Kind { Agree, Cancel, Fail };
+        Kind kind = Kind::Fail;
+        std::string loginCode;  // Agree: the carrier's one-time code the account backend exchanges
+        int errorCode = InitializationFailedErrorCode;  // Cancel, Fail
+        std::string message = RequestFailedMessage;
+    };
+    static constexpr int CarrierCancelledErrorCode = 700000;
+
     // The backend in use when it is this one; null when another was installed.
     static std::shared_ptr<SimulatedPhoneLogin> Current();
+
+    // The carrier screen's next answers (after those still waiting).
+    void ScriptCarrierScreen(std::vector<CarrierAnswer> answers);
+    size_t CarrierAnswersLeft() const { return _carrierAnswers.size(); }
 
     // The simulated SIM card, kept in the preferences.
     static void ToggleValidSimCardStatus(bool isValid);
@@ -52,6 +70,7 @@ private:
 
     std::string _listenerConfigJson;
     std::string _privacyUrl;
+    std::deque<CarrierAnswer> _carrierAnswers;
 };
 
 }  // namespace sdk::phonelogin

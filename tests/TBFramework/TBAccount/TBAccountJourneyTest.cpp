@@ -13,6 +13,7 @@
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowRegional.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepConnect.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepMobileAuthentication.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepOneClickLogin.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountFlowStepsEmail.h"
 #include "TBFramework/TBAccount/Core/TBAccountHelper.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
@@ -20,6 +21,7 @@
 #include "TBFramework/TBAccount/TBAccountProxy.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "engine/input/Input.h"
@@ -34,6 +36,7 @@
 #include "engine/diagnostics/TypeName.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "sdk/phonelogin/SimulatedPhoneLogin.h"
 
 namespace TB::Account {
 namespace {
@@ -369,9 +372,9 @@ class TBAccountJourneyTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        WriteResource("TBBaseRuntimeData.json",
-                      R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"],
-                          "platform":"Android","bundleVersion":"1.0.0","bundleIdentifier":"com.example.app"}})");
+        WriteResource("TBBaseRuntimeData.json", R"({"buildInformationData":{"defaultLanguage":"English","supportedLanguages":["English"],
+                          "platform":"Android","bundleVersion":"1.0.0","bundleIdentifier":"com.example.app"})" +
+                                                    AccountInformation() + "}");
         WriteResource("TBAccount/Language/English.po", "msgid \"Close\"\nmsgstr \"Close\"\n");
         UI::testing::WriteAccountLayoutFiles([this](const std::string& path, const std::string& text) { WriteResource(path, text); });
         std::string error;
@@ -394,6 +397,8 @@ protected:
         ASSERT_TRUE(StepUntilRealTime([] { return TBAccount::IsUIReady(); }));
         ASSERT_TRUE(StepUntilRealTime([] { return TBAccount::Instance()->FlowManager()->IsOnline(); }));
     }
+    // More members of the runtime data (",\"accountInformationData\":{…}").
+    virtual std::string AccountInformation() const { return ""; }
     void TearDown() override {
         TBAccountStandInPanel::OnOpened().Clear();
         EngineTest::TearDown();
@@ -511,6 +516,58 @@ TEST_F(TBAccountJourneyTest, AParentTypesTheNumberAndTheSmsCodeIntoThePhonePanel
     ASSERT_TRUE(StepUntilRealTime([&] { return Manager().IsUserLoggedIn(); }));
     EXPECT_EQ(Manager().AccountUserData().data.userLoginIdentifier.find("13700006666") != std::string::npos, true);
     EXPECT_FALSE(log().Contains(code)) << "the code stays out of the app's log";
+}
+
+// The carrier's one-click login for real: the SIM's masked number on the panel, the terms ticked
+// on it, and the carrier's login screen (its stand-in) agreeing with a code the loopback account
+// service issued for that number.
+class TBAccountOneClickJourneyTest : public TBAccountJourneyTest {
+protected:
+    std::string AccountInformation() const override {
+        return R"(,"accountInformationData":{"enabled":true,"udcClientId":"dev-udc","enableUDCOneClickLogin":true})";
+    }
+    std::string CarrierCode(const std::string& phone) {
+        return nlohmann::json::parse(backend->HandleCarrierLoginCode("phone=" + phone))["data"].value("loginCode", "");
+    }
+};
+
+TEST_F(TBAccountOneClickJourneyTest, AParentTicksTheTermsOnTheOneClickPanelAndTheCarrierSignsTheSimsNumberUp) {
+    auto sim = sdk::phonelogin::SimulatedPhoneLogin::Current();
+    ASSERT_NE(sim, nullptr);
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(true);
+    using Answer = sdk::phonelogin::SimulatedPhoneLogin::CarrierAnswer;
+    sim->ScriptCarrierScreen({Answer{Answer::Kind::Cancel, "", sdk::phonelogin::SimulatedPhoneLogin::CarrierCancelledErrorCode, "已取消"},
+                              Answer{Answer::Kind::Agree, CarrierCode("%2B8613700008888")}});
+    TBAccount::Instance()->OpenAccountModule("Hub", false, false, false, false, false, false);
+    Await("TBAccountUIPanelWelcome").Raise("LogInSignUp");
+    auto& handle = Await(TBAccountFlowStepOneClickLogin::PanelType);
+    engine::Ref<UI::TBAccountUIPanelOneClickLogin> panel(TBAccount::Instance()->UIManager()->GetPanel<UI::TBAccountUIPanelOneClickLogin>());
+    ASSERT_NE(panel.get(), nullptr);
+    ASSERT_TRUE(panel->IsShowing()) << "the real panel opens, not a stand-in";
+    auto* w = panel->OrientationComponent();
+    EXPECT_NE(w->MobileNumberText->text().find("*"), std::string::npos) << "the SIM's number, masked: " << w->MobileNumberText->text();
+    EXPECT_NE(w->ClickableTextAgreement->text().find(sdk::phonelogin::SimulatedPhoneLogin::SimulatedPrivacyName), std::string::npos);
+    EXPECT_FALSE(panel->IsToSAccepted()) << "the flow unticks it before it opens";
+    auto press = [&](engine::ui::Button& button) {
+        engine::ui::PointerEventData click(engine::ui::EventSystem::current());
+        button.OnPointerClick(click);
+        Step();
+    };
+    w->ToggleAgreement->SetIsOn(true);
+    EXPECT_TRUE(handle.Flag(TBAccountStandInPanel::ToSAccepted));
+    press(*w->BtnContinue);
+    ASSERT_TRUE(StepUntilRealTime([&] { return handle.ErrorCount() == 1; })) << "the parent backed out of the carrier's screen";
+    EXPECT_FALSE(Manager().IsUserLoggedIn());
+    press(*w->BtnContinue);
+    auto& hooray = Await(UI::TBAccountUIGenericPopup::ClassName);
+    EXPECT_EQ(hooray.Text("Message"), "Hooray! Your account is complete.");
+    EXPECT_TRUE(Manager().IsUserLoggedIn());
+    EXPECT_EQ(sim->CarrierAnswersLeft(), 0u);
+    hooray.Raise("ButtonOne");
+    Await("TBAccountUIPanelProfile");
+    Step();
+    EXPECT_FALSE(panel) << "the one-click step is over and its panel gone";
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(false);
 }
 
 }  // namespace

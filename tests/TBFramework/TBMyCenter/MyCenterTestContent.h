@@ -12,7 +12,11 @@ namespace my_center_test {
 // test's content folder.
 inline void WriteScreenFiles(const std::filesystem::path& contentPath) {
     for (const char* name : {"TBMyCenterUI_Landscape.prefab.json", "TBMyCenterUI_Portrait.prefab.json",
-                             "TBGameSettingsOverlay_Landscape.prefab.json", "TBGameSettingsOverlay_Portrait.prefab.json"}) {
+                             "TBGameSettingsOverlay_Landscape.prefab.json", "TBGameSettingsOverlay_Portrait.prefab.json",
+                             "AboutUsOverlay_Landscape.prefab.json", "AboutUsOverlay_Portrait.prefab.json",
+                             "TBMyCenterPrivacyServicesOverlay_Landscape.prefab.json", "TBMyCenterPrivacyServicesOverlay_Portrait.prefab.json",
+                             "NewsPageUI.prefab.json", "TBGameSettingsButton.prefab.json", "TBGameSettingsToggleButton.prefab.json",
+                             "TBGameSettingsMultiOptionButton.prefab.json"}) {
         std::ofstream(contentPath / "Resources" / name) << engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / name);
     }
 }

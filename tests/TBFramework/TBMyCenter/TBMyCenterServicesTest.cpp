@@ -10,6 +10,8 @@
 #include "TBFramework/TBBase/ParentsLock/ParentsLockTestSupport.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBMyCenter/MarketingPopup/TBMyCenterMarketingPopup.h"
 #include "TBFramework/TBMyCenter/ServiceObject.h"
 #include "TBFramework/TBMyCenter/SecondaryServiceObjectController.h"
 #include "TBFramework/TBMyCenter/TBMyCenter.h"
@@ -17,6 +19,7 @@
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 
@@ -73,7 +76,7 @@ TEST_F(TBMyCenterServicesTest, EntriesShowInTheirOrderAndTheTableMovesOnlyStanda
     Secondary("FortyB", 40);
     Secondary("Moved", 5);
     Bus<OnCustomSecondaryServiceInitialized>().Publish("Custom", 65, engine::Ref<engine::GameObject>(Content("Custom")));
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "FortyA", "FortyB", "PrivacyServices", "Sixty", "Custom", "Moved"))
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "FortyA", "FortyB", "PrivacyServices", "Sixty", "Custom", "Moved"))
         << "equal orders keep the order they came in: the center's own entries came at load";
 
     Bus<OnPrimaryServiceInitialized>().Publish("First", 10, engine::Ref<engine::GameObject>(Content("First")));
@@ -87,14 +90,14 @@ TEST_F(TBMyCenterServicesTest, ASecondAnnouncementOfAnIdIsRefusedAndARemovedEntr
     Secondary("Ten", 10);
     Secondary("Support", 1);
     EXPECT_EQ(log().Count("A service with the ID: Support already exists in My Center."), 1);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "PrivacyServices"));
 
     Bus<OnServiceRemovalRequested>().Publish("Ten");
     Bus<OnServiceRemovalRequested>().Publish("Nobody");
     Step();
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Support", "PrivacyServices"));
     Secondary("Ten", 10);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Ten", "Support", "PrivacyServices"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Ten", "Support", "PrivacyServices"));
 }
 
 TEST_F(TBMyCenterServicesTest, AReloadListsEachServiceOnceAndAnnouncementsWhileUnloadedReachNoOne) {
@@ -111,7 +114,7 @@ TEST_F(TBMyCenterServicesTest, AReloadListsEachServiceOnceAndAnnouncementsWhileU
     TBMyCenter::LoadMyCenter();
     Step();
     EXPECT_EQ(enables, 2);
-    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("Support", "PrivacyServices", "App"));
+    EXPECT_THAT(Shown("SecondaryServices"), ElementsAre("AboutUs", "Support", "PrivacyServices", "App"));
     EXPECT_FALSE(log().Contains("already exists"));
     Bus<OnAllServicesCanEnable>().Unsubscribe(announce);
 }
@@ -166,6 +169,45 @@ TEST_F(TBMyCenterServicesTest, TheBackendDataReachesTheServicesAndBadDataKeepsTh
     Bus<OnMyCenterDataReceivedEvent>().Publish("[not an object");
     EXPECT_TRUE(log().Contains("Failed to parse Backend data. "));
     EXPECT_EQ(TBMyCenter::MyCenterData()->cmsDataVersion, "7");
+}
+
+// A popup that always comes up and goes at once when hidden.
+class AlwaysPopup : public TB::MyCenter::MarketingPopup::TBMyCenterMarketingPopup {
+public:
+    static inline int opened = 0;
+    void HidePopup() override { OnPopupHidden.Invoke(); }
+
+protected:
+    void HandleInitialize() override {}
+    bool TryOpenPopup() override { return ++opened > 0; }
+};
+
+TEST_F(TBMyCenterServicesTest, TheMarketingPopupComesWithTheCenterAndTheBackKeyTakesItDownFirst) {
+    TB::Base::TBBaseReflectionHelper::Register<TB::MyCenter::MarketingPopup::TBMyCenterMarketingPopup, AlwaysPopup>("AlwaysPopup");
+    ASSERT_TRUE(TBMyCenter::EnableMarketingPopup());
+    EXPECT_TRUE(log().Contains("Initializing Promotional Popup: AlwaysPopup"));
+    AlwaysPopup::opened = 0;
+    OpenPastTheGate();
+    auto* popup = TBMyCenter::MarketingPopupService();
+    ASSERT_TRUE(popup->IsOnScreen());
+    EXPECT_EQ(AlwaysPopup::opened, 1);
+    const auto back = [this] {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Step();
+        Step();
+    };
+    back();
+    EXPECT_FALSE(popup->IsOnScreen());
+    EXPECT_TRUE(TBMyCenter::IsShowing()) << "the first back key takes down the popup only";
+    back();
+    EXPECT_FALSE(TBMyCenter::IsShowing());
+
+    // A service's page closing brings the center back, and the popup gets another chance.
+    OpenPastTheGate();
+    back();
+    Bus<OnServiceOpened>().Publish("Page");
+    Bus<OnServiceClosed>().Publish("Page");
+    EXPECT_EQ(AlwaysPopup::opened, 3);
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ TEST_F(ModuleProxiesTest, EveryModuleReportsItsKeyAtOnce) {
         auto proxy = c.make();
         EXPECT_EQ(proxy->GetModuleKey(), c.key);
         proxy->Initialize();
-        // Analytics and permissions report themselves once their texts have loaded.
-        if (c.key == "TBAnalytics" || c.key == "TBPermissions") RunUntil([this] { return !initialized.empty(); });
+        // These report themselves once their texts have loaded.
+        if (c.key == "TBAnalytics" || c.key == "TBPermissions" || c.key == "TBHuawei" || c.key == "TBXiaomi" ||
+            c.key == "TBCrosspromotion3")
+            RunUntil([this] { return !initialized.empty(); });
         EXPECT_EQ(initialized, std::vector<std::string>{c.key});
         EXPECT_TRUE(launched.empty());
         proxy->Launch();

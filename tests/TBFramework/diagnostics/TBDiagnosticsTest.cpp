@@ -26,6 +26,7 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/RealTimeWait.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -199,7 +200,8 @@ TEST_F(TBDiagnosticsUploadTest, ASubmittedReportReachesTheServiceAndEndsTheMode)
     ASSERT_TRUE(engine::testing::WaitForRealTime([&] { return answered >= 1; }));
     ASSERT_TRUE(StepUntilRealTime([] { return !TBDiagnostics::ReportId().empty(); }, 10));
     EXPECT_EQ(TBDiagnostics::ReportId(), "DR-000001");
-    Answer(true);  // the success popup's close
+    Answer(true);  // the success popup's one button: copy the number and close
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "DR-000001");
     EXPECT_FALSE(TBDiagnostics::IsEnabled());
     EXPECT_FALSE(std::filesystem::exists(Marker()));
 

@@ -65,12 +65,13 @@ TEST_F(QuilloraRunnerTest, AfterOptingOutInTheParentsCenterNothingReachesTheColl
     const auto data = (root / "data").string();
     std::string err;
     {
-        const DevBackendProcess backend(content, root / "devbackend");
+        // The opt-out is listed on the privacy page outside the China layout.
+        const DevBackendProcess backend(content, root / "devbackend", {}, {"--game-region", "Global"});
         RunOnDevBackend(backend,
-                        {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", "30", "--dialog-answer", "parent",
+                        {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", "34", "--dialog-answer", "parent",
                          "--ui-click",
-                         "MyCenterButton,PrivacyServicesButton,OptOutButton,link:Opt out,DoneButton,Panel/CloseButton,FullScreenOverlay/"
-                         "CloseButton,StartButton"},
+                         "MyCenterButton,PrivacyServicesButton,AnalyticsOptOutItem,OptOutButton,link:Opt out,DoneButton,Panel/CloseButton,"
+                         "Page/CloseButton,FullScreenOverlay/CloseButton,StartButton"},
                         err);
     }
     EXPECT_NE(err.find("TBAnalyticsPrivacyController: SensorsDataManager successfully opted out"), std::string::npos) << err;

@@ -204,7 +204,7 @@ TEST_F(BackendRunTest, TheParentsCenterAndTheInvitePageOpenOnlyPastTheParentalGa
          "My center opened."},
         {"invite page", "StartButton,ReferralButton", "no,parent",
          {"LogEvent QLParentsLockClose { AccessPoint : UIReferralButton", "Result : Passed",
-          "OnPageStarted - url: " + backend->server.Url("/webview/referral?isWeChatInstalled=False&accountType=0&h5_from=referral_hub_tap_button")},
+          "OnPageStarted - url: " + backend->server.Url("/webview/referral?isWeChatInstalled=True&accountType=0&h5_from=referral_hub_tap_button")},
          ""},
         {"invite page refused", "StartButton,ReferralButton", "no,child", {"loader: FadeOutFinish (StartScene -> MainHub)"},
          "OnPageStarted"},

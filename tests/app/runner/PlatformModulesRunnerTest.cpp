@@ -62,7 +62,7 @@ TEST_F(QuilloraRunnerTest, TheWeChatFollowPopupShowsOncePerItsConfiguredCount) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         if (first) {
             ExpectInOrder(err, {"TBWeChatDataManager: Popup image has been downloaded", "quillora: start scene: WeChatPopup",
-                                "TBWeChatPopupManager: WX_PopupShown", "TBWeChatPopupManager: WX_PopupCancel",
+                                "Won't Log Event: WX_PopupShown", "Won't Log Event: WX_PopupCancel",
                                 "quillora: start scene: StartButton"});
         } else {
             ExpectInOrder(err, {"TBWeChatDataManager: Reading from cache for popup image.", "quillora: start scene: WeChatPopup",
@@ -70,6 +70,23 @@ TEST_F(QuilloraRunnerTest, TheWeChatFollowPopupShowsOncePerItsConfiguredCount) {
             EXPECT_EQ(err.find("WX_PopupShown"), std::string::npos);
         }
     }
+}
+
+// A Xiaomi build's parents' center lists the contact-us entry; its overlay opens over the center
+// and its button closes it.
+TEST_F(QuilloraRunnerTest, AXiaomiBuildsParentsCenterOpensAndClosesTheContactOverlay) {
+    const DevBackendProcess backend(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content", root / "devbackend");
+    const nlohmann::json xiaomi = {{"buildInformationData", {{"platform", "Xiaomi"}}},
+                                   {"xiaomiInformationData", {{"enabled", true}, {"appID", "xm-run-app"}, {"appKey", "xm-run-key"}}}};
+    std::string err;
+    RunOnDevBackend(backend,
+                    {"--data-dir", (root / "data").string(), "--headless", "--stepped-clock", "--platform", "android", "--seconds", "20",
+                     "--screen", "1280x800", "--dialog-answer", "no,parent", "--scene", "MainHub", "--ui-click",
+                     "MyCenterButton,XiaomiContactUsButton,Panel/CloseButton"},
+                    err, xiaomi);
+    ExpectInOrder(err, {"TBXiaomi: Xiaomi SDK Initialize Success", "TBMyCenter: My center opened.",
+                        "TBXiaomiContactUsService: Contact us opened", "TBXiaomiContactUsService: Contact us closed"});
+    EXPECT_EQ(err.find("xm-run-key"), std::string::npos) << "the app key is never logged";
 }
 
 }  // namespace

@@ -58,14 +58,17 @@ namespace quillora_runner_test {
 class DevBackendProcess {
 public:
     // `log`, when given, receives the backend's output (its SMS codes among it).
+    // `extra`: further options of the backend ("--game-region", "Global").
     DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work,
-                      const std::filesystem::path& log = {}) {
+                      const std::filesystem::path& log = {}, const std::vector<std::string>& extra = {}) {
         std::filesystem::create_directories(work / "store");
         const std::string portFile = (work / "port").string();
         const std::string store = (work / "store").string();
         const std::string contentDir = content.string();
         std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
-                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), nullptr};
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str()};
+        for (const auto& option : extra) argv.push_back(option.c_str());
+        argv.push_back(nullptr);
         const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();
         _pid = ::fork();
         if (_pid == 0) {
@@ -218,14 +221,16 @@ protected:
 #ifdef QUILLORA_DEVBACKEND
     // Runs the app as scripts/run does: the shipped content, the settings scripts/run writes for
     // the development backend (data fetch, privacy, diagnostics, web view, referral, photo
-    // recognition) and the packs the backend serves. Answers stdout + stderr and keeps stderr in `err`.
-    std::string RunOnDevBackend(const DevBackendProcess& backend, std::vector<std::string> args, std::string& err) {
+    // recognition) and the packs the backend serves, with `extra` settings merged over them. Answers
+    // stdout + stderr and keeps stderr in `err`.
+    std::string RunOnDevBackend(const DevBackendProcess& backend, std::vector<std::string> args, std::string& err,
+                                const nlohmann::json& extra = nlohmann::json::object()) {
         EXPECT_NE(backend.port, 0) << "the development backend did not start";
         const std::filesystem::path content = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content";
         const auto client = nlohmann::json::parse(engine::testing::FileText(content / "Backend" / "OcrService.json"));
         const std::string self = backend.Url();
         const std::string fetch = self + "/?";
-        const nlohmann::json settings = {
+        nlohmann::json settings = {
             {"TBBaseDataFetcherUrls",
              {{"CNDataUrlBaseProduction", fetch}, {"CNDataUrlBasePreview", fetch}, {"CNDataUrlBaseStaging", fetch},
               {"USDataUrlBaseProduction", fetch}, {"USDataUrlBasePreview", fetch}, {"USDataUrlBaseStaging", fetch}}},
@@ -234,6 +239,7 @@ protected:
             {"TBBaseWebViewSettings", {{"trustedHosts", {"tobrik.com", "127.0.0.1"}}}},
             {"QLReferralSettings", {{"defaultReferralUrl", self + "/webview/referral"}}},
             {"OCRSettings", {{"serviceUrl", self}, {"apiKey", client["clientId"]}, {"secretKey", client["clientSecret"]}}}};
+        settings.update(extra);
         const auto file = root / "devbackend-settings.json";
         std::ofstream(file) << settings.dump(4);
         args.insert(args.begin(), {"--content", content.string(), "--remote-content", self + "/content", "--settings", file.string()});

@@ -20,6 +20,7 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/RealTimeWait.h"
 #include "engine/testing/FileText.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
 
@@ -117,9 +118,11 @@ TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(Texts(sent), "诊断提交成功|编号：DR-000001|复制编号|-");
     EXPECT_EQ(finished, 0);
+    engine::GUIUtility::SetSystemCopyBuffer("earlier");
     sent->confirmButton->Press();
     RunFor(1.0f);
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "DR-000001") << "the button copies the number";
 
     const auto folder = dataPath() / "store" / "reports" / "DR-000001";
     EXPECT_EQ(engine::testing::FileText(folder / "CachedLog.txt"), "line one\n错误: 二\n");

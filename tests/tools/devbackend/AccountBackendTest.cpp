@@ -463,3 +463,27 @@ TEST_F(AccountBackendTest, TheExistenceCheckAndTheCodeRouteReadTheirQueriesStric
 }
 
 }  // namespace
+
+namespace {
+
+// The carrier's one-time login code signs its number up, then in, and each code serves once.
+TEST_F(AccountBackendTest, ACarrierLoginCodeSignsItsNumberInOnceAndAnUnknownCodeIsRefused) {
+    const auto carrierCode = [&](const std::string& query) { return json::parse(accounts->HandleCarrierLoginCode(query)); };
+    EXPECT_EQ(carrierCode("phone=12ab")["code"], 1045);
+    EXPECT_EQ(carrierCode("phone=1&phone=2")["code"], 500);
+    const auto udc = [&](const std::string& code) {
+        return Post("/account/udc-login-register-bind", {{"clientId", "dev-udc"}, {"loginCode", code}, {"bundleId", "b"},
+                                                          {"platformName", ""}, {"bindingData", ""}});
+    };
+    const std::string first = carrierCode("phone=13800001111")["data"]["loginCode"];
+    const Reply signUp = udc(first);
+    EXPECT_EQ(Code(signUp), 3000) << "a new number registers";
+    EXPECT_EQ(signUp.body["data"]["phoneNumber"], "13800001111");
+    EXPECT_EQ(Code(udc(first)), 1012) << "used up";
+    EXPECT_EQ(Code(udc("carrier-made-up")), 1012);
+    const Reply again = udc(carrierCode("phone=13800001111")["data"]["loginCode"]);
+    EXPECT_EQ(Code(again), 0) << "a known number logs in";
+    EXPECT_EQ(again.body["data"]["id"], signUp.body["data"]["id"]);
+}
+
+}  // namespace

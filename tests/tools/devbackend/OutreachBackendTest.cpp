@@ -47,6 +47,25 @@ TEST(OutreachBackendTest, TheUpdateAlertGoesOnlyToOlderVersions) {
         << "the shipped latest version is the app's own";
 }
 
+// The cross-promotion and referral sections come from their files unless the configuration has
+// its own, and every icon they name is a picture the backend serves.
+TEST(OutreachBackendTest, TheOutreachSectionsAreAddedWhereTheConfigurationLacksThem) {
+    OutreachBackend backend(Backend, "", {});
+    const auto added = nlohmann::json::parse(backend.ConfigAnswer(R"({"code":0})", "1.0.0"));
+    ASSERT_TRUE(added.contains("crosspromotion3Data"));
+    EXPECT_TRUE(added["referralData"]["referralEnabled"].get<bool>());
+    const auto& icons = added["crosspromotion3Data"]["iconDatas"];
+    ASSERT_FALSE(icons.empty());
+    for (const auto& icon : icons) {
+        const std::string url = icon["iconDownloadUrl"];
+        const std::string prefix = "{{self}}/cp3/icons/";
+        ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
+        EXPECT_TRUE(std::filesystem::is_regular_file(Backend / "outreach" / "icons" / url.substr(prefix.size()))) << url;
+    }
+    const auto own = nlohmann::json::parse(backend.ConfigAnswer(R"({"crosspromotion3Data":{"iconDatas":[]}})", "1.0.0"));
+    EXPECT_TRUE(own["crosspromotion3Data"]["iconDatas"].empty()) << "the configuration's own section wins";
+}
+
 TEST(OutreachBackendTest, APushRegistrationIsCheckedAndLoggedWithItsTokenCut) {
     std::vector<std::string> lines;
     OutreachBackend backend(Backend, "", [&](const std::string& line) { lines.push_back(line); });

@@ -4,7 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelEmail.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelValidateCode.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelWelcome.h"
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
 
 namespace TB::Account::UI {
@@ -30,6 +34,21 @@ void TBAccountSignInPanelViews::Register() {
     TBAccountPanelViews::Register(TBAccountUIPanelMobileAuthentication::ClassName, Attach([] { return MakeMobileAuthenticationView(false); }));
     TBAccountPanelViews::Register(TBAccountUIPanelMobileAuthenticationMicro::ClassName,
                                   Attach([] { return MakeMobileAuthenticationView(true); }));
+    TBAccountPanelViews::Register(TBAccountUIPanelValidateMobileNumberCode::ClassName, Attach(&MakeValidateMobileNumberCodeView));
+    TBAccountPanelViews::Register(TBAccountUIPanelValidateThirdPartyBindCode::ClassName, Attach(&MakeValidateThirdPartyBindCodeView));
+    TBAccountPanelViews::Register(TBAccountUIPanelOneClickLogin::ClassName, Attach([] { return MakeOneClickLoginView(false); }));
+    TBAccountPanelViews::Register(TBAccountUIPanelOneClickLoginMicro::ClassName, Attach([] { return MakeOneClickLoginView(true); }));
+    TBAccountPanelViews::Register(TBAccountUIPanelSignInEmail::ClassName, Attach(&MakeSignInEmailView));
+    TBAccountPanelViews::Register(TBAccountUIPanelSignUpEmail::ClassName, Attach(&MakeSignUpEmailView));
+    TBAccountPanelViews::Register(TBAccountUIPanelWelcome::ClassName, Attach(&MakeWelcomeView));
+}
+
+void TBAccountSignInPanelViews::RegisterTemplates() {
+    RegisterMobileSignInTemplates();
+    RegisterValidationCodeTemplates();
+    RegisterOneClickLoginTemplates();
+    RegisterEmailTemplates();
+    RegisterWelcomeTemplate();
 }
 
 }  // namespace TB::Account::UI

@@ -16,6 +16,8 @@ namespace TB::Account::UI {
 class TBAccountSignInPanelViews {
 public:
     static void Register();
+    // Their templates: the layout files with the panels' widgets put on.
+    static void RegisterTemplates();
 };
 
 // The real screen of a panel type: made when its panel opens, told what the step gives the panel

@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
-#include "TBFramework/TBAccount/TBAccount.h"
-#include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
-#include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountAgreementPopup.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "engine/core/GameObject.h"
 
@@ -95,24 +93,10 @@ void TbAccountUIPanelMobileSignInBase::SetupErrorPopup(const std::string& info, 
 }
 
 void TbAccountUIPanelMobileSignInBase::ShowAuthenticationAgreementPopup(const std::string& info, const std::string&) {
-    auto* account = TBAccount::Instance();
-    auto* manager = account ? account->UIManager() : nullptr;
-    auto* popup = manager ? manager->GetPanel<TBAccountUIGenericPopup>() : nullptr;
-    if (!popup) return;
-    // One answer per popup, whichever button closes it.
-    auto answered = std::make_shared<bool>(false);
     engine::Ref<TbAccountUIPanelMobileSignInBase> self(this);
-    auto answer = [self, answered](bool agreed) {
-        if (*answered) return;
-        *answered = true;
+    ShowAgreementPopup(info, [self](bool agreed) {
         if (auto* panel = self.get()) panel->OnAuthenticationAgreementStatusChanged.Invoke(agreed);
-    };
-    TBAccountUIGenericPopupConfig config;
-    config.Message = info;
-    config.ButtonOne = TBAccountUIGenericPopupButtonConfig{"取消", [answer] { answer(false); }, true};
-    config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{"同意", [answer] { answer(true); }, true};
-    popup->SetGenericPopupConfig(&config);
-    popup->Open();
+    });
 }
 
 void TbAccountUIPanelMobileSignInBase::ClearSMSCodeText() {

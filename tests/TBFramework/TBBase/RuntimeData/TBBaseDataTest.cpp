@@ -58,8 +58,8 @@ TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithOnlyTheBuiltModulesEnabled) {
     EXPECT_EQ(data.buildInformationData.platform, "GooglePlay");
     // The modules this build has; the others wait for theirs. The game-settings module needs no
     // backend.
-    const std::vector<std::string> built = {"TBAccount", "TBAnalytics", "TBGameSettings", "TBMyCenter", "TBPermissions",
-                                            "TBPushNotifications", "TBUpdater", "TBWeChat"};
+    const std::vector<std::string> built = {"TBAccount", "TBAnalytics", "TBCrosspromotion3", "TBGameSettings", "TBMyCenter",
+                                            "TBPermissions", "TBPushNotifications", "TBUpdater", "TBWeChat"};
     for (const auto* record : data.GetModuleInformationData()) {
         const bool isBuilt = std::find(built.begin(), built.end(), record->ModuleKey()) != built.end();
         EXPECT_EQ(record->enabled, isBuilt) << record->ModuleKey();

@@ -31,10 +31,12 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
                                       "7 after  activity Write (Writing) started  # its log line\n"
                                       "8 type 138 0013 好\n"
                                       "9 key shift+ctrl+left\n"
-                                      "10 key ctrl+a",
+                                      "10 key ctrl+a\n"
+                                      "11 key ctrl+x\n"
+                                      "12 key ctrl+v",
                                       script, error))
         << error;
-    ASSERT_EQ(script.events().size(), 13u);
+    ASSERT_EQ(script.events().size(), 15u);
     const auto& e = script.events();
     EXPECT_EQ(e[0].kind, TouchScript::Kind::Tap);
     EXPECT_TRUE(e[0].x.percent);
@@ -52,6 +54,8 @@ TEST(TouchScriptTest, ReadsEveryEventAndWritesItsNormalForm) {
     EXPECT_EQ(e[11].key, KeyCode::LeftArrow);
     EXPECT_TRUE(e[11].shift && e[11].control);
     EXPECT_EQ(e[12].key, KeyCode::A);
+    EXPECT_EQ(e[13].key, KeyCode::X);
+    EXPECT_TRUE(e[14].control);
 
     TouchScript again;
     ASSERT_TRUE(TouchScript::TryParse(script.ToString(), again, error)) << error;
@@ -84,6 +88,7 @@ TEST(TouchScriptTest, RefusesWhatIsNotAScriptAndSaysWhere) {
              {"1 type \xC3", "the text of 'type' is not UTF-8"},
              {"1 key up", "the key 'up' is not left, right"},
              {"1 key a", "the key 'a' is not"},
+             {"1 key shift+ctrl+c", "nor ctrl+a, ctrl+c, ctrl+x or ctrl+v"},
              {"1 key shift+shift+left", "the key 'shift+shift+left'"},
              {"1 key left right", "'key' takes KEY"},
              // What cannot be seen is shown escaped.

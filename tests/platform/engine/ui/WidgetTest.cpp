@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -257,6 +259,93 @@ TEST_F(WidgetTest, InputFieldEditsAtTheCaretAndTheSelection) {
         EXPECT_EQ(field->selectionAnchorPosition(), c.anchor) << c.name;
         field->DeactivateInputField();
     }
+}
+
+// Copy, cut and paste through the clipboard, headless the process's own.
+TEST_F(WidgetTest, InputFieldCopiesCutsAndPastesTheSelectionThroughTheClipboard) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    const auto keys = [&](std::initializer_list<std::tuple<KeyCode, bool, bool>> strokes) {
+        for (const auto& [key, shift, control] : strokes) Input::InjectEditKey(key, shift, control);
+        Step();
+    };
+    field->SetText("ab好c");
+    Tap({960, 540});
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("before"));
+    keys({{KeyCode::C, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "before") << "nothing selected, nothing copied";
+    keys({{KeyCode::LeftArrow, true, false}, {KeyCode::LeftArrow, true, false}, {KeyCode::C, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "好c");
+    EXPECT_EQ(field->text(), "ab好c");
+    keys({{KeyCode::X, false, true}});
+    EXPECT_EQ(field->text(), "ab");
+    keys({{KeyCode::Home, false, false}, {KeyCode::V, false, true}});
+    EXPECT_EQ(field->text(), "好cab") << "the cut text back at the caret";
+    EXPECT_EQ(field->caretPosition(), 2);
+    keys({{KeyCode::V, false, false}});
+    EXPECT_EQ(field->text(), "好cab") << "V alone is no paste";
+
+    // A pasted text passes the field's rules as typed text does.
+    ASSERT_TRUE(GUIUtility::SetSystemCopyBuffer("1a2\n34"));
+    field->SetText("");
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    keys({{KeyCode::V, false, true}});
+    EXPECT_EQ(field->text(), "12") << "digits only, up to the line break";
+
+    field->SetContentType(InputField::ContentType::Password);
+    field->SetText("secret");
+    keys({{KeyCode::A, false, true}, {KeyCode::C, false, true}, {KeyCode::X, false, true}});
+    EXPECT_EQ(GUIUtility::systemCopyBuffer(), "1a2\n34") << "a password stays out of the clipboard";
+    EXPECT_EQ(field->text(), "secret");
+    field->DeactivateInputField();
+}
+
+// The caret blinks on the stepped clock from the last edit or move, stands where typing goes, and
+// gives way to the selection's highlight.
+TEST_F(WidgetTest, InputFieldDrawsABlinkingCaretWhereTypingGoesAndTheSelectionInsteadOfIt) {
+    InputField* field = Place(canvas_.Child("Field"), {960, 540}, {400, 60}).AddInputField("Name");
+    field->SetText("ab");
+    EXPECT_EQ(field->caretGraphic(), nullptr) << "nothing drawn before the first focus";
+    Tap({960, 540});
+    Step();
+    InputFieldCaret* caret = field->caretGraphic();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->raycastTarget()) << "a tap on the text still reaches the field";
+    const auto quads = [&] {
+        Step();
+        return caret->vertices().size() / 4;
+    };
+    EXPECT_TRUE(field->caretVisible());
+    EXPECT_EQ(quads(), 1u);
+    const float atEnd = caret->caretRect().center().x;
+
+    // field->caretBlinkRate() is 0.85 s: on for its first half, off for the second.
+    struct Moment {
+        float after;
+        bool on;
+    };
+    for (const Moment& m : std::vector<Moment>{{0.3f, true}, {0.2f, false}, {0.3f, false}, {0.1f, true}}) {
+        Step(m.after);
+        EXPECT_EQ(field->caretVisible(), m.on) << "after " << m.after;
+    }
+    Step(0.5f);
+    ASSERT_FALSE(field->caretVisible());
+    Input::InjectEditKey(KeyCode::Home, false, false);
+    Step();
+    EXPECT_TRUE(field->caretVisible()) << "a move shows it at once";
+    EXPECT_EQ(quads(), 1u);
+    const float atStart = caret->caretRect().center().x;
+    EXPECT_LT(atStart, atEnd - 10.0f) << "at the start now";
+    Input::InjectText("好");
+    Step();
+    EXPECT_EQ(quads(), 1u);
+    EXPECT_GT(caret->caretRect().center().x, atStart + 10.0f) << "after the typed character";
+
+    Input::InjectEditKey(KeyCode::End, true, false);
+    Step();
+    EXPECT_FALSE(field->caretVisible());
+    EXPECT_EQ(quads(), 2u) << "one band behind each selected character";
+    field->DeactivateInputField();
+    EXPECT_EQ(quads(), 0u) << "nothing once the field lets go";
 }
 
 TEST_F(WidgetTest, InputFieldShowsTheCompositionUntilItIsTypedAndKeepsTheLimitWithASelection) {

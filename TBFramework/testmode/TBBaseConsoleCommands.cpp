@@ -11,6 +11,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "TBFramework/testmode/TBOutreachConsoleCommands.h"
 #include "engine/core/StaticState.h"
+#include "engine/ui/GUIUtility.h"
 
 namespace TB::Base {
 
@@ -70,6 +71,11 @@ void TBBaseConsoleCommands::Initialize() {
                                [](const std::vector<std::string>&) {
                                    TBLogger::Log(Tag, std::string("TBBase IsOnScreen = ") +
                                                           (TBBase::LogCurrentModuleOnScreen() ? "True" : "False"));
+                               });
+    TBConsole::RegisterCommand("CopyBackendDataRequestUrlToClipboard",
+                               "Copies the address of the backend region that answered first to the clipboard.",
+                               [](const std::vector<std::string>&) {
+                                   engine::GUIUtility::SetSystemCopyBuffer(TBBaseDataFetcherUrlManager::GetCachedFirstSucceedRequestUrl());
                                });
     TBConsole::RegisterCommand("ShareReceivedBackendData", "Shares the received backend data, after the tester agrees.",
                                [](const std::vector<std::string>&) { TBBaseDebuggingUtilities::ShareCmsBackendData(); });

@@ -44,6 +44,8 @@ void ReadCharacterCommands::Unregister() {
     for (const char* name : Commands) Base::TBConsole::UnregisterCommand(name);
 }
 
+void QuilloraCommandsLoader::PlaceInScene() { engine::GameObject::Create(ObjectName)->AddComponent<QuilloraCommandsLoader>(); }
+
 void QuilloraCommandsLoader::Start() {
     ReadCharacterCommands::Register();
     _registered = true;

@@ -32,6 +32,11 @@ public:
 
 // Placed in a scene: registers ReadCharacterCommands when it starts, unregisters them when it goes.
 class QuilloraCommandsLoader : public engine::Behaviour {
+public:
+    static constexpr const char* ObjectName = "QuilloraCommandsLoader";
+    // Adds one to the scene being built: the hub and the lesson, where testers read aloud.
+    static void PlaceInScene();
+
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -55,6 +55,7 @@
 #include "app/shell/StartScene/StartSceneAnimationHelper.h"
 #include "app/data/UserDataService.h"
 #include "app/shell/Limits/LimitsConsoleCommands.h"
+#include "app/qa/QuilloraCommandsLoader.h"
 #include "app/qa/LessonTestController.h"
 #include "app/shell/QA/QLQAPanel.h"
 #include "app/shell/ShellLinks.h"
@@ -114,9 +115,15 @@ void AppRegistry::RegisterScenes() {
     for (const auto scene : Common::AllSceneNames) {
         if (scene == Common::SceneName::StartScene) continue;
         if (scene == Common::SceneName::Lesson) {
-            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Lesson::Lesson::BuildScene(); });
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) {
+                Lesson::Lesson::BuildScene();
+                QA::QuilloraCommandsLoader::PlaceInScene();
+            });
         } else if (scene == Common::SceneName::MainHub) {
-            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { MainHub::MainHubScene::Build(); });
+            engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) {
+                MainHub::MainHubScene::Build();
+                QA::QuilloraCommandsLoader::PlaceInScene();
+            });
         } else if (scene == Common::SceneName::MiniGame) {
             engine::SceneManager::Register(Common::ToString(scene), [](engine::Scene) { Minigame::MiniGameScene::Build(); });
         } else if (scene == Common::SceneName::NuboFeeding) {

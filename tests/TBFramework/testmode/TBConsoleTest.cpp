@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrlManager.h"
+#include "engine/ui/GUIUtility.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrlManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/testmode/TBBaseConsoleCommands.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/GUIUtility.h"
 
 using TB::Base::TBBaseConsoleCommands;
+using TB::Base::TBBaseDataFetcherUrlManager;
 using TB::Base::TBBaseTestMode;
 using TB::Base::TBConsole;
 
@@ -130,7 +136,7 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     const std::vector<std::string> framework{"help", "TBBase.ToggleTestMode", "TBParentsLock.Show",
                                              "TBParentsLock.ForceShow", "TBParentsLock.ForceClose",
                                              "TBBase.PlayParentalGuidance", "LogCurrentModuleOnScreen",
-                                             "ShareReceivedBackendData", "ClearCachedFirstSucceedRequestUrl",
+                                             "CopyBackendDataRequestUrlToClipboard", "ShareReceivedBackendData", "ClearCachedFirstSucceedRequestUrl",
                                              "SwitchToPortraitMode", "SwitchToLandscapeMode", "ShareLogs",
                                              "TBBase.TestModeAction",
                                              "TBBase.TestModeSelectTier", "TBBase.TestModeSelectRegion",
@@ -143,6 +149,18 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
     EXPECT_EQ(TBConsole::CommandNames(), (std::vector<std::string>{"help"})) << "only the console's own";
     TBBaseConsoleCommands::Initialize();
     EXPECT_EQ(TBConsole::CommandNames(), framework);
+}
+
+// A tester hands the backend address over by pasting it: the remembered region's, or nothing.
+TEST_F(TBConsoleTest, TheRememberedBackendAddressIsCopiedToTheClipboard) {
+    TBBaseConsoleCommands::Initialize();
+    engine::GUIUtility::SetSystemCopyBuffer("old");
+    EXPECT_TRUE(TBConsole::RunCommand("CopyBackendDataRequestUrlToClipboard"));
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "") << "no region remembered yet";
+    TBBaseDataFetcherUrlManager::CacheFirstSucceedRequestUrl(TBBaseDataFetcherUrlManager::CNRegionCode);
+    EXPECT_TRUE(TBConsole::RunCommand("CopyBackendDataRequestUrlToClipboard"));
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), TBBaseDataFetcherUrlManager::GetCNUrl());
+    EXPECT_FALSE(engine::GUIUtility::systemCopyBuffer().empty());
 }
 
 // Without a framework root nothing is on screen, and the command says so.

@@ -651,4 +651,17 @@ TEST_F(QuilloraRunnerTest, AfterTheTutorialAndAtTheNextLaunchEveryBottomButtonOp
 }
 #endif
 
+// The hub carries the app's command loader, so a tester's console line opens the read-aloud test window there.
+TEST_F(QuilloraRunnerTest, TheReadCharacterCommandsAreOnTheHubsConsole) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
+                          "--stepped-clock", "--seconds", "16", "--dialog-answer", "no", "--scene", "MainHub", "--console",
+                          "14:OpenReadCharacterTestUI"});
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("quillora: ReadCharacterTestUI opened"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "TBFramework/TBHuawei/TBHuawei.h"
+#include "TBFramework/TBHuawei/TBHuaweiModuleVersionInformation.h"
 
 #include <exception>
 

@@ -1,4 +1,6 @@
 #include "TBFramework/TBXiaomi/TBXiaomi.h"
+#include "TBFramework/TBXiaomi/TBXiaomiLanguageTextSnippet.h"
+#include "TBFramework/TBXiaomi/TBXiaomiModuleVersionInformation.h"
 
 #include <exception>
 

@@ -68,6 +68,7 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelLandingPage>(TBAccountUIPanelLandingPage::ClassName);
     RegisterType<TBAccountUIPanelEmailUpdate>(TBAccountUIPanelEmailUpdate::ClassName);
     RegisterType<TBAccountUIPanelForgotPassword>(TBAccountUIPanelForgotPassword::ClassName);
+    RegisterType<TBAccountUIPanelEmailResetPassword>(TBAccountUIPanelEmailResetPassword::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {
@@ -85,6 +86,7 @@ void TBAccountPanelViews::RegisterAll() {
     Register<TBAccountUIPanelLandingPage>();
     Register<TBAccountUIPanelEmailUpdate>();
     Register<TBAccountUIPanelForgotPassword>();
+    Register<TBAccountUIPanelEmailResetPassword>();
 }
 
 }  // namespace TB::Account::UI

@@ -42,7 +42,12 @@ void TBAccountUIPanelForgotPassword::EndEditEmail() {
         const auto actions = model->Actions();
         if (std::find(actions.begin(), actions.end(), "EndEditEmail") != actions.end()) RaiseAction("EndEditEmail", {});
     }
-    if (auto* button = FindButton("Confirm")) button->SetInteractable(TBAccountUIInputFieldControllerEmail::IsValidAddress(InputText("Email")));
+    if (auto* button = FindButton(SendAction())) button->SetInteractable(TBAccountUIInputFieldControllerEmail::IsValidAddress(InputText("Email")));
+}
+
+TBAccountStandInPanel::Args TBAccountUIPanelEmailResetPassword::ActionArgs(const std::string& action) {
+    if (action == SendAction()) return {InputText("Email")};
+    return {};
 }
 
 }  // namespace TB::Account::UI

@@ -32,10 +32,26 @@ protected:
     void Initialize() override;
     void HandleAttached() override;
 
+    // The button that sends the request.
+    virtual const char* SendAction() const { return "Confirm"; }
+
 private:
     void EndEditEmail();
 
     ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
+};
+
+// The older form of the reset request, with a button set of its own; no flow opens it. Its
+// ResetPassword gives the address, and is usable only while the field holds a valid one.
+class TBAccountUIPanelEmailResetPassword : public TBAccountUIPanelForgotPassword {
+public:
+    static constexpr const char* ClassName = "TBAccountUIPanelEmailResetPassword";
+
+protected:
+    TBAccountStandInPanel::Args ActionArgs(const std::string& action) override;
+    const char* SendAction() const override { return "ResetPassword"; }
+
+    ENGINE_DERIVED_FIELDS(TBAccountUIPanelForgotPassword)
 };
 
 }  // namespace TB::Account::UI

@@ -114,6 +114,26 @@ TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddress
     EXPECT_THAT(raised, ElementsAre("Confirm parent@example.com"));
 }
 
+// The older form sends the same request from its own button, judged as the newer one is.
+TEST_F(TBAccountMaintenancePagesTest, TheOlderResetFormSendsTheAddressFromItsOwnButton) {
+    auto panel = Open(TBAccountUIPanelEmailResetPassword::ClassName, {"Close", "ResetPassword"});
+    auto* view = View<TBAccountUIPanelEmailResetPassword>();
+    ASSERT_NE(view, nullptr);
+    auto* send = view->FindButton("ResetPassword");
+    ASSERT_NE(send, nullptr);
+    EXPECT_FALSE(send->interactable()) << "an empty field";
+    auto* input = view->FindInput("Email");
+    input->SetText("parent@example");
+    input->onEndEdit().Invoke("parent@example");
+    EXPECT_FALSE(send->interactable());
+    input->SetText("parent@example.com");
+    input->onEndEdit().Invoke("parent@example.com");
+    ASSERT_TRUE(send->interactable());
+    send->Press();
+    view->FindButton("Close")->Press();
+    EXPECT_THAT(raised, ElementsAre("ResetPassword parent@example.com", "Close"));
+}
+
 TEST_F(TBAccountMaintenancePagesTest, TheCompletionPopupShowsOnlyThePictureOfItsIconTypeAndNonePastThem) {
     auto panel = Open(TBAccountUIPanelCompletePopup::ClassName, {"OK"});
     auto* view = View<TBAccountUIPanelCompletePopup>();

@@ -1,4 +1,5 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelWelcome.h"
+#include "TBFramework/TBAccount/UI/Panels/TBAccountWelcomeUIButtons.h"
 
 #include <algorithm>
 #include <functional>
@@ -70,10 +71,27 @@ void TBAccountUIPanelWelcome::CollectCustomButtons() {
         for (auto* button : ui->GetComponentsInChildren<TBAccountWelcomePageCustomButton>(false)) _customAccountButtons.emplace_back(button);
 }
 
+TBAccountWelcomeUIButtons* TBAccountUIPanelWelcome::AccountWelcomeUiButtons() const {
+    auto* ui = _welcomeUIObject.get();
+    return ui ? ui->GetComponentInChildren<TBAccountWelcomeUIButtons>(true) : nullptr;
+}
+
 void TBAccountUIPanelWelcome::ConfigureForLoginType(int loginType, const std::vector<std::string>& supportedThirdPartyLoginProviders) {
     // Kept even before any button is collected: the welcome UI's own set-up comes later.
     _loginType = loginType;
     _supportedThirdPartyLoginProviders = supportedThirdPartyLoginProviders;
+    if (auto* defaults = AccountWelcomeUiButtons()) {
+        if (!_defaultButtonsInitialized) {
+            _defaultButtonsInitialized = true;
+            const auto colour = [](const std::vector<int>& rgba) {
+                const auto at = [&](size_t i) { return i < rgba.size() ? static_cast<float>(rgba[i]) / 255.0f : 1.0f; };
+                return engine::Color(at(0), at(1), at(2), at(3));
+            };
+            const TBAccountWelcomeUIConfig config = _welcomeUiConfig.value_or(TBAccountWelcomeUIConfig{});
+            defaults->Initialize(colour(config.btnSkipDefaultColor), colour(config.btnSkipPressedColor));
+        }
+        defaults->ConfigureButtonsBaseOnLoginType(loginType, supportedThirdPartyLoginProviders);
+    }
     if (!_customAccountButtons.empty()) ConfigureCustomButtons();
 }
 
@@ -138,6 +156,7 @@ class WelcomeView final : public TBAccountPanelViewOf<TBAccountUIPanelWelcome> {
         _loginSignUp = press("LogInSignUp");
         _huawei = engine::Delegate<void()>(&p, [raise] { raise("ThirdParty", {"Huawei"}); });
         _xiaomi = engine::Delegate<void()>(&p, [raise] { raise("ThirdParty", {"Xiaomi"}); });
+        _thirdPartyPressed = engine::Delegate<void(std::string)>(&p, [raise](std::string id) { raise("ThirdParty", {id}); });
         p.OnCustomButtonSetup.Add(engine::Delegate<void()>(&p, [this] { Subscribe(); }));
         Configure(handle.Text("Buttons"), handle.Text("ThirdParty"));
     }
@@ -146,9 +165,27 @@ class WelcomeView final : public TBAccountPanelViewOf<TBAccountUIPanelWelcome> {
     static void Hook(const engine::Ref<T>& button, const engine::Delegate<void()>& pressed) {
         if (auto* b = button.get(); b && !b->OnCustomButtonLogicTriggered.Contains(pressed)) b->OnCustomButtonLogicTriggered.Add(pressed);
     }
+    // A welcome UI's default buttons raise the same actions as custom ones.
+    void SubscribeDefaults(TBAccountUIPanelWelcome& p) {
+        auto* defaults = p.AccountWelcomeUiButtons();
+        if (!defaults) return;
+        const auto hook = [](engine::Event<>& event, const engine::Delegate<void()>& pressed) {
+            if (!event.Contains(pressed)) event.Add(pressed);
+        };
+        hook(defaults->OnBtnSkipClicked, _skip);
+        if (auto* mobile = defaults->MobileButtonGroup()) {
+            hook(mobile->OnBtnLoginSignUpClicked, _loginSignUp);
+            if (!mobile->OnBtnThirdPartyClicked.Contains(_thirdPartyPressed)) mobile->OnBtnThirdPartyClicked.Add(_thirdPartyPressed);
+        }
+        if (auto* email = defaults->EmailButtonGroup()) {
+            hook(email->OnBtnSignUpClicked, _signUp);
+            hook(email->OnBtnLoginClicked, _login);
+        }
+    }
     void Subscribe() {
         auto* p = panel.get();
         if (!p) return;
+        SubscribeDefaults(*p);
         Hook(p->CustomSkipButton, _skip);
         Hook(p->CustomLoginButton, _login);
         Hook(p->CustomSignUpButton, _signUp);
@@ -177,6 +214,7 @@ public:
 private:
     std::string _buttons, _thirdParty;
     engine::Delegate<void()> _skip, _login, _signUp, _loginSignUp, _huawei, _xiaomi;
+    engine::Delegate<void(std::string)> _thirdPartyPressed;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 namespace TB::Account::UI {
 
 class TBAccountPanelView;
+class TBAccountWelcomeUIButtons;
 
 // Which welcome UI the welcome panel places in itself: the text resource
 // "TBAccount/TBAccountWelcomeUIConfig" (JSON), naming the welcome UI's template and the skip
@@ -60,6 +61,8 @@ public:
     const std::vector<engine::Ref<TBAccountWelcomePageCustomButton>>& CustomAccountButtons() const { return _customAccountButtons; }
     engine::GameObject* WelcomeUIObject() const { return _welcomeUIObject.get(); }
     int LoginType() const { return _loginType; }
+    // The welcome UI's default buttons, or none (a welcome UI with custom buttons).
+    TBAccountWelcomeUIButtons* AccountWelcomeUiButtons() const;
 
     void ConfigureForLoginType(int loginType, const std::vector<std::string>& supportedThirdPartyLoginProviders);
     // Collects the custom buttons again (active ones only), configures them with the kept login
@@ -85,6 +88,7 @@ private:
     std::optional<TBAccountWelcomeUIConfig> _welcomeUiConfig;
     engine::Ref<engine::GameObject> _welcomeUIObject;
     std::vector<engine::Ref<TBAccountWelcomePageCustomButton>> _customAccountButtons;
+    bool _defaultButtonsInitialized = false;
     int _loginType = 0;
     std::vector<std::string> _supportedThirdPartyLoginProviders;
     bool _isInitialized = false;

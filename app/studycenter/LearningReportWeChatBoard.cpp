@@ -111,16 +111,16 @@ LearningReportWeChatBoard* LearningReportWeChatBoard::Build(const engine::ui::UI
     node.AddImage(engine::Color(0.9f, 0.97f, 0.9f, 1.0f), QLPopupTemplates::CardPicture);
     auto* board = node.Add<LearningReportWeChatBoard>();
     const engine::Color green(0.2f, 0.68f, 0.35f, 1.0f);
-    for (const auto& spec : Banners) {
-        engine::ui::UINode banner = node.Child(spec.name);
+    for (const auto& entry : Banners) {
+        engine::ui::UINode banner = node.Child(entry.name);
         banner.Stretch().Active(false);
         auto* component = banner.Add<WeChatBanner>();
         engine::ui::UINode message = banner.Child("Message");
         message.Anchors({0.0f, 0.5f}, {0.0f, 0.5f}).Position({440.0f, 0.0f}).Size({800.0f, 120.0f});
-        message.AddText(spec.message, 36)->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-        if (spec.subscribe)
-            component->button1 = BannerButton(banner, "SubscribeButton", spec.subscribe, spec.cancel ? -420.0f : -170.0f, green);
-        if (spec.cancel) component->button2 = BannerButton(banner, "CancelButton", spec.cancel, -150.0f, QLPopupTemplates::CancelColor);
+        message.AddText(entry.message, 36)->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
+        if (entry.subscribe)
+            component->button1 = BannerButton(banner, "SubscribeButton", entry.subscribe, entry.cancel ? -420.0f : -170.0f, green);
+        if (entry.cancel) component->button2 = BannerButton(banner, "CancelButton", entry.cancel, -150.0f, QLPopupTemplates::CancelColor);
         board->banners.emplace_back(component);
     }
     engine::ui::UINode busy = node.Child("BusyLabel");

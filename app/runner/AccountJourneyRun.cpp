@@ -63,6 +63,8 @@ std::string CurrentStep() {
 constexpr const char* Landing = "TBAccountFlowStepLandingPage";
 // No flow opens the landing page: the runner shows it, and its button opens the account settings.
 constexpr const char* LandingPageType = "TBAccountUIPanelLandingPage";
+// The older reset form, which no flow opens either.
+constexpr const char* OlderResetFormType = "TBAccountUIPanelEmailResetPassword";
 
 // What a phone reads from the binding QR code the account module holds now; empty without one.
 std::string ReadBindingQRCode() {
@@ -271,15 +273,27 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             if (CurrentStep() != Landing) return;
             Say(answer);
             answers.pop_front();
-            if (answer.substr(5) != LandingPageType) return Fail("only " + std::string(LandingPageType) + " is shown on its own");
-            shown = TBAccountStandInPanel::Make(LandingPageType);
+            const std::string type = answer.substr(5);
+            if (type != LandingPageType && type != OlderResetFormType)
+                return Fail("only " + std::string(LandingPageType) + " and " + OlderResetFormType + " are shown on their own");
+            shown = TBAccountStandInPanel::Make(type);
             std::weak_ptr<State> self = shared_from_this();
-            shown->On("AccountSettings", [self](const TBAccountStandInPanel::Args&) {
-                auto alive = self.lock();
-                if (!alive || !alive->shown) return;
-                alive->shown->Close();
-                if (auto* module = Account::TBAccount::Instance()) module->OpenAccountModule("TBMyCenter", false, false, false, false, false, false);
-            });
+            const auto close = [self](bool openSettings) {
+                return [self, openSettings](const TBAccountStandInPanel::Args&) {
+                    auto alive = self.lock();
+                    if (!alive || !alive->shown) return;
+                    alive->shown->Close();
+                    if (auto* module = Account::TBAccount::Instance(); module && openSettings)
+                        module->OpenAccountModule("TBMyCenter", false, false, false, false, false, false);
+                };
+            };
+            if (type == LandingPageType) {
+                shown->On("AccountSettings", close(true));
+            } else {
+                // No step listens: the form only closes.
+                shown->On("ResetPassword", close(false));
+                shown->On("Close", close(false));
+            }
             shown->Open();
             return AfterAnswer();
         }

@@ -31,7 +31,10 @@
 #include "app/lesson/activities/TapExplainActivity.h"
 #include "app/lesson/activities/WriteCharacterLesson.h"
 #include "app/media/SonelVoiceManager.h"
+#include "app/qa/AutoHandlerGestures.h"
+#include "app/qa/ChallengeAutoHandler.h"
 #include "app/qa/MiniGameAutoHandler.h"
+#include "app/qa/PracticeAutoHandler.h"
 #include "app/utils/AutoTouchSimulator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -45,81 +48,17 @@ namespace {
 using Core::Activity;
 using Lesson::InteractPlayType;
 using engine::Ref;
-
-// Game time, scaled with the run.
-namespace Seconds {
-constexpr float Half = 0.5f, One = 1, Two = 2;
-}
-// Real time, whatever the run's speed.
-namespace SecondsRealTime {
-constexpr float Small = 0.2f, Half = 0.5f, One = 1, Two = 2, Four = 4, Six = 6;
-}
+using namespace Gestures;
 
 // The steps of a tracing finger per frame, in world units, one per attempt at a stroke: a stroke
 // follows a finger only near the tip of what it has traced.
 constexpr float TraceSteps[] = {0.03f, 0.02f, 0.04f, 0.015f};
 constexpr float TraceStep = TraceSteps[0];
 
-AutoTouchSimulator& Touch() { return *AutoTouchSimulator::Instance(); }
-
-std::mt19937& Random() {
-    static std::mt19937 random(std::random_device{}());
-    return random;
-}
-
-// Fisher–Yates from the last element down.
-template <class T>
-void Shuffle(std::vector<T>& items) {
-    for (std::size_t i = items.size(); i-- > 1;) {
-        std::uniform_int_distribution<std::size_t> pick(0, i);
-        std::swap(items[i], items[pick(Random())]);
-    }
-}
-
-bool InProgress(const Ref<Activity>& activity) {
-    return activity && activity->State() == Activity::ActivityState::InProgress;
-}
-bool Finished(const Ref<Activity>& activity) { return !activity || activity->State() == Activity::ActivityState::Finished; }
-
-engine::Routine WaitInProgress(Ref<Activity> activity) {
-    while (activity && activity->State() < Activity::ActivityState::InProgress) co_await engine::NextFrame();
-}
-
-engine::Vector2 Screen(const engine::Vector3& world) {
-    auto* camera = engine::Camera::main();
-    const engine::Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
-    return {point.x, point.y};
-}
-
-void Click(Core::TapChecker* checker) {
-    if (checker && checker->GetCollider()) Touch().TriggerClick(checker->GetCollider(), AutoTouchEventType::TBInput, 0);
-}
-
-// A tap at a point inside the checker's collider: its centre for attempt 0, then towards its
-// corners, for a target whose centre lies under another receiver.
-void ClickInside(Core::TapChecker* checker, int attempt) {
-    auto* collider = checker ? dynamic_cast<engine::Collider2D*>(checker->GetCollider()) : nullptr;
-    if (!collider || attempt == 0) {
-        Click(checker);
-        return;
-    }
-    static constexpr float Offsets[4][2] = {{0.6f, 0.6f}, {-0.6f, -0.6f}, {-0.6f, 0.6f}, {0.6f, -0.6f}};
-    const auto& offset = Offsets[(attempt - 1) % 4];
-    const engine::Bounds bounds = collider->bounds();
-    Touch().TriggerTBInputClick(Screen(bounds.center + engine::Vector3(bounds.extents.x * offset[0], bounds.extents.y * offset[1], 0)), 0);
-}
-
 engine::Component* DragCollider(Lesson::LessonDragItem* item) {
     auto* drag = item ? item->drag() : nullptr;
     if (!drag) return nullptr;
     return drag->GetComponentInChildren<engine::Collider2D>(true);
-}
-
-// Waits for a simulated gesture to end: every touch given back. (Waits here are plain loops: a
-// lambda with captures inside a co_await expression is destroyed twice by this compiler.)
-engine::Routine GestureDone() {
-    co_await engine::NextFrame();
-    while (Touch().touchesInProgress() > 0) co_await engine::NextFrame();
 }
 
 // --- Tap ----------------------------------------------------------------------------------
@@ -202,7 +141,7 @@ bool Allows(Lesson::LessonAttachArea* area, Lesson::LessonDragItem* item) {
     return std::any_of(area->allowedItems.begin(), area->allowedItems.end(), [item](const auto& a) { return a.get() == item; });
 }
 
-engine::Routine AutoFinishGeneralDrag(Ref<Lesson::GeneralAttachActivity> activity, bool onlyWrong) {
+engine::Routine GeneralDrag(Ref<Lesson::GeneralAttachActivity> activity, bool onlyWrong) {
     while (activity && !InProgress(activity)) co_await engine::NextFrame();
     if (!activity) co_return;
     if (activity->PlayType() == InteractPlayType::UntilCorrect) {
@@ -519,6 +458,10 @@ Ref<T> As(Activity* activity) {
 
 }  // namespace
 
+engine::Routine LessonActivityAutoHandler::AutoFinishGeneralDrag(Lesson::GeneralAttachActivity* activity, bool onlyWrong) {
+    return GeneralDrag(Ref<Lesson::GeneralAttachActivity>(activity), onlyWrong);
+}
+
 float LessonActivityAutoHandler::HoverHold(int itemsInArea, float fillSpeed) {
     if (itemsInArea <= 0 || fillSpeed <= 0) return 0;
     return 1.0f / static_cast<float>(itemsInArea) / fillSpeed;
@@ -535,12 +478,14 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (dynamic_cast<Lesson::TapExplainActivity*>(activity)) return "AutoFinishTapExplain";
     if (dynamic_cast<Lesson::HideAndSeekActivity*>(activity)) return "AutoFinishHideAndSeek";
     if (dynamic_cast<Lesson::GeneralDrawingActivity*>(activity)) return "AutoFinishDrawing";
+    if (auto name = PracticeAutoHandler::HandlerName(activity); !name.empty()) return name;
+    if (auto name = ChallengeAutoHandler::HandlerName(activity); !name.empty()) return name;
     return MiniGameAutoHandler::HandlerName(activity);
 }
 
 engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerFlags& flags) {
     if (auto tap = As<Lesson::GeneralTapActivity>(activity)) return AutoFinishGeneralTap(tap, flags.onlyWrong);
-    if (auto attach = As<Lesson::GeneralAttachActivity>(activity)) return AutoFinishGeneralDrag(attach, flags.onlyWrong);
+    if (auto attach = As<Lesson::GeneralAttachActivity>(activity)) return GeneralDrag(attach, flags.onlyWrong);
     if (auto dragWrite = As<Lesson::DragWriteActivity>(activity)) return AutoFinishDragWrite(dragWrite);
     if (auto write = As<Lesson::WriteCharacterLesson>(activity)) return AutoFinishWriteCharacterLesson(write);
     if (auto read = As<Lesson::ReadCharacterLesson>(activity)) return AutoFinishReadCharacter(read);
@@ -549,6 +494,8 @@ engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerF
     if (auto explain = As<Lesson::TapExplainActivity>(activity)) return AutoFinishTapExplain(explain);
     if (auto seek = As<Lesson::HideAndSeekActivity>(activity)) return AutoFinishHideAndSeek(seek);
     if (auto drawing = As<Lesson::GeneralDrawingActivity>(activity)) return AutoFinishDrawing(drawing, flags.onlyWrong);
+    if (!PracticeAutoHandler::HandlerName(activity).empty()) return PracticeAutoHandler::Dispatch(activity, flags);
+    if (!ChallengeAutoHandler::HandlerName(activity).empty()) return ChallengeAutoHandler::Dispatch(activity, flags);
     return MiniGameAutoHandler::Dispatch(activity);
 }
 

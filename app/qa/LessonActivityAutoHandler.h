@@ -7,6 +7,9 @@
 namespace TB::QL::Core {
 class Activity;
 }
+namespace TB::QL::Lesson {
+class GeneralAttachActivity;
+}
 
 namespace TB::QL::ContentTester {
 
@@ -28,6 +31,9 @@ public:
     static engine::Routine Dispatch(Core::Activity* activity, HandlerFlags& flags);
     // The family's name that Dispatch would choose, "" for none (the run's log names it).
     static std::string HandlerName(Core::Activity* activity);
+
+    // The drag-and-attach family's handler, which a mini-game's inner attach activity reuses.
+    static engine::Routine AutoFinishGeneralDrag(Lesson::GeneralAttachActivity* activity, bool onlyWrong);
 
     // Seconds the hover handler holds an item on its area: 1 / items of the area / fill speed.
     static float HoverHold(int itemsInArea, float fillSpeed);

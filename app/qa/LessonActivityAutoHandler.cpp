@@ -33,6 +33,7 @@
 #include "app/media/SonelVoiceManager.h"
 #include "app/qa/AutoHandlerGestures.h"
 #include "app/qa/ChallengeAutoHandler.h"
+#include "app/qa/DragMatchAutoHandler.h"
 #include "app/qa/MiniGameAutoHandler.h"
 #include "app/qa/PracticeAutoHandler.h"
 #include "app/utils/AutoTouchSimulator.h"
@@ -478,6 +479,7 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (dynamic_cast<Lesson::TapExplainActivity*>(activity)) return "AutoFinishTapExplain";
     if (dynamic_cast<Lesson::HideAndSeekActivity*>(activity)) return "AutoFinishHideAndSeek";
     if (dynamic_cast<Lesson::GeneralDrawingActivity*>(activity)) return "AutoFinishDrawing";
+    if (auto name = DragMatchAutoHandler::HandlerName(activity); !name.empty()) return name;
     if (auto name = PracticeAutoHandler::HandlerName(activity); !name.empty()) return name;
     if (auto name = ChallengeAutoHandler::HandlerName(activity); !name.empty()) return name;
     return MiniGameAutoHandler::HandlerName(activity);
@@ -494,6 +496,7 @@ engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerF
     if (auto explain = As<Lesson::TapExplainActivity>(activity)) return AutoFinishTapExplain(explain);
     if (auto seek = As<Lesson::HideAndSeekActivity>(activity)) return AutoFinishHideAndSeek(seek);
     if (auto drawing = As<Lesson::GeneralDrawingActivity>(activity)) return AutoFinishDrawing(drawing, flags.onlyWrong);
+    if (!DragMatchAutoHandler::HandlerName(activity).empty()) return DragMatchAutoHandler::Dispatch(activity);
     if (!PracticeAutoHandler::HandlerName(activity).empty()) return PracticeAutoHandler::Dispatch(activity, flags);
     if (!ChallengeAutoHandler::HandlerName(activity).empty()) return ChallengeAutoHandler::Dispatch(activity, flags);
     return MiniGameAutoHandler::Dispatch(activity);

@@ -45,6 +45,8 @@ public:
     static bool IsTouch(const engine::Collider2D* collider, engine::Vector2 position);
 
     bool IsAttached() const { return _attached; }
+    // The collider a finger picks the card up by; disabled while the card may not be dragged.
+    engine::Collider2D* DragCollider() const { return dragCollider.get(); }
     const engine::Vector3& FallbackPos() const { return fallbackPos; }
 
 protected:

@@ -45,6 +45,8 @@ public:
     void RecordAllFallback();
     void ToggleDrag(Drag* /*drag*/, bool /*enable*/) {}
     int CorrectAnswerNum() const { return correctAnswerNum; }
+    // Per drag object the index of its area, -1 for none; empty until Setup.
+    const std::vector<int>& Answers() const { return answerArr; }
     // The first area, in list order, whose collider holds the point; -1 for none.
     int AreaAt(const engine::Vector3& world) const;
     // A flight of the given length lasts this long.

@@ -188,6 +188,18 @@ std::vector<SplinePoint> CharacterRenderUtility::MedianSplinePoints(const Stroke
 
     std::vector<engine::Vector2> line;
     for (const auto& p : median.Medians) line.emplace_back(p.x, p.y);
+    // Two points almost on each other at a sharp turn make the curve overshoot and run back over
+    // itself, and a finger can never trace past the loop: the nearer one of such a pair goes (the
+    // end points stay).
+    for (std::size_t i = 1; i < line.size() && line.size() > 2;) {
+        if (engine::Vector2::Distance(line[i - 1], line[i]) >= MedianMergeDistance) {
+            ++i;
+            continue;
+        }
+        const std::size_t drop = i + 1 < line.size() ? i : i - 1;
+        if (drop == 0) break;
+        line.erase(line.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
     // A long gap gets its midpoint; the two halves are not split again.
     for (std::size_t i = 1; i < line.size();) {
         if (engine::Vector2::Distance(line[i - 1], line[i]) > MedianSplitDistance) {

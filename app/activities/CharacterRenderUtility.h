@@ -39,6 +39,7 @@ public:
     // Medians are split where two points are further apart than this, and reach this far
     // beyond their first and last points (glyph units).
     static constexpr float MedianSplitDistance = 100.0f;
+    static constexpr float MedianMergeDistance = 10.0f;
     static constexpr float MedianEndExtension = 40.0f;
 
     static constexpr const char* StrokeMaskTemplatePath = "StrokeMaskTemplate";

@@ -7,6 +7,7 @@
 #include "app/lesson/activities/WordIntoSentence1.h"
 #include "app/qa/AutoHandlerGestures.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace TB::QL::ContentTester {
@@ -24,6 +25,18 @@ engine::Routine Drop(engine::Collider2D* item, engine::Collider2D* place) {
     Drag(item, place, 0.1f, 0.1f, 0.1f);
     co_await GestureDone();
     // A card dropped on the wrong place flies back before it can be picked up again.
+    co_await engine::WaitForSecondsRealtime(SecondsRealTime::Two);
+}
+
+// A card is on its target when its own point (not its collider's middle) lies inside it: the finger
+// takes the card by the middle and lets go where that point lands on the target's middle.
+engine::Routine Place(engine::Collider2D* card, engine::Collider2D* target) {
+    if (!card || !target) co_return;
+    const engine::Vector3 grip = card->bounds().center;
+    const engine::Vector3 point = card->transform()->position();
+    const engine::Vector3 onTarget = target->bounds().center + (grip - point);
+    Touch().TriggerTBInputDrag(Screen(grip), Screen({onTarget.x, onTarget.y, grip.z}), 0.1f, 0.6f, 0.1f);
+    co_await GestureDone();
     co_await engine::WaitForSecondsRealtime(SecondsRealTime::Two);
 }
 
@@ -72,7 +85,7 @@ engine::Routine AutoFinishDragMatchReview(Ref<Lesson::DragMatchInLessonReview> a
         for (Ref<Lesson::DragMatchComponent> card : order) {
             if (!activity || Finished(Ref<Core::Activity>(activity.get()))) co_return;
             while (card && !card->IsAttached() && !Enabled(card->DragCollider())) co_await engine::NextFrame();
-            if (card && !card->IsAttached()) co_await Drop(card->DragCollider(), card->attachArea.get());
+            if (card && !card->IsAttached()) co_await Place(card->DragCollider(), card->attachArea.get());
         }
     }
 }

@@ -83,6 +83,20 @@ TEST(CharacterGeometryTest, ALongGapIsSplitOnceAndACornerWidensTheLine) {
     EXPECT_TRUE(CharacterRenderUtility::MedianSplinePoints(Line({{1, 1}}), S).empty()) << "not a line";
 }
 
+// 8 units apart at a sharp turn, the curve would overshoot and run back over itself, and no finger
+// could trace past it: the nearer point goes, the ends stay, and a short line keeps both its points.
+TEST(CharacterGeometryTest, APointAlmostOnItsNeighbourIsMergedButTheEndsStay) {
+    // The centre line's own points by their heights, without the extensions at both ends.
+    auto points = CharacterRenderUtility::MedianSplinePoints(Line({{451, 367}, {472, 346}, {472, 338}, {465, 266}, {447, 250}}), S);
+    ASSERT_EQ(points.size(), 6u);
+    const float heights[] = {367, 346, 266, 250};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(points[i + 1].position.y / S + 388.0f, heights[i], 1e-3f) << i;
+    points = CharacterRenderUtility::MedianSplinePoints(Line({{500, 300}, {550, 300}, {555, 300}}), S);
+    ASSERT_EQ(points.size(), 4u) << "the last point stays, the one before it goes";
+    EXPECT_NEAR(points[2].position.x / S + 512.0f, 555.0f, 1e-3f);
+    EXPECT_EQ(CharacterRenderUtility::MedianSplinePoints(Line({{500, 300}, {504, 300}}), S).size(), 4u);
+}
+
 TEST(CharacterGeometryTest, HandMadePointsReplaceTheCentreLineAndScaleWithTheCharacter) {
     StrokeMedians median = Line({{0, 0}, {10, 0}});
     StrokeSplinePoint point;

@@ -552,7 +552,9 @@ engine::Routine LessonTestController::HandleSceneFinish(std::string leaving, std
             if (!_skipConfigGroup.empty()) UpdateSkipConfig(_skipConfigGroup.front());
             _logger->LogLessonFinish(_lessonId);
         }
-        if (target != NameOf(SceneName::Book) && !IsPracticeAfterLesson(target) && !IsPracticeOrChallenge(TypeOf(_lessonId))) {
+        // A practice lesson (run only where a range starts with one) is done when its scene
+        // closes, as a lesson is; staying on it would play it again and again.
+        if (target != NameOf(SceneName::Book) && !IsPracticeAfterLesson(target) && TypeOf(_lessonId) != LessonType::Challenge) {
             TryToIncreaseLesson();
             if (CheckTestFinish(true)) co_return;
         }

@@ -275,16 +275,7 @@ protected:
     CandyDecoratingActivity* MakeGame(int round) {
         auto* game = engine::GameObject::Create("CandyDecoratingGame")->AddComponent<CandyDecoratingActivity>();
         game->currentRound = round;
-        auto* go = engine::GameObject::Create("DecoratedCandy");
-        go->transform()->SetPosition({0, -2, 0});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
-        auto* candy = go->AddComponent<DecoratedCandy>();
-        auto* templ = engine::GameObject::Create("Template", go->transform());
-        templ->AddComponent<DecorationShape>();
-        templ->SetActive(false);
-        candy->decorationPrefab = templ;
-        candy->decortaionRoot = engine::GameObject::Create("Root", go->transform())->transform();
-        game->decoratedCandys.emplace_back(candy);
+        game->decoratedCandys.emplace_back(MakeDecorated<DecoratedCandy>("DecoratedCandy"));
         for (int i = 0; i < 3; ++i) {
             auto* drag = DragOnTable("CandyDecoration_" + std::to_string(i + 1), {-4.0f + 4.0f * static_cast<float>(i), 2, 0});
             auto* decoration = drag->gameObject()->AddComponent<CandyDecoration>();

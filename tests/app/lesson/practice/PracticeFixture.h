@@ -10,6 +10,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageData.h"
 #include "app/lesson/activities/LessonActivityLog.h"
+#include "app/lesson/practice/DecorationShape.h"
 #include "engine/testing/FileText.h"
 #include "engine/text/Json.h"
 
@@ -108,6 +109,21 @@ protected:
         game->InitializeActivity();
         game->StartActivity([this](Core::IActivity*) { finished = true; });
         return game;
+    }
+
+    // A decorated cake or candy at (0, -2), its zone 2 x 2, with its hidden decoration template.
+    template <typename Decorated>
+    Decorated* MakeDecorated(const std::string& name) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition({0, -2, 0});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+        auto* decorated = go->AddComponent<Decorated>();
+        auto* templ = engine::GameObject::Create("Template", go->transform());
+        templ->AddComponent<Practise::DecorationShape>();
+        templ->SetActive(false);
+        decorated->decorationPrefab = templ;
+        decorated->decortaionRoot = engine::GameObject::Create("Root", go->transform())->transform();
+        return decorated;
     }
 
     // The character ids of pieces or targets, in their order.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/core/MiniGameType.h"
+
+namespace TB::QL {
+
+// The runner's --auto-test-minigame GAMES: once the app has launched and the hub is ready, test
+// mode is switched on and each game is opened in the mini-game scene as the hub's menu opens it
+// (its pack fetched first when it does not ship with the app), with the child's own characters.
+// Every activity that starts goes to its auto-handler, which plays the game to its end by
+// simulated touches. Each game prints one line with its game time ("quillora: auto-test:
+// mini-game Caterpillar Pass in 41.2 s"); a game that has not finished TimeoutSeconds after its
+// scene opened fails and is left for the hub. The app then quits: 0 when every game passed, else 1.
+// Main thread only.
+class AutoTestMiniGames {
+public:
+    static constexpr float TimeoutSeconds = 600;
+
+    // "Caterpillar", "Caterpillar,ShootEgg" (type names) or "all"; false for anything else.
+    static bool ParseGames(const std::string& text, std::vector<MiniGameType>& games);
+
+    explicit AutoTestMiniGames(std::vector<MiniGameType> games);
+    ~AutoTestMiniGames();
+    AutoTestMiniGames(const AutoTestMiniGames&) = delete;
+    AutoTestMiniGames& operator=(const AutoTestMiniGames&) = delete;
+};
+
+}  // namespace TB::QL

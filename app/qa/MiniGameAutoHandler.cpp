@@ -10,6 +10,9 @@
 #include "app/minigames/EatBun/EatBaozi.h"
 #include "app/minigames/Fishing/FishingSceneCtrl.h"
 #include "app/minigames/HoneyBee/HoneyBee.h"
+#include "app/minigames/MemoryChallenge/MemoChgRenderer.h"
+#include "app/minigames/MemoryChallenge/MemoryChallenge.h"
+#include "app/minigames/MemoryChallenge/MemoryChallengeGame.h"
 #include "app/minigames/ReloadableDancing.h"
 #include "app/minigames/ReloadableDrawing.h"
 #include "app/minigames/ReloadableShooting.h"
@@ -38,7 +41,7 @@ constexpr int ShotsAtTheCorrectEgg = Game::EggChoice::MAX_BREAK_COUNT;
 // before the next turn tries again.
 constexpr float TurnEndSeconds = 30;
 
-enum class Form { None, ChooseBySound, Attach, Shooting, Tap };
+enum class Form { None, ChooseBySound, Attach, Shooting, Tap, Pairs };
 
 // By class, first match wins: the four forms, then the other games of the same kinds.
 Form FormOf(Activity* activity) {
@@ -50,6 +53,7 @@ Form FormOf(Activity* activity) {
         dynamic_cast<Game::ReloadableDrawing*>(activity))
         return Form::Tap;
     if (dynamic_cast<Game::HoneyBee*>(activity)) return Form::Attach;
+    if (dynamic_cast<Game::MemoryChallenge*>(activity)) return Form::Pairs;
     return Form::None;
 }
 
@@ -218,6 +222,55 @@ engine::Routine TapTurns(Ref<Game::ReloadableMiniGame> game) {
     }
 }
 
+// --- Pairs: the memory cards ---------------------------------------------------------------
+
+Core::TapChecker* CheckerOf(const Game::MemoChgRenderer* card) {
+    return card && card->Btn ? card->Btn->gameObject()->GetComponent<Core::TapChecker>() : nullptr;
+}
+
+bool PairSettled(Game::MemoryChallengeGame* memo, Game::MemoChgRenderer* first, Game::MemoChgRenderer* second, bool matching) {
+    if (!memo || !first || !second || !InProgress(memo)) return true;
+    const bool open = memo->IsLocked(first), otherOpen = memo->IsLocked(second);
+    return matching ? memo->isInteractable && open && otherOpen : !open && !otherOpen;
+}
+
+// Two cards turned one after the other; then until a wrong pair has closed again, or a right
+// one has been taken and the cards take taps again.
+engine::Routine TurnTwo(Ref<Game::MemoryChallengeGame> memo, Ref<Game::MemoChgRenderer> first, Ref<Game::MemoChgRenderer> second,
+                        bool matching) {
+    co_await Tap(CheckerOf(first.get()));
+    co_await engine::WaitForSeconds(Seconds::Half);
+    co_await Tap(CheckerOf(second.get()));
+    for (float waited = 0; waited < TurnEndSeconds && !PairSettled(memo.get(), first.get(), second.get(), matching);
+         waited += engine::Time::deltaTime())
+        co_await engine::NextFrame();
+}
+
+engine::Routine PairTurns(Ref<Game::MemoryChallenge> game) {
+    while (!Over(game)) {
+        Ref<Game::MemoryChallengeGame> memo(dynamic_cast<Game::MemoryChallengeGame*>(game->GameActivity()));
+        if (!memo) co_return;
+        while (!Over(game) && memo && (!InProgress(memo) || !memo->isInteractable)) co_await engine::NextFrame();
+        if (Over(game) || !memo) co_return;
+        // The first closed card, a closed card that is not its pair, and its pair.
+        Ref<Game::MemoChgRenderer> card, other, pair;
+        for (const auto& candidate : memo->RendererList) {
+            if (!candidate || memo->IsLocked(candidate.get()) || !Tappable(CheckerOf(candidate.get()))) continue;
+            if (!card) card = candidate;
+            else if (!pair && candidate->IsMatched(card.get())) pair = candidate;
+            else if (!other && !candidate->IsMatched(card.get())) other = candidate;
+        }
+        if (!card || !pair) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (other) co_await TurnTwo(memo, card, other, false);
+        if (Over(game) || !memo) co_return;
+        co_await TurnTwo(memo, card, pair, true);
+        co_await engine::WaitForSeconds(Seconds::One);
+    }
+}
+
 template <class T>
 Ref<T> As(Activity* activity) {
     return Ref<T>(dynamic_cast<T*>(activity));
@@ -231,6 +284,7 @@ std::string MiniGameAutoHandler::HandlerName(Activity* activity) {
         case Form::Attach: return "MiniGameAutoHandler.AutoFinish (drag)";
         case Form::Shooting: return "MiniGameAutoHandler.AutoFinish (shooting)";
         case Form::Tap: return "MiniGameAutoHandler.AutoFinish (tap)";
+        case Form::Pairs: return "MiniGameAutoHandler.AutoFinish (pairs)";
         case Form::None: break;
     }
     return {};
@@ -242,6 +296,7 @@ engine::Routine MiniGameAutoHandler::Dispatch(Activity* activity) {
         case Form::Attach: return AttachTurns(As<Game::ReloadableMiniGame>(activity));
         case Form::Shooting: return ShootingTurns(As<Game::ReloadableShooting>(activity));
         case Form::Tap: return TapTurns(As<Game::ReloadableMiniGame>(activity));
+        case Form::Pairs: return PairTurns(As<Game::MemoryChallenge>(activity));
         case Form::None: break;
     }
     return {};

@@ -50,7 +50,7 @@ bool InScene(Common::SceneName scene) {
 // Plays the games one after another from a hidden object kept across scene loads.
 class MiniGameTestDriver : public engine::Behaviour {
 public:
-    std::vector<MiniGameType> games;
+    std::vector<AutoTestMiniGames::Game> games;
 
 protected:
     void Start() override { StartCoroutine(Drive()); }
@@ -73,17 +73,18 @@ private:
         }
         Listen(true);
         std::string failed;
-        for (MiniGameType type : games) {
-            co_await Play(type);
-            if (!_pass) failed += (failed.empty() ? "" : ", ") + std::string(ToString(type));
+        for (const auto& game : games) {
+            co_await Play(game);
+            if (!_pass) failed += (failed.empty() ? "" : ", ") + game.name;
         }
         Listen(false);
         Say(failed.empty() ? "every mini-game passed" : "failed mini-games: " + failed);
         engine::Application::Quit(failed.empty() ? 0 : 1);
     }
 
-    engine::Routine Play(MiniGameType type) {
-        const std::string name = ToString(type);
+    engine::Routine Play(AutoTestMiniGames::Game game) {
+        const std::string name = game.name;
+        const MiniGameType type = game.type;
         _pass = false;
         _finished = false;
         _game = nullptr;
@@ -96,7 +97,7 @@ private:
             Say("mini-game " + name + " Fail: locked, the child has learnt too few characters for it");
             co_return;
         }
-        if (!Common::RemotePackageHelper::IsMiniGameInIPA(type)) {
+        if (game.templateAddress.empty() && !Common::RemotePackageHelper::IsMiniGameInIPA(type)) {
             std::vector<std::string> addresses = {MiniGameManager::TemplateAddress(type)};
             const auto prepared = co_await Core::DownloadContents::RemoteContentsManager::PrepareContents(addresses, "AutoTest");
             if (!prepared.Succeedded) {
@@ -107,6 +108,7 @@ private:
         // As the menu opens a card's game.
         RuntimeDataManager::CurrentMiniGameContext = MiniGameContext::Normal;
         RuntimeDataManager::CurrentMiniGameType = type;
+        MiniGameManager::NextTemplateAddress = game.templateAddress;
         Common::LoaderHelper::LoadScene(Common::SceneName::MiniGame);
         const float asked = engine::Time::time();
         while (!InScene(Common::SceneName::MiniGame) && engine::Time::time() - asked < AutoTestMiniGames::TimeoutSeconds)
@@ -185,25 +187,27 @@ engine::Ref<engine::GameObject>& DriverObject() {
 
 }  // namespace
 
-bool AutoTestMiniGames::ParseGames(const std::string& text, std::vector<MiniGameType>& games) {
+bool AutoTestMiniGames::ParseGames(const std::string& text, std::vector<Game>& games) {
+    std::vector<Game> known;
+    for (MiniGameType type : MiniGameManager::GameTypes) known.push_back({ToString(type), type, ""});
+    for (const char* name : Templates) known.push_back({name, MiniGameType::Caterpillar, MiniGameManager::TemplateFolder + std::string(name)});
     if (text == "all") {
-        games.assign(MiniGameManager::GameTypes.begin(), MiniGameManager::GameTypes.end());
+        games = std::move(known);
         return true;
     }
-    std::vector<MiniGameType> parsed;
+    std::vector<Game> parsed;
     std::istringstream names(text);
     for (std::string name; std::getline(names, name, ',');) {
-        const auto known = std::find_if(MiniGameManager::GameTypes.begin(), MiniGameManager::GameTypes.end(),
-                                        [&name](MiniGameType type) { return name == ToString(type); });
-        if (known == MiniGameManager::GameTypes.end()) return false;
-        parsed.push_back(*known);
+        const auto found = std::find_if(known.begin(), known.end(), [&name](const Game& game) { return game.name == name; });
+        if (found == known.end()) return false;
+        parsed.push_back(*found);
     }
     if (parsed.empty() || text.back() == ',') return false;
     games = std::move(parsed);
     return true;
 }
 
-AutoTestMiniGames::AutoTestMiniGames(std::vector<MiniGameType> games) {
+AutoTestMiniGames::AutoTestMiniGames(std::vector<Game> games) {
     auto* go = engine::GameObject::Create("AutoTestMiniGames");
     engine::DontDestroyOnLoad(go);
     go->AddComponent<MiniGameTestDriver>()->games = std::move(games);

@@ -313,11 +313,11 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
         ->needs(cli.get_option("--auto-test"));
     std::string autoTestMiniGame;
     cli.add_option("--auto-test-minigame", autoTestMiniGame,
-                   "switch test mode on and let the auto-handlers play these mini-games (type names such as \"Caterpillar,ShootEgg\", "
-                   "or \"all\") once the hub is ready, with the child's learnt characters; one result line per game, and the app "
+                   "switch test mode on and let the auto-handlers play these mini-games (type or template names such as "
+                   "\"Caterpillar,MemoryChallenge\", or \"all\") once the hub is ready, with the child's learnt characters; one result line per game, and the app "
                    "quits with 1 when one did not finish")
         ->check([](const std::string& text) {
-            std::vector<MiniGameType> games;
+            std::vector<AutoTestMiniGames::Game> games;
             return AutoTestMiniGames::ParseGames(text, games) ? std::string() : "expected mini-game type names separated by commas, or all";
         }, "GAMES")
         ->excludes(cli.get_option("--auto-test"));
@@ -667,7 +667,7 @@ int QuilloraRunner::Run(const Options& options) {
             autoTestRun = std::make_unique<AutoTestRun>(range, options.autoTestSpeed);
         }
         std::unique_ptr<AutoTestMiniGames> autoTestMiniGames;
-        if (std::vector<MiniGameType> games; AutoTestMiniGames::ParseGames(options.autoTestMiniGame, games))
+        if (std::vector<AutoTestMiniGames::Game> games; AutoTestMiniGames::ParseGames(options.autoTestMiniGame, games))
             autoTestMiniGames = std::make_unique<AutoTestMiniGames>(std::move(games));
         std::unique_ptr<AccountLoginRun> accountLoginRun;
         if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);

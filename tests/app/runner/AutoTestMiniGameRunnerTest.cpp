@@ -5,7 +5,7 @@ namespace {
 using quillora_runner_test::QuilloraRunnerTest;
 
 // The auto-handlers play one mini-game of the sample content (the environment's
-// QUILLORA_AUTO_TEST_MINIGAME, a type name; CTest runs one test per game, tests/CMakeLists.txt)
+// QUILLORA_AUTO_TEST_MINIGAME, a type or template name; CTest runs one test per game, tests/CMakeLists.txt)
 // headless on the stepped clock, opened from the hub as its menu opens it, for a child who has
 // learnt enough characters for every game: the game plays to its end, is scored and the hub
 // comes back.

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
-#include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/activities/Activity.h"
 #include "app/core/SceneName.h"
 #include "app/data/RuntimeDataManager.h"
@@ -15,13 +14,10 @@
 #include "app/qa/LessonActivityAutoHandler.h"
 #include "app/qa/LessonTestController.h"
 #include "app/qa/MiniGameAutoHandler.h"
-#include "app/shell/BaseScene.h"
+#include "app/runner/AutoTestStart.h"
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
-#include "app/shell/GameManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/LoaderHelper.h"
-#include "app/shell/OverlayPopupManager.h"
-#include "app/shell/Popup/QLPopupManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -36,16 +32,9 @@ namespace {
 using Bus = Base::EventAggregator::TBBaseEventAggregator;
 using DataManagement::RuntimeDataManager;
 
-void Say(const std::string& text) {
-    std::printf("quillora: auto-test: %s\n", text.c_str());
-    std::fflush(stdout);
-}
+using AutoTestStart::Say;
 
-bool InScene(Common::SceneName scene) {
-    auto* current = DataManagement::BaseScene::BaseInstance();
-    return !Core::Loader::IsLoading() && Core::Loader::LastLoadedScene() == Common::ToString(scene) && current &&
-           current->ReadyForInteraction();
-}
+bool InScene(Common::SceneName scene) { return AutoTestStart::InScene(Common::ToString(scene)); }
 
 // Plays the games one after another from a hidden object kept across scene loads.
 class MiniGameTestDriver : public engine::Behaviour {
@@ -58,16 +47,9 @@ protected:
 
 private:
     engine::Routine Drive() {
-        while (!GameManager::IsGameLaunched() || !InScene(Common::SceneName::MainHub)) co_await engine::NextFrame();
-        // The hub's own questions (eye protection) are answered before the first game.
-        co_await engine::WaitForSecondsRealtime(2);
-        while (Common::Popup::QLPopupManager::IsShowing() || Core::OverlayPopupManager::Instance().QueuedCount() > 0)
-            co_await engine::NextFrame();
-        auto* testMode = Base::TBBaseTestMode::Instance();
-        testMode->SetPermitted(true);
-        testMode->SetEnabled(true);
-        if (!Quillora::ContentTester::LessonTestController::Instance()) {
-            Say("test mode could not be switched on");
+        bool ready = false;
+        co_await AutoTestStart::HubInTestMode(ready);
+        if (!ready) {
             engine::Application::Quit(1);
             co_return;
         }

@@ -1,5 +1,7 @@
 #include "RunnerFixture.h"
 
+#include "app/runner/AutoTestMiniGames.h"
+
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
@@ -48,6 +50,25 @@ TEST_F(QuilloraRunnerTest, TheMiniGameAutoTesterFailsALockedGame) {
     EXPECT_NE(out.find("quillora: auto-test: mini-game Caterpillar Fail: locked"), std::string::npos) << out;
     EXPECT_NE(out.find("quillora: auto-test: failed mini-games: Caterpillar"), std::string::npos) << out;
     EXPECT_EQ(out.find("MiniGameScene: run of"), std::string::npos) << "no game is played\n" << out;
+}
+
+// The flag's names: types and typeless templates, in the order given; all of them; nothing else.
+TEST(AutoTestMiniGamesTest, TheGamesAreTypeOrTemplateNamesOrAll) {
+    using TB::QL::AutoTestMiniGames;
+    std::vector<AutoTestMiniGames::Game> games;
+    ASSERT_TRUE(AutoTestMiniGames::ParseGames("MemoryChallenge,ShootEgg", games));
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].templateAddress, "MiniGame/GamePrefabs/MiniGame_MemoryChallenge");
+    EXPECT_EQ(games[0].type, TB::QL::MiniGameType::Caterpillar) << "a template takes the caterpillar's difficulty";
+    EXPECT_EQ(games[1].name, "ShootEgg");
+    EXPECT_EQ(games[1].templateAddress, "") << "a type plays its own template";
+    ASSERT_TRUE(AutoTestMiniGames::ParseGames("all", games));
+    EXPECT_EQ(games.size(), 12u + AutoTestMiniGames::Templates.size());
+    for (const char* wrong : {"", ",", "Caterpillar,", ",Caterpillar", "caterpillar", "Caterpillar,,ShootEgg", "ChooseBySound", "4"}) {
+        games.clear();
+        EXPECT_FALSE(AutoTestMiniGames::ParseGames(wrong, games)) << wrong;
+        EXPECT_TRUE(games.empty()) << wrong;
+    }
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ public:
     void PlayCorrectTap();
     void PlayWrongTap();
     void PlayInteractable(bool interactable);
+    // Its own tap checker, or the first among its children.
+    Core::TapChecker* OwnTapChecker();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Core::TapChecker* OwnTapChecker();
     void OnTap(const Core::TapInfo& tap);
     void ToggleCheckers(bool enable);
 

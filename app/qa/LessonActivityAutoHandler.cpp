@@ -469,6 +469,7 @@ float LessonActivityAutoHandler::HoverHold(int itemsInArea, float fillSpeed) {
 }
 
 std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
+    if (MiniGameAutoHandler::PlayedByItsGame(activity)) return {};
     if (dynamic_cast<Lesson::GeneralTapActivity*>(activity)) return "AutoFinishGeneralTap";
     if (dynamic_cast<Lesson::GeneralAttachActivity*>(activity)) return "AutoFinishGeneralDrag";
     if (dynamic_cast<Lesson::DragWriteActivity*>(activity)) return "AutoFinishWriteCharacterLesson (drag-write)";
@@ -486,6 +487,7 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
 }
 
 engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerFlags& flags) {
+    if (MiniGameAutoHandler::PlayedByItsGame(activity)) return {};
     if (auto tap = As<Lesson::GeneralTapActivity>(activity)) return AutoFinishGeneralTap(tap, flags.onlyWrong);
     if (auto attach = As<Lesson::GeneralAttachActivity>(activity)) return GeneralDrag(attach, flags.onlyWrong);
     if (auto dragWrite = As<Lesson::DragWriteActivity>(activity)) return AutoFinishDragWrite(dragWrite);

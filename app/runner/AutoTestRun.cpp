@@ -3,19 +3,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/core/SceneName.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/qa/LessonTestConfigData.h"
 #include "app/qa/LessonTestController.h"
-#include "app/shell/BaseScene.h"
+#include "app/runner/AutoTestStart.h"
 #include "app/shell/GameJumpHelper.h"
-#include "app/shell/GameManager.h"
-#include "app/shell/Loader.h"
-#include "app/shell/OverlayPopupManager.h"
-#include "app/shell/Popup/QLPopupManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -28,10 +23,7 @@ namespace {
 
 using Quillora::ContentTester::LessonTestController;
 
-void Say(const std::string& text) {
-    std::printf("quillora: auto-test: %s\n", text.c_str());
-    std::fflush(stdout);
-}
+using AutoTestStart::Say;
 
 void End(int exitCode) { engine::Application::Quit(exitCode); }
 
@@ -46,21 +38,10 @@ protected:
 
 private:
     engine::Routine Drive() {
-        // The hub ready, no load running: its first questions (eye protection) come before the run's downloads.
-        while (!GameManager::IsGameLaunched() || Core::Loader::IsLoading() ||
-               Core::Loader::LastLoadedScene() != Common::ToString(Common::SceneName::MainHub) ||
-               !DataManagement::BaseScene::BaseInstance() || !DataManagement::BaseScene::BaseInstance()->ReadyForInteraction())
-            co_await engine::NextFrame();
-        // Its own popups answered first.
-        co_await engine::WaitForSecondsRealtime(2);
-        while (Common::Popup::QLPopupManager::IsShowing() || Core::OverlayPopupManager::Instance().QueuedCount() > 0)
-            co_await engine::NextFrame();
-        auto* testMode = Base::TBBaseTestMode::Instance();
-        testMode->SetPermitted(true);
-        testMode->SetEnabled(true);
-        auto* controller = LessonTestController::Instance();
+        bool ready = false;
+        co_await AutoTestStart::HubInTestMode(ready);
+        auto* controller = ready ? LessonTestController::Instance() : nullptr;
         if (!controller) {
-            Say("test mode could not be switched on");
             End(1);
             co_return;
         }

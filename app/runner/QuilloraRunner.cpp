@@ -42,6 +42,7 @@
 #include "app/runner/RunAnnouncer.h"
 #include "app/runner/LessonRun.h"
 #include "app/runner/AutoTestRun.h"
+#include "app/runner/AutoTestMiniGames.h"
 #include "app/runner/LessonTesterRun.h"
 #include "app/runner/SceneRequest.h"
 #include "app/runner/ScreenOption.h"
@@ -310,6 +311,16 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--auto-test-speed", autoTestSpeed, "with --auto-test: the run's time scale, 0 to 20 (default 1)")
         ->check(CLI::Range(0.0f, 20.0f))
         ->needs(cli.get_option("--auto-test"));
+    std::string autoTestMiniGame;
+    cli.add_option("--auto-test-minigame", autoTestMiniGame,
+                   "switch test mode on and let the auto-handlers play these mini-games (type or template names such as "
+                   "\"Caterpillar,MemoryChallenge\", or \"all\") once the hub is ready, with the child's learnt characters; one result line per game, and the app "
+                   "quits with 1 when one did not finish")
+        ->check([](const std::string& text) {
+            std::vector<AutoTestMiniGames::Game> games;
+            return AutoTestMiniGames::ParseGames(text, games) ? std::string() : "expected mini-game type names separated by commas, or all";
+        }, "GAMES")
+        ->excludes(cli.get_option("--auto-test"));
     cli.add_option("--deep-link", deepLink,
                    "leave this deep-link access point before start, as the native side does for a link, and bring the "
                    "app to the front");
@@ -489,6 +500,7 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.lessonTester = lessonTester;
     options.autoTest = autoTest;
     options.autoTestSpeed = autoTestSpeed;
+    options.autoTestMiniGame = autoTestMiniGame;
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
     options.touchScriptPath = touchScriptPath;
@@ -654,6 +666,9 @@ int QuilloraRunner::Run(const Options& options) {
             AutoTestRun::ParseRange(options.autoTest, range);
             autoTestRun = std::make_unique<AutoTestRun>(range, options.autoTestSpeed);
         }
+        std::unique_ptr<AutoTestMiniGames> autoTestMiniGames;
+        if (std::vector<AutoTestMiniGames::Game> games; AutoTestMiniGames::ParseGames(options.autoTestMiniGame, games))
+            autoTestMiniGames = std::make_unique<AutoTestMiniGames>(std::move(games));
         std::unique_ptr<AccountLoginRun> accountLoginRun;
         if (!options.accountLogin.empty()) accountLoginRun = std::make_unique<AccountLoginRun>(options.accountLogin);
         std::unique_ptr<AccountJourneyRun> accountJourneyRun;

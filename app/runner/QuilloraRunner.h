@@ -45,6 +45,7 @@ public:
         std::string lessonTester;              // --lesson-tester: try this teaching module with --lesson's lesson
         std::string autoTest;                  // --auto-test FIRST-LAST: the content auto-tester plays these lessons
         float autoTestSpeed = 1;               // --auto-test-speed: the run's time scale
+        std::string autoTestMiniGame;          // --auto-test-minigame: the auto-handlers play these mini-games
         std::string deepLink;
         std::string deepLinkUrl;
         std::string touchScriptPath;

@@ -136,11 +136,10 @@ std::vector<engine::Vector2> TurnPath(engine::Vector3 centre, float radius, floa
     return path;
 }
 
-// Each item turned until it snaps. The finger's sweep is scaled by the drag's rotation speed; a
-// turn that went the other way (a drag plane facing away) reverses the next ones.
+// Each item turned until it snaps, the finger's sweep scaled by the drag's rotation speed; a turn
+// that fell short (the turn eases after the finger) is finished by the next sweep.
 engine::Routine AutoFinishRotateAttachItems(Ref<Lesson::RotateAttachItemsActivity> activity) {
     co_await WaitInProgress(activity);
-    float direction = 1.0f;
     while (activity && !Finished(activity)) {
         Ref<TBCommon::TBDrag> item;
         for (std::size_t i = 0; i < activity->itemsToDrag.size() && !item; ++i)
@@ -150,19 +149,15 @@ engine::Routine AutoFinishRotateAttachItems(Ref<Lesson::RotateAttachItemsActivit
             co_await engine::NextFrame();
             continue;
         }
-        const float before = Angle(item->transform());
-        const float turn = SceneAutoHandler::SnapTurn(before, activity->attachAngles);
+        const float turn = SceneAutoHandler::SnapTurn(Angle(item->transform()), activity->attachAngles);
         const float speed = item->Settings().rotationSpeed != 0.0f ? item->Settings().rotationSpeed : 1.0f;
-        const float sweep = direction * turn / speed;
+        const float sweep = turn / speed;
         const engine::Bounds bounds = collider->bounds();
         const float radius = 0.6f * std::min(bounds.extents.x, bounds.extents.y);
         const auto path = TurnPath(item->transform()->position(), radius, sweep);
         Touch().TriggerTBInputDrag(path, static_cast<float>(path.size() - 1) / 30.0f);
         co_await GestureDone();
         co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
-        if (!activity || !item) co_return;
-        const float turned = ShortTurn(before, Angle(item->transform()));
-        if (std::abs(turned) > 1.0f && turned * turn < 0) direction = -direction;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "app/lesson/activities/HoverItem.h"
 #include "app/lesson/activities/LessonAttachArea.h"
 #include "app/lesson/activities/LessonDragItem.h"
+#include "app/lesson/activities/MiniReadActivity.h"
 #include "app/lesson/activities/ReadCharacterLesson.h"
 #include "app/lesson/hideandseek/HideAndSeekActivity.h"
 #include "app/lesson/hideandseek/HideObject.h"
@@ -36,6 +37,7 @@
 #include "app/qa/DragMatchAutoHandler.h"
 #include "app/qa/MiniGameAutoHandler.h"
 #include "app/qa/PracticeAutoHandler.h"
+#include "app/qa/SceneAutoHandler.h"
 #include "app/utils/AutoTouchSimulator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -301,6 +303,19 @@ engine::Routine AutoFinishReadCharacter(Ref<Lesson::ReadCharacterLesson> activit
     }
 }
 
+// --- Mini reading -----------------------------------------------------------------------------
+
+// Each page is turned by a tap once its sentence has been read.
+engine::Routine AutoFinishMiniReading(Ref<Lesson::MiniReadActivity> activity) {
+    const std::size_t pages = activity ? activity->PageMsgs().size() : 0;
+    for (std::size_t page = 0; page < pages; ++page) {
+        while (activity && !Finished(activity) && !activity->AllowTap()) co_await engine::NextFrame();
+        if (!activity || Finished(activity)) co_return;
+        if (auto* tapper = activity->Tapper()) Click(tapper->GetComponentInChildren<Core::TapChecker>(true));
+        co_await engine::WaitForSeconds(Seconds::One);
+    }
+}
+
 // --- Explaining ------------------------------------------------------------------------------
 
 // Every picture waits for a tap on the activity's checker; tapped once a second until it ends.
@@ -475,6 +490,7 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (dynamic_cast<Lesson::DragWriteActivity*>(activity)) return "AutoFinishWriteCharacterLesson (drag-write)";
     if (dynamic_cast<Lesson::WriteCharacterLesson*>(activity)) return "AutoFinishWriteCharacterLesson";
     if (dynamic_cast<Lesson::ReadCharacterLesson*>(activity)) return "AutoFinishReadCharacter";
+    if (dynamic_cast<Lesson::MiniReadActivity*>(activity)) return "AutoFinishMiniReading";
     if (dynamic_cast<Lesson::HoverActivity*>(activity)) return "AutoFinishHover";
     if (dynamic_cast<Lesson::GeneralRotateActivity*>(activity)) return "AutoFinishRotate";
     if (dynamic_cast<Lesson::TapExplainActivity*>(activity)) return "AutoFinishTapExplain";
@@ -483,6 +499,7 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (auto name = DragMatchAutoHandler::HandlerName(activity); !name.empty()) return name;
     if (auto name = PracticeAutoHandler::HandlerName(activity); !name.empty()) return name;
     if (auto name = ChallengeAutoHandler::HandlerName(activity); !name.empty()) return name;
+    if (auto name = SceneAutoHandler::HandlerName(activity); !name.empty()) return name;
     return MiniGameAutoHandler::HandlerName(activity);
 }
 
@@ -493,6 +510,7 @@ engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerF
     if (auto dragWrite = As<Lesson::DragWriteActivity>(activity)) return AutoFinishDragWrite(dragWrite);
     if (auto write = As<Lesson::WriteCharacterLesson>(activity)) return AutoFinishWriteCharacterLesson(write);
     if (auto read = As<Lesson::ReadCharacterLesson>(activity)) return AutoFinishReadCharacter(read);
+    if (auto book = As<Lesson::MiniReadActivity>(activity)) return AutoFinishMiniReading(book);
     if (auto hover = As<Lesson::HoverActivity>(activity)) return AutoFinishHover(hover);
     if (auto rotate = As<Lesson::GeneralRotateActivity>(activity)) return AutoFinishRotate(rotate);
     if (auto explain = As<Lesson::TapExplainActivity>(activity)) return AutoFinishTapExplain(explain);
@@ -501,6 +519,7 @@ engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerF
     if (!DragMatchAutoHandler::HandlerName(activity).empty()) return DragMatchAutoHandler::Dispatch(activity);
     if (!PracticeAutoHandler::HandlerName(activity).empty()) return PracticeAutoHandler::Dispatch(activity, flags);
     if (!ChallengeAutoHandler::HandlerName(activity).empty()) return ChallengeAutoHandler::Dispatch(activity, flags);
+    if (!SceneAutoHandler::HandlerName(activity).empty()) return SceneAutoHandler::Dispatch(activity, flags);
     return MiniGameAutoHandler::Dispatch(activity);
 }
 

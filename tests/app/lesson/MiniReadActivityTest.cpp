@@ -13,6 +13,7 @@
 #include "app/lesson/LessonUtilsHolder.h"
 #include "app/lesson/activities/LightUpSentenceBehaviour.h"
 #include "app/lesson/activities/MiniPage.h"
+#include "app/qa/LessonActivityAutoHandler.h"
 #include "engine/graphics/TextMesh.h"
 
 namespace TB::QL::Lesson {
@@ -207,6 +208,23 @@ TEST_F(MiniReadActivityTest, TapsTurnThePagesOnlyAfterEachReadingAndTheLastOneEn
     Tap();
     RunTo(8.4f);
     EXPECT_EQ(book->CurrentPage(), 2) << "no page after the last";
+}
+
+// The auto-tester's finger taps the book once per page, each time after its reading (a tap
+// during one would be lost and the book never end).
+TEST_F(MiniReadActivityTest, TheAutoHandlerTurnsEachPageAfterItsReadingToTheBooksEnd) {
+    Start();
+    ContentTester::HandlerFlags flags;
+    auto routine = ContentTester::LessonActivityAutoHandler::Dispatch(book, flags);
+    ASSERT_TRUE(routine);
+    book->StartCoroutine(std::move(routine));
+    std::vector<int> turnedAt;
+    for (int page = book->CurrentPage(); now < 15.0f && finished == 0;) {
+        RunTo(now + 0.01f);
+        if (book->CurrentPage() != page) turnedAt.push_back(page = book->CurrentPage());
+    }
+    EXPECT_EQ(turnedAt, (std::vector<int>{0, 1, 2})) << "the first page flies in by itself";
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

@@ -227,7 +227,9 @@ engine::Routine AutoFinishConnectWords(Ref<Lesson::ConnectCardsActivity> activit
         co_await engine::WaitForSeconds(Seconds::Two);
     }
     if (!activity) co_return;
-    DropStyle style{OwnDragCollider, 0.1f, SecondsRealTime::Half, false, false};
+    // Held a second on its card, and on a card that is ready, as the attach family does: a half
+    // let go sooner is still on its way to the card and lands on nothing.
+    DropStyle style{OwnDragCollider, 1, SecondsRealTime::Half, false, true};
     co_await WrongDrops(activity, style);
     if (!activity) co_return;
     style.pauseInGameTime = true;

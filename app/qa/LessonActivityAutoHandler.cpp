@@ -11,6 +11,7 @@
 #include "app/activities/WritingStroke.h"
 #include "app/activities/SVGCharacterWriting.h"
 #include "app/activities/TapChecker.h"
+#include "app/lesson/activities/ConnectCardsActivity.h"
 #include "app/lesson/activities/DragWriteActivity.h"
 #include "app/lesson/activities/DrawingArea.h"
 #include "app/lesson/activities/DrawingItem.h"
@@ -115,14 +116,31 @@ engine::Routine AutoFinishGeneralTap(Ref<Lesson::GeneralTapActivity> activity, b
 
 // --- Drag and attach ------------------------------------------------------------------------
 
-engine::Routine Drop(Lesson::LessonDragItem* item, Lesson::LessonAttachArea* area, float start, float move, float end) {
-    auto* collider = DragCollider(item);
+// How a family drops its items: the collider it takes the item by, the end hold, and the pause
+// after each drop (game or real time); the general kit also waits for a busy area.
+struct DropStyle {
+    engine::Component* (*collider)(Lesson::LessonDragItem*) = DragCollider;
+    float endHold = 1;
+    float pause = SecondsRealTime::Two;
+    bool pauseInGameTime = false;
+    bool waitForArea = true;
+};
+
+engine::Routine Pause(DropStyle style) {
+    if (style.pauseInGameTime)
+        co_await engine::WaitForSeconds(style.pause);
+    else
+        co_await engine::WaitForSecondsRealtime(style.pause);
+}
+
+engine::Routine Drop(Lesson::LessonDragItem* item, Lesson::LessonAttachArea* area, DropStyle style) {
+    auto* collider = style.collider(item);
     if (!collider || !area || !area->ColliderArea()) co_return;
-    Touch().TriggerDrag(collider, area->ColliderArea(), AutoTouchEventType::TBInput, start, move, end);
+    Touch().TriggerDrag(collider, area->ColliderArea(), AutoTouchEventType::TBInput, 0.1f, 0.1f, style.endHold);
     co_await GestureDone();
 }
 
-engine::Routine RightDrops(Ref<Lesson::GeneralAttachActivity> activity, float wait) {
+engine::Routine RightDrops(Ref<Lesson::GeneralAttachActivity> activity, DropStyle style = {}) {
     std::vector<Ref<Lesson::LessonAttachArea>> areas(activity->areas.begin(), activity->areas.end());
     Shuffle(areas);
     for (Ref<Lesson::LessonAttachArea> area : areas) {
@@ -131,11 +149,11 @@ engine::Routine RightDrops(Ref<Lesson::GeneralAttachActivity> activity, float wa
         Shuffle(items);
         for (Ref<Lesson::LessonDragItem> item : items) {
             while (activity && activity->Busy()) co_await engine::NextFrame();
-            while (area && area->Busy()) co_await engine::NextFrame();
+            while (style.waitForArea && area && area->Busy()) co_await engine::NextFrame();
             if (!activity || Finished(activity)) co_return;
             if (!item || !area) continue;
-            co_await Drop(item.get(), area.get(), 0.1f, 0.1f, 1);
-            co_await engine::WaitForSecondsRealtime(wait);
+            co_await Drop(item.get(), area.get(), style);
+            co_await Pause(style);
         }
     }
 }
@@ -144,32 +162,37 @@ bool Allows(Lesson::LessonAttachArea* area, Lesson::LessonDragItem* item) {
     return std::any_of(area->allowedItems.begin(), area->allowedItems.end(), [item](const auto& a) { return a.get() == item; });
 }
 
+// Each item in list order onto the first area that does not take it.
+engine::Routine WrongDrops(Ref<Lesson::GeneralAttachActivity> activity, DropStyle style) {
+    const std::vector<Ref<Lesson::LessonDragItem>> items(activity->AllItems().begin(), activity->AllItems().end());
+    for (Ref<Lesson::LessonDragItem> item : items) {
+        while (activity && activity->Busy()) co_await engine::NextFrame();
+        if (!activity) co_return;
+        if (!item) continue;
+        Lesson::LessonAttachArea* wrongArea = nullptr;
+        for (const auto& area : activity->areas)
+            if (area && !Allows(area.get(), item.get())) {
+                wrongArea = area.get();
+                break;
+            }
+        if (!wrongArea) continue;
+        co_await Drop(item.get(), wrongArea, style);
+        co_await engine::WaitForSecondsRealtime(style.pause);
+    }
+}
+
 engine::Routine GeneralDrag(Ref<Lesson::GeneralAttachActivity> activity, bool onlyWrong) {
     while (activity && !InProgress(activity)) co_await engine::NextFrame();
     if (!activity) co_return;
     if (activity->PlayType() == InteractPlayType::UntilCorrect) {
-        const std::vector<Ref<Lesson::LessonDragItem>> items(activity->AllItems().begin(), activity->AllItems().end());
-        for (Ref<Lesson::LessonDragItem> item : items) {
-            while (activity && activity->Busy()) co_await engine::NextFrame();
-            if (!activity) co_return;
-            if (!item) continue;
-            Lesson::LessonAttachArea* wrongArea = nullptr;
-            for (const auto& area : activity->areas)
-                if (area && !Allows(area.get(), item.get())) {
-                    wrongArea = area.get();
-                    break;
-                }
-            if (!wrongArea) continue;
-            co_await Drop(item.get(), wrongArea, 0.1f, 0.1f, 1);
-            co_await engine::WaitForSecondsRealtime(SecondsRealTime::Two);
-        }
-        if (activity) co_await RightDrops(activity, SecondsRealTime::Two);
+        co_await WrongDrops(activity, {});
+        if (activity) co_await RightDrops(activity);
         co_return;
     }
     co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
     if (!activity) co_return;
     if (!onlyWrong) {
-        co_await RightDrops(activity, SecondsRealTime::Two);
+        co_await RightDrops(activity);
         co_return;
     }
     std::vector<Ref<Lesson::LessonAttachArea>> areas(activity->areas.begin(), activity->areas.end());
@@ -181,9 +204,39 @@ engine::Routine GeneralDrag(Ref<Lesson::GeneralAttachActivity> activity, bool on
         while (activity && activity->Busy()) co_await engine::NextFrame();
         if (!activity || !area) co_return;
         if (!item || Allows(area.get(), item.get())) continue;
-        co_await Drop(item.get(), area.get(), 0.1f, 0.1f, 1);
+        co_await Drop(item.get(), area.get(), {});
         co_return;
     }
+}
+
+// --- Connect words --------------------------------------------------------------------------
+
+// The connect cards' halves are taken by the collider on their drag component itself.
+engine::Component* OwnDragCollider(Lesson::LessonDragItem* item) {
+    auto* drag = item ? item->drag() : nullptr;
+    return drag ? drag->GetComponent<engine::Collider2D>() : nullptr;
+}
+
+// The envelopes first (each once it takes a tap, or once the cards came out without them), then
+// a wrong drop per half and the right ones.
+engine::Routine AutoFinishConnectWords(Ref<Lesson::ConnectCardsActivity> activity) {
+    if (!activity) co_return;
+    const std::vector<Ref<Lesson::ConnectWordsEnvelope>> envelopes(activity->Envelops().begin(), activity->Envelops().end());
+    for (Ref<Lesson::ConnectWordsEnvelope> envelope : envelopes) {
+        while (activity && envelope && !Finished(activity) && !envelope->CanTap() && activity->Busy()) co_await engine::NextFrame();
+        if (!activity || Finished(activity)) co_return;
+        if (!envelope) continue;
+        if (envelope->CanTap()) Click(envelope->GetTapChecker());
+        co_await engine::WaitForSeconds(Seconds::Two);
+    }
+    if (!activity) co_return;
+    // Held a second on its card, and on a card that is ready, as the attach family does: a half
+    // let go sooner is still on its way to the card and lands on nothing.
+    DropStyle style{OwnDragCollider, 1, SecondsRealTime::Half, false, true};
+    co_await WrongDrops(activity, style);
+    if (!activity) co_return;
+    style.pauseInGameTime = true;
+    co_await RightDrops(activity, style);
 }
 
 // --- Writing --------------------------------------------------------------------------------
@@ -485,6 +538,7 @@ float LessonActivityAutoHandler::HoverHold(int itemsInArea, float fillSpeed) {
 
 std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
     if (MiniGameAutoHandler::PlayedByItsGame(activity)) return {};
+    if (dynamic_cast<Lesson::ConnectCardsActivity*>(activity)) return "AutoFinishConnectWords";
     if (dynamic_cast<Lesson::GeneralTapActivity*>(activity)) return "AutoFinishGeneralTap";
     if (dynamic_cast<Lesson::GeneralAttachActivity*>(activity)) return "AutoFinishGeneralDrag";
     if (dynamic_cast<Lesson::DragWriteActivity*>(activity)) return "AutoFinishWriteCharacterLesson (drag-write)";
@@ -505,6 +559,7 @@ std::string LessonActivityAutoHandler::HandlerName(Activity* activity) {
 
 engine::Routine LessonActivityAutoHandler::Dispatch(Activity* activity, HandlerFlags& flags) {
     if (MiniGameAutoHandler::PlayedByItsGame(activity)) return {};
+    if (auto connect = As<Lesson::ConnectCardsActivity>(activity)) return AutoFinishConnectWords(connect);
     if (auto tap = As<Lesson::GeneralTapActivity>(activity)) return AutoFinishGeneralTap(tap, flags.onlyWrong);
     if (auto attach = As<Lesson::GeneralAttachActivity>(activity)) return GeneralDrag(attach, flags.onlyWrong);
     if (auto dragWrite = As<Lesson::DragWriteActivity>(activity)) return AutoFinishDragWrite(dragWrite);

@@ -404,11 +404,18 @@ void LessonTestController::OnActivityManagerStart(int characterId) {
 
 void LessonTestController::OnActivityStart(Activity* activity) {
     _lastActivity = activity;
-    StartCoroutine(AutoFinishActivityRoutine(activity, false, false));
+    ++_activityStarts;
+    if (const auto it = _watches.find(activity); it != _watches.end()) {
+        StopCoroutine(it->second.watchdog);
+        if (it->second.handler) StopCoroutine(*it->second.handler);
+        _watches.erase(it);
+    }
+    StartCoroutine(AutoFinishActivityRoutine(activity, false, false, std::make_shared<engine::Coroutine>()));
     if (_inSkipLogic) StartCoroutine(TryToSkipCharacter());
 }
 
-engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Activity> activity, bool restart, bool pool) {
+engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Activity> activity, bool restart, bool pool,
+                                                                std::shared_ptr<engine::Coroutine> handlerSlot) {
     const auto alive = _alive;
     co_await engine::WaitForSeconds(AutoFinishDelaySeconds);
     if (!*alive || !activity || !InTesting) co_return;
@@ -418,6 +425,7 @@ engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Acti
     // Without a handler the activity is left to the lesson time-out, whose line names it.
     if (!handler) co_return;
     _activityHandlerRoutine = StartCoroutine(std::move(handler));
+    *handlerSlot = _activityHandlerRoutine;
     if (!restart) {
         auto* lesson = TB::QL::Lesson::Lesson::Instance();
         Place place;
@@ -428,30 +436,35 @@ engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Acti
         }
         place.activityName = TB::QL::Core::IActivity::ShortTypeName(*activity);
         place.objectName = activity->gameObject()->name();
-        _activityTimeoutCounter = StartCoroutine(ActivityTimeoutRoutine(activity, _activityHandlerRoutine, place));
+        _activityTimeoutCounter = StartCoroutine(ActivityTimeoutRoutine(activity, handlerSlot, place));
+        _watches[activity.get()] = {_activityTimeoutCounter, handlerSlot};
     }
     if (pool) _timeoutRoutines.push_back(_activityHandlerRoutine);
 }
 
-engine::Routine LessonTestController::ActivityTimeoutRoutine(engine::Ref<Activity> activity, engine::Coroutine handler, Place place) {
+engine::Routine LessonTestController::ActivityTimeoutRoutine(engine::Ref<Activity> activity, std::shared_ptr<engine::Coroutine> handler,
+                                                             Place place) {
     const auto alive = _alive;
-    for (int attempt = 0; attempt < RetryCount; ++attempt) {
+    const Activity* watched = activity.get();
+    for (int attempt = 0; attempt < RetryCount;) {
+        const int starts = _activityStarts;
         co_await engine::WaitForSeconds(ActivityTimeoutSeconds);
         if (!*alive) co_return;
         if (!activity || activity->State() == Activity::ActivityState::Finished) {
-            StopCoroutine(handler);
+            StopCoroutine(*handler);
+            _watches.erase(watched);
             co_return;
         }
+        // Activities started inside it meanwhile: it is playing them, not hanging.
+        if (_activityStarts != starts) continue;
         if (attempt == 0) {
             _logger->LogActivityTimeout(place.lessonId, place.sectorIndex, place.characterId, place.activityName, place.objectName);
             ++_exceptionCount;
         }
-        StopCoroutine(handler);
-        engine::CatchAndLog([&] { StartCoroutine(AutoFinishActivityRoutine(activity, true, attempt == 2)); });
-        // The restarted handler starts a second on; the next watch is on it.
-        co_await engine::WaitForSeconds(AutoFinishDelaySeconds);
-        if (!*alive) co_return;
-        handler = _activityHandlerRoutine;
+        StopCoroutine(*handler);
+        // The restart writes its handler into the same slot: the next watch is on it.
+        engine::CatchAndLog([&] { StartCoroutine(AutoFinishActivityRoutine(activity, true, attempt == 2, handler)); });
+        ++attempt;
     }
 }
 
@@ -510,6 +523,12 @@ engine::Routine LessonTestController::TapTaskBoardRoutine(engine::Ref<TB::QL::Le
 }
 
 void LessonTestController::StopRoutines() {
+    for (const auto& [activity, watch] : _watches) {
+        StopCoroutine(watch.watchdog);
+        if (watch.handler) StopCoroutine(*watch.handler);
+    }
+    _watches.clear();
+    _activityStarts = 0;
     if (_activityTimeoutCounter) StopCoroutine(_activityTimeoutCounter);
     if (_activityHandlerRoutine) StopCoroutine(_activityHandlerRoutine);
     for (const auto& routine : _timeoutRoutines) StopCoroutine(routine);
@@ -552,9 +571,9 @@ engine::Routine LessonTestController::HandleSceneFinish(std::string leaving, std
             if (!_skipConfigGroup.empty()) UpdateSkipConfig(_skipConfigGroup.front());
             _logger->LogLessonFinish(_lessonId);
         }
-        // A practice lesson (run only where a range starts with one) is done when its scene
-        // closes, as a lesson is; staying on it would play it again and again.
-        if (target != NameOf(SceneName::Book) && !IsPracticeAfterLesson(target) && TypeOf(_lessonId) != LessonType::Challenge) {
+        // A practice or challenge lesson under test moves on as any other: kept, it would be
+        // entered again and again.
+        if (target != NameOf(SceneName::Book) && !IsPracticeAfterLesson(target)) {
             TryToIncreaseLesson();
             if (CheckTestFinish(true)) co_return;
         }

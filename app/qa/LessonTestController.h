@@ -90,8 +90,11 @@ private:
     void HandleNormalLessonTest(const std::string& scene, TB::QL::DataManagement::BaseScene* current, int timeout);
     engine::Routine HandleReviewCharacterTest(std::string scene, TB::QL::DataManagement::BaseScene* current);
     engine::Routine LessonTimeoutRoutine(float seconds);
-    engine::Routine AutoFinishActivityRoutine(engine::Ref<TB::QL::Core::Activity> activity, bool restart, bool pool);
-    engine::Routine ActivityTimeoutRoutine(engine::Ref<TB::QL::Core::Activity> activity, engine::Coroutine handler, Place place);
+    // `handler` receives the handler started, so that the activity's watchdog stops its own.
+    engine::Routine AutoFinishActivityRoutine(engine::Ref<TB::QL::Core::Activity> activity, bool restart, bool pool,
+                                              std::shared_ptr<engine::Coroutine> handler);
+    engine::Routine ActivityTimeoutRoutine(engine::Ref<TB::QL::Core::Activity> activity, std::shared_ptr<engine::Coroutine> handler,
+                                           Place place);
     engine::Routine TryToSkipCharacter();
     engine::Routine TapTaskBoardRoutine(engine::Ref<TB::QL::LearningTask::UI::NextTaskBoard> board);
     void OnActivityManagerStart(int characterId);
@@ -135,6 +138,16 @@ private:
     engine::Coroutine _activityHandlerRoutine;
     std::vector<engine::Coroutine> _timeoutRoutines;
     engine::Coroutine _activityTimeoutCounter;
+    // Each watched activity's watchdog and handler: an activity that starts again (a replayed
+    // challenge) is watched afresh.
+    struct Watch {
+        engine::Coroutine watchdog;
+        std::shared_ptr<engine::Coroutine> handler;
+    };
+    std::map<const TB::QL::Core::Activity*, Watch> _watches;
+    // Activities started in the scene so far: a watchdog whose activity holds others that go on
+    // starting (a challenge's questions) waits again instead of timing out.
+    int _activityStarts = 0;
     engine::Coroutine _sceneStartRoutine;
     bool _inSkipLogic = false;
     bool _measuring = false;

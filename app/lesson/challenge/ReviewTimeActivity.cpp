@@ -183,6 +183,8 @@ engine::Task<void> ReviewTimeActivity::GetAllWordSound() {
 }
 
 void ReviewTimeActivity::DoStart() {
+    // A replay starts with the cards face down again: the start button waits for them.
+    _isrunning = false;
     Core::MusicPlayer::PlayMusic("BGM_CL_Review");
     Run(startEffect.get());
     StartCoroutine(StartReviewTime());

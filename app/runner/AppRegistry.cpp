@@ -57,6 +57,7 @@
 #include "app/shell/Limits/LimitsConsoleCommands.h"
 #include "app/qa/QuilloraCommandsLoader.h"
 #include "app/qa/LessonTestController.h"
+#include "app/qa/AutoTest/QAToolsRegistry.h"
 #include "app/shell/QA/QLQAPanel.h"
 #include "app/shell/ShellLinks.h"
 #include "app/shell/QA/QLQAPanelActions.h"
@@ -335,6 +336,7 @@ void AppRegistry::FillAreaLinks() {
     HubRegistry::FillLinks();
     Cards::CardsRegistry::FillLinks();
     Common::ShellLinks::IsAutoTestRunning.Fill([] { return Quillora::ContentTester::LessonTestController::InTesting; });
+    QA::QAToolsRegistry::FillLinks();
 }
 
 void AppRegistry::RegisterContentTypes() {

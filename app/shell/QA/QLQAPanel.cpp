@@ -20,6 +20,7 @@
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/Loader.h"
 #include "app/shell/QA/QLQAPanelActions.h"
+#include "app/shell/QA/QLQAPanelLinks.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLABTestWithBucket.h"
 #include "app/shell/QLDeepLinker.h"
@@ -211,6 +212,8 @@ void QLQAPanel::InitializeABTestPanel(const std::vector<std::pair<std::string, s
     State().pendingABTestPanelData = groups;
 }
 
+void QLQAPanel::ToggleSonelVoiceLogcat() { QLQAPanelLinks::ToggleSonelVoiceLogcat(); }
+
 void QLQAPanel::Log(const std::string& text) { engine::Debug::Log("<color=pink>QAPanel: " + text + "</color>"); }
 
 bool QLQAPanel::Initialize() {
@@ -221,6 +224,7 @@ bool QLQAPanel::Initialize() {
     auto* sliderTemplate = list ? list->Find("Slider") : nullptr;
     auto* subTemplate = transform()->Find("SubPanel");
     if (!buttonTemplate || !sliderTemplate || !subTemplate) return false;
+    QLQAPanelLinks::CreateAutoTestConfigurationPanel(transform());
     _buttonTemplate = engine::Instantiate(buttonTemplate->gameObject(), list);
     _buttonTemplate->SetActive(false);
     sliderTemplate->gameObject()->SetActive(false);
@@ -236,6 +240,7 @@ bool QLQAPanel::Initialize() {
     _dlcPanel = subPanel("DLCPanel");
     _abTestPanel = subPanel("ABTestPanel");
     subTemplate->gameObject()->SetActive(false);
+    QLQAPanelLinks::InitializeSonelVoiceLogcat();
 
     std::string packageLabel = "Check whole package";
     const auto tier = Base::TBBaseTestMode::Instance()->TierType();
@@ -283,8 +288,7 @@ bool QLQAPanel::Initialize() {
         TogglePanelOpen();
     });
     AddButton("Open AutoTest Panel", Type::Normal, [this](QLQAPanelButton&) {
-        // The auto-tester's configuration panel comes with the auto-tester's own screens.
-        Log("the auto-test configuration panel is not in this build.");
+        if (!QLQAPanelLinks::ToggleAutoTestConfigurationPanel(transform(), true)) Log("the auto-test configuration panel is not in this build.");
         TogglePanelOpen();
     });
     AddButton("DeepLink Panel", Type::Normal, [this](QLQAPanelButton&) { _deepLinkPanel->ToggleVisual(true); });

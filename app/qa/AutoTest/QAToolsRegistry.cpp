@@ -1,0 +1,21 @@
+#include "app/qa/AutoTest/QAToolsRegistry.h"
+
+#include "app/qa/AutoTest/QLQAAutoTestConfigurationPanel.h"
+#include "app/shell/QA/QLQAPanelLinks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace TB::QL::QA {
+
+void QAToolsRegistry::FillLinks() {
+    QLQAPanelLinks::CreateAutoTestConfigurationPanel.Fill(
+        [](engine::Transform* qaPanel) { QLQAAutoTestConfigurationPanel::Create(qaPanel); });
+    QLQAPanelLinks::ToggleAutoTestConfigurationPanel.Fill([](engine::Transform* qaPanel, bool shown) {
+        auto* panel = qaPanel ? qaPanel->gameObject()->GetComponentInChildren<QLQAAutoTestConfigurationPanel>(true) : nullptr;
+        if (!panel) return false;
+        panel->Toggle(shown);
+        return true;
+    });
+}
+
+}  // namespace TB::QL::QA

@@ -1,6 +1,7 @@
 #include "app/qa/AutoTest/QAToolsRegistry.h"
 
 #include "app/qa/AutoTest/QLQAAutoTestConfigurationPanel.h"
+#include "app/qa/Tools/SonelVoiceLogcat.h"
 #include "app/shell/QA/QLQAPanelLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,15 @@ void QAToolsRegistry::FillLinks() {
         if (!panel) return false;
         panel->Toggle(shown);
         return true;
+    });
+    QLQAPanelLinks::InitializeSonelVoiceLogcat.Fill([] {
+        if (auto* logcat = SonelVoiceLogcat::Instance()) {
+            logcat->Initialize();
+            logcat->ToggleVisual(false);
+        }
+    });
+    QLQAPanelLinks::ToggleSonelVoiceLogcat.Fill([] {
+        if (auto* logcat = SonelVoiceLogcat::Instance()) logcat->ToggleVisual(!logcat->Visible());
     });
 }
 

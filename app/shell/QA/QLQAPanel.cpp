@@ -63,6 +63,13 @@ engine::ui::Text* FirstText(engine::GameObject* object) {
     return object ? object->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
 
+// The console's QA lines act only in test mode; a refusal says so.
+bool TestModeOn() {
+    if (Base::TBBaseTestMode::Instance()->IsEnabled()) return true;
+    engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
+    return false;
+}
+
 engine::Routine Delay(float seconds, std::function<void()> action) {
     co_await engine::WaitForSecondsRealtime(seconds);
     action();
@@ -423,19 +430,19 @@ void QLQAPanel::OnDestroy() {
 
 void QLQAPanel::RegisterConsoleCommands() {
     Base::TBConsole::RegisterCommand("QL.QA.Toggle", "Shows the QA panel's list, or folds it (test mode only).", [](const std::vector<std::string>&) {
-        if (!Base::TBBaseTestMode::Instance()->IsEnabled()) {
-            engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
-            return;
-        }
+        if (!TestModeOn()) return;
         ToggleQAPanel(true);
         if (auto* panel = Instance()) panel->TogglePanelOpen();
     });
+    Base::TBConsole::RegisterCommand("QL.QA.ToggleSonelVoiceLogcat", "Shows or hides the speech-result monitor (test mode only).",
+                                     [](const std::vector<std::string>&) {
+                                         if (!TestModeOn()) return;
+                                         ToggleQAPanel(true);
+                                         ToggleSonelVoiceLogcat();
+                                     });
     Base::TBConsole::RegisterCommand("QL.QA.Tap", "Taps the QA panel's entry with the given label (test mode only).",
                                      [](const std::vector<std::string>& args) {
-                                         if (!Base::TBBaseTestMode::Instance()->IsEnabled()) {
-                                             engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
-                                             return;
-                                         }
+                                         if (!TestModeOn()) return;
                                          ToggleQAPanel(true);
                                          std::string label;
                                          for (const auto& word : args) label += (label.empty() ? "" : " ") + word;

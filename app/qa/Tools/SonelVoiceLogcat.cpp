@@ -118,33 +118,28 @@ void SonelVoiceLogcat::OnEvalAsrInitialLocalEngine() { ChangeState(true, false, 
 
 void SonelVoiceLogcat::OnRecogAsrInitialLocalEngine() { ChangeState(false, true, "RecogAsrInitialLocalEngine"); }
 
-void SonelVoiceLogcat::OnEvalAsrPartialResults(std::string result) {
+void SonelVoiceLogcat::OnPartial(bool eval, const std::string& result) {
+    bool& started = eval ? _startEval : _startRecog;
     if (_contentText) _contentText->SetText(result);
-    _lastEvalTime = RealTime();
-    if (_startEval) return;
-    _startEval = true;
-    ChangeState(true, false, "EvalAsrPartialResults");
+    (eval ? _lastEvalTime : _lastRecogTime) = RealTime();
+    if (started) return;
+    started = true;
+    ChangeState(eval, !eval, eval ? "EvalAsrPartialResults" : "RecogAsrPartialResults");
 }
 
-void SonelVoiceLogcat::OnEvalAsrFinalResults(std::string result) {
+void SonelVoiceLogcat::OnFinal(bool eval, const std::string& result) {
     if (_contentText) _contentText->SetText(result);
-    _startEval = false;
-    ChangeState(true, false, "EvalAsrFinalResults");
+    (eval ? _startEval : _startRecog) = false;
+    ChangeState(eval, !eval, eval ? "EvalAsrFinalResults" : "RecogAsrFinalResults");
 }
 
-void SonelVoiceLogcat::OnRecogAsrPartialResults(std::string result) {
-    if (_contentText) _contentText->SetText(result);
-    _lastRecogTime = RealTime();
-    if (_startRecog) return;
-    _startRecog = true;
-    ChangeState(false, true, "RecogAsrPartialResults");
-}
+void SonelVoiceLogcat::OnEvalAsrPartialResults(std::string result) { OnPartial(true, result); }
 
-void SonelVoiceLogcat::OnRecogAsrFinalResults(std::string result) {
-    if (_contentText) _contentText->SetText(result);
-    _startRecog = false;
-    ChangeState(false, true, "RecogAsrFinalResults");
-}
+void SonelVoiceLogcat::OnEvalAsrFinalResults(std::string result) { OnFinal(true, result); }
+
+void SonelVoiceLogcat::OnRecogAsrPartialResults(std::string result) { OnPartial(false, result); }
+
+void SonelVoiceLogcat::OnRecogAsrFinalResults(std::string result) { OnFinal(false, result); }
 
 void SonelVoiceLogcat::Update() {
     const double now = RealTime();

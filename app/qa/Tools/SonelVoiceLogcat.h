@@ -45,6 +45,9 @@ private:
     void OnRecogAsrPartialResults(std::string result);
     void OnRecogAsrFinalResults(std::string result);
     void Subscribe(bool on);
+    // A result of the evaluation (eval) or the recognition: a partial opens the run, a final closes it.
+    void OnPartial(bool eval, const std::string& result);
+    void OnFinal(bool eval, const std::string& result);
 
     engine::Ref<engine::GameObject> _visualRoot;
     engine::Ref<engine::ui::Text> _titleText;

@@ -58,6 +58,7 @@
 #include "app/qa/QuilloraCommandsLoader.h"
 #include "app/qa/LessonTestController.h"
 #include "app/qa/AutoTest/QAToolsRegistry.h"
+#include "app/qa/Demo/DemoScenes.h"
 #include "app/shell/QA/QLQAPanel.h"
 #include "app/shell/ShellLinks.h"
 #include "app/shell/QA/QLQAPanelActions.h"
@@ -363,6 +364,7 @@ void AppRegistry::RegisterAll() {
     Core::LimitsConsoleCommands::Register();
     QA::QLQAPanelActions::RegisterConsoleCommands();
     QA::QLQAPanel::RegisterConsoleCommands();
+    QA::DemoScenes::Register();
 }
 
 }  // namespace TB::QL

@@ -5,7 +5,10 @@
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "app/qa/Demo/ProgressChoiceTest.h"
 #include "app/qa/Demo/SonelVoiceDemo.h"
+#include "app/qa/Demo/TBOrientationControllerDemo.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/UIBuilder.h"
@@ -18,6 +21,8 @@ namespace {
 const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
     static const std::vector<std::pair<std::string, std::function<void()>>> demos = {
         {"SonelVoice", [] { SonelVoiceDemo::Create(); }},
+        {"OrientationController", [] { Base::OrientationController::Demo::TBOrientationControllerDemo::Create(); }},
+        {"ProgressChoice", [] { engine::GameObject::Create("Test")->AddComponent<::Test::Test>(); }},
     };
     return demos;
 }

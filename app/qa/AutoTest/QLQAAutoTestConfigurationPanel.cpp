@@ -45,11 +45,10 @@ bool StatusPanel::IsShown() const { return gameObject()->activeSelf(); }
 using Quillora::ContentTester::LessonTestController;
 
 QLQAAutoTestConfigurationPanel* QLQAAutoTestConfigurationPanel::Create(engine::Transform* parent) {
-    const auto* prefab = engine::Resources::LoadPrefab(TemplateName);
-    auto* object = prefab ? prefab->Instantiate(parent) : nullptr;
+    auto* object = InstantiateTemplate(TemplateName, "QLQAAutoTestConfigurationPanel", parent);
     auto* panel = object ? object->AddComponent<QLQAAutoTestConfigurationPanel>() : nullptr;
     if (!panel || !panel->Initialize()) {
-        engine::Debug::LogError(std::string("QLQAAutoTestConfigurationPanel: the template ") + TemplateName + " is missing or incomplete.");
+        if (panel) engine::Debug::LogError(std::string("QLQAAutoTestConfigurationPanel: the template ") + TemplateName + " is incomplete.");
         if (object) engine::Destroy(object);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/qa/Demo/ProgressChoiceTest.h"
 #include "app/qa/Demo/SonelVoiceDemo.h"
+#include "app/qa/Demo/TBGesturesExample.h"
 #include "app/qa/Demo/TBOrientationControllerDemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
         {"SonelVoice", [] { SonelVoiceDemo::Create(); }},
         {"OrientationController", [] { Base::OrientationController::Demo::TBOrientationControllerDemo::Create(); }},
         {"ProgressChoice", [] { engine::GameObject::Create("Test")->AddComponent<::Test::Test>(); }},
+        {"Gestures", [] { TBGesturesExample::Create(); }},
     };
     return demos;
 }

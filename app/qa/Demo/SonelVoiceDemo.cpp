@@ -44,11 +44,10 @@ std::string Join(const std::vector<std::string>& words, const char* separator) {
 }  // namespace
 
 SonelVoiceDemo* SonelVoiceDemo::Create() {
-    const auto* prefab = engine::Resources::LoadPrefab(TemplateName);
-    auto* object = prefab ? prefab->Instantiate() : nullptr;
+    auto* object = InstantiateTemplate(TemplateName, "SonelVoiceDemo");
     auto* demo = object ? object->AddComponent<SonelVoiceDemo>() : nullptr;
     if (!demo || !demo->Bind()) {
-        engine::Debug::LogError(std::string("SonelVoiceDemo: the template ") + TemplateName + " is missing or incomplete.");
+        if (demo) engine::Debug::LogError(std::string("SonelVoiceDemo: the template ") + TemplateName + " is incomplete.");
         if (object) engine::Destroy(object);
         return nullptr;
     }

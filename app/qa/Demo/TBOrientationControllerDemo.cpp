@@ -16,13 +16,8 @@ using TB::QL::QA::FindNamed;
 using TB::QL::QA::FindNamedComponent;
 
 TBOrientationControllerDemo* TBOrientationControllerDemo::Create() {
-    const auto* prefab = engine::Resources::LoadPrefab(TemplateName);
-    auto* object = prefab ? prefab->Instantiate() : nullptr;
-    if (!object) {
-        engine::Debug::LogError(std::string("TBOrientationControllerDemo: the template ") + TemplateName + " is missing.");
-        return nullptr;
-    }
-    return object->AddComponent<TBOrientationControllerDemo>();
+    auto* object = TB::QL::QA::InstantiateTemplate(TemplateName, "TBOrientationControllerDemo");
+    return object ? object->AddComponent<TBOrientationControllerDemo>() : nullptr;
 }
 
 void TBOrientationControllerDemo::Start() {

@@ -43,12 +43,8 @@ void ReadCharacterTestUI::Close() {
 
 bool ReadCharacterTestUI::EnsureWindow() {
     if (_window) return true;
-    const auto* prefab = engine::Resources::LoadPrefab(TemplateName);
-    auto* window = prefab ? prefab->Instantiate(transform()) : nullptr;
-    if (!window) {
-        engine::Debug::LogError(std::string("ReadCharacterTestUI: the template ") + TemplateName + " is missing.");
-        return false;
-    }
+    auto* window = InstantiateTemplate(TemplateName, "ReadCharacterTestUI", transform());
+    if (!window) return false;
     auto* root = window->transform();
     auto* close = FindNamedComponent<engine::ui::Button>(root, "CloseTestUI");
     auto* start = FindNamedComponent<engine::ui::Button>(root, "StartRecord");

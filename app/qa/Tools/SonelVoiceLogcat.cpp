@@ -52,12 +52,8 @@ void Bind(engine::Event<Args...>& event, SonelVoiceLogcat* self, Method method, 
 SonelVoiceLogcat* SonelVoiceLogcat::Instance() {
     auto& instance = TheInstance();
     if (instance) return instance.get();
-    const auto* prefab = engine::Resources::LoadPrefab(TemplateName);
-    auto* object = prefab ? prefab->Instantiate() : nullptr;
-    if (!object) {
-        engine::Debug::LogError(std::string("SonelVoiceLogcat: the template ") + TemplateName + " is missing.");
-        return nullptr;
-    }
+    auto* object = InstantiateTemplate(TemplateName, "SonelVoiceLogcat");
+    if (!object) return nullptr;
     engine::DontDestroyOnLoad(object);
     instance = object->AddComponent<SonelVoiceLogcat>();
     auto* visual = FindNamed(object->transform(), "VisualRoot");

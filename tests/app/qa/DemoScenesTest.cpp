@@ -6,6 +6,8 @@
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "TBFramework/common/Input/TBGestureRecognizer.h"
+#include "app/qa/Demo/TBGesturesExample.h"
 #include "app/qa/Demo/TBOrientationControllerDemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -23,6 +25,9 @@ protected:
         WriteResource("Demo/TBOrientationControllerDemo.prefab.json",
                       engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) /
                                                 "content/Resources/Demo/TBOrientationControllerDemo.prefab.json"));
+        WriteResource("Demo/TBGesturesExample.prefab.json",
+                      engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) /
+                                                "content/Resources/Demo/TBGesturesExample.prefab.json"));
         DemoScenes::Register();
     }
     static bool Shown(engine::GameObject* root, const char* name) {
@@ -40,7 +45,7 @@ TEST_F(DemoScenesTest, TheConsoleOpensADemoByNameInTestModeOnly) {
     Base::TBBaseTestMode::Instance()->SetPermitted(true);
     Base::TBBaseTestMode::Instance()->SetEnabled(true);
     Base::TBConsole::RunCommand("QL.Demo Nothing");
-    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice."));
+    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice, Gestures."));
     Base::TBConsole::RunCommand("QL.Demo OrientationController");
     RunFor(0.2f);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBOrientationControllerDemo>().size(), 1u);
@@ -70,6 +75,27 @@ TEST_F(DemoScenesTest, TheOrientationDemosFlagSwapsItsButtonsAndEveryRotationBut
     root->transform()->Find("Panel/LandscapeLeftButton")->GetComponent<engine::ui::Button>()->onClick().Invoke();
     RunFor(3.0f);
     EXPECT_TRUE(log().Contains("Orientation change to LandscapeLeft complete")) << "the left button turns too";
+}
+
+// The twist turns the target about its up axis and the pinch adds to its scale; the gestures are
+// recognised only while the demo lives.
+TEST_F(DemoScenesTest, TheGestureDemoTurnsAndScalesItsTargetWhileItLives) {
+    const auto before = TBCommon::TBGestureRecognizer::Gestures().size();
+    auto* demo = TBGesturesExample::Create();
+    ASSERT_NE(demo, nullptr);
+    Step();
+    ASSERT_EQ(TBCommon::TBGestureRecognizer::Gestures().size(), before + 5);
+    auto* target = demo->transformToModify.get();
+    ASSERT_EQ(target->gameObject()->name(), "Target");
+    demo->Twist()->OnTwist.Invoke(TBCommon::TBTwistResult{30.0f, 30.0f});
+    EXPECT_NEAR(target->localEulerAngles().y, 30.0f, 0.01f);
+    demo->Pinch()->OnPinch.Invoke(TBCommon::TBPinchResult{0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(target->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(target->localScale().z, 1.5f);
+    demo->Swipe()->OnSwipe.Invoke(TBCommon::TBSwipeResult{TBCommon::SwipeDirection::UpLeft});
+    EXPECT_TRUE(log().Contains("TBGesturesExample: swipe UpLeft"));
+    engine::DestroyImmediate(demo->gameObject());
+    EXPECT_EQ(TBCommon::TBGestureRecognizer::Gestures().size(), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/qa/Demo/SonelVoiceDemo.h"
 #include "app/qa/Demo/TBGesturesExample.h"
 #include "app/qa/Demo/TBOrientationControllerDemo.h"
+#include "app/qa/Demo/WebViewOrientationExample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/diagnostics/Debug.h"
@@ -25,6 +26,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
         {"OrientationController", [] { Base::OrientationController::Demo::TBOrientationControllerDemo::Create(); }},
         {"ProgressChoice", [] { engine::GameObject::Create("Test")->AddComponent<::Test::Test>(); }},
         {"Gestures", [] { TBGesturesExample::Create(); }},
+        {"WebViewOrientation", [] { WebViewOrientationExample::Create(); }},
     };
     return demos;
 }

@@ -9,6 +9,7 @@
 #include "TBFramework/common/Input/TBGestureRecognizer.h"
 #include "app/qa/Demo/TBGesturesExample.h"
 #include "app/qa/Demo/TBOrientationControllerDemo.h"
+#include "app/qa/Demo/WebViewOrientationExample.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FileText.h"
@@ -45,7 +46,7 @@ TEST_F(DemoScenesTest, TheConsoleOpensADemoByNameInTestModeOnly) {
     Base::TBBaseTestMode::Instance()->SetPermitted(true);
     Base::TBBaseTestMode::Instance()->SetEnabled(true);
     Base::TBConsole::RunCommand("QL.Demo Nothing");
-    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice, Gestures."));
+    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice, Gestures, WebViewOrientation."));
     Base::TBConsole::RunCommand("QL.Demo OrientationController");
     RunFor(0.2f);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBOrientationControllerDemo>().size(), 1u);
@@ -96,6 +97,13 @@ TEST_F(DemoScenesTest, TheGestureDemoTurnsAndScalesItsTargetWhileItLives) {
     EXPECT_TRUE(log().Contains("TBGesturesExample: swipe UpLeft"));
     engine::DestroyImmediate(demo->gameObject());
     EXPECT_EQ(TBCommon::TBGestureRecognizer::Gestures().size(), before);
+}
+
+TEST_F(DemoScenesTest, TheWebViewDemoSaysSoWhileTheTermsAddressHasNotCome) {
+    ASSERT_TRUE(WebViewOrientationExample::TermsUrl().empty());
+    auto* demo = engine::GameObject::Create("WebViewOrientationExample")->AddComponent<WebViewOrientationExample>();
+    EXPECT_EQ(demo->Open(Base::WebView::WebViewOrientation::Portrait), -1);
+    EXPECT_TRUE(log().Contains("the terms page's address has not come from the backend yet"));
 }
 
 }  // namespace

@@ -71,4 +71,12 @@ std::optional<LessonTestConfigData> MainPanel::GenerateConfigurationData(const M
     return data;
 }
 
+std::string MainPanel::UnreadableFieldsMessage(const MainPanelFields& fields) {
+    std::string lines;
+    if (!fields.startId.empty() && !ParseInt(fields.startId)) lines += "起始课程\n";
+    if (!fields.endId.empty() && !ParseInt(fields.endId)) lines += "终止课程\n";
+    if (!fields.timeScale.empty() && !ParseNumber(fields.timeScale)) lines += "测试速度\n";
+    return lines.empty() ? lines : "部分设置不是数字：\n" + lines;
+}
+
 }  // namespace TB::QL::QA::AutoTest

@@ -28,30 +28,6 @@ struct LessonTestConfigData {
 
 }  // namespace Quillora::ContentTester
 
-namespace TB::QL::QA::AutoTest {
-
-// What the configuration panel's fields hold, as the tester typed and ticked them.
-struct MainPanelFields {
-    std::string startId, endId;
-    int testMode = 0, unlockMode = 0;  // the checked option of each choice group
-    std::string unlockLessonCountPerDay;
-    bool skipCheck = false;
-    std::vector<std::vector<bool>> skipRows;  // the skip rows' toggles, rows in the order they were made
-    bool microphoneCheck = false;             // ticked: the microphone permission is off
-    bool skipPracticeCheck = true;
-    bool tweenSafeMode = false;
-    std::string timeLimitPerLesson;  // minutes
-    std::string timeScale;
-};
-
-// The panel's checks and its record, without its widgets.
-class MainPanel {
-public:
-    static constexpr int DefaultTimeOutSeconds = 2700;
-    // False with the missing fields' lines, each ending in a line break.
-    static bool IsConfigurationCorrect(const MainPanelFields& fields, std::string& message);
-    // None when the start id, end id or speed is filled but not a number.
-    static std::optional<Quillora::ContentTester::LessonTestConfigData> GenerateConfigurationData(const MainPanelFields& fields);
-};
-
-}  // namespace TB::QL::QA::AutoTest
+// What the configuration panel fills in, and its checks: the panel's widgets and the pure steps
+// the runner reuses.
+#include "app/qa/AutoTest/MainPanel.h"

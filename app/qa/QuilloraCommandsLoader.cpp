@@ -13,22 +13,6 @@ constexpr const char* Commands[] = {"OpenReadCharacterTestUI", "CloseReadCharact
                                     "SetReadCharacterCorrectScore"};
 }
 
-ReadCharacterTestUI* ReadCharacterTestUI::Instance() {
-    const auto found = engine::GameObject::FindObjectsOfType<ReadCharacterTestUI>();
-    if (!found.empty()) return found.front();
-    return engine::GameObject::Create(ObjectName)->AddComponent<ReadCharacterTestUI>();
-}
-
-void ReadCharacterTestUI::Open() {
-    _open = true;
-    engine::Debug::Log("quillora: ReadCharacterTestUI opened");
-}
-
-void ReadCharacterTestUI::Close() {
-    _open = false;
-    engine::Debug::Log("quillora: ReadCharacterTestUI closed");
-}
-
 void ReadCharacterCommands::Register() {
     using Base::TBConsole;
     TBConsole::RegisterCommand(Commands[0], "Opens the read-character test window.",

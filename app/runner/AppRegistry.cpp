@@ -57,6 +57,8 @@
 #include "app/shell/Limits/LimitsConsoleCommands.h"
 #include "app/qa/QuilloraCommandsLoader.h"
 #include "app/qa/LessonTestController.h"
+#include "app/qa/AutoTest/QAToolsRegistry.h"
+#include "app/qa/Demo/DemoScenes.h"
 #include "app/shell/QA/QLQAPanel.h"
 #include "app/shell/ShellLinks.h"
 #include "app/shell/QA/QLQAPanelActions.h"
@@ -335,6 +337,7 @@ void AppRegistry::FillAreaLinks() {
     HubRegistry::FillLinks();
     Cards::CardsRegistry::FillLinks();
     Common::ShellLinks::IsAutoTestRunning.Fill([] { return Quillora::ContentTester::LessonTestController::InTesting; });
+    QA::QAToolsRegistry::FillLinks();
 }
 
 void AppRegistry::RegisterContentTypes() {
@@ -361,6 +364,7 @@ void AppRegistry::RegisterAll() {
     Core::LimitsConsoleCommands::Register();
     QA::QLQAPanelActions::RegisterConsoleCommands();
     QA::QLQAPanel::RegisterConsoleCommands();
+    QA::DemoScenes::Register();
 }
 
 }  // namespace TB::QL

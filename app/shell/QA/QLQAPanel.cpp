@@ -20,6 +20,7 @@
 #include "app/shell/DownloadContents/RemotePackageHelper.h"
 #include "app/shell/Loader.h"
 #include "app/shell/QA/QLQAPanelActions.h"
+#include "app/shell/QA/QLQAPanelLinks.h"
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLABTestWithBucket.h"
 #include "app/shell/QLDeepLinker.h"
@@ -60,6 +61,13 @@ PanelState& State() {
 
 engine::ui::Text* FirstText(engine::GameObject* object) {
     return object ? object->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
+// The console's QA lines act only in test mode; a refusal says so.
+bool TestModeOn() {
+    if (Base::TBBaseTestMode::Instance()->IsEnabled()) return true;
+    engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
+    return false;
 }
 
 engine::Routine Delay(float seconds, std::function<void()> action) {
@@ -211,6 +219,8 @@ void QLQAPanel::InitializeABTestPanel(const std::vector<std::pair<std::string, s
     State().pendingABTestPanelData = groups;
 }
 
+void QLQAPanel::ToggleSonelVoiceLogcat() { QLQAPanelLinks::ToggleSonelVoiceLogcat(); }
+
 void QLQAPanel::Log(const std::string& text) { engine::Debug::Log("<color=pink>QAPanel: " + text + "</color>"); }
 
 bool QLQAPanel::Initialize() {
@@ -221,6 +231,7 @@ bool QLQAPanel::Initialize() {
     auto* sliderTemplate = list ? list->Find("Slider") : nullptr;
     auto* subTemplate = transform()->Find("SubPanel");
     if (!buttonTemplate || !sliderTemplate || !subTemplate) return false;
+    QLQAPanelLinks::CreateAutoTestConfigurationPanel(transform());
     _buttonTemplate = engine::Instantiate(buttonTemplate->gameObject(), list);
     _buttonTemplate->SetActive(false);
     sliderTemplate->gameObject()->SetActive(false);
@@ -236,6 +247,7 @@ bool QLQAPanel::Initialize() {
     _dlcPanel = subPanel("DLCPanel");
     _abTestPanel = subPanel("ABTestPanel");
     subTemplate->gameObject()->SetActive(false);
+    QLQAPanelLinks::InitializeSonelVoiceLogcat();
 
     std::string packageLabel = "Check whole package";
     const auto tier = Base::TBBaseTestMode::Instance()->TierType();
@@ -283,8 +295,7 @@ bool QLQAPanel::Initialize() {
         TogglePanelOpen();
     });
     AddButton("Open AutoTest Panel", Type::Normal, [this](QLQAPanelButton&) {
-        // The auto-tester's configuration panel comes with the auto-tester's own screens.
-        Log("the auto-test configuration panel is not in this build.");
+        if (!QLQAPanelLinks::ToggleAutoTestConfigurationPanel(transform(), true)) Log("the auto-test configuration panel is not in this build.");
         TogglePanelOpen();
     });
     AddButton("DeepLink Panel", Type::Normal, [this](QLQAPanelButton&) { _deepLinkPanel->ToggleVisual(true); });
@@ -419,19 +430,19 @@ void QLQAPanel::OnDestroy() {
 
 void QLQAPanel::RegisterConsoleCommands() {
     Base::TBConsole::RegisterCommand("QL.QA.Toggle", "Shows the QA panel's list, or folds it (test mode only).", [](const std::vector<std::string>&) {
-        if (!Base::TBBaseTestMode::Instance()->IsEnabled()) {
-            engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
-            return;
-        }
+        if (!TestModeOn()) return;
         ToggleQAPanel(true);
         if (auto* panel = Instance()) panel->TogglePanelOpen();
     });
+    Base::TBConsole::RegisterCommand("QL.QA.ToggleSonelVoiceLogcat", "Shows or hides the speech-result monitor (test mode only).",
+                                     [](const std::vector<std::string>&) {
+                                         if (!TestModeOn()) return;
+                                         ToggleQAPanel(true);
+                                         ToggleSonelVoiceLogcat();
+                                     });
     Base::TBConsole::RegisterCommand("QL.QA.Tap", "Taps the QA panel's entry with the given label (test mode only).",
                                      [](const std::vector<std::string>& args) {
-                                         if (!Base::TBBaseTestMode::Instance()->IsEnabled()) {
-                                             engine::Debug::LogWarning("QLQAPanel: the QA panel needs test mode.");
-                                             return;
-                                         }
+                                         if (!TestModeOn()) return;
                                          ToggleQAPanel(true);
                                          std::string label;
                                          for (const auto& word : args) label += (label.empty() ? "" : " ") + word;

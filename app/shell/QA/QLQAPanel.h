@@ -107,6 +107,8 @@ public:
     static void ToggleQAPanel(bool on);
     static void InitializeABTestPanel(const std::vector<std::pair<std::string, std::string>>& groups);
     static void Log(const std::string& text);
+    // Shows the speech-result monitor when hidden and hides it when shown; no list entry calls it.
+    static void ToggleSonelVoiceLogcat();
     static void RegisterConsoleCommands();
 
     bool IsOpen() const { return _panelOpen; }

@@ -1,0 +1,71 @@
+#include "app/qa/Demo/DemoScenes.h"
+
+#include <functional>
+#include <utility>
+
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "TBFramework/testmode/TBConsole.h"
+#include "app/qa/Demo/ProgressChoiceTest.h"
+#include "app/qa/Demo/SonelVoiceDemo.h"
+#include "app/qa/Demo/TBGesturesExample.h"
+#include "app/qa/Demo/TBOrientationControllerDemo.h"
+#include "app/qa/Demo/WebViewOrientationExample.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/diagnostics/Debug.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace TB::QL::QA {
+
+namespace {
+
+// Each demo by name, with what builds its scene.
+const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
+    static const std::vector<std::pair<std::string, std::function<void()>>> demos = {
+        {"SonelVoice", [] { SonelVoiceDemo::Create(); }},
+        {"OrientationController", [] { Base::OrientationController::Demo::TBOrientationControllerDemo::Create(); }},
+        {"ProgressChoice", [] { engine::GameObject::Create("Test")->AddComponent<::Test::Test>(); }},
+        {"Gestures", [] { TBGesturesExample::Create(); }},
+        {"WebViewOrientation", [] { WebViewOrientationExample::Create(); }},
+    };
+    return demos;
+}
+
+}  // namespace
+
+std::vector<std::string> DemoScenes::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : Demos()) names.push_back(name);
+    return names;
+}
+
+void DemoScenes::Register() {
+    for (const auto& [name, build] : Demos()) {
+        engine::SceneManager::Register(ScenePrefix + name, [build = build](engine::Scene) {
+            engine::ui::UIBuilder::EnsureEventSystem();
+            build();
+        });
+    }
+    Base::TBConsole::RegisterCommand("QL.Demo", "Opens a demo scene by name; no name lists them (test mode only).",
+                                     [](const std::vector<std::string>& args) {
+                                         if (!Base::TBBaseTestMode::Instance()->IsEnabled()) {
+                                             engine::Debug::LogWarning("QL.Demo: the demo scenes need test mode.");
+                                             return;
+                                         }
+                                         std::string list;
+                                         for (const auto& name : Names()) list += (list.empty() ? "" : ", ") + name;
+                                         if (args.empty()) {
+                                             engine::Debug::Log("QL.Demo: " + list);
+                                             return;
+                                         }
+                                         const std::string scene = ScenePrefix + args.front();
+                                         if (!engine::SceneManager::IsRegistered(scene)) {
+                                             engine::Debug::LogWarning("QL.Demo: no demo \"" + args.front() + "\"; there are " + list + ".");
+                                             return;
+                                         }
+                                         engine::Debug::Log("QL.Demo: opening " + scene);
+                                         engine::SceneManager::LoadSceneAsync(scene);
+                                     });
+}
+
+}  // namespace TB::QL::QA

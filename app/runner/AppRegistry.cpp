@@ -350,6 +350,7 @@ void AppRegistry::RegisterContentTypes() {
     MiniGamesRegistry::RegisterTypes();
     HubRegistry::RegisterTypes();
     Cards::CardsRegistry::RegisterTypes();
+    QA::QAToolsRegistry::RegisterTypes();
 }
 
 void AppRegistry::RegisterAll() {

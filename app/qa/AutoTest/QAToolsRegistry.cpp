@@ -1,10 +1,12 @@
 #include "app/qa/AutoTest/QAToolsRegistry.h"
 
 #include "app/qa/AutoTest/QLQAAutoTestConfigurationPanel.h"
+#include "app/qa/Tools/ContentTestLogWindow.h"
 #include "app/qa/Tools/SonelVoiceLogcat.h"
 #include "app/shell/QA/QLQAPanelLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/serialization/TypeRegistry.h"
 
 namespace TB::QL::QA {
 
@@ -26,6 +28,11 @@ void QAToolsRegistry::FillLinks() {
     QLQAPanelLinks::ToggleSonelVoiceLogcat.Fill([] {
         if (auto* logcat = SonelVoiceLogcat::Instance()) logcat->ToggleVisual(!logcat->Visible());
     });
+}
+
+void QAToolsRegistry::RegisterTypes() {
+    engine::TypeRegistry::Register<Quillora::ContentTester::ContentTestLogWindow>("ContentTestLogWindow");
+    engine::TypeRegistry::Register<Quillora::ContentTester::ContentTestLogWindowItem>("ContentTestLogWindowItem");
 }
 
 }  // namespace TB::QL::QA

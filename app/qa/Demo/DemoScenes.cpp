@@ -8,7 +8,10 @@
 #include "app/qa/Demo/ProgressChoiceTest.h"
 #include "app/qa/Demo/SonelVoiceDemo.h"
 #include "app/qa/Demo/TBGesturesExample.h"
+#include "app/qa/Demo/TBNativeUtilityDemo.h"
 #include "app/qa/Demo/TBOrientationControllerDemo.h"
+#include "app/qa/Demo/TBSortingProxyExample.h"
+#include "app/qa/Demo/TBWeChatExample.h"
 #include "app/qa/Demo/WebViewOrientationExample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,6 +30,9 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
         {"ProgressChoice", [] { engine::GameObject::Create("Test")->AddComponent<::Test::Test>(); }},
         {"Gestures", [] { TBGesturesExample::Create(); }},
         {"WebViewOrientation", [] { WebViewOrientationExample::Create(); }},
+        {"NativeUtility", [] { TBNativeUtilityDemo::Create(); }},
+        {"SortingProxy", [] { TBSortingProxyExample::CreateScene(); }},
+        {"WeChat", [] { TBWeChatExample::Create(); }},
     };
     return demos;
 }

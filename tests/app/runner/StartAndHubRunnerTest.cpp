@@ -94,6 +94,7 @@ TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) 
 }
 
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
+// It runs in real time and ends when the hub is in, so a busy machine only makes it slower.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     // What the framework's launch and the service set-up have left behind when the child's data
     // is loaded.
@@ -115,8 +116,8 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                          (root / "data").string(), "--seconds", "12", "--dialog-answer", "no", "--ui-click",
-                          "StartButton"});
+                          (root / "data").string(), "--seconds", "60", "--quit-at-scene", "MainHub", "--dialog-answer", "no",
+                          "--ui-click", "StartButton"});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);

@@ -31,6 +31,14 @@ engine::Vector2 Screen(const engine::Vector3& world) {
     return {point.x, point.y};
 }
 
+engine::Collider2D* ColliderUnder(engine::Component* component) {
+    return component ? component->GetComponentInChildren<engine::Collider2D>(true) : nullptr;
+}
+
+bool Usable(const engine::Behaviour* collider) { return collider && collider->isActiveAndEnabled(); }
+
+bool Tappable(Core::TapChecker* checker) { return checker && Usable(checker->GetCollider()); }
+
 void Click(Core::TapChecker* checker) {
     if (checker && checker->GetCollider()) Touch().TriggerClick(checker->GetCollider(), AutoTouchEventType::TBInput, 0);
 }

@@ -9,6 +9,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Collider2D;
+}
 namespace TB::QL::Core {
 class TapChecker;
 }
@@ -37,6 +40,12 @@ void Shuffle(std::vector<T>& items) {
     }
 }
 
+// The activity as the family T, or an empty reference when it is not one.
+template <class T>
+engine::Ref<T> As(Core::Activity* activity) {
+    return engine::Ref<T>(dynamic_cast<T*>(activity));
+}
+
 bool InProgress(const engine::Ref<Core::Activity>& activity);
 // A gone activity counts as finished: nothing is left to play.
 bool Finished(const engine::Ref<Core::Activity>& activity);
@@ -44,6 +53,13 @@ engine::Routine WaitInProgress(engine::Ref<Core::Activity> activity);
 
 // A world point on the main camera's screen.
 engine::Vector2 Screen(const engine::Vector3& world);
+
+// The first 2D collider on or under the component (inactive ones too); null without one.
+engine::Collider2D* ColliderUnder(engine::Component* component);
+// A collider that takes touches now: there, active and enabled.
+bool Usable(const engine::Behaviour* collider);
+// A checker whose collider takes touches now.
+bool Tappable(Core::TapChecker* checker);
 
 // A press and release at the centre of the checker's collider, on the touch-input path.
 void Click(Core::TapChecker* checker);

@@ -60,11 +60,6 @@ engine::Routine AutoFinishChallengeEndingSection(Ref<Challenge::ChallengeEndingS
     Click(replay ? activity->GetReplayTapChecker() : activity->GetExitTapChecker());
 }
 
-template <class T>
-Ref<T> As(Core::Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
-}
-
 }  // namespace
 
 std::string ChallengeAutoHandler::HandlerName(Core::Activity* activity) {

@@ -17,10 +17,6 @@ namespace {
 using namespace Gestures;
 using engine::Ref;
 
-engine::Collider2D* Grip(TBCommon::TBDrag2D* drag) { return drag ? drag->GetComponentInChildren<engine::Collider2D>(true) : nullptr; }
-
-bool Enabled(engine::Collider2D* collider) { return collider && collider->isActiveAndEnabled(); }
-
 engine::Routine Drop(engine::Collider2D* item, engine::Collider2D* place) {
     Drag(item, place, 0.1f, 0.1f, 0.1f);
     co_await GestureDone();
@@ -51,17 +47,17 @@ engine::Routine AutoFinishWordIntoSentence(Ref<Lesson::WordIntoSentence1> activi
     const std::vector<int> answers = manager->Answers();
     const int places = static_cast<int>(manager->DropAreaList.size());
     const std::vector<int> wrong = DragMatchAutoHandler::WrongPlaces(answers, places);
-    const auto card = [&](std::size_t i) { return manager && i < manager->DragList.size() ? Grip(manager->DragList[i].get()) : nullptr; };
+    const auto card = [&](std::size_t i) { return manager && i < manager->DragList.size() ? ColliderUnder(manager->DragList[i].get()) : nullptr; };
     const auto place = [&](int i) { return manager && i >= 0 && i < places ? manager->DropAreaList[static_cast<std::size_t>(i)].get() : nullptr; };
     for (std::size_t i = 0; i < answers.size(); ++i) {
         if (!activity || !manager) co_return;
-        if (wrong[i] >= 0 && Enabled(card(i))) co_await Drop(card(i), place(wrong[i]));
+        if (wrong[i] >= 0 && Usable(card(i))) co_await Drop(card(i), place(wrong[i]));
     }
     // Each right card until the sentence is whole: a drop that missed is tried again.
     for (int attempt = 0; attempt < 3 && activity && manager && !activity->IsAllDone(); ++attempt) {
         for (std::size_t i = 0; i < answers.size(); ++i) {
             if (!activity || !manager || activity->IsAllDone()) co_return;
-            if (answers[i] >= 0 && Enabled(card(i))) co_await Drop(card(i), place(answers[i]));
+            if (answers[i] >= 0 && Usable(card(i))) co_await Drop(card(i), place(answers[i]));
         }
     }
 }
@@ -74,7 +70,7 @@ engine::Routine AutoFinishDragMatchReview(Ref<Lesson::DragMatchInLessonReview> a
     const std::vector<Ref<Lesson::DragMatchComponent>> cards(activity->DragComponents().begin(), activity->DragComponents().end());
     const auto open = [&cards] {
         for (const auto& card : cards)
-            if (card && !card->IsAttached() && !Enabled(card->DragCollider())) return false;
+            if (card && !card->IsAttached() && !Usable(card->DragCollider())) return false;
         return true;
     };
     while (activity && !Finished(Ref<Core::Activity>(activity.get())) && !open()) co_await engine::NextFrame();
@@ -84,15 +80,10 @@ engine::Routine AutoFinishDragMatchReview(Ref<Lesson::DragMatchInLessonReview> a
     for (int attempt = 0; attempt < 3 && activity && activity->UnmatchedCount() > 0; ++attempt) {
         for (Ref<Lesson::DragMatchComponent> card : order) {
             if (!activity || Finished(Ref<Core::Activity>(activity.get()))) co_return;
-            while (card && !card->IsAttached() && !Enabled(card->DragCollider())) co_await engine::NextFrame();
+            while (card && !card->IsAttached() && !Usable(card->DragCollider())) co_await engine::NextFrame();
             if (card && !card->IsAttached()) co_await Place(card->DragCollider(), card->attachArea.get());
         }
     }
-}
-
-template <class T>
-Ref<T> As(Core::Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
 }
 
 }  // namespace

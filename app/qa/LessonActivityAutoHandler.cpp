@@ -59,21 +59,14 @@ using namespace Gestures;
 constexpr float TraceSteps[] = {0.03f, 0.02f, 0.04f, 0.015f};
 constexpr float TraceStep = TraceSteps[0];
 
-engine::Component* DragCollider(Lesson::LessonDragItem* item) {
-    auto* drag = item ? item->drag() : nullptr;
-    if (!drag) return nullptr;
-    return drag->GetComponentInChildren<engine::Collider2D>(true);
-}
+engine::Component* DragCollider(Lesson::LessonDragItem* item) { return item ? ColliderUnder(item->drag()) : nullptr; }
 
 // --- Tap ----------------------------------------------------------------------------------
 
 engine::Routine AutoFinishGeneralTap(Ref<Lesson::GeneralTapActivity> activity, bool onlyWrong) {
     co_await WaitInProgress(activity);
     // A checker's own flag gates nothing here: its collider delivers the touches.
-    const auto enabled = [](Lesson::GeneralTapObject* o) {
-        auto* collider = o && o->TapChecker() ? o->TapChecker()->GetCollider() : nullptr;
-        return collider && collider->isActiveAndEnabled();
-    };
+    const auto enabled = [](Lesson::GeneralTapObject* o) { return o && Tappable(o->TapChecker()); };
     if (!activity) co_return;
     if (activity->PlayType() == InteractPlayType::UntilCorrect) {
         for (Ref<Lesson::GeneralTapObject> wrong : activity->GetWrongTapObjects()) {
@@ -378,8 +371,7 @@ engine::Routine AutoFinishTapExplain(Ref<Lesson::TapExplainActivity> activity) {
         co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
         if (!activity) co_return;
         auto* checker = activity->tapchecker.get();
-        auto* collider = checker ? checker->GetCollider() : nullptr;
-        if (collider && collider->isActiveAndEnabled()) ClickInside(checker, attempt++);
+        if (Tappable(checker)) ClickInside(checker, attempt++);
     }
 }
 
@@ -412,7 +404,7 @@ engine::Routine AutoFinishHover(Ref<Lesson::HoverActivity> activity) {
             while (activity && !activity->CanHover()) co_await engine::NextFrame();
             co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
             if (!activity || !item || !area || !item->Drag()) co_return;
-            auto* collider = item->Drag()->GetComponentInChildren<engine::Collider2D>(true);
+            auto* collider = ColliderUnder(item->Drag());
             if (collider && area->colliderArea)
                 Touch().TriggerDrag(collider, area->colliderArea.get(), AutoTouchEventType::TBInput, 0.1f, 0.1f, hold + 1);
             co_await engine::WaitForSecondsRealtime(hold + 2);
@@ -518,11 +510,6 @@ engine::Routine AutoFinishDrawing(Ref<Lesson::GeneralDrawingActivity> activity, 
     co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
     auto& list = onlyWrong ? other : right;
     if (!list.empty()) co_await Paint(list.front(), SecondsRealTime::Four);
-}
-
-template <class T>
-Ref<T> As(Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
 }
 
 }  // namespace

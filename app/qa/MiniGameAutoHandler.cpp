@@ -59,11 +59,6 @@ Form FormOf(Activity* activity) {
 
 bool Over(const Ref<Game::MiniGameActivity>& game) { return !game || game->IsFinish(); }
 
-bool Tappable(Core::TapChecker* checker) {
-    auto* collider = checker ? checker->GetCollider() : nullptr;
-    return collider && collider->isActiveAndEnabled();
-}
-
 // A click and the frames it takes; nothing on a hidden or empty target.
 engine::Routine Tap(Ref<Core::TapChecker> checker, int attempt = 0) {
     if (!Tappable(checker.get())) co_return;
@@ -269,11 +264,6 @@ engine::Routine PairTurns(Ref<Game::MemoryChallenge> game) {
         co_await TurnTwo(memo, card, pair, true);
         co_await engine::WaitForSeconds(Seconds::One);
     }
-}
-
-template <class T>
-Ref<T> As(Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
 }
 
 }  // namespace

@@ -44,10 +44,6 @@ constexpr float LaterEndHold = 1.0f;
 
 using PieceMove = PracticeAutoHandler::PieceMove;
 
-engine::Collider2D* ColliderUnder(engine::Component* component) {
-    return component ? component->GetComponentInChildren<engine::Collider2D>(true) : nullptr;
-}
-
 // The zone a jam cake or a candy pot fills in: its area's collider, else its own.
 template <class Area>
 engine::Collider2D* Zone(engine::Component* target) {
@@ -145,11 +141,6 @@ engine::Routine DecorateEach(Ref<Game> game, std::vector<Ref<DecoratedCake>> cak
             }
         }
     }
-}
-
-template <class T>
-Ref<T> As(Core::Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
 }
 
 }  // namespace

@@ -36,11 +36,6 @@ float Angle(engine::Transform* transform) {
     return z < 0 ? z + 360.0f : z;
 }
 
-bool Open(Core::TapChecker* checker) {
-    auto* collider = checker ? checker->GetCollider() : nullptr;
-    return collider && collider->isActiveAndEnabled();
-}
-
 // The first entry the test accepts, or none.
 template <class T, class Test>
 Ref<T> FirstWhere(const std::vector<Ref<T>>& list, Test test) {
@@ -48,8 +43,6 @@ Ref<T> FirstWhere(const std::vector<Ref<T>>& list, Test test) {
         if (each && test(each.get())) return each;
     return {};
 }
-
-engine::Collider2D* DragCollider(TBCommon::TBDrag* drag) { return drag ? drag->GetComponentInChildren<engine::Collider2D>(true) : nullptr; }
 
 // --- Choose a card ---------------------------------------------------------------------------
 
@@ -62,7 +55,7 @@ engine::Routine AutoFinishTapChoose(Ref<Lesson::TapChooseActivity> activity, boo
     for (const auto& collider : activity->tapColliders)
         if (collider) (collider->IsCorrect ? right : wrong).push_back(collider);
     for (Ref<Lesson::TapCollider> card : wrong) {
-        while (activity && !Finished(activity) && card && !Open(card->tapChecker.get())) co_await engine::NextFrame();
+        while (activity && !Finished(activity) && card && !Tappable(card->tapChecker.get())) co_await engine::NextFrame();
         if (!activity || Finished(activity)) co_return;
         if (!card) continue;
         co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
@@ -71,7 +64,7 @@ engine::Routine AutoFinishTapChoose(Ref<Lesson::TapChooseActivity> activity, boo
         if (onlyWrong) co_return;
     }
     for (int attempt = 0; activity && !Finished(activity);) {
-        Ref<Lesson::TapCollider> card = FirstWhere(right, [](Lesson::TapCollider* c) { return Open(c->tapChecker.get()); });
+        Ref<Lesson::TapCollider> card = FirstWhere(right, [](Lesson::TapCollider* c) { return Tappable(c->tapChecker.get()); });
         if (!card || activity->IsPlayedReward()) {
             co_await engine::NextFrame();
             continue;
@@ -85,7 +78,7 @@ engine::Routine AutoFinishTapChoose(Ref<Lesson::TapChooseActivity> activity, boo
 // --- Hang pictures -----------------------------------------------------------------------------
 
 engine::Routine DragOnto(TBCommon::TBDrag* item, engine::Collider2D* area) {
-    auto* collider = DragCollider(item);
+    auto* collider = ColliderUnder(item);
     if (!collider || !area) co_return;
     Touch().TriggerDrag(collider, area, AutoTouchEventType::TBInput, 0.1f, 0.5f, 1);
     co_await GestureDone();
@@ -144,7 +137,7 @@ engine::Routine AutoFinishRotateAttachItems(Ref<Lesson::RotateAttachItemsActivit
         Ref<TBCommon::TBDrag> item;
         for (std::size_t i = 0; i < activity->itemsToDrag.size() && !item; ++i)
             if (!activity->IsSnapped(i) && activity->itemsToDrag[i] && activity->itemsToDrag[i]->isActiveAndEnabled()) item = activity->itemsToDrag[i];
-        auto* collider = DragCollider(item.get());
+        auto* collider = ColliderUnder(item.get());
         if (!item || !collider) {
             co_await engine::NextFrame();
             continue;
@@ -168,7 +161,7 @@ engine::Routine AutoFinishDigHole(Ref<Lesson::DigHoleActivity> activity) {
     co_await WaitInProgress(activity);
     while (activity && !Finished(activity)) {
         Ref<Lesson::DigHoleActivityHole> next = FirstWhere(
-            activity->holes, [&activity](Lesson::DigHoleActivityHole* h) { return !activity->IsDug(h) && Open(h->tapChecker.get()); });
+            activity->holes, [&activity](Lesson::DigHoleActivityHole* h) { return !activity->IsDug(h) && Tappable(h->tapChecker.get()); });
         if (!next || activity->Moving()) {
             co_await engine::NextFrame();
             continue;
@@ -188,7 +181,7 @@ engine::Routine AutoFinishTapAll(Ref<Lesson::TapAllActivity> activity) {
         const std::vector<Ref<Lesson::TapAllActivityObject>> objects(activity->tapObjects.begin(), activity->tapObjects.end());
         for (Ref<Lesson::TapAllActivityObject> object : objects) {
             if (!activity || Finished(activity)) co_return;
-            if (!object || object->Tapped() || !Open(object->tapChecker.get())) continue;
+            if (!object || object->Tapped() || !Tappable(object->tapChecker.get())) continue;
             co_await engine::WaitForSecondsRealtime(SecondsRealTime::One);
             if (object) ClickInside(object->tapChecker.get(), attempt);
             tapped = true;
@@ -198,11 +191,6 @@ engine::Routine AutoFinishTapAll(Ref<Lesson::TapAllActivity> activity) {
         else
             co_await engine::NextFrame();
     }
-}
-
-template <class T>
-Ref<T> As(Activity* activity) {
-    return Ref<T>(dynamic_cast<T*>(activity));
 }
 
 }  // namespace

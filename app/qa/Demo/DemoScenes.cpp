@@ -5,6 +5,7 @@
 
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
+#include "app/core/SceneName.h"
 #include "app/qa/Demo/ProgressChoiceTest.h"
 #include "app/qa/Demo/SonelVoiceDemo.h"
 #include "app/qa/Demo/TBGesturesExample.h"
@@ -16,6 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/diagnostics/Debug.h"
+#include "app/shell/Buttons/UIBackButton.h"
+#include "app/shell/LoaderHelper.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::QL::QA {
@@ -37,6 +41,15 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
     return demos;
 }
 
+// Every demo scene's way out: the app's back button, over the demo, to the hub (the back key too).
+void AddBackButton() {
+    engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("DemoBackCanvas", nullptr, nullptr, {1920, 1080}, 0.5f);
+    if (auto* sorting = canvas.Get<engine::ui::Canvas>()) sorting->SetSortingOrder(900);
+    auto* back = Core::UIBackButton::Place(canvas);
+    back->ToggleDoubleTap(false);
+    back->Setup([] { Common::LoaderHelper::LoadScene(Common::SceneName::MainHub); });
+}
+
 }  // namespace
 
 std::vector<std::string> DemoScenes::Names() {
@@ -50,6 +63,7 @@ void DemoScenes::Register() {
         engine::SceneManager::Register(ScenePrefix + name, [build = build](engine::Scene) {
             engine::ui::UIBuilder::EnsureEventSystem();
             build();
+            AddBackButton();
         });
     }
     Base::TBConsole::RegisterCommand("QL.Demo", "Opens a demo scene by name; no name lists them (test mode only).",

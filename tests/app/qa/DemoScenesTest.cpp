@@ -50,6 +50,7 @@ TEST_F(DemoScenesTest, TheConsoleOpensADemoByNameInTestModeOnly) {
     Base::TBConsole::RunCommand("QL.Demo OrientationController");
     RunFor(0.2f);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBOrientationControllerDemo>().size(), 1u);
+    EXPECT_NE(engine::GameObject::Find("DemoBackCanvas/BackButton"), nullptr) << "every demo has its way back to the hub";
 }
 
 // The flag swaps the plain landscape button for the three the forced turns need.

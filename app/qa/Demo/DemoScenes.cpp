@@ -19,6 +19,7 @@
 #include "engine/diagnostics/Debug.h"
 #include "app/shell/Buttons/UIBackButton.h"
 #include "app/shell/LoaderHelper.h"
+#include "app/shell/SceneSounds.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -60,8 +61,10 @@ std::vector<std::string> DemoScenes::Names() {
 
 void DemoScenes::Register() {
     for (const auto& [name, build] : Demos()) {
-        engine::SceneManager::Register(ScenePrefix + name, [build = build](engine::Scene) {
+        engine::SceneManager::Register(ScenePrefix + name, [build = build, scene = ScenePrefix + name](engine::Scene) {
             engine::ui::UIBuilder::EnsureEventSystem();
+            // The shell's button sounds, for the back button's click.
+            Core::SceneSounds::Place(scene);
             build();
             AddBackButton();
         });

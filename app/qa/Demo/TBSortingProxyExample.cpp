@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/shell/Popup/QLPopupTemplates.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
@@ -17,19 +19,31 @@ int TBSortingProxyExample::GetSortingLayerValue() {
 int TBSortingProxyExample::GetOrderInLayer() { return spriteRenderer ? spriteRenderer->sortingOrder() : 0; }
 
 void TBSortingProxyExample::CreateScene() {
+    auto* camera = engine::GameObject::Create("SortingProxyMainCamera")->AddComponent<engine::Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.36f, 0.5f, 0.62f, 1.0f));
     const struct {
         const char* name;
         float x;
         int order;
         engine::Color color;
-    } squares[] = {{"BackSquare", -0.5f, 0, engine::Color(0.9f, 0.5f, 0.3f, 1)}, {"FrontSquare", 0.5f, 1, engine::Color(0.3f, 0.6f, 0.9f, 1)}};
+    } squares[] = {{"BackSquare", -1.0f, 0, engine::Color(0.95f, 0.6f, 0.35f, 1)}, {"FrontSquare", 1.0f, 1, engine::Color(0.45f, 0.7f, 0.95f, 1)}};
     for (const auto& square : squares) {
         auto* object = engine::GameObject::Create(square.name);
         object->transform()->SetPosition({square.x, 0, 0});
         auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSprite(Common::Popup::QLPopupTemplates::CardPicture);
         sprite->SetColor(square.color);
         sprite->SetSortingOrder(square.order);
-        object->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+        // Three world units wide, so the two overlap by one.
+        const engine::Vector2 size = sprite->size();
+        const float scale = size.x > 0 ? 3.0f / size.x : 1.0f;
+        object->transform()->SetLocalScale({scale, scale, 1});
+        object->AddComponent<engine::BoxCollider2D>()->SetSize(size.x > 0 ? size : engine::Vector2{3, 3});
         auto* proxy = object->AddComponent<TBSortingProxyExample>();
         proxy->spriteRenderer = sprite;
         engine::Debug::Log(std::string("TBSortingProxyExample: ") + square.name + " answers layer " +

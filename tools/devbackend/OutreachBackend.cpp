@@ -39,8 +39,8 @@ std::string Refusal(int& status, const std::string& why) {
 
 }  // namespace
 
-OutreachBackend::OutreachBackend(std::filesystem::path backendDir, std::string latestVersion, Log log)
-    : _backendDir(std::move(backendDir)), _latestVersion(std::move(latestVersion)), _log(std::move(log)) {}
+OutreachBackend::OutreachBackend(std::filesystem::path backendDir, std::string latestVersion, Log log, bool offerTestMode)
+    : _backendDir(std::move(backendDir)), _latestVersion(std::move(latestVersion)), _log(std::move(log)), _offerTestMode(offerTestMode) {}
 
 std::optional<int> OutreachBackend::CompareVersions(std::string_view a, std::string_view b) {
     const auto left = VersionParts(a);
@@ -145,6 +145,11 @@ void OutreachBackend::Mount(httplib::Server& server) {
         response.set_content(bytes, "image/png");
     });
     server.Get(TestModePath, [this](const httplib::Request&, httplib::Response& response) {
+        if (!_offerTestMode) {
+            response.status = 404;
+            response.set_content("test mode is not offered: start the backend with --test-mode\n", "text/plain");
+            return;
+        }
         std::string text;
         if (!engine::AtomicFile::Read(_backendDir / "test_mode.txt", text)) {
             response.status = 404;

@@ -25,7 +25,9 @@ namespace devbackend {
 // - the cross-promotion and referral sections, from outreach/crosspromotion3.json and
 //   outreach/referral.json, when the configuration has none of its own;
 // - "GET /cp3/icons/NAME.png": a cross-promotion icon of outreach/icons/;
-// - "GET /test_mode.txt": the test-mode permission file, as it is.
+// - "GET /test_mode.txt": the test-mode permission file, as it is, when the backend offers test
+//   mode (a tester asked for it); otherwise 404, so the app a child runs never shows the testers'
+//   strip.
 // Handlers may run on several server threads at once.
 class OutreachBackend {
 public:
@@ -33,8 +35,8 @@ public:
     static constexpr const char* TestModePath = "/test_mode.txt";
     using Log = std::function<void(const std::string& line)>;
 
-    // An empty `latestVersion` takes the file's.
-    OutreachBackend(std::filesystem::path backendDir, std::string latestVersion, Log log);
+    // An empty `latestVersion` takes the file's. `offerTestMode`: the permission file is served.
+    OutreachBackend(std::filesystem::path backendDir, std::string latestVersion, Log log, bool offerTestMode = false);
 
     void Mount(httplib::Server& server);
 
@@ -54,6 +56,7 @@ private:
     std::filesystem::path _backendDir;
     std::string _latestVersion;
     Log _log;
+    bool _offerTestMode = false;
     mutable std::mutex _mutex;  // guards _registrations
     int _registrations = 0;
 };

@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
     app.add_option("--stall-downloads", contentFaults.stallSeconds, "Send half of each content bundle, then wait this many seconds")
         ->check(CLI::Range(0.0, 86400.0));
     app.add_flag("--trickle-downloads", contentFaults.trickle, "Send half of each content bundle, then one byte a second");
+    bool offerTestMode = false;
+    app.add_flag("--test-mode", offerTestMode, "Serve the test-mode permission file, so the app grants testers test mode");
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path backendDir = std::filesystem::path(contentDir) / "Backend";
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
     devbackend::OutreachBackend outreach(backendDir, latestVersion, [](const std::string& line) {
         std::printf("devbackend: %s\n", line.c_str());
         std::fflush(stdout);
-    });
+    }, offerTestMode);
     outreach.Mount(server);
 
     for (const auto& [path, route] : Routes()) {

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <httplib.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/testing/LoopbackServer.h"
 
 namespace {
 
@@ -100,6 +105,30 @@ TEST(OutreachBackendTest, APushRegistrationIsCheckedAndLoggedWithItsTokenCut) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], ::testing::HasSubstr("user 7, platform GooglePlay, sdk desktop, token abcd…"));
     EXPECT_THAT(lines[0], ::testing::Not(::testing::HasSubstr("abcdef0123456789")));
+}
+
+}  // namespace
+
+namespace {
+
+// The permission file is a tester's: a backend started without --test-mode refuses it, so the app a
+// child runs never grants test mode; one started with it serves the phrase as it stands.
+TEST(OutreachBackendTest, ThePermissionFileIsServedOnlyWhenTestModeIsOffered) {
+    std::string phrase;
+    ASSERT_TRUE(engine::AtomicFile::Read(Backend / "test_mode.txt", phrase));
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "offered" : "not offered");
+        OutreachBackend backend(Backend, "", {}, offered);
+        engine::testing::LoopbackServer server;
+        backend.Mount(server.server());
+        server.Start();
+        httplib::Client client("127.0.0.1", server.port());
+        const auto answer = client.Get(std::string(OutreachBackend::TestModePath) + "?no_cache=638000000000000000");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, offered ? 200 : 404);
+        EXPECT_EQ(answer->body == phrase, offered) << answer->body;
+        server.Stop();
+    }
 }
 
 }  // namespace

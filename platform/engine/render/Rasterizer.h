@@ -120,6 +120,15 @@ public:
     // target as EndLayer blends a layer without a mask.
     void BlendPixels(const PixelRect& rect, const std::vector<std::uint32_t>& pixels);
 
+    // While tracking, every draw notes the pixels it may change (in a layer or on the target),
+    // so a caller learns what one drawing touched: reset, draw, read.
+    void SetTrackDirty(bool track) {
+        _trackDirty = track;
+        _dirty = {};
+    }
+    void ResetDirty() { _dirty = {}; }
+    const PixelRect& dirty() const { return _dirty; }
+
     // Blends a row of premultiplied pixels over another; the hot loop every draw ends in.
     static void BlendRow(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source, int count);
     // Blends one colour over a row.
@@ -137,10 +146,12 @@ private:
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const ImageSource* source);
     // Notes pixels a draw may change, while a layer is open.
     void Touch(const PixelRect& area) {
-        if (!_layerOpen || area.empty()) return;
-        _touched = _touched.empty() ? area
-                                    : PixelRect{std::min(_touched.x0, area.x0), std::min(_touched.y0, area.y0),
-                                                std::max(_touched.x1, area.x1), std::max(_touched.y1, area.y1)};
+        if (area.empty()) return;
+        if (_trackDirty) _dirty = Union(_dirty, area);
+        if (_layerOpen) _touched = Union(_touched, area);
+    }
+    static PixelRect Union(const PixelRect& a, const PixelRect& b) {
+        return a.empty() ? b : PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
     }
 
     std::uint32_t* _pixels = nullptr;
@@ -171,6 +182,8 @@ private:
     std::uint32_t* _target = nullptr;
     bool _layerOpen = false;
     PixelRect _touched;
+    bool _trackDirty = false;
+    PixelRect _dirty;
 };
 
 }  // namespace engine::render

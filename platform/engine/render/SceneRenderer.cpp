@@ -202,10 +202,15 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
         if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
     }
     _recordTexts = true;
+    _ownersOn = _recordOwners;
     struct StopRecording {
-        bool& flag;
-        ~StopRecording() { flag = false; }
-    } stop{_recordTexts};
+        SceneRenderer& renderer;
+        ~StopRecording() {
+            renderer._recordTexts = false;
+            renderer._ownersOn = false;
+            renderer._raster.SetTrackDirty(false);
+        }
+    } stop{*this};
     _raster.SetTarget(target.pixels(), target.width(), target.height());
     // By depth, lowest first; cameras of equal depth in the order they were enabled.
     const auto& cameras = Camera::allCameras();
@@ -218,6 +223,16 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
                          first->rect().xMin() <= 0.0f && first->rect().yMin() <= 0.0f && first->rect().xMax() >= 1.0f &&
                          first->rect().yMax() >= 1.0f;
     if (!covered) _raster.Clear(OpaqueBlack);
+    if (_ownersOn) {
+        const std::size_t count = static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height());
+        _owners.width = target.width();
+        _owners.height = target.height();
+        _owners.pixels.assign(count, -1);
+        _owners.objects.clear();
+        _owners.takenOver.clear();
+        _shadow.assign(target.pixels(), target.pixels() + count);
+        _raster.SetTrackDirty(true);
+    }
     float last = -Mathf::Infinity;
     while (true) {
         float next = Mathf::Infinity;
@@ -245,15 +260,28 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         Color background = camera.backgroundColor();
         background.a = 1.0f;  // what shows through is the colour, whatever its alpha
         _raster.Clear(PackColor(background));
+        if (_ownersOn) ClearOwners(view.clip);
     }
     const int mask = camera.cullingMask();
     auto sees = [mask](const GameObject* go) { return go->layer() >= 0 && go->layer() < 32 && (mask & (1 << go->layer())) != 0; };
+    // A renderer inside a camera canvas (an effect in a popup) is part of that canvas's screen:
+    // drawn by its camera, when that camera sees the canvas, and by no other. Any other renderer
+    // belongs to the world, drawn by each camera that sees its layer.
+    auto draws = [&camera, &sees](const GameObject* go) {
+        for (const Transform* t = go->transform()->parent(); t; t = t->parent()) {
+            const auto* canvas = t->gameObject()->GetComponent<ui::Canvas>();
+            if (!canvas || !canvas->isRootCanvas()) continue;
+            if (canvas->renderMode() != ui::RenderMode::ScreenSpaceCamera || !canvas->worldCamera()) break;
+            return canvas->worldCamera() == &camera && sees(canvas->gameObject());
+        }
+        return sees(go);
+    };
     _items.clear();
     _sequence = 0;
     bool masked = false;
     for (Renderer* renderer : Renderer::all()) {
         GameObject* go = renderer->gameObject();
-        if (!renderer->enabled() || !go || !go->activeInHierarchy() || !sees(go)) continue;
+        if (!renderer->enabled() || !go || !go->activeInHierarchy() || !draws(go)) continue;
         Item item;
         if (dynamic_cast<SpriteRenderer*>(renderer)) {
             item.kind = Item::Kind::Sprite;
@@ -279,7 +307,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     }
     for (TextMesh* text : TextMesh::all()) {
         GameObject* go = text->gameObject();
-        if (!go || !go->activeInHierarchy() || !sees(go) || text->text().empty()) continue;
+        if (!go || !go->activeInHierarchy() || !draws(go) || text->text().empty()) continue;
         const auto* renderer = go->GetComponent<MeshRenderer>();
         if (renderer && !renderer->enabled()) continue;
         Item item;
@@ -353,8 +381,74 @@ void SceneRenderer::DrawItems(const View& view) {
     _maskUnion.Reset({});
     for (const Item& item : _items) {
         _raster.SetClip(view.clip);
+        // A canvas's graphics are drawings of their own.
+        const bool owned = item.kind != Item::Kind::Canvas;
+        if (owned) BeginOwner(ObjectOf(item));
         if (item.mask != 0) DrawMasked(item, view);
         else DrawItem(item, view);
+        if (owned) EndOwner();
+    }
+}
+
+const GameObject* SceneRenderer::ObjectOf(const Item& item) {
+    switch (item.kind) {
+        case Item::Kind::Sprite: return static_cast<SpriteRenderer*>(item.object)->gameObject();
+        case Item::Kind::Mesh: return static_cast<MeshRenderer*>(item.object)->gameObject();
+        case Item::Kind::Vector: return static_cast<vector::VectorRenderer*>(item.object)->gameObject();
+        case Item::Kind::Particles: return static_cast<ParticleSystemRenderer*>(item.object)->gameObject();
+        case Item::Kind::TextMesh: return static_cast<TextMesh*>(item.object)->gameObject();
+        case Item::Kind::Canvas: return static_cast<ui::Canvas*>(item.object)->gameObject();
+    }
+    return nullptr;
+}
+
+void SceneRenderer::BeginOwner(const GameObject* object) {
+    if (!_ownersOn) return;
+    _owner = object;
+    _raster.ResetDirty();
+}
+
+void SceneRenderer::EndOwner() {
+    if (!_ownersOn) return;
+    const PixelRect area = _raster.dirty().Intersect({0, 0, _owners.width, _owners.height});
+    const std::uint32_t* pixels = _raster.target();
+    // A change a person sees: one channel moved by more than a tenth (an edge's faint blend is not).
+    auto visibly = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int x = static_cast<int>((a >> shift) & 0xFFu), y = static_cast<int>((b >> shift) & 0xFFu);
+            if (x - y > 24 || y - x > 24) return true;
+        }
+        return false;
+    };
+    int index = -1;
+    for (int y = area.y0; y < area.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_owners.width);
+        for (int x = area.x0; x < area.x1; ++x) {
+            const std::size_t i = row + static_cast<std::size_t>(x);
+            if (pixels[i] == _shadow[i]) continue;
+            if (visibly(pixels[i], _shadow[i])) {
+                if (index < 0) {
+                    index = static_cast<int>(_owners.objects.size());
+                    _owners.objects.push_back(_owner);
+                    _owners.takenOver.push_back(0);
+                }
+                if (_owners.pixels[i] >= 0) ++_owners.takenOver[static_cast<std::size_t>(index)];
+                _owners.pixels[i] = index;
+            }
+            _shadow[i] = pixels[i];
+        }
+    }
+    _owner = nullptr;
+}
+
+void SceneRenderer::ClearOwners(const PixelRect& clip) {
+    const PixelRect area = clip.Intersect({0, 0, _owners.width, _owners.height});
+    const std::uint32_t* pixels = _raster.target();
+    for (int y = area.y0; y < area.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_owners.width);
+        std::fill(_owners.pixels.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(area.x0)),
+                  _owners.pixels.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(area.x1)), -1);
+        std::copy(pixels + row + area.x0, pixels + row + area.x1, _shadow.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(area.x0)));
     }
 }
 
@@ -780,14 +874,18 @@ void SceneRenderer::Walk(GameObject* go, const Matrix4x4& parentWorld, float alp
         if (!(maskable && maskable->culled()) && !clip.empty()) {
             if (coverage < 0) {
                 _raster.SetClip(clip);
+                BeginOwner(go);
                 DrawGraphic(*graphic, world, alpha, view);
+                EndOwner();
             } else if (const CoverageMask& shape = _uiMasks[static_cast<std::size_t>(coverage)]; !shape.empty()) {
                 const PixelRect inside = clip.Intersect(shape.rect());
                 if (!inside.empty()) {
                     _raster.SetClip(inside);
+                    BeginOwner(go);
                     _raster.BeginLayer();
                     DrawGraphic(*graphic, world, alpha, view);
                     _raster.EndLayer(&shape, Rasterizer::MaskMode::Inside);
+                    EndOwner();
                 }
             }
         }

@@ -44,7 +44,8 @@ namespace engine::render {
 //   1. cameras by depth (lowest first), each clearing its viewport as its clear flags say;
 //   2. within a camera, its renderers (sprites, meshes) and its canvases (camera canvases of
 //      this camera, world-space canvases on layers it sees) by sorting layer, then order in
-//      layer, then distance (farthest first), then the order they were made;
+//      layer, then distance (farthest first), then the order they were made; a renderer inside
+//      a camera canvas (an effect in a popup) is that canvas's: only its camera draws it;
 //   3. after every camera, the overlay canvases (and camera canvases without a camera) by
 //      sorting layer, then sorting order, then the order they were enabled;
 //   4. within a canvas, graphics in hierarchy order (a parent before its children), each
@@ -87,6 +88,22 @@ public:
     // under the texts, which are still recorded in drawnTexts.
     void SetDrawTexts(bool draw) { _drawTexts = draw; }
 
+    // Who drew each pixel of the screen last rendered while recording, for checks of what covers
+    // what: per pixel (row 0 at the bottom) the index in `objects` of the last drawing that
+    // changed it visibly, -1 where only a camera's clear shows. A drawing is one UI graphic or one
+    // renderer, named by its object; `objects` is in drawing order, and `takenOver` counts, per
+    // drawing, the pixels it took from drawings before it (a popup's dimming takes the screen
+    // below it; a backdrop over a cleared screen takes nothing).
+    struct Owners {
+        int width = 0;
+        int height = 0;
+        std::vector<int> pixels;
+        std::vector<const GameObject*> objects;
+        std::vector<int> takenOver;
+    };
+    void SetRecordOwners(bool record) { _recordOwners = record; }
+    const Owners& owners() const { return _owners; }
+
 private:
     struct View;
     // Something to draw in order: a renderer or a canvas, with its sort keys.
@@ -108,6 +125,7 @@ private:
     };
     // Drawn first: lower layer, lower order, farther, made earlier.
     static bool DrawnBefore(const Item& a, const Item& b);
+    static const GameObject* ObjectOf(const Item& item);
 
     void DrawCamera(Camera& camera, int width, int height);
     void DrawOverlay(int width, int height);
@@ -125,6 +143,11 @@ private:
     // anti-aliased edges, a triangle of mixed colours shaded across.
     void FillRuns(std::span<const int> indices);
     void DrawCanvas(ui::Canvas& canvas, const View& view);
+    // One drawing of the owners' record: what changed between the two is the object's.
+    void BeginOwner(const GameObject* object);
+    void EndOwner();
+    // A camera's clear: its pixels belong to no drawing.
+    void ClearOwners(const PixelRect& clip);
     // `coverage`: the index in _uiMasks of the UI masks' shape above, -1 for none.
     void Walk(GameObject* go, const Matrix4x4& parentWorld, float alpha, PixelRect clip, const View& view, bool top, int coverage);
     // Whether a mask's graphic needs its shape drawn, being more than a plain box upright on screen.
@@ -170,6 +193,11 @@ private:
     std::vector<DrawnText> _drawnTexts;
     bool _drawTexts = true;
     bool _recordTexts = false;  // while drawing onto the screen
+    bool _recordOwners = false;
+    bool _ownersOn = false;  // recording, while drawing onto the screen
+    const GameObject* _owner = nullptr;
+    std::vector<std::uint32_t> _shadow;  // the screen as the drawings before this one left it
+    Owners _owners;
     std::set<std::string, std::less<>> _missingNamed;
     // The camera's sprite masks (the first _maskCount slots; the rest keep their room), the ones
     // whose union _maskUnion holds, and the ones an item wants.

@@ -268,5 +268,49 @@ TEST_F(RenderTest, AMissingPictureDrawsAPlainBoxAndIsNamedOnceWithWhoWantsIt) {
     EXPECT_TRUE(log().Contains("(SceneCanvas/Badge)")) << log().Dump();
 }
 
+// The owners' record names, per pixel, the last drawing a person would see there: a later sprite
+// under the overlay UI, a dimming over everything, but not a drawing too faint to see;
+// a camera's clear gives the pixels back to no one, and a dimming counts what it took over.
+TEST_F(RenderTest, TheOwnersRecordNamesTheLastVisibleDrawingOfEachPixel) {
+    Picture("White", 1, 1, [](int, int) { return Color32{255, 255, 255, 255}; });
+    PixelCamera("World", 0.0f, CameraClearFlags::SolidColor)->SetBackgroundColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    GameObject* train = GameObject::Create("Train");
+    train->transform()->SetPosition(Vector3(20.0f, 10.0f, 0.0f));
+    train->transform()->SetLocalScale(Vector3(1000.0f, 1000.0f, 1.0f));  // 10 x 10 pixels
+    train->AddComponent<SpriteRenderer>()->SetSprite("White");
+    auto hub = Canvas("Hub");
+    Place(hub, "Button", 0, 0, 20, 20).AddImage(Color::red());
+    Place(hub, "Haze", 0, 0, 64, 48).AddImage(Color(1.0f, 1.0f, 1.0f, 0.02f));
+    auto popup = Canvas("Popup");
+    popup.Get<ui::Canvas>()->SetSortingOrder(10);
+    Place(popup, "Dim", 30, 0, 34, 48).AddImage(Color(0.0f, 0.0f, 0.0f, 0.6f));
+
+    SceneRenderer& renderer = RenderSystem::renderer();
+    renderer.SetRecordOwners(true);
+    Frame();
+    const SceneRenderer::Owners& owners = renderer.owners();
+    ASSERT_EQ(owners.width, Width);
+    ASSERT_EQ(owners.height, Height);
+    auto who = [&](int x, int y) -> std::string {
+        const int index = owners.pixels[static_cast<size_t>(y * Width + x)];
+        return index < 0 ? "" : owners.objects[static_cast<size_t>(index)]->name();
+    };
+    // The overlay canvases draw after the camera's sprite, so the button lies over the train.
+    EXPECT_EQ(who(15, 10), "Button");
+    EXPECT_EQ(who(22, 10), "Train");  // the train's part beside the button
+    EXPECT_EQ(who(5, 40), "");        // the clear only: the haze is too faint to own it
+    EXPECT_EQ(who(40, 10), "Dim");
+    for (const GameObject* object : owners.objects) EXPECT_NE(object->name(), "Haze");
+    for (size_t i = 0; i < owners.objects.size(); ++i) {
+        const std::string& name = owners.objects[i]->name();
+        if (name == "Dim") {
+            EXPECT_EQ(owners.takenOver[i], 0) << "the dimming lies over the clear only";
+        } else if (name == "Button") {
+            EXPECT_EQ(owners.takenOver[i], 50) << "the button takes the train's 5 x 10 pixels";
+        }
+    }
+    renderer.SetRecordOwners(false);
+}
+
 }  // namespace
 }  // namespace engine::render::test

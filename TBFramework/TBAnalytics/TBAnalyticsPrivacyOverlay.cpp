@@ -35,6 +35,7 @@ engine::GameObject* Build(engine::Transform* parent, const char* name, engine::V
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(OverlayCameraDepth);
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     canvas.Child("Dim").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.6f));
     UINode panel = canvas.Child("Panel").Size(card);
     panel.AddImage(Color::white());

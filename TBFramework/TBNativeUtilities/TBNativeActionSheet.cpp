@@ -81,6 +81,7 @@ engine::GameObject* BuildSheet(engine::Transform* parent) {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(SheetCameraDepth);
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     canvas.Child("Dim").Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.5f));
     UINode panel = canvas.Child("Panel").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({SheetWidth, 0.0f});
     panel.AddImage(Color(0.95f, 0.95f, 0.95f, 1.0f));

@@ -29,6 +29,7 @@ engine::GameObject* BuildTemplate(engine::Transform* parent) {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(TBDiagnosticsOverlay::CameraDepth);
     UINode canvas = engine::ui::UIBuilder::CreateCanvas("Canvas", root->transform(), camera, {1920.0f, 1080.0f}, 0.5f);
+    engine::ui::UIBuilder::KeepCameraToCanvas(*camera, canvas);
     UINode bar = canvas.Child("HeaderBar").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 110.0f});
     bar.AddImage(Color(0.55f, 0.1f, 0.1f, 0.92f));
     auto* header = bar.Child("HeaderText").Anchors({0.0f, 0.0f}, {1.0f, 1.0f}).Size({-700.0f, 0.0f}).Position({-330.0f, 0.0f}).AddText("", 34);

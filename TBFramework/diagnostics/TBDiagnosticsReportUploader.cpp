@@ -33,6 +33,7 @@ void TBDiagnosticsReportUploader::RegisterTemplate() {
         camera->SetClearFlags(engine::CameraClearFlags::Depth);
         camera->SetDepth(96.0f);  // over the diagnostics header bar's place
         engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("Canvas", go->transform(), camera, {1920.0f, 1080.0f}, 0.5f);
+        engine::ui::UIBuilder::KeepCameraToCanvas(*camera, canvas);
         engine::ui::UINode bar = canvas.Child("ProgressBar").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Position({0.0f, -20.0f}).Size({900.0f, 70.0f});
         bar.AddImage(engine::Color(0.2f, 0.2f, 0.2f, 0.85f))->SetRaycastTarget(false);
         engine::ui::UINode fill = bar.Child("Fill").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Size({0.0f, -12.0f}).Position({6.0f, 0.0f});

@@ -61,6 +61,7 @@ engine::GameObject* BuildVisualizer(engine::Transform* parent) {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(VisualizerCameraDepth);
     UINode canvas = engine::ui::UIBuilder::CreateCanvas("Canvas", root->transform(), camera, {1920.0f, 1080.0f}, 0.5f);
+    engine::ui::UIBuilder::KeepCameraToCanvas(*camera, canvas);
 
     UINode request = Window(canvas, "RequestUI");
     visualizer->requestUI = request.gameObject()->transform()->parent()->gameObject();

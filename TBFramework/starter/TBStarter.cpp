@@ -87,6 +87,7 @@ void TBStarter::BuildScene(engine::Scene) {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(CameraDepth);
     engine::ui::UINode canvas = engine::ui::UIBuilder::CreateCanvas("TBStarterCanvas", nullptr, camera);
+    engine::ui::UIBuilder::KeepCameraToCanvas(*camera, canvas);
     engine::ui::UINode background = canvas.Child("Background").Stretch();
     background.AddImage(engine::Color::white());
     auto* backgroundFader = background.Add<Core::TBStarterFader>();
@@ -102,6 +103,7 @@ void TBStarter::BuildScene(engine::Scene) {
     videoCamera->SetClearFlags(engine::CameraClearFlags::Depth);
     videoCamera->SetDepth(CameraDepth + 0.5f);
     engine::ui::UINode videoCanvas = engine::ui::UIBuilder::CreateCanvas("TBStarterVideoCanvas", nullptr, videoCamera);
+    engine::ui::UIBuilder::KeepCameraToCanvas(*videoCamera, videoCanvas);
     engine::ui::UINode videoNode = videoCanvas.Child("Video").Stretch();
     auto* videoImage = videoNode.Add<engine::ui::RawImage>();
     videoImage->SetColor(engine::Color::white());

@@ -64,7 +64,6 @@ NewCharacterLearnedHintController* NewCharacterLearnedHintController::Instance()
 void NewCharacterLearnedHintController::Show(const std::vector<Character>& characters) {
     if (!Live()) {
         const auto overlay = Core::UIOverlay::Create(nullptr, 90.0f);
-        overlay.KeepToCanvas();
         const UINode& canvas = overlay.canvas;
         auto* hint = canvas.Add<NewCharacterLearnedHintController>();
         hint->_camera = overlay.camera->gameObject();

@@ -23,6 +23,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/vector/SvgPicture.h"
 
@@ -36,6 +37,8 @@ using engine::ui::UINode;
 const Color SkyColor(0.72f, 0.88f, 0.98f, 1.0f);
 constexpr float BirdFlightSeconds = 3.0f;
 constexpr engine::Vector3 OffStage{1000.0f, 0.0f, -10.0f};
+constexpr Vector2 TrainAt{150.0f, 400.0f};
+constexpr float TrainSize = 0.8f;
 
 // A picture of the content drawn at `parent`, `unitSize` canvas units to one unit of its drawing,
 // with the animator that plays `clips` over it (none without clips). The picture is the frame
@@ -79,7 +82,7 @@ void PlaceClouds(const UINode& canvas) {
     int index = 0;
     for (const Cloud& cloud : Clouds) {
         UINode node = sky.Child("Cloud" + std::to_string(++index)).Position(cloud.at).Size({220.0f * cloud.size, 110.0f * cloud.size});
-        Art(node.gameObject()->transform(), "Art", "Cloud", {}, cloud.size, MainHubLandscape::BehindSortingOrder);
+        Art(node.gameObject()->transform(), "Art", "Cloud", {}, cloud.size, MainHubLandscape::CloudSortingOrder);
         drift->clouds.emplace_back(node.gameObject()->transform());
         ring->clouds.emplace_back(node.gameObject()->transform());
     }
@@ -95,7 +98,7 @@ void PlaceBird(const UINode& canvas) {
     UINode node = canvas.Child("Bird").Position({-790.0f, 170.0f}).Size({150.0f, 125.0f});
     auto* button = TapTarget(node);
     auto* art = Art(node.gameObject()->transform(), "Art", "Bird_IdleFrames/Bird_Idle_0", {"Bird_Idle", "Bird_Fly"}, 1.25f,
-                    MainHubLandscape::FrontSortingOrder);
+                    MainHubLandscape::DecorationSortingOrder);
     art->playOnStart = true;
     // The flight: out over the lesson entry, up and back to the perch.
     auto* animation = node.Add<engine::Animation>();
@@ -120,13 +123,13 @@ void PlaceBird(const UINode& canvas) {
     }));
 }
 
-void PlaceCrab(const UINode& canvas) {
-    canvas.Child("Beach").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Position({-60.0f, -40.0f}).Size({640.0f, 230.0f})
+void PlaceCrab(const UINode& canvas, const UINode& landscape) {
+    landscape.Child("Beach").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Position({-60.0f, -40.0f}).Size({640.0f, 230.0f})
         .AddImage(Color(0.98f, 0.88f, 0.62f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture)
         ->SetRaycastTarget(false);
     UINode node = canvas.Child("Crab").Position({-800.0f, -440.0f}).Size({144.0f, 99.0f});
     auto* button = TapTarget(node);
-    Art(node.gameObject()->transform(), "Art", "CrabRunFrames/CrabRun_0", {"CrabPanic", "CrabRun"}, 0.9f, MainHubLandscape::FrontSortingOrder);
+    Art(node.gameObject()->transform(), "Art", "CrabRunFrames/CrabRun_0", {"CrabPanic", "CrabRun"}, 0.9f, MainHubLandscape::DecorationSortingOrder);
     auto* crab = node.Add<EasterEggCrab>();
     // Along the beach and back: run, jump over, run home.
     struct Point {
@@ -148,12 +151,13 @@ void PlaceCrab(const UINode& canvas) {
 }
 
 void PlaceTrain(const UINode& canvas, MainModule* mainModule) {
-    UINode node = canvas.Child("Train").Anchors({1.0f, 0.0f}, {1.0f, 0.0f}).Position({-300.0f, 150.0f}).Size({400.0f, 200.0f});
-    auto* body = Art(node.gameObject()->transform(), "Art", "Train_IdleFrames/Train_Idle_0", {"Train_Idle", "Train_Start"}, 1.0f,
-                     MainHubLandscape::FrontSortingOrder);
+    // On the meadow between the lesson entry and the bottom row, where no button ever stands.
+    UINode node = canvas.Child("Train").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({TrainAt.x, TrainAt.y}).Size({320.0f, 160.0f});
+    auto* body = Art(node.gameObject()->transform(), "Art", "Train_IdleFrames/Train_Idle_0", {"Train_Idle", "Train_Start"}, TrainSize,
+                     MainHubLandscape::DecorationSortingOrder);
     body->playOnStart = true;
     auto* eye = Art(node.gameObject()->transform(), "Eye", "Train_Idle_EyeFrames/Train_Idle_Eye_0",
-                    {"Train_Idle_Eye", "Train_Idle_TobrikBlink", "Train_Idle_NuboBlink"}, 1.0f, MainHubLandscape::FrontSortingOrder + 1);
+                    {"Train_Idle_Eye", "Train_Idle_TobrikBlink", "Train_Idle_NuboBlink"}, TrainSize, MainHubLandscape::DecorationSortingOrder + 1);
     auto* train = node.Add<Train>();
     train->train = body;
     train->eye = eye;
@@ -172,13 +176,18 @@ void MainHubLandscape::Place(engine::Camera* camera, const UINode& canvas, MainM
     }
     canvas.Child("Sky").Stretch().AddImage(Color(SkyColor.r, SkyColor.g, SkyColor.b, 0.0f));
     PlaceClouds(canvas);
-    canvas.Child("Hills").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 520.0f})
+    // The landscape draws as a canvas of its own, between the clouds and the decorations.
+    const UINode landscape = canvas.Child("Landscape").Stretch();
+    auto* landscapeCanvas = landscape.Add<engine::ui::Canvas>();
+    landscapeCanvas->SetOverrideSorting(true);
+    landscapeCanvas->SetSortingOrder(LandscapeSortingOrder);
+    landscape.Child("Hills").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 520.0f})
         .AddImage(Color(0.6f, 0.82f, 0.5f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture)
         ->SetRaycastTarget(false);
-    canvas.Child("Meadow").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 300.0f})
+    landscape.Child("Meadow").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 300.0f})
         .AddImage(Color(0.45f, 0.72f, 0.38f, 1.0f))
         ->SetRaycastTarget(false);
-    PlaceCrab(canvas);
+    PlaceCrab(canvas, landscape);
     PlaceBird(canvas);
     PlaceTrain(canvas, mainModule);
 }

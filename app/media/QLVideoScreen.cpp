@@ -79,6 +79,7 @@ QLVideoScreen* QLVideoScreen::Open(const std::string& address) {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(ScreenCameraDepth);
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     canvas.Child("Background").Stretch().AddImage(Color::black());
 
     UINode video = canvas.Child("Video").Stretch();

@@ -75,10 +75,8 @@ engine::GameObject* BuildTapHint(engine::Transform* parent) {
 
 engine::GameObject* BuildEyeShield(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("AntiBlueRayController", parent);
+    // Above every screen at all times: it draws its tint only.
     const UIOverlay shield = UIOverlay::Create(root->transform(), ShellUtilityTemplates::EyeShieldCameraDepth);
-    // Above every screen at all times: it draws its tint only, not the world over the scenes' own
-    // back buttons.
-    shield.KeepToCanvas();
     UINode canvas = shield.canvas;
     UINode overlay = canvas.Child("YellowOverlay");
     overlay.Stretch().AddImage(Color(1.0f, 0.78f, 0.2f, 0.16f))->SetRaycastTarget(false);

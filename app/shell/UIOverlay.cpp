@@ -18,13 +18,12 @@ UIOverlay Make(engine::Transform* parent, float depth, float match, const std::s
 }  // namespace
 
 UIOverlay UIOverlay::Create(engine::Transform* parent, float depth, float match) {
-    return Make(parent, depth, match, "Camera", "Canvas");
+    const UIOverlay overlay = Make(parent, depth, match, "Camera", "Canvas");
+    overlay.KeepToCanvas();
+    return overlay;
 }
 
-void UIOverlay::KeepToCanvas() const {
-    canvas.gameObject()->SetLayer(CanvasLayer);
-    camera->SetCullingMask(1 << CanvasLayer);
-}
+void UIOverlay::KeepToCanvas() const { engine::ui::UIBuilder::KeepCameraToCanvas(*camera, canvas); }
 
 UIOverlay UIOverlay::CreateForScene(const std::string& name) { return Make(nullptr, 0.0f, 0.5f, name + "Camera", name + "Canvas"); }
 

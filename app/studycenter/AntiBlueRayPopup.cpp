@@ -46,7 +46,6 @@ engine::GameObject* AddSwitch(const UINode& row, const char* name, const char* w
 engine::GameObject* BuildPopup(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("AntiBlueRayPopup", parent);
     const TB::QL::Core::UIOverlay overlay = TB::QL::Core::UIOverlay::Create(root->transform(), AntiBlueRayPopup::CameraDepth);
-    overlay.KeepToCanvas();
     auto* popup = root->AddComponent<AntiBlueRayPopup>();
     popup->_camera = overlay.camera;
 

@@ -34,7 +34,6 @@ constexpr float OverlayDepth = 70.0f;
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(LearningReportServiceOverlay::LearningReportServiceOverlayID, parent);
     const Core::UIOverlay overlay = Core::UIOverlay::Create(root->transform(), OverlayDepth);
-    overlay.KeepToCanvas();
     engine::ui::UINode screen = overlay.canvas.Child("Screen");
     screen.Stretch().AddImage(engine::Color(0.96f, 0.94f, 0.88f, 1.0f));
     auto* component = root->AddComponent<LearningReportServiceOverlay>();

@@ -265,10 +265,17 @@ ChooseProgressPage* BuildStartPoint(const UINode& area) {
     auto* component = page.Add<ChooseProgressPage>();
     Caption(page, "Title", "选择学习起点", 48, {800.0f, -60.0f}, {700.0f, 80.0f});
     UINode content = page.Child("Content");
-    content.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Position({0.0f, -40.0f}).Size({1300.0f, 700.0f});
+    content.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Position({0.0f, -20.0f}).Size({1300.0f, 700.0f});
     component->_scrollContent = content.gameObject()->transform();
-    component->_previousButton = Pressable(page, "PreviousButton", "上一页", {75.0f, -400.0f}, {120.0f, 90.0f}, 28);
-    component->_nextButton = Pressable(page, "NextButton", "下一页", {1485.0f, -400.0f}, {120.0f, 90.0f}, 28);
+    // In the page's bottom corners, under the cards: beside them they would lie on the first
+    // column, or past the page's edge, on a narrower screen.
+    auto corner = [&page](const char* name, const char* label, float side) {
+        auto* button = Pressable(page, name, label, {0.0f, 0.0f}, {150.0f, 80.0f}, 30);
+        UINode(button->gameObject()).Anchors({side, 0.0f}, {side, 0.0f}).Pivot({side, 0.0f}).Position({side == 0.0f ? 40.0f : -40.0f, 34.0f});
+        return button;
+    };
+    component->_previousButton = corner("PreviousButton", "上一页", 0.0f);
+    component->_nextButton = corner("NextButton", "下一页", 1.0f);
     return component;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
 
@@ -26,6 +27,9 @@ engine::GameObject* BuildManager(engine::Transform* parent) {
     camera->SetOrthographic(true);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(UICameraDepth);
+    // It draws the panels' canvases only (each on the overlay layer), never the world: the account
+    // object stands off stage, where the hub's art is.
+    camera->SetCullingMask(1 << engine::ui::UIBuilder::OverlayLayer);
     auto* manager = root->AddComponent<TBAccountUIManager>();
     manager->_uiCamera = camera;
     return root;

@@ -12,23 +12,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
 
 void TBAccountUIPanel::LoadPanel(engine::Camera* uiCamera) {
     auto* landscape = _landscapeUIComponet.get();
     auto* portrait = _portraitUIComponet.get();
+    // The account camera draws its panels only: each canvas goes to the layer it sees.
+    auto attach = [uiCamera](engine::ui::Canvas* canvas) {
+        if (!canvas) return;
+        canvas->SetWorldCamera(uiCamera);
+        canvas->gameObject()->SetLayer(engine::ui::UIBuilder::OverlayLayer);
+    };
     if (landscape && portrait) {
         landscape->SetActive(false);
         portrait->SetActive(false);
         auto* chosen = Base::TBBaseOrientationController::Instance().IsLandscape() ? landscape : portrait;
         _orientationUiComponent = chosen->GetComponent<TBAccountUIPanelOrientationComponent>();
         panelCanvas = chosen->GetComponent<engine::ui::Canvas>();
-        if (panelCanvas) panelCanvas->SetWorldCamera(uiCamera);
+        attach(panelCanvas.get());
         chosen->SetActive(true);
     } else {
         panelCanvas = GetComponent<engine::ui::Canvas>();
-        if (panelCanvas) panelCanvas->SetWorldCamera(uiCamera);
+        attach(panelCanvas.get());
     }
     Initialize();
 }

@@ -49,6 +49,7 @@ engine::GameObject* BuildPopup(engine::Transform* parent, bool scalable) {
     camera->SetDepth(TBGenericPopupUI::DefaultCameraDepth);
 
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera, ReferenceResolution, 1.0f);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     if (!scalable) {
         canvas.Get<engine::ui::CanvasScaler>()->SetUiScaleMode(engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize);
     }

@@ -24,6 +24,7 @@ constexpr float OverlayCameraDepth = 97.0f;
 void AddVariant(TBLoadingPopupController* controller, engine::GameObject* root, engine::Camera* camera,
                 const char* name, Vector2 reference, engine::Ref<engine::GameObject>& variant) {
     UINode canvas = UIBuilder::CreateCanvas(name, root->transform(), camera, reference, 0.5f);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     UINode background = canvas.Child("Background").Stretch();
     background.AddImage(Color(0.0f, 0.0f, 0.0f, 0.5f));
     background.Active(false);

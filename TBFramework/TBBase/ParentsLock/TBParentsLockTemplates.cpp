@@ -179,6 +179,7 @@ engine::GameObject* BuildTemplate(engine::Transform* parent, const char* name, V
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetDepth(90.0f);
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera, {1920.0f, 1080.0f}, 0.5f);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
     auto* selector = root->AddComponent<TBParentsLockOrientationSelector>();
     selector->_landscapeParentsLock = BuildPanel(canvas, variant, Landscape);
     selector->_portraitParentsLock = BuildPanel(canvas, variant, Portrait);

@@ -65,9 +65,10 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* layout = canvas.Add<Core::TBBaseWebViewRect>();
     auto* scaler = canvas.Add<TBCommon::TBSafeAreaScaler>();
 
+    // The page is a screen of its own: its background takes every tap the page and its toolbars
+    // leave, so none reaches the screens under it.
     UINode background = canvas.Child("Background").Stretch();
     auto* backgroundImage = background.AddImage(Color::white());
-    backgroundImage->SetRaycastTarget(false);
 
     UINode border = canvas.Child("WebViewBorder").Stretch();
     border.AddImage(Color::white())->SetRaycastTarget(false);

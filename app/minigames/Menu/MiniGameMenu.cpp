@@ -57,6 +57,8 @@ MiniGameMenu* MiniGameMenu::Place(const UINode& canvas) {
     select->title = title.gameObject()->transform();
     // A little below the middle, clear of the title.
     select->_gameItemParent = visual.Child("GameItems").Position({0.0f, -40.0f}).Size({0.0f, 0.0f}).gameObject()->transform();
+    // A carousel: the cards at the screen's edges are the next ones peeking in, a swipe away.
+    select->_gameItemParent->gameObject()->SetTag(engine::ui::UIBuilder::CarouselTag);
     menu->miniGameSelect = select;
     menu->pagesParent = OwnCanvas(canvas.Child("MiniGamePages").Stretch(), PagesSortingOrder).gameObject()->transform();
     visual.gameObject()->SetActive(false);

@@ -66,10 +66,9 @@ engine::ui::Text* Label(const UINode& parent, const char* name, engine::Vector2 
 engine::GameObject* BuildTemplate(engine::Transform* parent) {
     engine::ui::UIBuilder::EnsureEventSystem();
     auto* root = engine::GameObject::Create(RemoteContentUI::TemplateName, parent);
-    const UIOverlay overlay = UIOverlay::Create(root->transform(), CameraDepth);
     // The template stays once built, its camera on over every scene: seeing only its canvas, it
-    // costs nothing while the canvas is hidden instead of drawing the world a second time.
-    overlay.KeepToCanvas();
+    // costs nothing while the canvas is hidden.
+    const UIOverlay overlay = UIOverlay::Create(root->transform(), CameraDepth);
     UINode canvas = overlay.canvas;
     auto* ui = root->AddComponent<RemoteContentUI>();
 

@@ -151,6 +151,11 @@ UINode UIBuilder::CreateCanvas(std::string name, Transform* parent, Camera* came
     return node;
 }
 
+void UIBuilder::KeepCameraToCanvas(Camera& camera, const UINode& canvas) {
+    canvas.gameObject()->SetLayer(OverlayLayer);
+    camera.SetCullingMask(1 << OverlayLayer);
+}
+
 EventSystem* UIBuilder::EnsureEventSystem() {
     if (EventSystem* current = EventSystem::current()) return current;
     GameObject* go = GameObject::Create("EventSystem");

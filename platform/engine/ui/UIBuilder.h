@@ -84,6 +84,16 @@ public:
     // The current event system, made (on an object "EventSystem" kept across scene loads)
     // when there is none.
     static EventSystem* EnsureEventSystem();
+
+    // The tag of an object holding a carousel's cards: a card cut by the screen's edge is the next
+    // one peeking in, a swipe away, not a card laid out off the screen.
+    static constexpr const char* CarouselTag = "Carousel";
+    // The layer of the canvases that overlay cameras draw.
+    static constexpr int OverlayLayer = 5;
+    // An overlay camera kept to its canvas: the canvas on the overlay layer and the camera seeing
+    // that layer only, so it draws its own screen (and what lies inside it) and never the world
+    // again over the screens below it.
+    static void KeepCameraToCanvas(Camera& camera, const UINode& canvas);
 };
 
 }  // namespace engine::ui

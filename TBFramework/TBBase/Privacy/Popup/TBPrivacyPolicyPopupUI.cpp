@@ -116,6 +116,7 @@ engine::GameObject* TBPrivacyPolicyPopupUI::BuildTemplate(engine::Transform* par
     camera->SetOrthographic(true);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     UINode canvas = UIBuilder::CreateCanvas("Canvas", root->transform(), camera, {1920.0f, 1080.0f}, 1.0f);
+    UIBuilder::KeepCameraToCanvas(*camera, canvas);
 
     UINode background = canvas.Child("Background").Stretch();
     background.AddImage(Color(0.1f, 0.2f, 0.35f, 1.0f));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBMyCenter/TBMyCenter.h"
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/activities/MusicPlayer.h"
 #include "app/core/MainHubFlags.h"
@@ -231,8 +232,9 @@ void MainHub::StartTarget(ModuleTest test) {
         }
         if (isMain) {
             if (self->utils) self->utils->ToggleUIButtons(true, true);
-            // The framework's hub entries (the news button) show with the main module.
-            if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(true, true);
+            // The framework's hub entry (the news button) shows with the main module. Not the
+            // whole framework layout: the cross-promotion panel belongs to the start scene.
+            MyCenter::TBMyCenter::ShowMyCenter();
             self->ShowBackButton(true);
         } else {
             // One tap returns to the main module, so a module that shows little of its own never
@@ -259,7 +261,7 @@ void MainHub::HandleOnUIButtonTap(MainHubModule* module) {
     if (!module) return;
     Common::GeneralSoundPlayer::PlaySound(ButtonTapSound);
     if (utils) utils->ToggleUIButtons(true, false);
-    if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(false, true);
+    MyCenter::TBMyCenter::HideMyCenter();
     if (backButton) backButton->ToggleDoubleTap(false);
     engine::Ref<MainHub> self(this);
     engine::Ref<MainHubModule> target(module);

@@ -142,6 +142,9 @@ void StartScene::OnDestroy() {
     GameManager::OnSyncFinish().Remove(engine::Bind(this, &StartScene::HandleOnSyncFinish));
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->RemoveBackListener(engine::Bind(this, &StartScene::OnBackButton));
+    // The framework layout (the cross-promotion panel, the center's open button) is this scene's:
+    // it never outlives it, whichever way the scene was left.
+    if (auto* handler = GameManager::FrameworkHandler()) handler->ToggleLayout(false, false);
     BaseScene::OnDestroy();
 }
 

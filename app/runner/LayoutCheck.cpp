@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "TBFramework/common/Input/TBRaycastCamera.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
@@ -13,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::QL {
 
@@ -110,6 +113,156 @@ std::vector<WorldTappable> WorldTappables() {
     return out;
 }
 
+// What the screen shows, drawing by drawing: the renderer's owners of each pixel, with each
+// drawing's share of the screen.
+class Drawn {
+public:
+    Drawn() {
+        auto& renderer = engine::render::RenderSystem::renderer();
+        renderer.SetRecordOwners(true);
+        engine::render::RenderSystem::RenderFrame();
+        renderer.SetRecordOwners(false);
+        _owners = &renderer.owners();
+        _boxes.assign(_owners->objects.size(), ScreenRect{1e9f, 1e9f, -1e9f, -1e9f});
+        _counts.assign(_owners->objects.size(), 0);
+        for (int y = 0; y < _owners->height; ++y)
+            for (int x = 0; x < _owners->width; ++x) {
+                const int index = At(x, y);
+                if (index < 0) continue;
+                ScreenRect& box = _boxes[static_cast<std::size_t>(index)];
+                box.xMin = std::min(box.xMin, static_cast<float>(x)), box.yMin = std::min(box.yMin, static_cast<float>(y));
+                box.xMax = std::max(box.xMax, static_cast<float>(x + 1)), box.yMax = std::max(box.yMax, static_cast<float>(y + 1));
+                ++_counts[static_cast<std::size_t>(index)];
+            }
+    }
+    int size() const { return static_cast<int>(_owners->objects.size()); }
+    int width() const { return _owners->width; }
+    int height() const { return _owners->height; }
+    int At(int x, int y) const { return _owners->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_owners->width) + static_cast<std::size_t>(x)]; }
+    const engine::GameObject* Object(int index) const { return _owners->objects[static_cast<std::size_t>(index)]; }
+    // The pixels the drawing shows on the finished screen, and the rect around them.
+    int Shown(int index) const { return _counts[static_cast<std::size_t>(index)]; }
+    const ScreenRect& Box(int index) const { return _boxes[static_cast<std::size_t>(index)]; }
+    int TakenOver(int index) const { return _owners->takenOver[static_cast<std::size_t>(index)]; }
+    int ScreenPixels() const { return width() * height(); }
+    // The first drawing of something under `root`, -1 when it draws nothing.
+    int FirstUnder(const engine::Transform* root) const {
+        for (int i = 0; i < size(); ++i)
+            if (IsAbove(root, Object(i)->transform())) return i;
+        return -1;
+    }
+
+private:
+    const engine::render::SceneRenderer::Owners* _owners = nullptr;
+    std::vector<ScreenRect> _boxes;
+    std::vector<int> _counts;
+};
+
+const engine::ui::Graphic* GraphicOf(const engine::GameObject* object) { return object->GetComponent<engine::ui::Graphic>(); }
+
+// A drawing that takes taps: a UI graphic that is a raycast target, or a world piece's collider.
+bool TakesTaps(const engine::GameObject* object) {
+    if (const auto* graphic = GraphicOf(object)) return graphic->raycastTarget();
+    return object->GetComponent<engine::Collider2D>() != nullptr;
+}
+
+// The share of the screen a UI graphic's rect covers (0 for a drawing that is no UI graphic).
+float ScreenShare(const engine::GameObject* object) {
+    const auto* graphic = GraphicOf(object);
+    const auto* canvas = graphic ? graphic->canvas() : nullptr;
+    if (!canvas) return 0.0f;
+    const ScreenRect rect = OnScreen(*graphic->rectTransform(), canvas->rootCanvas()->eventCamera());
+    const float across = std::max(0.0f, std::min(rect.xMax, static_cast<float>(engine::Screen::width())) - std::max(rect.xMin, 0.0f));
+    const float up = std::max(0.0f, std::min(rect.yMax, static_cast<float>(engine::Screen::height())) - std::max(rect.yMin, 0.0f));
+    return across * up / (static_cast<float>(engine::Screen::width()) * static_cast<float>(engine::Screen::height()));
+}
+
+// A filter over the whole screen (the eye shield): a faint tint that takes no taps. It lies over
+// everything alike and covers nothing.
+bool IsFilter(const engine::GameObject* object) {
+    const auto* graphic = GraphicOf(object);
+    return graphic && !graphic->raycastTarget() && graphic->color().a < 0.5f && ScreenShare(object) >= 0.9f;
+}
+
+// The screen a popup or a centre makes: the last UI drawing over (nearly) the whole screen that
+// hides a good part of what was drawn before it (a dimming, a centre's backdrop; a backdrop over
+// a cleared screen hides nothing). Everything drawn after it belongs to it or lies over it
+// uninvited. -1 when nothing covers the screen so.
+int ScreenCover(const Drawn& drawn) {
+    for (int i = drawn.size() - 1; i >= 0; --i) {
+        const engine::GameObject* object = drawn.Object(i);
+        if (drawn.TakenOver(i) * 10 < drawn.ScreenPixels() || IsFilter(object)) continue;
+        if (ScreenShare(object) >= 0.9f) return i;
+    }
+    return -1;
+}
+
+const engine::Transform* CanvasRootOf(const engine::GameObject* object) {
+    const auto* graphic = GraphicOf(object);
+    const auto* canvas = graphic ? graphic->canvas() : nullptr;
+    return canvas ? canvas->rootCanvas()->transform() : object->transform()->root();
+}
+
+// Whatever lies drawn over the rect of something a finger taps, beyond the thing itself and its
+// own face (a picture or label that takes no taps and lies wholly on it, or belongs to the group
+// that holds it, as a badge on its corner does): the drawing that shows most of the covering and
+// the share of the rect it all takes.
+struct Cover {
+    int drawing = -1;
+    float share = 0.0f;
+    int tapped = -1;  // the covered thing's first drawing
+};
+
+Cover CoverOf(const Drawn& drawn, const engine::Transform* tapped, const ScreenRect& rect) {
+    const int first = drawn.FirstUnder(tapped);
+    if (first < 0) return {};  // an invisible tap zone: what shows there is another's
+    std::map<int, int> over;
+    // The pixels whose centres lie inside the rect, on the screen.
+    const int x0 = std::clamp(static_cast<int>(std::ceil(rect.xMin - 0.5f)), 0, drawn.width());
+    const int x1 = std::clamp(static_cast<int>(std::ceil(rect.xMax - 0.5f)), 0, drawn.width());
+    const int y0 = std::clamp(static_cast<int>(std::ceil(rect.yMin - 0.5f)), 0, drawn.height());
+    const int y1 = std::clamp(static_cast<int>(std::ceil(rect.yMax - 0.5f)), 0, drawn.height());
+    int area = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            ++area;
+            const int index = drawn.At(x, y);
+            if (index > first && !IsAbove(tapped, drawn.Object(index)->transform())) ++over[index];
+        }
+    // The group it stands in with its decorations; a canvas is no group, it holds the whole screen.
+    const engine::Transform* group = tapped->parent();
+    if (group && group->gameObject()->GetComponent<engine::ui::Canvas>()) group = nullptr;
+    Cover cover;
+    int covered = 0, most = 0;
+    for (const auto& [index, pixels] : over) {
+        const engine::GameObject* object = drawn.Object(index);
+        if (IsFilter(object)) continue;
+        if (!TakesTaps(object) && (Contains(rect, drawn.Box(index)) || (group && IsAbove(group, object->transform())))) continue;
+        covered += pixels;
+        if (pixels > most) most = pixels, cover.drawing = index;
+    }
+    // A corner's shadow or a sparkle's edge is not a cover; a bubble over a button's corner is.
+    if (area == 0 || covered < 40 || covered * 100 < area) return {};
+    cover.share = static_cast<float>(covered) / static_cast<float>(area);
+    cover.tapped = first;
+    return cover;
+}
+
+bool InCarousel(const engine::Transform* t) {
+    for (const engine::Transform* up = t->parent(); up; up = up->parent())
+        if (up->gameObject()->CompareTag(engine::ui::UIBuilder::CarouselTag)) return true;
+    return false;
+}
+
+// The problem with a tappable thing under a cover: a tap that goes through a popup's screen to
+// what it hides (the thing lies below the screen, which covers it), or a drawing over it.
+std::string CoverProblem(const Drawn& drawn, int screenCover, const std::string& path, const ScreenRect& rect, const Cover& cover) {
+    const engine::GameObject* over = drawn.Object(cover.drawing);
+    if (screenCover >= 0 && cover.tapped < screenCover && IsAbove(CanvasRootOf(drawn.Object(screenCover)), over->transform()))
+        return fmt::format("{} at {} can be tapped through the screen of {}", path, Describe(rect), PathOf(drawn.Object(screenCover)->transform()));
+    return fmt::format("{} at {} is covered by {} ({:.0f}% of it)", path, Describe(rect), PathOf(over->transform()), cover.share * 100.0f);
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces) {
@@ -119,6 +272,8 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
     const ScreenRect screen{0, 0, width, height};
     std::vector<std::string> problems;
     std::vector<Tappable> buttons;
+    const Drawn drawn;
+    const int screenCover = ScreenCover(drawn);
     for (engine::ui::Canvas* canvas : engine::ui::UISystem::canvases()) {
         if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) continue;
         const engine::Camera* camera = canvas->eventCamera();
@@ -127,14 +282,25 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
             const ScreenRect rect = OnScreen(*button->rectTransform(), camera);
             if (rect.width() < 1.0f || rect.height() < 1.0f) continue;  // scaled away
-            const engine::Vector2 middle = ButtonScreenPoint(*button);
+            engine::Vector2 middle = ButtonScreenPoint(*button);
+            // A button half off the screen is tapped where it shows: at the middle of that part.
+            if (!screen.Holds(middle, 0.0f))
+                middle = {(std::max(rect.xMin, 0.0f) + std::min(rect.xMax, width)) * 0.5f, (std::max(rect.yMin, 0.0f) + std::min(rect.yMax, height)) * 0.5f};
             if (!TapReaches(*button, middle)) continue;  // covered: nothing a child can tap now
             tappable.push_back({button, rect, PathOf(button->transform())});
             if (checked) ++*checked;
         }
         for (const Tappable& t : tappable) {
+            if (InCarousel(t.button->transform())) {
+                // A card peeking in at the edge: only what covers it counts.
+                if (const Cover cover = CoverOf(drawn, t.button->transform(), t.rect); cover.drawing >= 0)
+                    problems.push_back(CoverProblem(drawn, screenCover, t.path, t.rect, cover));
+                continue;
+            }
             if (!screen.Holds({t.rect.xMin, t.rect.yMin}, Slack) || !screen.Holds({t.rect.xMax, t.rect.yMax}, Slack))
                 problems.push_back(fmt::format("{} lies off the {:.0f}x{:.0f} screen at {}", t.path, width, height, Describe(t.rect)));
+            if (const Cover cover = CoverOf(drawn, t.button->transform(), t.rect); cover.drawing >= 0)
+                problems.push_back(CoverProblem(drawn, screenCover, t.path, t.rect, cover));
             // Its card: the nearest image above it larger than it, the canvas itself not counted.
             for (const engine::Transform* up = t.button->transform()->parent(); up && up != canvas->transform(); up = up->parent()) {
                 const auto* image = up->gameObject()->GetComponent<engine::ui::Image>();
@@ -164,6 +330,8 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
     if (checkedPieces) *checkedPieces = static_cast<int>(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const WorldTappable& a = pieces[i];
+        if (const Cover cover = CoverOf(drawn, a.receiver->transform(), a.rect); cover.drawing >= 0)
+            problems.push_back(CoverProblem(drawn, screenCover, a.path, a.rect, cover));
         for (const Tappable& b : buttons)
             if (Overlap(a.rect, b.rect))
                 problems.push_back(fmt::format("{} at {} lies under the button {} at {}", a.path, Describe(a.rect), b.path, Describe(b.rect)));
@@ -172,6 +340,20 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
             if (Overlap(a.rect, b.rect) && !Contains(a.rect, b.rect) && !Contains(b.rect, a.rect))
                 problems.push_back(fmt::format("{} at {} and {} at {} overlap", a.path, Describe(a.rect), b.path, Describe(b.rect)));
         }
+    }
+    // A popup or a centre covers the whole screen below it, the world included: nothing from
+    // outside it is drawn over it. Each intruder is named once, by its topmost object.
+    if (screenCover >= 0) {
+        const engine::Transform* owner = CanvasRootOf(drawn.Object(screenCover));
+        std::map<std::string, int> intruders;
+        for (int i = screenCover + 1; i < drawn.size(); ++i) {
+            const engine::GameObject* object = drawn.Object(i);
+            if (IsAbove(owner, object->transform()) || IsFilter(object)) continue;
+            intruders[PathOf(object->transform()->root())] += drawn.Shown(i);
+        }
+        for (const auto& [path, pixels] : intruders)
+            if (pixels >= 40)
+                problems.push_back(fmt::format("{} lies over the screen of {} ({} pixels)", path, PathOf(drawn.Object(screenCover)->transform()), pixels));
     }
     return problems;
 }

@@ -220,8 +220,8 @@ protected:
 
 #ifdef QUILLORA_DEVBACKEND
     // Runs the app as scripts/run does: the shipped content, the settings scripts/run writes for
-    // the development backend (data fetch, privacy, diagnostics, web view, referral, photo
-    // recognition) and the packs the backend serves, with `extra` settings merged over them. Answers
+    // the development backend (data fetch, privacy, diagnostics, web view, referral, test mode's
+    // permission file, photo recognition) and the packs the backend serves, with `extra` settings merged over them. Answers
     // stdout + stderr and keeps stderr in `err`.
     std::string RunOnDevBackend(const DevBackendProcess& backend, std::vector<std::string> args, std::string& err,
                                 const nlohmann::json& extra = nlohmann::json::object()) {
@@ -238,6 +238,7 @@ protected:
             {"TBDiagnosticsReportUrls", {{"ProductionUrl", self}, {"PreviewUrl", self}, {"StagingUrl", self}}},
             {"TBBaseWebViewSettings", {{"trustedHosts", {"tobrik.com", "127.0.0.1"}}}},
             {"QLReferralSettings", {{"defaultReferralUrl", self + "/webview/referral"}}},
+            {"TBBaseTestModeSettings", {{"TestModeUrl", self + "/test_mode.txt?no_cache="}}},
             {"OCRSettings", {{"serviceUrl", self}, {"apiKey", client["clientId"]}, {"secretKey", client["clientSecret"]}}}};
         settings.update(extra);
         const auto file = root / "devbackend-settings.json";

@@ -223,7 +223,8 @@ bool HeadlessDialogAnswerer::AnswerDownloadDialog() {
     if (ui->downloadRequestWindow->activeSelf() && ui->HasPendingAnswer()) {
         window = ui->downloadRequestWindow;
         const bool inLoading = ui->downloadRequestWindowLoadingButtons->activeSelf();
-        button = answer == "yes" ? (inLoading ? ui->inLoadingAcceptButton : ui->acceptButton) : (inLoading ? nullptr : ui->declineButton);
+        if (answer == "yes") button = inLoading ? ui->inLoadingAcceptButton : ui->acceptButton;
+        else button = inLoading ? ui->inLoadingDeclineButton : ui->declineButton;
         what = "the download request";
     } else if (ui->downloadErrorWindow->activeSelf()) {
         window = ui->downloadErrorWindow;

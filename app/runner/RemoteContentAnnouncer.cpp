@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace TB::QL {
@@ -28,6 +29,21 @@ bool Track(bool shown, bool& was, const std::string& appears, const char* leaves
     return shown;
 }
 
+// The labels of the request's buttons the child sees, left to right.
+std::string Choices(const Core::DownloadContents::RemoteContentUI& ui) {
+    const bool inLoading = ui.downloadRequestWindowLoadingButtons->activeSelf();
+    std::string choices;
+    const engine::ui::Button* decline = inLoading ? ui.inLoadingDeclineButton : ui.declineButton;
+    const engine::ui::Button* accept = inLoading ? ui.inLoadingAcceptButton : ui.acceptButton;
+    for (const auto* button : {decline, accept}) {
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
+        const auto* label = button->GetComponentInChildren<engine::ui::Text>();
+        if (!choices.empty()) choices += " | ";
+        choices += label ? label->text() : button->gameObject()->name();
+    }
+    return choices.empty() ? "none" : choices;
+}
+
 }  // namespace
 
 RemoteContentAnnouncer::RemoteContentAnnouncer() {
@@ -44,8 +60,10 @@ void RemoteContentAnnouncer::Poll() {
     const bool request = ui && ui->downloadRequestWindow->activeSelf();
     const bool progress = ui && ui->downloadProgressWindow->activeSelf();
     const bool error = ui && ui->downloadErrorWindow->activeSelf();
+    const bool requestCame = request && !_request;
     Track(request, _request, request ? "request \"" + ui->title->text() + "\": " + OneLine(ui->requestDownloadMessage->text()) : "",
           "request closed");
+    if (requestCame) Say("choices " + Choices(*ui));
     if (Track(progress, _progress, progress ? "progress \"" + OneLine(ui->downloadProgressMessage->text()) + "\"" : "",
               "progress closed")) {
         if (ui->downloadPercentageMessage->text() != _percentage) {

@@ -7,7 +7,7 @@
 namespace TB::QL {
 
 // Prints what the download dialog shows while the app runs headless: each request with its
-// text, the progress as it changes, a failure (and whether it offers a retry), and when each
+// text and the choices it offers, the progress as it changes, a failure (and whether it offers a retry), and when each
 // window goes, so a run's log shows a download step by step. Polls from construction to
 // destruction.
 class RemoteContentAnnouncer {

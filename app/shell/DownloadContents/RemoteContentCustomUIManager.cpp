@@ -93,11 +93,15 @@ engine::GameObject* BuildTemplate(engine::Transform* parent) {
     UINode inLoading = request.Child("LoadingButtons");
     inLoading.Stretch();
     ui->downloadRequestWindowLoadingButtons = inLoading.gameObject();
+    // A request in the middle of a scene load may be declined too: the load goes on without it.
+    ui->inLoadingDeclineButton =
+        QLPopupTemplates::AddButton(inLoading, "DeclineButton", "", {-220.0f, 90.0f}, QLPopupTemplates::CancelColor);
     ui->inLoadingAcceptButton =
-        QLPopupTemplates::AddButton(inLoading, "AcceptButton", "", {0.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
+        QLPopupTemplates::AddButton(inLoading, "AcceptButton", "", {220.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
     ui->requestDownloadDeclineMessage = QLPopupTemplates::ButtonLabel(ui->declineButton);
     ui->requestDownloadAcceptMessage = QLPopupTemplates::ButtonLabel(ui->acceptButton);
     ui->requestDownloadInLoadingAcceptMessage = QLPopupTemplates::ButtonLabel(ui->inLoadingAcceptButton);
+    ui->requestDownloadInLoadingDeclineMessage = QLPopupTemplates::ButtonLabel(ui->inLoadingDeclineButton);
     ui->requestDownloadAcceptMessage->SetText("下载");
 
     UINode progress = Window(canvas, "DownloadProgressWindow", {1100.0f, 640.0f});
@@ -129,6 +133,7 @@ engine::GameObject* BuildTemplate(engine::Transform* parent) {
     ui->acceptButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Accept));
     ui->inLoadingAcceptButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Accept));
     ui->declineButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Cancel));
+    ui->inLoadingDeclineButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::Cancel));
     ui->toBackgroundButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::ToBackground));
     ui->closeErrorButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::CloseErrorMessage));
     ui->retryErrorButton->onClick().AddListener(engine::Bind(ui, &RemoteContentUI::RetryDownload));

@@ -75,7 +75,8 @@ std::string RemoteContentUI::PercentageText(float totalSizeInMb, float progress)
 
 void RemoteContentUI::Initialize() {
     _backListener = engine::Bind(this, &RemoteContentUI::HandleBackButton);
-    if (requestDownloadDeclineMessage) requestDownloadDeclineMessage->SetText(Localization::GetDeclineMessage());
+    for (auto* decline : {requestDownloadDeclineMessage, requestDownloadInLoadingDeclineMessage})
+        if (decline) decline->SetText(Localization::GetDeclineMessage());
     _defaultConfirmButton = Localization::GetAcceptMessage();
     if (requestDownloadInLoadingAcceptMessage && requestDownloadAcceptMessage)
         requestDownloadInLoadingAcceptMessage->SetText(requestDownloadAcceptMessage->text());

@@ -26,8 +26,9 @@ namespace TB::QL::Core::DownloadContents {
 // progress in megabytes, lets the child send the download to the background, reports a failure
 // in words for what went wrong (a lost network, with a retry; a damaged pack; a catalogue that
 // cannot be used; too little space), dims the screen and blocks touches while it is up, and
-// answers the back key (which closes an error, never retries). Built from the
-// template "TBRemoteContentUICustom". A caller may retitle it for one flow
+// answers the back key (which closes an error, never retries). A request always offers both
+// choices, also one that comes while a scene loads: the child may download later, group by
+// group. Built from the template "TBRemoteContentUICustom". A caller may retitle it for one flow
 // (PrepareSpecialUIMessages, ClearSpecialMessage).
 //
 // An answer is never lost: a request that is replaced by a newer one, or whose dialog goes (a
@@ -59,6 +60,7 @@ public:
     engine::ui::Text* requestDownloadDeclineMessage = nullptr;
     engine::ui::Text* requestDownloadAcceptMessage = nullptr;
     engine::ui::Text* requestDownloadInLoadingAcceptMessage = nullptr;
+    engine::ui::Text* requestDownloadInLoadingDeclineMessage = nullptr;
     engine::ui::Text* downloadProgressMessage = nullptr;
     engine::ui::Text* downloadPercentageMessage = nullptr;
     engine::ui::Text* downloadProgressToBackgroundMessage = nullptr;
@@ -72,6 +74,7 @@ public:
     engine::ui::Button* acceptButton = nullptr;
     engine::ui::Button* inLoadingAcceptButton = nullptr;
     engine::ui::Button* declineButton = nullptr;
+    engine::ui::Button* inLoadingDeclineButton = nullptr;
     engine::ui::Button* toBackgroundButton = nullptr;
     engine::ui::Button* closeErrorButton = nullptr;
     engine::ui::Button* retryErrorButton = nullptr;

@@ -1,4 +1,6 @@
 #include "RunnerFixture.h"
+#include "engine/file/FileReader.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace {
 
@@ -24,6 +26,57 @@ TEST_F(QuilloraRunnerTest, TheCardsEditionsCameraPhotoOfACardOpensItsCharacterPa
 namespace {
 
 using quillora_runner_test::QuilloraRunnerTest;
+
+#ifdef QUILLORA_DEVBACKEND
+// The first start's offer of every explanation pack, on the development backend as scripts/run
+// runs it: it stands over the start scene, dimmed, and gives the child both choices. Declining
+// downloads nothing and enters the card hub (the packs are offered chapter by chapter when a card
+// is used); accepting downloads them all first.
+TEST_F(QuilloraRunnerTest, TheFirstStartsPackOfferShowsTheStartSceneAndEitherChoiceReachesTheCardHub) {
+    using quillora_runner_test::DevBackendProcess;
+    const DevBackendProcess backend(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content", root / "devbackend");
+    constexpr const char* Offer = "download dialog: request \"下载提示\": 推荐完整下载全部文字讲解资源";
+    const auto shot = root / "offer.png";
+    std::string err;
+    std::string log = RunOnDevBackend(backend,
+                                      {"--data-dir", (root / "data-offer").string(), "--headless", "--stepped-clock", "--seconds", "14",
+                                       "--screen", "1280x800", "--edition", "cards", "--ui-click", "StartButton", "--screenshot",
+                                       "end:" + shot.string()},
+                                      err);
+    ExpectInOrder(log, {Offer, "download dialog: choices 以后再说 | 完整下载"});
+    EXPECT_EQ(log.find("download dialog: request closed"), std::string::npos) << "still asking at the end of the run";
+    std::string bytes;
+    ASSERT_TRUE(engine::FileReader::Read(shot, bytes));
+    engine::Texture2D screen;
+    ASSERT_TRUE(screen.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+    // Beside the dialog's card: the start scene's warm backdrop under the dimmer, neither black nor
+    // left bright.
+    const auto beside = screen.GetPixel(120, screen.height() / 2);
+    EXPECT_GT(beside.r, 40) << "r " << int(beside.r) << " g " << int(beside.g) << " b " << int(beside.b);
+    EXPECT_LT(beside.r, 120);
+    EXPECT_GT(beside.r, beside.b + 15) << "the backdrop's colour, not a grey";
+
+    struct Case {
+        const char* answer;
+        const char* button;
+        bool downloads;
+    };
+    for (const Case& c : {Case{"no", "left", false}, Case{"yes", "right", true}}) {
+        SCOPED_TRACE(c.answer);
+        engine::StaticState::ResetAll();
+        log = RunOnDevBackend(backend,
+                              {"--data-dir", (root / (std::string("data-") + c.answer)).string(), "--headless", "--stepped-clock",
+                               "--seconds", "20", "--edition", "cards", "--dialog-answer", c.answer, "--ui-click", "StartButton"},
+                              err);
+        EXPECT_NE(log.find(std::string("answering the download request with ") + c.answer + " (a tap on its " + c.button + " button)"),
+                  std::string::npos)
+            << log;
+        ExpectInOrder(err, {Offer, "download dialog: request closed", "quillora: loader: SceneLoaded (StartScene -> MainHub)",
+                            "Logging Event: Hub with parameters", "quillora: loader: FadeOutFinish (StartScene -> MainHub)"});
+        EXPECT_EQ(err.find("download dialog: progress closed") != std::string::npos, c.downloads) << err;
+    }
+}
+#endif
 
 // The start scene's back key asks before quitting.
 TEST_F(QuilloraRunnerTest, TheCardsStartSceneQuitsOnTheBackKeyAfterAskingFirst) {

@@ -490,6 +490,22 @@ TEST_F(QuilloraRunnerTest, ADeepLinkIntoAStandInSceneComesBackToTheHubByTheBackK
     }
 }
 
+// The hub's pinyin and poem entries lead to their selections, whose lessons are still to come;
+// each one's back button, tapped twice as its two-tap rule asks, leads back to the hub.
+TEST_F(QuilloraRunnerTest, TheHubsPinyinAndPoemEntriesLeadToTheirSelectionsAndBack) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(), "--stepped-clock",
+                   "--seconds", "40", "--dialog-answer", "no", "--ui-click",
+                   "StartButton,PinyinButton,BackButton,BackButton,PoemButton,BackButton,BackButton"}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
+    ExpectInOrder(err, {"loader: FadeOutFinish (MainHub -> PinyinLessonSelect)", "loader: FadeOutFinish (PinyinLessonSelect -> MainHub)",
+                        "loader: FadeOutFinish (MainHub -> PoemLessonSelect)", "loader: FadeOutFinish (PoemLessonSelect -> MainHub)"});
+}
+
 // Two runs in one process (as the in-process cold-start benchmark does them): the second starts
 // as clean as the first, each start-up hook and step once.
 TEST_F(QuilloraRunnerTest, ASecondRunInOneProcessStartsClean) {

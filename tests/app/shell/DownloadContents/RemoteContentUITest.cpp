@@ -81,7 +81,15 @@ TEST_F(RemoteContentUITest, DeclineAndTheBackKeyAnswerNoWhileTheBackKeyLeavesThe
     Request(1.0f);
     engine::Input::InjectBackKey();
     RunFor(0.5f);
-    EXPECT_THAT(answers, ::testing::ElementsAre(false, false));
+    // A request in the middle of a scene load offers the decline beside its accept too.
+    Request(1.0f);
+    ui()->downloadRequestWindowNormalButtons->SetActive(false);  // as the dialog shows it while a scene loads
+    ui()->downloadRequestWindowLoadingButtons->SetActive(true);
+    EXPECT_EQ(ui()->inLoadingDeclineButton->transform()->parent()->gameObject(), ui()->downloadRequestWindowLoadingButtons);
+    EXPECT_EQ(ui()->requestDownloadInLoadingDeclineMessage->text(), ui()->requestDownloadDeclineMessage->text());
+    ui()->inLoadingDeclineButton->Press();
+    RunFor(0.5f);
+    EXPECT_THAT(answers, ::testing::ElementsAre(false, false, false));
 
     bool toBackground = false;
     manager.DisplayDownloadProgress([&toBackground] { toBackground = true; });

@@ -332,6 +332,8 @@ void MainHub::StopWaitingForScreens() {
 }
 
 void MainHub::OnDestroy() {
+    // The news button is the hub's: it does not follow the child into the next scene.
+    MyCenter::TBMyCenter::HideMyCenterInstantly();
     BaseScene::OnDestroy();
     if (CurrentHub() == this) CurrentHub() = nullptr;
     if (_subscribedToProgress) GameManager::OnGameStateUpdate().Remove(engine::Bind(this, &MainHub::OnProgressUpdate));

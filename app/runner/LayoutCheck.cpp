@@ -10,7 +10,10 @@
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
 #include "TBFramework/common/Input/TBRaycaster.h"
 #include "TBFramework/common/Input/TBTouch.h"
+#include "TBFramework/testmode/TBBaseTestModeControls.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "app/runner/ButtonScreenPoint.h"
+#include "app/shell/QA/QLQAPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/physics2d/Collider2D.h"
@@ -177,6 +180,17 @@ float ScreenShare(const engine::GameObject* object) {
     return across * up / (static_cast<float>(engine::Screen::width()) * static_cast<float>(engine::Screen::height()));
 }
 
+// A tester's tool (the QA panel, the test-mode strip, the console): switched on by a tester, it
+// lies over every screen on purpose.
+bool IsTestersTool(const engine::GameObject* object) {
+    for (const engine::Transform* t = object->transform(); t; t = t->parent()) {
+        const engine::GameObject* up = t->gameObject();
+        if (up->GetComponent<QA::QLQAPanel>() || up->GetComponent<Base::TBBaseTestModeControls>() || up->GetComponent<Base::TBConsole>())
+            return true;
+    }
+    return false;
+}
+
 // A filter over the whole screen (the eye shield): a faint tint that takes no taps. It lies over
 // everything alike and covers nothing.
 bool IsFilter(const engine::GameObject* object) {
@@ -236,7 +250,7 @@ Cover CoverOf(const Drawn& drawn, const engine::Transform* tapped, const ScreenR
     int covered = 0, most = 0;
     for (const auto& [index, pixels] : over) {
         const engine::GameObject* object = drawn.Object(index);
-        if (IsFilter(object)) continue;
+        if (IsFilter(object) || IsTestersTool(object)) continue;
         if (!TakesTaps(object) && (Contains(rect, drawn.Box(index)) || (group && IsAbove(group, object->transform())))) continue;
         covered += pixels;
         if (pixels > most) most = pixels, cover.drawing = index;
@@ -348,7 +362,7 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
         std::map<std::string, int> intruders;
         for (int i = screenCover + 1; i < drawn.size(); ++i) {
             const engine::GameObject* object = drawn.Object(i);
-            if (IsAbove(owner, object->transform()) || IsFilter(object)) continue;
+            if (IsAbove(owner, object->transform()) || IsFilter(object) || IsTestersTool(object)) continue;
             intruders[PathOf(object->transform()->root())] += drawn.Shown(i);
         }
         for (const auto& [path, pixels] : intruders)

@@ -24,13 +24,12 @@ bool registered = false;
 const engine::StaticStateReset reset("TB::QL::Core::UserGuide::UserGuideConsoleCommands", [] { registered = false; });
 
 
+// At the popup stack's own depth: the account screens a reminder opens come up over it.
 template <class Popup>
 void ShowAndLog(const char* name) {
     Common::Popup::QLPopupManager::ShowPopup<Popup>(std::any(), std::function<void(bool)>([name](bool answer) {
-                                                        QLLogger::Log(LogTag, std::string(name) + " answered " +
-                                                                                  (answer ? "true" : "false"));
-                                                    }),
-                                                    80);
+        QLLogger::Log(LogTag, std::string(name) + " answered " + (answer ? "true" : "false"));
+    }));
 }
 
 }  // namespace

@@ -725,10 +725,12 @@ int QuilloraRunner::Run(const Options& options) {
                 return !initialized && engine::WorkerPool::Shared().unfinished() > 0;
             };
             FrameStats frameStats;
-            if (options.frameStats) {
-                loop.afterFrame = [&frameStats, &runtime] {
-                    frameStats.Add(engine::SceneManager::GetActiveScene().name(), Core::Loader::IsLoading(),
-                                   FrameStats::FromPhases(runtime.lastFramePhaseTimes()));
+            if (options.frameStats || options.afterFrame) {
+                loop.afterFrame = [&frameStats, &runtime, &options] {
+                    if (options.frameStats)
+                        frameStats.Add(engine::SceneManager::GetActiveScene().name(), Core::Loader::IsLoading(),
+                                       FrameStats::FromPhases(runtime.lastFramePhaseTimes()));
+                    if (options.afterFrame) options.afterFrame();
                 };
             }
             const auto started = std::chrono::steady_clock::now();

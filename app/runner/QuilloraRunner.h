@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ public:
         std::vector<std::string> accountJourneys;  // --account-journey NAME[:VALUE]: account journeys played in turn
         std::string remoteContent;             // the content server's address; empty: none
         bool validateContent = false;          // check the content folder and exit
+        // Not from the command line: a test that runs the app in its own process looks at each
+        // frame here, after it has run (and been drawn, when it was).
+        std::function<void()> afterFrame;
     };
 
     // What reading the command line gave: the options, or the exit code to stop with and what

@@ -37,7 +37,7 @@ const std::vector<const char*>& TBAccountMessages::All() {
         M::CheckNetworkConnection, M::BindingSuccessful, M::BindingFailed, M::UnlinkingSuccessful, M::UnbindingFailed,
         M::AuthorizationFailed, M::AlreadyLinkedToThirdParty, M::ThirdPartyAlreadyBound, M::WelcomeBack,
         M::PhotoPermissionRequired, M::OneClickLoginAgreement, M::AcceptTermsAndPrivacy, M::NotLoggedInContinue,
-        M::ContinueLogin, M::Exit};
+        M::ContinueLogin, M::Exit, M::RequestCode};
     return all;
 }
 

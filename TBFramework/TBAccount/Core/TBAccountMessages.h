@@ -96,9 +96,11 @@ public:
     static constexpr const char* NotLoggedInContinue = "You're not logged in yet, do you want to continue?";
     static constexpr const char* ContinueLogin = "Continue (Login)";
     static constexpr const char* Exit = "Exit";
+    // The sign-in code button's first label: in the table after the others, so the button reads
+    // in the app's language as its later labels do.
+    static constexpr const char* RequestCode = "Request code";
 
     // Not in the table: they come back unchanged.
-    static constexpr const char* RequestCode = "Request code";
     static constexpr const char* Unlinked = "Unlinked";
     static constexpr const char* ThirdPartyKey = "[ThirdParty]";
 

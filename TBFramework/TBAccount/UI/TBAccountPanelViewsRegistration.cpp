@@ -33,10 +33,12 @@ void ShowGenericPopup(const std::shared_ptr<TBAccountStandInPanel>& panel, TBAcc
         config.ErrorCode = model->Text("ErrorCode");
         for (const char* action : {"ButtonOne", "ButtonTwo"}) {
             if (model->Text(action).empty()) continue;
-            (std::string(action) == "ButtonOne" ? config.ButtonOne : config.ButtonTwo) =
-                TBAccountUIGenericPopupButtonConfig{model->Text(action), [weak, action] {
-                                                        if (auto alive = weak.lock(); alive && alive->IsOpen()) alive->Raise(action);
-                                                    }};
+            (std::string(action) == "ButtonOne" ? config.ButtonOne : config.ButtonTwo) = TBAccountUIGenericPopupButtonConfig{
+                model->Text(action),
+                [weak, action] {
+                    if (auto alive = weak.lock(); alive && alive->IsOpen()) alive->Raise(action);
+                },
+                false, model->Flag(TBAccountJourneyPopup::SafeChoiceFlag(action))};
         }
         view->SetGenericPopupConfig(&config);
     };

@@ -116,6 +116,8 @@ void TBAccountStandInPanel::ShowError(const std::string& message, const std::str
     OnErrorShown.Invoke(message, code);
 }
 
+std::string TBAccountJourneyPopup::SafeChoiceFlag(const std::string& action) { return action + "IsSafeChoice"; }
+
 std::shared_ptr<TBAccountStandInPanel> TBAccountJourneyPopup::Show(const TBAccountUIGenericPopupConfig& config,
                                                                    std::function<void()> onBack) {
     auto popup = TBAccountStandInPanel::Make(TBAccountUIGenericPopup::ClassName);
@@ -130,6 +132,9 @@ std::shared_ptr<TBAccountStandInPanel> TBAccountJourneyPopup::Show(const TBAccou
     wire("ButtonOne", config.ButtonOne);
     wire("ButtonTwo", config.ButtonTwo);
     if (onBack) popup->On("Back", [onBack](const auto&) { onBack(); });
+    // Before it opens, so its screen has them from the first look.
+    for (const auto& [action, button] : {std::pair{"ButtonOne", &config.ButtonOne}, std::pair{"ButtonTwo", &config.ButtonTwo}})
+        if (*button && (*button)->IsSafeChoice) popup->SetFlag(TBAccountJourneyPopup::SafeChoiceFlag(action), true);
     popup->Open();
     if (!config.Title.empty()) popup->SetText("Title", config.Title);
     if (!config.Message.empty()) popup->SetText("Message", config.Message);

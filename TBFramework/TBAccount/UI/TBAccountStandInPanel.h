@@ -84,11 +84,13 @@ private:
 // The account's generic popup for a journey: a stand-in panel of the type
 // "TBAccountUIGenericPopup" with the actions "ButtonOne", "ButtonTwo" (for the buttons the
 // configuration has) and "Back" (the back key, when `onBack` is given). A button runs its action
-// and, with AutoClose, closes the popup. Its title, message, buttons and code are logged.
+// and, with AutoClose, closes the popup. Its title, message, buttons and code are logged; a
+// button that is the safe choice sets the panel's flag SafeChoiceFlag(action).
 class TBAccountJourneyPopup {
 public:
     static std::shared_ptr<TBAccountStandInPanel> Show(const TBAccountUIGenericPopupConfig& config,
                                                        std::function<void()> onBack = {});
+    static std::string SafeChoiceFlag(const std::string& action);
 };
 
 }  // namespace TB::Account::UI

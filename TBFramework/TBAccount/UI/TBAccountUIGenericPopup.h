@@ -28,6 +28,9 @@ struct TBAccountUIGenericPopupButtonConfig {
     std::function<void()> OnButtonClick;
     // A tap also closes (and so destroys) the popup, after the action.
     bool AutoClose = false;
+    // The choice that declines or backs out (cancel, skip): it wears the popups' cancel colour,
+    // so beside the other it reads as the safe one.
+    bool IsSafeChoice = false;
 };
 
 // What one popup shows; every field may stay empty.
@@ -77,6 +80,8 @@ public:
     static std::string ConvertLineFeeds(const std::string& text);
     // More than one line at the label's width: the whole part of preferred height ÷ font size is above 1.
     static bool HasMultipleLines(const engine::ui::Text& label);
+    // The rich text with every "<size=N>" scaled by `factor` (whole sizes, at least 1).
+    static std::string WithSizesScaled(const std::string& text, float factor);
 
 protected:
     void Initialize() override;
@@ -85,7 +90,13 @@ protected:
     bool IsBackKeyBlocked() const override;
 
 private:
+    // The message takes the room its column leaves it (again when the error code comes or goes),
+    // and a text too tall for it is set smaller, its own sizes with it, until the whole of it shows.
+    void FitMessage();
+
     engine::Ref<TBAccountUIGenericPopupOrientationComponent> _orientationComponent;
+    std::string _message;      // as shown at full size
+    int _messageFontSize = 0;  // the template's, which each fit starts from
 };
 
 }  // namespace TB::Account::UI

@@ -7,6 +7,7 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -29,7 +30,6 @@ using engine::ui::UINode;
 
 const Color Ink(0.22f, 0.17f, 0.12f, 1.0f);
 const Color Backdrop(0.0f, 0.0f, 0.0f, 0.6f);
-const Color ButtonGreen(0.16f, 0.55f, 0.3f, 1.0f);
 const Color ErrorRed(0.72f, 0.16f, 0.12f, 1.0f);
 
 // Its width is fixed, so a text's line count is known before the column is laid out.
@@ -52,7 +52,7 @@ TBAccountUIGenericPopupButton AddPopupButton(const UINode& row, const char* name
     auto* button = node.AddButton("", 44);
     auto* face = node.Get<engine::ui::Image>();
     face->SetSprite("TBBase/UI/Button");
-    face->SetColor(ButtonGreen);
+    face->SetColor(Base::UI::TBBasePopupButtonColors::Confirm);
     auto* label = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     label->SetColor(Color::white());
     return {button, label};

@@ -2,6 +2,7 @@
 
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupManager.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -25,14 +26,14 @@ constexpr HeaderIcons Icons[] = {HeaderIcons::Tobrik_Jolly,    HeaderIcons::Tobr
                                  HeaderIcons::Tobrik_PointAt,  HeaderIcons::Tobrik_Nubo_Wave, HeaderIcons::Nubo_Annoyed,
                                  HeaderIcons::Nubo_Happy,      HeaderIcons::Nubo_RedHat,      HeaderIcons::Nubo_Smile};
 
-engine::ui::Button* AddPopupButton(const UINode& card, const char* name, float x, engine::ui::Text** label) {
+engine::ui::Button* AddPopupButton(const UINode& card, const char* name, float x, const Color& color, engine::ui::Text** label) {
     UINode node = card.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 100.0f}).Size({360.0f, 110.0f});
     auto* button = node.AddButton(name, 40);
-    // A white-labelled green button: the picture's white face takes the colour.
+    // A white-labelled button: the picture's white face takes the colour.
     auto* face = node.Get<engine::ui::Image>();
     face->SetSprite("TBBase/UI/Button");
-    face->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
+    face->SetColor(color);
     *label = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     return button;
 }
@@ -85,8 +86,9 @@ engine::GameObject* BuildPopup(engine::Transform* parent, bool scalable) {
 
     engine::ui::Text* leftLabel = nullptr;
     engine::ui::Text* rightLabel = nullptr;
-    auto* leftButton = AddPopupButton(card, "LeftButton", -220.0f, &leftLabel);
-    auto* rightButton = AddPopupButton(card, "RightButton", 220.0f, &rightLabel);
+    // The left button declines, as the back key does: it wears the safe choice's colour.
+    auto* leftButton = AddPopupButton(card, "LeftButton", -220.0f, Base::UI::TBBasePopupButtonColors::Cancel, &leftLabel);
+    auto* rightButton = AddPopupButton(card, "RightButton", 220.0f, Base::UI::TBBasePopupButtonColors::Confirm, &rightLabel);
 
     // Last, once the tree is complete: it takes the canvas scaler and hides the popup.
     auto* ui = root->AddComponent<TBGenericPopupUI>();

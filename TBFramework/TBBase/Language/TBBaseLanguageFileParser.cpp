@@ -247,6 +247,7 @@ void TBBaseLanguageFileParser::Parse(std::string_view text, Table& table, std::v
     table.reserve(table.size() + CountEntries(text));
     LineReader reader(text);
     std::string_view line;
+    std::string key;
     std::string error;
     while (reader.Next(line)) {
         if (!line.starts_with(PrefixMsgId)) continue;
@@ -255,15 +256,22 @@ void TBBaseLanguageFileParser::Parse(std::string_view text, Table& table, std::v
             problems.push_back({keyLine, "the msgid line has no key"});
             continue;
         }
-        const std::string_view key = WithoutLastCharacter(line.substr(PrefixMsgId.size()));
+        const std::string_view rawKey = WithoutLastCharacter(line.substr(PrefixMsgId.size()));
 
         // Only the very next line can hold the text; it is consumed either way.
         std::string_view textLine;
         const bool hasTextLine = reader.Next(textLine) && textLine.starts_with(PrefixMsgStr);
         const int textLineNumber = reader.lineNumber();
 
+        // The key is looked up by the source text as the code writes it, so its escapes are
+        // resolved as a text's are: msgid "a \"b\"" is the source text a "b".
+        if (!TryUnescape(rawKey, key, error)) {
+            problems.push_back({keyLine, "the key \"" + engine::Utf::LogExcerpt(rawKey) + "\" cannot be read: " + error});
+            continue;
+        }
+
         // The entry's slot is taken at once and given back when no text is stored in it.
-        const auto [entry, added] = table.try_emplace(std::string(key));
+        const auto [entry, added] = table.try_emplace(key);
         if (!added) {
             problems.push_back(
                 {keyLine, "the key \"" + engine::Utf::LogExcerpt(entry->first) + "\" is already in the table; the first text is kept"});

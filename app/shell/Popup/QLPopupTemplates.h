@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBuilder.h"
@@ -24,9 +25,9 @@ class QLPopupTemplates {
 public:
     // The canvas camera's own depth: above the scenes, below the loader and the screen cover.
     static constexpr float CanvasCameraDepth = 50.0f;
-    // The faces of the popups' confirm and cancel buttons, dark enough for their white labels.
-    static constexpr engine::Color ConfirmColor{0.16f, 0.55f, 0.3f, 1.0f};
-    static constexpr engine::Color CancelColor{0.45f, 0.5f, 0.58f, 1.0f};
+    // The faces of the popups' confirm and cancel buttons, the framework's popups' own.
+    static constexpr engine::Color ConfirmColor = Base::UI::TBBasePopupButtonColors::Confirm;
+    static constexpr engine::Color CancelColor = Base::UI::TBBasePopupButtonColors::Cancel;
     // The popups' pictures: the card, a button's white face (it takes the button's colour) and
     // the round close disc.
     static constexpr const char* CardPicture = "QLPopup/Card";

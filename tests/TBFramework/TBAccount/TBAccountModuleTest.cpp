@@ -98,14 +98,15 @@ TEST_F(TBAccountModuleTest, AnotherRequestForTheTextsDoesNotLeaveTheModuleWaitin
 
 TEST_F(TBAccountModuleTest, TheMessageTableKeepsItsOrderAndPassesOtherTextsThrough) {
     const auto& all = TBAccountMessages::All();
-    ASSERT_EQ(all.size(), 63u);
+    ASSERT_EQ(all.size(), 64u);
     EXPECT_STREQ(all.front(), "OK");
     EXPECT_STREQ(all[14], "Your account has been suspended");
     EXPECT_STREQ(all[40], "Your account will be permanently deleted");
-    EXPECT_STREQ(all.back(), "Exit");
+    EXPECT_STREQ(all[62], "Exit");
+    EXPECT_STREQ(all.back(), "Request code") << "the code button's first label is translated like its later ones";
     EXPECT_TRUE(std::ranges::none_of(all, [](const char* text) { return text == nullptr || *text == '\0'; }));
     Start();
-    for (const char* text : {"Request code", "Unlinked", "[ThirdParty]", "Not a message"})
+    for (const char* text : {"Unlinked", "[ThirdParty]", "Not a message"})
         EXPECT_EQ(TBAccountMessages::GetLocalizedMessage(text), text);
     EXPECT_EQ(TBAccountMessages::GetLocalizedMessage("Try again after [Time] seconds"), "Try again after [Time] seconds")
         << "an untranslated message is its English text";

@@ -149,7 +149,12 @@ protected:
 
     int Run(std::vector<std::string> args) {
         const auto argv = Argv(args);
-        return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+        if (!afterFrame) return TB::QL::QuilloraRunner::Main(static_cast<int>(argv.size()), argv.data());
+        auto parsed = TB::QL::QuilloraRunner::ParseOptions(static_cast<int>(argv.size()), argv.data());
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        if (!parsed.options) return parsed.exitCode;
+        parsed.options->afterFrame = afterFrame;
+        return TB::QL::QuilloraRunner::Run(*parsed.options);
     }
     static TB::QL::QuilloraRunner::ParsedOptions Parse(std::vector<std::string> args) {
         const auto argv = Argv(args);
@@ -272,6 +277,8 @@ protected:
     }
 
     std::filesystem::path root;
+    // When set, the runs of the test look at each of their frames here (Options::afterFrame).
+    std::function<void()> afterFrame;
 };
 
 }  // namespace quillora_runner_test

@@ -22,7 +22,7 @@ bool ShowAgreementPopup(const std::string& info, std::function<void(bool agreed)
     };
     TBAccountUIGenericPopupConfig config;
     config.Message = info;
-    config.ButtonOne = TBAccountUIGenericPopupButtonConfig{"取消", [answer] { answer(false); }, true};
+    config.ButtonOne = TBAccountUIGenericPopupButtonConfig{"取消", [answer] { answer(false); }, true, true};
     config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{"同意", [answer] { answer(true); }, true};
     popup->SetGenericPopupConfig(&config);
     popup->Open();

@@ -8,6 +8,7 @@
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/testing/FileText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "sdk/qrcode/QRCodeGenerator.h"
@@ -105,13 +107,16 @@ TEST_F(TBAccountPanelsTest, TheJourneyPopupShowsOnTheAccountPopupAndItsButtonsAn
     config.Message = "Switch to this profile?";
     int ok = 0;
     config.ButtonOne = TBAccountUIGenericPopupButtonConfig{"OK", [&ok] { ++ok; }, true};
-    config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{"Cancel", {}, true};
+    config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{"Cancel", {}, true, true};
     auto popup = TBAccountJourneyPopup::Show(config);
     auto* view = View<TBAccountUIGenericPopup>();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Widgets(), nullptr);
     EXPECT_EQ(view->Widgets()->Message->text(), "Switch to this profile?");
     EXPECT_EQ(view->Widgets()->ButtonTwo.ButtonText->text(), "Cancel");
+    EXPECT_EQ(view->Widgets()->ButtonTwo.Button->GetComponent<engine::ui::Image>()->color(), TB::Base::UI::TBBasePopupButtonColors::Cancel)
+        << "the safe choice reaches the screen";
+    EXPECT_EQ(view->Widgets()->ButtonOne.Button->GetComponent<engine::ui::Image>()->color(), TB::Base::UI::TBBasePopupButtonColors::Confirm);
     view->Widgets()->ButtonOne.Button->Press();
     EXPECT_EQ(ok, 1);
     EXPECT_FALSE(popup->IsOpen()) << "the journey's auto-close";

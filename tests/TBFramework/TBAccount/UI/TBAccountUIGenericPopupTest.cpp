@@ -8,6 +8,7 @@
 #include "TBFramework/TBAccount/UI/AccountUITestSupport.h"
 #include "TBFramework/TBAccount/UI/TBAccountLoadingCircle.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIErrorPopupComponent.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -79,6 +80,65 @@ TEST_F(TBAccountUIGenericPopupTest, ALiteralBackslashNBreaksTheMessageAndPortrai
         EXPECT_TRUE(w->ErrorCode->gameObject()->activeSelf());
         EXPECT_EQ(w->ErrorCode->text(), "1080");
     }
+}
+
+// A message too tall for the popup is set smaller, its rich-text sizes with it, until the whole
+// of it fits the room the title and the error code leave; a short one keeps the template's size.
+TEST_F(TBAccountUIGenericPopupTest, ATallMessageShrinksUntilTheWholeOfItFitsItsBox) {
+    const std::string tall =
+        "<size=70><b>Deleted</b></size>\\n\\n<size=60>Lost for good:</size>\\n\\n<size=60>1. Profile\\n2. Links</size>"
+        "\\n\\n<size=60>The account is logged out from all devices and cannot be used to sign in again.</size>";
+    auto* popup = Popup();
+    auto* w = popup->Widgets();
+    const int templateSize = w->Message->fontSize();
+    const auto fits = [&] { return w->Message->preferredHeight() <= w->Message->rectTransform()->rect().height + 0.5f; };
+
+    TBAccountUIGenericPopupConfig config;
+    config.Title = "Title";
+    config.Message = tall;
+    popup->SetGenericPopupConfig(&config);
+    EXPECT_TRUE(fits()) << w->Message->text();
+    EXPECT_LT(w->Message->fontSize(), templateSize);
+    EXPECT_EQ(w->Message->text().find("<size=70>"), std::string::npos) << "its own sizes shrink too";
+    EXPECT_NE(w->Message->text().find("cannot be used to sign in again."), std::string::npos) << "nothing is left out";
+    const float roomWithoutCode = w->Message->rectTransform()->rect().height;
+
+    popup->SetErrorCode("1080");
+    EXPECT_LT(w->Message->rectTransform()->rect().height, roomWithoutCode) << "the error code takes its line";
+    EXPECT_TRUE(fits());
+
+    config.Message = "Woo hoo!";
+    config.ErrorCode.clear();
+    popup->SetGenericPopupConfig(&config);
+    EXPECT_EQ(w->Message->fontSize(), templateSize) << "each fit starts from the template's size";
+    EXPECT_EQ(w->Message->text(), "Woo hoo!");
+}
+
+TEST_F(TBAccountUIGenericPopupTest, SizesScaleInTheirTagsOnly) {
+    const struct {
+        const char* text;
+        float factor;
+        const char* scaled;
+    } cases[] = {
+        {"<size=60>a</size> <size=80>b</size>", 0.5f, "<size=30>a</size> <size=40>b</size>"},
+        {"<size=3>tiny</size>", 0.1f, "<size=1>tiny</size>"},
+        {"<size=50%>half</size> <size=>x <size=12", 0.5f, "<size=50%>half</size> <size=>x <size=12"},
+        {"no tags, size=60", 0.5f, "no tags, size=60"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TBAccountUIGenericPopup::WithSizesScaled(c.text, c.factor), c.scaled) << c.text;
+}
+
+// Beside the choice that goes on, the one that declines wears the popups' cancel colour.
+TEST_F(TBAccountUIGenericPopupTest, TheSafeChoiceWearsTheCancelColour) {
+    auto* popup = Popup();
+    TBAccountUIGenericPopupConfig config;
+    config.Message = "Delete?";
+    config.ButtonOne = TBAccountUIGenericPopupButtonConfig{.ButtonText = "OK"};
+    config.ButtonTwo = TBAccountUIGenericPopupButtonConfig{.ButtonText = "Cancel", .IsSafeChoice = true};
+    popup->SetGenericPopupConfig(&config);
+    auto* w = popup->Widgets();
+    EXPECT_EQ(w->ButtonOne.Button->GetComponent<engine::ui::Image>()->color(), Base::UI::TBBasePopupButtonColors::Confirm);
+    EXPECT_EQ(w->ButtonTwo.Button->GetComponent<engine::ui::Image>()->color(), Base::UI::TBBasePopupButtonColors::Cancel);
 }
 
 TEST_F(TBAccountUIGenericPopupTest, AnAutoClosingButtonRunsItsActionThenClosesAndDestroysThePopupOnce) {

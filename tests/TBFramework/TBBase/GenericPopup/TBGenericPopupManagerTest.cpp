@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../PopupTestSupport.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
@@ -136,6 +137,9 @@ TEST_F(TBGenericPopupManagerTest, TheConfigurationSetsUpTheTemplate) {
     EXPECT_EQ(ui->watermarkText->text(), "BaseCDF-1");
     EXPECT_EQ(ui->rightButtonText->text(), "OK");
     EXPECT_EQ(ui->leftButtonText->text(), "Later");
+    EXPECT_EQ(ui->leftButton->GetComponent<engine::ui::Image>()->color(), Base::UI::TBBasePopupButtonColors::Cancel)
+        << "the left button declines, as the back key does: it looks the safe choice";
+    EXPECT_EQ(ui->rightButton->GetComponent<engine::ui::Image>()->color(), Base::UI::TBBasePopupButtonColors::Confirm);
     EXPECT_EQ(ui->background->color(), ui->transparentColor);
     EXPECT_EQ(ui->popupCamera->depth(), TBGenericPopupUI::MaxCameraDepth);
     for (const auto& icon : ui->headerIcons)

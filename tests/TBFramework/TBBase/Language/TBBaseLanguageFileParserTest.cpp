@@ -27,7 +27,7 @@ Parsed Parse(const std::string& text) {
     return parsed;
 }
 
-TEST(TBBaseLanguageFileParserTest, ReadsEntriesAndResolvesEscapesInTextsOnly) {
+TEST(TBBaseLanguageFileParserTest, ReadsEntriesAndResolvesEscapesInKeysAndTexts) {
     const auto parsed = Parse(
         "# Translator comment\n"
         "msgid \"\"\n"
@@ -40,8 +40,30 @@ TEST(TBBaseLanguageFileParserTest, ReadsEntriesAndResolvesEscapesInTextsOnly) {
         "msgid \"Yes\"\n"
         "msgstr \"是\"\n");
     EXPECT_TRUE(parsed.problems.empty());
-    EXPECT_THAT(parsed.table, UnorderedElementsAre(Pair("Say \\\"hi\\\"", "Sag \"hallo\"\njetzt"), Pair("Yes", "是")))
-        << "the key keeps its backslashes; the header entry (empty text) is dropped";
+    EXPECT_THAT(parsed.table, UnorderedElementsAre(Pair("Say \"hi\"", "Sag \"hallo\"\njetzt"), Pair("Yes", "是")))
+        << "the key is the source text with plain quotes; the header entry (empty text) is dropped";
+}
+
+// Keys are the source texts as the code writes them: quoted link targets in rich text, and the
+// two-character backslash-n sequences the account texts use for their line breaks.
+TEST(TBBaseLanguageFileParserTest, AnEscapedKeyMatchesItsSourceText) {
+    const auto parsed = Parse(
+        "msgid \"Read our <a href=\\\"tos\\\">Terms</a>.\"\n"
+        "msgstr \"请阅读<a href=\\\"tos\\\">条款</a>。\"\n"
+        "msgid \"<b>Deleted</b>\\\\n\\\\n1. Profile\"\n"
+        "msgstr \"<b>已注销</b>\\\\n\\\\n1. 资料\"\n"
+        "msgid \"Bad \\q key\"\n"
+        "msgstr \"lost\"\n"
+        "msgid \"Ends with \\\"\n"
+        "msgid \"Consumed as the text line\"\n"
+        "msgstr \"lost too\"\n");
+    EXPECT_THAT(parsed.table, UnorderedElementsAre(Pair("Read our <a href=\"tos\">Terms</a>.", "请阅读<a href=\"tos\">条款</a>。"),
+                                                   Pair("<b>Deleted</b>\\n\\n1. Profile", "<b>已注销</b>\\n\\n1. 资料")));
+    ASSERT_EQ(parsed.problems.size(), 2u) << "a key with a bad escape stores nothing and still consumes the next line";
+    EXPECT_EQ(parsed.problems[0].line, 5);
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("\\q"));
+    EXPECT_EQ(parsed.problems[1].line, 7);
+    EXPECT_THAT(parsed.problems[1].message, HasSubstr("lone backslash"));
 }
 
 TEST(TBBaseLanguageFileParserTest, OnlyTheVeryNextLineCanHoldTheText) {

@@ -39,7 +39,7 @@ void TBAccountFlowStepThirdPartyLoginBind::Start() {
         config.Message = S::Localized(M::NotLoggedInContinue);
         config.ButtonOne = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::ContinueLogin), {}, true};
         config.ButtonTwo = UI::TBAccountUIGenericPopupButtonConfig{
-            S::Localized(M::Exit), [this] { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); }, true};
+            S::Localized(M::Exit), [this] { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); }, true, true};
         _popup = UI::TBAccountJourneyPopup::Show(config);
     });
     _panel->On("RequestSMSCode", [this](const Args& a) {

@@ -30,6 +30,12 @@ std::string Text(const char* key) { return Binding().GetLocalizedMessage(key); }
 UI::TBAccountUIGenericPopupButtonConfig Button(const std::string& text, std::function<void()> click, bool autoClose = false) {
     return UI::TBAccountUIGenericPopupButtonConfig{text, std::move(click), autoClose};
 }
+// The choice that declines (skip, cancel): drawn as the safe one.
+UI::TBAccountUIGenericPopupButtonConfig SafeButton(const std::string& text, std::function<void()> click) {
+    auto button = Button(text, std::move(click));
+    button.IsSafeChoice = true;
+    return button;
+}
 
 std::shared_ptr<UI::TBAccountStandInPanel> SomethingWentWrong() {
     return S::ShowMessage(M::SomethingWentWrong, Icon::TobrikQuestion, M::Close, {});
@@ -62,7 +68,7 @@ void TBAccountFlowStepAccountBindingPage::Start() {
         RaiseOnComplete(static_cast<int>(Status::BtnAccountBindingClicked));
         Events::SendAccountBindingButtonTapEvent();
     });
-    config.ButtonTwo = Button(Text(Keys::BindingPageSkipButton), [this] {
+    config.ButtonTwo = SafeButton(Text(Keys::BindingPageSkipButton), [this] {
         RaiseOnComplete(static_cast<int>(Status::BtnSkipClicked));
         S::SensorsData(Events::EventWechatBundlePageSkipped);
     });
@@ -282,7 +288,7 @@ void TBAccountFlowStepAccountUnbindingRequest::Start() {
         Binding().Unbind();
         Events::SendAccountUnbindingPopupConfirmedEvent();
     });
-    config.ButtonTwo = Button(Text(Keys::AccountBindingCancelButton), [this] {
+    config.ButtonTwo = SafeButton(Text(Keys::AccountBindingCancelButton), [this] {
         RaiseOnComplete(static_cast<int>(Status::BtnCancelClicked));
         Events::SendAccountUnbindingPopupCloseEvent();
     });

@@ -52,7 +52,7 @@ std::shared_ptr<UI::TBAccountStandInPanel> Confirm(const std::string& title, con
     config.Message = message;
     config.GenericPopupIconType = icon;
     config.ButtonOne = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::OK), std::move(ok), true};
-    config.ButtonTwo = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::Cancel), std::move(cancel), true};
+    config.ButtonTwo = UI::TBAccountUIGenericPopupButtonConfig{S::Localized(M::Cancel), std::move(cancel), true, true};
     return UI::TBAccountJourneyPopup::Show(config);
 }
 

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/video/FFmpegLibrary.h"
 
 namespace engine::video {
+
+namespace {
+// The scaler's widest vector block, in bytes.
+constexpr size_t ScratchAlignment = 64;
+}  // namespace
 
 struct VideoDecoder::State {
     const FFmpegLibrary* f = nullptr;
@@ -13,6 +20,11 @@ struct VideoDecoder::State {
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
     SwsContext* scaler = nullptr;
+    // What the scaler was made for: a picture of another size or format needs a scaler of its own.
+    int scalerWidth = 0;
+    int scalerHeight = 0;
+    int scalerFormat = -1;
+    std::vector<uint8_t> scratch;  // the scaler's rows, before they are copied out bottom first
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
     int videoIndex = -1;
@@ -227,22 +239,38 @@ bool VideoDecoder::ConvertFrame(VideoFrame& out, std::string& error) {
     const AVFrame& frame = *s.frame;
     const int width = _info.width;
     const int height = _info.height;
-    // One scaler for the stream; a picture of another size (a variant switch) is scaled to the first's.
-    s.scaler = s.scaler ? s.scaler
-                        : f.sws_get(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width, height,
-                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // A picture of another size or format (a variant switch) is scaled to the first's size, by a
+    // scaler made for it: one made for the old pictures would read and write past their rows.
+    if (s.scaler && (s.scalerWidth != frame.width || s.scalerHeight != frame.height || s.scalerFormat != frame.format)) {
+        f.sws_free(s.scaler);
+        s.scaler = nullptr;
+    }
+    if (!s.scaler) {
+        s.scaler = f.sws_get(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
+                             SWS_BILINEAR, nullptr, nullptr, nullptr);
+        s.scalerWidth = frame.width;
+        s.scalerHeight = frame.height;
+        s.scalerFormat = frame.format;
+    }
     if (!s.scaler) {
         error = "cannot convert the video's pictures";
         return false;
     }
-    out.rgba.resize(static_cast<size_t>(width) * height * 4);
-    // Written from the last row up: engine textures hold their bottom row first.
-    uint8_t* rows[4] = {out.rgba.data() + static_cast<size_t>(height - 1) * width * 4, nullptr, nullptr, nullptr};
-    const int strides[4] = {-width * 4, 0, 0, 0};
+    // The scaler writes whole vector blocks, past a row's end when the width is no multiple of
+    // them: it writes into rows of its own, aligned and padded, which are then copied out.
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t stride = (row + ScratchAlignment - 1) / ScratchAlignment * ScratchAlignment;
+    s.scratch.resize(stride * static_cast<size_t>(height) + ScratchAlignment);
+    uint8_t* rows[4] = {s.scratch.data(), nullptr, nullptr, nullptr};
+    const int strides[4] = {static_cast<int>(stride), 0, 0, 0};
     if (f.sws_scale(s.scaler, frame.data, frame.linesize, 0, frame.height, rows, strides) <= 0) {
         error = "cannot convert the video's pictures";
         return false;
     }
+    // Engine textures hold their bottom row first.
+    out.rgba.resize(row * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out.rgba.data() + static_cast<size_t>(height - 1 - y) * row, s.scratch.data() + static_cast<size_t>(y) * stride, row);
     return true;
 }
 

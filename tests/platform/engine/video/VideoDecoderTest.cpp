@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -63,13 +64,47 @@ TEST(VideoDecoderTest, SeekingLandsOnThePictureDueAtThatTimeAndGoesOnFromThere) 
         VideoFrame frame;
         ASSERT_TRUE(decoder->NextFrame(frame, error)) << seconds;
         EXPECT_EQ(frame.index, std::min<int64_t>(static_cast<int64_t>(std::floor(seconds * 25 + 1e-6)), 224)) << seconds;
-        if (seconds == 0.0) EXPECT_EQ(frame.rgba, first.rgba);
+        if (seconds == 0.0) {
+            EXPECT_EQ(frame.rgba, first.rgba);
+        }
     }
     VideoFrame next;
     ASSERT_TRUE(decoder->Seek(7.0, error));
     ASSERT_TRUE(decoder->NextFrame(next, error));
     ASSERT_TRUE(decoder->NextFrame(next, error));
     EXPECT_EQ(next.index, 176);
+}
+
+// A stream whose pictures change size midway (as a stream variant switch does): one second at
+// 64 x 48, one at 128 x 96, each red on its left half and blue on its right. Every picture comes
+// at the stream's first size, the whole of it scaled: a scaler kept from the first pictures would
+// read and write past the larger ones' rows.
+TEST(VideoDecoderTest, PicturesThatChangeSizeMidwayAreScaledWhole) {
+    std::string error;
+    auto decoder = VideoDecoder::Open(std::string(QUILLORA_SOURCE_DIR) + "/tests/platform/engine/video/size-change.ts", error);
+    ASSERT_TRUE(decoder) << error;
+    const int width = decoder->info().width, height = decoder->info().height;
+    ASSERT_EQ(width, 64);
+    ASSERT_EQ(height, 48);
+    VideoFrame frame;
+    int pictures = 0;
+    auto pixel = [&](int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * width + x) * 4;
+        return std::array<int, 3>{frame.rgba[at], frame.rgba[at + 1], frame.rgba[at + 2]};
+    };
+    while (decoder->NextFrame(frame, error)) {
+        ASSERT_EQ(frame.rgba.size(), static_cast<size_t>(width) * height * 4);
+        for (const int y : {4, height / 2, height - 4}) {
+            const auto left = pixel(8, y), right = pixel(width - 8, y);
+            EXPECT_GT(left[0], 200) << "picture " << pictures << " row " << y;
+            EXPECT_LT(left[2], 60) << "picture " << pictures << " row " << y;
+            EXPECT_GT(right[2], 200) << "picture " << pictures << " row " << y;
+            EXPECT_LT(right[0], 60) << "picture " << pictures << " row " << y;
+        }
+        ++pictures;
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(pictures, 20);
 }
 
 TEST(VideoDecoderTest, WhatIsNoVideoIsRefusedWithTheReason) {

@@ -82,12 +82,13 @@ void HeadlessUiClicker::Poll() {
         return;
     }
     if (now - _seenSince < DwellSeconds) return;
-    if (!TapReaches(*found, ButtonScreenPoint(*found))) return;  // covered yet: tried next frame
+    const std::optional<engine::Vector2> point = ReachablePoint(*found);
+    if (!point) return;  // covered yet: tried next frame
     std::printf("quillora: tapping %s\n", PathOf(found->transform()).c_str());
     std::fflush(stdout);
     _names.pop_front();
     _seenButton = 0;
-    _pressedAt = ButtonScreenPoint(*found);
+    _pressedAt = *point;
     engine::Input::InjectPointerDown(PointerId, _pressedAt);
     _pressed = true;
 }

@@ -19,6 +19,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace TB::QL {
@@ -47,6 +49,22 @@ ScreenRect OnScreen(const engine::RectTransform& rect, const engine::Camera* cam
         out.xMax = std::max(out.xMax, p.x), out.yMax = std::max(out.yMax, p.y);
     }
     return out;
+}
+
+// The part of a rect its masks above let show: a card of a scrolling list is cut by the list's
+// viewport, not laid out off the screen.
+ScreenRect Visible(const engine::RectTransform& rect, const engine::Camera* camera) {
+    ScreenRect visible = OnScreen(rect, camera);
+    for (const engine::Transform* up = rect.parent(); up; up = up->parent()) {
+        const auto* mask = up->gameObject()->GetComponent<engine::ui::RectMask2D>();
+        const auto* shape = up->gameObject()->GetComponent<engine::ui::Mask>();
+        const auto* upRect = dynamic_cast<const engine::RectTransform*>(up);
+        if (!upRect || !((mask && mask->enabled()) || (shape && shape->enabled()))) continue;
+        const ScreenRect clip = OnScreen(*upRect, camera);
+        visible = {std::max(visible.xMin, clip.xMin), std::max(visible.yMin, clip.yMin), std::min(visible.xMax, clip.xMax),
+                   std::min(visible.yMax, clip.yMax)};
+    }
+    return visible;
 }
 
 std::string PathOf(const engine::Transform* t) {
@@ -227,7 +245,14 @@ struct Cover {
     int tapped = -1;  // the covered thing's first drawing
 };
 
+// A tap area over the whole screen (a dimming that closes its page when tapped, a video that
+// shows its controls) lies under its page by design.
+bool IsFullScreen(const ScreenRect& rect) {
+    return rect.width() * rect.height() >= 0.9f * static_cast<float>(engine::Screen::width()) * static_cast<float>(engine::Screen::height());
+}
+
 Cover CoverOf(const Drawn& drawn, const engine::Transform* tapped, const ScreenRect& rect) {
+    if (IsFullScreen(rect)) return {};
     const int first = drawn.FirstUnder(tapped);
     if (first < 0) return {};  // an invisible tap zone: what shows there is another's
     std::map<int, int> over;
@@ -268,6 +293,19 @@ bool InCarousel(const engine::Transform* t) {
     return false;
 }
 
+// A button that takes taps where nothing of it, or of its own screen, is drawn: the child sees
+// another screen there and taps this one. The drawing shown at its middle, or -1 when all is well.
+int HiddenTapZone(const Drawn& drawn, const engine::ui::Button& button, const ScreenRect& rect) {
+    if (drawn.FirstUnder(button.transform()) >= 0) return -1;
+    const int x = std::clamp(static_cast<int>((rect.xMin + rect.xMax) * 0.5f), 0, drawn.width() - 1);
+    const int y = std::clamp(static_cast<int>((rect.yMin + rect.yMax) * 0.5f), 0, drawn.height() - 1);
+    const int shown = drawn.At(x, y);
+    if (shown < 0) return -1;
+    const auto* canvas = button.GetComponentInParent<engine::ui::Canvas>();
+    const engine::Transform* own = canvas ? canvas->rootCanvas()->transform() : button.transform()->root();
+    return IsAbove(own, drawn.Object(shown)->transform()) ? -1 : shown;
+}
+
 // The problem with a tappable thing under a cover: a tap that goes through a popup's screen to
 // what it hides (the thing lies below the screen, which covers it), or a drawing over it.
 std::string CoverProblem(const Drawn& drawn, int screenCover, const std::string& path, const ScreenRect& rect, const Cover& cover) {
@@ -294,11 +332,11 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
         std::vector<Tappable> tappable;
         for (engine::ui::Button* button : canvas->GetComponentsInChildren<engine::ui::Button>()) {
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-            const ScreenRect rect = OnScreen(*button->rectTransform(), camera);
-            if (rect.width() < 1.0f || rect.height() < 1.0f) continue;  // scaled away
+            const ScreenRect rect = Visible(*button->rectTransform(), camera);
+            if (rect.width() < 1.0f || rect.height() < 1.0f) continue;  // scaled away, or scrolled out of its list
             engine::Vector2 middle = ButtonScreenPoint(*button);
-            // A button half off the screen is tapped where it shows: at the middle of that part.
-            if (!screen.Holds(middle, 0.0f))
+            // A button half off the screen or out of its list is tapped where it shows: at the middle of that part.
+            if (!screen.Holds(middle, 0.0f) || !rect.Holds(middle, 0.0f))
                 middle = {(std::max(rect.xMin, 0.0f) + std::min(rect.xMax, width)) * 0.5f, (std::max(rect.yMin, 0.0f) + std::min(rect.yMax, height)) * 0.5f};
             if (!TapReaches(*button, middle)) continue;  // covered: nothing a child can tap now
             tappable.push_back({button, rect, PathOf(button->transform())});
@@ -313,6 +351,9 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
             }
             if (!screen.Holds({t.rect.xMin, t.rect.yMin}, Slack) || !screen.Holds({t.rect.xMax, t.rect.yMax}, Slack))
                 problems.push_back(fmt::format("{} lies off the {:.0f}x{:.0f} screen at {}", t.path, width, height, Describe(t.rect)));
+            if (const int shown = HiddenTapZone(drawn, *t.button, t.rect); shown >= 0)
+                problems.push_back(fmt::format("{} at {} takes taps but is not drawn: the screen shows {} there", t.path, Describe(t.rect),
+                                               PathOf(drawn.Object(shown)->transform())));
             if (const Cover cover = CoverOf(drawn, t.button->transform(), t.rect); cover.drawing >= 0)
                 problems.push_back(CoverProblem(drawn, screenCover, t.path, t.rect, cover));
             // Its card: the nearest image above it larger than it, the canvas itself not counted.
@@ -332,7 +373,7 @@ std::vector<std::string> LayoutCheck::Problems(int* checked, int* checkedPieces)
                 const Tappable& a = tappable[i];
                 const Tappable& b = tappable[j];
                 if (IsAbove(a.button->transform(), b.button->transform()) || IsAbove(b.button->transform(), a.button->transform())) continue;
-                if (Overlap(a.rect, b.rect))
+                if (Overlap(a.rect, b.rect) && !IsFullScreen(a.rect) && !IsFullScreen(b.rect))
                     problems.push_back(fmt::format("{} at {} and {} at {} overlap", a.path, Describe(a.rect), b.path, Describe(b.rect)));
             }
         buttons.insert(buttons.end(), tappable.begin(), tappable.end());

@@ -13,7 +13,7 @@ namespace TB::QL {
 // It also looks at the screen as drawn (the renderer's owner of each pixel): nothing drawn after a
 // tappable button or piece lies over it, beyond its own face; and once a popup or a centre has
 // covered the screen (a drawing that takes taps and took over most of it), nothing from outside
-// it, world or UI, is drawn over it.
+// it, world or UI, is drawn over it; and no button takes taps where only another screen shows.
 class LayoutCheck {
 public:
     // The problems on screen now, one line each; `checked` counts the buttons checked,

@@ -225,6 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Box(Overlay("Shield", 200.0f), "Tint", 0, 0, 1280, 800, engine::Color(1.0f, 0.78f, 0.2f, 0.16f), false);
                   },
                   nullptr},
+        // A screen that is not drawn (its camera does not see it) but takes taps: the child sees
+        // the scene and taps the unseen screen's button.
+        CoverCase{"a screen that takes taps but is not drawn",
+                  [](const engine::ui::UINode&) {
+                      auto unseen = Overlay("Unseen", 60.0f);
+                      unseen.gameObject()->SetLayer(0);  // not on the layer its camera sees
+                      Box(unseen, "Enter", 600, 400, 200, 100, engine::Color::green()).Add<engine::ui::Button>();
+                  },
+                  "/Unseen/Enter at (600, 400)-(800, 500) takes taps but is not drawn: the screen shows /Scene/Backdrop there"},
+        // A video that shows its controls when tapped anywhere, and its close button over it.
+        CoverCase{"a full screen tap area under its own buttons",
+                  [](const engine::ui::UINode&) {
+                      auto player = Overlay("Player", 40.0f);
+                      Box(player, "VideoArea", 0, 0, 1280, 800, engine::Color::black()).Add<engine::ui::Button>();
+                      Box(player, "Close", 1160, 680, 100, 100, engine::Color::white()).Add<engine::ui::Button>();
+                  },
+                  nullptr},
         // An opaque page that takes no taps: the button hidden under it still answers them.
         CoverCase{"a page that lets taps through",
                   [](const engine::ui::UINode&) {

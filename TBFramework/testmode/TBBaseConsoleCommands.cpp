@@ -49,8 +49,9 @@ void TBBaseConsoleCommands::Initialize() {
                                [](const std::vector<std::string>&) {
                                    auto* testMode = TBBaseTestMode::Instance();
                                    const bool on = !testMode->IsEnabled();
-                                   if (on) testMode->SetPermitted(true);
                                    testMode->SetEnabled(on);
+                                   // The strip then shows the state switched on.
+                                   if (on) testMode->GrantAccess();
                                });
     TBConsole::RegisterCommand("TBParentsLock.Show", "Opens the parental lock: TBParentsLock.Show [accessPoint].",
                                [](const std::vector<std::string>& args) {

@@ -260,6 +260,11 @@ void TBBaseTestMode::SetPermitted(bool permitted) {
     RaiseIfToggled(wasEnabled);
 }
 
+void TBBaseTestMode::GrantAccess() {
+    SetPermitted(true);
+    EnableControls();
+}
+
 void TBBaseTestMode::SetTierType(TBBaseTestModeTierType tierType) {
     _tierType = tierType;
     Store();

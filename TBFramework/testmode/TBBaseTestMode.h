@@ -67,6 +67,9 @@ public:
     void SetEnabled(bool enabled);
     // A test's or tool's override of access; raises OnTestModeToggled when IsEnabled() changed.
     void SetPermitted(bool permitted);
+    // A tester's own grant of access for this process (a console line): allowed, and the
+    // controls shown, as a matching permission answer does.
+    void GrantAccess();
     bool IsPermitted() const { return IsAllowed(); }
 
     TBBaseTestModeTierType TierType() const { return _tierType; }

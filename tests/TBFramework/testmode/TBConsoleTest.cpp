@@ -191,14 +191,18 @@ TEST_F(TBConsoleTest, ToggleTestModeCommandFlipsTestMode) {
     TBBaseConsoleCommands::Initialize();
     auto* testMode = TBBaseTestMode::Instance();
     testMode->Initialize();
-    std::vector<bool> toggles;
+    std::vector<bool> toggles, shown;
     testMode->OnTestModeToggled += [&](bool isEnabled) { toggles.push_back(isEnabled); };
+    testMode->OnControlsShown += [&](bool controls) { shown.push_back(controls); };
 
+    // The line grants access for the process: the strip shows, as after a matching answer.
     TBConsole::RunCommand("TBBase.ToggleTestMode");
     EXPECT_TRUE(testMode->IsEnabled());
+    EXPECT_EQ(shown, std::vector<bool>{true});
     TBConsole::RunCommand("TBBase.ToggleTestMode");
     EXPECT_FALSE(testMode->IsEnabled());
     EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown, std::vector<bool>{true}) << "switched off, the strip stays to switch it on again";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "TBFramework/starter/TBStarterVideo.h"
 
+#include <algorithm>
+
 #include "TBFramework/TBBase/Language/TBBaseLanguageChecker.h"
 #include "TBFramework/starter/TBStarterLog.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -62,8 +65,26 @@ engine::Routine TBStarterVideo::PlayRoutine() {
     co_await engine::WaitForEndOfFrame();
     if (_failed || _finished || !videoPlayer) co_return;
     _canBeInterrupted = true;
-    if (videoImage) videoImage->gameObject()->SetActive(true);
+    if (videoImage) {
+        FitVideo();
+        videoImage->gameObject()->SetActive(true);
+    }
     videoPlayer->Play();
+}
+
+void TBStarterVideo::FitVideo() {
+    // Whole and undistorted on any screen: as large as fits, centred, the background in the bands.
+    auto* rect = videoImage->rectTransform();
+    const auto* area = engine::RectTransform::Cast(rect->parent());
+    const float width = static_cast<float>(videoPlayer->width()), height = static_cast<float>(videoPlayer->height());
+    if (!area || !(width > 0.0f) || !(height > 0.0f)) return;
+    const engine::Vector2 room = area->rect().size();
+    if (!(room.x > 0.0f) || !(room.y > 0.0f)) return;
+    const float scale = std::min(room.x / width, room.y / height);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetSizeDelta({width * scale, height * scale});
 }
 
 void TBStarterVideo::Skip() {

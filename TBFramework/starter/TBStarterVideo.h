@@ -50,6 +50,8 @@ public:
 
 private:
     engine::Routine PlayRoutine();
+    // Sizes the picture to the video's own proportions, as large as the screen holds.
+    void FitVideo();
     engine::Routine CompleteRoutine();
     engine::Routine InterruptRoutine();
     void HandleOnEndReached();

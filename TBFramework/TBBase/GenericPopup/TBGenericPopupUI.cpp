@@ -1,5 +1,7 @@
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupUI.h"
 
+#include <algorithm>
+
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupConfiguration.h"
 #include "TBFramework/TBBase/GenericPopup/TBGenericPopupCustomConfiguration.h"
 #include "TBFramework/TBBase/TBLogger.h"
@@ -44,6 +46,12 @@ void TBGenericPopupUI::AdjustCanvas() {
     if (!_canvasScaler) return;
     const bool portrait = engine::Screen::width() < engine::Screen::height();
     _canvasScaler->SetMatchWidthOrHeight(portrait ? PortraitCanvasScalerMatch : 1.0f);
+    // The fixed-size popup keeps its pixels on a full-size screen, and shrinks with a smaller one
+    // rather than hang its header picture past the screen's top.
+    if (_canvasScaler->uiScaleMode() == engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize) {
+        const float shorter = static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height()));
+        _canvasScaler->SetScaleFactor(std::min(1.0f, shorter / FixedSizeScreenHeight));
+    }
 }
 
 void TBGenericPopupUI::SetupPopupAndShow(const Core::TBGenericPopupBaseConfiguration& configuration) {
@@ -60,6 +68,12 @@ void TBGenericPopupUI::SetupPopupAndShow(const Core::TBGenericPopupBaseConfigura
     if (watermarkText) watermarkText->SetText(TBBaseTestMode::Instance()->IsEnabled() ? configuration.WatermarkText : std::string());
 
     if (rightButton) rightButton->onClick().AddListener([this] { OnPopupButtonOneTapped.Invoke(true); });
+    // A lone button stands in the middle; beside the left one it keeps the template's place.
+    if (auto* rect = rightButton ? rightButton->rectTransform() : nullptr) {
+        if (!_rightButtonPairedX) _rightButtonPairedX = rect->anchoredPosition().x;
+        const bool alone = !leftButton || configuration.LeftButtonText.empty();
+        rect->SetAnchoredPosition({alone ? 0.0f : *_rightButtonPairedX, rect->anchoredPosition().y});
+    }
     if (leftButton) {
         if (configuration.LeftButtonText.empty()) {
             leftButton->gameObject()->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     static constexpr float DefaultCameraDepth = 98.0f;
     static constexpr float MaxCameraDepth = 100.0f;
     static constexpr float PortraitCanvasScalerMatch = 0.25f;
+    // The shorter side of the screen the fixed-size popup is drawn for at one pixel a unit.
+    static constexpr float FixedSizeScreenHeight = 1080.0f;
     static constexpr engine::Vector2 RectBottomCenterAnchor{0.5f, 0.0f};
 
     struct HeaderIconConfig {
@@ -82,6 +85,7 @@ private:
     void Unsubscribe();
 
     engine::Ref<engine::ui::CanvasScaler> _canvasScaler;
+    std::optional<float> _rightButtonPairedX;  // the right button's place beside the left one
     bool _subscribed = false;
 };
 

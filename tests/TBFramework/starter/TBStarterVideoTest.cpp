@@ -11,6 +11,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RawImage.h"
@@ -84,6 +85,18 @@ TEST_F(TBStarterVideoTest, TheIntroVideoPlaysWithItsSoundToItsEndAndThenTheNextS
     RunFor(0.5f);
     EXPECT_EQ(introCompletes, 1);
     EXPECT_NE(engine::GameObject::Find("NextRoot"), nullptr);
+}
+
+// On a screen of other proportions than the clip's (16:10 against 16:9) the picture keeps the
+// clip's: as wide as the screen, banded above and below, not stretched to fill it.
+TEST_F(TBStarterVideoTest, ThePictureKeepsTheClipsProportionsOnAnyScreen) {
+    engine::Screen::SetResolution(1280, 800);
+    AddClips();
+    StartUntilPlaying();
+    auto* image = engine::GameObject::Find("TBStarterVideoPlayer")->GetComponent<TB::Starter2::Core::TBStarterVideo>()->videoImage;
+    const engine::Vector2 size = image->rectTransform()->rect().size();
+    EXPECT_NEAR(size.x, 1280.0f, 1.0f);
+    EXPECT_NEAR(size.y, 720.0f, 1.0f);
 }
 
 // Skip jumps from inside the first 7 s to the 7-second mark; from there on it does nothing.

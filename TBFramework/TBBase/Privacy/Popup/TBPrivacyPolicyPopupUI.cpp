@@ -5,6 +5,7 @@
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUIPanel.h"
 #include "TBFramework/TBBase/Privacy/Popup/TBPrivacyPolicyPopupUIPanelAnimation.h"
 #include "TBFramework/TBBase/Privacy/TBPrivacyPolicyPopupAnalytics.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "TBFramework/TBBase/UI/UIClickableText.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "engine/core/Camera.h"
@@ -61,15 +62,15 @@ void Localised(engine::GameObject* object, const char* source) {
     object->AddComponent<TBBaseLanguageTextSnippetParentsLock>()->SetText(source);
 }
 
-engine::ui::Button* AddButton(const UINode& card, const char* name, const char* label, float x, engine::ui::Text** text) {
+engine::ui::Button* AddButton(const UINode& card, const char* name, const char* label, float x, engine::ui::Text** text, Color face) {
     UINode node = card.Child(name);
     node.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({x, 90.0f}).Size({380.0f, 110.0f});
     auto* button = node.AddButton(label, 40);
     Localised(node.gameObject()->transform()->Find("Text")->gameObject(), label);
-    // A white-labelled green button: the picture's white face takes the colour.
-    auto* face = node.Get<engine::ui::Image>();
-    face->SetSprite("TBBase/UI/Button");
-    face->SetColor(Color(0.16f, 0.55f, 0.3f, 1.0f));
+    // A white-labelled button: the picture's white face takes the colour.
+    auto* image = node.Get<engine::ui::Image>();
+    image->SetSprite("TBBase/UI/Button");
+    image->SetColor(face);
     *text = node.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
     return button;
 }
@@ -101,8 +102,9 @@ TBPrivacyPolicyPopupUIPanel* BuildPanel(const UINode& canvas, const PanelText& t
     Localised(message.gameObject(), texts.message);
     panel->ClickableText = text;
 
-    panel->_cancelButton = AddButton(card, "CancelButton", texts.cancel, -240.0f, &panel->CancelButtonText);
-    panel->_agreeButton = AddButton(card, "AgreeButton", texts.agree, 240.0f, &panel->AgreeButtonText);
+    // The two choices read as the framework's other popups' do: going on, and declining.
+    panel->_cancelButton = AddButton(card, "CancelButton", texts.cancel, -240.0f, &panel->CancelButtonText, UI::TBBasePopupButtonColors::Cancel);
+    panel->_agreeButton = AddButton(card, "AgreeButton", texts.agree, 240.0f, &panel->AgreeButtonText, UI::TBBasePopupButtonColors::Confirm);
     card.Active(false);
     return panel;
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <tuple>
+
 namespace TB::Base::GenericPopup {
 namespace {
 
@@ -200,6 +202,31 @@ TEST_F(TBGenericPopupManagerTest, APortraitPopupMatchesWidthAndFollowsATurnToLan
     RunFor(0.5f);
     EXPECT_GT(engine::Screen::width(), engine::Screen::height());
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+}
+
+// The fixed-size popup keeps one pixel a unit on a full-size screen and shrinks on a smaller one,
+// so its header picture stays on the screen; its one button stands in the middle, and a popup
+// with two keeps them apart.
+TEST_F(TBGenericPopupManagerTest, TheFixedSizePopupShrinksToAScreenShorterThanItsOwn) {
+    const std::tuple<int, int, float> cases[] = {{1920, 1080, 1.0f}, {2560, 1440, 1.0f}, {1280, 800, 800.0f / 1080.0f}};
+    for (const auto& [width, height, factor] : cases) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        TBGenericPopupManager::ShowPopup(TBGenericPopupConfiguration("Offline", "OK", HeaderIcons::Nubo_Happy, "", false, false),
+                                         [](bool) {});
+        Step();
+        auto* scaler = PopupUI() ? PopupUI()->canvasScaler() : nullptr;
+        ASSERT_NE(scaler, nullptr);
+        EXPECT_EQ(scaler->uiScaleMode(), engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize);
+        EXPECT_FLOAT_EQ(scaler->scaleFactor(), factor);
+        EXPECT_FLOAT_EQ(PopupUI()->rightButton->rectTransform()->anchoredPosition().x, 0.0f) << "a lone button stands in the middle";
+        PopupUI()->rightButton->onClick().Invoke();
+        RunFor(1.0f);
+    }
+    Show("Two");
+    Step();
+    EXPECT_GT(PopupUI()->rightButton->rectTransform()->anchoredPosition().x, 0.0f);
+    EXPECT_LT(PopupUI()->leftButton->rectTransform()->anchoredPosition().x, 0.0f);
 }
 
 }  // namespace

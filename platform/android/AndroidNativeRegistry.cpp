@@ -14,6 +14,7 @@
 #include "android/QLAndroidNativeUtilStandIn.h"
 #include "android/PhotoSavingHelperAndroidStandIn.h"
 #include "android/TBMyCenterAppLauncherHelperAndroidStandIn.h"
+#include "android/CP3AndroidHelperStandIn.h"
 #include "android/TBAppContentSharingStandIn.h"
 #include "android/TBBaseAndroidSettingsStandIn.h"
 #include "android/TBBaseAndroidUtilitiesStandIn.h"
@@ -65,6 +66,7 @@ void InstallDefaults(Registry& registry) {
     add(SignInSDKStandIn::Huawei());
     add(SignInSDKStandIn::Xiaomi());
     add(std::make_shared<TBNativePopupBridgeStandIn>());
+    add(std::make_shared<CP3AndroidHelperStandIn>());
 }
 
 }  // namespace

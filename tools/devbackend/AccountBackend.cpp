@@ -570,16 +570,20 @@ std::string AccountBackend::ForgotPassword(const ordered_json& body) {
 bool AccountBackend::ApplyAccountRegion(std::string& configText, const std::string& region) {
     if (region == "China") return true;
     if (region != "Global" && region != "EU") return false;
-    const std::string china = "\"loginType\": 2";
-    for (auto at = configText.find(china); at != std::string::npos; at = configText.find(china, at))
-        configText.replace(at, china.size(), "\"loginType\": 1");
-    if (region == "EU") {
-        // The e-mail sign-up shows where the data are stored first.
-        const std::string limit = "\"profileLimit\":";
-        const std::string notice = "\"showDataStorageNotice\": true, ";
-        for (auto at = configText.find(limit); at != std::string::npos; at = configText.find(limit, at + notice.size() + limit.size()))
-            configText.insert(at, notice);
-    }
+    // Edited as data: the configuration reaches here in whatever spacing the backend wrote it.
+    ordered_json config;
+    if (!engine::Json::TryParseDocument(configText, config) || !config.is_object()) return false;
+    const std::function<void(ordered_json&)> apply = [&](ordered_json& node) {
+        if (node.is_object()) {
+            if (const auto type = node.find("loginType"); type != node.end() && *type == 2) *type = 1;
+            // The e-mail sign-up shows where the data are stored first.
+            if (region == "EU" && node.contains("profileLimit")) node["showDataStorageNotice"] = true;
+        }
+        if (node.is_structured())
+            for (auto& child : node) apply(child);
+    };
+    apply(config);
+    configText = config.dump();
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     // suspended (or not), kept in the store; its next login or refresh answers so.
     static constexpr const char* SuspendPath = "/test/suspend";
     static constexpr const char* CarrierLoginCodePath = "/test/carrier-login-code";
-    static constexpr const char* NewKidName = "Kid";
+    static constexpr const char* NewKidName = "宝贝";
 
     using Log = std::function<void(const std::string&)>;
 

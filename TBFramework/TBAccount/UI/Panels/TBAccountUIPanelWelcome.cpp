@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace TB::Account::UI {
 
@@ -50,6 +51,8 @@ void TBAccountUIPanelWelcome::Initialize() {
             auto* camera = account && account->UIManager() ? account->UIManager()->UICamera() : nullptr;
             for (auto* canvas : made->GetComponentsInChildren<engine::ui::Canvas>(true)) {
                 canvas->SetWorldCamera(camera);
+                // On the layer the account camera sees: it draws its panels only.
+                canvas->gameObject()->SetLayer(engine::ui::UIBuilder::OverlayLayer);
                 if (camera) canvas->SetPlaneDistance(camera->farClipPlane() - 1.0f);
             }
             CollectCustomButtons();

@@ -70,7 +70,7 @@ engine::GameObject* Build(engine::Transform* parent, const char* name, engine::V
                                 .Anchors({1.0f, 1.0f}, {1.0f, 1.0f})
                                 .Pivot({1.0f, 1.0f})
                                 .Size({90.0f, 90.0f})
-                                .AddButton("X", 44);
+                                .AddButton("×", 44);
     return root;
 }
 

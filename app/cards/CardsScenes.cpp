@@ -373,14 +373,15 @@ void CardsHubScene::Build() {
     scene->backButton = Core::UIBackButton::Place(backLayer);
 
     const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
-    float x = -450.0f;
+    // Left of the middle, so the row stays clear of the child's head in the corner on a narrower screen.
+    float x = -480.0f;
     for (const auto& [label, module] : modules) {
         ModuleButton entry;
         const std::string name = std::string(ToString(module->GetModuleType())) + "Button";
         entry.button = FaceButton(canvas, name.c_str(), label, {x, -460.0f}, {360.0f, 130.0f}, Color::white());
         entry.module = module;
         scene->moduleButtons.push_back(entry);
-        x += 450.0f;
+        x += 420.0f;
     }
 }
 

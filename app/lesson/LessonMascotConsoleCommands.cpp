@@ -7,6 +7,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/lesson/LessonAnimal.h"
 #include "app/lesson/LessonAnimalHolder.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/diagnostics/Debug.h"
@@ -44,7 +45,15 @@ void MascotHint(const std::vector<std::string>& args) {
         return;
     }
     auto* stage = engine::GameObject::Find(LessonMascotConsoleCommands::StageName);
-    if (!stage) stage = engine::GameObject::Create(LessonMascotConsoleCommands::StageName);
+    if (!stage) {
+        stage = engine::GameObject::Create(LessonMascotConsoleCommands::StageName);
+        // In front of the scene's camera, whichever part of the world it looks at (the hub's stands
+        // off stage): the world is drawn by the scenes' cameras only.
+        if (const auto* camera = engine::Camera::main()) {
+            const engine::Vector3 at = camera->transform()->position();
+            stage->transform()->SetPosition({at.x, at.y, 0.0f});
+        }
+    }
     // Side by side, so that a second mascot stands beside the first.
     const int placed = stage->transform()->childCount();
     auto* holderObject = engine::GameObject::Create(ToString(type) + "Holder", stage->transform());

@@ -144,7 +144,7 @@ QLVideoScreen* QLVideoScreen::Open(const std::string& address) {
                                .Pivot({1.0f, 1.0f})
                                .Size({120.0f, 120.0f})
                                .Position({-30.0f, -30.0f});
-    screen->_closeButton = AddDarkButton(closeNode, "X", 56);
+    screen->_closeButton = AddDarkButton(closeNode, "×", 56);
     screen->_closeButton->onClick().AddListener([self = engine::Ref<QLVideoScreen>(screen)] {
         if (self) self->Close();
     });

@@ -97,7 +97,7 @@ TBParentsLockBase* BuildPanel(const UINode& canvas, Variant variant, const Layou
     const float top = layout.card.y / 2.0f;
     UINode title = body.Child("Title").Position({0.0f, top - 90.0f}).Size({layout.card.x - 200.0f, 100.0f});
     UINode close = body.Child("CloseButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-70.0f, -70.0f}).Size({90.0f, 90.0f});
-    auto* closeButton = close.AddButton("X", 48);
+    auto* closeButton = close.AddButton("×", 48);
     close.Get<engine::ui::Image>()->SetSprite(ClosePicture);
 
     switch (variant) {

@@ -39,7 +39,7 @@ protected:
             << engine::testing::FileText(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources" / name);
         auto code = std::make_shared<engine::Texture2D>(8, 8);
         code->SetPixel(1, 1, engine::Color32(0, 0, 0, 255));
-        engine::TextureCache::Register("UserGuide/OfficialAccountQRCode", code);
+        engine::TextureCache::Register("TBAccount/OfficialAccountFollowQRCode", code);
         Base::TBBase::Instance();
     }
     // A popup of a fresh start in that country, its data arrived (or not yet).

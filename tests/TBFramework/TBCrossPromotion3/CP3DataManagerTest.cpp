@@ -10,6 +10,9 @@
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "android/AndroidNativeRegistry.h"
+#include "android/CP3AndroidHelperStandIn.h"
+#include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
@@ -127,6 +130,19 @@ TEST_F(CP3DataManagerTest, AFirstSessionIsSuppressedOnlyByTheRemoteSettingFalse)
     manager->HandleModuleLaunched();
     ASSERT_TRUE(WaitForResults(1)) << "a later session is never asked about";
     EXPECT_THAT(results[0], ElementsAre("com.app.a=png:a"));
+}
+
+// On Android the device's helper says which of the maker's apps are installed: those leave the panel.
+TEST_F(CP3DataManagerTest, OnAndroidTheHelperKeepsTheInstalledAppsOffThePanel) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    auto helper = android::AndroidNativeRegistry::FindAs<android::CP3AndroidHelperStandIn>(CP3AndroidPlatformHelper::AndroidClassName);
+    ASSERT_NE(helper, nullptr);
+    CP3AndroidPlatformHelper platform;
+    platform.Initialize();
+    const std::vector<std::string> ids = {"com.tobrik.quillora.maths", "com.tobrik.quillora.pinyin"};
+    EXPECT_EQ(platform.QueryBundleIDsNotOnDevice(ids), ids) << "a child's tablet has none of them";
+    helper->SetInstalled({"com.tobrik.quillora.pinyin"});
+    EXPECT_THAT(platform.QueryBundleIDsNotOnDevice(ids), ::testing::ElementsAre("com.tobrik.quillora.maths"));
 }
 
 }  // namespace

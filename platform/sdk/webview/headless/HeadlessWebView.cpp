@@ -6,12 +6,16 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Split.h"
 #include "engine/text/Uri.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace sdk::webview {
@@ -84,7 +88,123 @@ HeadlessWebView::HeadlessWebView() : _userAgent(BaseUserAgent) {}
 
 HeadlessWebView::~HeadlessWebView() {
     if (_request) _request->Abort();
+    for (auto& picture : _pictures) picture.request->Abort();
 }
+
+void HeadlessWebView::Start() {
+    _started = true;
+    // A platform view draws over the app; here the page is drawn into a texture on the UI
+    // object the view was added to.
+    if (!gameObject()->GetComponent<engine::RectTransform>()) return;
+    _textureName = "WebViewPage/" + std::to_string(GetInstanceID());
+    _texture = std::make_shared<engine::Texture2D>(1, 1);
+    engine::TextureCache::Register(_textureName, _texture);
+    _surface = gameObject()->AddComponent<engine::ui::RawImage>();
+    _surface->SetTexture(_textureName);
+    _surface->SetEnabled(false);
+}
+
+void HeadlessWebView::OnDestroy() {
+    if (!_textureName.empty()) engine::TextureCache::Remove(_textureName);
+}
+
+float HeadlessWebView::DeviceScale() const {
+    // A page is written for a phone's width: on a wider screen it is drawn larger, in half steps,
+    // as a tablet's pixel ratio draws it; the text zoom scales it further.
+    const float ratio = std::clamp(std::round(_frame.width / 640.0f * 2.0f) / 2.0f, 1.0f, 3.0f);
+    return ratio * static_cast<float>(std::clamp(_options.textZoom, 25, 400)) / 100.0f;
+}
+
+void HeadlessWebView::PaintPage() {
+    if (!_surface) return;
+    const bool visible = _showing && _page != nullptr;
+    if (_surface->enabled() != visible) _surface->SetEnabled(visible);
+    if (!visible) return;
+    if (_reference) UpdateFrame();
+    const int width = static_cast<int>(std::lround(_frame.width));
+    const int height = static_cast<int>(std::lround(_frame.height));
+    if (width <= 0 || height <= 0) return;
+    const float scale = DeviceScale();
+    if (width != _painter.viewportWidth() || height != _painter.viewportHeight() || scale != _painter.scale()) {
+        _painter.SetViewport(width, height, scale);
+        _pageDirty = true;
+    }
+    if (!_pageDirty) return;
+    _pageDirty = false;
+    const auto& bg = _options.backgroundColor;
+    // A page without a background of its own is white, as a browser's canvas is.
+    const auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v * bg.a, 0.0f, 1.0f) * 255)); };
+    const std::uint32_t background = bg.a <= 0.0f ? 0xFFFFFFFFu
+                                                   : channel(bg.r) | (channel(bg.g) << 8) | (channel(bg.b) << 16) |
+                                                         (static_cast<std::uint32_t>(std::lround(std::clamp(bg.a, 0.0f, 1.0f) * 255)) << 24);
+    _painter.Paint(*_texture, background);
+    FetchPictures();
+}
+
+void HeadlessWebView::FetchPictures() {
+    for (auto& wanted : _painter.TakeWantedImages()) {
+        const std::string address = Resolve(wanted.baseUrl, engine::Utf::Trim(wanted.src));
+        const std::string scheme = SchemeOf(address);
+        // Pictures come over the web like the page; other schemes are never fetched.
+        if (scheme != "http" && scheme != "https") continue;
+        auto request = engine::WebRequest::Get(address);
+        request->SetTimeout(RequestTimeoutSeconds);
+        if (!_userAgent.empty()) request->SetRequestHeader("User-Agent", _userAgent);
+        request->Send();
+        _pictures.push_back({wanted.src, std::move(request)});
+    }
+}
+
+void HeadlessWebView::ReceivePictures() {
+    for (auto it = _pictures.begin(); it != _pictures.end();) {
+        if (!it->request->isDone()) {
+            ++it;
+            continue;
+        }
+        if (!it->request->isNetworkError() && it->request->responseCode() == 200) {
+            const auto& bytes = it->request->data();
+            _painter.SetImage(it->src, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            _pageDirty = true;
+        }
+        it = _pictures.erase(it);
+    }
+}
+
+void HeadlessWebView::ScrollPage(float cssDy) {
+    const float before = _painter.scrollY();
+    _painter.ScrollBy(cssDy);
+    if (_painter.scrollY() != before) _pageDirty = true;
+}
+
+bool HeadlessWebView::TapAt(const engine::Vector2& screenPoint) {
+    if (!_page || !_frame.Contains(screenPoint)) return false;
+    const auto link = _painter.LinkAt(static_cast<int>(screenPoint.x - _frame.xMin()),
+                                      static_cast<int>(_frame.yMax() - screenPoint.y));
+    if (!link) return false;
+    Go(*link, HistoryMove::Push, true);
+    return true;
+}
+
+std::optional<engine::Vector2> HeadlessWebView::LinkPosition(const std::string& textOrAddress) {
+    if (!_page) return std::nullopt;
+    const auto box = _painter.LinkBox(textOrAddress);
+    if (!box) return std::nullopt;
+    const engine::Vector2 centre(_frame.xMin() + static_cast<float>(box->x) + static_cast<float>(box->width) / 2,
+                                 _frame.yMax() - static_cast<float>(box->y) - static_cast<float>(box->height) / 2);
+    if (!_frame.Contains(centre)) return std::nullopt;
+    return centre;
+}
+
+void HeadlessWebView::OnPointerClick(engine::ui::PointerEventData& eventData) {
+    if (!eventData.dragging) TapAt(eventData.position);
+}
+
+void HeadlessWebView::OnDrag(engine::ui::PointerEventData& eventData) {
+    // The page follows the finger: pushing it up shows what lies below.
+    ScrollPage(eventData.delta.y / _painter.scale());
+}
+
+void HeadlessWebView::OnScroll(engine::ui::PointerEventData& eventData) { ScrollPage(-eventData.scrollDelta.y * 40.0f); }
 
 std::string HeadlessWebView::GetUserAgent() const { return _started ? _userAgent : std::string(); }
 
@@ -202,6 +322,9 @@ void HeadlessWebView::Finish() {
     page->url = url;
     page->origin = uri ? uri->Scheme() + "://" + uri->Authority() : url;
     page->document = WebPageDocument::Parse(engine::Utf::Sanitize(request->text()));
+    _painter.Load(request->text(), url);
+    _pageDirty = true;
+    FetchPictures();
     page->script = std::make_unique<WebPageScript>(static_cast<WebPageHost&>(*this));
     _page = std::move(page);
     // The page's own scripts run as it loads, before it reports loaded.
@@ -302,6 +425,9 @@ bool HeadlessWebView::ClickLink(const std::string& textOrAddress) {
 
 void HeadlessWebView::TerminateContentProcess() {
     _page.reset();
+    _painter.Load({}, {});
+    _pictures.clear();
+    _pageDirty = true;
     Stop();
     Deliver([this] { OnWebContentProcessTerminated.Invoke(); });
 }
@@ -342,6 +468,8 @@ void HeadlessWebView::AskToClose() {
 
 void HeadlessWebView::Update() {
     if (_request && _request->isDone()) Finish();
+    ReceivePictures();
+    PaintPage();
     if (_showing && _options.backButtonEnabled && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         if (CanGoBack()) {
             GoBack();

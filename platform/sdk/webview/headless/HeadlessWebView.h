@@ -12,12 +12,18 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "sdk/webview/WebView.h"
 #include "sdk/webview/headless/WebPageDocument.h"
+#include "sdk/webview/headless/WebPagePainter.h"
 #include "sdk/webview/headless/WebPageScript.h"
 
 namespace engine {
+class Texture2D;
 class WebRequest;
+namespace ui {
+class RawImage;
+}
 }
 
 namespace sdk::webview {
@@ -26,10 +32,16 @@ namespace sdk::webview {
 // engine's web requests (real HTTP), keeps the back and forward history, a sessionStorage per
 // origin and a cookie jar shared by every web view, reads each page's title, links and text, and
 // runs its inline scripts and the app's scripts in the small script language of WebPageScript.
+// On a UI object (a RectTransform) it shows the page as a browser draws it (WebPagePainter):
+// taps follow links, drags and the wheel scroll.
 // Its URL schemes are "webview" unless changed; its own user agent is known from its first frame
 // on. Tests and tools act as a page or a person through the calls after the interface's.
 // Main thread only.
-class HeadlessWebView : public WebView, private WebPageHost {
+class HeadlessWebView : public WebView,
+                        public engine::ui::IPointerClickHandler,
+                        public engine::ui::IDragHandler,
+                        public engine::ui::IScrollHandler,
+                        private WebPageHost {
 public:
     static constexpr const char* BaseUserAgent =
         "Mozilla/5.0 (Linux; Android 12) AppleWebKit/537.36 (KHTML, like Gecko) PageHost/1.0 Mobile Safari/537.36";
@@ -112,12 +124,29 @@ public:
     WebPageScript::Result RunPageScript(const std::string& script);
     // A tap on the first link whose text or address is this; false when the page has none.
     bool ClickLink(const std::string& textOrAddress);
+    // A tap at a screen point (pixels from the bottom-left): follows the link drawn there; false
+    // off the page or off a link.
+    bool TapAt(const engine::Vector2& screenPoint);
+    // Where the first link whose text or address is this is drawn (its centre, screen pixels);
+    // none when it is not on screen.
+    std::optional<engine::Vector2> LinkPosition(const std::string& textOrAddress);
+    // The page as drawn, scrolled (CSS pixels from its top).
+    const WebPagePainter& Painter() const { return _painter; }
+    void ScrollPage(float cssDy);
+    // The texture the page is drawn into, while it shows.
+    const std::string& SurfaceTexture() const { return _textureName; }
+
+    // UI events on the page's surface.
+    void OnPointerClick(engine::ui::PointerEventData& eventData) override;
+    void OnDrag(engine::ui::PointerEventData& eventData) override;
+    void OnScroll(engine::ui::PointerEventData& eventData) override;
     // The platform ended the page's content process.
     void TerminateContentProcess();
 
 protected:
-    void Start() override { _started = true; }
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class HistoryMove { Push, Back, Forward, Stay };
@@ -147,6 +176,11 @@ private:
     bool ChangeVisibility(bool show, bool animated, float duration, std::function<void()> completion);
     void Deliver(std::function<void()> event) { _queue.push_back(std::move(event)); }
     void AskToClose();
+    // Lays the page out at the frame's size and draws it into the surface when something changed.
+    void PaintPage();
+    void FetchPictures();
+    void ReceivePictures();
+    float DeviceScale() const;
 
     std::string _userAgent;
     bool _started = false;
@@ -168,6 +202,17 @@ private:
     std::map<std::string, std::map<std::string, std::string>> _sessionStorage;  // by origin
     std::vector<std::function<void()>> _queue;
     int _scriptRuns = 0;
+
+    WebPagePainter _painter;
+    bool _pageDirty = false;
+    struct PictureRequest {
+        std::string src;
+        std::shared_ptr<engine::WebRequest> request;
+    };
+    std::vector<PictureRequest> _pictures;
+    engine::Ref<engine::ui::RawImage> _surface;
+    std::shared_ptr<engine::Texture2D> _texture;
+    std::string _textureName;
 };
 
 }  // namespace sdk::webview

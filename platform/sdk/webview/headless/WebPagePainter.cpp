@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "engine/graphics/Texture2D.h"
@@ -480,6 +481,40 @@ std::optional<std::string> WebPagePainter::LinkAt(int x, int y) {
     c.document->on_lbutton_up(cx, docY, cx, cy, redraw);
     c.document->on_mouse_leave(redraw);
     return std::exchange(c.clicked, std::nullopt);
+}
+
+std::optional<WebPagePainter::Box> WebPagePainter::LinkBox(const std::string& textOrAddress) {
+    auto& c = *_container;
+    if (!c.document || !c.document->root()) return std::nullopt;
+    if (!_laidOut || c.imagesChanged) Relayout();
+    for (const auto& link : c.document->root()->select_all("a")) {
+        const char* href = link->get_attr("href");
+        std::string text;
+        link->get_text(text);
+        if ((href && textOrAddress == href) || engine::Utf::Trim(text) == textOrAddress) {
+            // An inline link has no box of its own: it covers the boxes of what it holds.
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            bool any = false;
+            const std::function<void(const litehtml::element::ptr&)> cover = [&](const litehtml::element::ptr& el) {
+                const auto p = el->get_placement();
+                if (p.width > 0 && p.height > 0) {
+                    x0 = any ? std::min(x0, p.x) : p.x;
+                    y0 = any ? std::min(y0, p.y) : p.y;
+                    x1 = any ? std::max(x1, p.x + p.width) : p.x + p.width;
+                    y1 = any ? std::max(y1, p.y + p.height) : p.y + p.height;
+                    any = true;
+                }
+                for (size_t i = 0; i < el->get_children_count(); ++i) cover(el->get_child(static_cast<int>(i)));
+            };
+            cover(link);
+            if (!any) return std::nullopt;
+            return Box{static_cast<int>(static_cast<float>(x0) * _scale),
+                       static_cast<int>((static_cast<float>(y0) - _scrollY) * _scale),
+                       static_cast<int>(static_cast<float>(x1 - x0) * _scale),
+                       static_cast<int>(static_cast<float>(y1 - y0) * _scale)};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<WebPagePainter::WantedImage> WebPagePainter::TakeWantedImages() {

@@ -54,6 +54,13 @@ public:
     // page (unresolved); none off a link.
     std::optional<std::string> LinkAt(int x, int y);
 
+    // Where the first link whose text (trimmed) or address is this stands: its box in device pixels
+    // from the viewport's top-left, scrolled (it may lie outside the viewport); none without one.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Box> LinkBox(const std::string& textOrAddress);
+
     // Pictures the page names that have not been given yet (as written, with the base they are
     // written against).
     struct WantedImage {

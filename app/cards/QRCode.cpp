@@ -15,6 +15,7 @@
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharactersData.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/media/WebViewHelper.h"
 #include "app/shell/Popup/QLAutoFitPopup.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/utils/ContentRecord.h"
@@ -41,22 +42,6 @@ ScanState& State() {
     return state;
 }
 
-// The query's pairs; false for a part without "=" or a key given twice.
-bool SplitQuery(std::string_view query, std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
-    while (!query.empty()) {
-        const auto end = query.find('&');
-        const std::string_view part = query.substr(0, end);
-        const auto equals = part.find('=');
-        if (equals == std::string_view::npos) return false;
-        const std::string_view key = part.substr(0, equals);
-        if (std::any_of(pairs.begin(), pairs.end(), [key](const auto& pair) { return pair.first == key; })) return false;
-        pairs.emplace_back(key, part.substr(equals + 1));
-        if (end == std::string_view::npos) break;
-        query.remove_prefix(end + 1);
-    }
-    return true;
-}
-
 const ::Quillora::Popup::QLAutoFitPopup::QLAutoFitPopupConfiguration& TimeoutPopupConfig() {
     using ::Quillora::Popup::QLAutoFitPopup;
     static const QLAutoFitPopup::QLAutoFitPopupConfiguration config(
@@ -81,11 +66,14 @@ bool QRCode::ParseCardLink(std::string_view text, std::string_view prefix, std::
     value = {};
     const auto question = text.find('?');
     if (prefix.empty() || text.substr(0, question).find(prefix) == std::string_view::npos) return false;
-    std::vector<std::pair<std::string_view, std::string_view>> pairs;
-    if (question == std::string_view::npos || !SplitQuery(text.substr(question + 1), pairs)) return false;
-    const auto found = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.first == QLCardCharacterParam; });
-    if (found == pairs.end()) return false;
-    value = found->second;
+    UrlData data;
+    if (question == std::string_view::npos || !UrlHelper::Instance().TryGetUrlData(text, data)) return false;
+    const auto found = data.Params.find(QLCardCharacterParam);
+    if (found == data.Params.end()) return false;
+    // The value lies in the scanned text: it is handed back as a view of it.
+    const auto at = text.find(std::string(QLCardCharacterParam) + "=" + found->second, question);
+    if (at == std::string_view::npos) return false;
+    value = text.substr(at + std::string_view(QLCardCharacterParam).size() + 1, found->second.size());
     return true;
 }
 

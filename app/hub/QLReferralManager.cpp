@@ -33,9 +33,9 @@ std::vector<std::function<void()>>& Pending() {
     return pending;
 }
 
-const engine::Event<>::Handler& FlowFinishedHandler();
+const engine::Event<int>::Handler& FlowFinishedHandler();
 
-void HandleFlowFinished() {
+void HandleFlowFinished(int) {
     WebViewHelper::OnWebPageFlowFinished().Remove(FlowFinishedHandler());
     auto completions = std::move(Pending());
     Pending().clear();
@@ -43,8 +43,8 @@ void HandleFlowFinished() {
         if (completion) completion();
 }
 
-const engine::Event<>::Handler& FlowFinishedHandler() {
-    static const engine::Event<>::Handler handler(&HandleFlowFinished);
+const engine::Event<int>::Handler& FlowFinishedHandler() {
+    static const engine::Event<int>::Handler handler(&HandleFlowFinished);
     return handler;
 }
 
@@ -106,7 +106,7 @@ void QLReferralManager::OpenReferral(const std::string& accessPoint, std::functi
     const int view = Referral2::TBReferral2::OpenReferralPage(accessPoint, {{"h5_from", h5From}, {"ReferralPopup", GetABTestGroup()}});
     // No page shows and the browser took none (no address, or a page already up): the flow is
     // over, and the completions waiting for it come now rather than never.
-    if (view < 0 && !WebViewHelper::IsOpen() && !Pending().empty()) HandleFlowFinished();
+    if (view < 0 && !WebViewHelper::IsOpen() && !Pending().empty()) HandleFlowFinished(view);
 }
 
 bool QLReferralManager::CanShowReferralButton() {

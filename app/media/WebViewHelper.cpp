@@ -10,7 +10,11 @@
 #include "app/media/QLChoosePictureForWebview.h"
 #include "app/data/InstallationAudioBlocker.h"
 #include "app/shell/QLDeepLinker.h"
+#include "app/shell/GameManager.h"
 #include "app/shell/QLOrientationController.h"
+#include "app/shell/QLPlatformHelper.h"
+#include "app/activities/MusicPlayer.h"
+#include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
@@ -30,6 +34,9 @@ struct State {
     int browserFlows = 0;
     // Scheme, host and port of the last page the app opened: pages there are the app's own.
     std::string ownOrigin;
+    int currentViewId = -1;
+    // The close handling waiting for its frame.
+    engine::Coroutine delayCoroutine;
     engine::Ref<WebViewHelper::WebPageInputBlocker> blocker;
 };
 
@@ -97,8 +104,8 @@ void TurnForPage(OrientationDirection direction) {
 
 }  // namespace
 
-engine::Event<>& WebViewHelper::OnWebPageFlowFinished() {
-    static engine::Event<> event;
+engine::Event<int>& WebViewHelper::OnWebPageFlowFinished() {
+    static engine::Event<int> event;
     return event;
 }
 
@@ -120,9 +127,16 @@ int WebViewHelper::Open(const std::string& url, bool pauseGame, Base::WebView::W
                         bool showToolbar, bool enablePageSafeArea) {
     Initialize();
     Base::WebView::TBBaseWebViewConfig config;
-    config.WebViewOrientation = orientation;
+    config.DoneButtonText = DoneButtonText;
+    config.WebViewOrientation = GameManager::Platform().GetRotationType() == PlatformRotationType::Normal
+                                    ? orientation
+                                    : Base::WebView::WebViewOrientation::Landscape;
+    config.LoadingIndicatorText = LoadingText;
+    config.ToolbarColorConfig.emplace(WebViewToolbarTextColor, WebViewToolbarColor);
     config.ShowToolbar = showToolbar;
     config.EnableWebPageSafeArea = enablePageSafeArea;
+    config.ClearCookiesBeforeShow = true;
+    config.ClearCookiesAfterShow = true;
     auto& state = Current();
     // A second open is refused by the web view while a page shows; the first page's choice stays.
     if (state.open) return TBBaseWebView::OpenCustomizedWebView(url, &config);
@@ -130,16 +144,24 @@ int WebViewHelper::Open(const std::string& url, bool pauseGame, Base::WebView::W
     state.ownOrigin = OriginOf(url);
     const int browserFlows = state.browserFlows;
     const int id = TBBaseWebView::OpenCustomizedWebView(url, &config);
+    if (id >= 0) state.currentViewId = id;
     // Neither shown nor sent to the browser (the web view could not be made): the flow is over.
-    if (id < 0 && !state.open && state.browserFlows == browserFlows) OnWebPageFlowFinished().Invoke();
+    if (id < 0 && !state.open && state.browserFlows == browserFlows) OnWebPageFlowFinished().Invoke(id);
     return id;
 }
 
-void WebViewHelper::HandleOnWebViewOpened(int) {
+void WebViewHelper::HandleOnWebViewOpened(int viewId) {
     auto& state = Current();
     Log(std::string("web view opened, pause game: ") + (state.pauseGame ? "True" : "False"));
+    state.currentViewId = viewId;
+    // Opened again before the last close handling ran: the page stays held.
+    if (state.delayCoroutine) {
+        DelayInvoker::Instance()->StopCoroutine(state.delayCoroutine);
+        state.delayCoroutine = {};
+    }
     if (state.open) return;
     state.open = true;
+    Core::MusicPlayer::ToggleMusic(false);
     if (state.pauseGame) {
         Utils::TimeScaleController::SetTempTimeScale(0.0f);
         state.paused = true;
@@ -168,15 +190,24 @@ void WebViewHelper::HandleOnWebViewMessageReceived(std::string rawMessage, std::
     }
 }
 
-void WebViewHelper::HandleOnWebViewClosed(int) {
-    Log(std::string("web view closed, pause game: ") + (Current().pauseGame ? "True" : "False"));
-    Finish();
+void WebViewHelper::HandleOnWebViewClosed(int viewId) {
+    auto& state = Current();
+    Log(std::string("web view closed, pause game: ") + (state.pauseGame ? "True" : "False"));
+    state.currentViewId = viewId;
+    // Two closes in quick succession end the flow once, a frame after the last.
+    auto* host = DelayInvoker::Instance();
+    if (state.delayCoroutine) host->StopCoroutine(state.delayCoroutine);
+    state.delayCoroutine = host->StartCoroutine([]() -> engine::Routine {
+        co_await engine::NextFrame();
+        Current().delayCoroutine = {};
+        Finish();
+    }());
 }
 
 void WebViewHelper::HandleOnURLOpenedInBrowser(std::string) {
     // Sent to the outside browser: no page shows, and the flow has finished.
     ++Current().browserFlows;
-    OnWebPageFlowFinished().Invoke();
+    OnWebPageFlowFinished().Invoke(Current().currentViewId);
 }
 
 void WebViewHelper::Finish() {
@@ -185,9 +216,54 @@ void WebViewHelper::Finish() {
     state.open = false;
     if (state.paused) Utils::TimeScaleController::ResetTempTimeScale();
     state.paused = false;
+    Core::MusicPlayer::ToggleMusic(true);
     HoldTheApp(false);
     QLDeepLinker::RemoveHandler(DeepLinkHandler());
-    OnWebPageFlowFinished().Invoke();
+    OnWebPageFlowFinished().Invoke(state.currentViewId);
+}
+
+UrlData UrlHelper::GetUrlData(const std::string& url) const {
+    UrlData data;
+    const size_t question = url.find('?');
+    data.Body = url.substr(0, question);
+    if (question == std::string::npos) return data;
+    size_t start = question + 1;
+    while (start <= url.size()) {
+        size_t end = url.find('&', start);
+        if (end == std::string::npos) end = url.size();
+        const std::string piece = url.substr(start, end - start);
+        if (!piece.empty()) {
+            const size_t equals = piece.find('=');
+            const std::string key = piece.substr(0, equals);
+            std::string value = equals == std::string::npos ? std::string() : piece.substr(equals + 1);
+            value = value.substr(0, value.find('='));  // what follows a second "=" is dropped
+            data.Params[key] = std::move(value);
+        }
+        start = end + 1;
+    }
+    return data;
+}
+
+bool UrlHelper::TryGetUrlData(std::string_view url, UrlData& data) const {
+    data = {};
+    UrlData read;
+    const size_t question = url.find('?');
+    read.Body = std::string(url.substr(0, question));
+    if (question != std::string_view::npos) {
+        std::string_view query = url.substr(question + 1);
+        while (!query.empty()) {
+            const size_t end = query.find('&');
+            const std::string_view piece = query.substr(0, end);
+            const size_t equals = piece.find('=');
+            if (equals == std::string_view::npos || piece.find('=', equals + 1) != std::string_view::npos) return false;
+            if (!read.Params.emplace(std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1))).second)
+                return false;
+            if (end == std::string_view::npos) break;
+            query.remove_prefix(end + 1);
+        }
+    }
+    data = std::move(read);
+    return true;
 }
 
 }  // namespace TB::QL

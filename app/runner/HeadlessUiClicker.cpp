@@ -109,8 +109,20 @@ void HeadlessUiClicker::PollLink() {
         return;
     }
     if (now - _seenSince < DwellSeconds) return;
+    // A link drawn on screen is tapped where it is drawn; one scrolled out of sight is followed
+    // as a script would follow it.
+    if (const auto point = page->LinkPosition(text)) {
+        std::printf("quillora: tapping the link %s\n", text.c_str());
+        std::fflush(stdout);
+        _names.pop_front();
+        _seenButton = 0;
+        _pressedAt = *point;
+        engine::Input::InjectPointerDown(PointerId, _pressedAt);
+        _pressed = true;
+        return;
+    }
     if (!page->ClickLink(text)) return;
-    std::printf("quillora: tapping the link %s\n", text.c_str());
+    std::printf("quillora: following the link %s\n", text.c_str());
     std::fflush(stdout);
     _names.pop_front();
     _seenButton = 0;

@@ -142,7 +142,7 @@ void TeachingIdeaService::ShowServiceOverlay() {
     WebViewHelper::OnWebPageFlowFinished().Add(engine::Bind(this, &TeachingIdeaService::OnWebViewClosed));
 }
 
-void TeachingIdeaService::OnWebViewClosed() {
+void TeachingIdeaService::OnWebViewClosed(int) {
     if (_isOnScreen) LeaveScreen();
 }
 

@@ -79,7 +79,7 @@ protected:
 
 private:
     void ShowServiceOverlay();
-    void OnWebViewClosed();
+    void OnWebViewClosed(int viewId);
     void LeaveScreen();
     bool _isOnScreen = false;
     bool _multiTouchBefore = true;

@@ -136,6 +136,8 @@ TEST_F(GameJumpHelperWebPagesTest, TheGiftCenterOpensPausedReportsItsJumpsAndCal
 
     ASSERT_TRUE(Page()->ClickLink("Close"));
     EXPECT_TRUE(RunUntil([&closed] { return closed == 1; }, 3.0f)) << "the screen turns back, then the callback runs";
+    Step();  // the app's close handling runs a frame after the page closed
+    Step();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(TBBaseWebView::OnWebViewMessageReceived.Count(), messageListeners) << "both subscriptions are gone";
     EXPECT_EQ(TBBaseWebView::OnWebViewClosed.Count(), closedListeners);

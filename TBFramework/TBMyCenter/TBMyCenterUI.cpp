@@ -1,5 +1,8 @@
 #include "TBFramework/TBMyCenter/TBMyCenterUI.h"
 
+#include <utility>
+
+#include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/TBMyCenter/SecondaryServiceObjectController.h"
 #include "TBFramework/TBMyCenter/ServiceObjectController.h"
 #include "TBFramework/TBMyCenter/TBMyCenterLanguageTextSnippet.h"
@@ -140,7 +143,12 @@ ServiceObject* TBMyCenterUI::FindServiceObject(const std::string& id) const {
 }
 
 void TBMyCenterUI::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) OnAndroidBackButtonPressed.Invoke();
+    // A web page over the center takes the back key first (its history, then its close): a press
+    // that began while a page showed is the page's, even when its release finds the page gone.
+    const bool pageShowing = Base::WebView::TBBaseWebView::Overlay() != nullptr;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) _backKeyArmed = !pageShowing;
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    if (std::exchange(_backKeyArmed, false) && !pageShowing) OnAndroidBackButtonPressed.Invoke();
 }
 
 }  // namespace TB::MyCenter

@@ -82,6 +82,8 @@ private:
     engine::Ref<engine::ui::ScrollRect> _scrollRect;
     std::map<std::string, ServiceObject*> _activeServiceObjects;  // owned by the two containers
     bool _showing = false;
+    // The back key went down with no web page over the center.
+    bool _backKeyArmed = false;
     bool _multiTouchStateWhenOpened = true;
 };
 

@@ -121,6 +121,8 @@ void HeadlessUiClicker::PollLink() {
         _pressed = true;
         return;
     }
+    // Off screen: scrolled to first, tapped on a later frame.
+    if (page->ScrollLinkIntoView(text)) return;
     if (!page->ClickLink(text)) return;
     std::printf("quillora: following the link %s\n", text.c_str());
     std::fflush(stdout);

@@ -195,6 +195,15 @@ std::optional<engine::Vector2> HeadlessWebView::LinkPosition(const std::string& 
     return centre;
 }
 
+bool HeadlessWebView::ScrollLinkIntoView(const std::string& textOrAddress) {
+    if (!_page) return false;
+    const auto box = _painter.LinkBox(textOrAddress);
+    if (!box || _painter.scale() <= 0) return false;
+    const float middle = (static_cast<float>(box->y) + static_cast<float>(box->height) / 2 - _frame.height / 2) / _painter.scale();
+    ScrollPage(middle);
+    return true;
+}
+
 void HeadlessWebView::OnPointerClick(engine::ui::PointerEventData& eventData) {
     if (!eventData.dragging) TapAt(eventData.position);
 }

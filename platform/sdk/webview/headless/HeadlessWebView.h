@@ -130,6 +130,9 @@ public:
     // Where the first link whose text or address is this is drawn (its centre, screen pixels);
     // none when it is not on screen.
     std::optional<engine::Vector2> LinkPosition(const std::string& textOrAddress);
+    // Scrolls the page so that the first such link stands in the middle of the view, as a person
+    // scrolls to a link before tapping it; false when the page has none.
+    bool ScrollLinkIntoView(const std::string& textOrAddress);
     // The page as drawn, scrolled (CSS pixels from its top).
     const WebPagePainter& Painter() const { return _painter; }
     void ScrollPage(float cssDy);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -458,6 +459,10 @@ void WebPagePainter::Paint(engine::Texture2D& texture, std::uint32_t background)
     for (size_t i = 0; i < pixels.size(); ++i) {
         const std::uint32_t p = pixels[i];
         const unsigned a = p >> 24;
+        if (a == 255) {  // most of a page: premultiplied and straight agree
+            std::memcpy(&bytes[i * 4], &p, 4);
+            continue;
+        }
         const auto straight = [a](unsigned v) { return a == 0 ? 0u : std::min(255u, (v * 255 + a / 2) / a); };
         bytes[i * 4 + 0] = static_cast<std::uint8_t>(straight(p & 0xFF));
         bytes[i * 4 + 1] = static_cast<std::uint8_t>(straight((p >> 8) & 0xFF));

@@ -36,19 +36,33 @@ void TBBaseWebViewToolbarCustomVisual::DisableForwardNavigationButtons() {
     if (_forwardButton) _forwardButton->gameObject()->SetActive(false);
 }
 
+// Chosen colours make the toolbar a plain bar: every button's words in the text colour on faces
+// of the bar's own colour (dimmed while a button cannot be used), so dark words never sit on the
+// default blue faces.
 void TBBaseWebViewToolbarCustomVisual::SetTextColor(const engine::Color& color) {
     if (_doneButtonText) _doneButtonText->SetColor(color);
-    engine::ui::ColorBlock colors;
-    colors.normalColor = colors.highlightedColor = colors.pressedColor = colors.selectedColor = color;
-    colors.disabledColor = DefaultDisabledButtonColor;
-    colors.colorMultiplier = 1.0f;
-    colors.fadeDuration = 0.0f;
-    if (_backButton) _backButton->SetColors(colors);
-    if (_forwardButton) _forwardButton->SetColors(colors);
+    for (auto* button : {_backButton.get(), _forwardButton.get()}) {
+        if (!button) continue;
+        if (auto* label = button->transform()->Find("Text"))
+            if (auto* text = label->GetComponent<engine::ui::Text>()) text->SetColor(color);
+    }
 }
 
 void TBBaseWebViewToolbarCustomVisual::SetBackgroundColor(const engine::Color& color) {
     if (_toolbackBackground) _toolbackBackground->SetColor(color);
+    // The faces take the bar's colour; a button that cannot be used, or is held, is shaded.
+    engine::ui::ColorBlock colors;
+    colors.normalColor = colors.highlightedColor = colors.selectedColor = engine::Color::white();
+    colors.pressedColor = colors.disabledColor = ShadedButtonColor;
+    colors.colorMultiplier = 1.0f;
+    colors.fadeDuration = 0.0f;
+    for (auto* button : {_backButton.get(), _forwardButton.get()}) {
+        if (!button) continue;
+        button->SetColors(colors);
+        if (auto* face = button->GetComponent<engine::ui::Image>()) face->SetColor(color);
+    }
+    if (_doneButtonText)
+        if (auto* face = _doneButtonText->transform()->parent()->GetComponent<engine::ui::Image>()) face->SetColor(color);
 }
 
 void TBBaseWebViewToolbarCustomVisual::SetDoneButtonText(const std::string& text) {

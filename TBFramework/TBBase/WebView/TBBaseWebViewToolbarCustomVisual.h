@@ -20,6 +20,8 @@ namespace TB::Base::WebView::Core {
 class TBBaseWebViewToolbarCustomVisual : public engine::ui::UIBehaviour {
 public:
     static constexpr engine::Color DefaultDisabledButtonColor{0.7f, 0.7f, 0.7f, 1.0f};
+    // A shaded face on a toolbar of chosen colours.
+    static constexpr engine::Color ShadedButtonColor{0.88f, 0.88f, 0.88f, 1.0f};
 
     engine::Event<> OnDoneButtonPressed;
     engine::Event<> OnBackButtonPressed;

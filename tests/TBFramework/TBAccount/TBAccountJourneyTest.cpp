@@ -23,6 +23,7 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -568,6 +569,28 @@ TEST_F(TBAccountOneClickJourneyTest, AParentTicksTheTermsOnTheOneClickPanelAndTh
     Step();
     EXPECT_FALSE(panel) << "the one-click step is over and its panel gone";
     sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(false);
+}
+
+// The phone-login bridge made before the account module is let go before it when the test world
+// ends, as any test that reaches the bridge first leaves it: the one-click page, still open, then
+// outlives the bridge it listens to.
+class TBAccountOneClickBridgeFirstTest : public TBAccountOneClickJourneyTest {
+protected:
+    void SetUp() override {
+        UDC::TBUDC::Instance();
+        TBAccountOneClickJourneyTest::SetUp();
+    }
+};
+
+TEST_F(TBAccountOneClickBridgeFirstTest, TheOneClickPageOpenWhileTheBridgeGoesFirstEndsCleanly) {
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(true);
+    TBAccount::Instance()->OpenAccountModule("Hub", false, false, false, false, false, false);
+    Await("TBAccountUIPanelWelcome").Raise("LogInSignUp");
+    auto& page = Await(TBAccountFlowStepOneClickLogin::PanelType);
+    // The parent has ticked the terms and continued: the carrier's answer is still to come.
+    page.SetFlag(TBAccountStandInPanel::ToSAccepted, true);
+    page.Raise("Continue");
+    // The world ends here, the bridge first and the module with its open step after it.
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TBAccountStandInPanel::Args TBAccountUIPanelProfile::ActionArgs(const std::strin
 
 void TBAccountUIPanelProfile::HandleButton(const std::string& action) {
     if (action == "GenderM" || action == "GenderF") {
-        _gender = action.substr(6);
+        // A second tap on the chosen gender leaves it unchosen.
+        const std::string tapped = action.substr(6);
+        _gender = _gender == tapped ? std::string() : tapped;
         return ShowGender();
     }
     TBAccountModelPanel::HandleButton(action);

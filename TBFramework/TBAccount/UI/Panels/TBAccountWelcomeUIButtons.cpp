@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
+#include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountButton.h"
 #include "engine/core/GameObject.h"
 
@@ -62,7 +64,12 @@ void TBAccountWelcomeUIButtons::Initialize(const engine::Color& skipDefault, con
     if (!_btnSkip) return;
     _btnSkip->Initialize();
     for (auto& effect : _btnSkip->buttonPressedEffects) effect.UpdateColors(skipDefault, skipPressed);
-    if (_skipWired) return;
+    // Without skipping the parent is not offered the button; the back key still skips, the flow
+    // decides what that means.
+    auto* account = TBAccount::Instance();
+    const bool nonSkippable = account && account->NonSkippableFlowManager() && account->NonSkippableFlowManager()->IsNonSkippableFlowEnabled();
+    _btnSkip->gameObject()->SetActive(!nonSkippable);
+    if (nonSkippable || _skipWired) return;
     _skipWired = true;
     _btnSkip->AddOnClickListener([this] { OnBtnSkipClicked.Invoke(); });
 }

@@ -22,9 +22,12 @@ protected:
         std::string log;
         std::string label;  // the entry's text while it showed
         bool badge = false;
+        std::string err;
     };
 
-    Seen TapTheEntry(const DevBackendProcess& backend, const std::string& data, std::vector<std::string> extra) {
+    // Taps the entry past the gate, then `taps` (comma-separated) in turn.
+    Seen TapTheEntry(const DevBackendProcess& backend, const std::string& data, std::vector<std::string> extra,
+                     const std::string& taps = "", int seconds = 20) {
         Seen seen;
         afterFrame = [&] {
             auto* entry = engine::GameObject::Find("TBAccountButton");
@@ -33,11 +36,11 @@ protected:
             seen.label = button->_buttonText->text();
             seen.badge = button->_exclamation && button->_exclamation->activeSelf();
         };
-        std::vector<std::string> args = {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", "20", "--screen", "1280x800",
-                                         "--ui-click", "MyCenterButton,TBAccountButton", "--dialog-answer", "parent"};
+        std::vector<std::string> args = {"--data-dir", data, "--headless", "--stepped-clock", "--seconds", std::to_string(seconds),
+                                         "--screen", "1280x800", "--ui-click", "MyCenterButton,TBAccountButton" + (taps.empty() ? "" : "," + taps),
+                                         "--dialog-answer", "parent"};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::string err;
-        seen.log = RunOnDevBackend(backend, args, err);
+        seen.log = RunOnDevBackend(backend, args, seen.err);
         afterFrame = nullptr;
         engine::StaticState::ResetAll();
         return seen;
@@ -64,6 +67,21 @@ TEST_F(AccountEntryRunnerTest, TheCentersAccountEntryOpensSignInSignedOutAndTheS
     EXPECT_EQ(in.label, "账号");
     EXPECT_FALSE(in.badge);
     EXPECT_EQ(in.log.find("opens TBAccountUIPanelMobileAuthentication"), std::string::npos);
+}
+
+// A signed-in parent adds a kid from the center's account entry and switches to it, all by taps:
+// the new kid's name is typed, its age raised twice and its gender chosen, and the switch is
+// confirmed on the account's popup.
+TEST_F(AccountEntryRunnerTest, ASignedInParentAddsAKidAndSwitchesToItByTaps) {
+    const DevBackendProcess backend(content, root / "devbackend");
+    const Seen seen = TapTheEntry(backend, (root / "add-kid").string(), {"--test-user", "--type", "小美"},
+                                  "BtnAddKid,InputName,BtnAgePlus,BtnAgePlus,BtnGenderF,BtnContinue,ProfileCard2001,ButtonOne", 30);
+    ExpectInOrder(seen.log, {"OpenAccountModule with access point(TBMyCenter)", "TBAccountPanel: opens TBAccountUIPanelAccountSettings",
+                             "TBAccountPanel: opens TBAccountUIPanelProfile",
+                             R"(/s/kid/upsert | Body: {"id":0,"name":"小美","birthday":2,"gender":"F"})",
+                             "shows Kids: 1001 Child 1001, 1002 Child 1002, 2001 小美", "TBAccountPanel: opens TBAccountUIGenericPopup",
+                             "TBAccountUIPanelAccountSettings shows Selected: 2001"});
+    EXPECT_EQ(seen.err.find("was never tapped"), std::string::npos) << seen.err;
 }
 
 }  // namespace

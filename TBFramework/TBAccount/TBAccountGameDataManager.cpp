@@ -10,6 +10,7 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/Application.h"
 #include "engine/text/Json.h"
+#include "engine/text/Utf.h"
 
 namespace TB::Account {
 namespace {
@@ -23,10 +24,10 @@ void ReportEvent(const std::string& name, Analytics::TBAnalyticsParameters param
     Analytics::TBAnalytics::Instance().EngineAnalytics().LogEvent(name, parameters);
 }
 
-// A request without a token or for no child is answered as failed at once.
+// A request without a token (blanks are none) or for no child is answered as failed at once.
 bool CanRequestGameData(const char* verb, int64_t childId, const std::string& token,
                         const TBAccountGameDataManager::CompletionCallback& onDone) {
-    if (childId >= 0 && !token.empty()) return true;
+    if (childId >= 0 && !engine::Utf::IsBlank(token)) return true;
     LogError(std::string("Token or Child ID is not valid, won't try to ") + verb + " GameData. id: " + std::to_string(childId));
     onDone(false, std::string());
     return false;
@@ -109,13 +110,13 @@ void TBAccountGameDataManager::UploadFile(TBAccountData::LoginTypes accountType,
                                           const std::string& category, const std::vector<uint8_t>& fileBytes,
                                           const std::string& fileName, const std::string& extraData,
                                           CompletionCallback onDone) {
-    if (token.empty()) {
+    if (engine::Utf::IsBlank(token)) {
         // The token is blank here; nothing secret is written.
         LogError("Account Token is empty or fileBytes is null, won't try to upload. Token: ");
         onDone(false, std::string());
         return;
     }
-    if (category.empty() || fileName.empty() || fileBytes.empty()) {
+    if (engine::Utf::IsBlank(category) || engine::Utf::IsBlank(fileName) || fileBytes.empty()) {
         LogError("File Uploading Failed, one of the following is null or empty, Category: " + category +
                  ", FileName: " + fileName + ", FileBytes Length is greater than 0: " + (fileBytes.empty() ? "False" : "True"));
         onDone(false, std::string());
@@ -126,7 +127,7 @@ void TBAccountGameDataManager::UploadFile(TBAccountData::LoginTypes accountType,
     sections.emplace_back("file", fileBytes, fileName, "application/octet-stream");
     sections.emplace_back("category", category);
     sections.emplace_back("bundleId", engine::Application::identifier());
-    if (!extraData.empty()) sections.emplace_back("extraData", extraData);
+    if (!engine::Utf::IsBlank(extraData)) sections.emplace_back("extraData", extraData);
     Base::TBLogger::Log(ClassName, "File upload: " + url + " | category: " + category + " | bytes: " +
                                        std::to_string(fileBytes.size()) + " | extra data: " + extraData);
     auto configuration = std::make_shared<TBWebRequest::PostRequestConfiguration>(

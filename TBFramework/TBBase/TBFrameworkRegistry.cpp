@@ -17,6 +17,7 @@
 #include "TBFramework/TBBase/WebView/TBBaseWebViewCommands.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewTemplate.h"
 #include "TBFramework/TBNativeUtilities/TBNativeActionSheet.h"
+#include "TBFramework/TBWeChat/TBWeChatConsoleCommands.h"
 #include "TBFramework/common/SoundPlayer.h"
 #include "TBFramework/common/Input/TBDrag2D.h"
 #include "TBFramework/common/Input/TBRaycastReceiver.h"
@@ -47,6 +48,8 @@ void TBFrameworkRegistry::RegisterStartupHooks() {
                                          &AppContentSharing::TBAppContentSharing::StaticInitialize);
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBBaseWebViewCommands.RegisterWebViewCommands",
                                          &WebView::TBBaseWebViewCommands::RegisterWebViewCommands);
+    engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "TBWeChatConsoleCommands.Register",
+                                         &WeChat::TBWeChatConsoleCommands::Register);
     // The thread manager first, so that it exists before any work is handed to a worker.
     engine::RuntimeInitializer::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TBBaseThreadManager.Initialize",
                                          &TBBaseThreadManager::Initialize);

@@ -3,17 +3,29 @@
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBWeChat/TBBaseWeChatProxy.h"
+#include "TBFramework/TBWeChat/TBWeChatBuildPlatformChecker.h"
+#include "TBFramework/TBWeChat/TBWeChatLogger.h"
 #include "TBFramework/TBWeChat/TBWeChatWebViewListeners.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
+#include "engine/text/Utf.h"
 
 namespace TB::WeChat {
 namespace {
 
 using Base::EventAggregator::OnAccountOpenSocialAppRequested;
+using Base::EventAggregator::OnModuleScreenDeniedEvent;
+using Base::EventAggregator::OnModuleScreenGrantedEvent;
 using Base::EventAggregator::TBBaseEventAggregator;
+
+void Log(const std::string& message) { TBWeChatLogger::Log(TBWeChat::ClassName, message); }
+void LogError(const std::string& message) { TBWeChatLogger::LogError(TBWeChat::ClassName, message); }
+
+const char* ToText(bool value) { return value ? "True" : "False"; }
 
 TBWeChat*& Current() {
     static TBWeChat* current = nullptr;
@@ -26,21 +38,37 @@ TBWeChat*& Current() {
 TBWeChat::TBWeChat() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
 TBWeChat::~TBWeChat() {
-    if (_subscribed) {
-        TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Unsubscribe(
-            engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
-    }
+    Subscribe(false);
+    if (auto* helper = _runtimeHelper.get()) engine::Destroy(helper->gameObject());
     if (Current() == this) Current() = nullptr;
 }
 
-void TBWeChat::Initialize() {
-    if (!_subscribed) {
-        TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>().Subscribe(
-            engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
-        _subscribed = true;
+void TBWeChat::Subscribe(bool subscribe) {
+    if (subscribe == _subscribed) return;
+    _subscribed = subscribe;
+    auto& open = TBBaseEventAggregator::GetEvent<OnAccountOpenSocialAppRequested>();
+    auto& granted = TBBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>();
+    auto& denied = TBBaseEventAggregator::GetEvent<OnModuleScreenDeniedEvent>();
+    if (subscribe) {
+        open.Subscribe(engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
+        granted.Subscribe(engine::Bind(this, &TBWeChat::HandleOnModuleScreenGranted));
+        denied.Subscribe(engine::Bind(this, &TBWeChat::HandleOnModuleScreenDenied));
+    } else {
+        open.Unsubscribe(engine::Bind(this, &TBWeChat::HandleOnOpenSocialAppRequested));
+        granted.Unsubscribe(engine::Bind(this, &TBWeChat::HandleOnModuleScreenGranted));
+        denied.Unsubscribe(engine::Bind(this, &TBWeChat::HandleOnModuleScreenDenied));
     }
+}
+
+void TBWeChat::Initialize() {
+    Subscribe(true);
     Current() = this;
     if (!_sdkManager) {
+        if (auto* root = Base::TBBase::Current()) {
+            auto& record = root->RuntimeCoreData().weChatInformationData;
+            record.apiVersion = TBWeChatAPIVersion::APIVersion;
+            Log("Initializing: " + record.version);
+        }
         _sdkManager = std::make_unique<TBWeChatSDKManager>();
         _sdkManager->OnSDKWeChatAppNotInstalled.Add([this] {
             TBWeChatCustomPopup::ShowOneButton("您的设备未安装微信", "知道了", [this] { SetOnScreen(false); });
@@ -92,8 +120,36 @@ void TBWeChat::Initialize() {
         _dataManager->Initialize();
         TBWeChatWebViewCallbackListener::Initialize();
         TBWeChatWebViewNotifyListener::Initialize();
+
+        auto* helper = TBWeChatRuntimeHelper::Create();
+        helper->Initialize();
+        helper->HandleOnApplicationPause.Add([this] { HandleOnApplicationPause(); });
+        _runtimeHelper = helper;
     }
     TBBaseImmediateModuleProxy::Initialize();
+}
+
+bool TBWeChat::TryMoveModuleToScreen() {
+    Log("Move Module To Screen");
+    return false;
+}
+
+bool TBWeChat::TryMoveModuleToBackground() {
+    Log("Move Module To Background");
+    return false;
+}
+
+void TBWeChat::HandleOnModuleScreenGranted(const std::string& key) {
+    if (key == ModuleKey) Log("Module Granted");
+}
+
+void TBWeChat::HandleOnModuleScreenDenied(const std::string& key) {
+    if (key == ModuleKey) Log("Module Denied");
+}
+
+void TBWeChat::HandleOnApplicationPause() {
+    Log("HandleOnApplicationPause");
+    if (_sdkManager) _sdkManager->CheckActionBackFromWeChatApp();
 }
 
 TBWeChat* TBWeChat::Instance() { return Current(); }
@@ -109,9 +165,29 @@ engine::Event<>& TBWeChat::OnWeChatPopupShown() {
     return event;
 }
 
+engine::Event<bool, std::string>& TBWeChat::OnUserAndGameDataUpdated() {
+    static engine::Event<bool, std::string> event;
+    static const engine::StaticStateReset reset("TB::WeChat::TBWeChat::OnUserAndGameDataUpdated", [] { event.Clear(); });
+    return event;
+}
+
+engine::Event<bool, std::string>& TBWeChat::OnUserDataUpdatedWithNoGameRewards() {
+    static engine::Event<bool, std::string> event;
+    static const engine::StaticStateReset reset("TB::WeChat::TBWeChat::OnUserDataUpdatedWithNoGameRewards", [] { event.Clear(); });
+    return event;
+}
+
 bool TBWeChat::IsModuleOnScreen() { return _dataManager && (_isOnScreen || _popupManager->IsShowing()); }
 
 bool TBWeChat::IsUserFollowing() const { return _dataManager && _dataManager->IsUserFollowing(); }
+
+std::string TBWeChat::UserInitialFollowDate_UTC() const {
+    return _dataManager ? _dataManager->UserInitialFollowDate_UTC() : std::string();
+}
+
+bool TBWeChat::IsWeChatPopupInteractionTurnedOff() const { return _dataManager && _dataManager->IsWeChatPopupInteractionTurnedOff(); }
+
+bool TBWeChat::GetCrmEnabledStatus() const { return _dataManager && _dataManager->GetCrmEnabledStatus(); }
 
 void TBWeChat::SetOnScreen(bool onScreen) {
     _isOnScreen = onScreen;
@@ -122,9 +198,20 @@ bool TBWeChat::AnimateInWeChatPopup() {
     if (!_dataManager) return false;
     if (!TryAnimateInPopup()) {
         _popupManager->SetPopupWaitingToShow();
-        Base::TBLogger::Log(ModuleKey, "WeChat popup can't be shown.");
+        Log("WeChat popup can't be shown.");
     }
     return _isOnScreen;
+}
+
+void TBWeChat::AnimateInGameRewardsUnlockedPopup() {
+    const auto texts = _dataManager ? _dataManager->GetGameRewardPopupData() : std::nullopt;
+    // A message without words would leave the parent a popup to guess at.
+    if (!texts || engine::Utf::IsBlank(texts->PopupDescriptionText) || engine::Utf::IsBlank(texts->PopupOKText)) {
+        LogError("No game reward popup texts in the WeChat data: the popup is not shown.");
+        return;
+    }
+    SetOnScreen(true);
+    TBWeChatCustomPopup::ShowOneButton(texts->PopupDescriptionText, texts->PopupOKText, [this] { SetOnScreen(false); });
 }
 
 bool TBWeChat::TryAnimateInPopup() {
@@ -148,11 +235,27 @@ void TBWeChat::HandlePopupTapped() {
         _popupManager->ParentsLockSuccess();
         _sdkManager->TryOneTimeSubscriptionMessage();
     };
-    Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback(passed), "");
+    // A Huawei build keeps the lock before WeChat even when the build switches the lock off.
+    if (TBWeChatBuildPlatformChecker::IsHuaweiPlatform()) {
+        Base::TBParentsLockManager::ForceShow(Base::TBParentsLockManager::PassedCallback(passed), "");
+    } else {
+        Base::TBParentsLockManager::Show(Base::TBParentsLockManager::PassedCallback(passed), "");
+    }
 }
 
 void TBWeChat::HandleUserDataUpdated() {
     _isWeChatSessionActive = true;
+    const bool following = IsUserFollowing();
+    const std::string parameters = _dataManager->GameParameters();
+    if (_dataManager->IsGameReward()) {
+        if (_dataManager->HasGameParameters()) {
+            Log(std::string("User and game data updated, following: ") + ToText(following) + " | game parameters: " + parameters);
+            OnUserAndGameDataUpdated().Invoke(following, parameters);
+        }
+    } else {
+        Log(std::string("User data updated without game rewards, following: ") + ToText(following));
+        OnUserDataUpdatedWithNoGameRewards().Invoke(following, parameters);
+    }
     if (_popupManager->IsWaitingToShow()) TryAnimateInPopup();
 }
 
@@ -218,6 +321,16 @@ bool TBWeChat::TryGetNewWeChatLaunchAppData(std::string& data) {
     if (!sdk || !sdk->HasNewWeChatLaunchAppData()) return false;
     data = sdk->GetWeChatLaunchAppData();
     return !data.empty();
+}
+
+bool TBWeChat::HasNewWeChatLaunchAppData() {
+    auto* module = Current();
+    return module && module->_sdkManager && module->_sdkManager->HasNewWeChatLaunchAppData();
+}
+
+std::string TBWeChat::GetCacheWeChatLaunchAppData() {
+    auto* sdk = UsableSDK();
+    return sdk ? sdk->GetWeChatLaunchAppData() : std::string();
 }
 
 void TBWeChat::HandleOnOpenSocialAppRequested(const std::string& sdkKey) {

@@ -1,6 +1,7 @@
 #include "TBFramework/TBWeChat/TBWeChatPopup.h"
 
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
 #include "TBFramework/TBWeChat/TBWeChatAnalytics.h"
 #include "TBFramework/TBWeChat/TBWeChatLogger.h"
 #include "TBFramework/common/Tween/TBTweenTransform.h"
@@ -87,7 +88,8 @@ TBWeChatPopup* TBWeChatPopup::Create() {
     auto* plate = popup->closeButton->GetComponent<engine::ui::Image>();
     plate->SetColor(engine::Color(0.15f, 0.15f, 0.15f, 0.85f));
     popup->buttons.emplace_back(PressedColors(popup->popupRawImageButton, popup->popupRawImage));
-    popup->buttons.emplace_back(PressedColors(popup->closeButton, plate));    popup->popupRawImageButton->onClick().AddListener([popup] { popup->OnOpenWeChatSubscriptionButtonTapped.Invoke(); });
+    popup->buttons.emplace_back(PressedColors(popup->closeButton, plate));
+    popup->popupRawImageButton->onClick().AddListener([popup] { popup->OnOpenWeChatSubscriptionButtonTapped.Invoke(); });
     popup->closeButton->onClick().AddListener([popup] { popup->OnCloseButtonTapped.Invoke(); });
     popup->popupRawImageButton->SetInteractable(false);
     popup->closeButton->SetInteractable(false);
@@ -222,12 +224,17 @@ TBWeChatCustomPopup* TBWeChatCustomPopup::Make(const std::string& message, const
     popup->panel = panel.gameObject()->transform();
     popup->panel->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
     panel.AddImage(engine::Color(1, 1, 1, 1));
-    panel.Child("Message").Anchors({0, 0.4f}, {1, 1}).Stretch(40).AddText(message, 44);
+    // Dark words on the white panel, light labels on coloured buttons: the builder's default is white.
+    auto messageNode = panel.Child("Message");
+    messageNode.Stretch(40).rectTransform()->SetOffsetMin(engine::Vector2(40, 170));
+    messageNode.AddText(message, 44)->SetColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
     const float okX = cancelText ? 190.0f : 0.0f;
     popup->_ok = panel.Child("OKButton").Anchors({0.5f, 0}, {0.5f, 0}).Position({okX, 90}).Size({320, 110}).AddButton(okText, 40);
+    popup->_ok->GetComponent<engine::ui::Image>()->SetColor(Base::UI::TBBasePopupButtonColors::Confirm);
     popup->_ok->onClick().AddListener([popup] { popup->Tapped(true); });
     if (cancelText) {
         popup->_cancel = panel.Child("CancelButton").Anchors({0.5f, 0}, {0.5f, 0}).Position({-190, 90}).Size({320, 110}).AddButton(*cancelText, 40);
+        popup->_cancel->GetComponent<engine::ui::Image>()->SetColor(Base::UI::TBBasePopupButtonColors::Cancel);
         popup->_cancel->onClick().AddListener([popup] { popup->Tapped(false); });
     }
     popup->AnimateIn();

@@ -131,8 +131,8 @@ void SonelVoiceSDK::FakeUnload() {
 
 void SonelVoiceSDK::OnMessage(const std::string& method, const std::string& argument) {
     if (method == OnSDKInitializedMethod) {
-        // Only an answer that says so is a success.
-        OnInitialized.Invoke(argument == "True");
+        // The native side says "False" when it could not start; whatever else it answers is a start.
+        OnInitialized.Invoke(argument != "False");
     } else if (method == OnSDKEvalAsrPartialResultsMethod) {
         OnEvalAsrPartialResults.Invoke(argument);
     } else if (method == OnSDKEvalAsrFinalResultsMethod) {

@@ -15,8 +15,8 @@ namespace {
 
 using Account::Core::TBAccountLogger;
 
-std::unique_ptr<TBUDC>& Holder() {
-    static auto* instance = new std::unique_ptr<TBUDC>();
+std::shared_ptr<TBUDC>& Holder() {
+    static auto* instance = new std::shared_ptr<TBUDC>();
     static const engine::StaticStateReset reset("TB::Account::UDC::TBUDC", [] { instance->reset(); });
     return *instance;
 }
@@ -28,10 +28,12 @@ void Say(const std::string& text) { TBAccountLogger::Log(TBUDC::ClassName, text)
 TBUDC::TBUDC() = default;
 TBUDC::~TBUDC() = default;
 
-TBUDC& TBUDC::Instance() {
+TBUDC& TBUDC::Instance() { return *Shared(); }
+
+std::shared_ptr<TBUDC> TBUDC::Shared() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<TBUDC>();
-    return *holder;
+    if (!holder) holder = std::make_shared<TBUDC>();
+    return holder;
 }
 
 bool TBUDC::UsesSimulator() {

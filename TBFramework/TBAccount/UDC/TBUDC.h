@@ -39,6 +39,9 @@ public:
     engine::Event<> OnOneClickLoginEligibilityChecked;
 
     static TBUDC& Instance();
+    // The instance, shared with whoever listens to its events: a listener keeps the bridge it
+    // subscribed to alive until it unsubscribes, even when the process-wide one is replaced.
+    static std::shared_ptr<TBUDC> Shared();
 
     // Android has the native SDK; the editor and the desktop build, which have no carrier SDK,
     // run its simulator, as the development build always did.

@@ -1,5 +1,6 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
 #include "TBFramework/TBAccount/UI/TBAccountModelPanel.h"
+#include "TBFramework/TBAccount/UI/TBAccountMyCenterButton.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountBindingQRCodePage.h"
@@ -71,6 +72,7 @@ void TBAccountPanelViews::RegisterTypes() {
     RegisterType<TBAccountUIPanelEmailUpdate>(TBAccountUIPanelEmailUpdate::ClassName);
     RegisterType<TBAccountUIPanelForgotPassword>(TBAccountUIPanelForgotPassword::ClassName);
     RegisterType<TBAccountUIPanelEmailResetPassword>(TBAccountUIPanelEmailResetPassword::ClassName);
+    RegisterType<TBAccountMyCenterButton>(TBAccountMyCenterButton::ClassName);
 }
 
 void TBAccountPanelViews::RegisterAll() {

@@ -27,8 +27,10 @@ struct InputFieldSelectableFocusConfig {
 // ends, OnSelected and OnDeselected for its controller. Main thread only.
 class TBAccountUIInputField : public engine::Behaviour, public engine::ui::ISelectHandler {
 public:
-    // Emoji, the copyright and registered signs and U+2000 to U+3300 (general and CJK punctuation).
-    static constexpr const char* SpecialCharactersPattern = "[\\x{00A9}\\x{00AE}\\x{2000}-\\x{3300}\\x{1F000}-\\x{1FBFF}]";
+    // Emoji, the copyright and registered signs, the vertical bar, the opening square bracket and
+    // U+2000 to U+3300 (general and CJK punctuation).
+    static constexpr const char* SpecialCharactersPattern =
+        "[\\x{00A9}\\x{00AE}|\\[\\x{2000}-\\x{3300}\\x{1F000}-\\x{1FBFF}]";
 
     engine::Event<> OnSelected;
     engine::Event<> OnDeselected;

@@ -91,7 +91,9 @@ bool TBAccountUIPanel::IsFrameworkUIUp() {
            Base::GenericPopup::TBGenericPopupManager::IsShowing();
 }
 
-bool TBAccountUIPanel::IsBackKeyBlocked() const {
+bool TBAccountUIPanel::IsBackKeyBlocked() const { return IsBackKeyTakenElsewhere(); }
+
+bool TBAccountUIPanel::IsBackKeyTakenElsewhere() {
     if (IsFrameworkUIUp()) return true;
     auto* account = TBAccount::Instance();
     auto* manager = account ? account->UIManager() : nullptr;

@@ -48,6 +48,8 @@ public:
     engine::ui::Canvas* PanelCanvas() const { return panelCanvas.get(); }
     TBAccountUIPanelOrientationComponent* OrientationUiComponent() const { return _orientationUiComponent.get(); }
     const std::vector<engine::Ref<TBAccountButton>>& AccountButtons() const { return _accountButtons; }
+    // The framework's UI is up or the account's generic popup is loaded: the back key is not the panels'.
+    static bool IsBackKeyTakenElsewhere();
 
 protected:
     // Collects and initialises the panel's account buttons (both layouts) and hides the panel.

@@ -1,65 +1,92 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/TBAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettingsProfileCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIBuilder.h"
+#include "engine/ui/Canvas.h"
 
 namespace TB::Account::UI {
 namespace {
 
-using engine::ui::UINode;
+int64_t ToId(const std::string& text) {
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        return -1;
+    }
+}
 
 }  // namespace
+
+void TBAccountUIPanelAccountSettings::Initialize() {
+    TBAccountModelPanel::Initialize();
+    // The step takes the kids' taps as its actions, with the kid's id.
+    OnBtnProfileEditClicked.Add(engine::Delegate<void(int64_t)>(this, [this](int64_t id) { RaiseAction("EditKid", {std::to_string(id)}); }));
+    OnProfileSelected.Add(engine::Delegate<void(int64_t)>(this, [this](int64_t id) { RaiseAction("SelectKid", {std::to_string(id)}); }));
+}
 
 void TBAccountUIPanelAccountSettings::HandleText(const std::string& name, const std::string& value) {
     if (name == "AddKidButton") {
         if (auto* add = FindButton("AddKid")) add->gameObject()->SetActive(value == "shown");
         return;
     }
-    if (name == "Selected") _selected = value;
-    if (name == "Kids" || name == "Selected") return ShowKids();
+    if (name == "Kids") {
+        auto* account = TBAccount::Instance();
+        auto* manager = account ? account->UserAccountManager() : nullptr;
+        CreateProfileCards(manager ? manager->AccountUserData().data.kidProfileDatas : std::vector<API::KidProfileData>{}, false);
+        return;
+    }
+    if (name == "Selected") {
+        SetSelectedProfile(ToId(value));
+        // The first selection of these cards brings the active kid into view; a switch only marks it.
+        if (!_centred) CenterSelectedProfile();
+        _centred = true;
+        return;
+    }
     TBAccountModelPanel::HandleText(name, value);
 }
 
-void TBAccountUIPanelAccountSettings::ShowKids() {
+TBAccountUIPanelAccountSettingsProfileCard* TBAccountUIPanelAccountSettings::Card(int64_t kidId) const {
+    const auto it = _cards.find(kidId);
+    return it == _cards.end() ? nullptr : it->second.get();
+}
+
+void TBAccountUIPanelAccountSettings::CreateProfileCards(const std::vector<API::KidProfileData>& kids, bool /*useFakeAge*/) {
+    for (auto& [id, card] : _cards)
+        if (card) engine::DestroyImmediate(card->gameObject());
+    _cards.clear();
+    _selectedCard = nullptr;
+    _centred = false;
     auto* row = FindPart("Kids");
-    auto* account = TBAccount::Instance();
-    auto* manager = account ? account->UserAccountManager() : nullptr;
-    if (!row || !manager) return;
-    auto* transform = row->transform();
-    std::vector<engine::GameObject*> old;
-    for (int i = 0; i < transform->childCount(); ++i) old.push_back(transform->GetChild(i)->gameObject());
-    for (auto* card : old) engine::DestroyImmediate(card);
-    const bool portrait = !PanelCanvas() || PanelCanvas()->gameObject()->name() == "Portrait";
-    for (const auto& kid : manager->AccountUserData().data.kidProfileDatas) {
-        const std::string id = std::to_string(kid.id);
-        const bool active = id == _selected;
-        UINode card(engine::GameObject::CreateUI("Kid" + id, transform));
-        card.Size(portrait ? engine::Vector2(270.0f, 380.0f) : engine::Vector2(320.0f, 240.0f));
-        auto* select = card.AddButton("", 30);
-        card.Get<engine::ui::Image>()->SetColor(active ? engine::Color(0.85f, 0.95f, 0.86f, 1.0f) : engine::Color(0.97f, 0.95f, 0.9f, 1.0f));
-        auto* label = card.gameObject()->transform()->Find("Text")->GetComponent<engine::ui::Text>();
-        label->SetText((kid.name.empty() ? std::string("?") : kid.name) + "\n" + std::to_string(kid.age) + " 岁" +
-                       (active ? "\n✓ 当前" : ""));
-        label->SetFontSize(40);
-        label->SetColor(engine::Color(0.22f, 0.17f, 0.12f, 1.0f));
-        engine::Ref<TBAccountUIPanelAccountSettings> self(this);
-        select->onClick().AddListener(engine::ui::UIEvent<>::Handler(this, [self, id] {
-            if (self) self->RaiseAction("SelectKid", {id});
-        }));
-        UINode edit = card.Child("BtnEditKid").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Pivot({1.0f, 1.0f}).Position({-8.0f, -8.0f});
-        edit.Size({80.0f, 80.0f});
-        auto* pen = edit.AddButton("改", 36);
-        edit.Get<engine::ui::Image>()->SetColor(engine::Color(0.16f, 0.55f, 0.3f, 1.0f));
-        pen->onClick().AddListener(engine::ui::UIEvent<>::Handler(this, [self, id] {
-            if (self) self->RaiseAction("EditKid", {id});
-        }));
+    if (!row) return;
+    const bool portrait = PanelCanvas() && PanelCanvas()->gameObject()->name() == "Portrait";
+    const std::string defaultName = Core::TBAccountMessages::GetCustomMessageLocalization("Kid", false);
+    for (const auto& kid : kids) {
+        auto* card = TBAccountUIPanelAccountSettingsProfileCard::Build(row->transform(), portrait, defaultName);
+        card->gameObject()->SetName(TBAccountUIPanelAccountSettingsProfileCard::TemplateName + std::to_string(kid.id));
+        card->Initialize();
+        card->SetDetails(kid.id, kid.name, kid.age, kid.gender);
+        card->OnProfileSelectedForEditing.Add(engine::Delegate<void(int64_t)>(this, [this](int64_t id) { OnBtnProfileEditClicked.Invoke(id); }));
+        card->OnProfileClicked.Add(engine::Delegate<void(int64_t)>(this, [this](int64_t id) { OnProfileSelected.Invoke(id); }));
+        _cards[kid.id] = card;
     }
+}
+
+void TBAccountUIPanelAccountSettings::SetSelectedProfile(int64_t kidId) {
+    if (_selectedCard) _selectedCard->ShowDefaultVisuals();
+    _selectedCard = Card(kidId);
+    if (_selectedCard) _selectedCard->MarkAsSelected(true);
+}
+
+void TBAccountUIPanelAccountSettings::CenterSelectedProfile() {
+    auto* row = FindPart("Kids");
+    if (!row || row->transform()->childCount() == 0 || !_selectedCard) return;
+    const int last = row->transform()->childCount() - 1;
+    _selectedCard->transform()->SetSiblingIndex(std::min(SelectedProfileIndex, last));
 }
 
 }  // namespace TB::Account::UI

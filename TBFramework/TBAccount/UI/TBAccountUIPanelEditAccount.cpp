@@ -51,6 +51,8 @@ void TBAccountUIPanelEditAccount::HandleAttached() {
     };
     show("UpdatePassword", email);
     show("UpdateEmail", email);
+    // Only an e-mail account is deleted from here (with its password).
+    show("DeleteAccount", email);
     show("AccountBinding", false);
     show("AccountUnbinding", false);
     std::vector<std::string> providers;

@@ -5,26 +5,42 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace TB::Account::UI {
 
 void TBAccountUIPanelProfile::HandleAttached() {
     const auto& kid = Core::TBAccountHelper::CurrentKidForEditing;
     if (auto* name = FindInput("Name")) name->SetTextWithoutNotify(kid.name);
-    if (auto* age = FindInput("Age")) age->SetTextWithoutNotify(kid.age > 0 ? std::to_string(kid.age) : std::string());
+    SetAge(kid.age);
     _gender = kid.gender;
     ShowGender();
 }
 
 TBAccountStandInPanel::Args TBAccountUIPanelProfile::ActionArgs(const std::string& action) {
     if (action != "Continue" && action != "Skip") return {};
-    return {InputText("Name"), InputText("Age"), _gender};
+    return {InputText("Name"), std::to_string(_age), _gender};
+}
+
+void TBAccountUIPanelProfile::SetAge(int age) {
+    _age = age;
+    if (auto* text = FindText("Age")) text->SetText(std::to_string(age));
 }
 
 void TBAccountUIPanelProfile::HandleButton(const std::string& action) {
     if (action == "GenderM" || action == "GenderF") {
-        _gender = action.substr(6);
+        // A second tap on the chosen gender leaves it unchosen.
+        const std::string tapped = action.substr(6);
+        _gender = _gender == tapped ? std::string() : tapped;
         return ShowGender();
+    }
+    if (action == "AgePlus") {
+        if (_age < MaxAge) SetAge(_age + 1);
+        return;
+    }
+    if (action == "AgeMinus") {
+        if (_age > MinAge) SetAge(_age - 1);
+        return;
     }
     TBAccountModelPanel::HandleButton(action);
 }

@@ -54,12 +54,25 @@ void TBGenericPopupUI::AdjustCanvas() {
     }
 }
 
+void TBGenericPopupUI::FitMessage() {
+    // A message too tall for its box (a long one, or a size asked for a bigger screen) is set
+    // smaller until the whole of it shows: a cut sentence could hide the links a parent must read.
+    constexpr int SmallestFontSize = 12;
+    const float room = messageText->rectTransform()->rect().height;
+    if (room <= 0.0f) return;
+    for (int size = messageText->fontSize(); size > SmallestFontSize && messageText->preferredHeight() > room + 0.5f;) {
+        size = std::max(SmallestFontSize, size - std::max(1, size / 12));
+        messageText->SetFontSize(size);
+    }
+}
+
 void TBGenericPopupUI::SetupPopupAndShow(const Core::TBGenericPopupBaseConfiguration& configuration) {
     AdjustCanvas();
     if (background) background->SetColor(configuration.IsTransparent ? transparentColor : defaultColor);
     if (messageText) {
         messageText->SetText(configuration.MessageText);
         if (configuration.FontSize != 0) messageText->SetFontSize(configuration.FontSize);
+        FitMessage();
         messageText->OnLinkClicked.Add(engine::Bind(this, &TBGenericPopupUI::HandleOnLinkClicked));
         messageText->ReEnable();
     }

@@ -79,6 +79,7 @@ protected:
 
 private:
     void AdjustCanvas();
+    void FitMessage();
     void HandleOnScreenOrientationChanged(engine::ScreenOrientation orientation);
     void HandleOnLinkClicked(std::string target) { OnHrefTextTapped.Invoke(target); }
     void SetUpHeader(const Core::TBGenericPopupBaseConfiguration& configuration);

@@ -76,16 +76,26 @@ TEST_F(TBAccountGameDataManagerTest, RefusedTransfersAnswerFalse) {
         std::string name;
         int64_t child;
         std::string token;
+        bool refusedBeforeSending;
     };
     const std::vector<Case> cases = {
-        {"no token: refused before sending", account.children.front(), ""},
-        {"negative child: refused before sending", -1, account.token},
-        {"wrong token: refused by the backend", account.children.front(), "not-the-token"},
-        {"another account's child", 999, account.token},
+        {"no token", account.children.front(), "", true},
+        {"a token of blanks", account.children.front(), "   ", true},
+        {"a token of a tab and a line end", account.children.front(), "\t\r\n", true},
+        {"a token of an ideographic space", account.children.front(), "\u3000", true},
+        {"negative child", -1, account.token, true},
+        {"wrong token: refused by the backend", account.children.front(), "not-the-token", false},
+        {"another account's child", 999, account.token, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(Transfer(true, c.child, c.token, Upload).first);
+        for (const bool upload : {true, false}) {
+            SCOPED_TRACE(c.name + (upload ? ", upload" : ", download"));
+            log().Clear();
+            EXPECT_FALSE(Transfer(upload, c.child, c.token, upload ? Upload : Query).first);
+            const std::string refusal = std::string("won't try to ") + (upload ? "upload" : "download") + " GameData";
+            EXPECT_EQ(log().Contains(engine::LogType::Error, refusal), c.refusedBeforeSending);
+            EXPECT_EQ(log().Contains("Game data request: "), !c.refusedBeforeSending) << "sent only when not refused";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +24,21 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelMobileSignIn.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
+#include "TBFramework/TBAccount/UDC/TBUDC.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountChinaAuthenticationAgreementPopup.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "TBFramework/TBBase/PopupTestSupport.h"
+#include "TBFramework/TBBase/Privacy/TBPrivacyPolicy.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "engine/core/Application.h"
 #include "engine/diagnostics/TypeName.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
@@ -416,6 +422,35 @@ protected:
         return nlohmann::json::parse(backend->HandleSmsCode("phone=" + key))["data"].value("smsCode", "");
     }
     Core::TBAccountManager& Manager() { return *TBAccount::Instance()->UserAccountManager(); }
+    // The agreement popup's sentence, or "(none)" while no popup shows.
+    std::string AgreementOnScreen() {
+        Step();
+        auto* ui = Base::testing::popups::PopupUI();
+        return ui ? ui->messageText->text() : std::string("(none)");
+    }
+    // Follows each link of the popup's sentence by its id (with its quotes), as a tap on it does
+    // (the generic popup's own tests tap them where they are drawn), and answers the pages opened,
+    // one for each, the popup still showing after every one.
+    std::vector<std::string> FollowEachLink(const std::vector<std::string>& ids) {
+        std::vector<std::string> pages;
+        for (const auto& id : ids) {
+            auto* ui = Base::testing::popups::PopupUI();
+            if (!ui) {
+                ADD_FAILURE() << "no popup for the link " << id;
+                return pages;
+            }
+            const auto& links = ui->messageText->hrefInfos();
+            EXPECT_TRUE(std::any_of(links.begin(), links.end(), [&](const auto& l) { return l.name == id; })) << "the sentence shows " << id;
+            const size_t before = engine::Application::OpenedURLs().size();
+            ui->messageText->OnLinkClicked.Invoke(id);
+            Step();
+            const auto& urls = engine::Application::OpenedURLs();
+            EXPECT_EQ(urls.size(), before + 1) << "one page for the link " << id;
+            pages.push_back(urls.size() > before ? urls.back() : std::string());
+            EXPECT_NE(Base::testing::popups::PopupUI(), nullptr) << "the popup stays after " << id;
+        }
+        return pages;
+    }
 
     engine::testing::LoopbackServer server;
     std::unique_ptr<devbackend::AccountBackend> backend;
@@ -507,13 +542,24 @@ TEST_F(TBAccountJourneyTest, AParentTypesTheNumberAndTheSmsCodeIntoThePhonePanel
     type(*w->SmsCodeInputFieldController, code);
     EXPECT_TRUE(w->BtnLoginSignUp->IsInteractable()) << "both entries valid";
 
-    // Without the terms ticked the flow asks for them and signs nobody in.
+    // Without the terms ticked the flow asks for them with the agreement, and signs nobody in; each
+    // of its links opens its page, 取消 leaves everything as it was, 同意 ticks the terms and signs in.
+    using Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup;
     press(*w->BtnLoginSignUp);
     EXPECT_FALSE(Manager().IsUserLoggedIn());
-    w->ToggleAgreement->SetIsOn(true);
-    EXPECT_TRUE(handle.Flag(TBAccountStandInPanel::ToSAccepted));
+    EXPECT_EQ(AgreementOnScreen(), TBAccountChinaAuthenticationAgreementPopup::PopupMessageMobileSignIn);
+    EXPECT_EQ(FollowEachLink({"\"tos\"", "\"pp\"", "\"childrenprotection\""}),
+              (std::vector<std::string>{"http://terms.invalid", Base::TBPrivacyPolicy::GetURL(), Base::TBPrivacyPolicy::GetUrlPrivacyChildProtection()}));
+    Base::testing::popups::TapLeft(runtime());
+    EXPECT_EQ(AgreementOnScreen(), "(none)");
+    StepForRealTime(0.3);
+    EXPECT_FALSE(Manager().IsUserLoggedIn());
+    EXPECT_FALSE(handle.Flag(TBAccountStandInPanel::ToSAccepted));
     press(*w->BtnLoginSignUp);
-    ASSERT_TRUE(StepUntilRealTime([&] { return Manager().IsUserLoggedIn(); }));
+    ASSERT_NE(AgreementOnScreen(), "(none)");
+    Base::testing::popups::TapRight(runtime());
+    EXPECT_TRUE(handle.Flag(TBAccountStandInPanel::ToSAccepted)) << "同意 ticks the terms";
+    ASSERT_TRUE(StepUntilRealTime([&] { return Manager().IsUserLoggedIn(); })) << "and the login goes on without a second tap";
     EXPECT_EQ(Manager().AccountUserData().data.userLoginIdentifier.find("13700006666") != std::string::npos, true);
     EXPECT_FALSE(log().Contains(code)) << "the code stays out of the app's log";
 }
@@ -568,6 +614,72 @@ TEST_F(TBAccountOneClickJourneyTest, AParentTicksTheTermsOnTheOneClickPanelAndTh
     Step();
     EXPECT_FALSE(panel) << "the one-click step is over and its panel gone";
     sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(false);
+}
+
+TEST_F(TBAccountOneClickJourneyTest, AParentWhoContinuesWithoutTheTermsReadsTheCarriersTermsFirstAndAgreesOnThePopup) {
+    using Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup;
+    auto sim = sdk::phonelogin::SimulatedPhoneLogin::Current();
+    ASSERT_NE(sim, nullptr);
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(true);
+    using Answer = sdk::phonelogin::SimulatedPhoneLogin::CarrierAnswer;
+    sim->ScriptCarrierScreen({Answer{Answer::Kind::Agree, CarrierCode("%2B8613700008899")}});
+    TBAccount::Instance()->OpenAccountModule("Hub", false, false, false, false, false, false);
+    Await("TBAccountUIPanelWelcome").Raise("LogInSignUp");
+    auto& handle = Await(TBAccountFlowStepOneClickLogin::PanelType);
+    auto* panel = TBAccount::Instance()->UIManager()->GetPanel<UI::TBAccountUIPanelOneClickLogin>();
+    ASSERT_NE(panel, nullptr);
+    engine::ui::PointerEventData click(engine::ui::EventSystem::current());
+    panel->OrientationComponent()->BtnContinue->OnPointerClick(click);
+
+    std::string expected = TBAccountChinaAuthenticationAgreementPopup::PopupMessageOneClick;
+    expected.replace(expected.find("OperatorAgreement"), std::string("OperatorAgreement").size(),
+                     sdk::phonelogin::SimulatedPhoneLogin::SimulatedPrivacyName);
+    EXPECT_EQ(AgreementOnScreen(), expected);
+    const auto& info = UDC::TBUDC::Instance().MaskPhoneInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(FollowEachLink({"\"pponeclick\"", "\"tos\"", "\"pp\"", "\"childrenprotection\""}),
+              (std::vector<std::string>{info->PrivacyUrl, "http://terms.invalid", Base::TBPrivacyPolicy::GetURL(),
+                                        Base::TBPrivacyPolicy::GetUrlPrivacyChildProtection()}));
+    EXPECT_FALSE(info->PrivacyUrl.empty());
+    EXPECT_EQ(sim->CarrierAnswersLeft(), 1u) << "nothing goes to the carrier before the answer";
+
+    Base::testing::popups::TapLeft(runtime());
+    EXPECT_EQ(AgreementOnScreen(), "(none)");
+    EXPECT_FALSE(panel->IsToSAccepted()) << "取消 leaves the page as it was";
+    EXPECT_EQ(sim->CarrierAnswersLeft(), 1u);
+
+    panel->OrientationComponent()->BtnContinue->OnPointerClick(click);
+    ASSERT_EQ(AgreementOnScreen(), expected);
+    Base::testing::popups::TapRight(runtime());
+    EXPECT_TRUE(panel->IsToSAccepted()) << "同意 ticks the terms";
+    EXPECT_TRUE(handle.Flag(TBAccountStandInPanel::ToSAccepted));
+    Await(UI::TBAccountUIGenericPopup::ClassName);
+    EXPECT_TRUE(Manager().IsUserLoggedIn()) << "and the carrier's login goes on without a second tap";
+    EXPECT_EQ(sim->CarrierAnswersLeft(), 0u);
+    EXPECT_TRUE(TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().empty()) << "the page let go of the popup";
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(false);
+}
+
+// The phone-login bridge made before the account module is let go before it when the test world
+// ends, as any test that reaches the bridge first leaves it: the one-click page, still open, then
+// outlives the bridge it listens to.
+class TBAccountOneClickBridgeFirstTest : public TBAccountOneClickJourneyTest {
+protected:
+    void SetUp() override {
+        UDC::TBUDC::Instance();
+        TBAccountOneClickJourneyTest::SetUp();
+    }
+};
+
+TEST_F(TBAccountOneClickBridgeFirstTest, TheOneClickPageOpenWhileTheBridgeGoesFirstEndsCleanly) {
+    sdk::phonelogin::SimulatedPhoneLogin::ToggleValidSimCardStatus(true);
+    TBAccount::Instance()->OpenAccountModule("Hub", false, false, false, false, false, false);
+    Await("TBAccountUIPanelWelcome").Raise("LogInSignUp");
+    auto& page = Await(TBAccountFlowStepOneClickLogin::PanelType);
+    // The parent has ticked the terms and continued: the carrier's answer is still to come.
+    page.SetFlag(TBAccountStandInPanel::ToSAccepted, true);
+    page.Raise("Continue");
+    // The world ends here, the bridge first and the module with its open step after it.
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/engine/ui/UITest.h"
 
 namespace {
@@ -91,6 +95,27 @@ TEST_F(TBWeChatPopupTest, EveryWayOutOfAMessagePopupRunsItsCallbacks) {
     EXPECT_THAT(calls, ElementsAre("one", "joined", "back one", "two no", "two ok"));
     RunFor(0.6f);
     EXPECT_EQ(engine::GameObject::Find("TBWeChatCustomTwoButtonPopup"), nullptr) << "gone once it has shrunk";
+}
+
+
+// The builder draws white words: each of the popup's texts must stand out from the plate under it.
+TEST_F(TBWeChatPopupTest, AMessagePopupsWordsStandOutFromThePlatesTheyAreOn) {
+    TBWeChatCustomPopup::ShowTwoButton("打开微信查看学习报告吗？", "打开微信", "稍后", nullptr);
+    RunFor(0.7f);
+    auto* root = engine::GameObject::Find("TBWeChatCustomTwoButtonPopup");
+    ASSERT_NE(root, nullptr);
+    const auto brightness = [](const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    for (const auto& [textPath, platePath] : {std::pair{"Panel/Message", "Panel"}, std::pair{"Panel/OKButton/Text", "Panel/OKButton"},
+                                              std::pair{"Panel/CancelButton/Text", "Panel/CancelButton"}}) {
+        SCOPED_TRACE(textPath);
+        auto* text = root->transform()->Find(textPath);
+        auto* plate = root->transform()->Find(platePath);
+        ASSERT_TRUE(text && plate);
+        const auto* words = text->gameObject()->GetComponent<engine::ui::Text>();
+        const auto* image = plate->gameObject()->GetComponent<engine::ui::Image>();
+        ASSERT_TRUE(words && image);
+        EXPECT_GT(std::abs(brightness(words->color()) - brightness(image->color())), 0.4f);
+    }
 }
 
 }  // namespace

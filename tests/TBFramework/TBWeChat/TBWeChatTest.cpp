@@ -1,23 +1,45 @@
 #include "TBFramework/TBWeChat/TBWeChat.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEvents.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
+#include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBBase/TBFrameworkRegistry.h"
+#include "TBFramework/TBUpdater/TBUpdater.h"
+#include "TBFramework/TBWeChat/TBWeChatConsoleCommands.h"
 #include "TBFramework/TBWeChat/TBWeChatSDK.h"
+#include "TBFramework/testmode/TBConsole.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+#include "engine/ui/Text.h"
+#include "platform/engine/ui/UITest.h"
 #include "sdk/wechat/SimulatedWeChat.h"
 
 namespace {
 
 using TB::Base::EventAggregator::OnAccountOpenSocialAppRequested;
+using TB::Base::EventAggregator::OnModuleOnScreenEvent;
+using TB::Base::EventAggregator::OnModuleScreenDeniedEvent;
+using TB::Base::EventAggregator::OnModuleScreenGrantedEvent;
 using TB::Base::EventAggregator::TBBaseEventAggregator;
 using TB::WeChat::TBWeChat;
+using TB::WeChat::TBWeChatConsoleCommands;
+using TB::WeChat::TBWeChatCustomPopup;
+using TB::WeChat::TBWeChatDataKeys;
 using TB::WeChat::TBWeChatSDKConfigManager;
 using TB::WeChat::TBWeChatSDKManager;
 using TB::WeChat::TBWeChatSDKShareType;
@@ -145,6 +167,195 @@ TEST_F(TBWeChatTest, TheSubscriptionsOpenIdAndTheShareTypeArriveAsEvents) {
     sdk.TryOpenWeChatApp();
     EXPECT_EQ(notInstalled, 3);
     EXPECT_EQ(App()->LoginCount(), 0);
+}
+
+
+// The module in a world with an event system, and, where a test asks for it, the framework root
+// with the runtime data it names.
+class TBWeChatModuleTest : public engine::ui::test::UITest {
+protected:
+    static std::shared_ptr<SimulatedWeChat> App() { return SimulatedWeChat::Current(); }
+    void StartFramework(const std::string& platform, bool lockSwitchedOff) {
+        TB::Base::TBFrameworkRegistry::RegisterPrefabs();
+        WriteResource("TBBaseRuntimeData.json", R"({"buildInformationData":{"platform":")" + platform +
+                                                    R"("},"baseInformationData":{"killPrivacyPolicy":true,"killParentsLock":)" +
+                                                    (lockSwitchedOff ? "true" : "false") + "}}");
+        ASSERT_NE(TB::Base::TBBase::Instance(), nullptr);
+    }
+    // A stored follow record and WeChat data whose user backend answers that the user follows.
+    void StoreFollowerData(const std::string& cmsExtra) {
+        http = std::make_unique<engine::testing::LoopbackServer>();
+        http->server().Get("/user", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"openID":"o1","isFollowing":true,"initialFollowDate":"2026-12-01"})", "application/json");
+        });
+        http->Start();
+        engine::PlayerPrefs::SetString(TBWeChatDataKeys::DataCache, R"({"userBackendURL":")" + http->Url("/user") + "\"" + cmsExtra + "}");
+        engine::PlayerPrefs::SetString(TBWeChatDataKeys::UserDataCache, R"({"openID":"o1","isFollowing":false})");
+    }
+    static std::string PopupMessage() {
+        auto* popup = engine::GameObject::Find("TBWeChatCustomOneButtonPopup");
+        auto* message = popup ? popup->transform()->Find("Panel/Message") : nullptr;
+        auto* text = message ? message->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text() : std::string();
+    }
+    std::unique_ptr<engine::testing::LoopbackServer> http;
+};
+
+TEST_F(TBWeChatModuleTest, AnUpdatedFollowRecordRaisesTheRewardEventTheBackendsParametersAskFor) {
+    struct Case {
+        const char* name;
+        std::string cms;
+        std::vector<std::string> withRewards;
+        std::vector<std::string> withoutRewards;
+    };
+    const Case cases[] = {
+        {"game rewards with parameters", R"(,"rewardParameters":["vip","gameReward"],"gameParameters":"level=3")", {"True level=3"}, {}},
+        {"game rewards without parameters", R"(,"rewardParameters":["gameReward"],"gameParameters":"")", {}, {}},
+        {"other rewards only", R"(,"rewardParameters":["vip"],"gameParameters":"level=3")", {}, {"True level=3"}},
+        {"no reward list", "", {}, {"True "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreFollowerData(c.cms);
+        std::vector<std::string> withRewards, withoutRewards;
+        TBWeChat::OnUserAndGameDataUpdated().Add(
+            [&](bool following, std::string parameters) { withRewards.push_back((following ? "True " : "False ") + parameters); });
+        TBWeChat::OnUserDataUpdatedWithNoGameRewards().Add(
+            [&](bool following, std::string parameters) { withoutRewards.push_back((following ? "True " : "False ") + parameters); });
+        TBWeChat module;
+        EXPECT_FALSE(module.IsWeChatSessionActive());
+        module.Initialize();
+        ASSERT_TRUE(StepUntilRealTime([&] { return module.IsWeChatSessionActive(); }, 10.0)) << "the record's request answered";
+        EXPECT_EQ(withRewards, c.withRewards);
+        EXPECT_EQ(withoutRewards, c.withoutRewards);
+        EXPECT_EQ(module.UserInitialFollowDate_UTC(), "2026-12-01");
+    }
+}
+
+TEST_F(TBWeChatModuleTest, TheGameRewardPopupHoldsTheScreenUntilItClosesAndNeedsTheBackendsTexts) {
+    std::vector<std::string> onScreen;
+    TBBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Subscribe(
+        engine::Delegate<void(std::string, bool)>([&](std::string key, bool on) { onScreen.push_back(key + (on ? " on" : " off")); }));
+    TBWeChat before;
+    before.AnimateInGameRewardsUnlockedPopup();
+    EXPECT_EQ(TBWeChatCustomPopup::Current(), nullptr) << "not initialised";
+
+    for (const char* blank : {R"({"gameRewardPopupInfo":"奖励已解锁","gameRewardPopupOK":"  "})", R"({"gameRewardPopupOK":"知道了"})"}) {
+        SCOPED_TRACE(blank);
+        engine::PlayerPrefs::SetString(TBWeChatDataKeys::DataCache, blank);
+        TBWeChat module;
+        module.Initialize();
+        module.AnimateInGameRewardsUnlockedPopup();
+        EXPECT_EQ(TBWeChatCustomPopup::Current(), nullptr) << "a blank text shows nothing";
+        EXPECT_FALSE(module.IsModuleOnScreen());
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Error, "No game reward popup texts"), 3);
+    EXPECT_TRUE(onScreen.empty());
+
+    engine::PlayerPrefs::SetString(TBWeChatDataKeys::DataCache,
+                                   R"({"gameRewardPopupInfo":"关注成功！奖励已解锁。","gameRewardPopupOK":"知道了"})");
+    TBWeChat module;
+    module.Initialize();
+    module.AnimateInGameRewardsUnlockedPopup();
+    ASSERT_NE(TBWeChatCustomPopup::Current(), nullptr);
+    EXPECT_EQ(PopupMessage(), "关注成功！奖励已解锁。");
+    EXPECT_TRUE(module.IsModuleOnScreen());
+    RunFor(0.7f);
+    TBWeChatCustomPopup::Current()->OKButton()->Press();
+    EXPECT_FALSE(module.IsModuleOnScreen());
+    EXPECT_THAT(onScreen, ElementsAre("TBWeChat on", "TBWeChat off"));
+}
+
+TEST_F(TBWeChatModuleTest, TappingTheFollowPopupShowsTheParentalLockAndAHuaweiBuildForcesIt) {
+    const struct {
+        const char* platform;
+        bool lockSwitchedOff;
+        bool lockShown;
+    } cases[] = {
+        {"Huawei", true, true},
+        {"Huawei", false, true},
+        {"HuaweiKe", true, false},
+        {"Xiaomi", true, false},
+        {"Xiaomi", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + (c.lockSwitchedOff ? ", lock switched off" : ", lock on"));
+        TearDown();
+        SetUp();
+        StartFramework(c.platform, c.lockSwitchedOff);
+        TBWeChat module;
+        module.Initialize();
+        module.PopupManager()->OnPopupTapped.Invoke();
+        EXPECT_EQ(TB::Base::TBParentsLockManager::IsActiveAndVisible(), c.lockShown);
+        EXPECT_EQ(log().Contains("One time subscription message!"), !c.lockShown) << "a lock switched off passes at once";
+        TB::Base::TBParentsLockManager::ForceClose();
+        Step();
+        EXPECT_FALSE(log().Contains("One time subscription message!") && c.lockShown) << "a closed lock requests nothing";
+    }
+}
+
+TEST_F(TBWeChatModuleTest, TheModuleTakesNoScreenOnRequestAndLogsOnlyItsOwnGrants) {
+    TBWeChat module;
+    module.Initialize();
+    EXPECT_FALSE(module.TryMoveModuleToBackground());
+    EXPECT_FALSE(module.TryMoveModuleToScreen());
+    EXPECT_FALSE(module.IsModuleInTheBackground());
+    for (const char* key : {"TBMyCenter", "TBWeChat"}) {
+        TBBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>().Publish(key);
+        TBBaseEventAggregator::GetEvent<OnModuleScreenDeniedEvent>().Publish(key);
+    }
+    EXPECT_EQ(log().Count("Move Module To Background"), 1);
+    EXPECT_EQ(log().Count("Move Module To Screen"), 1);
+    EXPECT_EQ(log().Count("Module Granted"), 1);
+    EXPECT_EQ(log().Count("Module Denied"), 1);
+}
+
+TEST_F(TBWeChatModuleTest, APendingUpdateAlertShowsOnlyDuringAWeChatSessionAndAResumeLooksBackAtWeChat) {
+    StartFramework("Huawei", false);
+    auto* updater = engine::GameObject::Create("TBUpdater")->AddComponent<TB::Updater::TBUpdater>();
+    updater->Initialize();
+    TBWeChat module;
+    module.Initialize();
+    ASSERT_NE(engine::GameObject::Find("TBWeChatRuntimeHelper"), nullptr);
+    constexpr const char* Alert = R"({"core":{"title":"新版本","message":"更好","buttonOkay":"更新","appStoreUrl":"https://store.example/app"}})";
+
+    updater->HandleOnReceiveData(Alert);
+    TB::Base::TBBase::Instance()->OnUtilitiesAndModulesLaunched.Invoke();
+    updater->HandleOnReceiveData(Alert);
+    EXPECT_TRUE(updater->IsAlertPending()) << "no WeChat session yet";
+    module.DataManager()->OnPopupImageLoaded.Invoke("picture bytes");
+    ASSERT_TRUE(module.IsWeChatSessionActive());
+    updater->HandleOnReceiveData(Alert);
+    EXPECT_FALSE(updater->IsAlertPending()) << "shown during the session";
+    EXPECT_EQ(log().Count("Showing an alert."), 1);
+
+    runtime().SendApplicationPause(true);
+    EXPECT_FALSE(log().Contains("HandleOnApplicationPause"));
+    runtime().SendApplicationPause(false);
+    EXPECT_EQ(log().Count("HandleOnApplicationPause"), 1);
+    EXPECT_EQ(log().Count("Check action back from WeChat App!"), 1);
+}
+
+TEST_F(TBWeChatModuleTest, TheConsoleLogsTheLaunchDataAndShowsTheGameRewardPopup) {
+    TBWeChatConsoleCommands::Register();
+    TBWeChatConsoleCommands::Register();
+    EXPECT_TRUE(TB::Base::TBConsole::RunCommand("TBWeChat.AnimateInGameRewardsUnlockedPopup"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "The WeChat module is not initialized."));
+    engine::PlayerPrefs::SetString(TBWeChatDataKeys::DataCache, R"({"gameRewardPopupInfo":"奖励已解锁","gameRewardPopupOK":"知道了"})");
+    TBWeChat module;
+    module.Initialize();
+    EXPECT_TRUE(TB::Base::TBConsole::RunCommand("LogWechatLaunchAppData"));
+    EXPECT_TRUE(log().Contains("Launch App Data is Null!"));
+    EXPECT_FALSE(TBWeChat::HasNewWeChatLaunchAppData());
+    App()->SetLaunchAppData("from-mini-program");
+    EXPECT_TRUE(TBWeChat::HasNewWeChatLaunchAppData());
+    EXPECT_TRUE(TB::Base::TBConsole::RunCommand("LogWechatLaunchAppData"));
+    EXPECT_TRUE(log().Contains("Launch App Data:from-mini-program"));
+    EXPECT_TRUE(TB::Base::TBConsole::RunCommand("TBWeChat.AnimateInGameRewardsUnlockedPopup"));
+    EXPECT_EQ(PopupMessage(), "奖励已解锁");
+    EXPECT_FALSE(log().Contains(engine::LogType::Warning, "is already registered")) << "registered once";
 }
 
 }  // namespace

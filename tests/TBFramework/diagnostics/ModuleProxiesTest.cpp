@@ -84,8 +84,11 @@ TEST_F(ModuleProxiesTest, EveryModuleReportsItsKeyAtOnce) {
         EXPECT_EQ(launched, std::vector<std::string>{c.key});
         EXPECT_FALSE(proxy->IsModuleOnScreen());
         EXPECT_FALSE(proxy->IsModuleInTheBackground());
-        EXPECT_FALSE(proxy->TryMoveModuleToScreen());
-        EXPECT_FALSE(proxy->TryMoveModuleToBackground());
+        // The account module takes the framework's moves (its screens come and go with its flow).
+        const bool movable = c.key == "TBAccount";
+        EXPECT_EQ(proxy->TryMoveModuleToScreen(), movable);
+        EXPECT_EQ(proxy->TryMoveModuleToBackground(), movable);
+        EXPECT_EQ(proxy->IsModuleInTheBackground(), movable);
     }
 }
 

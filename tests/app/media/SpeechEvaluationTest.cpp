@@ -144,14 +144,22 @@ TEST_F(SpeechTest, TheBridgeSendsBoundedParamsJoinedKeywordsAndAnInitTextWritten
                                    R"(startEvaluation {"text":"马","core_type":"cn.snt.score","rank":100,"scale":1.0,"grade_tight":0,"support_repeat":false})"}));
 }
 
-TEST_F(SpeechTest, OnlyAStartAnswerOfTrueIsASuccessAndTheVolumeMustBeANumber) {
+TEST_F(SpeechTest, OnlyAStartAnswerOfFalseIsAFailureAndTheVolumeMustBeANumber) {
     auto& bridge = SonelVoiceSDK::Instance();
     std::vector<bool> started;
     std::vector<int> volumes;
     bridge.OnInitialized += [&](bool ok) { started.push_back(ok); };
     bridge.OnEvalAstUpdateVolume += [&](int v) { volumes.push_back(v); };
-    for (const char* answer : {"True", "False", "false", "", "true"}) SendSdkMessage(SonelVoiceSDK::OnSDKInitializedMethod, answer);
-    EXPECT_EQ(started, (std::vector<bool>{true, false, false, false, false}));
+    const struct {
+        const char* answer;
+        bool started;
+    } answers[] = {{"True", true}, {"true", true}, {"1", true}, {"false", true}, {"", true},
+                   {"0", true},    {"FALSE", true}, {" False", true}, {"False", false}};
+    for (const auto& c : answers) {
+        started.clear();
+        SendSdkMessage(SonelVoiceSDK::OnSDKInitializedMethod, c.answer);
+        EXPECT_EQ(started, std::vector<bool>{c.started}) << '"' << c.answer << '"';
+    }
     for (const char* volume : {"42", "4x", "", "-3"}) SendSdkMessage(SonelVoiceSDK::OnSDKEvalAsrUpdateVolumeMethod, volume);
     EXPECT_EQ(volumes, (std::vector<int>{42, -3}));
 }
@@ -190,7 +198,8 @@ TEST_P(StartUpTest, RetriesTwiceAndThenStaysFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartUpTest,
                          ::testing::Values(StartUpCase{"ThreeFailures", {"False", "False", "False"}, SonelVoiceManager::State::Failed, 3, 2, 1, 0},
-                                           StartUpCase{"SuccessOnTheSecond", {"False", "True"}, SonelVoiceManager::State::Ready, 2, 1, 0, 1}),
+                                           StartUpCase{"SuccessOnTheSecond", {"False", "True"}, SonelVoiceManager::State::Ready, 2, 1, 0, 1},
+                                           StartUpCase{"AnAnswerOfOneStarts", {"1"}, SonelVoiceManager::State::Ready, 1, 0, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpeechTest, AnswersReachOnlyTheRunningEvaluationsCallbacks) {

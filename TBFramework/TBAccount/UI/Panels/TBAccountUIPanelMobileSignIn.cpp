@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountChinaAuthenticationAgreementPopup.h"
 #include "TBFramework/TBAccount/Core/TBAccountLogger.h"
-#include "TBFramework/TBAccount/UI/Panels/TBAccountAgreementPopup.h"
 #include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "engine/core/GameObject.h"
 
@@ -92,11 +92,18 @@ void TbAccountUIPanelMobileSignInBase::SetupErrorPopup(const std::string& info, 
     if (auto* w = _widgets.get(); w && w->ErrorPopupComponent) w->ErrorPopupComponent->Show(info, errorCode);
 }
 
-void TbAccountUIPanelMobileSignInBase::ShowAuthenticationAgreementPopup(const std::string& info, const std::string&) {
-    engine::Ref<TbAccountUIPanelMobileSignInBase> self(this);
-    ShowAgreementPopup(info, [self](bool agreed) {
-        if (auto* panel = self.get()) panel->OnAuthenticationAgreementStatusChanged.Invoke(agreed);
-    });
+void TbAccountUIPanelMobileSignInBase::ShowAuthenticationAgreementPopup(const std::string&, const std::string&) {
+    using Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup;
+    const auto handler = engine::Bind(this, &TbAccountUIPanelMobileSignInBase::HandleOnAgreementPopupClosed);
+    TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Remove(handler);
+    TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Add(handler);
+    TBAccountChinaAuthenticationAgreementPopup::ShowMobileAgreement();
+}
+
+void TbAccountUIPanelMobileSignInBase::HandleOnAgreementPopupClosed(bool accepted) {
+    Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Remove(
+        engine::Bind(this, &TbAccountUIPanelMobileSignInBase::HandleOnAgreementPopupClosed));
+    OnAuthenticationAgreementStatusChanged.Invoke(accepted);
 }
 
 void TbAccountUIPanelMobileSignInBase::ClearSMSCodeText() {

@@ -91,7 +91,8 @@ public:
     bool IsLandscape = false;
 
     void SetupErrorPopup(const std::string& info, const std::string& errorCode);
-    // The China mobile-login agreement: the account popup with "同意" and "取消".
+    // The China mobile-login agreement with its links; its answer comes back as
+    // OnAuthenticationAgreementStatusChanged. The texts are not used.
     void ShowAuthenticationAgreementPopup(const std::string& info, const std::string& errorCode);
     void ClearSMSCodeText();
     virtual void HandleOnClickLoginSignUpButton();
@@ -108,6 +109,7 @@ protected:
     void UpdateButtons();
 
 private:
+    void HandleOnAgreementPopupClosed(bool accepted);
     engine::Ref<TbAccountUIPanelMobileSignInBaseOrientationComponent> _widgets;
     engine::Delegate<void()> _numberEnded, _numberValid, _codeEnded, _codeValid;
 };

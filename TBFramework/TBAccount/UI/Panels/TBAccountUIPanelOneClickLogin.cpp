@@ -1,8 +1,8 @@
 #include "TBFramework/TBAccount/UI/Panels/TBAccountUIPanelOneClickLogin.h"
 
+#include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountChinaAuthenticationAgreementPopup.h"
 #include "TBFramework/TBAccount/Core/TBAccountMessages.h"
 #include "TBFramework/TBAccount/UDC/TBUDC.h"
-#include "TBFramework/TBAccount/UI/Panels/TBAccountAgreementPopup.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountLayoutParts.h"
 #include "TBFramework/TBAccount/UI/Panels/TBAccountPanelViews.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIManager.h"
@@ -72,11 +72,18 @@ void TBAccountUIPanelOneClickLogin::SetAgreementToggle(bool ticked) {
     if (auto* w = _widgets.get()) w->SetAgreementToggle(ticked);
 }
 
-void TBAccountUIPanelOneClickLogin::ShowAuthenticationAgreementPopup(const std::string& info, const std::string&) {
-    engine::Ref<TBAccountUIPanelOneClickLogin> self(this);
-    ShowAgreementPopup(info, [self](bool agreed) {
-        if (auto* panel = self.get()) panel->OnAuthenticationAgreementStatusChanged.Invoke(agreed);
-    });
+void TBAccountUIPanelOneClickLogin::ShowAuthenticationAgreementPopup(const std::string&, const std::string&) {
+    using Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup;
+    const auto handler = engine::Bind(this, &TBAccountUIPanelOneClickLogin::HandleOnAgreementPopupClosed);
+    TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Remove(handler);
+    TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Add(handler);
+    TBAccountChinaAuthenticationAgreementPopup::ShowOneClickAgreement();
+}
+
+void TBAccountUIPanelOneClickLogin::HandleOnAgreementPopupClosed(bool accepted) {
+    Core::Flow::Unified::TBAccountChinaAuthenticationAgreementPopup::OnPopUpClose().Remove(
+        engine::Bind(this, &TBAccountUIPanelOneClickLogin::HandleOnAgreementPopupClosed));
+    OnAuthenticationAgreementStatusChanged.Invoke(accepted);
 }
 
 void TBAccountUIPanelOneClickLogin::ShowErrorPopup(const std::string& info, const std::string& errorCode) {

@@ -56,6 +56,8 @@ public:
     // The operator id is not shown.
     void SetupOneClickLoginInfo(const std::string& phoneNumber, const std::string& operatorId, const std::string& privacyName);
     void SetAgreementToggle(bool ticked);
+    // The one-click agreement, the carrier's terms first; its answer comes back as
+    // OnAuthenticationAgreementStatusChanged. The texts are not used.
     void ShowAuthenticationAgreementPopup(const std::string& info, const std::string& errorCode);
     void ShowErrorPopup(const std::string& info, const std::string& errorCode);
     // A link of the agreement sentence, by its id.
@@ -67,6 +69,7 @@ protected:
 
 private:
     void HandleContinue();
+    void HandleOnAgreementPopupClosed(bool accepted);
 
     engine::Ref<TBAccountUIPanelOneClickLoginOrientationComponent> _widgets;
     bool _isToSAccepted = false;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "TBFramework/TBAccount/Core/Flow/TBAccountFlowManager.h"
+#include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountButton.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanel.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 namespace TB::Account::UI {
 namespace {
@@ -59,12 +64,28 @@ TBAccountUIPanelWelcomeEmailButtonGroup* TBAccountWelcomeUIButtons::EmailButtonG
 }
 
 void TBAccountWelcomeUIButtons::Initialize(const engine::Color& skipDefault, const engine::Color& skipPressed) {
+    if (!_backWired) {
+        _backWired = true;
+        OnPanelAndroidBackButtonTapped.Add(engine::Delegate<void()>(this, [this] {
+            if (!TBAccountUIPanel::IsBackKeyTakenElsewhere()) OnBtnSkipClicked.Invoke();
+        }));
+    }
     if (!_btnSkip) return;
     _btnSkip->Initialize();
     for (auto& effect : _btnSkip->buttonPressedEffects) effect.UpdateColors(skipDefault, skipPressed);
-    if (_skipWired) return;
+    // Without skipping the parent is not offered the button; the back key still skips, the flow
+    // decides what that means.
+    auto* account = TBAccount::Instance();
+    const bool nonSkippable = account && account->NonSkippableFlowManager() && account->NonSkippableFlowManager()->IsNonSkippableFlowEnabled();
+    _btnSkip->gameObject()->SetActive(!nonSkippable);
+    if (nonSkippable || _skipWired) return;
     _skipWired = true;
     _btnSkip->AddOnClickListener([this] { OnBtnSkipClicked.Invoke(); });
+}
+
+void TBAccountWelcomeUIButtons::Update() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape) || Base::TBParentsLockManager::IsActiveAndVisible()) return;
+    OnPanelAndroidBackButtonTapped.Invoke();
 }
 
 void TBAccountWelcomeUIButtons::ConfigureButtonsBaseOnLoginType(int loginType, const std::vector<std::string>& providers) {

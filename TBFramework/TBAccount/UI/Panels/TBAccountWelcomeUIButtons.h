@@ -74,8 +74,13 @@ public:
     // The e-mail group for e-mail accounts (1), the mobile group for any other, set up with the providers.
     void ConfigureButtonsBaseOnLoginType(int loginType, const std::vector<std::string>& providers);
 
+protected:
+    // The back key skips, the skip button hidden or not.
+    void Update() override;
+
 private:
     bool _skipWired = false;
+    bool _backWired = false;
 };
 
 }  // namespace TB::Account::UI

@@ -12,6 +12,9 @@
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelAccountSettings.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelDeleteAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelEditAccount.h"
+#include "TBFramework/TBAccount/UI/TBAccountUIPanelProfile.h"
+#include "TBFramework/TBAccount/Core/TBAccountHelper.h"
+#include "TBFramework/TBAccount/Core/TBAccountManager.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelQRCodePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TextureCache.h"
@@ -100,6 +103,78 @@ TEST_F(TBAccountPanelsTest, AStepsPanelOpensItsScreenWhoseButtonsRaiseItsActions
     panel->Close();
     Step();
     EXPECT_EQ(View<TBAccountUIPanelDeleteAccount>(), nullptr) << "gone with its panel";
+}
+
+TEST_F(TBAccountPanelsTest, TheProfilesAgeStepsWithinZeroToNinetyNineFromTheKidsOwnUnclamped) {
+    const struct {
+        int stored;
+        std::vector<const char*> taps;
+        int age;
+    } cases[] = {
+        {98, {"AgePlus", "AgePlus"}, 99}, {99, {"AgePlus"}, 99},     {0, {"AgeMinus"}, 0},
+        {1, {"AgeMinus", "AgeMinus"}, 0}, {120, {"AgeMinus", "AgePlus"}, 119}, {120, {}, 120},
+    };
+    for (const auto& c : cases) {
+        TB::Account::Core::TBAccountHelper::CurrentKidForEditing = {7, "Mia", "", c.stored, "F"};
+        auto panel = Open(TBAccountUIPanelProfile::ClassName, {"Continue"});
+        auto* view = View<TBAccountUIPanelProfile>();
+        ASSERT_NE(view, nullptr);
+        for (const char* tap : c.taps) view->FindButton(tap)->Press();
+        EXPECT_EQ(view->GetInputAge(), c.age) << c.stored;
+        EXPECT_EQ(view->FindText("Age")->text(), std::to_string(c.age));
+        view->FindButton("Continue")->Press();
+        EXPECT_THAT(raised, ElementsAre("Continue Mia " + std::to_string(c.age) + " F")) << c.stored;
+        raised.clear();
+        panel->Close();
+        Step();
+    }
+}
+
+TEST_F(TBAccountPanelsTest, AProfilesGenderTapChoosesItAndASecondTapClearsIt) {
+    TB::Account::Core::TBAccountHelper::CurrentKidForEditing = {7, "Mia", "", 5, ""};
+    auto panel = Open(TBAccountUIPanelProfile::ClassName, {"Continue"});
+    auto* view = View<TBAccountUIPanelProfile>();
+    ASSERT_NE(view, nullptr);
+    auto* boy = view->FindButton("GenderM");
+    auto* girl = view->FindButton("GenderF");
+    const auto chosen = [](engine::ui::Button* b) { return b->GetComponent<engine::ui::Image>()->color(); };
+    const auto unchosen = chosen(boy);
+    EXPECT_EQ(chosen(girl), unchosen) << "none chosen at first";
+    EXPECT_EQ(view->GetInputGender(), "");
+
+    boy->Press();
+    EXPECT_EQ(view->GetInputGender(), "M");
+    EXPECT_NE(chosen(boy), unchosen);
+    girl->Press();
+    EXPECT_EQ(view->GetInputGender(), "F");
+    EXPECT_EQ(chosen(boy), unchosen) << "one choice at a time";
+    girl->Press();
+    EXPECT_EQ(view->GetInputGender(), "");
+    EXPECT_EQ(chosen(girl), unchosen);
+    view->FindButton("Continue")->Press();
+    EXPECT_THAT(raised, ElementsAre("Continue Mia 5 ")) << "cleared: the step keeps the kid's own";
+}
+
+TEST_F(TBAccountPanelsTest, OnlyAnEmailAccountIsDeletedFromTheEditAccountScreen) {
+    const struct {
+        const char* profile;
+        bool deletable;
+    } cases[] = {
+        {R"({"data":{"id":"u-1","phoneNumber":"13800001111"}})", false},
+        {R"({"data":{"id":"u-2","email":"mia@example.com"}})", true},
+    };
+    for (const auto& c : cases) {
+        TBAccount::Instance()->UserAccountManager()->UpdateUserProfileData(c.profile);
+        auto panel = Open(TBAccountUIPanelEditAccount::ClassName, {"DeleteAccount"});
+        auto* view = View<TBAccountUIPanelEditAccount>();
+        ASSERT_NE(view, nullptr);
+        auto* row = view->FindPart("RowDeleteAccount");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->activeSelf(), c.deletable) << c.profile;
+        EXPECT_EQ(row->activeInHierarchy(), c.deletable) << c.profile;
+        panel->Close();
+        Step();
+    }
 }
 
 TEST_F(TBAccountPanelsTest, TheJourneyPopupShowsOnTheAccountPopupAndItsButtonsAnswer) {

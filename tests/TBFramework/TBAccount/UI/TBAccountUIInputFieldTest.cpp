@@ -60,7 +60,8 @@ TEST(TBAccountUIInputFieldCleaningTest, EmojiAndSymbolsGoWhileLettersDigitsAndAd
                           Case{"ideographic comma and full stop", "\u4F60\u3001\u597D\u3002", "\u4F60\u597D"},
                           Case{"emoji of each plane block", "ok\U0001F600\U0001F44D\U0001F916!", "ok!"},
                           Case{"an address", "anna.lee@example.com", "anna.lee@example.com"},
-                          Case{"a bar and a bracket are no emoji", "a|b[c]", "a|b[c]"},
+                          Case{"the bar and the opening bracket go, the closing one stays", "a|b[c]", "abc]"},
+                          Case{"a password of bars and brackets", "[[pw||]", "pw]"},
                           Case{"Chinese letters and digits", "\u5C0F\u660E123", "\u5C0F\u660E123"}}) {
         EXPECT_EQ(TBAccountUIInputField::WithoutSpecialCharacters(c.typed), c.kept) << c.name;
     }

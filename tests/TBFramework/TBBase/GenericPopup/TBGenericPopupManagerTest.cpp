@@ -125,6 +125,21 @@ TEST_F(TBGenericPopupManagerTest, ALinkTapReachesTheLinkCallbackAndLeavesThePopu
     EXPECT_TRUE(TBGenericPopupManager::IsShowing());
 }
 
+TEST_F(TBGenericPopupManagerTest, AMessageTooTallForItsBoxIsSetSmallerUntilTheWholeOfItShows) {
+    for (const char* message : {"短句", "感谢您使用本产品。为了保护您的合法权益，创建账号前请务必仔细阅读、充分理解《服务条款》《隐私协议》"
+                                        "《儿童个人信息保护规则》。如您同意上述文件的全部内容，请点击 “同意” 按钮以继续。"}) {
+        TBGenericPopupConfiguration config(message, "同意", "取消", HeaderIcons::None, "", false, true);
+        config.FontSize = 72;
+        TBGenericPopupManager::ShowPopup(config, [](bool) {});
+        Step();
+        auto* text = PopupUI()->messageText.get();
+        EXPECT_LE(text->preferredHeight(), text->rectTransform()->rect().height + 0.5f) << message;
+        if (std::string(message) == "短句") EXPECT_EQ(text->fontSize(), 72) << "a message that fits keeps the size asked for";
+        else EXPECT_LT(text->fontSize(), 72);
+        TapLeft();
+    }
+}
+
 TEST_F(TBGenericPopupManagerTest, TheConfigurationSetsUpTheTemplate) {
     TBBaseTestMode::Instance()->SetEnabled(true);  // the watermark is for testers
     TBGenericPopupConfiguration config("Big words", "OK", "Later", HeaderIcons::Nubo_Annoyed, "BaseCDF-1", false, true);

@@ -91,31 +91,31 @@ void TBAccountFlowStepMobileAuthentication::Start() {
         S::CloseLoading(ClassName);
     });
     if (udc) {
-        auto& sdk = UDC::TBUDC::Instance();
-        _subscriptions.Add(sdk.OnGetValidationCodeSucceed, [this] {
+        const auto sdk = UDC::TBUDC::Shared();
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeSucceed, [this] {
             TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeSucceed");
             S::CloseLoading(ClassName);
             PhoneInput(true);
         });
-        _subscriptions.Add(sdk.OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
             TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeFailed: " + std::to_string(code) + " - " + message);
             SdkFailure(code, message);
         });
-        _subscriptions.Add(sdk.OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
             TBAccountLogger::Log(ClassName, "TBUDC_OnValidationCodeLoginFailed" + std::to_string(code) + " - " + message);
             SdkFailure(code, message);
         });
-        _subscriptions.Add(sdk.OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
             if (auto* m = S::Manager())
                 m->LoginOrSignupMobilePhoneWithLoginCode(loginCode, S::LatestPlatformName(), S::LatestBindingData(),
                                                          Guarded([this](int code) { LoginCompleted(code); }));
         });
-        _subscriptions.Add(sdk.OnGetMaskPhoneInfoSucceed, [this] {
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnGetMaskPhoneInfoSucceed, [this] {
             S::CloseLoading(ClassName);
             if (_panel) _panel->Close();
             RaiseOnComplete(static_cast<int>(Status::OneClickLogin));
         });
-        _subscriptions.Add(sdk.OnGetMaskPhoneInfoFailed, [this](bool, int code, std::string message) {
+        _subscriptions.Add(sdk, &UDC::TBUDC::OnGetMaskPhoneInfoFailed, [this](bool, int code, std::string message) {
             S::CloseLoading(ClassName);
             TBAccountAnalyticsHelper::LogAccountUIError(message + "-" + std::to_string(code), Page);
             ShowError(message, std::to_string(code));

@@ -59,24 +59,24 @@ void TBAccountFlowStepMobileSignInOversea::Start() {
         RaiseOnComplete(static_cast<int>(Status::ForgotPassword));
     });
     _panel->On("EmailLogin", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::EmailLogin)); });
-    auto& sdk = UDC::TBUDC::Instance();
-    _subscriptions.Add(sdk.OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
+    const auto sdk = UDC::TBUDC::Shared();
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeFailed: " + std::to_string(code) + " - " + message);
         S::CloseLoading(ClassName);
         ShowError(S::Localized(message), std::to_string(code));
         TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("SendSMSCodeFailed", code);
     });
-    _subscriptions.Add(sdk.OnGetValidationCodeSucceed, [] {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeSucceed, [] {
         TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeSucceed");
         S::CloseLoading(ClassName);
     });
-    _subscriptions.Add(sdk.OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnValidationCodeLoginFailed" + std::to_string(code) + " - " + message);
         S::CloseLoading(ClassName);
         ShowError(S::Localized(message), S::AccB(code));
         TBAccountAnalyticErrorController::SendAnalyticsErrorEvent("TBAccount_Mobile_TryToLogInSignUpError", code);
     });
-    _subscriptions.Add(sdk.OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnValidationCodeLoginSucceed");
         if (auto* manager = S::Manager()) manager->LoginOrSignupMobilePhoneWithLoginCode(loginCode, "", "", Guarded([this](int code) { LoginCompleted(code); }));
     });

@@ -23,15 +23,15 @@ constexpr const char* Page = "OneClick";
 }  // namespace
 
 void TBAccountFlowStepGetOneClickLoginPhoneInfo::Start() {
-    auto& sdk = UDC::TBUDC::Instance();
-    _subscriptions.Add(sdk.OnGetMaskPhoneInfoFailed, [this](bool, int, std::string) { RaiseOnComplete(static_cast<int>(Status::Failure)); });
-    _subscriptions.Add(sdk.OnGetMaskPhoneInfoSucceed, [this] { RaiseOnComplete(static_cast<int>(Status::Success)); });
-    sdk.SendGetMaskPhoneInfoRequest();
+    const auto sdk = UDC::TBUDC::Shared();
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetMaskPhoneInfoFailed, [this](bool, int, std::string) { RaiseOnComplete(static_cast<int>(Status::Failure)); });
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetMaskPhoneInfoSucceed, [this] { RaiseOnComplete(static_cast<int>(Status::Success)); });
+    sdk->SendGetMaskPhoneInfoRequest();
 }
 
 void TBAccountFlowStepOneClickLogin::Start() {
     RaiseOnScreen(true);
-    auto& sdk = UDC::TBUDC::Instance();
+    const auto sdk = UDC::TBUDC::Shared();
     _panel = UI::TBAccountStandInPanel::Make(TBAccountHelper::ShowOneClickLoginMicroPage ? MicroPanelType : PanelType);
     _panel->On("Continue", [this](const Args&) {
         Continue();
@@ -55,13 +55,13 @@ void TBAccountFlowStepOneClickLogin::Start() {
         _panel->SetFlag(UI::TBAccountStandInPanel::ToSAccepted, true);
         Continue();
     });
-    _subscriptions.Add(sdk.OnComAuthLogInSucceed, [this](std::string, int, std::string loginCode) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnComAuthLogInSucceed, [this](std::string, int, std::string loginCode) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnComAuthLogInSucceed");
         if (auto* manager = S::Manager())
             manager->LoginOrSignupMobilePhoneWithLoginCode(loginCode, S::LatestPlatformName(), S::LatestBindingData(),
                                                            Guarded([this](int code) { LoginCompleted(code); }));
     });
-    _subscriptions.Add(sdk.OnComAuthLogInFailed, [this](bool, int code, std::string message) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnComAuthLogInFailed, [this](bool, int code, std::string message) {
         S::CloseLoading(ClassName);
         ShowError(S::Localized(message), std::to_string(code));
     });
@@ -73,7 +73,7 @@ void TBAccountFlowStepOneClickLogin::Start() {
     _panel->SetFlag(UI::TBAccountStandInPanel::ToSAccepted, false);
     Button("UnClickPPBox");  // the panel's toggle, on when it is made, is switched off
     _panel->Open();
-    if (const auto& info = sdk.MaskPhoneInfo()) _panel->SetText("Number", info->Number + " (" + info->OperatorId + ", " + info->PrivacyName + ")");
+    if (const auto& info = sdk->MaskPhoneInfo()) _panel->SetText("Number", info->Number + " (" + info->OperatorId + ", " + info->PrivacyName + ")");
     TBAccountAnalyticsHelper::LogAccountFlowPageshow(Page);
 }
 

@@ -86,21 +86,21 @@ void TBAccountFlowStepThirdPartyLoginBind::Start() {
     _panel->On(UI::TBAccountStandInPanel::AgreementCheckBox, [](const Args& a) { Button(S::Arg(a, 0) == "true" ? "ClickPPBox" : "UnClickPPBox"); });
     _panel->On("TermsOfService", [](const Args&) { S::OpenUrl(S::Config().urlTermsOfService); });
     _panel->On("PrivacyPolicy", [](const Args&) { S::OpenUrl(Base::TBPrivacyPolicy::GetURL()); });
-    auto& sdk = UDC::TBUDC::Instance();
-    _subscriptions.Add(sdk.OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
+    const auto sdk = UDC::TBUDC::Shared();
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeFailed, [this](bool, int code, std::string message) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeFailed: " + std::to_string(code) + " - " + message);
         Failure(code, message, std::to_string(code), "SendSMSCodeFailed");
     });
-    _subscriptions.Add(sdk.OnGetValidationCodeSucceed, [this] {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnGetValidationCodeSucceed, [this] {
         TBAccountLogger::Log(ClassName, "TBUDC_OnGetValidationCodeSucceed");
         S::CloseLoading(ClassName);
         PhoneInput(true);
     });
-    _subscriptions.Add(sdk.OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginFailed, [this](bool, int code, std::string message) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnValidationCodeLoginFailed" + std::to_string(code) + " - " + message);
         Failure(code, message, std::to_string(code), "SendSMSCodeFailed");
     });
-    _subscriptions.Add(sdk.OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
+    _subscriptions.Add(sdk, &UDC::TBUDC::OnValidationCodeLoginSucceed, [this](std::string, int, std::string loginCode) {
         TBAccountLogger::Log(ClassName, "TBUDC_OnValidationCodeLoginSucceed");
         if (auto* manager = S::Manager())
             manager->LoginOrSignupMobilePhoneWithLoginCode(loginCode, S::LatestPlatformName(), S::LatestBindingData(),

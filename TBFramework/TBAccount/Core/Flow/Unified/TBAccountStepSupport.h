@@ -115,11 +115,20 @@ private:
 // The subscriptions a step makes in Start, undone together in Stop.
 class TBAccountStepSubscriptions {
 public:
+    // To an event of an object that outlives the step (the module's own managers).
     template <class... A, class F>
     void Add(engine::Event<A...>& event, F&& handler) {
         engine::Delegate<void(A...)> delegate(std::forward<F>(handler));
         event.Add(delegate);
         _undo.push_back([&event, delegate] { event.Remove(delegate); });
+    }
+    // To an event of a shared object whose life is not the module's (the phone-login bridge): the
+    // subscription holds the object, so undoing it never reaches one already let go.
+    template <class O, class... A, class F>
+    void Add(std::shared_ptr<O> owner, engine::Event<A...> O::*event, F&& handler) {
+        engine::Delegate<void(A...)> delegate(std::forward<F>(handler));
+        ((*owner).*event).Add(delegate);
+        _undo.push_back([owner = std::move(owner), event, delegate] { ((*owner).*event).Remove(delegate); });
     }
     void AddUndo(std::function<void()> undo) { _undo.push_back(std::move(undo)); }
     void Clear() {

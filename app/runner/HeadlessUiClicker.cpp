@@ -1,5 +1,6 @@
 #include "app/runner/HeadlessUiClicker.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -10,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "sdk/webview/headless/HeadlessWebView.h"
 
 namespace TB::QL {
@@ -39,6 +42,32 @@ sdk::webview::HeadlessWebView* ShownPage() {
     auto* overlay = Base::WebView::TBBaseWebView::Overlay();
     auto* view = overlay ? dynamic_cast<sdk::webview::HeadlessWebView*>(overlay->_webView.get()) : nullptr;
     return view && view->Page() && !view->IsLoading() ? view : nullptr;
+}
+
+// Scrolls the scroll list that holds the button so that the button's middle comes closest to the
+// middle of the list's viewport; false when no scroll list holds it.
+bool ScrollIntoView(engine::ui::Selectable& button) {
+    auto* list = button.GetComponentInParent<engine::ui::ScrollRect>();
+    auto* viewport = list ? (list->viewport() ? list->viewport() : list->rectTransform()) : nullptr;
+    if (!viewport || (!list->vertical() && !list->horizontal())) return false;
+    const auto middleOf = [](engine::RectTransform* rect) {
+        const auto corners = rect->GetWorldCorners();
+        return engine::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    };
+    const int axis = list->vertical() ? 1 : 0;
+    float best = list->normalizedPosition()[axis];
+    float bestDistance = std::abs(middleOf(button.rectTransform())[axis] - middleOf(viewport)[axis]);
+    for (int step = 0; step <= 40; ++step) {
+        const float at = static_cast<float>(step) / 40.0f;
+        if (axis == 1) list->SetVerticalNormalizedPosition(at); else list->SetHorizontalNormalizedPosition(at);
+        const float distance = std::abs(middleOf(button.rectTransform())[axis] - middleOf(viewport)[axis]);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = at;
+        }
+    }
+    if (axis == 1) list->SetVerticalNormalizedPosition(best); else list->SetHorizontalNormalizedPosition(best);
+    return true;
 }
 
 }  // namespace
@@ -83,7 +112,15 @@ void HeadlessUiClicker::Poll() {
     }
     if (now - _seenSince < DwellSeconds) return;
     const std::optional<engine::Vector2> point = ReachablePoint(*found);
-    if (!point) return;  // covered yet: tried next frame
+    if (!point) {
+        // Below the first screen of a scroll list: a finger scrolls to it first.
+        if (_scrolledTo != found->GetInstanceID() && ScrollIntoView(*found)) {
+            _scrolledTo = found->GetInstanceID();
+            std::printf("quillora: scrolling to %s\n", PathOf(found->transform()).c_str());
+            std::fflush(stdout);
+        }
+        return;  // covered yet: tried next frame
+    }
     std::printf("quillora: tapping %s\n", PathOf(found->transform()).c_str());
     std::fflush(stdout);
     _names.pop_front();

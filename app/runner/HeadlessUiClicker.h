@@ -37,6 +37,7 @@ private:
     bool _pressed = false;
     engine::Vector2 _pressedAt;
     int _seenButton = 0;  // instance id of the button waited on
+    int _scrolledTo = 0;  // the button a scroll list was last scrolled to
     double _seenSince = 0.0;
 };
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include "RunnerFixture.h"
 
@@ -65,6 +66,25 @@ TEST_F(QuilloraRunnerTest, TheBackKeyGoesToTheWebPageBeforeTheCenter) {
     ExpectInOrder(err, {"Support is on screen.", "/mycenter/help", "/mycenter/brand", "TouchScript: line 2 saw", "/mycenter/help",
                         "Support is off screen."});
     EXPECT_EQ(err.find("TBMyCenter: My center closed."), std::string::npos) << "the center stays\n" << err;
+}
+
+// The account-deletion guidance lies below the first screen of the privacy list at 1280 x 800: a
+// finger scrolls the list to it, then taps it, and its page opens.
+TEST_F(QuilloraRunnerTest, AnEntryBelowTheFirstScreenIsScrolledToThenTapped) {
+    std::string err;
+    std::string out;
+    {
+        const DevBackendProcess backend(Content(), root / "devbackend");
+        out = RunOnDevBackend(backend,
+                              {"--data-dir", (root / "data").string(), "--headless", "--stepped-clock", "--seconds", "14",
+                               "--screen", "1280x800", "--ui-click", "MyCenterButton,PrivacyServicesButton,DeleteAccountGuidanceItem",
+                               "--dialog-answer", "parent"},
+                              err);
+    }
+    ExpectInOrder(out, {"scrolling to TBMyCenterPrivacyServicesOverlay_Landscape(Clone)/Canvas/Page/List/Viewport/Content/DeleteAccountGuidanceItem",
+                        "tapping TBMyCenterPrivacyServicesOverlay_Landscape(Clone)/Canvas/Page/List/Viewport/Content/DeleteAccountGuidanceItem"});
+    EXPECT_TRUE(std::regex_search(err, std::regex(R"(OnPageFinished - status code: 200 for url: http://127\.0\.0\.1:\d+/mycenter/delete-account)")))
+        << err;
 }
 #endif
 

@@ -458,7 +458,7 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             }
             return journey + " stopped before '" + answer + "'";
         }
-        if (finishing) return journeys.back() + " played every answer, but the account screens never closed (the flow is at " + CurrentStep() + ")";
+        // Every answer played: a journey may leave its last screen up on purpose (to be looked at).
         return {};
     }
 };

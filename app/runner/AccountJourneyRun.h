@@ -38,7 +38,7 @@ public:
     ~AccountJourneyRun();
 
     // Why the journeys did not finish (the panel an answer waited for, the action a panel did not
-    // take); empty once the last one is over.
+    // take); empty once every answer is played.
     std::string Unfinished() const;
     AccountJourneyRun(const AccountJourneyRun&) = delete;
     AccountJourneyRun& operator=(const AccountJourneyRun&) = delete;

@@ -64,6 +64,60 @@ TEST_F(AccountJourneysRunnerTest, TheOverseasPhoneLoginIsTypedOnItsOwnPanelFromT
     EXPECT_EQ(out.find("[Error]"), std::string::npos) << "every panel the steps open has its screen";
 }
 
+// The parent of a signed-up e-mail account, its password and the new address typed into the
+// e-mail update from edit account; the backend's store then knows the account by the new address
+// only.
+TEST_F(AccountJourneysRunnerTest, TheGlobalEmailChangeIsTypedOnTheEmailUpdateToTheAccountSettingsClosed) {
+    const DevBackendProcess backend(content, root / "devbackend", {}, {"--account-region", "Global"});
+    std::string err;
+    const std::string out = RunOnDevBackend(
+        backend,
+        Headless({"--seconds", "25", "--account-journey",
+                  "answers:open Hub;TBAccountUIPanelWelcome SignUp;TBAccountUIPanelSignUpEmail Continue mia.old@example.com,journey-pass-1,false;"
+                  "TBAccountUIPanelCompletePopup OK;TBAccountUIPanelProfile Continue Mia,5,F;open TBMyCenter",
+                  "--ui-click",
+                  "BtnEditAccount,BtnUpdateEmail,InputPassword,InputEmail,BtnConfirm,BtnOK,TBAccountUIPanelEditAccount(Clone)/Landscape/Card/BtnClose,"
+                  "TBAccountUIPanelAccountSettings(Clone)/Landscape/Card/BtnClose",
+                  "--type", "journey-pass-1", "--type", "mia.new@example.com"}),
+        err);
+    ExpectInOrder(err, {"TBAccountPanel: opens TBAccountUIPanelEmailUpdate", "Request done. Url: http://127.0.0.1", "/account/reset-email | ResponseCode: 200",
+                        "TBAccountPanel: closes TBAccountUIPanelEmailUpdate", "TBAccountPanel: opens TBAccountUIPanelCompletePopup",
+                        "TBAccountPanel: closes TBAccountUIPanelAccountSettings", "quillora: account journey: over"});
+    ExpectInOrder(out, {"typing: 14 characters into InputPassword", "typing: 19 characters into InputEmail",
+                        "TBAccountUIPanelEmailUpdate(Clone)/Landscape/Card/Column/Buttons/BtnConfirm"});
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
+    const std::string store = engine::testing::FileText(root / "devbackend" / "store" / "accounts.json");
+    EXPECT_NE(store.find("mia.new@example.com"), std::string::npos) << store;
+    EXPECT_EQ(store.find("mia.old@example.com"), std::string::npos) << store;
+}
+
+// Logged out, the parent opens the forgotten password from the e-mail login, types the address
+// and sends it (the button is usable as soon as the address is whole, with no other field to move
+// to); the backend writes the reset mail to that address, and the login closes after the notice.
+TEST_F(AccountJourneysRunnerTest, TheGlobalForgottenPasswordIsTypedFromTheEmailLoginToTheResetMail) {
+    const DevBackendProcess backend(content, root / "devbackend", {}, {"--account-region", "Global"});
+    std::string err;
+    const std::string out = RunOnDevBackend(
+        backend,
+        Headless({"--seconds", "25", "--account-journey",
+                  "answers:open Hub;TBAccountUIPanelWelcome SignUp;TBAccountUIPanelSignUpEmail Continue mia@example.com,journey-pass-1,false;"
+                  "TBAccountUIPanelCompletePopup OK;TBAccountUIPanelProfile Continue Mia,5,F;open TBMyCenter;TBAccountUIPanelAccountSettings Logout;"
+                  "TBAccountUIGenericPopup ButtonOne;TBAccountUIPanelWelcome LogIn",
+                  "--ui-click", "BtnForgotPassword,InputEmail,BtnConfirm,BtnOK,BtnHome", "--type", "mia@example.com"}),
+        err);
+    ExpectInOrder(err, {"TBAccountPanel: opens TBAccountUIPanelSignInEmail", "TBAccountPanel: opens TBAccountUIPanelForgotPassword",
+                        "/gaccount/forget-pass | ResponseCode: 200", "TBAccountPanel: closes TBAccountUIPanelForgotPassword",
+                        "TBAccountPanel: opens TBAccountUIPanelCompletePopup", "TBAccountPanel: closes TBAccountUIPanelSignInEmail",
+                        "quillora: account journey: over"});
+    ExpectInOrder(out, {"TBAccountUIPanelSignInEmail(Clone)/Landscape/Card/BtnForgotPassword", "typing: 15 characters into InputEmail",
+                        "TBAccountUIPanelForgotPassword(Clone)/Landscape/Card/Column/Buttons/BtnConfirm"});
+    EXPECT_EQ(err.find("was never tapped"), std::string::npos) << err;
+    std::vector<std::string> mails;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "devbackend" / "store" / "mail")) mails.push_back(engine::testing::FileText(entry.path()));
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].rfind("To: mia@example.com\n", 0), 0u) << mails[0];
+}
+
 // The China sign-up, profiles and deletion without a number of their own sign up one new to the
 // backend, so they run again on the same store.
 TEST_F(AccountJourneysRunnerTest, TheDocumentedChinaJourneysSignUpANumberNewToTheBackend) {

@@ -312,13 +312,12 @@ int AccountBackend::FindAccount(const std::string& field, const std::string& val
 }
 
 int AccountBackend::FindPhoneAccount(const std::string& number) const {
-    // One number written with its dial code ("+86…") and one without it are the same number.
+    // A number without a dial code is a mainland one, the same as it with "+86" before it; a guess
+    // at other dial codes would let "+44 138…" or "+44 7700…" log into an account it is not.
     const auto same = [](const std::string& a, const std::string& b) {
         if (a == b) return true;
-        const std::string& full = a.size() > b.size() ? a : b;
-        const std::string& national = a.size() > b.size() ? b : a;
-        const size_t dial = full.size() - national.size() - 1;
-        return !national.empty() && national[0] != '+' && full[0] == '+' && dial >= 1 && dial <= 3 && full.ends_with(national);
+        const auto national = [](const std::string& n) { return !n.empty() && n[0] != '+'; };
+        return (national(a) && b == "+86" + a) || (national(b) && a == "+86" + b);
     };
     if (number.empty()) return -1;
     const auto& accounts = _document["accounts"];
@@ -507,7 +506,7 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
 }
 
 ordered_json& AccountBackend::PhoneAccount(const std::string& phone, bool& created) {
-    int index = FindAccount("phoneNumber", phone);
+    int index = FindPhoneAccount(phone);
     created = index < 0;
     if (created) {
         NewAccount()["phoneNumber"] = phone;
@@ -780,7 +779,7 @@ std::string AccountBackend::HandleSuspend(const std::string& query) {
         (pairs[1].second != "true" && pairs[1].second != "false"))
         return Answer(ServerError, "the query needs 'phone' and 'suspended' (true or false), in that order");
     std::lock_guard lock(_mutex);
-    const int index = FindAccount("phoneNumber", pairs[0].second);
+    const int index = FindPhoneAccount(pairs[0].second);
     if (index < 0) return Answer(AccountDoesNotExist, "no account has " + Masked(pairs[0].second));
     const bool suspended = pairs[1].second == "true";
     _document["accounts"][static_cast<size_t>(index)]["isSuspended"] = suspended;

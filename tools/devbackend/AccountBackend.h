@@ -119,8 +119,8 @@ private:
 
     // -1 when no account has it.
     int FindAccount(const std::string& field, const std::string& value) const;
-    // The account of a number, whether it and the stored one are written with their dial code
-    // ("+86…") or without it; -1 when none.
+    // The account of a number, whether it or the stored one is a mainland number written with its
+    // dial code ("+86…") or without it; -1 when none.
     int FindPhoneAccount(const std::string& number) const;
     int FindToken(const std::string& token) const;
     // The account holding this binding digest; -1 when none does.

@@ -61,6 +61,17 @@ std::string CurrentStep() {
 }
 
 constexpr const char* Landing = "TBAccountFlowStepLandingPage";
+// A journey without a number or an address of its own signs up one new to the backend, so it
+// runs again on the same store.
+constexpr const char* NewPhone = "{new phone}";
+constexpr const char* NewEmail = "{new email}";
+constexpr const char* SecondNewEmail = "{new email 2}";
+// The logged-in account's address, as it is when the journey begins.
+constexpr const char* AccountEmail = "{email}";
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+}
 // No flow opens the landing page: the runner shows it, and its button opens the account settings.
 constexpr const char* LandingPageType = "TBAccountUIPanelLandingPage";
 // The older reset form, which no flow opens either.
@@ -129,8 +140,8 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
     const std::string name = journey.substr(0, colon);
     const std::string value = colon == std::string::npos ? std::string() : journey.substr(colon + 1);
     if (name == "china-phone-signup") {
-        const std::string phone = value.empty() ? "13700002222" : value;
-        if (!AccountLoginRun::IsPhoneNumber(phone)) {
+        const std::string phone = value.empty() ? NewPhone : value;
+        if (!value.empty() && !AccountLoginRun::IsPhoneNumber(phone)) {
             error = "china-phone-signup takes a phone number";
             return {};
         }
@@ -145,20 +156,20 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
     if (name == "eu-email-signup") {
         // The EU region's sign-up: the data-storage notice is agreed to before the account is made.
         return {"open Hub", "TBAccountUIPanelWelcome SignUp",
-                "TBAccountUIPanelSignUpEmail Continue " + (value.empty() ? std::string("parent@example.com") : value) + ",journey-pass-1,false",
+                "TBAccountUIPanelSignUpEmail Continue " + (value.empty() ? std::string(NewEmail) : value) + ",journey-pass-1,false",
                 "TBAccountUIPanelDataStorageNotice Agree", "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelProfile Continue Mia,5,F"};
     }
     if (name == "email-change") {
         // The logged-in e-mail account (global-email-signup's password) moves to a new address.
         return {"open TBMyCenter", "TBAccountUIPanelAccountSettings EditAccount", "TBAccountUIPanelEditAccount UpdateEmail",
-                "TBAccountUIPanelEmailUpdate Confirm journey-pass-1," + (value.empty() ? std::string("parent-new@example.com") : value),
+                "TBAccountUIPanelEmailUpdate Confirm journey-pass-1," + (value.empty() ? std::string(SecondNewEmail) : value),
                 "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelEditAccount Close", "TBAccountUIPanelAccountSettings Close"};
     }
     if (name == "password-reset") {
         // Logged out, the parent asks for the reset mail from the e-mail login.
         return {"open TBMyCenter", "TBAccountUIPanelAccountSettings Logout", "TBAccountUIGenericPopup ButtonOne",
                 "TBAccountUIPanelWelcome LogIn", "TBAccountUIPanelSignInEmail ForgotPassword",
-                "TBAccountUIPanelForgotPassword Confirm " + (value.empty() ? std::string("parent@example.com") : value),
+                "TBAccountUIPanelForgotPassword Confirm " + (value.empty() ? std::string(AccountEmail) : value),
                 "TBAccountUIPanelCompletePopup OK", "TBAccountUIPanelSignInEmail Close"};
     }
     if (name == "landing") return {"show " + std::string(LandingPageType), "TBAccountUIPanelLandingPage AccountSettings", "TBAccountUIPanelAccountSettings Close"};
@@ -178,7 +189,7 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
                 "TBAccountUIPanelProfile Continue Mia,5,F"};
     }
     if (name == "global-email-signup") {
-        const std::string email = value.empty() ? "parent@example.com" : value;
+        const std::string email = value.empty() ? NewEmail : value;
         constexpr const char* Password = "journey-pass-1";
         return {"open Hub",
                 "TBAccountUIPanelWelcome SignUp",
@@ -233,12 +244,21 @@ std::vector<std::string> AccountJourneyRun::Answers(const std::string& journey, 
 
 struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
     std::deque<std::string> answers;
+    // The journey each answer belongs to, by index in `journeys`.
+    std::deque<size_t> journeyOf;
     std::vector<std::string> journeys;
+    // "{new …}" names are asked for once, before the first answer.
+    bool named = false;
+    bool naming = false;
+    size_t playing = 0;
+    std::string fault;
     // A screen the run shows on its own ("show PANEL").
     std::shared_ptr<TBAccountStandInPanel> shown;
     engine::PhaseWorkId work;
     bool started = false;
     const TBAccountStandInPanel* seen = nullptr;
+    // The type of the panel last waited on, so a panel that closed before its answer is told apart.
+    std::string seenType;
     float seenAt = 0.0f;
     // The answer's arguments once their placeholders are resolved.
     std::optional<std::vector<std::string>> resolved;
@@ -255,9 +275,13 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         }
         auto* account = Account::TBAccount::Instance();
         if (!GameManager::IsGameLaunched() || !account || !account->FlowManager() || !account->FlowManager()->IsOnline()) return;
-        if (!started) {
+        if (!named) return FillNewNames();
+        if (!started || journeyOf.front() != playing) {
             started = true;
-            Say("playing " + journeys.front());
+            playing = journeyOf.front();
+            Say("playing " + journeys[playing]);
+            if (auto* manager = Manager(); manager && manager->IsUserLoggedIn())
+                for (auto& later : answers) ReplaceAll(later, AccountEmail, manager->AccountUserData().data.email);
         }
         if (Base::Utilities::TBLoadingPopup::IsShowing()) return;
         const std::string answer = answers.front();
@@ -265,14 +289,14 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         if (answer.rfind("open ", 0) == 0) {
             if (CurrentStep() != Landing) return;
             Say(answer);
-            answers.pop_front();
+            PopAnswer();
             account->OpenAccountModule(answer.substr(5), false, false, false, false, false, false);
             return AfterAnswer();
         }
         if (answer.rfind("show ", 0) == 0) {
             if (CurrentStep() != Landing) return;
             Say(answer);
-            answers.pop_front();
+            PopAnswer();
             const std::string type = answer.substr(5);
             if (type != LandingPageType && type != OlderResetFormType)
                 return Fail("only " + std::string(LandingPageType) + " and " + OlderResetFormType + " are shown on their own");
@@ -299,26 +323,27 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         }
         if (answer.rfind("wechat-app ", 0) == 0) {
             Say(answer);
-            answers.pop_front();
+            PopAnswer();
             if (auto weChat = sdk::wechat::SimulatedWeChat::Current()) weChat->SetWeChatAppInstalled(answer != "wechat-app missing");
             return AfterAnswer();
         }
         const auto words = Split(answer, ' ');
         if (words.size() < 2) {
             Fail("the answer '" + answer + "' names no panel and action");
-            answers.pop_front();
+            PopAnswer();
             return;
         }
         auto* panel = TBAccountStandInPanel::FindOpen(words[0] == "scan" ? words[1] : words[0]);
         if (!panel) return;
         if (panel != seen) {
             seen = panel;
+            seenType = panel->Type();
             seenAt = engine::Time::unscaledTime();
             return;
         }
         if (engine::Time::unscaledTime() - seenAt < SettleSeconds) return;
         if (words[0] == "scan") {
-            answers.pop_front();
+            PopAnswer();
             seen = nullptr;
             ScanBindingQRCode();
             return AfterAnswer();
@@ -326,10 +351,13 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
         if (!resolved) return Resolve(words.size() > 2 ? answer.substr(words[0].size() + words[1].size() + 2) : std::string());
         const auto args = *resolved;
         resolved.reset();
-        answers.pop_front();
+        PopAnswer();
         seen = nullptr;
         Say(answer);
-        if (!panel->Raise(words[1], args)) Fail(words[0] + " did not take " + words[1]);
+        if (!panel->Raise(words[1], args)) {
+            fault = words[0] + " did not take " + words[1];
+            Fail(fault);
+        }
         AfterAnswer();
     }
 
@@ -380,7 +408,7 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
             if (code.empty() || !sim) return Fail("the carrier gave no login code for " + AccountLoginRun::Masked(phone) + "; trying again");
             sim->ScriptCarrierScreen({{sdk::phonelogin::SimulatedPhoneLogin::CarrierAnswer::Kind::Agree, code}});
             Say("carrier " + AccountLoginRun::Masked(phone) + ": the SIM card is in and the carrier's screen will agree");
-            alive->answers.pop_front();
+            alive->PopAnswer();
             alive->AfterAnswer();
         });
     }
@@ -388,12 +416,60 @@ struct AccountJourneyRun::State : std::enable_shared_from_this<State> {
     void AfterAnswer() {
         if (answers.empty()) finishing = true;
     }
+
+    void PopAnswer() {
+        answers.pop_front();
+        journeyOf.pop_front();
+    }
+
+    // Every answer's "{new phone}", "{new email}" and "{new email 2}" by the names the
+    // development backend gives.
+    void FillNewNames() {
+        if (naming) return;
+        naming = true;
+        std::string all;
+        for (const auto& answer : answers) all += answer + '\n';
+        std::weak_ptr<State> self = shared_from_this();
+        AccountLoginRun::FillNewAccountNames(all, [self](std::string filled) {
+            auto alive = self.lock();
+            if (!alive) return;
+            alive->naming = false;
+            if (filled.empty()) return Fail("the development backend named no new account; asking again");
+            std::istringstream lines(filled);
+            for (auto& answer : alive->answers) std::getline(lines, answer);
+            alive->named = true;
+        });
+    }
+
+    std::string Unfinished() const {
+        if (!fault.empty()) return fault;
+        if (!answers.empty()) {
+            const std::string& answer = answers.front();
+            const std::string journey = journeys[journeyOf.front()];
+            const auto words = Split(answer, ' ');
+            if (answer.rfind("open ", 0) == 0 || answer.rfind("show ", 0) == 0)
+                return journey + " never began '" + answer + "': the account screens of the journey before stayed open (" +
+                       CurrentStep() + ")";
+            if (words.size() >= 2 && words[0] != "carrier" && words[0] != "wechat-app") {
+                const std::string& panel = words[0] == "scan" ? words[1] : words[0];
+                return journey + " waited for " + panel + " to take '" + answer + "', and it " +
+                       (TBAccountStandInPanel::FindOpen(panel) ? "was still busy"
+                                                           : seenType == panel ? "closed before it was answered" : "never opened") + " (the flow is at " + CurrentStep() + ")";
+            }
+            return journey + " stopped before '" + answer + "'";
+        }
+        // Every answer played: a journey may leave its last screen up on purpose (to be looked at).
+        return {};
+    }
 };
 
 AccountJourneyRun::AccountJourneyRun(std::vector<std::string> journeys) : _state(std::make_shared<State>()) {
-    for (const auto& journey : journeys) {
+    for (size_t i = 0; i < journeys.size(); ++i) {
         std::string error;
-        for (auto& answer : Answers(journey, error)) _state->answers.push_back(answer);
+        for (auto& answer : Answers(journeys[i], error)) {
+            _state->answers.push_back(answer);
+            _state->journeyOf.push_back(i);
+        }
         if (!error.empty()) Fail(error);
     }
     _state->journeys = std::move(journeys);
@@ -405,6 +481,8 @@ AccountJourneyRun::AccountJourneyRun(std::vector<std::string> journeys) : _state
         });
     }
 }
+
+std::string AccountJourneyRun::Unfinished() const { return _state->Unfinished(); }
 
 AccountJourneyRun::~AccountJourneyRun() {
     if (auto* runtime = engine::Runtime::Current(); runtime && _state->work) runtime->RemovePhaseWork(_state->work);

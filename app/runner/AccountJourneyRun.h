@@ -8,10 +8,10 @@ namespace TB::QL {
 
 // The runner's --account-journey NAME[:VALUE] (several in turn): plays an account journey
 // headless through the account module's flows, answering each account screen as a parent would.
-// The screens not built yet stand in as panels that log their type when they open; the run waits
-// for each panel it answers (and for the loading popup to go), then raises the answer's action.
+// Each step's panel logs its type when it opens; the run waits for each panel it answers (and for
+// the loading popup to go), then raises the answer's action.
 // Journeys: "china-phone-signup[:PHONE]", "global-email-signup[:EMAIL]" (the backend's Global
-// region), "profiles" (a second kid, then the switch to it), "delete" (the logged-in phone
+// region; without a number or an address, one new to the development backend), "profiles" (a second kid, then the switch to it), "delete" (the logged-in phone
 // account, with the SMS code), "delete-email[:PASSWORD]" (the logged-in e-mail account, with its
 // password; "journey-pass-1", global-email-signup's, by default), "eu-email-signup[:EMAIL]" (the
 // backend's EU region: the data-storage notice agreed to), "email-change[:NEWEMAIL]" (the logged-in
@@ -23,7 +23,9 @@ namespace TB::QL {
 // shows, the development backend hears that the binding QR code was scanned), "show
 // TBAccountUIPanelLandingPage" or "wechat-app missing|installed", ";" between them; "{sms PHONE}" is the code the development backend
 // sent to that number, "{sms}" the one sent to the logged-in account's, "{kid N}" the account's
-// Nth kid's id). Codes never reach the log. Main thread only.
+// Nth kid's id, "{new phone}", "{new email}" and "{new email 2}" a number or an address no account
+// has yet, the same within a run, "{email}" the logged-in account's address as its journey
+// begins). Codes never reach the log. Main thread only.
 class AccountJourneyRun {
 public:
     static constexpr const char* LogTag = "quillora: account journey: ";
@@ -34,6 +36,10 @@ public:
 
     explicit AccountJourneyRun(std::vector<std::string> journeys);
     ~AccountJourneyRun();
+
+    // Why the journeys did not finish (the panel an answer waited for, the action a panel did not
+    // take); empty once every answer is played.
+    std::string Unfinished() const;
     AccountJourneyRun(const AccountJourneyRun&) = delete;
     AccountJourneyRun& operator=(const AccountJourneyRun&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <vector>
 
 #include "TBFramework/TBAccount/API/TBAccountAPIResponseCodes.h"
@@ -17,6 +18,7 @@
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/SyncOnlineDataService.h"
 #include "app/shell/GameManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Task.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/text/Json.h"
@@ -29,6 +31,17 @@ using Account::Core::TBAccountAPIResponseCodes;
 using Account::Core::TBAccountManager;
 
 // The test route's answer: {"code":0,"data":{"smsCode":"…"}}.
+// The fresh-account route's answer: {"code":0,"data":{"name":"…"}}.
+struct FreshAccountData {
+    std::string name;
+};
+ENGINE_JSON_RECORD(FreshAccountData, name)
+struct FreshAccountAnswer {
+    int32_t code = -1;
+    FreshAccountData data;
+};
+ENGINE_JSON_RECORD(FreshAccountAnswer, code, data)
+
 struct SmsCodeData {
     std::string smsCode;
 };
@@ -194,6 +207,36 @@ void AccountLoginRun::ReadSmsCode(const std::string& phone, std::function<void(s
                                            done(read ? answer.data.smsCode : std::string());
                                        }));
                                });
+}
+
+void AccountLoginRun::FillNewAccountNames(const std::string& text, std::function<void(std::string)> done) {
+    static std::map<std::string, std::string> named;
+    static const engine::StaticStateReset reset("TB::QL::AccountLoginRun::FillNewAccountNames", [] { named.clear(); });
+    for (const char* placeholder : {"{new phone}", "{new email}", "{new email 2}"}) {
+        const size_t at = text.find(placeholder);
+        if (at == std::string::npos) continue;
+        if (const auto found = named.find(placeholder); found != named.end()) {
+            std::string filled = text;
+            filled.replace(at, std::string_view(placeholder).size(), found->second);
+            return FillNewAccountNames(filled, std::move(done));
+        }
+        const char* kind = std::string_view(placeholder) == "{new phone}" ? "phone" : "email";
+        const std::string address = Account::Core::TBAccountEndpoints::Join(Base::TBBaseRegion::China, std::string(FreshAccountPath) + "?kind=" + kind);
+        Base::TBWebRequest::Create(std::make_shared<Base::TBWebRequest::GetRequestConfiguration>(address),
+                                   [text, placeholder = std::string(placeholder), done = std::move(done)](Base::TBWebRequest& request) {
+                                       request.OnRequestDone.Add(engine::Delegate<void(const Base::TBWebRequestResponseData&)>(
+                                           [text, placeholder, done](const Base::TBWebRequestResponseData& response) {
+                                               FreshAccountAnswer answer;
+                                               if (response.HasError || !engine::Json::FromJson(response.TextData(), answer) ||
+                                                   answer.code != 0 || answer.data.name.empty())
+                                                   return done(std::string());
+                                               named[placeholder] = answer.data.name;
+                                               FillNewAccountNames(text, done);
+                                           }));
+                                   });
+        return;
+    }
+    done(text);
 }
 
 bool AccountLoginRun::IsPhoneNumber(std::string_view text) {

@@ -21,6 +21,7 @@ class AccountLoginRun {
 public:
     static constexpr const char* LogTag = "quillora: account login: ";
     static constexpr const char* SmsCodePath = "/test/sms-code";
+    static constexpr const char* FreshAccountPath = "/test/fresh-account";
     static constexpr const char* NewKidName = "Kid";
 
     // A phone number as the option takes it: 6 to 15 digits, optionally after a "+".
@@ -30,6 +31,11 @@ public:
     // The code the development account service sent to the number, read from its test route as a
     // parent reads an SMS: empty when none is waiting. The answer arrives on the main thread.
     static void ReadSmsCode(const std::string& phone, std::function<void(std::string)> done);
+    // `text` with each "{new phone}", "{new email}" and "{new email 2}" replaced by a number or an
+    // address no account of the development account service has, asked for once a run (so every
+    // journey of the run means the same one by it); empty when the service named none. The answer
+    // arrives on the main thread.
+    static void FillNewAccountNames(const std::string& text, std::function<void(std::string)> done);
 
     explicit AccountLoginRun(std::string phoneNumber);
     ~AccountLoginRun();

@@ -750,12 +750,15 @@ int QuilloraRunner::Run(const Options& options) {
             layoutChecks.PrintAtEnd();
             output.FinishAtEnd();
             ReportUnmetSteps(clicker.get(), options.quitAtScene);
+            const std::string journeyLeft = accountJourneyRun ? accountJourneyRun->Unfinished() : std::string();
+            if (!journeyLeft.empty()) std::fprintf(stderr, "%sfailed: %s\n", AccountJourneyRun::LogTag, journeyLeft.c_str());
             for (const auto& url : engine::Application::OpenedURLs())
                 std::printf("quillora: opened %s\n", engine::SecretMask::Apply(url).c_str());
             runtime.SendApplicationQuit();
             engine::PlayerPrefs::Save();
             QLLogger::SaveCachedLog();
             exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
+            if (!journeyLeft.empty() && exitCode == 0) exitCode = 1;
             std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);
             if (touches) touches->SetOutput(nullptr);
         }

@@ -53,6 +53,18 @@ struct TypeOption::State : std::enable_shared_from_this<State> {
             return;
         }
         const std::string& text = texts.front();
+        if (text.find("{new ") != std::string::npos) {
+            reading = true;
+            std::weak_ptr<State> weak = shared_from_this();
+            AccountLoginRun::FillNewAccountNames(text, [weak](std::string filled) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->reading = false;
+                if (filled.empty()) return Say("the development backend named no new account yet");
+                self->texts.front() = filled;
+            });
+            return;
+        }
         const size_t open = text.find(SmsOpen);
         const size_t close = open == std::string::npos ? std::string::npos : text.find('}', open);
         if (close == std::string::npos) return Type(field->gameObject()->name(), id, text);

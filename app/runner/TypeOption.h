@@ -10,7 +10,8 @@ namespace TB::QL {
 // that takes the focus (a tap, a --ui-click, a touch script's tap), once it has held it for a
 // frame, through the same input path as the keyboard. "{sms PHONE}" in a text is the SMS code the
 // development backend sent to that number (read from its test route when the field takes the
-// focus, asked again each second until one is waiting). Typed texts never reach the log, only
+// focus, asked again each second until one is waiting); "{new phone}", "{new email}" and
+// "{new email 2}" are those of the account journeys (AccountLoginRun::FillNewAccountNames). Typed texts never reach the log, only
 // their lengths. Main thread only.
 class TypeOption {
 public:

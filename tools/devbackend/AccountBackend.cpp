@@ -252,6 +252,11 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleCarrierLoginCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+    server.Get(FreshAccountPath, [this](const httplib::Request& request, httplib::Response& response) {
+        const auto question = request.target.find('?');
+        response.set_content(HandleFreshAccount(question == std::string::npos ? "" : request.target.substr(question + 1)),
+                             "application/json; charset=utf-8");
+    });
     server.Post(SuspendPath, [this](const httplib::Request& request, httplib::Response& response) {
         const auto question = request.target.find('?');
         response.set_content(HandleSuspend(question == std::string::npos ? "" : request.target.substr(question + 1)),
@@ -303,6 +308,21 @@ int AccountBackend::FindAccount(const std::string& field, const std::string& val
     const auto& accounts = _document["accounts"];
     for (size_t i = 0; i < accounts.size(); ++i)
         if (Text(accounts[i], field.c_str()) == value) return static_cast<int>(i);
+    return -1;
+}
+
+int AccountBackend::FindPhoneAccount(const std::string& number) const {
+    // A number without a dial code is a mainland one, the same as it with "+86" before it; a guess
+    // at other dial codes would let "+44 138…" or "+44 7700…" log into an account it is not.
+    const auto same = [](const std::string& a, const std::string& b) {
+        if (a == b) return true;
+        const auto national = [](const std::string& n) { return !n.empty() && n[0] != '+'; };
+        return (national(a) && b == "+86" + a) || (national(b) && a == "+86" + b);
+    };
+    if (number.empty()) return -1;
+    const auto& accounts = _document["accounts"];
+    for (size_t i = 0; i < accounts.size(); ++i)
+        if (same(Text(accounts[i], "phoneNumber"), number)) return static_cast<int>(i);
     return -1;
 }
 
@@ -464,7 +484,7 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
         if (!code) return Answer(ServerError, error);
         if (!IsPhoneNumber(login)) return Answer(InvalidEmailOrMobileFormat, "not a phone number");
         if (const int refused = TakeCode(login, code->get<std::string>(), false)) return Answer(refused, "the code is not valid");
-        const int index = FindAccount("phoneNumber", login);
+        const int index = FindPhoneAccount(login);
         if (index < 0) return Answer(AccountDoesNotExist, "no account has this number");
         auto& account = _document["accounts"][static_cast<size_t>(index)];
         token = IssueToken(account);
@@ -486,7 +506,7 @@ std::string AccountBackend::Login(const ordered_json& body, std::string& token) 
 }
 
 ordered_json& AccountBackend::PhoneAccount(const std::string& phone, bool& created) {
-    int index = FindAccount("phoneNumber", phone);
+    int index = FindPhoneAccount(phone);
     created = index < 0;
     if (created) {
         NewAccount()["phoneNumber"] = phone;
@@ -578,6 +598,11 @@ bool AccountBackend::ApplyAccountRegion(std::string& configText, const std::stri
             if (const auto type = node.find("loginType"); type != node.end() && *type == 2) *type = 1;
             // The e-mail sign-up shows where the data are stored first.
             if (region == "EU" && node.contains("profileLimit")) node["showDataStorageNotice"] = true;
+            // The e-mail login offers the login of a number outside mainland China.
+            if (node.contains("profileLimit")) {
+                node["uiConfig"]["emailOverseaButtonEnabled"] = true;
+                node["uiConfig"]["emailOverseaButtonText"] = "手机号登录";
+            }
         }
         if (node.is_structured())
             for (auto& child : node) apply(child);
@@ -719,7 +744,7 @@ std::string AccountBackend::HandleExist(const std::string& query) {
     }
     if (!IsPhoneNumber(phone)) return Answer(InvalidEmailOrMobileFormat, "the query needs a phone number as 'key'");
     std::lock_guard lock(_mutex);
-    return Answer(Success, "success", {{"exist", FindAccount("phoneNumber", phone) >= 0}});
+    return Answer(Success, "success", {{"exist", FindPhoneAccount(phone) >= 0}});
 }
 
 std::string AccountBackend::HandleSmsCode(const std::string& query) {
@@ -754,13 +779,34 @@ std::string AccountBackend::HandleSuspend(const std::string& query) {
         (pairs[1].second != "true" && pairs[1].second != "false"))
         return Answer(ServerError, "the query needs 'phone' and 'suspended' (true or false), in that order");
     std::lock_guard lock(_mutex);
-    const int index = FindAccount("phoneNumber", pairs[0].second);
+    const int index = FindPhoneAccount(pairs[0].second);
     if (index < 0) return Answer(AccountDoesNotExist, "no account has " + Masked(pairs[0].second));
     const bool suspended = pairs[1].second == "true";
     _document["accounts"][static_cast<size_t>(index)]["isSuspended"] = suspended;
     if (!Save()) return Answer(ServerError, "the store could not be written");
     _log(std::string("Account of ") + Masked(pairs[0].second) + (suspended ? " suspended" : " no longer suspended"));
     return Answer(Success, "success");
+}
+
+std::string AccountBackend::HandleFreshAccount(const std::string& query) {
+    AccountRequest::Pairs pairs;
+    std::string error;
+    if (!AccountRequest::DecodeQuery(query, pairs, error)) return Answer(ServerError, error);
+    if (pairs.size() != 1 || pairs[0].first != "kind" || (pairs[0].second != "phone" && pairs[0].second != "email"))
+        return Answer(ServerError, "the query needs only 'kind' (phone or email)");
+    const bool phone = pairs[0].second == "phone";
+    std::lock_guard lock(_mutex);
+    for (;;) {
+        std::string name;
+        if (phone) {
+            // A mobile prefix and eight digits, each a random hex digit's value modulo ten.
+            name = "137";
+            for (const char c : RandomHex(4)) name += static_cast<char>('0' + std::stoi(std::string(1, c), nullptr, 16) % 10);
+        } else {
+            name = "parent-" + RandomHex(6) + "@example.com";
+        }
+        if (phone ? FindPhoneAccount(name) < 0 : FindAccount("email", name) < 0) return Answer(Success, "success", {{"name", name}});
+    }
 }
 
 }  // namespace devbackend

@@ -36,7 +36,8 @@ namespace devbackend {
 // "POST /test/suspend?phone=…&suspended=true" marks an account suspended; "POST
 // /test/carrier-login-code?phone=…" stands in for the carrier vouching for a SIM's number: it
 // gives a one-time login code that "/account/udc-login-register-bind" takes as `loginCode`,
-// logging that number in or making its account.
+// logging that number in or making its account; "GET /test/fresh-account?kind=…" names a number or
+// an address no account has yet.
 // Handlers may run on several server threads at once.
 class AccountBackend {
 public:
@@ -49,6 +50,9 @@ public:
     // suspended (or not), kept in the store; its next login or refresh answers so.
     static constexpr const char* SuspendPath = "/test/suspend";
     static constexpr const char* CarrierLoginCodePath = "/test/carrier-login-code";
+    // "GET /test/fresh-account?kind=phone|email": a phone number (national, for the dial code 86)
+    // or an e-mail address that no account of the store has, for a journey that signs up anew.
+    static constexpr const char* FreshAccountPath = "/test/fresh-account";
     static constexpr const char* NewKidName = "宝贝";
 
     using Log = std::function<void(const std::string&)>;
@@ -87,6 +91,7 @@ public:
     // The carrier's one-time login code for the number of the query ("phone=…").
     std::string HandleCarrierLoginCode(const std::string& query);
     std::string HandleSuspend(const std::string& query);
+    std::string HandleFreshAccount(const std::string& query);
 
 private:
     struct PendingCode {
@@ -114,6 +119,9 @@ private:
 
     // -1 when no account has it.
     int FindAccount(const std::string& field, const std::string& value) const;
+    // The account of a number, whether it or the stored one is a mainland number written with its
+    // dial code ("+86…") or without it; -1 when none.
+    int FindPhoneAccount(const std::string& number) const;
     int FindToken(const std::string& token) const;
     // The account holding this binding digest; -1 when none does.
     int FindBinding(const std::string& binding) const;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,13 @@ void HandleOpened(TBAccountStandInPanel* panel) {
     const auto found = Views().find(panel->Type());
     auto* account = TBAccount::Instance();
     auto* manager = account ? account->UIManager() : nullptr;
-    // A screen is made only where its template is (a run or a test may ship none).
-    if (found == Views().end() || !manager || !engine::Resources::LoadPrefab(manager->TemplatePathFor(panel->Type()))) return;
+    // Without the account UI (a test of the steps alone) nothing is drawn; with it, every panel a
+    // step opens has its screen, and one without is a fault.
+    if (!manager) return;
+    if (found == Views().end()) return engine::Debug::LogError(std::string(TBAccountStandInPanel::LogTag) + ": no screen is registered for " + panel->Type());
+    if (!engine::Resources::LoadPrefab(manager->TemplatePathFor(panel->Type())))
+        return engine::Debug::LogError(std::string(TBAccountStandInPanel::LogTag) + ": no template at " + manager->TemplatePathFor(panel->Type()) +
+                                       " for " + panel->Type());
     found->second(panel->shared_from_this(), *manager);
 }
 

@@ -30,11 +30,16 @@ void TBAccountUIPanelForgotPassword::Initialize() {
         input->onEndEdit().AddListener(engine::ui::UIEvent<std::string>::Handler(this, [self](std::string) {
             if (self) self->EndEditEmail();
         }));
+        // The button follows the address as it is typed: with one field, nothing else takes the
+        // focus to end the edit before the button is tapped.
+        input->onValueChanged().AddListener(engine::ui::UIEvent<std::string>::Handler(this, [self](std::string) {
+            if (self) self->UpdateSendButton();
+        }));
     }
-    EndEditEmail();
+    UpdateSendButton();
 }
 
-void TBAccountUIPanelForgotPassword::HandleAttached() { EndEditEmail(); }
+void TBAccountUIPanelForgotPassword::HandleAttached() { UpdateSendButton(); }
 
 void TBAccountUIPanelForgotPassword::EndEditEmail() {
     // Told only to a step that listens for it.
@@ -42,6 +47,10 @@ void TBAccountUIPanelForgotPassword::EndEditEmail() {
         const auto actions = model->Actions();
         if (std::find(actions.begin(), actions.end(), "EndEditEmail") != actions.end()) RaiseAction("EndEditEmail", {});
     }
+    UpdateSendButton();
+}
+
+void TBAccountUIPanelForgotPassword::UpdateSendButton() {
     if (auto* button = FindButton(SendAction())) button->SetInteractable(TBAccountUIInputFieldControllerEmail::IsValidAddress(InputText("Email")));
 }
 

@@ -37,6 +37,7 @@ protected:
 
 private:
     void EndEditEmail();
+    void UpdateSendButton();
 
     ENGINE_FIELDS(_landscapeUIComponet, _portraitUIComponet)
 };

@@ -462,6 +462,45 @@ TEST_F(AccountBackendTest, TheExistenceCheckAndTheCodeRouteReadTheirQueriesStric
     EXPECT_EQ(Code(Send("GET", "/test/sms-code?phone=1&x=2", "", {})), 500);
 }
 
+// A mainland number is one account with its dial code or without it; no other dial code reaches
+// it, and a number of another country is found only as it was signed up.
+TEST_F(AccountBackendTest, APhoneNumberFindsItsAccountWithOrWithoutTheMainlandDialCodeOnly) {
+    ASSERT_EQ(Code(PhoneLogin("+447700900123")), 3000);
+    const struct {
+        const char* key;  // as the app sends it, encoded
+        bool known;
+    } cases[] = {{"13800138000", true},      {"%2B8613800138000", true}, {"%2B4413800138000", false}, {"8613800138000", false},
+                 {"%2B861380013800", false}, {"3800138000", false},      {"%2B447700900123", true},   {"447700900123", false},
+                 {"7700900123", false},      {"%2B867700900123", false}};
+    for (const auto& c : cases) {
+        const std::string target = std::string("/account/exist-udc?key=") + c.key;
+        EXPECT_EQ(Send("GET", target, "", AppHeaders(target, "", "")).body["data"]["exist"], c.known) << c.key;
+    }
+    // The login of the test account's number with its dial code is the same account's.
+    const Reply login = PhoneLogin("+8613800138000");
+    EXPECT_EQ(Code(login), 0) << "not a new sign-up";
+    EXPECT_EQ(login.body["data"]["id"], "dev-account");
+}
+
+// The route names a number or an address no account has: a journey signing it up makes a new
+// account, and a query of any other shape is refused.
+TEST_F(AccountBackendTest, TheFreshAccountRouteNamesANumberOrAnAddressNoAccountHas) {
+    const auto fresh = [&](const std::string& query) { return Send("GET", std::string(AccountBackend::FreshAccountPath) + "?" + query, "", {}); };
+    const std::string phone = fresh("kind=phone").body["data"].value("name", "");
+    EXPECT_THAT(phone, ::testing::MatchesRegex("137[0-9]{8}"));
+    const Reply signUp = PhoneLogin(phone);
+    EXPECT_EQ(Code(signUp), 3000) << "a new number registers";
+    EXPECT_NE(fresh("kind=phone").body["data"].value("name", ""), phone);
+
+    const std::string email = fresh("kind=email").body["data"].value("name", "");
+    EXPECT_THAT(email, ::testing::MatchesRegex("parent-[0-9a-f]+@example\\.com"));
+    EXPECT_EQ(Code(Post("/account/register", {{"key", email}, {"password", "journey-pass-1"}, {"registerForNewsletter", "False"}, {"bundleId", "b"}})), 0);
+    EXPECT_NE(fresh("kind=email").body["data"].value("name", ""), email);
+
+    for (const char* bad : {"", "kind=fax", "kind=phone&x=1", "kind=phone&kind=email", "Kind=phone"})
+        EXPECT_EQ(Code(fresh(bad)), 500) << bad;
+}
+
 }  // namespace
 
 namespace {

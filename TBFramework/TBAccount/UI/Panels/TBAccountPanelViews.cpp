@@ -34,6 +34,8 @@ void TBAccountSignInPanelViews::Register() {
     TBAccountPanelViews::Register(TBAccountUIPanelMobileAuthentication::ClassName, Attach([] { return MakeMobileAuthenticationView(false); }));
     TBAccountPanelViews::Register(TBAccountUIPanelMobileAuthenticationMicro::ClassName,
                                   Attach([] { return MakeMobileAuthenticationView(true); }));
+    TBAccountPanelViews::Register(TBAccountUIPanelMobileThirdPartyLoginBind::ClassName, Attach(&MakeMobileThirdPartyLoginBindView));
+    TBAccountPanelViews::Register(TBAccountUIPanelMobileSignInOversea::ClassName, Attach(&MakeMobileSignInOverseaView));
     TBAccountPanelViews::Register(TBAccountUIPanelValidateMobileNumberCode::ClassName, Attach(&MakeValidateMobileNumberCodeView));
     TBAccountPanelViews::Register(TBAccountUIPanelValidateThirdPartyBindCode::ClassName, Attach(&MakeValidateThirdPartyBindCodeView));
     TBAccountPanelViews::Register(TBAccountUIPanelOneClickLogin::ClassName, Attach([] { return MakeOneClickLoginView(false); }));

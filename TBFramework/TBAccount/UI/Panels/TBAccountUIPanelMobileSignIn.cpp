@@ -149,16 +149,18 @@ void TBAccountUIPanelMobileThirdPartyLoginBind::Initialize() {
     OnPanelAndroidBackButtonTapped.Add(engine::Delegate<void()>(this, [this] { OnClosePanel.Invoke(); }));
 }
 
+bool TbAccountUIPanelMobileSignInBase::BothEntriesValid() const {
+    const auto* w = _widgets.get();
+    return w && w->MobileNumberInputFieldController && w->SmsCodeInputFieldController &&
+           w->MobileNumberInputFieldController->IsMobileNumberInputValid() && w->SmsCodeInputFieldController->IsInputValid();
+}
+
 void TBAccountUIPanelMobileThirdPartyLoginBind::HandleOnPanelOpened() {
     TbAccountUIPanelMobileSignInBase::HandleOnPanelOpened();
     if (auto* w = _bindWidgets.get(); w && w->BtnAgreement) w->BtnAgreement->ReEnable();
 }
 
-bool TBAccountUIPanelMobileThirdPartyLoginBind::IsInputValid() const {
-    const auto* w = OrientationComponent();
-    return w && w->MobileNumberInputFieldController && w->SmsCodeInputFieldController &&
-           w->MobileNumberInputFieldController->IsMobileNumberInputValid() && w->SmsCodeInputFieldController->IsInputValid();
-}
+bool TBAccountUIPanelMobileThirdPartyLoginBind::IsInputValid() const { return BothEntriesValid(); }
 
 void TBAccountUIPanelMobileThirdPartyLoginBind::SetToSAgreementToggle(bool accepted) {
     _isToSAccepted = accepted;
@@ -228,6 +230,29 @@ void TBAccountUIPanelMobileAuthentication::EnableOneClickLoginButton() {
 void TBAccountUIPanelMobileAuthenticationMicro::HandleOnClickLoginSignUpButton() {
     if (auto* w = AuthenticationWidgets()) w->TryHideNativeKeyboard();
     TBAccountUIPanelMobileAuthentication::HandleOnClickLoginSignUpButton();
+}
+
+// ---- outside mainland China ----------------------------------------------------------------
+
+void TBAccountUIPanelMobileSignInOversea::Initialize() {
+    TbAccountUIPanelMobileSignInBase::Initialize();
+    auto* w = dynamic_cast<TBAccountUIPanelMobileSignInOverseaOrientationComponent*>(OrientationUiComponent());
+    if (!w) return;
+    if (auto* email = w->BtnEmailLogin.get())
+        email->onClick().AddListener(engine::ui::UIEvent<>::Handler(this, [this] { OnBtnEmailLoginClick.Invoke(); }));
+    // Whichever link of the text is tapped.
+    if (auto* forget = w->BtnForgetPassword.get())
+        forget->OnLinkClicked.Add(engine::Delegate<void(std::string)>(this, [this](std::string) { OnBtnForgetPasswordClick.Invoke(); }));
+}
+
+bool TBAccountUIPanelMobileSignInOversea::IsInputValid() const { return BothEntriesValid(); }
+
+void TBAccountUIPanelMobileSignInOversea::HandleOnClickSMSCodeButton() {
+    OnRequestSMSValidationCode.Invoke(MobileNumber(), DialCode());
+}
+
+void TBAccountUIPanelMobileSignInOversea::StartRetryCountdown() {
+    if (auto* w = OrientationComponent(); w && w->BtnSMSCode) w->BtnSMSCode->StartRetryCountdown();
 }
 
 }  // namespace TB::Account::UI

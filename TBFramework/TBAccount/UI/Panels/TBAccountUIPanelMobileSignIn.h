@@ -37,6 +37,12 @@ public:
     }
 };
 
+class TBAccountUIPanelMobileSignInOverseaOrientationComponent : public TbAccountUIPanelMobileSignInBaseOrientationComponent {
+public:
+    engine::Ref<Base::UIClickableText> BtnForgetPassword;
+    engine::Ref<engine::ui::Button> BtnEmailLogin;
+};
+
 // Every widget may be missing from a template: an operation on a missing one does nothing.
 class TBAccountUIPanelMobileAuthenticationOrientationComponent : public TBAccountUIPanelMobileThirdPartyLoginBindOrientationComponent {
 public:
@@ -107,6 +113,8 @@ protected:
     void HandleOnPanelOpened() override;
     void HandleOnPanelClosed() override;
     void UpdateButtons();
+    // The number and the code each valid by their own rule.
+    bool BothEntriesValid() const;
 
 private:
     void HandleOnAgreementPopupClosed(bool accepted);
@@ -173,11 +181,30 @@ public:
     void HandleOnClickLoginSignUpButton() override;
 };
 
+// A login with a number of any country: no terms, no close button and no back key; the code
+// button's count-down waits for the flow, which starts it once the number has an account.
+class TBAccountUIPanelMobileSignInOversea : public TbAccountUIPanelMobileSignInBase {
+public:
+    static constexpr const char* ClassName = "TBAccountUIPanelMobileSignInOversea";
+
+    engine::Event<> OnBtnEmailLoginClick;
+    engine::Event<> OnBtnForgetPasswordClick;
+
+    void StartRetryCountdown();
+    bool IsInputValid() const override;
+    void HandleOnClickSMSCodeButton() override;
+
+protected:
+    void Initialize() override;
+};
+
 }  // namespace TB::Account::UI
 
 namespace TB::Account::UI {
 class TBAccountPanelView;
 // The views that open these panels for the flow's steps, and the templates.
 std::shared_ptr<TBAccountPanelView> MakeMobileAuthenticationView(bool micro);
+std::shared_ptr<TBAccountPanelView> MakeMobileThirdPartyLoginBindView();
+std::shared_ptr<TBAccountPanelView> MakeMobileSignInOverseaView();
 void RegisterMobileSignInTemplates();
 }  // namespace TB::Account::UI

@@ -91,7 +91,9 @@ TEST_F(TBAccountMaintenancePagesTest, TheEmailUpdateGivesThePasswordThenTheAddre
     EXPECT_THAT(raised, ElementsAre("Confirm secret-1 not an address", "Confirm secret-1 not an address"));
 }
 
-TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddressJudgedWhenTheEditingEnds) {
+// The button follows the text as it is typed: with one field, no other field takes the focus to
+// end the edit before the button is tapped.
+TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddressJudgedAsItIsTyped) {
     auto panel = Open(TBAccountUIPanelForgotPassword::ClassName, {"Close", "Confirm"});
     auto* view = View<TBAccountUIPanelForgotPassword>();
     ASSERT_NE(view, nullptr);
@@ -105,11 +107,9 @@ TEST_F(TBAccountMaintenancePagesTest, TheResetButtonIsUsableOnlyForAValidAddress
     auto* input = view->FindInput("Email");
     for (const auto& c : cases) {
         input->SetText(c.address);
-        input->onEndEdit().Invoke(c.address);
         EXPECT_EQ(confirm->interactable(), c.usable) << c.address;
     }
     input->SetText("parent@example.com");
-    input->onEndEdit().Invoke("parent@example.com");
     confirm->Press();
     EXPECT_THAT(raised, ElementsAre("Confirm parent@example.com"));
 }

@@ -66,21 +66,41 @@ void TBAccountStandInPanel::Close() {
 
 void TBAccountStandInPanel::On(const std::string& action, Handler handler) { _handlers[action] = std::move(handler); }
 
+void TBAccountStandInPanel::OffAll() {
+    _handlers.clear();
+    for (const auto& clear : _clearEvents) clear();
+}
+
 std::vector<std::string> TBAccountStandInPanel::Actions() const {
     std::vector<std::string> names;
     for (const auto& [name, handler] : _handlers) names.push_back(name);
     return names;
 }
 
+std::vector<std::string> TBAccountStandInPanel::Answers() const {
+    std::vector<std::string> names;
+    for (const auto& [name, answer] : _answers) names.push_back(name);
+    return names;
+}
+
 bool TBAccountStandInPanel::Raise(const std::string& action, const Args& args) {
     const auto found = _handlers.find(action);
-    if (!_isOpen || found == _handlers.end()) {
+    const auto answer = _answers.find(action);
+    if (!_isOpen || (found == _handlers.end() && answer == _answers.end())) {
         Say(_type + " has no action " + action + (_isOpen ? "" : " (it is closed)"));
         return false;
     }
     if (action == AgreementCheckBox) _flags[ToSAccepted] = !args.empty() && args[0] == "true";
     // The handler may close the panel and let its step drop it: both stay alive until it returns.
     auto self = shared_from_this();
+    if (found == _handlers.end()) {
+        const auto typed = answer->second;
+        if (typed(args)) return true;
+        std::string given;
+        for (const auto& arg : args) given += (given.empty() ? "" : ",") + arg;
+        Say(_type + " cannot take " + action + " with '" + given + "'");
+        return false;
+    }
     Handler handler = found->second;
     handler(args);
     return true;

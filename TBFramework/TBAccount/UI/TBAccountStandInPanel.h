@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
@@ -35,7 +37,7 @@ public:
     static engine::Event<TBAccountStandInPanel*>& OnOpened();
 
     explicit TBAccountStandInPanel(std::string type);
-    ~TBAccountStandInPanel();
+    virtual ~TBAccountStandInPanel();
     TBAccountStandInPanel(const TBAccountStandInPanel&) = delete;
     TBAccountStandInPanel& operator=(const TBAccountStandInPanel&) = delete;
 
@@ -46,9 +48,13 @@ public:
 
     // One handler per action; a later one replaces it.
     void On(const std::string& action, Handler handler);
-    void OffAll() { _handlers.clear(); }
+    // Takes every handler off, a typed panel's event subscribers too.
+    void OffAll();
+    // The actions with a handler, and a typed panel's answer names.
     std::vector<std::string> Actions() const;
-    // Runs the action's handler; false (logged) while the panel is closed or has no such action.
+    std::vector<std::string> Answers() const;
+    // Runs the action's handler, or the typed panel's answer of that name; false (logged) while
+    // the panel is closed, has no such action, or the answer's arguments do not fit it.
     bool Raise(const std::string& action, const Args& args = {});
 
     void SetFlag(const std::string& name, bool on);
@@ -70,10 +76,31 @@ public:
     engine::Event<std::string, bool> OnFlagSet;            // name, on
     engine::Event<> OnClosed;
 
+protected:
+    // A typed panel's answer by name: it invokes the panel's `event` with what `read` makes of the
+    // text arguments a journey, a test or a screen's named button gives (an optional tuple of the
+    // event's arguments: none when they do not fit).
+    template <class... A, class Read>
+    void AddAnswer(const std::string& name, engine::Event<A...>& event, Read read) {
+        _answers[name] = [&event, read](const Args& args) {
+            auto values = read(args);
+            if (!values) return false;
+            std::apply([&event](const auto&... v) { event.Invoke(v...); }, *values);
+            return true;
+        };
+        _clearEvents.push_back([&event] { event.Clear(); });
+    }
+    // An answer that takes no arguments.
+    void AddAnswer(const std::string& name, engine::Event<>& event) {
+        AddAnswer(name, event, [](const Args&) { return std::optional<std::tuple<>>(std::tuple<>()); });
+    }
+
 private:
     std::string _type;
     bool _isOpen = false;
     std::map<std::string, Handler> _handlers;
+    std::map<std::string, std::function<bool(const Args&)>> _answers;
+    std::vector<std::function<void()>> _clearEvents;
     std::map<std::string, bool> _flags;
     std::map<std::string, std::string> _texts;
     std::string _lastErrorMessage;

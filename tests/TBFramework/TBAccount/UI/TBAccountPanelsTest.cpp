@@ -6,6 +6,7 @@
 
 #include "AccountUITestSupport.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountPanelModels.h"
 #include "TBFramework/TBAccount/UI/TBAccountStandInPanel.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIGenericPopup.h"
 #include "TBFramework/TBBase/UI/TBBasePopupButtonColors.h"
@@ -153,6 +154,27 @@ TEST_F(TBAccountPanelsTest, AProfilesGenderTapChoosesItAndASecondTapClearsIt) {
     EXPECT_EQ(chosen(girl), unchosen);
     view->FindButton("Continue")->Press();
     EXPECT_THAT(raised, ElementsAre("Continue Mia 5 ")) << "cleared: the step keeps the kid's own";
+}
+
+// The step's typed profile panel on its screen: continue gives the form's inputs with its event;
+// the back key closes and never continues.
+TEST_F(TBAccountPanelsTest, TheProfileScreenRaisesItsStepsTypedEventsWithTheFormsInputs) {
+    TB::Account::Core::TBAccountHelper::CurrentKidForEditing = {7, "Mia", "", 5, "F"};
+    auto panel = std::make_shared<TBAccountProfileModel>();
+    std::vector<std::string> events;
+    panel->OnBtnContinueClicked.Add(engine::Delegate<void()>([&] {
+        events.push_back("Continue " + panel->InputName + " " + std::to_string(panel->InputAge.value_or(-1)) + " " + panel->InputGender);
+    }));
+    panel->OnBtnCloseClicked.Add(engine::Delegate<void()>([&] { events.push_back("Close"); }));
+    panel->Open();
+    auto* view = View<TBAccountUIPanelProfile>();
+    ASSERT_NE(view, nullptr);
+    view->FindInput("Name")->SetText("Leo");
+    view->FindButton("AgePlus")->Press();
+    view->FindButton("GenderM")->Press();
+    view->FindButton("Continue")->Press();
+    view->OnPanelAndroidBackButtonTapped.Invoke();
+    EXPECT_THAT(events, ElementsAre("Continue Leo 6 M", "Close"));
 }
 
 TEST_F(TBAccountPanelsTest, OnlyAnEmailAccountIsDeletedFromTheEditAccountScreen) {

@@ -252,17 +252,17 @@ void TBAccountFlowStepLandingPage::Stop() {
 
 void TBAccountFlowStepWelcome::Start() {
     RaiseOnScreen(true);
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
+    _panel = std::make_shared<UI::TBAccountWelcomeModel>();
     _panel->IsInputBlocked = false;
-    _panel->On("LogInSignUp", [this](const auto&) { Pressed(Status::BtnLogInSignUpClicked); });
-    _panel->On("SignUp", [this](const auto&) { Pressed(Status::BtnSignUpClicked); });
-    _panel->On("LogIn", [this](const auto&) { Pressed(Status::BtnLogInClicked); });
-    _panel->On("ThirdParty", [this](const UI::TBAccountStandInPanel::Args& args) {
+    S::On(_panel->OnBtnLoginSignUpClicked, [this] { Pressed(Status::BtnLogInSignUpClicked); });
+    S::On(_panel->OnBtnSignUpClicked, [this] { Pressed(Status::BtnSignUpClicked); });
+    S::On(_panel->OnBtnLoginClicked, [this] { Pressed(Status::BtnLogInClicked); });
+    S::On(_panel->OnBtnThirdPartyClicked, [this](std::string providerId) {
         if (_panel && _panel->IsInputBlocked) return;
-        _thirdPartyProviderIdSelected = args.empty() ? std::string() : args[0];
+        _thirdPartyProviderIdSelected = providerId;
         Pressed(Status::BtnThirdPartyAccountClicked);
     });
-    _panel->On("Skip", [this](const auto&) { Skip(); });
+    S::On(_panel->OnBtnSkipClicked, [this] { Skip(); });
     _panel->Open();
     const bool email = S::FlowType() == Data::TBAccountData::LoginTypes::Email;
     _panel->SetText("Buttons", email ? "SignUp, LogIn" : "LogInSignUp");

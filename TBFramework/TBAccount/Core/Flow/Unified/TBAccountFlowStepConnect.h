@@ -6,6 +6,7 @@
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowStep.h"
 #include "TBFramework/TBAccount/Core/TBAccountOpenConfig.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountStepSupport.h"
+#include "TBFramework/TBAccount/UI/TBAccountPanelModels.h"
 
 namespace TB::Base {
 class TBBaseTask;
@@ -83,7 +84,7 @@ private:
     void Skip();
     void Complete(Status status);
 
-    std::shared_ptr<UI::TBAccountStandInPanel> _panel;
+    std::shared_ptr<UI::TBAccountWelcomeModel> _panel;
     std::string _thirdPartyProviderIdSelected;
 };
 

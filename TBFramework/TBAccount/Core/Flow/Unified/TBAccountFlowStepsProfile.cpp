@@ -15,6 +15,7 @@
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/ThirdParty/TBAccountThirdPartyAccountServicesManager.h"
+#include "TBFramework/TBAccount/UI/TBAccountPanelModels.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIPanelCompletePopup.h"
 #include "TBFramework/TBAccount/UI/TBAccountUIUtils.h"
 #include "TBFramework/TBBase/Tasks/TBBaseTask.h"
@@ -31,14 +32,6 @@ using Analytics::TBAccountAnalyticsHelper;
 using Args = UI::TBAccountStandInPanel::Args;
 using Icon = UI::TBAccountUIGenericPopupIconType;
 
-
-int64_t ToId(const std::string& text) {
-    try {
-        return std::stoll(text);
-    } catch (...) {
-        return -1;
-    }
-}
 
 engine::Routine AfterRealtime(float seconds, std::function<void()> done) {
     co_await engine::WaitForSecondsRealtime(seconds);
@@ -81,25 +74,23 @@ void TBAccountFlowStepAccountSettings::Start() {
     RaiseOnScreen(true);
     auto* manager = S::Manager();
     if (!manager) return;
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
-    _panel->On("Close", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
-    _panel->On("EditKid", [this](const Args& a) {
+    _panel = std::make_shared<UI::TBAccountAccountSettingsModel>();
+    S::On(_panel->OnBtnCloseClicked, [this] { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
+    S::On(_panel->OnBtnProfileEditClicked, [this](int64_t id) {
         auto* m = S::Manager();
         if (!m) return;
-        const int64_t id = ToId(S::Arg(a, 0));
         for (const auto& kid : m->AccountUserData().data.kidProfileDatas)
             if (kid.id == id) TBAccountHelper::CurrentKidForEditing = kid;
         RaiseOnComplete(static_cast<int>(Status::BtnEditProfileClicked));
         S::SensorsData(Analytics::TBAccountAnalyticEvents::EventProfileEdit);
         S::EngineAnalytics(Analytics::TBAccountAnalyticEvents::EventProfileEdit);
     });
-    _panel->On("AddKid", [this](const Args&) {
+    S::On(_panel->OnBtnAddProfileClicked, [this] {
         TBAccountHelper::CurrentKidForEditing = API::KidProfileData{};
         RaiseOnComplete(static_cast<int>(Status::BtnAddProfileClicked));
         Analytics::TBAccountAnalyticEvents::SendAddNewKidInfoTapEvent();
     });
-    _panel->On("SelectKid", [this](const Args& a) {
-        const int64_t id = ToId(S::Arg(a, 0));
+    S::On(_panel->OnProfileSelected, [this](int64_t id) {
         _popup = Confirm("", M::GetCustomMessageLocalization(M::ConfirmSwitchProfile, false), Icon::TobrikWave,
                          [this, id] {
                              if (_panel) _panel->SetText("Selected", std::to_string(id));
@@ -107,12 +98,12 @@ void TBAccountFlowStepAccountSettings::Start() {
                          },
                          {});
     });
-    _panel->On("EditAccount", [this](const Args&) {
+    S::On(_panel->OnBtnEditAccountClicked, [this] {
         TBAccountAnalyticsHelper::LogAccountUIButtonClick("EditAccount", "", "");
         if (S::FlowType() == Data::TBAccountData::LoginTypes::PhoneNumber) S::SensorsData(Analytics::TBAccountAnalyticEvents::EventEditTap);
         RaiseOnComplete(static_cast<int>(Status::BtnEditAccountClicked));
     });
-    _panel->On("Logout", [this](const Args&) {
+    S::On(_panel->OnBtnLogoutClicked, [this] {
         TBAccountAnalyticsHelper::LogAccountUIButtonClick("LogoutAccount", "", "");
         _popup = Confirm(S::Localized(M::ConfirmLogOut), "", Icon::TobrikQuestion,
                          [this] {
@@ -159,13 +150,13 @@ void TBAccountFlowStepAccountSettings::Stop() {
 
 void TBAccountFlowStepProfile::Start() {
     RaiseOnScreen(true);
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
-    _panel->On("Close", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
-    _panel->On("Continue", [this](const Args& a) {
+    _panel = std::make_shared<UI::TBAccountProfileModel>();
+    S::On(_panel->OnBtnCloseClicked, [this] { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
+    S::On(_panel->OnBtnContinueClicked, [this] {
         S::SensorsData(Analytics::TBAccountAnalyticEvents::EventProfileComplete);
-        Save(a);
+        Save();
     });
-    _panel->On("Skip", [this](const Args& a) { Save(a); });
+    S::On(_panel->OnBtnSkipClicked, [this] { Save(); });
     if (auto* manager = S::Manager()) _subscriptions.Add(manager->OnAccountIsSuspended, [this] {
         S::CloseLoading(ClassName);
         TBAccountLogger::Log(ClassName, "AccountManager_OnAccountIsSuspended");
@@ -176,12 +167,13 @@ void TBAccountFlowStepProfile::Start() {
     _panel->SetText("Kid", (kid.name.empty() ? std::string("(no name)") : kid.name) + ", age " + std::to_string(kid.age) + ", " + kid.gender);
 }
 
-void TBAccountFlowStepProfile::Save(const Args& entries) {
+void TBAccountFlowStepProfile::Save() {
+    if (!_panel) return;
+    // A blank name or gender, or no age, keeps the kid's own.
     const auto& kid = TBAccountHelper::CurrentKidForEditing;
-    const std::string name = engine::Utf::IsBlank(S::Arg(entries, 0)) ? kid.name : S::Arg(entries, 0);
-    int age = kid.age;
-    if (!S::Arg(entries, 1).empty()) age = static_cast<int>(std::max<int64_t>(0, ToId(S::Arg(entries, 1))));
-    const std::string gender = engine::Utf::IsBlank(S::Arg(entries, 2)) ? kid.gender : S::Arg(entries, 2);
+    const std::string name = engine::Utf::IsBlank(_panel->InputName) ? kid.name : _panel->InputName;
+    const int age = _panel->InputAge ? std::max(0, *_panel->InputAge) : kid.age;
+    const std::string gender = engine::Utf::IsBlank(_panel->InputGender) ? kid.gender : _panel->InputGender;
     S::ShowLoading(ClassName);
     if (auto* manager = S::Manager()) manager->UpdateKidProfile(kid.id, name, age, gender, Guarded([this](int code) { Saved(code); }));
 }
@@ -213,9 +205,9 @@ void TBAccountFlowStepEditAccount::Start() {
     RaiseOnScreen(true);
     auto* manager = S::Manager();
     if (!manager) return;
-    _panel = UI::TBAccountStandInPanel::Make(PanelType);
-    _panel->On("Close", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
-    _panel->On("UpdatePassword", [this](const Args&) {
+    _panel = std::make_shared<UI::TBAccountEditAccountModel>();
+    S::On(_panel->OnBtnCloseClicked, [this] { RaiseOnComplete(static_cast<int>(Status::BtnCloseClicked)); });
+    S::On(_panel->OnBtnUpdatePasswordClicked, [this] {
         S::ShowLoading(ClassName);
         if (auto* m = S::Manager()) m->UpdatePassword(Guarded([this](int code, std::optional<std::string> address) {
             TBAccountLogger::Log(ClassName, "OnPasswordUpdateResult called");
@@ -228,17 +220,17 @@ void TBAccountFlowStepEditAccount::Start() {
             if (_panel) _panel->ShowError(S::Localized(code == C::LinkExpired ? M::PasswordLinkExpired : M::SomethingWentWrong), S::AccB(code));
         }));
     });
-    _panel->On("UpdateEmail", [this](const Args&) { RaiseOnComplete(static_cast<int>(Status::BtnUpdateEmailClicked)); });
-    _panel->On("DeleteAccount", [this](const Args&) { DeleteAccount(); });
-    _panel->On("AccountBinding", [this](const Args&) {
+    S::On(_panel->OnBtnUpdateEmailClicked, [this] { RaiseOnComplete(static_cast<int>(Status::BtnUpdateEmailClicked)); });
+    S::On(_panel->OnBtnDeleteAccountClicked, [this] { DeleteAccount(); });
+    S::On(_panel->OnBtnAccountBindingClicked, [this] {
         RaiseOnComplete(static_cast<int>(Status::BtnAccountBindingClicked));
         Analytics::TBAccountAnalyticEvents::SendAccountBindingButtonTapEvent();
     });
-    _panel->On("AccountUnbinding", [this](const Args&) {
+    S::On(_panel->OnBtnAccountUnBindingClicked, [this] {
         RaiseOnComplete(static_cast<int>(Status::BtnAccountUnBindingClicked));
         Analytics::TBAccountAnalyticEvents::SendUnbindingButtonTapEvent();
     });
-    _panel->On("ThirdParty", [this](const Args& a) { ThirdParty(S::Arg(a, 0)); });
+    S::On(_panel->OnBtnThirdPartyBindUnbindClicked, [this](std::string providerId) { ThirdParty(providerId); });
     _panel->Open();
     _panel->SetText("Account", TB::Account::TBAccountUIUtils::MaskAccountInfo(manager->AccountUserData().data.userLoginIdentifier));
     auto& binding = TBAccountBindingManager::Instance();

@@ -5,6 +5,7 @@
 
 #include "TBFramework/TBAccount/Core/Flow/TBAccountFlowStep.h"
 #include "TBFramework/TBAccount/Core/Flow/Unified/TBAccountStepSupport.h"
+#include "TBFramework/TBAccount/UI/TBAccountPanelModels.h"
 
 namespace TB::Account::Core::Flow::Unified {
 
@@ -21,7 +22,7 @@ public:
 
 private:
     void Suspended();
-    std::shared_ptr<UI::TBAccountStandInPanel> _panel;
+    std::shared_ptr<UI::TBAccountAccountSettingsModel> _panel;
     std::shared_ptr<UI::TBAccountStandInPanel> _popup;
     TBAccountStepSubscriptions _subscriptions;
 };
@@ -39,9 +40,9 @@ public:
     void Stop() override;
 
 private:
-    void Save(const UI::TBAccountStandInPanel::Args& entries);
+    void Save();
     void Saved(int code);
-    std::shared_ptr<UI::TBAccountStandInPanel> _panel;
+    std::shared_ptr<UI::TBAccountProfileModel> _panel;
     TBAccountStepSubscriptions _subscriptions;
 };
 
@@ -60,7 +61,7 @@ public:
 private:
     void DeleteAccount();
     void ThirdParty(const std::string& providerId);
-    std::shared_ptr<UI::TBAccountStandInPanel> _panel;
+    std::shared_ptr<UI::TBAccountEditAccountModel> _panel;
     std::shared_ptr<UI::TBAccountStandInPanel> _popup;
 };
 

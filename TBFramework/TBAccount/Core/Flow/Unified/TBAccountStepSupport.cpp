@@ -116,14 +116,6 @@ void TBAccountStepSupport::PhoneInputRecord(bool success, const std::string& mes
     SensorsData(Analytics::TBAccountAnalyticEvents::EventLoginSignUpPhoneInput, parameters);
 }
 
-void TBAccountStepSupport::CloseAndDrop(std::shared_ptr<UI::TBAccountStandInPanel>& panel) {
-    if (panel) {
-        panel->OffAll();
-        panel->Close();
-    }
-    panel.reset();
-}
-
 void TBAccountStepSupport::HandlePhoneLoginAnswer(int code, const PhoneLoginOutcome& outcome, UI::TBAccountStandInPanel* panel,
                                                   std::shared_ptr<UI::TBAccountStandInPanel>& popup) {
     TB::Analytics::TBAnalyticsParameters layout;

@@ -56,8 +56,20 @@ struct TBAccountStepSupport {
     // "Account_Login_SignUp_PhoneInput": a code request's outcome (the English message of a failure),
     // with the layout when there is one.
     static void PhoneInputRecord(bool success, const std::string& message, const std::string& layout);
+    // Subscribes the step to a typed event of its own panel; CloseAndDrop takes it off.
+    template <class... A, class F>
+    static void On(engine::Event<A...>& event, F&& handler) {
+        event.Add(engine::Delegate<void(A...)>(std::forward<F>(handler)));
+    }
     // Takes the panel's handlers off, closes it and lets it go.
-    static void CloseAndDrop(std::shared_ptr<UI::TBAccountStandInPanel>& panel);
+    template <class Panel>
+    static void CloseAndDrop(std::shared_ptr<Panel>& panel) {
+        if (panel) {
+            panel->OffAll();
+            panel->Close();
+        }
+        panel.reset();
+    }
 
     // What a phone login-or-register step does on its answer: 0 logs in (`loggedIn`), 3000 made
     // the account (`created`, after the new-account popup unless `micro`), both asking for the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/RunModes.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
@@ -237,10 +238,12 @@ protected:
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
     }
-    static void SignIn() {
-        Account::TBAccount::Instance()->SignIn("reminded-user", "token", Account::TBAccountData::LoginTypes::PhoneNumber,
-                                               {1001}, 1001);
+    static Account::testing::TestAccount Reminded() { return {"reminded-user", "token", {1001}}; }
+    void SignIn() {
+        service.Hold(Reminded());
+        Account::testing::SignIn(Reminded());
     }
+    Account::testing::AccountRecordService service;
 };
 
 TEST_F(LoginReminderTest, ClosesOnlyOnceAUserIsLoggedIn) {
@@ -323,8 +326,12 @@ protected:
             engine::Screen::SetResolution(1600, 1200);
         }
     }
-    static void SetBinding(bool following) {
-        Account::TBAccount::Instance()->AccountManager().SetBindPlatform("WeChat", following);
+    // The service's record of the account, bound to WeChat.
+    void SetBinding(bool following) {
+        auto account = Reminded();
+        account.bound.push_back(Account::testing::WeChatBinding(following));
+        service.Hold(account);
+        Account::testing::AnswerRefresh(account);
     }
     // The page that shows, by its index in the template.
     static int ShownPage(const BindWeChatReminderPopup& popup) {

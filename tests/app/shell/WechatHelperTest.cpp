@@ -148,12 +148,11 @@ TEST_F(WechatHelperTest, TheScrmFollowIsStoredAndPublishedOnce) {
     TBBaseEventAggregator::GetEvent<CRMWeCorpFollowedEvent>().Subscribe([&] { ++published; });
     EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // nobody logged in
     SignIn();
-    auto& session = TBAccount::Instance()->AccountManager();
-    session.SetBindPlatform("SCRMWeCorp", false);
+    BoundToWeChat(false, false, false);
     EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // bound, not following
     EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(WechatHelper::HasBeenFollowedWeCorpKey));
 
-    session.SetBindPlatform("SCRMWeCorp", true);
+    BoundToWeChat(false, false, true);
     EXPECT_TRUE(Helper().CheckSCRMWeCorpHasBeenFollowed());
     EXPECT_EQ(QLPlayerPrefsHelper::GetInt(WechatHelper::HasBeenFollowedWeCorpKey), 1);
     TBAccount::Instance()->LogOut();
@@ -161,11 +160,9 @@ TEST_F(WechatHelperTest, TheScrmFollowIsStoredAndPublishedOnce) {
     EXPECT_EQ(published, 1);
 }
 
-TEST_F(WechatHelperTest, AccountStatesReadTheSessionsBindings) {
+TEST_F(WechatHelperTest, AccountStatesReadTheRecordsBindings) {
     SignIn();
-    auto& session = TBAccount::Instance()->AccountManager();
-    session.SetBindPlatform("WeChat", true);
-    session.SetBindPlatform("WeCorp", false);
+    BoundToWeChat(true, false, false);
     bool bind = false, follow = false;
     Helper().CheckOfficialAccountState(bind, follow);
     EXPECT_TRUE(bind && follow);

@@ -60,7 +60,10 @@ inline std::string AnswerText(const API::UserProfileDataBackend& profile) {
 
 // A loopback account service whose refresh answers with the account's record as last held.
 struct AccountRecordService {
-    void Hold(const TestAccount& account) { server.Answer("/cn/account/refresh", {AnswerText(ProfileOf(account))}); }
+    void Hold(const TestAccount& account) {
+        server.Use();
+        server.Answer("/cn/account/refresh", {AnswerText(ProfileOf(account))});
+    }
     AccountTestServer server;
 };
 

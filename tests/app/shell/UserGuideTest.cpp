@@ -29,6 +29,8 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/QLLogger.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/WechatHelper.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/hub/QLReferralManager.h"
@@ -341,9 +343,16 @@ protected:
         return shown;
     }
     void CompleteBinding(bool success) {
+        if (success) {  // the service's record once the binding is made there
+            auto account = Reminded();
+            account.bound.push_back(Account::testing::WeChatBinding());
+            service.Hold(account);
+        }
         Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountBindingComplete>().Publish(
             "WeChat", success, "");
-        Step(2);  // a success is reported once the user record has been refreshed
+        // A success is reported once the user record has been fetched again.
+        if (success) ASSERT_TRUE(StepUntilRealTime([] { return QL::GameManager::WechatUtility().IsUserBindToWeChat(); }));
+        Step(2);
     }
 
     WeChat::TBWeChat weChat;

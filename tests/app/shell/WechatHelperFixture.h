@@ -116,6 +116,12 @@ protected:
         service.Hold(account);
         TB::Account::testing::AnswerRefresh(account);
     }
+    // The service's record once a binding to WeChat has been made there, following nothing yet.
+    void HoldBoundToWeChat() {
+        auto account = Account();
+        account.bound.push_back(TB::Account::testing::WeChatBinding());
+        service.Hold(account);
+    }
     static WechatHelper& Helper() { return GameManager::WechatUtility(); }
     std::function<void(BindResult)> Record() {
         return [this](BindResult result) { results.push_back(result); };

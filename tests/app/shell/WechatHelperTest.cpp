@@ -18,8 +18,10 @@ TEST_F(WechatHelperTest, TwoCallsDuringOneBindingShareItsSingleResultAndAreEachC
     Helper().TryBindWeChat("GuidePopup", Record());
     EXPECT_TRUE(results.empty());
 
+    HoldBoundToWeChat();
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
-    Step(2);  // reported once the user record has been refreshed
+    // Reported once the user record has been fetched again.
+    ASSERT_TRUE(StepUntilRealTime([this] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Success, BindResult::Success}));
     EXPECT_FALSE(ScreenCover::IsShowing());
     EXPECT_EQ(log().Count("LogEvent JumpToBinding { From : ReportBoard"), 1);

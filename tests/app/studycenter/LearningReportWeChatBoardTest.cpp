@@ -138,7 +138,8 @@ TEST_F(LearningReportWeChatBoardTest, CancellingAsksFirstIgnoresTapsWhileItRunsA
 
         if (success) service.Hold(Account());  // the service's record without the binding
         TBBaseEventAggregator::GetEvent<OnAccountUnBindingComplete>().Publish("WeChat", success);
-        Step(2);
+        // A done unbinding is told once the service's record has been fetched again.
+        ASSERT_TRUE(StepUntilRealTime([this] { return PopupText<Popup::MessageConfirmNormalPopup>() != "(none)"; }));
         EXPECT_EQ(PopupText<Popup::MessageConfirmNormalPopup>(), success ? "取消订阅成功。" : "取消订阅失败。");
         Confirm<Popup::MessageConfirmNormalPopup>();
         EXPECT_FALSE(board->IsBusy());

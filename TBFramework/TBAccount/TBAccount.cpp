@@ -154,36 +154,24 @@ void TBAccount::HandleOnAccountIsSuspended() {
     TB::Analytics::TBAnalytics::Instance().SensorsData().LogEvent(Analytics::TBAccountAnalyticEvents::EventIsSuspended);
 }
 
-bool TBAccount::ServiceHoldsLogin() { return _userAccountManager->IsUserLoggedIn(); }
-
-bool TBAccount::IsUserLoggedIn() { return ServiceHoldsLogin() || _accountManager.IsLoggedIn(); }
+bool TBAccount::IsUserLoggedIn() { return _userAccountManager->IsUserLoggedIn(); }
 
 TBAccountData::LoginTypes TBAccount::GetAccountType() {
-    if (ServiceHoldsLogin()) return static_cast<TBAccountData::LoginTypes>(_userAccountManager->GetAccountType());
-    return _accountManager.IsLoggedIn() ? _accountManager.GetAccountType() : TBAccountData::LoginTypes::None;
+    return IsUserLoggedIn() ? static_cast<TBAccountData::LoginTypes>(_userAccountManager->GetAccountType())
+                            : TBAccountData::LoginTypes::None;
 }
 
-std::string TBAccount::GetAccountToken() {
-    if (ServiceHoldsLogin()) return _userAccountManager->GetAccountToken();
-    return _accountManager.GetAccountToken();
-}
+std::string TBAccount::GetAccountToken() { return IsUserLoggedIn() ? _userAccountManager->GetAccountToken() : std::string(); }
 
 std::string TBAccount::GetAccountUserId() {
-    if (ServiceHoldsLogin()) return _userAccountManager->AccountUserData().data.id;
-    return _accountManager.IsLoggedIn() ? _accountManager.UserData().data.id.value_or("") : std::string();
+    return IsUserLoggedIn() ? _userAccountManager->AccountUserData().data.id : std::string();
 }
 
-bool TBAccount::HasInitialUserData() { return _userAccountManager->HasInitialUserData() || _accountManager.IsLoggedIn(); }
+bool TBAccount::HasInitialUserData() { return _userAccountManager->HasInitialUserData(); }
 
-int64_t TBAccount::ActiveKidId() {
-    if (ServiceHoldsLogin()) return _userAccountManager->CurrentKidProfileData().id;
-    return _activeKidId;
-}
+int64_t TBAccount::ActiveKidId() { return IsUserLoggedIn() ? _userAccountManager->CurrentKidProfileData().id : 0; }
 
-std::vector<int64_t> TBAccount::GetAllKidIDs() {
-    if (ServiceHoldsLogin()) return _userAccountManager->GetAllKidIds();
-    return _kidIds;
-}
+std::vector<int64_t> TBAccount::GetAllKidIDs() { return _userAccountManager->GetAllKidIds(); }
 
 namespace {
 
@@ -322,53 +310,18 @@ void TBAccount::UploadFile(const std::string& category, const std::vector<uint8_
                                          std::move(onDone));
 }
 
-void TBAccount::SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type,
-                       std::vector<int64_t> kidIds, int64_t activeKidId, bool isSuspended) {
-    _accountManager.SignIn(std::move(userId), std::move(token), type, isSuspended);
-    _kidIds = std::move(kidIds);
-    if (std::find(_kidIds.begin(), _kidIds.end(), activeKidId) == _kidIds.end()) {
-        activeKidId = _kidIds.empty() ? 0 : _kidIds.front();
-    }
-    Base::TBLogger::Log(ClassName, "Signed in account " + _accountManager.UserData().data.id.value_or("") + " with " +
-                                       std::to_string(_kidIds.size()) + " children.");
-    _activeKidId = activeKidId;
-    // The order of any login: the active kid, fresh user data, the login itself.
-    if (!_kidIds.empty()) HandleOnActiveKidChanged(_activeKidId);
-    HandleOnAccountDataRefreshSucceeded(true);
-    HandleOnLoginComplete();
-}
-
 bool TBAccount::SetActiveKid(int64_t kidId) {
-    if (ServiceHoldsLogin()) {
-        const auto ids = _userAccountManager->GetAllKidIds();
-        if (std::find(ids.begin(), ids.end(), kidId) == ids.end()) {
-            Base::TBLogger::Log(engine::LogType::Error, ClassName, "Kid " + std::to_string(kidId) + " is not a child of the account.");
-            return false;
-        }
-        if (kidId != ActiveKidId()) _userAccountManager->SetActiveKid(kidId);
-        return true;
-    }
-    if (std::find(_kidIds.begin(), _kidIds.end(), kidId) == _kidIds.end()) {
+    const auto ids = _userAccountManager->GetAllKidIds();
+    if (std::find(ids.begin(), ids.end(), kidId) == ids.end()) {
         Base::TBLogger::Log(engine::LogType::Error, ClassName, "Kid " + std::to_string(kidId) + " is not a child of the account.");
         return false;
     }
-    if (kidId == _activeKidId) return true;
-    _activeKidId = kidId;
-    HandleOnActiveKidChanged(_activeKidId);
+    if (kidId != ActiveKidId()) _userAccountManager->SetActiveKid(kidId);
     return true;
 }
 
 void TBAccount::LogOut() {
-    if (ServiceHoldsLogin()) {
-        _userAccountManager->LogOut();  // its news is relayed
-        return;
-    }
-    if (!_accountManager.IsLoggedIn()) return;
-    _accountManager.SignOut();
-    _kidIds.clear();
-    _activeKidId = 0;
-    Base::TBLogger::Log(ClassName, "Account logged out.");
-    HandleOnLogOut();
+    if (IsUserLoggedIn()) _userAccountManager->LogOut();  // its news is relayed
 }
 
 }  // namespace TB::Account

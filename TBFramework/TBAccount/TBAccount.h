@@ -11,7 +11,7 @@
 #include "TBFramework/TBAccount/Core/TBAccountEventMessenger.h"
 #include "TBFramework/TBAccount/Core/TBAccountOpenConfig.h"
 #include "TBFramework/TBAccount/TBAccountGameDataManager.h"
-#include "TBFramework/TBAccount/TBAccountManager.h"
+#include "TBFramework/TBAccount/TBAccountLoginTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -42,7 +42,7 @@ namespace TB::Account {
 
 class TBAccountBindingManager;
 
-// The account module: the login (the account service's, or a local sign-in without it), the
+// The account module: the account service's login, the
 // account's children and the active one, game-data and file transfer through the account backend,
 // and the module's managers. It turns the account
 // manager's news into its own events and the account proxy's, in a fixed order: on a login the
@@ -92,7 +92,7 @@ public:
     // The account-suspended notice is on screen.
     bool IsAccountSuspendedPopupVisible() const { return _isAccountSuspendedPopupVisible; }
 
-    // Who is logged in, from the account service's login, else a local sign-in.
+    // Who is logged in, from the account service's login.
     bool IsUserLoggedIn();
     TBAccountData::LoginTypes GetAccountType();
     // Empty while nobody is logged in.
@@ -103,11 +103,7 @@ public:
     // 0 while nobody is signed in.
     int64_t ActiveKidId();
     std::vector<int64_t> GetAllKidIDs();
-    // The local sign-in's session.
-    TBAccountManager& AccountManager() { return _accountManager; }
-    const TBAccountManager& AccountManager() const { return _accountManager; }
-    // The account service's login (requests, the stored user record); it replaces the session
-    // above once the module runs its flows.
+    // The account service's login (requests, the stored user record).
     Core::TBAccountManager* UserAccountManager() { return _userAccountManager.get(); }
     // The account configuration from the backend configuration.
     Core::Data::TBAccountDataManager* DataManager() { return _dataManager.get(); }
@@ -148,19 +144,12 @@ public:
     void UploadFile(const std::string& category, const std::vector<uint8_t>& fileBytes, const std::string& fileName,
                     const std::string& extraData, TBAccountGameDataManager::CompletionCallback onDone);
 
-    // A sign-in of an account with its children that asks no account service, as tests stand one
-    // in for a login (also before the module is initialised, which it answers for once it is); the
-    // active child becomes `activeKidId` (one of them, else the first). The news leaves as after
-    // any login.
-    void SignIn(std::string userId, std::string token, TBAccountData::LoginTypes type, std::vector<int64_t> kidIds,
-                int64_t activeKidId, bool isSuspended = false);
     // False (logged) for a child that is not the account's.
     bool SetActiveKid(int64_t kidId);
     // Ends the login; the news leaves as after any logout. Nothing while nobody is signed in.
     void LogOut();
 
 private:
-    bool ServiceHoldsLogin();
     void HandleOnInitialAccountModuleIsOutOffScreen();
     void HandleOnModuleTextsLoaded();
     void HandleOnAccountIsSuspended();
@@ -182,12 +171,9 @@ private:
 
     Core::TBAccountEventMessenger _eventManager;
     bool _initialModuleWentOffScreen = false;
-    TBAccountManager _accountManager;
     std::unique_ptr<Core::TBAccountManager> _userAccountManager;
     std::unique_ptr<Core::Data::TBAccountDataManager> _dataManager;
     std::unique_ptr<ThirdParty::TBAccountThirdPartyAccountServicesManager> _thirdPartyAccountServicesManager;
-    std::vector<int64_t> _kidIds;
-    int64_t _activeKidId = 0;
     std::map<std::string, TBAccountOpenConfig> _openConfigs;
     engine::Ref<engine::GameObject> _gameObject;
     engine::Ref<UI::TBAccountUIManager> _uiManager;

@@ -151,7 +151,6 @@ void TBAccountBindingManager::HandleBindingComplete(const std::string& sdkName, 
         OnAccountBindingRequestComplete.Invoke(false, message);
         return;
     }
-    if (auto* account = TBAccount::Instance()) account->AccountManager().SetBindPlatform(WeChatSDKKey, false);
     _isBinding = true;
     _bindingReportPending = true;
     _bindingMessage = message;
@@ -164,7 +163,6 @@ void TBAccountBindingManager::HandleUnbindingComplete(const std::string& sdkName
         OnAccountUnbindingRequestComplete.Invoke(false);
         return;
     }
-    if (auto* account = TBAccount::Instance()) account->AccountManager().RemoveBindPlatform(WeChatSDKKey);
     _isBinding = false;
     _unbindingReportPending = true;
     RefreshThenReport();

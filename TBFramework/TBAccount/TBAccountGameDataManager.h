@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TBFramework/TBAccount/API/TBAccountAPICalls.h"
-#include "TBFramework/TBAccount/TBAccountManager.h"
+#include "TBFramework/TBAccount/TBAccountLoginTypes.h"
 
 namespace TB::Account {
 

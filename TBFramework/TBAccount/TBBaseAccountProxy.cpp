@@ -8,7 +8,6 @@
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Json.h"
@@ -40,23 +39,12 @@ const API::BoundPlatformData* WeChatEntry(Core::TBAccountManager& manager) {
     return nullptr;
 }
 
-// A developer sign-in's binding to the platform, and whether it follows it.
-bool SessionBoundTo(const char* platform, bool& isFollowing) {
-    auto* account = Ready();
-    const auto* bound = account && account->AccountManager().IsLoggedIn() ? account->AccountManager().FindBindPlatform(platform)
-                                                                         : nullptr;
-    isFollowing = bound && bound->isFollowing;
-    return bound != nullptr;
-}
-
-// The service's "wechat" entry with the flag the member names, else the developer session's platform.
-bool BoundTo(bool API::BoundPlatformData::*flag, const char* sessionPlatform, bool& isFollowing) {
-    if (auto* manager = ServiceLogin()) {
-        const auto* entry = WeChatEntry(*manager);
-        isFollowing = entry && entry->*flag;
-        return entry != nullptr;
-    }
-    return SessionBoundTo(sessionPlatform, isFollowing);
+// The service's "wechat" entry with the flag the member names.
+bool BoundTo(bool API::BoundPlatformData::*flag, bool& isFollowing) {
+    auto* manager = ServiceLogin();
+    const auto* entry = manager ? WeChatEntry(*manager) : nullptr;
+    isFollowing = entry && entry->*flag;
+    return entry != nullptr;
 }
 
 }  // namespace
@@ -115,12 +103,7 @@ std::string TBBaseAccountProxy::GetAccountUserID() { return IsUserLoggedIn() ? R
 
 void TBBaseAccountProxy::RefreshAccountData() {
     if (!IsUserLoggedIn()) return;
-    if (auto* manager = ServiceLogin()) {
-        manager->RefreshAccountData();
-        return;
-    }
-    // A developer sign-in has no record on the service to refresh: it answers on a later frame.
-    if (auto* runtime = engine::Runtime::Current()) runtime->Post([this] { SendOnUserDataRefreshRequestComplete(IsUserLoggedIn()); });
+    if (auto* manager = ServiceLogin()) manager->RefreshAccountData();
 }
 
 void TBBaseAccountProxy::OpenAccountModule(const std::string& accessPoint, bool showParentsLock, bool forceSkipProfile,
@@ -138,25 +121,22 @@ std::string TBBaseAccountProxy::GetAccountToken() { return IsUserLoggedIn() ? Re
 
 std::string TBBaseAccountProxy::GetUserData() {
     if (!IsUserLoggedIn()) return std::string();
-    if (auto* manager = ServiceLogin()) return engine::Json::ToJson(manager->AccountUserData().data);
-    const auto& session = Ready()->AccountManager();
-    return "{\"id\":" + engine::Json::Escape(*session.UserData().data.id) + ",\"isSuspended\":" +
-           (session.UserData().data.isSuspended ? "true" : "false") + "}";
+    auto* manager = ServiceLogin();
+    return manager ? engine::Json::ToJson(manager->AccountUserData().data) : std::string();
 }
 
 bool TBBaseAccountProxy::IsUserBoundToWeChat(bool& isFollowingOfficialAccount) {
-    const bool bound = BoundTo(&API::BoundPlatformData::isFollowingOfficialAccount, TBAccountBindingManager::WeChatSDKKey,
-                               isFollowingOfficialAccount);
+    const bool bound = BoundTo(&API::BoundPlatformData::isFollowingOfficialAccount, isFollowingOfficialAccount);
     Base::TBLogger::Log(ClassName, std::string("IsUserBoundToWeChat:") + (bound ? "True" : "False"));
     return bound;
 }
 
 bool TBBaseAccountProxy::IsUserBoundToWeCorp(bool& isFollowingWeCorpAccount) {
-    return BoundTo(&API::BoundPlatformData::isFollowingWeCorpAccount, "WeCorp", isFollowingWeCorpAccount);
+    return BoundTo(&API::BoundPlatformData::isFollowingWeCorpAccount, isFollowingWeCorpAccount);
 }
 
 bool TBBaseAccountProxy::IsUserBoundToSCRMWeCorp(bool& isFollowingSCRMWeCorpAccount) {
-    return BoundTo(&API::BoundPlatformData::isFollowingScrmWeCorpAccount, "SCRMWeCorp", isFollowingSCRMWeCorpAccount);
+    return BoundTo(&API::BoundPlatformData::isFollowingScrmWeCorpAccount, isFollowingSCRMWeCorpAccount);
 }
 
 void TBBaseAccountProxy::TryOpenWeChatBinding() {

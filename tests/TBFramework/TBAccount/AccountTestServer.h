@@ -49,6 +49,10 @@ public:
         Base::TBBaseUIS::SetCoreDataSource([this] { return &_coreData; });
     }
     ~AccountTestServer() { _http.Stop(); }
+    // Points the account requests at this server again, after a fixture set a core data of its own.
+    void Use() {
+        Base::TBBaseUIS::SetCoreDataSource([this] { return &_coreData; });
+    }
 
     // `path` as the server sees it, for example "/cn/account/login".
     void Answer(const std::string& path, Reply reply) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/AccountTestServer.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
@@ -30,6 +32,8 @@ class TBAccountBindingManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        service = std::make_unique<TB::Account::testing::AccountTestServer>();
+        Refreshed(false);
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TBBaseAccountProxy>("TBBaseAccountProxy");
         TBBaseAccountProxyManager::Instance().Initialize();
         TBAccount::CreateInstance().Initialize();
@@ -47,9 +51,24 @@ protected:
         manager.OnAccountUnbindingRequestComplete.Add(
             [this](bool success) { outcomes.push_back(success ? "unbound" : "unbind failed"); });
     }
+    void TearDown() override {
+        EngineTest::TearDown();
+        service.reset();
+    }
     static TBAccountBindingManager& Manager() { return TBAccount::Instance()->BindingManager(); }
-    static void SignIn() {
-        TBAccount::Instance()->SignIn("u-7", "token-7", TBAccountData::LoginTypes::PhoneNumber, {1001}, 1001);
+    static TB::Account::testing::TestAccount Account(bool bound) {
+        TB::Account::testing::TestAccount account("u-7", "token-7", {1001});
+        if (bound) account.bound.push_back(TB::Account::testing::WeChatBinding());
+        return account;
+    }
+    static void SignIn() { TB::Account::testing::SignIn(Account(false)); }
+    // What the service's record says when the account is next refreshed.
+    void Refreshed(bool bound) {
+        const auto profile = TB::Account::testing::ProfileOf(Account(bound));
+        service->Answer("/cn/account/refresh", {R"({"code":0,"message":"ok","data":)" + engine::Json::ToJson(profile) + "}"});
+    }
+    bool WaitFor(const std::vector<std::string>& wanted) {
+        return StepUntilRealTime([&] { return outcomes == wanted; }, 5.0, 0.001f);
     }
     static void Announce() {
         TBBaseEventAggregator::GetEvent<OnAccountBindingEnabled>().Publish(
@@ -59,6 +78,7 @@ protected:
         bool following = true;
         return TBBaseAccountProxyManager::Instance().IsUserBoundToWeChat(following);
     }
+    std::unique_ptr<TB::Account::testing::AccountTestServer> service;
     std::vector<std::string> requests;
     std::vector<std::string> outcomes;
 };
@@ -106,34 +126,42 @@ TEST_F(TBAccountBindingManagerTest, ADoneBindingIsReportedOnceAfterTheRecordIsRe
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", false, "AccountAlreadyBindTextKey");
     EXPECT_EQ(outcomes, std::vector<std::string>{"bind failed:AccountAlreadyBindTextKey"}) << "a failure at once";
 
+    Refreshed(true);
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
     EXPECT_EQ(outcomes.size(), 1u) << "success waits for the refresh";
-    // A refresh that fails does not undo what the backend holds.
-    TBBaseAccountProxyManager::Instance().OnUserDataRefreshRequestComplete.Invoke(false);
-    EXPECT_EQ(outcomes.back(), "bound:");
-    EXPECT_TRUE(BoundToWeChat());
+    ASSERT_TRUE(WaitFor({"bind failed:AccountAlreadyBindTextKey", "bound:"}));
+    EXPECT_TRUE(BoundToWeChat()) << "the refreshed record holds the binding";
+    EXPECT_TRUE(Manager().IsBinding());
+
+    // A refresh that fails does not undo what the social module reported.
+    service->Answer("/cn/account/refresh", {R"({"code":500,"message":"down"})"});
+    TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "again");
+    ASSERT_TRUE(WaitFor({"bind failed:AccountAlreadyBindTextKey", "bound:", "bound:again"}));
     EXPECT_TRUE(Manager().IsBinding());
 
     // A later, unrelated refresh reports nothing again.
+    Refreshed(true);
+    int refreshes = 0;
+    TBBaseAccountProxyManager::Instance().OnUserDataRefreshRequestComplete.Add([&](bool) { ++refreshes; });
     TBBaseAccountProxyManager::Instance().RefreshAccountData();
-    Step(3);
-    EXPECT_EQ(outcomes.size(), 2u);
+    ASSERT_TRUE(StepUntilRealTime([&] { return refreshes == 1; }, 5.0, 0.001f));
+    EXPECT_EQ(outcomes.size(), 3u);
 }
 
 TEST_F(TBAccountBindingManagerTest, AnUnbindThatSucceededIsReportedAsSuchAndAFailedOneAsFailed) {
     SignIn();
     Announce();
+    Refreshed(true);
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
-    Step(3);  // the proxy's refresh answers on a later frame
-    ASSERT_EQ(outcomes, std::vector<std::string>{"bound:"});
+    ASSERT_TRUE(WaitFor({"bound:"}));
 
     TBBaseAccountProxyManager::Instance().TryUnbindWeChat();
     EXPECT_EQ(requests.back(), "unbind:WeChat");
     TBBaseEventAggregator::GetEvent<OnAccountUnBindingComplete>().Publish("WeChat", false);
     EXPECT_EQ(outcomes.back(), "unbind failed");
+    Refreshed(false);
     TBBaseEventAggregator::GetEvent<OnAccountUnBindingComplete>().Publish("WeChat", true);
-    Step(3);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"bound:", "unbind failed", "unbound"}));
+    ASSERT_TRUE(WaitFor({"bound:", "unbind failed", "unbound"}));
     EXPECT_FALSE(BoundToWeChat());
     EXPECT_FALSE(Manager().IsBinding());
 }
@@ -151,10 +179,10 @@ TEST_F(TBAccountBindingManagerTest, TheProxyAsksToBindOnlyALoggedInAccountNotYet
     accounts.TryOpenWeChatBinding();
     EXPECT_EQ(requests, std::vector<std::string>{"bind:WeChat"});
 
-    TBAccount::Instance()->AccountManager().SetBindPlatform("WeChat", false);
+    TB::Account::testing::AnswerRefresh(Account(true));
     accounts.TryOpenWeChatBinding();
     EXPECT_EQ(requests.size(), 1u);
-    // The binding belongs to the session: gone after logging out.
+    // The binding belongs to the login: gone after logging out.
     TBAccount::Instance()->LogOut();
     EXPECT_FALSE(BoundToWeChat());
 }

@@ -9,6 +9,7 @@
 
 #include "TBFramework/TBAccount/AccountTestServer.h"
 #include "TBFramework/TBAccount/Core/TBAccountManager.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountWebViewCallbackListener.h"
 #include "TBFramework/TBAccount/UDC/TBUDC.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(TBBaseAccountProxyTest, BeforeTheModuleIsReadyEveryAnswerIsLoggedOut) {
     const Answers loggedOut{false, "None", 0, "", "", false};
     EXPECT_EQ(Ask(), loggedOut);  // no module
-    TBAccount::CreateInstance().SignIn("dev", "dev-token", TBAccountData::LoginTypes::PhoneNumber, {1}, 1);
+    testing::SignIn({"dev", "dev-token", {1}});
     EXPECT_EQ(Ask(), loggedOut) << "a module not yet initialised answers for nobody";
     TBAccount::Instance()->Initialize();
     EXPECT_EQ(Ask(), (Answers{true, "PhoneNumber", 2, "dev-token", "dev", true}));

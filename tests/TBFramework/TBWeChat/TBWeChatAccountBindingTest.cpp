@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountBindingManager.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
@@ -72,7 +73,7 @@ protected:
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         TB::Base::TBBaseAccountProxyManager::Instance().Initialize();
         TBAccount::CreateInstance().Initialize();
-        TBAccount::Instance()->SignIn("u-7", "token-7", TBAccountData::LoginTypes::PhoneNumber, {1001}, 1001);
+        TB::Account::testing::SignIn({"u-7", "token-7", {1001}});
         weChat.Initialize();
         auto& account = TBAccount::Instance()->BindingManager();
         account.OnAccountBindingStatusUpdated.Add([this](bool isBound) { statuses.push_back(isBound); });

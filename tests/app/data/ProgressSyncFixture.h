@@ -8,6 +8,7 @@
 
 #include "GameDataBackend.h"
 #include "ProgressFixture.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
@@ -37,6 +38,11 @@ protected:
         backend = std::make_unique<devbackend::GameDataBackend>(
             devbackend::TestAccount{UserId, Token, {1001, 1002}}, dataPath() / "backend-store");
         backend->Mount(server.server());
+        // The account service's refresh answers with the test account's record.
+        server.server().Post("/account/refresh", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(Account::testing::AnswerText(Account::testing::ProfileOf({UserId, Token, {1001, 1002}})),
+                                 "application/json");
+        });
         server.Start();
         PointAccountBackendAt(server.Url("/"));
     }
@@ -52,8 +58,7 @@ protected:
     }
 
     void SignIn(int64_t activeKid = 1001) {
-        Account::TBAccount::Instance()->SignIn(UserId, Token, Account::TBAccountData::LoginTypes::PhoneNumber, {1001, 1002},
-                                               activeKid);
+        Account::testing::SignIn({UserId, Token, {1001, 1002}, activeKid});
     }
 
     // Runs frames (with real time for the loopback server) until the task has completed.

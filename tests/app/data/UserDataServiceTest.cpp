@@ -121,7 +121,7 @@ TEST_F(UserDataServiceTest, ASecondRefreshStillAnswersItsCaller) {
     service.RefreshUserData([&] { ++answered; });
     service.RefreshUserData([&] { ++answered; });
     EXPECT_TRUE(service.IsFetchingData());
-    ASSERT_TRUE(RunUntil([&] { return answered == 2; }, 1));
+    ASSERT_TRUE(StepUntilRealTime([&] { return answered == 2; }, 5.0));  // the service answers in real time
     EXPECT_EQ(log().Count("HandleOnUserDataRefreshed, result is True."), 1);
     EXPECT_FALSE(service.IsFetchingData());
 }

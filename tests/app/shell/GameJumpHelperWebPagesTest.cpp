@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/RunModes.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
@@ -96,8 +97,7 @@ protected:
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, TB::Account::TBBaseAccountProxy>(
             "TBBaseAccountProxy");
         TB::Base::TBBaseAccountProxyManager::Instance().Initialize();
-        TB::Account::TBAccount::Instance()->SignIn("u1", "tok en&1", TB::Account::TBAccountData::LoginTypes::PhoneNumber,
-                                                   {1001}, 1001);
+        TB::Account::testing::SignIn({"u1", "tok en&1", {1001}});
     }
     void TearDown() override {
         QLCustomGameDataManager::ResetData();

@@ -27,6 +27,7 @@
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "app/shell/SaveFailureNotice.h"
 #include "app/shell/ServiceHelper.h"
 #include "engine/core/Application.h"
@@ -188,8 +189,11 @@ TEST_F(GameManagerTest, AStartRemovesWhatADeadRunLeftHalfWritten) {
 // pause writes it to that child's file and never over the other child's.
 TEST_F(GameManagerTest, APauseSavesTheLiveDataAsTheChildItBelongsTo) {
     GameManager::LoadLocalData();
-    Account::TBAccount::Instance()->SignIn(UserId, Token, Account::TBAccountData::LoginTypes::PhoneNumber, {1001, 1002}, 1002,
-                                           true);
+    // A kid-profile answer that finds the account suspended, then the other child is chosen.
+    Account::testing::TestAccount suspended{UserId, Token, {1001, 1002}};
+    suspended.isSuspended = true;
+    Account::testing::Answer(Account::Core::TBAccountAPICallType::UpdateKidProfile, Account::testing::ProfileOf(suspended));
+    ASSERT_TRUE(Account::TBAccount::Instance()->SetActiveKid(1002));
     ASSERT_TRUE(log().Contains("kid 1002 is banned, won't sync data."));
     ASSERT_EQ(GameManager::UserDataService()->CurrentActiveKidId(), "1001");
     const int before = log().Count("Save 1001");

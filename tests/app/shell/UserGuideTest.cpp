@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/RunModes.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBAccountPhotoSaver.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
@@ -28,6 +29,8 @@
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/core/QLLogger.h"
+#include "app/shell/GameManager.h"
+#include "app/shell/WechatHelper.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
 #include "app/hub/QLReferralManager.h"
@@ -237,10 +240,12 @@ protected:
         Base::TBBaseReflectionHelper::Register<Base::ITBBaseAccountProxy, Account::TBBaseAccountProxy>("TBBaseAccountProxy");
         Base::TBBaseAccountProxyManager::Instance().Initialize();
     }
-    static void SignIn() {
-        Account::TBAccount::Instance()->SignIn("reminded-user", "token", Account::TBAccountData::LoginTypes::PhoneNumber,
-                                               {1001}, 1001);
+    static Account::testing::TestAccount Reminded() { return {"reminded-user", "token", {1001}}; }
+    void SignIn() {
+        service.Hold(Reminded());
+        Account::testing::SignIn(Reminded());
     }
+    Account::testing::AccountRecordService service;
 };
 
 TEST_F(LoginReminderTest, ClosesOnlyOnceAUserIsLoggedIn) {
@@ -323,8 +328,12 @@ protected:
             engine::Screen::SetResolution(1600, 1200);
         }
     }
-    static void SetBinding(bool following) {
-        Account::TBAccount::Instance()->AccountManager().SetBindPlatform("WeChat", following);
+    // The service's record of the account, bound to WeChat.
+    void SetBinding(bool following) {
+        auto account = Reminded();
+        account.bound.push_back(Account::testing::WeChatBinding(following));
+        service.Hold(account);
+        Account::testing::AnswerRefresh(account);
     }
     // The page that shows, by its index in the template.
     static int ShownPage(const BindWeChatReminderPopup& popup) {
@@ -334,9 +343,16 @@ protected:
         return shown;
     }
     void CompleteBinding(bool success) {
+        if (success) {  // the service's record once the binding is made there
+            auto account = Reminded();
+            account.bound.push_back(Account::testing::WeChatBinding());
+            service.Hold(account);
+        }
         Base::EventAggregator::TBBaseEventAggregator::GetEvent<Base::EventAggregator::OnAccountBindingComplete>().Publish(
             "WeChat", success, "");
-        Step(2);  // a success is reported once the user record has been refreshed
+        // A success is reported once the user record has been fetched again.
+        if (success) ASSERT_TRUE(StepUntilRealTime([] { return QL::GameManager::WechatUtility().IsUserBindToWeChat(); }));
+        Step(2);
     }
 
     WeChat::TBWeChat weChat;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/RunModes.h"
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/TBBaseAccountProxy.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
@@ -103,14 +104,30 @@ protected:
         TB::Base::TBBaseReflectionHelper::Register<TB::Base::ITBBaseAccountProxy, ScreensAccountProxy>("ScreensAccountProxy");
     }
 
-    static void SignIn() {
-        TBAccount::Instance()->SignIn("u-42", "token-42", TBAccountData::LoginTypes::PhoneNumber, {1001}, 1001);
+    static TB::Account::testing::TestAccount Account() { return {"u-42", "token-42", {1001}}; }
+    void SignIn() {
+        service.Hold(Account());
+        TB::Account::testing::SignIn(Account());
+    }
+    // The account's record as the service returns it, bound to WeChat with what it follows.
+    void BoundToWeChat(bool officialAccount, bool weCorp, bool scrmWeCorp) {
+        auto account = Account();
+        account.bound.push_back(TB::Account::testing::WeChatBinding(officialAccount, weCorp, scrmWeCorp));
+        service.Hold(account);
+        TB::Account::testing::AnswerRefresh(account);
+    }
+    // The service's record once a binding to WeChat has been made there, following nothing yet.
+    void HoldBoundToWeChat() {
+        auto account = Account();
+        account.bound.push_back(TB::Account::testing::WeChatBinding());
+        service.Hold(account);
     }
     static WechatHelper& Helper() { return GameManager::WechatUtility(); }
     std::function<void(BindResult)> Record() {
         return [this](BindResult result) { results.push_back(result); };
     }
 
+    TB::Account::testing::AccountRecordService service;
     TB::WeChat::TBWeChat weChat;
     std::vector<BindResult> results;
 };

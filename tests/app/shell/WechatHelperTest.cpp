@@ -18,8 +18,10 @@ TEST_F(WechatHelperTest, TwoCallsDuringOneBindingShareItsSingleResultAndAreEachC
     Helper().TryBindWeChat("GuidePopup", Record());
     EXPECT_TRUE(results.empty());
 
+    HoldBoundToWeChat();
     TBBaseEventAggregator::GetEvent<OnAccountBindingComplete>().Publish("WeChat", true, "");
-    Step(2);  // reported once the user record has been refreshed
+    // Reported once the user record has been fetched again.
+    ASSERT_TRUE(StepUntilRealTime([this] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<BindResult>{BindResult::Success, BindResult::Success}));
     EXPECT_FALSE(ScreenCover::IsShowing());
     EXPECT_EQ(log().Count("LogEvent JumpToBinding { From : ReportBoard"), 1);
@@ -148,12 +150,11 @@ TEST_F(WechatHelperTest, TheScrmFollowIsStoredAndPublishedOnce) {
     TBBaseEventAggregator::GetEvent<CRMWeCorpFollowedEvent>().Subscribe([&] { ++published; });
     EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // nobody logged in
     SignIn();
-    auto& session = TBAccount::Instance()->AccountManager();
-    session.SetBindPlatform("SCRMWeCorp", false);
+    BoundToWeChat(false, false, false);
     EXPECT_FALSE(Helper().CheckSCRMWeCorpHasBeenFollowed());  // bound, not following
     EXPECT_FALSE(QLPlayerPrefsHelper::HasKey(WechatHelper::HasBeenFollowedWeCorpKey));
 
-    session.SetBindPlatform("SCRMWeCorp", true);
+    BoundToWeChat(false, false, true);
     EXPECT_TRUE(Helper().CheckSCRMWeCorpHasBeenFollowed());
     EXPECT_EQ(QLPlayerPrefsHelper::GetInt(WechatHelper::HasBeenFollowedWeCorpKey), 1);
     TBAccount::Instance()->LogOut();
@@ -161,11 +162,9 @@ TEST_F(WechatHelperTest, TheScrmFollowIsStoredAndPublishedOnce) {
     EXPECT_EQ(published, 1);
 }
 
-TEST_F(WechatHelperTest, AccountStatesReadTheSessionsBindings) {
+TEST_F(WechatHelperTest, AccountStatesReadTheRecordsBindings) {
     SignIn();
-    auto& session = TBAccount::Instance()->AccountManager();
-    session.SetBindPlatform("WeChat", true);
-    session.SetBindPlatform("WeCorp", false);
+    BoundToWeChat(true, false, false);
     bool bind = false, follow = false;
     Helper().CheckOfficialAccountState(bind, follow);
     EXPECT_TRUE(bind && follow);

@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(count, 1);
         return shown;
     }
-    static void Bind(bool following) { TBAccount::Instance()->AccountManager().SetBindPlatform("WeChat", following); }
+    void Bind(bool following) { BoundToWeChat(following, false, false); }
     template <class T>
     std::string PopupText() {
         RunFor(0.6f);
@@ -136,9 +136,10 @@ TEST_F(LearningReportWeChatBoardTest, CancellingAsksFirstIgnoresTapsWhileItRunsA
         board->HandleOnButtonTap(0);
         EXPECT_EQ(PopupText<Popup::OperationAskPopup>(), "(none)") << "taps are ignored while unbinding";
 
-        if (success) TBAccount::Instance()->AccountManager().RemoveBindPlatform("WeChat");
+        if (success) service.Hold(Account());  // the service's record without the binding
         TBBaseEventAggregator::GetEvent<OnAccountUnBindingComplete>().Publish("WeChat", success);
-        Step(2);
+        // A done unbinding is told once the service's record has been fetched again.
+        ASSERT_TRUE(StepUntilRealTime([this] { return PopupText<Popup::MessageConfirmNormalPopup>() != "(none)"; }));
         EXPECT_EQ(PopupText<Popup::MessageConfirmNormalPopup>(), success ? "取消订阅成功。" : "取消订阅失败。");
         Confirm<Popup::MessageConfirmNormalPopup>();
         EXPECT_FALSE(board->IsBusy());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBAccount/SignInSupport.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "TBFramework/TBAccount/UI/TBAccountMyCenterButton.h"
 #include "TBFramework/TBAccount/UI/TBAccountSMSCodeButton.h"
@@ -157,13 +158,13 @@ TEST_F(TBAccountWidgetsTest, TheParentsCenterEntryFollowsTheLogin) {
     entry->Initialize();
     EXPECT_EQ(entry->_buttonText->text(), "Sign Up | Log In");
     EXPECT_TRUE(entry->_exclamation->activeSelf());
-    account.SignIn("u-1", "t-1", TBAccountData::LoginTypes::PhoneNumber, {7}, 7);
+    testing::SignIn({"u-1", "t-1", {7}});
     EXPECT_EQ(entry->_buttonText->text(), "Account");
     EXPECT_FALSE(entry->_exclamation->activeSelf());
     account.LogOut();
     EXPECT_EQ(entry->_buttonText->text(), "Sign Up | Log In");
     engine::DestroyImmediate(node.gameObject());
-    account.SignIn("u-1", "t-1", TBAccountData::LoginTypes::PhoneNumber, {7}, 7);  // nobody left to show it
+    testing::SignIn({"u-1", "t-1", {7}});  // nobody left to show it
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ void TBAccountUIPanelProfile::ShowGender() {
         const bool chosen = _gender == gender;
         button->GetComponent<engine::ui::Image>()->SetColor(chosen ? engine::Color(0.16f, 0.55f, 0.3f, 1.0f)
                                                                    : engine::Color(0.93f, 0.9f, 0.84f, 1.0f));
+        // The word follows its face: white on the chosen green, dark ink on the light one.
+        if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
+            label->SetColor(chosen ? engine::Color(1.0f, 1.0f, 1.0f, 1.0f) : engine::Color(0.22f, 0.17f, 0.12f, 1.0f));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -139,16 +140,25 @@ TEST_F(TBAccountPanelsTest, AProfilesGenderTapChoosesItAndASecondTapClearsIt) {
     auto* boy = view->FindButton("GenderM");
     auto* girl = view->FindButton("GenderF");
     const auto chosen = [](engine::ui::Button* b) { return b->GetComponent<engine::ui::Image>()->color(); };
+    // The word must stay readable on its face: light on the chosen green, dark on the light face.
+    const auto brightness = [](const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    const auto readable = [&](engine::ui::Button* b) {
+        auto* label = b->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+        return label && std::abs(brightness(label->color()) - brightness(chosen(b))) > 0.4f;
+    };
     const auto unchosen = chosen(boy);
+    EXPECT_TRUE(readable(boy) && readable(girl));
     EXPECT_EQ(chosen(girl), unchosen) << "none chosen at first";
     EXPECT_EQ(view->GetInputGender(), "");
 
     boy->Press();
     EXPECT_EQ(view->GetInputGender(), "M");
     EXPECT_NE(chosen(boy), unchosen);
+    EXPECT_TRUE(readable(boy)) << "chosen";
     girl->Press();
     EXPECT_EQ(view->GetInputGender(), "F");
     EXPECT_EQ(chosen(boy), unchosen) << "one choice at a time";
+    EXPECT_TRUE(readable(boy) && readable(girl));
     girl->Press();
     EXPECT_EQ(view->GetInputGender(), "");
     EXPECT_EQ(chosen(girl), unchosen);

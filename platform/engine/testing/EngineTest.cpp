@@ -1,5 +1,6 @@
 #include "engine/testing/EngineTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -15,11 +16,18 @@
 namespace engine::testing {
 
 bool EngineTest::StepUntilRealTime(const std::function<bool()>& predicate, double realSeconds, float frameSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::duration<double>(realSeconds);
+    double stepped = 0;  // game seconds stepped so far
     while (!predicate()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline) return false;
         Step(frameSeconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepped += frameSeconds;
+        // At least a millisecond between frames, more when game time would run too far ahead.
+        const auto paced = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(stepped / MaxGameToRealTime));
+        std::this_thread::sleep_until(std::max(paced, std::chrono::steady_clock::now() + std::chrono::milliseconds(1)));
     }
     return true;
 }

@@ -34,9 +34,12 @@ protected:
         return _runtime->RunUntil(predicate, timeoutSeconds, fps);
     }
 
-    // For work on other threads (HTTP, workers): steps frames of `frameSeconds` of game time
-    // with a millisecond of real time between them, until the predicate holds (true) or
-    // `realSeconds` of real time have passed (false).
+    // For work on other threads (HTTP, workers): steps frames of `frameSeconds` of game time,
+    // until the predicate holds (true) or `realSeconds` of real time have passed (false). Game
+    // time runs at most MaxGameToRealTime times as fast as real time meanwhile: the app's
+    // game-time deadlines (a request's stall time-out) would otherwise run out before a server
+    // on a loaded machine has had the real time to answer.
+    static constexpr double MaxGameToRealTime = 4.0;
     bool StepUntilRealTime(const std::function<bool()>& predicate, double realSeconds = 5.0,
                            float frameSeconds = 1.0f / 60.0f);
     // Steps that way for `realSeconds`, to let other threads do what they will.

@@ -255,7 +255,7 @@ bool UrlHelper::TryGetUrlData(std::string_view url, UrlData& data) const {
             const size_t end = query.find('&');
             const std::string_view piece = query.substr(0, end);
             const size_t equals = piece.find('=');
-            if (equals == std::string_view::npos || piece.find('=', equals + 1) != std::string_view::npos) return false;
+            if (equals == std::string_view::npos) return false;
             if (!read.Params.emplace(std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1))).second)
                 return false;
             if (end == std::string_view::npos) break;

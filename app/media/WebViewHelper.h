@@ -71,8 +71,8 @@ public:
     // "a?x=1&y=2" is the body "a" with x = 1 and y = 2. A piece without "=" is a key with an empty
     // value; empty pieces are passed over; a repeated key keeps its last value.
     UrlData GetUrlData(const std::string& url) const;
-    // The same for an address from outside (a scanned code): false, and nothing kept, when a
-    // piece lacks "=" or holds a second one, or a key comes twice.
+    // The same for an address from outside (a scanned code), read strictly: false, and nothing
+    // kept, when a piece lacks "=" or a key comes twice; a value keeps all after its first "=".
     bool TryGetUrlData(std::string_view url, UrlData& data) const;
 };
 

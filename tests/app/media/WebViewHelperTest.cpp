@@ -146,6 +146,14 @@ TEST(UrlHelperTest, SplitsAnAddressIntoItsBodyAndItsQueryPairs) {
         EXPECT_EQ(data.Body, c.body) << c.url;
         EXPECT_EQ(data.Params, c.params) << c.url;
     }
+    // Read strictly, as a scanned code is: nothing ambiguous is taken.
+    UrlData strict;
+    ASSERT_TRUE(UrlHelper::Instance().TryGetUrlData("https://h/p?card=12&sig=a=b", strict));
+    EXPECT_EQ(strict.Params, (std::map<std::string, std::string>{{"card", "12"}, {"sig", "a=b"}}));
+    for (const char* refused : {"p?flag", "p?x=1&x=2", "p?x=1&&y=2"}) {
+        EXPECT_FALSE(UrlHelper::Instance().TryGetUrlData(refused, strict)) << refused;
+        EXPECT_TRUE(strict.Body.empty() && strict.Params.empty()) << refused;
+    }
 }
 
 }  // namespace

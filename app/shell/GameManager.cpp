@@ -106,9 +106,11 @@ void RemoveHalfWrittenFiles() {
     if (removed.empty()) return;
     std::string names;
     for (const auto& path : removed) names += (names.empty() ? "" : ", ") + path.lexically_relative(folder).string();
-    GameManager::Log("removed " + std::to_string(removed.size()) + " half-written files an earlier run left in the data folder: " +
-                         names + ".",
-                     false);
+    const std::string line =
+        "removed " + std::to_string(removed.size()) + " half-written files an earlier run left in the data folder: " + names + ".";
+    // A maintainer sees it in every run, not only when the app's own logger prints.
+    engine::Debug::LogWarning("GameManager: " + line);
+    GameManager::Log(line, false);
 }
 
 // After a failed download of the child's progress: the app's retry popup, drawn above the

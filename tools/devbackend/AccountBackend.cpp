@@ -579,9 +579,7 @@ std::string AccountBackend::ForgotPassword(const ordered_json& body) {
     const std::string id = RandomHex(8);
     const std::string mail = "To: " + address + "\nSubject: Reset your password\n\nOpen this link to choose a new password:\n" +
                              "https://accounts.invalid/reset-password?ticket=" + RandomHex(16) + "\n";
-    std::error_code ignored;
-    std::filesystem::create_directories(_store / MailFolder, ignored);
-    if (!engine::AtomicFile::Write(_store / MailFolder / ("reset-password-" + id + ".eml"), mail))
+    if (!engine::AtomicFile::CreateFolders(_store / MailFolder) || !engine::AtomicFile::Write(_store / MailFolder / ("reset-password-" + id + ".eml"), mail))
         return Answer(ServerError, "the mail could not be written");
     _log("a password reset mail is in " + (std::filesystem::path(MailFolder) / ("reset-password-" + id + ".eml")).string());
     return Answer(Success, "success");

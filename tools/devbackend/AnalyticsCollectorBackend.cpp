@@ -1,5 +1,7 @@
 #include "AnalyticsCollectorBackend.h"
 
+#include "engine/io/AtomicFile.h"
+
 #include <fcntl.h>
 #include <httplib.h>
 #include <unistd.h>
@@ -54,8 +56,8 @@ bool WriteAll(int fd, const std::string& text) {
 AnalyticsCollectorBackend::AnalyticsCollectorBackend(std::filesystem::path store) {
     if (store.empty()) return;
     const auto folder = store / "analytics";
+    engine::AtomicFile::CreateFolders(folder);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
     _file = folder / "events.jsonl";
     std::ifstream in(_file, std::ios::binary);
     if (!in) return;

@@ -73,10 +73,8 @@ std::string DiagnosticsReportBackend::HandleReport(const std::string& summary, c
     const std::string id = FormatId(++_lastId);
     if (!_reports.empty()) {
         const auto folder = _reports / id;
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
         std::string why;
-        bool written = !error && engine::AtomicFile::Write(folder / "summary.txt", summary, &why);
+        bool written = engine::AtomicFile::CreateFolders(folder, &why) && engine::AtomicFile::Write(folder / "summary.txt", summary, &why);
         for (size_t i = 0; written && i < attachments.size(); ++i) {
             written = engine::AtomicFile::Write(folder / SafeFileName(attachments[i].name, i), attachments[i].bytes, &why);
         }

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
             std::cerr << "devbackend: " << error << '\n';
             return 2;
         }
-        std::filesystem::create_directories(storeDir);
+        engine::AtomicFile::CreateFolders(storeDir);
         accounts = devbackend::AccountBackend::Open(storeDir, &*account, [](const std::string& line) {
             std::printf("devbackend: %s\n", line.c_str());
             std::fflush(stdout);

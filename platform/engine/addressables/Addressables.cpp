@@ -278,8 +278,9 @@ void CheckFits(const std::vector<int>& bundles) {
     std::int64_t total = 0;
     for (const int index : bundles) {
         const auto& bundle = Content().catalog.bundles()[static_cast<std::size_t>(index)];
+        // More than the app lets a pack take of the device: told as the lack of room it is.
         if (bundle.size > policy.maxBundleBytes) {
-            Fail(ContentFailure::Catalog, "the catalogue names the bundle '" + bundle.name + "' of " + std::to_string(bundle.size) +
+            Fail(ContentFailure::NoSpace, "the catalogue names the bundle '" + bundle.name + "' of " + std::to_string(bundle.size) +
                                               " bytes, more than the " + std::to_string(policy.maxBundleBytes) +
                                               " bytes a bundle may have; it is not downloaded");
         }
@@ -323,9 +324,10 @@ bool EnsureFolder(const fs::path& folder, bool moveAside, std::string& error) {
             return false;
         }
     }
-    fs::create_directories(folder, code);
-    if (code) {
-        error = "the folder " + folder.string() + " cannot be made: " + code.message();
+    // The child's data folders are the owner's only, whatever the umask.
+    std::string why;
+    if (!AtomicFile::CreateFolders(folder, &why)) {
+        error = "the folder " + folder.string() + " cannot be made: " + why;
         return false;
     }
     return true;

@@ -188,7 +188,9 @@ Store& Loaded() {
     const std::string folder = Application::persistentDataPath();
     if (folder.empty()) return store;
     store.file = fs::path(folder) / kFileName;
-    AtomicFile::RemoveStaleTemporaries(store.file);
+    if (const int removed = AtomicFile::RemoveStaleTemporaries(store.file); removed > 0)
+        Debug::LogWarning(fmt::format("PlayerPrefs: removed {} half-written files an earlier run left in the data folder: {}.tmp.*",
+                                      removed, kFileName));
 
     // The file may well be sound (no permission, no free descriptor, a failing disk, no memory):
     // it is neither moved nor replaced, so nothing in it is lost.

@@ -157,7 +157,7 @@ TEST_F(TBRemoteContentManagerTest, AFailureARetryCannotMendIsShownWithoutOne) {
         bool asked;
     } cases[] = {
         {"a damaged pack", 0, "{}", ContentFailure::Damaged, true},
-        {"a pack larger than the settings allow", 5000000, R"({"maxPackSizeInMb": 1})", ContentFailure::Catalog, false},
+        {"a pack larger than the settings allow", 5000000, R"({"maxPackSizeInMb": 1})", ContentFailure::NoSpace, false},
         {"a pack larger than the free space", std::int64_t{1} << 50, R"({"maxPackSizeInMb": 2000000000})", ContentFailure::NoSpace, false},
     };
     for (const auto& c : cases) {

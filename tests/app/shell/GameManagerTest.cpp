@@ -178,6 +178,8 @@ TEST_F(GameManagerTest, AStartRemovesWhatADeadRunLeftHalfWritten) {
     for (const auto& path : left) WriteFile(path, "half");
     WriteFile(live, "being written");
 
+    // As in a child's run: the app's own logger prints nothing, the line is still seen.
+    QLLogger::QASwitchEngineLogger(false);
     GameManager::LoadLocalData();
     for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
     EXPECT_TRUE(std::filesystem::exists(live));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,15 @@ TEST_F(AnalyticsCollectorBackendTest, EventsAreKeptOneLineEachInTheOrderTheyCame
     EXPECT_EQ(lines[1]["seq"], 2);
     EXPECT_EQ(lines[1]["event"], "Line\nBreak") << "escaped, so still one line";
     EXPECT_EQ(lines[1]["properties"], nlohmann::json::object());
+}
+
+// What the store keeps is the owner's only, whatever the umask.
+TEST_F(AnalyticsCollectorBackendTest, TheEventsFolderIsTheOwnersOnly) {
+    const mode_t previous = ::umask(0);
+    AnalyticsCollectorBackend backend(store);
+    ::umask(previous);
+    EXPECT_EQ(std::filesystem::status(backend.EventsFile().parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(AnalyticsCollectorBackendTest, BadBodiesAreRefusedAndNothingIsKept) {

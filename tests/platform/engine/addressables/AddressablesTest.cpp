@@ -1,6 +1,7 @@
 #include "engine/addressables/Addressables.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -482,7 +483,7 @@ TEST_F(AddressablesTest, AnAbsurdBundleSizeIsRefusedBeforeAnythingIsFetched) {
     } cases[] = {
         {"larger than the free space", std::int64_t{1} << 60, std::int64_t{1} << 62, "has ", engine::ContentFailure::NoSpace},
         {"larger than a bundle may be", static_cast<std::int64_t>(pack.size()), 100, "more than the 100 bytes a bundle may have",
-         engine::ContentFailure::Catalog},
+         engine::ContentFailure::NoSpace},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,6 +504,16 @@ TEST_F(AddressablesTest, AnAbsurdBundleSizeIsRefusedBeforeAnythingIsFetched) {
     auto fits = Addressables::CheckDownloadAsync({BoardKey});
     ASSERT_TRUE(StepUntilRealTime([&] { return fits.IsCompleted(); }, 10));
     EXPECT_FALSE(fits.IsFaulted()) << "a pack of its real size fits";
+}
+
+// The cache's folders are the child's data: the owner's only, whatever the umask.
+TEST_F(AddressablesTest, TheCacheFoldersAreTheOwnersOnly) {
+    const mode_t previous = ::umask(0);
+    Await(Addressables::DownloadDependenciesAsync({BoardKey}).task());
+    ::umask(previous);
+    ASSERT_TRUE(fs::exists(CachedPack()));
+    for (const fs::path& folder : {Addressables::CacheFolder(), CachedPack().parent_path()})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
 }
 
 // A file where the cache folder belongs would fail every download for good: it is moved aside,

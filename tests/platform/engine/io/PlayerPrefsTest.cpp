@@ -463,7 +463,14 @@ TEST_F(PlayerPrefsTest, TemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
     const fs::path notOurs = _dir / (name + ".tmp.x.0");
     for (const auto& path : {stale, live, parent, other, notOurs}) ASSERT_TRUE(AtomicFile::Write(path, "partial"));
 
+    std::vector<std::string> warnings;
+    const int sink = engine::Debug::AddSink([&](engine::LogType type, const std::string& message) {
+        if (type == engine::LogType::Warning) warnings.push_back(message);
+    });
     PlayerPrefs::SetInt("a", 1);
+    engine::Debug::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u) << "the sweep is told";
+    EXPECT_EQ(warnings[0], "PlayerPrefs: removed 1 half-written files an earlier run left in the data folder: PlayerPrefs.json.tmp.*");
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(parent));

@@ -1,5 +1,7 @@
 #include "AccountBackend.h"
 
+#include <cctype>
+
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -209,7 +211,7 @@ std::unique_ptr<AccountBackend> AccountBackend::Open(std::filesystem::path store
 AccountBackend::AccountBackend(std::filesystem::path store, ordered_json document, Log log)
     : _store(std::move(store)), _document(std::move(document)), _log(std::move(log)) {}
 
-void AccountBackend::Mount(httplib::Server& server) {
+void AccountBackend::Mount(httplib::Server& server, bool testRoutes) {
     for (const char* path : PostPaths) {
         server.Post(path, [this, path](const httplib::Request& request, httplib::Response& response) {
             response.status = 200;
@@ -242,6 +244,7 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleExist(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+    if (!testRoutes) return;
     server.Get(SmsCodePath, [this](const httplib::Request& request, httplib::Response& response) {
         const auto question = request.target.find('?');
         response.set_content(HandleSmsCode(question == std::string::npos ? "" : request.target.substr(question + 1)),
@@ -262,6 +265,34 @@ void AccountBackend::Mount(httplib::Server& server) {
         response.set_content(HandleSuspend(question == std::string::npos ? "" : request.target.substr(question + 1)),
                              "application/json; charset=utf-8");
     });
+}
+
+std::string AccountBackend::MaskedForLog(const std::string& target) {
+    std::string out;
+    out.reserve(target.size());
+    for (size_t i = 0; i < target.size();) {
+        // A run of seven or more digits is a phone number: all but its last four are hidden.
+        if (std::isdigit(static_cast<unsigned char>(target[i]))) {
+            size_t end = i;
+            while (end < target.size() && std::isdigit(static_cast<unsigned char>(target[end]))) ++end;
+            const size_t length = end - i;
+            out += length >= 7 ? std::string(length - 4, '*') + target.substr(end - 4, 4) : target.substr(i, length);
+            i = end;
+            continue;
+        }
+        out += target[i++];
+    }
+    // An e-mail address keeps its first letter and its domain.
+    for (const std::string at : {"@", "%40"}) {
+        for (size_t pos = out.find(at); pos != std::string::npos; pos = out.find(at, pos + at.size())) {
+            size_t start = pos;
+            while (start > 0 && (std::isalnum(static_cast<unsigned char>(out[start - 1])) || out[start - 1] == '.' ||
+                                 out[start - 1] == '_' || out[start - 1] == '-' || out[start - 1] == '+'))
+                --start;
+            if (pos - start > 1) out.replace(start + 1, pos - start - 1, std::string(pos - start - 1, '*'));
+        }
+    }
+    return out;
 }
 
 std::optional<TestAccount> AccountBackend::FindByToken(const std::string& token) {

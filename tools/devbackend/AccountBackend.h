@@ -68,7 +68,11 @@ public:
     static std::unique_ptr<AccountBackend> Open(std::filesystem::path store, const TestAccount* testAccount, Log log,
                                                 std::string& error);
 
-    void Mount(httplib::Server& server);
+    // The test routes (the SMS code, suspension, the carrier's code, fresh accounts) are served
+    // only when `testRoutes` says the backend runs for tests.
+    void Mount(httplib::Server& server, bool testRoutes);
+    // A request's target as the request log prints it: phone numbers and e-mail addresses masked.
+    static std::string MaskedForLog(const std::string& target);
 
     // The account a token belongs to, as the game-data routes need it.
     std::optional<TestAccount> FindByToken(const std::string& token);

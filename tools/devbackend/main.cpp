@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentDir, "Content folder whose Backend/ holds the answers");
     app.add_option("--store", storeDir, "Folder that keeps the test account's uploaded game data between runs");
     app.add_flag("--log-requests", logRequests, "Print one line per request");
+    bool testRoutes = false;
+    app.add_flag("--test-routes", testRoutes,
+                 "Serve the test routes (/test/…: SMS codes, suspension, fresh accounts) that runners and tests use");
     app.add_option("--privacy-region", privacyRegion, "The region of the privacy answer: Global needs no agreement, China asks for it")
         ->check(CLI::IsMember({"Global", "China", "Unknown"}));
     app.add_option("--latest-version", latestVersion,
@@ -185,7 +188,7 @@ int main(int argc, char** argv) {
             std::cerr << "devbackend: the account store: " << error << '\n';
             return 2;
         }
-        accounts->Mount(server);
+        accounts->Mount(server, testRoutes);
         gameData.emplace([&accounts](const std::string& token) { return accounts->FindByToken(token); }, storeDir);
         gameData->Mount(server);
     }
@@ -238,7 +241,8 @@ int main(int argc, char** argv) {
                 const auto query = request.target.find('?');
                 if (query != std::string::npos) target += request.target.substr(query);
             }
-            std::printf("devbackend: %s %s -> %d\n", request.method.c_str(), target.c_str(), response.status);
+            std::printf("devbackend: %s %s -> %d\n", request.method.c_str(),
+                        devbackend::AccountBackend::MaskedForLog(target).c_str(), response.status);
             std::fflush(stdout);
         });
     }

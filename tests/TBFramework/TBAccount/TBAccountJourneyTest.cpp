@@ -386,7 +386,7 @@ protected:
         std::string error;
         backend = devbackend::AccountBackend::Open(dataPath() / "backend", nullptr, [](const std::string&) {}, error);
         ASSERT_TRUE(backend) << error;
-        backend->Mount(server.server());
+        backend->Mount(server.server(), true);
         server.server().set_keep_alive_max_count(1);
         server.Start();
         coreData.gameInformationData.regionsEndpoints = {{"Global", server.Url("/")}, {"China", server.Url("/")}};

@@ -259,7 +259,7 @@ protected:
         std::string error;
         backend = devbackend::AccountBackend::Open(dataPath() / "backend", nullptr, [](const std::string&) {}, error);
         ASSERT_TRUE(backend) << error;
-        backend->Mount(server.server());
+        backend->Mount(server.server(), true);
         // One request per connection: no kept-alive connection holds the server's stop.
         server.server().set_keep_alive_max_count(1);
         server.Start();

@@ -100,7 +100,7 @@ public:
         gameData->Mount(server.server());
         accounts = devbackend::AccountBackend::Open(store, &*account, [](const std::string&) {}, error);
         if (!accounts) throw std::runtime_error(error);
-        accounts->Mount(server.server());
+        accounts->Mount(server.server(), true);
         server.Start();
     }
 

@@ -66,7 +66,7 @@ public:
         const std::string store = (work / "store").string();
         const std::string contentDir = content.string();
         std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
-                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str()};
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), "--test-routes"};
         for (const auto& option : extra) argv.push_back(option.c_str());
         argv.push_back(nullptr);
         const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();

@@ -48,14 +48,14 @@ protected:
         std::filesystem::remove_all(store);
     }
 
-    void Start() {
+    void Start(bool testRoutes = true) {
         const devbackend::TestAccount test{"dev-account", TestToken, {1001}, "13800138000"};
         std::string error;
         accounts = AccountBackend::Open(store, &test, [this](const std::string& line) { log.push_back(line); }, error);
         ASSERT_TRUE(accounts) << error;
         gameData.emplace([this](const std::string& token) { return accounts->FindByToken(token); }, store);
         server.emplace();
-        accounts->Mount(server->server());
+        accounts->Mount(server->server(), testRoutes);
         gameData->Mount(server->server());
         server->Start();
     }
@@ -523,6 +523,36 @@ TEST_F(AccountBackendTest, ACarrierLoginCodeSignsItsNumberInOnceAndAnUnknownCode
     const Reply again = udc(carrierCode("phone=13800001111")["data"]["loginCode"]);
     EXPECT_EQ(Code(again), 0) << "a known number logs in";
     EXPECT_EQ(again.body["data"]["id"], signUp.body["data"]["id"]);
+}
+
+// A backend not started for tests has no test routes: nobody reads an SMS code or suspends an
+// account through it.
+TEST_F(AccountBackendTest, TheTestRoutesAnswerOnlyABackendStartedForTests) {
+    Stop();
+    Start(false);
+    httplib::Client client("127.0.0.1", server->port());
+    for (const char* target : {"/test/sms-code?phone=%2B8613800138000", "/test/fresh-account?kind=phone"}) {
+        const auto answer = client.Get(target);
+        ASSERT_TRUE(answer) << target;
+        EXPECT_EQ(answer->status, 404) << target;
+    }
+    const auto suspend = client.Post("/test/suspend?phone=%2B8613800138000&suspended=true", "", "text/plain");
+    ASSERT_TRUE(suspend);
+    EXPECT_EQ(suspend->status, 404);
+}
+
+TEST(AccountBackendLogTest, TheRequestLogMasksPhoneNumbersAndAddresses) {
+    const struct {
+        const char* target;
+        const char* logged;
+    } cases[] = {
+        {"/test/sms-code?phone=%2B8613800138000", "/test/sms-code?phone=%2B*********8000"},
+        {"/account/exist?phone=13800138000&dialCode=86", "/account/exist?phone=*******8000&dialCode=86"},
+        {"/account/exist?email=parent61%40example.com", "/account/exist?email=p*******%40example.com"},
+        {"/x?to=a.b@example.com", "/x?to=a**@example.com"},
+        {"/content/catalog.json?v=123456", "/content/catalog.json?v=123456"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AccountBackend::MaskedForLog(c.target), c.logged) << c.target;
 }
 
 }  // namespace

@@ -121,11 +121,15 @@ void HeadlessUiClicker::Poll() {
         }
         return;  // covered yet: tried next frame
     }
-    std::printf("quillora: tapping %s\n", PathOf(found->transform()).c_str());
+    Press(*point, PathOf(found->transform()));
+}
+
+void HeadlessUiClicker::Press(engine::Vector2 point, const std::string& what) {
+    std::printf("quillora: tapping %s\n", what.c_str());
     std::fflush(stdout);
     _names.pop_front();
     _seenButton = 0;
-    _pressedAt = *point;
+    _pressedAt = point;
     engine::Input::InjectPointerDown(PointerId, _pressedAt);
     _pressed = true;
 }
@@ -149,13 +153,7 @@ void HeadlessUiClicker::PollLink() {
     // A link drawn on screen is tapped where it is drawn; one scrolled out of sight is followed
     // as a script would follow it.
     if (const auto point = page->LinkPosition(text)) {
-        std::printf("quillora: tapping the link %s\n", text.c_str());
-        std::fflush(stdout);
-        _names.pop_front();
-        _seenButton = 0;
-        _pressedAt = *point;
-        engine::Input::InjectPointerDown(PointerId, _pressedAt);
-        _pressed = true;
+        Press(*point, "the link " + text);
         return;
     }
     // Off screen: scrolled to first, tapped on a later frame.

@@ -30,6 +30,8 @@ public:
 
 private:
     void Poll();
+    // Puts the finger down at the point for the first name, which is done.
+    void Press(engine::Vector2 point, const std::string& what);
     void PollLink();
 
     std::deque<std::string> _names;

@@ -1,4 +1,5 @@
 #include "TBFramework/diagnostics/TBDiagnosticsReportUploader.h"
+#include "TBFramework/diagnostics/TBDiagnosticsPrivacyFilter.h"
 
 #include "TBFramework/TBBase/DataFetch/TBBaseDataFetcherUrl.h"
 #include "TBFramework/TBBase/Networking/TBWebRequest.h"
@@ -103,12 +104,20 @@ void TBDiagnosticsReportUploader::SendUserReport(const std::string& summary, con
     }
     _reportId = TBDiagnostics::MakeReportId(TBDiagnostics::LocalNow());
     std::vector<engine::MultipartFormSection> form;
-    form.emplace_back("summary", _reportId + " " + summary, "text/plain; charset=utf-8");
+    // Whatever a provider gathered, phone numbers and e-mail addresses never leave in a report.
+    form.emplace_back("summary", _reportId + " " + TBDiagnosticsPrivacyFilter::Scrub(summary), "text/plain; charset=utf-8");
     form.emplace_back("reportId", _reportId, "text/plain; charset=utf-8");
     form.emplace_back("Category", "Error", "text/plain; charset=utf-8");
     form.emplace_back("Platform.Version", std::string(engine::ToString(engine::Application::platform())) + "." + engine::Application::version(), "text/plain; charset=utf-8");
     for (const auto& attachment : attachments) {
-        form.emplace_back("attachment", attachment.bytes, attachment.name, attachment.contentType);
+        if (attachment.contentType.starts_with("text/")) {
+            const std::string text(attachment.bytes.begin(), attachment.bytes.end());
+            const std::string scrubbed = TBDiagnosticsPrivacyFilter::Scrub(text);
+            form.emplace_back("attachment", std::vector<uint8_t>(scrubbed.begin(), scrubbed.end()), attachment.name,
+                              attachment.contentType);
+        } else {
+            form.emplace_back("attachment", attachment.bytes, attachment.name, attachment.contentType);
+        }
     }
     TBLogger::Log(ClassName, "Sending a user report with " + std::to_string(attachments.size()) + " attachment(s).");
     engine::Ref<TBDiagnosticsReportUploader> self(this);

@@ -21,7 +21,7 @@ std::map<std::string, std::string>& WriteErrors() {
 
 bool DataStorage::WriteText(std::string_view text, const std::string& filePath) {
     std::string error;
-    if (!engine::AtomicFile::Write(filePath, text, &error)) {
+    if (!engine::AtomicFile::WriteVerified(filePath, text, &error)) {
         QLLogger::Log("DataStorage", "Problem during saving, current process not saved.\n" + error, QLLogger::Type::Error);
         WriteErrors()[filePath] = std::move(error);
         return false;

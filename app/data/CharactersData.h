@@ -32,6 +32,7 @@ struct CharacterData {
     bool operator==(const CharacterData&) const = default;
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharacterData, unknownMembers, characterID, proficiency, isStrengthen, dataVersion)
+ENGINE_JSON_REQUIRED(CharacterData, characterID, proficiency)
 
 // Proficiency values and display bands.
 class ProficiencyValue {

@@ -39,6 +39,7 @@ struct LessonData {
     void MergeData(const LessonData& other);
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonData, unknownMembers, ID, state, LessonFinishTime)
+ENGINE_JSON_REQUIRED(LessonData, ID, state)
 
 const char* ToString(LessonData::Type type);
 
@@ -53,6 +54,7 @@ struct ChallengeData {
     engine::JsonUnknownMembers unknownMembers;
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(ChallengeData, unknownMembers, LessonId, Score, CharacterList, CharacterStatusList)
+ENGINE_JSON_REQUIRED(ChallengeData, LessonId)
 
 // Character id to grasp state, in insertion order.
 using GraspStatusList = std::vector<std::pair<int, GraspStatus>>;

@@ -43,6 +43,7 @@ struct CharacterCacheData {
     bool CanUpload() const;
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(CharacterCacheData, unknownMembers, CharacterId, ImagePaths, VoicePaths, ImageUrls, VoiceUrls)
+ENGINE_JSON_REQUIRED(CharacterCacheData, CharacterId)
 
 // The report media of one child, per character. Only CacheList is saved; the lookup is rebuilt
 // by RecoverDictionary after a load. The local files belong to the cache: they are deleted with

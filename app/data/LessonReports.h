@@ -39,6 +39,7 @@ struct LessonReport {
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(LessonReport, unknownMembers, lessonId, days, studiedDays, sessionDuration, masteredCharacters, reviewCharacters,
                    sessionCharacters, warningCharacters, score, practiceDuration, uploaded, generatedDate)
+ENGINE_JSON_REQUIRED(LessonReport, lessonId)
 
 // One child's lesson reports, at most one per lesson, in insertion order (by lesson id after
 // UpdateLessonReports). Lookups hand out the live reports, or null. Logs under "LessonReportData".

@@ -20,6 +20,7 @@ struct GameSettingsItem {
     engine::JsonUnknownMembers unknownMembers;
 };
 ENGINE_JSON_RECORD_KEEPING_UNKNOWN(GameSettingsItem, unknownMembers, Key, Value)
+ENGINE_JSON_REQUIRED(GameSettingsItem, Key, Value)
 
 // One child's study settings and one-time flags: integer values under text keys (exact,
 // case-sensitive), unique by construction. Every change and every default filled in is

@@ -22,6 +22,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileRecovery.h"
 #include "engine/text/JsonScan.h"
 #include "engine/text/Utf.h"
 
@@ -74,6 +75,8 @@ struct KnownFile {
     std::string text;
     // A copy of these bytes was kept aside when they were read in part.
     bool keptAside = false;
+    // Read whole, or written and read back: the next save keeps it as the last good generation.
+    bool good = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -97,7 +100,7 @@ bool Stat(const std::string& path, KnownFile& file) {
     return true;
 }
 
-void Remember(const std::string& path, std::string text, bool keptAside = false) {
+void Remember(const std::string& path, std::string text, bool keptAside, bool good) {
     KnownFile file;
     if (!Stat(path, file)) {
         KnownFiles().erase(path);
@@ -105,6 +108,7 @@ void Remember(const std::string& path, std::string text, bool keptAside = false)
     }
     file.text = std::move(text);
     file.keptAside = keptAside;
+    file.good = good;
     KnownFiles()[path] = std::move(file);
 }
 
@@ -224,9 +228,12 @@ std::size_t PairedScoreEntries(const std::vector<engine::JsonReadIssue>& issues)
 
 // One line of what a load could not take: the place in the record, never what it held.
 std::string Describe(const engine::JsonReadIssue& issue) {
-    if (!issue.dropped) return issue.path + " cannot be read; it falls back to its default.";
+    if (!issue.dropped) {
+        return issue.path + (issue.missing ? " is missing" : " cannot be read") + "; it falls back to its default.";
+    }
     if (issue.inner.empty()) return issue.path + " cannot be read and is left out.";
-    return issue.path + " is left out: its " + issue.inner.substr(issue.inner.front() == '.' ? 1 : 0) + " cannot be read.";
+    return issue.path + " is left out: its " + issue.inner.substr(issue.inner.front() == '.' ? 1 : 0) +
+           (issue.missing ? " is missing." : " cannot be read.");
 }
 
 // Reads the text of a save file into `record`: migrated, read, and mended where parts of it
@@ -323,6 +330,40 @@ void KeepCopy(const std::string& path, std::string_view text, const std::vector<
         QLLogger::Type::Error);
 }
 
+// The last good generation of a save that cannot be read, when there is one that reads whole.
+std::optional<SaveData> ReadLastGood(const std::string& path) {
+    const fs::path lastGood = engine::AtomicFile::LastGoodPath(path);
+    std::string text;
+    std::string error;
+    std::error_code code;
+    if (!engine::AtomicFile::Read(lastGood, text, &error, &code)) {
+        if (code == std::errc::no_such_file_or_directory) {
+            Log("There is no last good copy of " + path + " to go back to; the child starts anew.", QLLogger::Type::Error);
+        } else {
+            Log("The last good copy of " + path + " cannot be read (" + error + "); the child starts anew.", QLLogger::Type::Error);
+        }
+        return std::nullopt;
+    }
+    SaveData record;
+    std::string summary;
+    std::vector<std::string> losses;
+    std::string reason;
+    if (!ReadRecord(text, record, summary, losses, reason) || !losses.empty()) {
+        Log("The last good copy " + lastGood.filename().string() + " cannot be read whole either; the child starts anew.",
+            QLLogger::Type::Error);
+        return std::nullopt;
+    }
+    Log("The child's progress is restored from the last good copy " + lastGood.filename().string() + ": " + summary,
+        QLLogger::Type::Error);
+    // Back in the file's place at once, so a later load of the child finds it too.
+    if (DataStorage::WriteText(text, path)) {
+        Remember(path, std::move(text), false, true);
+    } else {
+        UnsavedTexts()[path] = std::move(text);
+    }
+    return record;
+}
+
 }  // namespace
 
 bool SaveDataManager::IsValidKidId(std::string_view kidId) {
@@ -364,10 +405,20 @@ bool WriteSave(const std::string& path, std::string text) {
         UnsavedTexts().erase(path);
         return true;
     }
+    // The file this one replaces, when it is a good generation, becomes the last good one.
+    const auto known = KnownFiles().find(path);
+    std::string previous;
+    if (known != KnownFiles().end() && known->second.good && HoldsAlready(path, known->second.text)) previous = known->second.text;
     if (!DataStorage::WriteText(text, path)) return fail(DataStorage::LastWriteError(path));
     SaveErrors().erase(path);
     UnsavedTexts().erase(path);
-    Remember(path, std::move(text));
+    if (!previous.empty() && previous != text) {
+        std::string error;
+        if (!engine::AtomicFile::Write(engine::AtomicFile::LastGoodPath(path), previous, &error)) {
+            Log("the last good copy of " + path + " was not kept: " + error, QLLogger::Type::Error);
+        }
+    }
+    Remember(path, std::move(text), false, true);
     return true;
 }
 
@@ -461,8 +512,11 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
                 if (!fromMemory) {
                     BlockedPaths().erase(path);
                     bool keptAside = false;
-                    if (!losses.empty()) KeepCopy(path, text, losses, keptAside);
-                    Remember(path, std::move(text), keptAside);
+                    if (!losses.empty()) {
+                        KeepCopy(path, text, losses, keptAside);
+                        engine::FileRecovery::Report({path, engine::FileRecovery::Outcome::ReadInPart});
+                    }
+                    Remember(path, std::move(text), keptAside, losses.empty());
                 }
                 data = std::move(record);
             } else {
@@ -479,7 +533,11 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
     // The file's content never goes to the log: it is the child's data, and the session log is
     // what a diagnostics report sends.
     Log(log, isError ? QLLogger::Type::Error : QLLogger::Type::Log);
-    if (unusable) KeepAside(path, "corrupt", "cannot be read as a save file", QLLogger::Type::Error);
+    if (unusable) {
+        KeepAside(path, "corrupt", "cannot be read as a save file", QLLogger::Type::Error);
+        data = ReadLastGood(path);
+        engine::FileRecovery::Report({path, data ? engine::FileRecovery::Outcome::Restored : engine::FileRecovery::Outcome::SetAside});
+    }
     return data.has_value();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/diagnostics/SecretMask.h"
 #include "engine/ui/UIDump.h"
 
 namespace TB::QL {
@@ -32,7 +33,8 @@ void UiDumpSchedule::PrintAtEnd() const {
 }
 
 void UiDumpSchedule::PrintTree(const std::string& when) {
-    const std::string tree = engine::ui::UIDump::ActiveTree();
+    // What a parent typed (a phone number, an address) is on screen, and so in the tree.
+    const std::string tree = engine::SecretMask::Apply(engine::ui::UIDump::ActiveTree());
     std::printf("quillora: UI at %s:\n%s", when.c_str(), tree.empty() ? "  (nothing on screen)\n" : tree.c_str());
     std::fflush(stdout);
 }

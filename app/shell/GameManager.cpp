@@ -23,6 +23,7 @@
 #include "app/core/QLLogger.h"
 #include "app/shell/QLPlatformHelper.h"
 #include "app/shell/QLVersionRecordHelper.h"
+#include "app/shell/DataRecoveryNotice.h"
 #include "app/shell/SaveFailureNotice.h"
 #include "app/shell/Limits/LimitsTemplates.h"
 #include "app/shell/Popup/OperationHintNegativePopup.h"
@@ -275,6 +276,7 @@ void GameManager::LoadLocalData() {
     state.userDataService->Load();
     state.localDataLoaded = true;
     GameManagement::Framework::FrameworkHandler::ApplyStoredMusicSetting();
+    DataRecoveryNotice::AnnouncePending();
 }
 
 void GameManager::StartServices() {
@@ -283,6 +285,7 @@ void GameManager::StartServices() {
 
 void GameManager::OnKidChanged(std::string reason) {
     GameManagement::Framework::FrameworkHandler::ApplyStoredMusicSetting();
+    DataRecoveryNotice::AnnouncePending();
     auto sync = SyncData(std::move(reason), true);
     (void)sync;
 }

@@ -139,7 +139,7 @@ std::vector<unsigned char> WeChatBindingBackend::Picture(const std::string& pict
     return texture ? texture->EncodeToPNG() : std::vector<unsigned char>{};
 }
 
-void WeChatBindingBackend::Mount(httplib::Server& server) {
+void WeChatBindingBackend::Mount(httplib::Server& server, bool testRoutes) {
     const auto self = [](const httplib::Request& request) { return "http://" + request.get_header_value("Host"); };
     const auto reply = [](httplib::Response& response, const std::string& text) {
         response.set_content(text, "application/json; charset=utf-8");
@@ -167,6 +167,7 @@ void WeChatBindingBackend::Mount(httplib::Server& server) {
     server.Get(R"(/wechat/ticket/([0-9a-f]+))", [this, reply](const httplib::Request& request, httplib::Response& response) {
         reply(response, TicketState(request.matches[1].str()));
     });
+    if (!testRoutes) return;
     server.Post(ScanPath, [this, reply](const httplib::Request& request, httplib::Response& response) {
         const std::string ticket = request.get_param_value("ticket");
         if (!IsTicket(ticket)) {

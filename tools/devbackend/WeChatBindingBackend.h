@@ -47,7 +47,9 @@ public:
     explicit WeChatBindingBackend(Accounts accounts, Clock clock = &std::chrono::steady_clock::now)
         : _accounts(std::move(accounts)), _clock(std::move(clock)) {}
 
-    void Mount(httplib::Server& server);
+    // The scan stand-in is a test route: it is mounted only when `testRoutes` says the backend
+    // runs for tests, so nobody else can bind an account they only saw the code of.
+    void Mount(httplib::Server& server, bool testRoutes);
 
     // The answers, for tests. `key` is the request's "x-api-key"; `self` the service's own address.
     std::string Status(const std::string& token, const std::string& key);

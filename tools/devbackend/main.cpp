@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
                 return accounts->SetOutsideBinding(account, "wechat", identity, bind);
             },
             [&accounts](const std::string& account) { return accounts->HasBinding(account, "wechat"); }});
-        weChatBinding->Mount(server);
+        weChatBinding->Mount(server, testRoutes);
     }
     devbackend::DiagnosticsReportBackend reports(storeDir);
     reports.Mount(server);

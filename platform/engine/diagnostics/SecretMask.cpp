@@ -10,6 +10,7 @@ constexpr std::array<std::string_view, 14> SecretWords = {
     "token",  "password", "passwd",  "secret",    "credential", "authorization", "apikey",
     "api-key", "appkey",  "app-key", "accesskey", "access-key", "privatekey",    "private-key"};
 constexpr std::array<std::string_view, 6> ParameterWords = {"key", "auth", "session", "ticket", "code", "sign"};
+constexpr std::array<std::string_view, 4> PersonalWords = {"phone", "mobile", "email", "e-mail"};
 
 // Where a query parameter may begin, and what ends its value.
 constexpr std::string_view ParameterStarts = "?&#";
@@ -85,7 +86,85 @@ bool FindValue(std::string_view text, std::size_t at, std::size_t& start, std::s
     return true;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLocalPartCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '.' || c == '_' || c == '%' ||
+           c == '+' || c == '-';
+}
+
+bool IsDomainCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '.' || c == '-'; }
+
+// The length of the domain after an "@" at `at` (`at` its first character), or 0 when what
+// follows is no domain: labels with a dot, the last one of two letters or more.
+std::size_t DomainLength(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && IsDomainCharacter(text[end])) ++end;
+    while (end > at && (text[end - 1] == '.' || text[end - 1] == '-')) --end;
+    const std::size_t dot = text.substr(at, end - at).rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return 0;
+    std::size_t letters = 0;
+    for (std::size_t i = at + dot + 1; i < end; ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return 0;
+        ++letters;
+    }
+    return letters >= 2 ? end - at : 0;
+}
+
+// E-mail addresses keep their first letter and their domain; mobile numbers (11 digits from 13 to
+// 19, or "+" and 8 to 15 digits, not inside a longer run of digits) their first digits and last four.
+std::string MaskPersonalPatterns(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (IsDigit(c) && (i == 0 || !IsDigit(text[i - 1]))) {
+            std::size_t end = i;
+            while (end < text.size() && IsDigit(text[end])) ++end;
+            const std::size_t length = end - i;
+            const bool plus = i > 0 && text[i - 1] == '+';
+            if (plus && length >= 8 && length <= 15) {
+                out.append(text, i, 2).append(length - 6, '*').append(text, end - 4, 4);
+            } else if (!plus && length == 11 && c == '1' && text[i + 1] >= '3') {
+                out.append(text, i, 3).append("****").append(text, end - 4, 4);
+            } else {
+                out.append(text, i, length);
+            }
+            i = end;
+            continue;
+        }
+        const std::size_t atLength = c == '@' ? 1 : (StartsWith(text, i, "%40") ? 3 : 0);
+        if (atLength > 0 && DomainLength(text, i + atLength) > 0) {
+            // The local part is already in `out`, as it was.
+            std::size_t start = out.size();
+            while (start > 0 && IsLocalPartCharacter(out[start - 1])) --start;
+            if (out.size() - start >= 2) out.replace(start + 1, std::string::npos, "***");
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// A personal value named as such ("phoneNumber": "…"): every digit but the last four goes, and an
+// address keeps only its first letter and its domain.
+std::string MaskPersonalValue(std::string_view value) {
+    std::string out = MaskPersonalPatterns(value);
+    std::size_t digits = 0;
+    for (char c : out) digits += IsDigit(c) ? 1 : 0;
+    for (std::size_t i = 0; i < out.size() && digits > 4; ++i) {
+        if (!IsDigit(out[i])) continue;
+        out[i] = '*';
+        --digits;
+    }
+    return out;
+}
+
 }  // namespace
+
+bool SecretMask::NamesPersonal(std::string_view name) { return ContainsAny(name, PersonalWords); }
 
 bool SecretMask::NamesSecret(std::string_view name) { return ContainsAny(name, SecretWords); }
 
@@ -112,21 +191,30 @@ std::string SecretMask::Apply(std::string_view input) {
         std::size_t start = 0;
         std::size_t end = 0;
         bool secret = false;
+        bool found = false;
         if (parameter) {
             start = nameEnd + 1;
             end = EndOfRun(text, start, ParameterValueStops);
+            found = true;
             secret = NamesSecretParameter(name);
         } else {
-            secret = FindValue(text, nameEnd, start, end) && NamesSecret(name);
+            found = FindValue(text, nameEnd, start, end);
+            secret = found && NamesSecret(name);
         }
-        if (!secret || end <= start) {
+        const bool personal = !secret && found && NamesPersonal(name);
+        if ((!secret && !personal) || end <= start) {
             i = nameEnd;
             continue;
         }
-        out.append(text, nameEnd, start - nameEnd).append(Masked);
+        out.append(text, nameEnd, start - nameEnd);
+        if (secret) {
+            out.append(Masked);
+        } else {
+            out.append(MaskPersonalValue(std::string_view(text).substr(start, end - start)));
+        }
         i = end;
     }
-    return out;
+    return MaskPersonalPatterns(out);
 }
 
 std::string SecretMask::RedactUserInfo(std::string_view text) {

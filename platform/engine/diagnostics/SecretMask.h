@@ -19,6 +19,13 @@ namespace engine {
 // - in an address's query or fragment (a name=value right after "?", "&" or "#") the short words
 //   that name credentials there count too: key, auth, session, ticket, code and sign. In running
 //   text those are ordinary words ("status code: 404", "cache key: …") and stay as they are.
+// Personal data is cut short rather than hidden whole, so a line still tells two apart:
+// - an e-mail address keeps its first letter and its domain ("p***@example.com", also escaped
+//   as "%40" in an address);
+// - a mobile number (11 digits from 13 to 19, or "+" and 8 to 15 digits, not inside a longer
+//   run of digits) keeps its first digits and its last four ("138****1111");
+// - the value after a name that says it is personal (phone, mobile, email, e-mail) keeps only
+//   its last four digits, whatever its form.
 // Everything else is left exactly as it was; masking a masked line again (the app logger's,
 // then the engine log's) never shows more.
 // Pure functions: safe from any thread.
@@ -32,6 +39,8 @@ public:
 
     // Whether a name in running text, a header or a JSON member says its value is secret.
     static bool NamesSecret(std::string_view name);
+    // Whether a name says its value is a phone number or an e-mail address.
+    static bool NamesPersonal(std::string_view name);
     // Whether a query parameter's name says so (NamesSecret, or one of the query's own words).
     static bool NamesSecretParameter(std::string_view name);
 };

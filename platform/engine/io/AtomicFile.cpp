@@ -305,6 +305,27 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return Begin(path, write, error) && Append(write, bytes, error) && Commit(write, error);
 }
 
+bool AtomicFile::WriteVerified(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (!Write(path, bytes, error)) return false;
+    std::string back;
+    std::string readError;
+    if (!Read(path, back, &readError)) {
+        if (error) *error = "AtomicFile: " + path.string() + " was written but cannot be read back (" + readError + ")";
+        return false;
+    }
+    if (back != bytes) {
+        if (error) *error = "AtomicFile: " + path.string() + " was written but does not read back as written";
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path AtomicFile::LastGoodPath(const std::filesystem::path& path) {
+    std::filesystem::path lastGood = path;
+    lastGood += ".last-good";
+    return lastGood;
+}
+
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string* error,
                       std::error_code* code) {
     if (FileReader::Read(path, out, error, code)) return true;

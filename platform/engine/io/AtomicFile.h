@@ -27,6 +27,11 @@ public:
     // left as it was, the temporary file is removed and `error` (if given) names the path and
     // the OS error. Stale temporaries of `path` are removed first (RemoveStaleTemporaries).
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    // Write, then reads the file back: false, with `error` saying why, when it does not hold
+    // `bytes` (a failing disk, someone else's write in between).
+    static bool WriteVerified(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    // Where the last good generation of a file kept through its writes lies: `path` + ".last-good".
+    static std::filesystem::path LastGoodPath(const std::filesystem::path& path);
 
     // Makes the missing folders of `folder`, each its owner's only (0700); folders that exist
     // stay as they are. False, with `error` saying why, when one cannot be made or `folder` is

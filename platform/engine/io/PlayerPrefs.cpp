@@ -19,6 +19,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileRecovery.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Json.h"
@@ -29,7 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Document = JsonDocument;
-using Value = std::variant<int, float, std::string>;
+// An entry this app cannot read (a newer app's type, a value that does not fit its type) as it
+// was written: it is saved back unchanged, so an older app between two newer ones loses nothing.
+struct Kept {
+    Document record;
+    bool operator==(const Kept& other) const { return record == other.record; }
+};
+using Value = std::variant<int, float, std::string, Kept>;
 
 constexpr const char* kFileName = "PlayerPrefs.json";
 
@@ -48,6 +55,9 @@ struct Store {
     bool dirty = false;
     // Set when a damaged file could not be moved aside: saving would overwrite it.
     std::string saveBlockedReason;
+    // The file's text while it is a good generation (read whole, or written and read back);
+    // the next save keeps it as the last good one.
+    std::string goodText;
 };
 
 Store& Prefs() {
@@ -136,15 +146,39 @@ std::string Parse(const std::string& text, Store& store, std::vector<std::string
             store.entries[rawKey] = Entry{std::move(*value), store.nextOrder++};
             continue;
         }
+        store.entries[rawKey] = Entry{Kept{record}, store.nextOrder++};
         // The key, excerpted, and never the value: it may be a token.
-        Debug::LogWarning(fmt::format("PlayerPrefs: {} has an unreadable entry \"{}\" ({}); it is dropped and the "
-                                      "other entries are kept",
+        Debug::LogWarning(fmt::format("PlayerPrefs: {} has an entry \"{}\" this app cannot read ({}); it is kept as it "
+                                      "was written and saved back unchanged",
                                       store.file.string(), Utf::LogExcerpt(rawKey), reason));
     }
     return {};
 }
 
-// Never overwrites an earlier damaged file: each one is user data we may want back.
+// The last good generation of the file, when one reads: its entries go into `store`. Else why
+// not in `why` (empty when there is none).
+bool RestoreLastGood(Store& store, std::string& why) {
+    const fs::path lastGood = AtomicFile::LastGoodPath(store.file);
+    std::string text;
+    std::string error;
+    std::error_code code;
+    if (!AtomicFile::Read(lastGood, text, &error, &code)) {
+        if (code != std::errc::no_such_file_or_directory) why = error;
+        return false;
+    }
+    Store restored;
+    restored.file = store.file;
+    std::vector<std::string> repeated;
+    if (why = Parse(text, restored, repeated); !why.empty()) return false;
+    store.entries = std::move(restored.entries);
+    store.nextOrder = restored.nextOrder;
+    // The next save puts the file back.
+    store.dirty = true;
+    return true;
+}
+
+// Never overwrites an earlier damaged file: each one is user data we may want back. The last good
+// generation, when there is one, stands in for it.
 void SetAside(Store& store, const std::string& reason) {
     fs::path aside;
     std::string error;
@@ -156,9 +190,20 @@ void SetAside(Store& store, const std::string& reason) {
             store.file.string(), reason, error));
         return;
     }
+    std::string why;
+    if (RestoreLastGood(store, why)) {
+        Debug::LogError(fmt::format("PlayerPrefs: {} is unreadable ({}); the damaged file is kept as {} and the preferences "
+                                    "are restored from the last good copy {}",
+                                    store.file.string(), reason, aside.string(),
+                                    AtomicFile::LastGoodPath(store.file).string()));
+        FileRecovery::Report({store.file, FileRecovery::Outcome::Restored});
+        return;
+    }
     Debug::LogError(fmt::format(
-        "PlayerPrefs: {} is unreadable ({}); starting with empty preferences and keeping the damaged file as {}",
-        store.file.string(), reason, aside.string()));
+        "PlayerPrefs: {} is unreadable ({}){}; starting with empty preferences and keeping the damaged file as {}",
+        store.file.string(), reason, why.empty() ? "" : fmt::format(", and so is its last good copy ({})", why),
+        aside.string()));
+    FileRecovery::Report({store.file, FileRecovery::Outcome::SetAside});
 }
 
 // A key named twice loads its last value; what the earlier one held is in the file alone, so a
@@ -177,6 +222,7 @@ void KeepCopyOfRepeated(Store& store, const std::string& text, const std::vector
     Debug::LogError(fmt::format("PlayerPrefs: {} names {} more than once; the last value of each is read and the file as "
                                 "it was is kept as {}",
                                 store.file.string(), keys, aside.string()));
+    FileRecovery::Report({store.file, FileRecovery::Outcome::ReadInPart});
     // The next save writes each key once, so a later load copies nothing more.
     store.dirty = true;
 }
@@ -227,6 +273,8 @@ Store& Loaded() {
             SetAside(store, reason);
         } else if (!repeatedKeys.empty()) {
             KeepCopyOfRepeated(store, text, repeatedKeys);
+        } else {
+            store.goodText = std::move(text);
         }
     } catch (...) {
         keepAsItIs(Debug::Describe(std::current_exception()));
@@ -274,6 +322,8 @@ std::string Serialise(const Store& store) {
                 } else if constexpr (std::is_same_v<T, float>) {
                     record["type"] = "float";
                     record["value"] = FloatToJson(value);
+                } else if constexpr (std::is_same_v<T, Kept>) {
+                    record = value.record;
                 } else {
                     record["type"] = "string";
                     record["value"] = value;
@@ -297,7 +347,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Get<std::string>(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().entries.contains(key); }
+// An entry kept only to be written back is not this app's to read.
+bool PlayerPrefs::HasKey(const std::string& key) {
+    const Store& store = Loaded();
+    const auto found = store.entries.find(key);
+    return found != store.entries.end() && !std::holds_alternative<Kept>(found->second.value);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Loaded().entries.erase(key) > 0) Prefs().dirty = true;
@@ -324,11 +379,18 @@ bool PlayerPrefs::TrySave() {
         return false;
     }
     std::string error;
-    if (!AtomicFile::Write(store.file, Serialise(store), &error)) {
+    std::string text = Serialise(store);
+    if (!AtomicFile::WriteVerified(store.file, text, &error)) {
         Debug::LogError(fmt::format("PlayerPrefs: could not save {} ({}); preferences stay in memory unsaved",
                                     store.file.string(), error));
         return false;
     }
+    // The generation before this one, read whole or written and read back, is the last good one.
+    if (!store.goodText.empty() && store.goodText != text &&
+        !AtomicFile::Write(AtomicFile::LastGoodPath(store.file), store.goodText, &error)) {
+        Debug::LogWarning(fmt::format("PlayerPrefs: the last good copy was not kept ({})", error));
+    }
+    store.goodText = std::move(text);
     store.dirty = false;
     return true;
 }

@@ -5,13 +5,17 @@
 namespace engine {
 
 // The app's key-value preferences, kept in "PlayerPrefs.json" in Application::persistentDataPath().
-// The file is loaded on first access and written atomically by Save() when something changed.
-// It is read entry by entry: an unreadable entry is dropped with a warning naming its key and the
-// others load. A key named more than once loads its last value, and the file as it was read is
-// kept as "PlayerPrefs.json.corrupt" (".1", ".2" … after that) before anything writes over it;
-// when that copy cannot be made the file is never saved over. A file that is no JSON object at all, or that can never be read as a file (a
-// folder, a FIFO, one past AtomicFile::MaxReadSize), is kept aside whole as "PlayerPrefs.json.corrupt"
-// (".1", ".2" … after that); one that cannot be read now is left as it is and never saved over.
+// The file is loaded on first access and written atomically by Save() when something changed, then
+// read back; the generation before it is kept as "PlayerPrefs.json.last-good".
+// It is read entry by entry: an entry this app cannot read (a newer app's type, a value that does
+// not fit its type) is kept as it was written and saved back unchanged, though HasKey and the
+// getters do not see it; setting the key replaces it. A key named more than once loads its last
+// value, and the file as it was read is kept as "PlayerPrefs.json.corrupt" (".1", ".2" … after
+// that) before anything writes over it; when that copy cannot be made the file is never saved over.
+// A file that is no JSON object at all, or that can never be read as a file (a folder, a FIFO, one
+// past AtomicFile::MaxReadSize), is kept aside whole as "PlayerPrefs.json.corrupt" and the last
+// good generation is read instead, or nothing when there is none; one that cannot be read now is
+// left as it is and never saved over. What was restored or set aside goes to FileRecovery.
 // A key holds one value of one type; reading it as another type answers the default (an int key
 // read with GetFloat answers the default too, not the int converted).
 // Main thread only.

@@ -511,17 +511,21 @@ void JsonReadTrail::Leave() {
 
 void JsonReadTrail::Mistyped() { _issues.push_back({_order, {_path, {}, false}}); }
 
+void JsonReadTrail::Missing() { _issues.push_back({_order, {_path, {}, false, true}}); }
+
 bool JsonReadTrail::KeepElement(bool fitted, std::size_t before) {
     if (fitted && (!_dropDamagedElements || _issues.size() == before)) return true;
     std::string inner;
+    bool missing = false;
     if (_issues.size() > before) {
         // The first in field order, whichever order the text has its members in.
         const auto first = std::min_element(_issues.begin() + static_cast<std::ptrdiff_t>(before), _issues.end(),
                                             [](const Entry& a, const Entry& b) { return a.order < b.order; });
         inner = first->issue.path.substr(_path.size()) + first->issue.inner;
+        missing = first->issue.missing;
         _issues.erase(_issues.begin() + static_cast<std::ptrdiff_t>(before), _issues.end());
     }
-    _issues.push_back({_order, {_path, std::move(inner), true}});
+    _issues.push_back({_order, {_path, std::move(inner), true, missing}});
     return false;
 }
 

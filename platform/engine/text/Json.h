@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,6 +67,18 @@
     }                                                                                        \
     constexpr bool EngineJsonKeepsUnknownMembers(const Type*) { return true; }
 
+// Names the fields a record cannot be read without, after its ENGINE_JSON_RECORD: a record whose
+// object lacks one of them does not fit (a list leaves it out, a report names the missing
+// member), so a record that lost its identity is never read as the default one.
+//
+//     ENGINE_JSON_REQUIRED(CharacterData, characterID, proficiency)
+#define ENGINE_JSON_REQUIRED(Type, ...)                                                            \
+    inline ::std::span<const ::std::string_view> EngineJsonRequiredFields(const Type*) {           \
+        static constexpr ::std::string_view names[] = {                                          \
+            ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_NAME, __VA_ARGS__)};                  \
+        return names;                                                                            \
+    }
+
 #define ENGINE_JSON_DETAIL_FIELD(field) visitor.Field(#field, record.field);
 #define ENGINE_JSON_DETAIL_NAME(field) ::std::string_view(#field),
 
@@ -103,6 +116,8 @@ struct JsonReadIssue {
     std::string inner;
     // True for a list element that was left out; false for a member, whose field kept its value.
     bool dropped = false;
+    // The value (or, for a list element left out, the value `inner` names) was not there at all.
+    bool missing = false;
 
     bool operator==(const JsonReadIssue&) const = default;
 };
@@ -193,6 +208,10 @@ inline constexpr bool kUnsupportedJsonType = false;
 template <class T>
 concept JsonKeepsUnknownMembers = requires(const T* record) { EngineJsonKeepsUnknownMembers(record); };
 
+// Declared with ENGINE_JSON_REQUIRED.
+template <class T>
+concept JsonHasRequiredFields = requires(const T* record) { EngineJsonRequiredFields(record); };
+
 // Hands a record's unknown members to the visitors that deal in them; the others never see them.
 template <class Visitor, class Holder>
 void VisitUnknownMembers(Visitor& visitor, Holder& holder, std::initializer_list<std::string_view> fieldNames) {
@@ -229,6 +248,8 @@ public:
     void Leave();
     // The value at the current place does not fit its field.
     void Mistyped();
+    // A member the record needs is not at the current place.
+    void Missing();
     std::size_t Count() const { return _issues.size(); }
     // At an element just read (`fitted` when it fitted), `before` being Count() before it:
     // whether it joins its list. One left out is reported, and what made it so is folded into
@@ -256,6 +277,51 @@ private:
 using JsonRecordReadFn = void (*)(const JsonDocument& root, void* record);
 bool ParseJsonRecord(std::string_view text, std::string* error, JsonRecordReadFn read, void* record,
                      std::vector<std::string>* repeatedKeys = nullptr);
+
+// Finds a field's index among a record's fields.
+struct JsonFieldIndexFinder {
+    std::string_view name;
+    std::size_t index = 0;
+    std::size_t found = static_cast<std::size_t>(-1);
+    template <class V>
+    void Field(const char* field, const V&) {
+        if (found == static_cast<std::size_t>(-1) && name == field) found = index;
+        ++index;
+    }
+};
+
+// Each required field of T with its index among the record's fields, found once per type.
+template <class T>
+const std::vector<std::pair<std::string_view, std::size_t>>& RequiredFieldIndexes() {
+    static const auto indexes = [] {
+        using Finder = JsonFieldIndexFinder;
+        std::vector<std::pair<std::string_view, std::size_t>> out;
+        const T probe{};
+        for (std::string_view name : EngineJsonRequiredFields(&probe)) {
+            Finder finder{name};
+            EngineJsonVisitFields(finder, probe);
+            out.emplace_back(name, finder.found);
+        }
+        return out;
+    }();
+    return indexes;
+}
+
+// Whether every required field of T is present (`present(name, index)`); each missing one is
+// reported on the trail.
+template <class T, class Present>
+bool HasRequiredFields(JsonReadTrail* trail, Present present) {
+    bool whole = true;
+    for (const auto& [name, index] : RequiredFieldIndexes<T>()) {
+        if (present(name, index)) continue;
+        whole = false;
+        if (trail == nullptr) break;
+        trail->EnterMember(index, name);
+        trail->Missing();
+        trail->Leave();
+    }
+    return whole;
+}
 
 template <class T>
 void WriteJsonValue(JsonWriter& writer, const T& value);
@@ -425,9 +491,20 @@ bool ReadJsonValue(const JsonDocument& node, T& value, JsonReadTrail* trail) {
         if (!IsJsonObject(node)) {
             return false;
         }
-        JsonFieldReader fields(node, nullptr, trail);
-        EngineJsonVisitFields(fields, value);
-        return true;
+        if constexpr (JsonHasRequiredFields<T>) {
+            // Read aside: a record that does not fit leaves the field as it was.
+            T fresh = value;
+            JsonFieldReader fields(node, nullptr, trail);
+            EngineJsonVisitFields(fields, fresh);
+            const bool whole = HasRequiredFields<T>(
+                trail, [&](std::string_view name, std::size_t) { return FindJsonMember(node, name) != nullptr; });
+            if (whole) value = std::move(fresh);
+            return whole;
+        } else {
+            JsonFieldReader fields(node, nullptr, trail);
+            EngineJsonVisitFields(fields, value);
+            return true;
+        }
     } else {
         static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
         return false;
@@ -570,7 +647,13 @@ bool PullJsonRecordFields(JsonPullReader& reader, T& record, JsonFieldPuller::Mi
         }
         if (!reader.Ok()) return false;
     }
-    return reader.Ok();
+    if (!reader.Ok()) return false;
+    if constexpr (JsonHasRequiredFields<T>) {
+        return HasRequiredFields<T>(trail, [&](std::string_view, std::size_t index) {
+            return index < JsonFieldPuller::MaxFields && seen.test(index);
+        });
+    }
+    return true;
 }
 
 template <class T>
@@ -635,7 +718,14 @@ bool PullJsonValue(JsonPullReader& reader, T& value, JsonReadTrail* trail) {
         SetMaybe(value, std::move(fresh));
         return true;
     } else if constexpr (JsonRecord<T>) {
-        return PullJsonRecordFields(reader, value, nullptr, trail);
+        if constexpr (JsonHasRequiredFields<T>) {
+            T fresh = value;
+            if (!PullJsonRecordFields(reader, fresh, nullptr, trail)) return false;
+            value = std::move(fresh);
+            return true;
+        } else {
+            return PullJsonRecordFields(reader, value, nullptr, trail);
+        }
     } else {
         static_assert(kUnsupportedJsonType<T>, "not a JSON field type; declare records with ENGINE_JSON_RECORD");
         return false;

@@ -206,6 +206,16 @@ TEST_F(TBAccountAPIRequestTest, CredentialsAndLoginKeysNeverReachTheLog) {
         EXPECT_FALSE(log().Contains(secret)) << secret;
     EXPECT_TRUE(log().Contains(R"(| Body: {"key":"***","password":"***","bundleId":")")) << "the body is shown, masked";
     EXPECT_TRUE(log().Contains(R"("id":"u-9","phoneNumber":"***")")) << "the answer is shown, masked";
+
+    // Numbers and addresses under names that are no login keys, or in running text, are cut short.
+    server->Answer("/cn/account/login", {R"({"code":0,"data":{"id":"u-9","contact":"13800001111",)"
+                                         R"("parentMail":"parent.one@example.com","note":"call +8613700003333",)"
+                                         R"("kidProfileDatas":[]}})", std::nullopt});
+    request().LoginWithMobileNumber("13912345678", "sms-5521");
+    Next();
+    for (const char* personal : {"13800001111", "parent.one@", "8613700003333"})
+        EXPECT_FALSE(log().Contains(personal)) << personal << "\n" << log().Dump();
+    EXPECT_TRUE(log().Contains(R"("contact":"138****1111","parentMail":"p***@example.com")")) << log().Dump();
 }
 
 TEST_F(TBAccountAPIRequestTest, AnswersAfterTheRequestObjectIsGoneAreDropped) {

@@ -55,7 +55,7 @@ protected:
                 return 0;
             },
             [this](const std::string&) { return bound.load(); }});
-        backend->Mount(http.server());
+        backend->Mount(http.server(), true);
         http.server().set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
             if (request.path.rfind("/s/wechat/", 0) == 0) ++backendCalls;
             return httplib::Server::HandlerResponse::Unhandled;

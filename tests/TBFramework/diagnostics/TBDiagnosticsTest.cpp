@@ -92,6 +92,8 @@ TEST(TBDiagnosticsTextTest, TheReportLeavesOutAddressesAndPhoneNumbers) {
         {"report 202403050907123 at 2024 March 05", "report 202403050907123 at 2024 March 05"},
         {"size 12345678901 bytes", "size 12345678901 bytes"},
         {"id 1380000111122", "id 1380000111122"},
+        // The log's cut-short forms.
+        {"login 138****1111 ok, mail p***@example.com, sms +86*******1111", "login [removed] ok, mail [removed], sms [removed]"},
     };
     for (const auto& c : cases) EXPECT_EQ(TBDiagnosticsPrivacyFilter::Scrub(c.text), c.expected) << c.text;
 }

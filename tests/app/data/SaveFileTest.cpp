@@ -21,6 +21,7 @@
 #include "app/data/UserDataConverter.h"
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileRecovery.h"
 #include "engine/io/KeyStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/TmpfsMount.h"
@@ -226,6 +227,7 @@ TEST_F(SaveFileTest, AFileWithOneBadValueKeepsEveryReadableRecordAndACopyOfItsel
         // The error line naming the place; the value stays out of the log.
         const char* loss;
         const char* value;
+        std::size_t lessons = 3;
     };
     const std::string characters = sound.substr(sound.find(R"("CharactersData":)"),
                                                 sound.find(R"(,"LessonReports")") - sound.find(R"("CharactersData":)"));
@@ -252,6 +254,19 @@ TEST_F(SaveFileTest, AFileWithOneBadValueKeepsEveryReadableRecordAndACopyOfItsel
          "LessonReports cannot be read; it falls back to its default.", "reports-secret"},
         {"a score that is not a number", R"("_miniGameScores":[10,3])", R"("_miniGameScores":["score-secret",3])", 3, 2,
          0, "_miniGameScores[0] cannot be read and is left out.", "score-secret"},
+        // A record that lost what it is never becomes record 0, nor replaces another.
+        {"a character without its id", R"({"characterID":2,)", "{", 2, 2, 2,
+         "CharactersData.characterDatas[1] is left out: its characterID is missing.", ""},
+        {"a character id renamed", R"({"characterID":2,)", R"({"characterId":2,)", 2, 2, 2,
+         "CharactersData.characterDatas[1] is left out: its characterID is missing.", ""},
+        {"a lesson without its id", R"({"ID":2,"state":40,)", R"({"state":40,)", 3, 2, 2,
+         "LessonsData.lessonDatas[1] is left out: its ID is missing.", "", 2},
+        {"a lesson's state renamed", R"({"ID":2,"state":40,)", R"({"ID":2,"stat":40,)", 3, 2, 2,
+         "LessonsData.lessonDatas[1] is left out: its state is missing.", "", 2},
+        {"a report without its lesson", R"({"lessonId":2,)", "{", 3, 1, 2,
+         "LessonReports.lessonReports[1] is left out: its lessonId is missing.", ""},
+        {"a game setting's value renamed", R"({"Key":"BGM","Value":1})", R"({"Key":"BGM","Va-ue":1})", 3, 2, 2,
+         "GameSettings._items[0] is left out: its Value is missing.", ""},
     };
     for (const Case& c : cases) {
         for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
@@ -265,7 +280,8 @@ TEST_F(SaveFileTest, AFileWithOneBadValueKeepsEveryReadableRecordAndACopyOfItsel
         EXPECT_EQ(data->ProgressLessonID, 3) << c.name << ": the lesson progress gives it";
         EXPECT_EQ(data->CharactersData ? data->CharactersData->characterDatas.size() : 0u, c.characters) << c.name;
         EXPECT_EQ(data->LessonReports ? data->LessonReports->lessonReports.size() : 0u, c.reports) << c.name;
-        EXPECT_EQ(data->LessonsData->lessonDatas.size(), 3u) << c.name;
+        EXPECT_EQ(data->LessonsData->lessonDatas.size(), c.lessons) << c.name;
+        for (const auto& lesson : data->LessonsData->lessonDatas) EXPECT_NE(lesson.ID, 0) << c.name;
         EXPECT_EQ(data->MiniGameScoreDictionary->size(), c.scores) << c.name;
         int index = 0;
         if (c.characters == 2) {
@@ -302,6 +318,75 @@ TEST_F(SaveFileTest, AFileWithOneBadValueKeepsEveryReadableRecordAndACopyOfItsel
         LoadChild("0");
         EXPECT_TRUE(FilesStartingWith("SaveData0.json.corrupt-").empty()) << fixture;
     }
+}
+
+// Each save keeps the good generation before it; a file that cannot be read falls back to it, and
+// one read in part (never a good generation) does not replace it.
+TEST_F(SaveFileTest, AnUnreadableSaveFallsBackToTheLastGoodGeneration) {
+    const std::string sound = Fixture("SaveData-v0.saved.json");
+    const fs::path lastGood = SaveFile("0").string() + ".last-good";
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"cut by its final byte", [](std::string text) { return text.substr(0, text.size() - 1); }},
+        {"cut in half", [](std::string text) { return text.substr(0, text.size() / 2); }},
+        {"emptied", [](std::string) { return std::string(); }},
+        {"not an object", [](std::string) { return std::string("[1,2]"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+        WriteFile(SaveFile("0"), sound);
+        LoadChild("0");
+        RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+        ASSERT_TRUE(SaveChild("0"));
+        EXPECT_EQ(ReadFile(lastGood), sound) << "the file it replaced, which read whole";
+        const std::string newest = ReadFile(SaveFile("0"));
+        const std::string damaged = c.spoil(newest);
+        WriteFile(SaveFile("0"), damaged);
+        engine::FileRecovery::TakePending();
+        log().Clear();
+
+        LoadChild("0");
+        EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 3) << "the last good generation's progress";
+        EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetTotalCharacterCount(), 3);
+        const auto kept = FilesStartingWith("SaveData0.json.corrupt-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(kept[0]), damaged) << "kept byte for byte";
+        EXPECT_EQ(ReadFile(SaveFile("0")), sound) << "back in the file's place at once";
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "restored from the last good copy SaveData0.json.last-good"))
+            << log().Dump();
+        const auto told = engine::FileRecovery::TakePending();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].outcome, engine::FileRecovery::Outcome::Restored);
+    }
+
+    // Without a good generation to go back to the child starts anew, and the grown-up hears so.
+    for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+    WriteFile(SaveFile("0"), sound.substr(1));
+    LoadChild("0");
+    EXPECT_EQ(RuntimeDataManager::ProgressLessonID(), 0);
+    auto told = engine::FileRecovery::TakePending();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].outcome, engine::FileRecovery::Outcome::SetAside);
+
+    // A file read in part is no good generation: the save after it keeps none, the one after that does.
+    for (const auto& file : FilesStartingWith("SaveData0.json")) fs::remove_all(file);
+    std::string partial = sound;
+    ASSERT_EQ(ParserBase::ReplaceAll(partial, R"({"characterID":2,)", "{"), 1u);
+    WriteFile(SaveFile("0"), partial);
+    LoadChild("0");
+    told = engine::FileRecovery::TakePending();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].outcome, engine::FileRecovery::Outcome::ReadInPart);
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_FALSE(fs::exists(lastGood));
+    const std::string mended = ReadFile(SaveFile("0"));
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    ASSERT_TRUE(SaveChild("0"));
+    EXPECT_EQ(ReadFile(lastGood), mended);
 }
 
 TEST_F(SaveFileTest, TheLoadLogSaysWhatWasReadNeverWhatTheFileHolds) {
@@ -466,7 +551,7 @@ TEST_F(SaveFileTest, ANewerAppsSaveIsWrittenBackWithWhatThisAppDoesNotKnowAtItsO
                              R"({"Key":"BGM","Value":1,"Volume":0.5})", R"("UserPrefs":{"theme":"dark"})"}) {
         EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
     }
-    EXPECT_TRUE(FilesStartingWith("SaveData0.json.").empty()) << "nothing was lost, so nothing is kept aside";
+    EXPECT_TRUE(FilesStartingWith("SaveData0.json.corrupt").empty()) << "nothing was lost, so nothing is kept aside";
     LoadChild("0");
     ASSERT_TRUE(SaveChild("0"));
     EXPECT_EQ(ReadFile(SaveFile("0")), saved) << "it loads back to itself";

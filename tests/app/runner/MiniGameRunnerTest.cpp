@@ -781,7 +781,7 @@ TEST_F(QuilloraRunnerTest, FromTheHubsMenuAGameIsDownloadedThroughItsDialogAndPl
     std::filesystem::create_directories(data);
     {
         std::ofstream save(data / "SaveData0.json");
-        save << R"({"ParserVersion":2,"KidID":"0","LessonsData":{"lessonDatas":[{"ID":1,"state":40,"LessonFinishTime":0},)"
+        save << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":2,"LessonsData":{"lessonDatas":[{"ID":1,"state":40,"LessonFinishTime":0},)"
              << R"({"ID":2,"state":10,"LessonFinishTime":0}]},"CharactersData":{"characterDatas":[)";
         for (int id = 1; id <= 65; ++id) save << (id > 1 ? "," : "") << R"({"characterID":)" << id << R"(,"proficiency":500})";
         save << "]}}";

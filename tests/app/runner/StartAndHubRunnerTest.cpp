@@ -52,7 +52,7 @@ TEST_F(QuilloraRunnerTest, ATouchScriptTapsTheCelebrationsBoardInARunningScene) 
     const auto data = root / "data";
     std::filesystem::create_directories(data);
     // A child who has reached lesson 2, whose chain is the lesson and then a practice.
-    std::ofstream(data / "SaveData0.json") << R"({"ParserVersion":2,"KidID":"0","LessonsData":{"lessonDatas":[)"
+    std::ofstream(data / "SaveData0.json") << R"({"ParserVersion":2,"KidID":"0","ProgressLessonID":2,"LessonsData":{"lessonDatas":[)"
                                            << R"({"ID":1,"state":40,"LessonFinishTime":0},{"ID":2,"state":10,"LessonFinishTime":0}]}})";
     const auto script = root / "board.txt";
     std::ofstream(script) << "# the middle of the next-task board\n17 tap 50% 60%\n";

@@ -28,7 +28,9 @@
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "TBFramework/TBAccount/SignInSupport.h"
+#include "app/shell/DataRecoveryNotice.h"
 #include "app/shell/SaveFailureNotice.h"
+#include "engine/io/FileRecovery.h"
 #include "app/shell/ServiceHelper.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -185,6 +187,39 @@ TEST_F(GameManagerTest, AStartRemovesWhatADeadRunLeftHalfWritten) {
     EXPECT_TRUE(std::filesystem::exists(live));
     EXPECT_TRUE(log().Contains("removed 3 half-written files an earlier run left in the data folder: ")) << log().Dump();
     EXPECT_TRUE(log().Contains("WriteImages/1001/12_0.png" + stale));
+}
+
+// A save that could not be read whole is told to the grown-up on screen, once, in Chinese: here
+// one that came back from its last good generation.
+TEST_F(GameManagerTest, AStartTellsTheGrownUpWhenTheSaveCameBackFromItsLastGoodCopy) {
+    using Common::Popup::OperationHintNegativePopup;
+    using Common::Popup::QLPopupManager;
+    using DataManagement::RuntimeDataManager;
+    Common::Popup::QLPopupTemplates::Register();
+    GameManager::LoadLocalData();
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    ASSERT_TRUE(GameManager::Save().Success);
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(5);
+    ASSERT_TRUE(GameManager::Save().Success);
+    const auto save = dataPath() / "SaveData1001.json";
+    ASSERT_TRUE(std::filesystem::exists(dataPath() / "SaveData1001.json.last-good"));
+    const std::string text = ReadFile(save);
+    WriteFile(save, text.substr(0, text.size() - 1));
+    engine::FileRecovery::TakePending();
+
+    GameManager::LoadLocalData();
+    EXPECT_EQ(RuntimeDataManager::CurrentCharactersData()->GetCharacterData(4).proficiency, 500) << "the last good copy";
+    ASSERT_TRUE(StepUntilRealTime([] { return QLPopupManager::IsPopupOnScreen<OperationHintNegativePopup>(); }));
+    auto* popup = QLPopupManager::GetPopup<OperationHintNegativePopup>();
+    EXPECT_EQ(popup->_mainMessage->text(), "学习数据已从备份恢复");
+    EXPECT_THAT(popup->_subMessage->text(), HasSubstr("已用上一次完好的备份恢复"));
+    EXPECT_EQ(popup->_mainButtonText->text(), DataRecoveryNotice::ButtonText);
+    StepForRealTime(0.5);
+    popup->confirmButton->Press();
+    ASSERT_TRUE(StepUntilRealTime([] { return !QLPopupManager::IsShowing(); }));
+    GameManager::LoadLocalData();
+    StepForRealTime(0.5);
+    EXPECT_EQ(QLPopupManager::OpenCount(), 0) << "a file that reads whole again tells nothing";
 }
 
 // A suspended account that reports another child keeps the live data with its own child, so a

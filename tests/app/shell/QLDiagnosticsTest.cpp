@@ -131,6 +131,22 @@ TEST_F(QLDiagnosticsTest, ASentReportShowsItsNumberRightAfterThePrefix) {
     EXPECT_EQ(requests, 1);
 }
 
+// A session log from before its lines were masked still carries personal data: the report that
+// leaves the device does not.
+TEST_F(QLDiagnosticsTest, AReportThatCarriesPhoneNumbersAndAddressesLeavesWithoutThem) {
+    Upload("sign-in of 13800001111 failed\nanswer {\"email\":\"parent.one@example.com\",\"phone\":\"+8613900002222\"}\n");
+    Answer<OperationHintNormalPopup>(true);
+    AwaitAnswers(1);
+    ASSERT_NE(Shown<MessageConfirmPositivePopup>(), nullptr);
+    const auto folder = dataPath() / "store" / "reports" / "DR-000001";
+    const std::string sent = engine::testing::FileText(folder / "CachedLog.txt");
+    EXPECT_EQ(sent, "sign-in of [removed] failed\nanswer {\"email\":\"[removed]\",\"phone\":\"[removed]\"}\n");
+    for (const char* personal : {"13800001111", "example.com", "13900002222"}) {
+        EXPECT_EQ(sent.find(personal), std::string::npos) << personal;
+        EXPECT_EQ(engine::testing::FileText(folder / "summary.txt").find(personal), std::string::npos) << personal;
+    }
+}
+
 // Whoever mends a child's data learns from the report where the copies of damaged files are.
 TEST_F(QLDiagnosticsTest, AReportNamesTheCopiesKeptAsideOfDamagedDataFiles) {
     engine::Application::SetPersistentDataPath(dataPath().string());

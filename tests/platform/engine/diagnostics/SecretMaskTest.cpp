@@ -47,8 +47,35 @@ TEST(SecretMaskTest, SecretValuesOfRunningTextGoAndOrdinaryLinesStayAsTheyAre) {
         {"<<<<<<<<<< Start game session 2024/1/1 0:00:00 >>>>>>>>>>", "<<<<<<<<<< Start game session 2024/1/1 0:00:00 >>>>>>>>>>"},
         {"<color=teal>TBWebRequest</color>: Request done. Url: https://a.example/?x=1&y=2 | ResponseCode: 200",
          "<color=teal>TBWebRequest</color>: Request done. Url: https://a.example/?x=1&y=2 | ResponseCode: 200"},
-        {"a mailbox kid@example.org and http://host/a@b", "a mailbox kid@example.org and http://host/a@b"},
+        {"a mailbox kid@example.org and http://host/a@b", "a mailbox k***@example.org and http://host/a@b"},
         {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SecretMask::Apply(c.text), c.masked);
+        EXPECT_EQ(SecretMask::Apply(c.masked), c.masked) << "masked text stays as it is";
+    }
+}
+
+// Phone numbers and e-mail addresses are cut short wherever a line holds them, so two stay apart
+// in a log and neither can be read back; numbers that are no phone numbers stay as they are.
+TEST(SecretMaskTest, PhoneNumbersAndEmailAddressesAreCutShortWhereverTheyStand) {
+    struct Case {
+        const char* text;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {R"(answer {"code":0,"data":{"phoneNumber":"13800001111","email":"parent.one+kid@example.com"}})",
+         R"(answer {"code":0,"data":{"phoneNumber":"*******1111","email":"p***@example.com"}})"},
+        {"journey: typed 13912345678 into the phone field", "journey: typed 139****5678 into the phone field"},
+        {"POST /api/sms?phone=13800001111&email=ann%40example.com -> 200",
+         "POST /api/sms?phone=*******1111&email=a***%40example.com -> 200"},
+        {"sms to +447700900123.", "sms to +44******0123."},
+        // An overseas number without its country code is only known by its name.
+        {R"({"countryCode":"44","mobile":"7700900123"})", R"({"countryCode":"44","mobile":"******0123"})"},
+        {"time 1709301909000, id 1380000111122, kid 1001, 12:30", "time 1709301909000, id 1380000111122, kid 1001, 12:30"},
+        {"version 2.10.3 build 20240301", "version 2.10.3 build 20240301"},
+        {"not an address: a@b, @home, x@y.z1", "not an address: a@b, @home, x@y.z1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -27,6 +27,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileRecovery.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/core/StaticState.h"
 
@@ -317,9 +318,10 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsCorruptTest,
                                            std::string("{\"a\":{\"type\":\"int\",\"value\":1}}\0{\"b\":{}}", 35),
                                            R"({"a":{"type":"float","value":1e999}})"));
 
-// One unreadable entry costs that entry alone: the others load, the file stays where it is, and
-// the warning names the key but never the value, which may be a token.
-TEST_F(PlayerPrefsTest, AnUnreadableEntryIsDroppedAndTheOthersLoad) {
+// An entry this app cannot read (a newer app's type, a value that does not fit) is kept as it was
+// written and saved back in its place, so a downgrade and an upgrade lose nothing; the others
+// load, and the warning names the key but never the value, which may be a token.
+TEST_F(PlayerPrefsTest, AnEntryThisAppCannotReadIsKeptAsWrittenAndTheOthersLoad) {
     std::vector<std::string> warnings;
     const int sink = engine::Debug::AddSink([&](engine::LogType type, const std::string& message) {
         if (type == engine::LogType::Warning) warnings.push_back(message);
@@ -327,33 +329,77 @@ TEST_F(PlayerPrefsTest, AnUnreadableEntryIsDroppedAndTheOthersLoad) {
     const std::string secret = "secret-token-4711";
     for (const std::string bad : {R"(5)", R"({"type":"int"})", R"({"type":"int","value":"secret-token-4711"})",
                                   R"({"type":"int","value":4294967296})", R"({"type":"int","value":1.5})",
-                                  R"({"type":"float","value":"secret-token-4711"})",
+                                  R"({"type":"float","value":"secret-token-4711"})", R"({"type":"float","value":"120"})",
                                   R"({"type":"string","value":3})", R"({"type":"bool","value":true})",
-                                  R"({"type":"int","value":null})"}) {
+                                  R"({"type":"long","value":99999999999})", R"({"type":"int","value":null})"}) {
         Restart();
         warnings.clear();
         _errors.clear();
-        ASSERT_TRUE(AtomicFile::Write(File(), R"({"before":{"type":"int","value":900},"bad":)" + bad +
-                                                  R"(,"after":{"type":"string","value":"7,8"}})"));
+        const std::string file = R"({"before":{"type":"int","value":900},"bad":)" + bad +
+                                 R"(,"after":{"type":"string","value":"7,8"}})";
+        ASSERT_TRUE(AtomicFile::Write(File(), file));
 
-        EXPECT_FALSE(PlayerPrefs::HasKey("bad")) << bad;
+        EXPECT_FALSE(PlayerPrefs::HasKey("bad")) << bad << ": not this app's to read";
+        EXPECT_EQ(PlayerPrefs::GetInt("bad", -7), -7) << bad;
         EXPECT_EQ(PlayerPrefs::GetInt("before"), 900) << bad;
         EXPECT_EQ(PlayerPrefs::GetString("after"), "7,8") << bad;
-        EXPECT_TRUE(fs::exists(File())) << bad;
-        EXPECT_FALSE(fs::exists(File().string() + ".corrupt")) << bad;
         EXPECT_TRUE(_errors.empty()) << bad;
         ASSERT_EQ(warnings.size(), 1u) << bad;
-        EXPECT_NE(warnings[0].find(File().string() + " has an unreadable entry \"bad\""), std::string::npos)
+        EXPECT_NE(warnings[0].find(File().string() + " has an entry \"bad\" this app cannot read"), std::string::npos)
             << warnings[0];
         EXPECT_EQ(warnings[0].find(secret), std::string::npos) << warnings[0];
+
+        // A run that changes another key writes the entry back as it was, in its place; nothing is
+        // set aside, since nothing is lost.
+        PlayerPrefs::SetInt("before", 901);
+        ASSERT_TRUE(PlayerPrefs::TrySave());
+        PlayerPrefs::SetInt("before", 900);
+        ASSERT_TRUE(PlayerPrefs::TrySave());
+        EXPECT_EQ(Contents(File()), file) << "the newer app finds its file unchanged";
+        EXPECT_FALSE(fs::exists(File().string() + ".corrupt")) << bad;
     }
     engine::Debug::RemoveSink(sink);
 
-    // The next save writes what was read, in its order.
+    // Setting the key makes it this app's.
+    PlayerPrefs::SetInt("bad", 3);
     PlayerPrefs::SetInt("new", 1);
     PlayerPrefs::Save();
-    EXPECT_EQ(Contents(File()), R"({"before":{"type":"int","value":900},"after":{"type":"string","value":"7,8"},)"
-                                R"("new":{"type":"int","value":1}})");
+    EXPECT_EQ(Contents(File()), R"({"before":{"type":"int","value":900},"bad":{"type":"int","value":3},)"
+                                R"("after":{"type":"string","value":"7,8"},"new":{"type":"int","value":1}})");
+}
+
+// Each save keeps the generation before it; a file that cannot be read falls back to it.
+TEST_F(PlayerPrefsTest, AnUnreadableFileFallsBackToTheLastGoodGeneration) {
+    const fs::path lastGood = File().string() + ".last-good";
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::TrySave());
+    EXPECT_FALSE(fs::exists(lastGood)) << "no generation before the first";
+    const std::string first = Contents(File());
+    PlayerPrefs::SetString("b", "x");
+    ASSERT_TRUE(PlayerPrefs::TrySave());
+    EXPECT_EQ(Contents(lastGood), first);
+    const std::string second = Contents(File());
+
+    // A restart reads the file whole, so it is a good generation too.
+    Restart();
+    PlayerPrefs::SetInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::TrySave());
+    EXPECT_EQ(Contents(lastGood), second);
+
+    const std::string cut = Contents(File()).substr(0, Contents(File()).size() - 1);
+    ASSERT_TRUE(AtomicFile::Write(File(), cut));
+    Restart();
+    engine::FileRecovery::TakePending();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "the generation before the damaged one";
+    EXPECT_EQ(PlayerPrefs::GetString("b"), "x");
+    EXPECT_EQ(Contents(File().string() + ".corrupt"), cut) << "the damaged file is kept byte for byte";
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("are restored from the last good copy " + lastGood.string()), std::string::npos) << _errors[0];
+    const auto told = engine::FileRecovery::TakePending();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].outcome, engine::FileRecovery::Outcome::Restored);
+    PlayerPrefs::Save();
+    EXPECT_EQ(Contents(File()), second) << "the restored preferences are written back";
 }
 
 // A key named twice loads its last value like any JSON reader would; what the first one held is

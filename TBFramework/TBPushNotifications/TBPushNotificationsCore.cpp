@@ -1,5 +1,9 @@
 #include "TBFramework/TBPushNotifications/TBPushNotificationsCore.h"
 
+#include "TBFramework/TBPushNotifications/TBPushNotificationsNativeListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
 #include <nlohmann/json.hpp>
 
 #include <iomanip>
@@ -166,6 +170,22 @@ void TBPushNotificationsPlatformEngineEditor::Initialize() {
     TBPushNotificationsLogger::Log("TBPushNotificationsPlatformEngineEditor", "Initialize");
 }
 
+TBPushNotificationPlatformIOS::~TBPushNotificationPlatformIOS() {
+    if (auto* listener = _listener.get()) {
+        listener->OnPushNotificationReceived.Remove(engine::Bind(this, &TBPushNotificationPlatformIOS::HandleOnPayloadReceived));
+        listener->OnPushNotificationOpened.Remove(engine::Bind(this, &TBPushNotificationPlatformIOS::HandleOnPayloadOpened));
+        engine::Destroy(listener->gameObject());
+    }
+}
+
+void TBPushNotificationPlatformIOS::Initialize() {
+    if (_listener) return;
+    auto* object = engine::GameObject::Create(TBPushNotificationsNativeListener::ObjectName);
+    _listener = object->AddComponent<TBPushNotificationsNativeListenerIOS>();
+    _listener->OnPushNotificationReceived.Add(engine::Bind(this, &TBPushNotificationPlatformIOS::HandleOnPayloadReceived));
+    _listener->OnPushNotificationOpened.Add(engine::Bind(this, &TBPushNotificationPlatformIOS::HandleOnPayloadOpened));
+}
+
 void TBPushNotificationPlatformIOS::RegisterForPushNotifications(const std::string& userId, CompletionCallback callback) {
     if (engine::Utf::IsBlank(GetPushToken())) {
         TBPushNotificationsLogger::LogError(ClassName, "RegisterDeviceForNotifications: Device token is null, won't continue");
@@ -179,6 +199,7 @@ void TBPushNotificationPlatformIOS::UnregisterForPushNotifications(const std::st
 }
 
 void TBPushNotificationPlatformDesktop::Initialize() {
+    TBPushNotificationPlatformIOS::Initialize();
     std::string token = engine::PlayerPrefs::GetString(TokenPrefsKey);
     if (token.size() != 32) {
         std::random_device device;

@@ -8,6 +8,7 @@
 
 #include "TBFramework/TBBase/Facades/ITBBasePushNotificationsProxy.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace TB::PushNotifications {
 
@@ -82,19 +83,27 @@ public:
     void Initialize() override;
 };
 
-// Registers the device token the system gave with the backend ("apns").
+class TBPushNotificationsNativeListenerIOS;
+
+// Registers the device token the system gave with the backend ("apns"), and hears notifications
+// through the native listener object it makes.
 class TBPushNotificationPlatformIOS : public IPushNotificationPlatform {
 public:
     static constexpr const char* ClassName = "TBPushNotificationPlatformIOS";
     static constexpr const char* APNSPush = "apns";
-    void Initialize() override {}
+    ~TBPushNotificationPlatformIOS() override;
+    void Initialize() override;
     std::string GetPushToken() override { return _deviceToken; }
     void SetDeviceToken(std::string token) { _deviceToken = std::move(token); }
     void RegisterForPushNotifications(const std::string& userId, CompletionCallback callback) override;
     void UnregisterForPushNotifications(const std::string& userId, CompletionCallback callback) override;
 
 private:
+    void HandleOnPayloadReceived(std::string payload) { DeliverPayload(payload, false); }
+    void HandleOnPayloadOpened(std::string payload) { DeliverPayload(payload, true); }
+
     std::string _deviceToken;
+    engine::Ref<TBPushNotificationsNativeListenerIOS> _listener;
 };
 
 // The desktop player: a token of its own per installation (kept in the preferences), registered

@@ -13,6 +13,8 @@
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebView.h"
 #include "TBFramework/TBBase/WebView/TBBaseWebViewConfig.h"
+#include "TBFramework/TBBase/WebView/TBBaseWebViewSettings.h"
+#include "engine/text/Uri.h"
 #include "engine/core/StaticState.h"
 #include "engine/text/Utf.h"
 
@@ -41,8 +43,18 @@ const std::optional<TBReferralCMSData>& BackendData() {
 
 TBReferral2::TBReferral2() : TBBaseImmediateModuleProxy(ModuleKey) {}
 
+engine::Event<bool>& TBReferral2::OnUserRewardsPageShowingStatusChanged() {
+    static engine::Event<bool> event;
+    static const engine::StaticStateReset reset("TB::Referral2::TBReferral2.OnUserRewardsPageShowingStatusChanged",
+                                                [] { event.Clear(); });
+    return event;
+}
+
 TBReferral2::~TBReferral2() {
     if (!_isInitialized) return;
+    Base::WebView::TBBaseWebView::OnWebViewClosed.Remove(engine::Bind(this, &TBReferral2::HandleOnWebViewClosed));
+    Base::WebView::TBBaseWebView::OnWebViewOpened.Remove(engine::Bind(this, &TBReferral2::HandleOnWebViewOpened));
+    if (_rewardsPageShowing) OnUserRewardsPageShowingStatusChanged().Invoke(false);
     TBBaseEventAggregator::GetEvent<OnReferralReceiveDataEvent>().Unsubscribe(
         engine::Bind(this, &TBReferral2::HandleOnReferralBackendDataReceived));
     Base::TBBaseAccountProxyManager::Instance().OnAccountModuleOnline.Remove(engine::Bind(this, &TBReferral2::HandleOnAccountModuleOnline));
@@ -64,6 +76,8 @@ void TBReferral2::Initialize() {
     Base::TBBasePushNotificationsProxyManager::Instance().OnPushNotificationOpened.Add(
         engine::Bind(this, &TBReferral2::HandleOnPushNotificationOpened));
     _accountOnline = Base::TBBaseAccountProxyManager::Instance().IsAccountModuleOnline();
+    Base::WebView::TBBaseWebView::OnWebViewClosed.Add(engine::Bind(this, &TBReferral2::HandleOnWebViewClosed));
+    Base::WebView::TBBaseWebView::OnWebViewOpened.Add(engine::Bind(this, &TBReferral2::HandleOnWebViewOpened));
     _isInitialized = true;
     TBBaseImmediateModuleProxy::Initialize();
 }
@@ -131,8 +145,43 @@ int TBReferral2::OpenUserRewardsPage() {
         return -1;
     }
     _waitingForLogin = false;
-    const std::string url = PageUrl(_userRewardsPageUrl, {}, true);
-    return url.empty() ? -1 : OpenWebView(url);
+    const bool trusted = IsTrustedRewardsPage(_userRewardsPageUrl);
+    if (!trusted) Log("The user rewards page is not on a trusted host; it opens without the account token.");
+    const std::string url = PageUrl(_userRewardsPageUrl, {}, trusted);
+    if (url.empty()) return -1;
+    // The view may open a few frames later (after the screen turns): its opening tells.
+    _rewardsPageRequested = true;
+    const int view = OpenWebView(url);
+    if (!Base::WebView::TBBaseWebView::Overlay() && view == -1 && !_rewardsPageShowing) _rewardsPageRequested = false;
+    return view;
+}
+
+bool TBReferral2::IsTrustedRewardsPage(const std::string& url) const {
+    auto hosts = Base::WebView::TBBaseWebViewSettings::Load().trustedHosts;
+    std::vector<std::string> own;
+    if (_data) own = {_data->defaultReferralUrl, _data->monthlySharingUrl};
+    own.push_back(Base::TBBaseSettingsResource::Load<TBReferral2Settings>(TBReferral2Settings::Resource,
+                                                                          TBReferral2Settings::LocalSettingsSection, ModuleKey,
+                                                                          "no referral page is known")
+                      .defaultReferralUrl);
+    for (const auto& address : own) {
+        if (const auto parsed = engine::Uri::Parse(address); parsed && !parsed->Host().empty()) hosts.push_back(parsed->Host());
+    }
+    return Base::WebView::TBBaseWebViewSettings::IsTrustedPage(url, hosts);
+}
+
+void TBReferral2::HandleOnWebViewOpened(int id) {
+    if (!_rewardsPageRequested) return;
+    _rewardsPageRequested = false;
+    _rewardsPageView = id;
+    _rewardsPageShowing = true;
+    OnUserRewardsPageShowingStatusChanged().Invoke(true);
+}
+
+void TBReferral2::HandleOnWebViewClosed(int id) {
+    if (!_rewardsPageShowing || id != _rewardsPageView) return;
+    _rewardsPageShowing = false;
+    OnUserRewardsPageShowingStatusChanged().Invoke(false);
 }
 
 std::string TBReferral2::PageUrl(const std::string& address, const Parameters& extraParameters, bool addToken) {

@@ -64,6 +64,10 @@ public:
 
     bool IsReferralEnabled() const { return _isReferralEnabled; }
     engine::Event<> OnReferralEnabled;
+    // True when the user-rewards page opens, false when it closes. Static, so the app's service
+    // layer can follow it before the module starts.
+    static engine::Event<bool>& OnUserRewardsPageShowingStatusChanged();
+    bool IsShowingUserRewardsPage() const { return _rewardsPageShowing; }
 
     // The backend section; an unreadable one changes nothing (logged).
     void HandleOnReferralBackendDataReceived(std::string json);
@@ -81,13 +85,17 @@ public:
     // toolbar, after its analytics event; where there is no web view the outside browser gets it
     // (Application::OpenURL). The web view's id, or -1 when no view shows.
     static int OpenReferralPage(const std::string& accessPoint, const Parameters& extraParameters);
-    // The user-rewards page of the last notification: with the account token, after a login
-    // when nobody is logged in.
+    // The user-rewards page of the last notification, after a login when nobody is logged in. It
+    // carries the account token only when its host is a trusted page host (the build's trusted
+    // hosts, or the host of one of the module's own addresses): a notification names any address.
     int OpenUserRewardsPage();
+    bool IsTrustedRewardsPage(const std::string& url) const;
     const std::string& UserRewardsPageUrl() const { return _userRewardsPageUrl; }
 
 private:
     static int OpenWebView(const std::string& url);
+    void HandleOnWebViewOpened(int id);
+    void HandleOnWebViewClosed(int id);
     void TryEnableReferral();
 
     std::optional<TBReferralCMSData> _data;
@@ -96,6 +104,10 @@ private:
     bool _accountOnline = false;
     bool _waitingForLogin = false;
     std::string _userRewardsPageUrl;
+    // The web view of the user-rewards page while it shows.
+    bool _rewardsPageShowing = false;
+    bool _rewardsPageRequested = false;
+    int _rewardsPageView = -1;
 };
 
 }  // namespace TB::Referral2

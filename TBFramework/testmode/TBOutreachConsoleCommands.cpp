@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "TBFramework/TBBase/Facades/TBBasePushNotificationsProxyManager.h"
+#include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBBase/TBLogger.h"
 #include "TBFramework/TBUpdater/TBUpdater.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "TBFramework/testmode/TBTestModeConnector.h"
+#include "engine/text/Json.h"
+#include "sdk/push/PushServiceStandIn.h"
+
+#include <nlohmann/json.hpp>
 
 namespace TB::Base {
 namespace {
@@ -57,6 +62,34 @@ void TBOutreachConsoleCommands::Register() {
                                                                                     " with code " + std::to_string(code) + ".");
                                        });
                                });
+    // Stand-ins for a notification from the device's push service: "Open" as if tapped, "Receive"
+    // as if it arrived while the app ran; the data is {"url": URL} when a URL is given, a path
+    // standing for that path on the push backend's server.
+    const auto deliver = [](bool opened) {
+        return [opened](const Args& args) {
+            if (args.empty()) return Say("The notification needs a key.");
+            std::string data;
+            if (args.size() > 1) {
+                std::string address = args[1];
+                if (address.starts_with('/')) {
+                    std::string server = TBBaseUIS::GetRegionBasedUrl();
+                    while (server.ends_with('/')) server.pop_back();
+                    address = server + address;
+                }
+                engine::JsonDocument url = engine::JsonDocument::object();
+                url["url"] = address;
+                data = engine::Json::Dump(url);
+            }
+            const std::string payload = sdk::push::PushServiceStandIn::Payload(args[0], data);
+            opened ? sdk::push::PushServiceStandIn::DeliverOpened(payload) : sdk::push::PushServiceStandIn::DeliverReceived(payload);
+        };
+    };
+    TBConsole::RegisterCommand("TBPushNotifications.Open",
+                               "Opens a notification as the device's push service does: TBPushNotifications.Open KEY [URL].",
+                               deliver(true));
+    TBConsole::RegisterCommand("TBPushNotifications.Receive",
+                               "Delivers a notification as the device's push service does: TBPushNotifications.Receive KEY [URL].",
+                               deliver(false));
     TBConsole::RegisterCommand("TBUpdater.ShowAlert", "Shows the pending update alert natively.", [](const Args&) {
         if (auto* updater = Updater::TBUpdater::Instance()) updater->ShowAlert();
     });

@@ -5,6 +5,8 @@
 #include "TBFramework/TBBase/Native/TBBaseNativeAudioHelper.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockManager.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/TBReferral2/TBReferral2.h"
+#include "TBFramework/common/Timers/TimeScaleController.h"
 #include "TBFramework/diagnostics/TBDiagnostics.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/downloads/RemoteContentsManager.h"
@@ -17,6 +19,7 @@
 #include "app/core/QLLogger.h"
 #include "app/shell/QA/QLQAPanel.h"
 #include "engine/core/Behaviour.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 
@@ -83,15 +86,28 @@ ServiceHelper::ServiceHelper() {
     RegisterAccountOpenConfigs();
     Step("ScreenNeverSleeps");
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
-    // The referral rewards page's pause of the game comes with the referral module.
+    Step("ReferralRewardsPagePause");
+    // The game stands still while the referral rewards page shows.
+    Referral2::TBReferral2::OnUserRewardsPageShowingStatusChanged().Add(engine::Bind(this, &ServiceHelper::HandleOnUserRewardsPageShowing));
 }
 
 ServiceHelper::~ServiceHelper() {
+    Referral2::TBReferral2::OnUserRewardsPageShowingStatusChanged().Remove(
+        engine::Bind(this, &ServiceHelper::HandleOnUserRewardsPageShowing));
     if (auto* root = Base::TBBase::Current())
         root->OnIsOnScreen.Remove(engine::Bind(this, &ServiceHelper::HandleOnTBBaseIsOnScreen));
     if (_watcher) _watcher->owner = nullptr;
     for (auto* blocker : {&_tbBaseChecker, &_popupChecker, &_lockChecker})
         if (blocker->isShowing) ToggleBlocker(*blocker, false);
+}
+
+void ServiceHelper::HandleOnUserRewardsPageShowing(bool showing) {
+    const std::string line =
+        std::string("the referral rewards page ") + (showing ? "shows: the game is paused." : "is closed: the game goes on.");
+    // Seen in every run, not only when the app's own logger prints.
+    engine::Debug::Log(std::string(ClassName) + ": " + line);
+    QLLogger::Log(ClassName, line, QLLogger::Type::CachedLog);
+    Utils::TimeScaleController::SetTimeScale(showing ? 0.0f : 1.0f);
 }
 
 void ServiceHelper::RegisterAccountOpenConfigs() {

@@ -51,6 +51,7 @@ public:
 
 private:
     void HandleOnTBBaseIsOnScreen(std::string moduleKey, bool on);
+    void HandleOnUserRewardsPageShowing(bool showing);
     void RegisterAccountOpenConfigs();
 
     FrameworkUIBlocker _tbBaseChecker;

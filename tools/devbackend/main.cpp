@@ -76,6 +76,7 @@ const std::map<std::string, Route>& Routes() {
         {"/privacy", {"pages/privacy.html", "text/html; charset=utf-8"}},
         {"/webview/messages", {"pages/webview-messages.html", "text/html; charset=utf-8"}},
         {"/webview/referral", {"pages/webview-referral.html", "text/html; charset=utf-8"}},
+        {"/webview/rewards", {"pages/webview-rewards.html", "text/html; charset=utf-8"}},
         {"/ql/web/index.html", {"pages/teaching-idea.html", "text/html; charset=utf-8"}},
     };
     return routes;

@@ -12,7 +12,12 @@
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBBase/Utilities/TBBaseReflectionHelper.h"
+#include "TBFramework/TBPushNotifications/TBPushNotificationsNativeListener.h"
+#include "TBFramework/testmode/TBConsole.h"
+#include "TBFramework/testmode/TBOutreachConsoleCommands.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "sdk/push/PushServiceStandIn.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
 
@@ -183,6 +188,39 @@ TEST_F(TBPushNotificationsTest, PayloadsGiveTheirKeyAndData) {
     EXPECT_THAT(opened, ElementsAre("Open qllesson://open?id=7&token=abc"));
     for (const auto& line : log().Lines()) EXPECT_THAT(line.message, Not(HasSubstr("qllesson://"))) << "a deep link is never logged";
     EXPECT_TRUE(log().Contains("Notifying of Push Notification Opened with key Open and data <30 characters>"));
+}
+
+// The device's push service addresses the listener object by name: what it delivers reaches the
+// facade's listeners, a tapped notification as opened, one that arrived as received; an
+// unreadable payload is dropped. The console line stands in for the service in a running app.
+TEST_F(TBPushNotificationsTest, ANotificationFromTheNativeSideReachesTheFacade) {
+    StartModule(engine::RuntimePlatform::IPhonePlayer);
+    auto* listener = engine::GameObject::Find(TBPushNotificationsNativeListener::ObjectName);
+    ASSERT_NE(listener, nullptr);
+    EXPECT_NE(listener->GetComponent<TBPushNotificationsNativeListenerIOS>(), nullptr);
+    std::vector<std::string> heard;
+    auto& facade = Base::TBBasePushNotificationsProxyManager::Instance();
+    facade.OnPushNotificationOpened += [&](std::string key, std::string data) { heard.push_back("opened " + key + " " + data); };
+    facade.OnPushNotificationReceived += [&](std::string key, std::string data) { heard.push_back("received " + key + " " + data); };
+
+    using sdk::push::PushServiceStandIn;
+    ASSERT_TRUE(PushServiceStandIn::DeliverOpened(PushServiceStandIn::Payload("Referral_OpenUserRewardsPage", R"({"url":"https://a.example/r"})")));
+    ASSERT_TRUE(PushServiceStandIn::DeliverReceived(PushServiceStandIn::Payload("News", "")));
+    ASSERT_TRUE(PushServiceStandIn::DeliverOpened("not a payload"));
+    ASSERT_TRUE(PushServiceStandIn::DeliverLog("registered"));
+    Step();
+    Step();
+    EXPECT_THAT(heard, ElementsAre(R"(opened Referral_OpenUserRewardsPage {"url":"https://a.example/r"})", "received News "));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Failed to parse notification data"));
+    EXPECT_TRUE(log().Contains("Native Log: registered"));
+    for (const auto& line : log().Lines()) EXPECT_THAT(line.message, Not(HasSubstr("a.example"))) << "payloads stay out of the log";
+
+    heard.clear();
+    Base::TBOutreachConsoleCommands::Register();
+    ASSERT_TRUE(Base::TBConsole::RunCommand("TBPushNotifications.Open Referral_OpenUserRewardsPage https://a.example/rewards"));
+    Step();
+    Step();
+    EXPECT_THAT(heard, ElementsAre(R"(opened Referral_OpenUserRewardsPage {"url":"https://a.example/rewards"})"));
 }
 
 }  // namespace

@@ -97,5 +97,22 @@ TEST_F(TBReferral2Test, AUserRewardsNotificationWantsALoginAndNeverLogsItsAddres
     for (const auto& line : log().Lines()) EXPECT_EQ(line.message.find("example.com/rewards"), std::string::npos) << line.message;
 }
 
+// A notification may name any address: only a page on a trusted host (the build's trusted hosts,
+// or the host of one of the module's own addresses) gets the account token.
+TEST_F(TBReferral2Test, OnlyARewardsPageOnATrustedHostIsTrustedWithTheToken) {
+    WriteResource("Hub/QLReferralSettings.json", R"({"defaultReferralUrl":"https://settings.example/referral"})");
+    TBReferral2 module;
+    module.Initialize();
+    module.HandleOnReferralBackendDataReceived(
+        R"({"referralEnabled":true,"defaultReferralUrl":"https://refer.example/r","monthlySharingUrl":"https://share.example/m"})");
+    const std::pair<const char*, bool> cases[] = {
+        {"https://refer.example/rewards?c=7", true},   {"https://share.example/rewards", true},
+        {"https://settings.example/rewards", true},    {"https://www.tobrik.com/rewards", true},
+        {"https://refer.example.evil.test/rewards", false}, {"https://evil.test/rewards", false},
+        {"http://refer.example/rewards", false},
+    };
+    for (const auto& [url, trusted] : cases) EXPECT_EQ(module.IsTrustedRewardsPage(url), trusted) << url;
+}
+
 }  // namespace
 }  // namespace TB::Referral2

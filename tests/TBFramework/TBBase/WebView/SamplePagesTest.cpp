@@ -83,8 +83,8 @@ TEST_F(SamplePagesTest, TheMessagesPageReadsItsDataAndSendsEveryCommandOfTheProt
 TEST_F(SamplePagesTest, TheReferralPageShowsAndClosesTheWebView) {
     ASSERT_NE(TBBaseWebView::OpenWebView(server.Url("/webview/referral")), -1);
     ASSERT_TRUE(WaitForPage());
-    EXPECT_EQ(View()->Page()->title, "Invite a friend");
-    ASSERT_TRUE(View()->ClickLink("Close"));
+    EXPECT_EQ(View()->Page()->title, "邀请好友");
+    ASSERT_TRUE(View()->ClickLink("关闭"));
     Step();
     EXPECT_EQ(TBBaseWebView::CurrentWebViewID(), -1);
 }

@@ -79,8 +79,11 @@ TBHuaweiListener::TBHuaweiListener() {
         {names.SignOutSuccessCallbackKey, &OnAccountSignOutSuccess}, {names.SignOutFailedCallbackKey, &OnAccountSignOutFailed},
         {names.GenericErrorCallbackKey, &OnGenericError},
     };
-    for (const auto& [method, event] : answers)
-        RegisterMessageHandler(method, [event](const std::string& text) { event->Invoke(text); });
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (const auto& answer : answers) {
+        engine::Event<std::string>* event = answer.second;
+        RegisterMessageHandler(answer.first, [event](const std::string& text) { event->Invoke(text); });
+    }
 }
 
 // --- account ---

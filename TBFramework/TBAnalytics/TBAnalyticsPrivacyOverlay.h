@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -10,7 +13,14 @@ class Button;
 }
 }  // namespace engine
 
+namespace TB::Base {
+class UIClickableText;
+}
+
 namespace TB::Analytics {
+
+class TBAnalyticsLoadingCircle;
+class TBAnalyticsUIButton;
 
 // The screen on which a parent opts the device out of analytics. It only shows screens and
 // reports taps; the privacy controller decides. Exactly one of the opt-out screen and the
@@ -42,16 +52,21 @@ public:
     bool IsSuccessScreenShown() const;
 
     engine::ui::Button* _optOutButton = nullptr;
-    engine::ui::Button* _closeButton = nullptr;
-    engine::ui::Button* _privacyPolicyButton = nullptr;
+    TBAnalyticsUIButton* _closeButton = nullptr;
     engine::GameObject* _optOutScreen = nullptr;
     engine::GameObject* _optOutSuccessfulScreen = nullptr;
     engine::GameObject* _processingOverlay = nullptr;
+    // Found at initialisation, inactive ones included: every link text, and the spinner.
+    std::vector<Base::UIClickableText*> _privacyPolicyTexts;
+    TBAnalyticsLoadingCircle* _loadingCircle = nullptr;
 
 protected:
     void Update() override;
 
 private:
+    // Any link of any text opens the privacy policy.
+    void HandleOnLinkClicked(std::string target);
+
     bool _closing = false;
 };
 

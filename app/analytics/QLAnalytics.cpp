@@ -10,22 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
+#include "app/analytics/AnalyticsLinks.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "engine/io/PlayerPrefs.h"
 #include "app/data/RuntimeDataManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 
 namespace TB::QL {
 namespace {
-
-std::string Join(const std::vector<int>& ids) {
-    std::string text;
-    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
-    return text;
-}
 
 int64_t& LessonStartTime() {
     static int64_t time = 0;
@@ -34,8 +32,9 @@ int64_t& LessonStartTime() {
 }
 
 int& CurrentActivity() {
-    static int id = 0;
-    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/CurrentActivity", [] { id = 0; });
+    // The first activity until one reports its start.
+    static int id = 1;
+    static const engine::StaticStateReset reset("TB::QL::QLAnalytics/CurrentActivity", [] { id = 1; });
     return id;
 }
 
@@ -120,17 +119,26 @@ std::string Decimal(double seconds) {
     return out.str();
 }
 
-// The lesson's last state, in the order the lesson events report it.
-void AddLessonParams(QLAnalytics::Parameters& parameters) {
+}  // namespace
+
+QLAnalytics::Parameters QLAnalytics::GetLessonParams() {
     const auto& lesson = Lesson();
-    parameters.emplace_back("LastActivity", std::to_string(CurrentActivity()));
-    parameters.emplace_back("LastSector", lesson.sectorName);
-    parameters.emplace_back("LastCharacter", QLAnalytics::GetCharacterName(lesson.characterId));
-    parameters.emplace_back("LessonCharacter_Learned", lesson.learned);
-    parameters.emplace_back("LessonCharacter_Skipped", lesson.skipped);
+    return {{"LastActivity", std::to_string(CurrentActivity())},
+            {"LastSector", lesson.sectorName},
+            {"LastCharacter", GetCharacterName(lesson.characterId)},
+            {"LessonCharacter_Learned", lesson.learned},
+            {"LessonCharacter_Skipped", lesson.skipped}};
 }
 
-}  // namespace
+void QLAnalytics::CombineDictionary(Parameters& target, const Parameters& source) {
+    target.insert(target.end(), source.begin(), source.end());
+}
+
+std::string QLAnalytics::ConvertIntArray(const std::vector<int>& ids) {
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
 
 const OCRAnalytics QLAnalytics::OCR;
 
@@ -173,7 +181,7 @@ void QLAnalytics::LogLessonSkip(int /*lessonId*/, int /*characterId*/, bool /*sk
 
 void QLAnalytics::LogLessonResumeSkip(int lessonId, const std::vector<int32_t>& characterIds, int skippedCharacterId) {
     LogEvent("Lesson_Recap_Skip", {{"LessonID", std::to_string(lessonId)},
-                                   {"CharacterID", Join(std::vector<int>(characterIds.begin(), characterIds.end()))},
+                                   {"CharacterID", ConvertIntArray(std::vector<int>(characterIds.begin(), characterIds.end()))},
                                    {"SkipPosition", std::to_string(skippedCharacterId)}});
 }
 
@@ -199,11 +207,11 @@ void QLAnalytics::LogReferralreturnPopuopShow() { LogEvent("ReferralreturnPopuop
 
 void QLAnalytics::LogReferralreturnPopuopClick(std::string_view /*userType*/) { LogEvent("ReferralreturnPopuop_Click", {}); }
 
-void QLAnalytics::LogGiftCenterEntranceShow() { LogEvent("GiftCenterEntranceShow", {}); }
+void QLAnalytics::LogGiftCenterEntranceShow() {}
 
 void QLAnalytics::LogGiftCenterEntranceClick() { LogEvent("GiftCenterEntranceClick", {}); }
 
-void QLAnalytics::LogReferralButtonShown() { LogEvent("ReferralButtonShown", {}); }
+void QLAnalytics::LogReferralButtonShown() {}
 
 void QLAnalytics::LogReferralButtonClick(std::string_view /*userType*/) { LogEvent("Hub_ReferralButton_Click", {}); }
 
@@ -364,7 +372,7 @@ void QLAnalytics::LogLessonStart(int lessonId, std::string_view lessonType, std:
 void QLAnalytics::RecordLessonStartTime() { LessonStartTime() = static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * 1000); }
 
 void QLAnalytics::LogLessonResumeStart(int lessonId, const std::vector<int>& characterIds) {
-    LogEvent("Lesson_Recap_Start", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", Join(characterIds)}});
+    LogEvent("Lesson_Recap_Start", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", ConvertIntArray(characterIds)}});
 }
 
 void QLAnalytics::LogLessonSectorStart(int /*lessonId*/, std::string_view /*lessonType*/, int /*sectorIndex*/,
@@ -395,7 +403,7 @@ void QLAnalytics::LogLessonQuit(int lessonId, int sectorIndex, std::string_view 
                              {"ActivityType", inSector ? std::string() : std::string("no sector")},
                              {"LessonFirstRun", firstRun},
                              {"LessonDoneBefore", Flag(DataManagement::RuntimeDataManager::IsLessonLearned(lessonId))}};
-    AddLessonParams(parameters);
+    CombineDictionary(parameters, GetLessonParams());
     LogEvent("Lesson_Quit", parameters);
     if (resume) LogLessonResumeQuit(lessonId, resumeCharacters, Lesson().characterId);
 }
@@ -414,12 +422,12 @@ void QLAnalytics::LogTaskTaskDone(std::string_view taskName) { LogEvent("Task_Ta
 
 void QLAnalytics::LogLessonResumeQuit(int lessonId, const std::vector<int>& characterIds, int characterIdAtQuit) {
     LogEvent("Lesson_Recap_Quit", {{"LessonID", std::to_string(lessonId)},
-                                   {"CharacterID", Join(characterIds)},
+                                   {"CharacterID", ConvertIntArray(characterIds)},
                                    {"QuitPosition", std::to_string(characterIdAtQuit)}});
 }
 
 void QLAnalytics::LogLessonResumeEnd(int lessonId, const std::vector<int>& characterIds) {
-    LogEvent("Lesson_Recap_End", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", Join(characterIds)}});
+    LogEvent("Lesson_Recap_End", {{"LessonID", std::to_string(lessonId)}, {"CharacterID", ConvertIntArray(characterIds)}});
 }
 
 void QLAnalytics::LogLessonEnd(int lessonId, std::string_view lessonType, std::string_view characterIds, bool firstTimeDone) {
@@ -430,7 +438,7 @@ void QLAnalytics::LogLessonEnd(int lessonId, std::string_view lessonType, std::s
                              {"LessonFirstRun", FirstRun("Lesson_End_LessonFirstRun_" + std::to_string(lessonId))},
                              {"LessonDoneBefore", Flag(!firstTimeDone)},
                              {"LessonFlow_UserType", UserType()}};
-    AddLessonParams(parameters);
+    CombineDictionary(parameters, GetLessonParams());
     LogEvent("Lesson_End", parameters);
 }
 
@@ -594,6 +602,37 @@ void QLAnalytics::LogStudyCenterStartPointConfirm2(bool confirmed, int chapterId
 void QLAnalytics::LogLearningReportPopupShow() { LogEvent("Referral_LearningReportPopup_show", {}); }
 void QLAnalytics::LogLearningReportPopupJoin() { LogEvent("Referral_LearningReportPopup_join", {}); }
 void QLAnalytics::LogLearningReportPopupClose() { LogEvent("Referral_LearningReportPopup_close", {}); }
+
+std::string QLAnalytics::GetConnectType() {
+    if (Base::TBBaseConnectionManager::Instance().ConnectionState() == Base::TBBaseConnectionState::Offline) return "OffLine";
+    switch (engine::Application::internetReachability()) {
+        case engine::NetworkReachability::NotReachable: return "OffLine";
+        case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "Mobile";
+        case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "Wifi";
+    }
+    return "Other";
+}
+
+void QLAnalytics::LogReadCharacter(int tries, bool passed, int volume1, int volume2, int volume3, float recordSeconds, int score) {
+    int length = 30;
+    for (const int bound : {2, 5, 10, 15, 30}) {
+        if (bound > recordSeconds) {
+            length = bound;
+            break;
+        }
+    }
+    LogEvent("Read_Character_Record", {{"DeviceType", engine::SystemInfo::deviceModel()},
+                                       {"OSType", engine::SystemInfo::operatingSystem()},
+                                       {"ConnectType", GetConnectType()},
+                                       {"SoundDevice", AnalyticsLinks::SoundDeviceName()},
+                                       {"RecordTries", std::to_string(tries)},
+                                       {"RecordPass", Flag(passed)},
+                                       {"RecordVolume_1", std::to_string(volume1)},
+                                       {"RecordVolume_2", std::to_string(volume2)},
+                                       {"RecordVolume_3", std::to_string(volume3)},
+                                       {"RecordLength", std::to_string(length)},
+                                       {"RecordScore", std::to_string(score)}});
+}
 
 void QLAnalytics::LogPushMessageClick(std::string_view id, std::string_view title, std::string_view body) {
     LogEvent("Push_MessageClick", {{"ID", std::string(id)}, {"Title", std::string(title)}, {"Body", std::string(body)}});

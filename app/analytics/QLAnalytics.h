@@ -209,6 +209,22 @@ public:
     static void LogPushMessageReach(std::string_view id, std::string_view title, std::string_view body);
     static void LogPushMessagePlan(std::string_view id, std::string_view title, std::string_view body);
 
+    // One reading aloud into the microphone ("Read_Character_Record"): the device, its
+    // connection and sound output, then the attempt ("RecordLength" is the first of 2, 5, 10, 15
+    // and 30 seconds above the recording time, at most 30).
+    static void LogReadCharacter(int tries, bool passed, int volume1, int volume2, int volume3, float recordSeconds, int score);
+    // "OffLine" while the framework's connection is offline, else by the device's reachability
+    // ("OffLine", "Mobile", "Wifi").
+    static std::string GetConnectType();
+
+    // The lesson's last state in the order the lesson events report it ("LastActivity",
+    // "LastSector", "LastCharacter", "LessonCharacter_Learned", "LessonCharacter_Skipped").
+    static Parameters GetLessonParams();
+    // Adds the source's entries to the target; the two must not share a key.
+    static void CombineDictionary(Parameters& target, const Parameters& source);
+    // The ids joined with "," (no blanks).
+    static std::string ConvertIntArray(const std::vector<int>& ids);
+
     // Every judged right or wrong answer of a lesson activity; they send nothing.
     static void ActivityMarkRight() {}
     static void ActivityMarkWrong() {}

@@ -588,11 +588,7 @@ void Lesson::MarkCharacterLearned(int characterId, bool useSkip) {
     QLAnalytics::SetCharacterLearned(markId, useSkip);
     const bool isFirstTime = QLPlayerPrefsHelper::GetInt(KeyIsFirstTimeFinishStudy, 0) < 1;
     QLPlayerPrefsHelper::SetInt(KeyIsFirstTimeFinishStudy, 1);
-    LessonLinks::LogLessonEnd(ClassName, isFirstTime, markId, proficiencyBefore, ProficiencyOf(markId));
-    if (twin) {
-        LessonLinks::LogLessonEnd(ClassName, isFirstTime, twin->ID, proficiencyBefore, ProficiencyOf(twin->ID));
-        QLAnalytics::SetCharacterLearned(twin->ID, useSkip);
-    }
+    if (twin) QLAnalytics::SetCharacterLearned(twin->ID, useSkip);
     const bool wasLearned = characters->IsLearned(markId);
     const char* state = wasLearned ? "learned" : "unlearned";
     std::string log = engine::Format("MarkCharacterLearned: character {0}({1}) end.\n", markId, state);
@@ -611,6 +607,9 @@ void Lesson::MarkCharacterLearned(int characterId, bool useSkip) {
     } else if (versionChanged) {
         GameManager::DoCharactersUpdateLogic(upload);
     }
+    // Logged once the lesson has raised the proficiency, so the event carries the new level.
+    LessonLinks::LogLessonEnd(ClassName, isFirstTime, markId, proficiencyBefore, ProficiencyOf(markId));
+    if (twin) LessonLinks::LogLessonEnd(ClassName, isFirstTime, twin->ID, proficiencyBefore, ProficiencyOf(twin->ID));
     if (CheckIsLessonFinish(log)) DoLessonFinishLogic(useSkip, log);
     Log(log);
 }

@@ -1,5 +1,6 @@
 #include "app/media/MediaRegistry.h"
 
+#include "app/analytics/AnalyticsLinks.h"
 #include "app/data/DataLinks.h"
 #include "app/media/NativeDeviceInfo.h"
 #include "app/media/QLRecordPaintingUtil.h"
@@ -11,6 +12,9 @@ namespace TB::QL {
 void MediaRegistry::FillLinks() {
     Common::ShellLinks::InitializeWebView.Fill(&WebViewHelper::Initialize);
     Common::ShellLinks::OpenWebView.Fill(&WebViewHelper::Open);
+    AnalyticsLinks::SoundDeviceName.Fill([] {
+        return std::string(engine::EnumNames::Name(Utils::NativeInfoHelper::Provider().GetSoundDeviceType()));
+    });
     DataManagement::DataLinks::DeleteRecordFile.Fill(&QLRecordPaintingUtil::DeleteFile);
     DataManagement::DataLinks::ReadDeviceFigures.Fill([] {
         using Native = Utils::AndroidNativeUtility;

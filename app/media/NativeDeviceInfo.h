@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/EnumNames.h"
+
 namespace TB::QL::Utils {
 
 // Memory and storage figures from the app's own Android class (megabytes); 0, logged, where the
@@ -22,6 +24,7 @@ public:
 };
 
 enum class NativeSoundDeviceType : int32_t { Internal = 0, Wired = 1, BlueTooth = 2, Other = 3 };
+ENGINE_ENUM_NAMES(NativeSoundDeviceType, Internal, Wired, BlueTooth, Other)
 
 class INativeInfoProvider {
 public:

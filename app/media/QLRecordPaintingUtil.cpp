@@ -4,6 +4,7 @@
 
 #include "TBFramework/painting/Painting.h"
 #include "TBFramework/painting/PaintingDrawerOnTouch.h"
+#include "app/media/QLGeneratePictureUtil.h"
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
-#include "engine/graphics/Texture2D.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/graphics/Renderer.h"
 
 namespace TB::QL {
 
@@ -73,20 +73,13 @@ void QLRecordPaintingUtil::ToggleEnable(bool enable) {
 }
 
 bool QLRecordPaintingUtil::Save(const std::string& directoryPath, const std::string& fileName) {
-    const auto* texture = _canvas ? _canvas->GetCurrentTexture() : nullptr;
-    if (!texture) {
+    auto* canvas = _canvas.get();
+    if (!canvas || !canvas->GetCurrentTexture()) {
         engine::Debug::LogError("QLRecordPaintingUtil: no painting to save");
         return false;
     }
-    const auto path = DataFile(directoryPath + "/" + fileName);
-    if (path.empty()) return false;
-    const auto png = texture->EncodeToPNG();
-    std::string error;
-    if (png.empty() || !engine::AtomicFile::Write(path, std::string(png.begin(), png.end()), &error)) {
-        engine::Debug::LogError("QLRecordPaintingUtil: cannot save " + path.string() + ": " + error);
-        return false;
-    }
-    return true;
+    return Utils::QLGeneratePictureUtil::Instance().GeneratePictureByMesh(canvas->gameObject()->GetComponent<engine::Renderer>(),
+                                                                         directoryPath, fileName);
 }
 
 void QLRecordPaintingUtil::DeleteFile(const std::string& path) {

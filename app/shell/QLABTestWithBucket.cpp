@@ -153,7 +153,12 @@ void QLABTestWithBucket::SetBucket(int bucket) {
 }
 
 void QLABTestWithBucket::SaveDeviceData() {
-    if (Current()) Current()->RefreshABTest();
+    auto* test = Current();
+    ABTestRemoteData remote;
+    if (!test || !TryGetRemote(remote)) return;
+    test->RefreshABTest();
+    // A bucket moved by QA may change no group, and must still outlive the run.
+    test->WriteDeviceData();
 }
 
 }  // namespace TB::QL::GameManagement

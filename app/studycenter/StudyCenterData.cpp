@@ -50,7 +50,8 @@ std::optional<ReportFigures> ComputeReport() {
     auto today = reports->GetReports(QLDateTime::UtcNow());
     std::stable_sort(today.begin(), today.end(),
                      [](const auto& a, const auto& b) { return a.generatedDate > b.generatedDate; });
-    const int progress = RuntimeDataManager::ProgressLessonID();
+    // A new child has unlocked no lesson yet: its current lesson is the first, as the hub shows.
+    const int progress = std::max(1, RuntimeDataManager::ProgressLessonID());
     if (!today.empty()) {
         figures.lessonId = today.front().lessonId;
     } else if (LessonTypes::IsPracticeOrChallengeLesson(LessonConfigsContainer::GetLessonTypeById(progress))) {

@@ -1,7 +1,7 @@
 #include "TBFramework/TBAccount/UI/TBAccountLoadingCircle.h"
 
+#include "TBFramework/common/Components/TBColorRing.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
 
 namespace TB::Account {
 
@@ -28,20 +28,7 @@ void TBAccountLoadingCircle::Stop() {
 
 engine::Routine TBAccountLoadingCircle::Spin() {
     while (true) {
-        for (auto& image : _images)
-            if (auto* graphic = image.get()) {
-                auto color = graphic->color();
-                color.r = Color.r;
-                color.g = Color.g;
-                color.b = Color.b;
-                graphic->SetColor(color);
-            }
-        if (_images.size() > 1) {
-            const auto last = _images.back() ? _images.back()->color() : Color;
-            for (size_t i = _images.size() - 1; i > 0; --i)
-                if (_images[i] && _images[i - 1]) _images[i]->SetColor(_images[i - 1]->color());
-            if (_images.front()) _images.front()->SetColor(last);
-        }
+        TBCommon::TBColorRing::Step(_images, Color);
         co_await engine::WaitForSeconds(Framerate);
     }
 }

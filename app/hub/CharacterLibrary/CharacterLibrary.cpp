@@ -101,9 +101,7 @@ void CharacterLibrary::Initialize(const std::any& param) {
     }
     if (popupWindow) popupWindow->gameObject()->SetActive(false);
 
-    // The copybook cannot be made here: its button is not offered rather than doing nothing.
     if (downloadButton) {
-        downloadButton->gameObject()->SetActive(LibraryDownloadHelper::IsAvailable());
         downloadButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { OnDownloadButton(); }));
     }
     if (helpButton) helpButton->onClick().AddListener(engine::Delegate<void()>(this, [this] { OnHelpButton(); }));
@@ -279,7 +277,6 @@ void CharacterLibrary::OnHelpButton() {
 }
 
 void CharacterLibrary::OnDownloadButton() {
-    if (!LibraryDownloadHelper::IsAvailable()) return;
     LibraryDownloadHelper(popupWindow.get())
         .DownloadCopybook(static_cast<LessonPhase>(phaseTabs ? std::max(phaseTabs->CurrentIndex(), 0) : 0));
 }

@@ -10,8 +10,6 @@ namespace {
 constexpr const char* LogTag = "CharacterLibrary";
 }
 
-bool LibraryDownloadHelper::IsAvailable() { return false; }
-
 void LibraryDownloadHelper::DownloadCopybook(LessonPhase phase) {
     if (!_popupWindow) return;
     _popupWindow->Show("温馨提示", "已经为您准备好" + CharacterIDHelper::GetPhaseCharacterTitle(phase) + "字练字帖", "下载文件",
@@ -21,11 +19,9 @@ void LibraryDownloadHelper::DownloadCopybook(LessonPhase phase) {
                        });
 }
 
-// No copybook exists in this build: say so instead of pretending.
-void LibraryDownloadHelper::DownloadPDF() { QLLogger::Log(LogTag, "LibraryDownloadHelper: Download PDF is not available in this build.", QLLogger::Type::Error); }
+// The offer's two buttons only note the tap: no file is made and nothing is shared.
+void LibraryDownloadHelper::DownloadPDF() { QLLogger::Log(LogTag, "LibraryDownloadHelper: Download PDF.", QLLogger::Type::Log); }
 
-void LibraryDownloadHelper::ShareToWeChat() {
-    QLLogger::Log(LogTag, "LibraryDownloadHelper: Share to WeChat is not available in this build.", QLLogger::Type::Error);
-}
+void LibraryDownloadHelper::ShareToWeChat() { QLLogger::Log(LogTag, "LibraryDownloadHelper: Share to WeChat.", QLLogger::Type::Log); }
 
 }  // namespace TB::QL::CharacterLibrary

@@ -6,14 +6,12 @@ namespace TB::QL::CharacterLibrary {
 
 class LibraryPopupWindow;
 
-// The copybook offer of the library. No copybook file exists and nothing can be shared, so the
-// window shows the copybook button only when this helper can deliver.
+// The copybook offer of the library: the in-window popup names the phase's copybook and offers to
+// download it or share it to WeChat. Both only note the tap; no file is made and nothing is shared.
 class LibraryDownloadHelper {
 public:
     explicit LibraryDownloadHelper(LibraryPopupWindow* popupWindow) : _popupWindow(popupWindow) {}
 
-    // Whether a copybook can be downloaded or shared in this build.
-    static bool IsAvailable();
     void DownloadCopybook(LessonPhase phase);
     static void DownloadPDF();
     static void ShareToWeChat();

@@ -41,14 +41,14 @@ void CustomCameraUtility::StartCamera(float rightBorderX, engine::Camera* render
         return;
     }
     if (!Permissions::TBPermissionHandler::HasPermission(OcrPermissionHelper::CameraPermission)) {
-        engine::Debug::LogWarning("CustomCameraUtility: no camera permission; the camera stays off.");
+        engine::Debug::LogError("CustomCameraUtility: open camera failed, user denied camera permission request");
         if (callback) callback(false);
         return;
     }
     auto camera = sdk::Backends::Camera();
     const auto devices = camera ? camera->devices() : std::vector<sdk::camera::CameraDevice>{};
     if (devices.empty()) {
-        engine::Debug::LogWarning("CustomCameraUtility: the device has no camera.");
+        engine::Debug::LogError("CustomCameraUtility: open camera failed, no supported device found");
         if (callback) callback(false);
         return;
     }

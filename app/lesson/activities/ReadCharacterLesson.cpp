@@ -1,8 +1,13 @@
 #include "app/lesson/activities/ReadCharacterLesson.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
+
 
 #include "app/activities/MusicPlayer.h"
+#include "app/analytics/QLAnalytics.h"
 #include "app/activities/SVGAnimator.h"
 #include "app/lesson/activities/LessonActivityLog.h"
 #include "app/lesson/LessonUtils.h"
@@ -168,12 +173,16 @@ engine::Routine ReadCharacterLesson::RecordAndCompare(bool passAnyway) {
         speech.StartEvaluation(
             text, [self, attempt](const IEvaluationResult& result) { if (self) self->OnPartialResult(attempt, result); },
             [self, attempt](const IEvaluationResult&) { if (self) self->OnFinalResult(attempt); },
-            [self](int volume) { if (self) self->SetSoundStrength(static_cast<float>(volume) / 100.0f); },
+            [self, attempt](int volume) {
+                attempt->volumes.push_back(volume);
+                if (self) self->SetSoundStrength(static_cast<float>(volume) / 100.0f);
+            },
             [self](const std::string& path) { if (self) self->OnRecordingPath(path); });
         ToggleSoundWave(true);
         while (attempt->waitTime) {
             if (*attempt->waitTime > 0.0f) {
                 *attempt->waitTime -= engine::Time::deltaTime();
+                attempt->recordedSeconds += engine::Time::deltaTime();
                 co_await engine::NextFrame();
                 if (!self) co_return;
             } else {
@@ -186,6 +195,7 @@ engine::Routine ReadCharacterLesson::RecordAndCompare(bool passAnyway) {
         ToggleSoundWave(false);
         // Back on once the attempt is over, whether or not a recording was delivered.
         ToggleMusic(true);
+        LogReadAttempt(*attempt);
     }
     HideMicrophone();
     co_await engine::WaitForSeconds(0.5f);
@@ -203,6 +213,15 @@ engine::Routine ReadCharacterLesson::RecordAndCompare(bool passAnyway) {
     } else {
         OnReadTimeOut();
     }
+}
+
+// The attempt's three loudest readings stand for its volume.
+void ReadCharacterLesson::LogReadAttempt(const Attempt& attempt) const {
+    std::vector<int> loudest = attempt.volumes;
+    std::sort(loudest.begin(), loudest.end(), std::greater<>());
+    loudest.resize(3, 0);
+    QLAnalytics::LogReadCharacter(_readCount, attempt.result == ResultType::Success, loudest[0], loudest[1], loudest[2],
+                                  attempt.recordedSeconds, _lastScore);
 }
 
 void ReadCharacterLesson::OnPartialResult(const std::shared_ptr<Attempt>& attempt, const IEvaluationResult& result) {

@@ -81,12 +81,15 @@ private:
     struct Attempt {
         ResultType result = ResultType::Unknown;
         std::optional<float> waitTime;
+        float recordedSeconds = 0.0f;
+        std::vector<int> volumes;  // the microphone's readings, 0 to 100
     };
 
     engine::Routine PlayTobrikVO();
     engine::Routine PlayCharacterVO();
     engine::Routine RecordAndCompare(bool passAnyway);
     engine::Routine FinishAfterFrames();
+    void LogReadAttempt(const Attempt& attempt) const;
     void OnPartialResult(const std::shared_ptr<Attempt>& attempt, const IEvaluationResult& result);
     void OnFinalResult(const std::shared_ptr<Attempt>& attempt);
     void OnRecordingPath(const std::string& path);

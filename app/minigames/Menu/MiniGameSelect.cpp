@@ -257,6 +257,7 @@ void MiniGameSelect::ExitSelectedScene(std::function<void()> finish) {
     engine::Ref<MiniGameSelection> card = curSelection;
     curSelection = nullptr;
     enableInteracte = false;
+    MoveTitleIn();
     engine::Ref<MiniGameSelect> self(this);
     const auto back = [self, card, finish] {
         if (!self) return;
@@ -271,6 +272,16 @@ void MiniGameSelect::ExitSelectedScene(std::function<void()> finish) {
     };
     if (card) card->MoveBack(back);
     else back();
+}
+
+// The menu lays the title out in canvas pixels under a canvas scaled into the view: the world
+// height is taken through the parent's scale.
+void MiniGameSelect::MoveTitleIn() {
+    if (!title) return;
+    const engine::Transform* parent = title->parent();
+    const float unit = parent && parent->lossyScale().y > 0.0f ? parent->lossyScale().y : 1.0f;
+    _titleTween.Kill();
+    _titleTween = tween::LocalMoveY(title.get(), TitleLocalY / unit, TitleMoveDuration).SetEase(tween::Ease::InOutQuad);
 }
 
 void MiniGameSelect::OnDestroy() {

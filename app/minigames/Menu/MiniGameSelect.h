@@ -13,6 +13,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "tween/Tween.h"
 
 namespace TBCommon {
 class TBTouch;
@@ -35,6 +36,10 @@ public:
     static constexpr float SelectedScale = 1.2f;
     // Finger travel in pixels after which a touch is a drag, not a tap on a card.
     static constexpr float TapSlop = 20.0f;
+    // Where the title rests while the cards are browsed, in world units of the menu's view (a
+    // title out of the screen sits at 6), and how long it takes to get there.
+    static constexpr float TitleLocalY = 4.0f;
+    static constexpr float TitleMoveDuration = 0.3f;
 
     engine::Ref<engine::GameObject> Visual;
     MiniGameSelectScriptObject SelectionData;
@@ -74,9 +79,11 @@ private:
     void initList();
     void LoadMiniGame(MiniGameSelection* card);
     void MoveToCenter(MiniGameSelection* card, std::function<void()> arrived);
+    void MoveTitleIn();
     void HandleOnTouchDown(TBCommon::TBTouch* touch);
 
     bool _listening = false;
+    tween::Tween _titleTween;
     float _dragDistance = 0.0f;
     int _dragReleasedFrame = -10;
 

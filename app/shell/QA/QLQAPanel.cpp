@@ -183,6 +183,7 @@ void QLQASubPanelView::ToggleVisual(bool shown) {
     object->SetActive(shown);
     _blocking = shown;
     shown ? Core::InputBlocker::AddBlocker(this) : Core::InputBlocker::RemoveBlocker(this);
+    if (!shown && _onHidden) _onHidden();
 }
 
 bool QLQASubPanelView::IsShown() const { return _object && _object->activeSelf(); }
@@ -246,6 +247,8 @@ bool QLQAPanel::Initialize() {
     _deepLinkPanel = subPanel("DeepLinkPanel");
     _dlcPanel = subPanel("DLCPanel");
     _abTestPanel = subPanel("ABTestPanel");
+    _abTestPanel->SetOnHidden([this] { HandleABTestPanelHidden(); });
+    _sliderTemplate = sliderTemplate->gameObject();
     subTemplate->gameObject()->SetActive(false);
     QLQAPanelLinks::InitializeSonelVoiceLogcat();
 
@@ -343,6 +346,8 @@ bool QLQAPanel::Initialize() {
                                 {"Jump to book select", jump("qlbookselect")},
                                 {"Open welfare center", jump("qlwelfarecenter")}});
     _dlcPanel->Initialize({});
+    // Its rows come with the groups each time it opens; the close button is wired now.
+    _abTestPanel->Initialize({});
     _mainButton->SetColor(engine::Color(0.8f, 0.8f, 0.8f, 1));
     ShowItems(false);
     return true;
@@ -420,6 +425,42 @@ void QLQAPanel::ShowABTestPanel() {
         }
     }
     _abTestPanel->ToggleVisual(true);
+    if (!_bucketScrollbar) SetupBucketSlider();
+}
+
+// Without a bucket test (no bucket yet) the slider waits for a later opening.
+void QLQAPanel::SetupBucketSlider() {
+    const int bucket = GameManagement::QLABTestWithBucket::GetBucket();
+    auto* root = _abTestPanel->Object()->transform()->Find("Root");
+    if (bucket < 1 || !root || !_sliderTemplate) return;
+    _currentBucket = bucket;
+    _bucketCount = GameManagement::QLABTestWithBucket::GetBucketCount() - 1;
+    auto* clone = engine::Instantiate(_sliderTemplate.get(), root);
+    clone->SetName("BucketSlider");
+    clone->SetActive(true);
+    if (auto* close = root->Find("CloseButton")) close->SetAsLastSibling();
+    _bucketScrollbar = std::make_unique<QLQAPanelScrollbar>(clone);
+    const float position = _bucketCount > 0 ? static_cast<float>(bucket - 1) / static_cast<float>(_bucketCount) : 0.0f;
+    _bucketScrollbar->Setup("Bucket: " + std::to_string(bucket), position,
+                            [this](QLQAPanelScrollbar& bar) { HandleBucketChanged(bar); });
+}
+
+void QLQAPanel::HandleBucketChanged(QLQAPanelScrollbar& bar) {
+    // Halves go to the even bucket, as the slider's own rounding does.
+    const int bucket = static_cast<int>(std::nearbyint(bar.Value() * static_cast<float>(_bucketCount))) + 1;
+    if (bucket == _currentBucket) return;
+    _currentBucket = bucket;
+    _bucketChanged = true;
+    GameManagement::QLABTestWithBucket::SetBucket(bucket);
+    bar.SetText("Bucket: " + std::to_string(bucket));
+}
+
+// The groups follow the new bucket, and it is kept, only once the tester leaves the page.
+void QLQAPanel::HandleABTestPanelHidden() {
+    if (!_bucketChanged) return;
+    _bucketChanged = false;
+    GameManagement::QLABTestWithBucket::SaveDeviceData();
+    Log("A/B bucket " + std::to_string(_currentBucket) + " saved.");
 }
 
 void QLQAPanel::OnDestroy() {

@@ -87,12 +87,15 @@ public:
     bool BlockSwap() const override { return true; }
     void Initialize(const std::vector<std::pair<std::string, std::function<void()>>>& entries);
     void ToggleVisual(bool shown);
+    // Called each time the page goes away.
+    void SetOnHidden(std::function<void()> onHidden) { _onHidden = std::move(onHidden); }
     bool IsShown() const;
     engine::GameObject* Object() const { return _object.get(); }
 
 private:
     engine::Ref<engine::GameObject> _object;
     bool _blocking = false;
+    std::function<void()> _onHidden;
 };
 
 // The testers' tool box over every scene while test mode is on: one button "QAPanel" unfolds the
@@ -120,6 +123,8 @@ public:
     QLQASubPanelView* DeepLinkPanel() { return _deepLinkPanel.get(); }
     QLQASubPanelView* DLCPanel() { return _dlcPanel.get(); }
     QLQASubPanelView* ABTestPanel() { return _abTestPanel.get(); }
+    // The A/B page's bucket slider; null until a bucket test is set up and the page has opened.
+    QLQAPanelScrollbar* BucketSlider() { return _bucketScrollbar.get(); }
     int ProgressBarId() const { return progressBarId; }
     std::vector<std::string> Labels() const;
 
@@ -134,6 +139,9 @@ private:
     void UnlockToProgress();
     void DownloadAllPackages();
     void ShowABTestPanel();
+    void SetupBucketSlider();
+    void HandleBucketChanged(QLQAPanelScrollbar& bar);
+    void HandleABTestPanelHidden();
 
     int allLessonCount = 0;
     int progressBarId = 0;
@@ -147,6 +155,11 @@ private:
     std::unique_ptr<QLQASubPanelView> _deepLinkPanel;
     std::unique_ptr<QLQASubPanelView> _dlcPanel;
     std::unique_ptr<QLQASubPanelView> _abTestPanel;
+    engine::Ref<engine::GameObject> _sliderTemplate;
+    std::unique_ptr<QLQAPanelScrollbar> _bucketScrollbar;
+    int _currentBucket = 0;
+    int _bucketCount = 0;
+    bool _bucketChanged = false;
     std::map<std::string, std::string> _shownGroups;
 };
 

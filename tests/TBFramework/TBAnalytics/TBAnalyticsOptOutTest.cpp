@@ -13,6 +13,7 @@
 #include "TBFramework/TBAnalytics/TBAnalyticsCollector.h"
 #include "TBFramework/TBAnalytics/TBAnalyticsPlayerPrefs.h"
 #include "TBFramework/TBAnalytics/TBAnalyticsPrivacyOverlay.h"
+#include "TBFramework/TBAnalytics/TBAnalyticsUIButton.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseUIS.h"
 #include "TBFramework/TBBase/TBFrameworkRegistry.h"
@@ -190,7 +191,7 @@ TEST_F(TBAnalyticsOptOutTest, AfterAConfirmedOptOutNoServiceSendsInThisRunOrTheN
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all.find("project-token"), std::string::npos) << "the project token is not kept";
 
-    overlay->_closeButton->Press();
+    overlay->_closeButton->button()->Press();
     EXPECT_FALSE(module->IsModuleOnScreen());
 
     // The next run: nothing starts, no session events.

@@ -17,6 +17,7 @@
 #include "app/shell/ShellLinks.h"
 #include "app/core/RunModes.h"
 #include "engine/analytics/RecordingAnalytics.h"
+#include "engine/core/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/sensorsdata/SimulatedSensorsData.h"
 
@@ -230,6 +231,34 @@ TEST_F(QLAnalyticsEventHelperTest, AResumedLessonsSkipAndQuitNameTheirCharacters
     QLAnalytics::LogLessonQuit(9, 0, "Recap", true, {3, 4});
     EXPECT_TRUE(log().Contains("LogEvent Lesson_Recap_Skip { LessonID : 9 , CharacterID : 3,4 , SkipPosition : 4 } "));
     EXPECT_TRUE(log().Contains("LogEvent Lesson_Recap_Quit { LessonID : 9 , CharacterID : 3,4 , QuitPosition : 3 } "));
+}
+
+// A reading aloud names the device, its connection and sound output before the attempt; its
+// length is the first bound above the recording time.
+TEST_F(QLAnalyticsEventHelperTest, AReadingAloudReportsTheDeviceAndTheAttemptsBoundedLength) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    QLAnalytics::LogReadCharacter(2, true, 80, 64, 12, 4.2f, 91);
+    EXPECT_TRUE(log().Contains("ConnectType : Wifi , SoundDevice : Other , RecordTries : 2 , RecordPass : True , RecordVolume_1 : 80 , "
+                               "RecordVolume_2 : 64 , RecordVolume_3 : 12 , RecordLength : 5 , RecordScore : 91 } "))
+        << log().Dump();
+    const struct {
+        float seconds;
+        const char* length;
+    } lengths[] = {{0.0f, "2"}, {2.0f, "5"}, {14.9f, "15"}, {15.0f, "30"}, {30.0f, "30"}, {45.0f, "30"}};
+    for (const auto& c : lengths) {
+        QLAnalytics::LogReadCharacter(1, false, 0, 0, 0, c.seconds, 0);
+        EXPECT_TRUE(log().Contains(std::string("RecordLength : ") + c.length + " , RecordScore : 0 } ")) << c.seconds;
+    }
+    const struct {
+        engine::NetworkReachability reachability;
+        const char* type;
+    } connections[] = {{engine::NetworkReachability::NotReachable, "OffLine"},
+                       {engine::NetworkReachability::ReachableViaCarrierDataNetwork, "Mobile"},
+                       {engine::NetworkReachability::ReachableViaLocalAreaNetwork, "Wifi"}};
+    for (const auto& c : connections) {
+        engine::Application::SetInternetReachability(c.reachability);
+        EXPECT_EQ(QLAnalytics::GetConnectType(), c.type);
+    }
 }
 
 TEST(QLAnalyticsBucketsTest, DurationsFallIntoTheirBuckets) {

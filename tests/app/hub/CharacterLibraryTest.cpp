@@ -2,6 +2,8 @@
 
 #include "LibraryFixture.h"
 #include "TBFramework/TBBase/EventAggregator/TBBaseEventAggregator.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/core/QLLogger.h"
 #include "app/core/MainHubMenuType.h"
 #include "app/hub/CharacterLibrary/CharacterLibrary.h"
 #include "app/hub/CharacterLibrary/CharacterLibraryParentsLock.h"
@@ -64,8 +66,39 @@ TEST_F(CharacterLibraryTest, FromTheHubButtonItOpensAtTheFirstPhaseAndKeepsASave
     EXPECT_EQ(library->GridHelper()->RowCharacterList().size(), 3u);
     EXPECT_EQ(library->CurrentState(), CharacterLibrary::State::CharacterGrid);
     EXPECT_TRUE(CharacterLibrary::SavedState().has_value());
-    // The copybook cannot be produced: its button is not offered.
-    EXPECT_FALSE(library->downloadButton->gameObject()->activeSelf());
+    EXPECT_TRUE(library->downloadButton->gameObject()->activeSelf());
+}
+
+// The copybook button offers the phase's copybook; its two buttons only note the tap.
+TEST_F(CharacterLibraryTest, TheCopybookButtonOffersThePhasesCopybook) {
+    Base::TBBaseTestMode::Instance()->SetEnabled(true);  // the app logger prints in test mode
+    QLLogger::Initialize();
+    auto* library = Open();
+    ASSERT_NE(library, nullptr);
+    const struct {
+        int phase;
+        const char* text;
+    } cases[] = {{0, "已经为您准备好1-230字练字帖"}, {1, "已经为您准备好231-591字练字帖"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Press(library->phaseTabs->tabs[static_cast<size_t>(c.phase)].button.get());
+        RunFor(0.1f);
+        Press(library->downloadButton.get());
+        auto* popup = library->popupWindow.get();
+        ASSERT_TRUE(popup->IsShowing());
+        EXPECT_EQ(popup->titleText->text(), "温馨提示");
+        EXPECT_EQ(popup->mainText->text(), c.text);
+        EXPECT_EQ(popup->leftButtonText->text(), "下载文件");
+        EXPECT_EQ(popup->rightButtonText->text(), "微信分享");
+        EXPECT_TRUE(popup->close->gameObject()->activeSelf());
+        Press(popup->left.get());
+        EXPECT_TRUE(log().Contains("LibraryDownloadHelper: Download PDF."));
+        if (popup->IsShowing()) popup->Hide();
+    }
+    Press(library->downloadButton.get());
+    Press(library->popupWindow->right.get());
+    EXPECT_TRUE(log().Contains("LibraryDownloadHelper: Share to WeChat."));
+    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(CharacterLibraryTest, TheListsRowsShowTheirWeekAndCharacters) {

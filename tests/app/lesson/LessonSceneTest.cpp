@@ -210,6 +210,29 @@ TEST_F(LessonSceneTest, AFirstCompletionMarksEachCharacterCompletesTheLessonAndC
     if (HasFailure()) ADD_FAILURE() << log;
 }
 
+// Each character's end event is told after the lesson has raised it, so it carries the level the
+// lesson reached; a replay of a learned lesson reports the level kept, with no change.
+TEST_F(LessonSceneTest, EachCharactersEndEventCarriesTheLevelTheLessonRaised) {
+    std::vector<std::string> ends;
+    LessonLinks::LogLessonEnd.Fill([&ends](std::string_view accessPoint, bool, int id, int before, int now) {
+        ends.push_back(std::string(accessPoint) + " " + std::to_string(id) + " " + std::to_string(before) + "->" + std::to_string(now));
+    });
+    Play(1);
+    EXPECT_THAT(ends, ElementsAre("Lesson 1 0->500", "Lesson 2 0->500"));
+    LessonLinks::LogLessonEnd.Fill({});
+}
+
+TEST_F(LessonSceneTest, AReplaysEndEventsCarryTheLevelKept) {
+    std::vector<std::string> ends;
+    LessonLinks::LogLessonEnd.Fill([&ends](std::string_view, bool, int id, int before, int now) {
+        ends.push_back(std::to_string(id) + " " + std::to_string(before) + "->" + std::to_string(now));
+    });
+    LearnLessonOne();
+    Play(1);
+    LessonLinks::LogLessonEnd.Fill({});
+    EXPECT_THAT(ends, ElementsAre("1 500->500", "2 500->500"));
+}
+
 // The celebration's dark mask over the lesson, drawn as a window draws it: the scene shows through
 // at the mask's 40%, dimmed once. Cameras that see every layer drew the mask, and the world
 // under it, once more each.

@@ -140,17 +140,27 @@ TEST_F(MiniGameMenuTest, TheCarouselLaysTheCardsOutAndTheTappedCardGoesToTheMidd
     EXPECT_TRUE(menu->IsInSelectedScene());
 }
 
-// The back key while a card is in the middle: the card returns, the others come back and the menu
-// stays open for the next tap.
+// The back key while a card is in the middle: the card returns, the others come back, the title
+// comes to its place 4 units above the menu's middle (from wherever it was, here out of the
+// screen) and the menu stays open for the next tap.
 TEST_F(MiniGameMenuTest, StoppingWithACardInTheMiddleOnlyBringsItBack) {
     MiniGameMenu* menu = Open({{1, 500}, {2, 500}, {3, 500}, {4, 500}, {5, 500}});
     auto& cards = menu->miniGameSelect->selectionList;
     menu->miniGameSelect->playGame = [](MiniGameType) {};
     cards[1]->Tapper->Press();
     RunFor(1.0f);
+    engine::Transform* title = menu->miniGameSelect->title.get();
+    ASSERT_NE(title, nullptr);
+    const float unit = title->parent()->lossyScale().y;
+    title->SetLocalPosition({0.0f, 6.0f / unit, 0.0f});
     bool finished = false;
     menu->DoStopLogic([&] { finished = true; });
-    RunFor(1.5f);
+    RunFor(0.15f);
+    const float halfway = title->localPosition().y * unit;
+    EXPECT_GT(halfway, 4.0f);
+    EXPECT_LT(halfway, 6.0f);
+    RunFor(1.35f);
+    EXPECT_NEAR(title->localPosition().y * unit, 4.0f, 1e-3f);
     EXPECT_FALSE(finished);
     EXPECT_TRUE(menu->IsShown());
     EXPECT_FALSE(menu->IsInSelectedScene());

@@ -116,7 +116,7 @@ TEST_F(ButtonFamilyTest, WithTheFrameworksLockOffTheParentsCenterOpensBehindTheA
     EXPECT_TRUE(MyCenter::TBMyCenter::IsShowing());
 }
 
-TEST_F(ButtonFamilyTest, TheReferralButtonStaysHiddenInReviewModeAndReportsItsFirstShowing) {
+TEST_F(ButtonFamilyTest, TheReferralButtonStaysHiddenInReviewModeAndItsShowingSendsNoEvent) {
     StartFramework(true);
     auto* button = MakeClickable<UIReferralButton>("referral");
     auto& game = TB::Base::TBBase::Instance()->RuntimeCoreData().gameInformationData;
@@ -130,7 +130,7 @@ TEST_F(ButtonFamilyTest, TheReferralButtonStaysHiddenInReviewModeAndReportsItsFi
     button->ToggleVisual(true, false);
     button->ToggleVisual(true, false);
     EXPECT_TRUE(button->Shown());
-    EXPECT_EQ(log().Count("LogEvent ReferralButtonShown {"), 1);
+    EXPECT_FALSE(log().Contains("ReferralButtonShown")) << "its showing is told by the hub event";
 }
 
 TEST_F(ButtonFamilyTest, TheReferralButtonOpensTheInvitePage) {

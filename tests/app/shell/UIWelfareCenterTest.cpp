@@ -145,7 +145,7 @@ TEST_F(UIWelfareCenterTest, WithoutARemoteIconTheBuiltInIconShows) {
     }
 }
 
-TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndReportedWhenShown) {
+TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndItsShowingSendsNoEvent) {
     GiftCenter(R"({"welfareCenter":{"iconDefaultFlag":true}})");
     auto* button = UIWelfareCenter::Create(Canvas(), {0.0f, 0.0f}, {240.0f, 100.0f});
     button->Setup();
@@ -164,7 +164,7 @@ TEST_F(UIWelfareCenterTest, HiddenInReviewModeAndForOverseasUsersAndReportedWhen
         gameInformation.countryCode = c.country;
         button->ToggleVisual(true, false);
         EXPECT_EQ(button->Shown(), c.shown);
-        EXPECT_EQ(log().Count("LogEvent GiftCenterEntranceShow {"), c.shown ? 1 : 0);
+        EXPECT_FALSE(log().Contains("GiftCenterEntranceShow")) << "its showing is told by the hub event";
     }
 }
 

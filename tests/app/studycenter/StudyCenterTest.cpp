@@ -184,6 +184,23 @@ TEST_F(StudyCenterTest, TheReportPageShowsTheLearntCharacterOfLessonOneAndItsBan
     EXPECT_THAT(bands, ElementsAre("WhiteGrid", "GrayGrid"));
 }
 
+// A new child has no lesson record at all: the block shows the lesson it starts with.
+TEST_F(StudyCenterTest, ANewChildsReportShowsTheLessonItStartsWith) {
+    RuntimeDataManager::StorageData->Lesson =
+        std::make_shared<DataManagement::LessonProgressData>(std::vector<DataManagement::LessonData>{},
+                                                             std::vector<DataManagement::ChallengeData>{}, true);
+    ASSERT_EQ(RuntimeDataManager::ProgressLessonID(), 0);
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* report = Page<LearningReportPage>(window, 0);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->_dailyReportLearnCharacters->activeSelf());
+    EXPECT_EQ(report->_lessonTitle->text(), "第1关");
+    EXPECT_EQ(report->_characterParent->childCount(), 2) << "lesson 1's two characters";
+    EXPECT_TRUE(log().Contains("quillora: study center report: 0 learnt, 0 mastered, ")) << log().Dump();
+    EXPECT_TRUE(log().Contains(", 0.0%, 第1关:")) << log().Dump();
+}
+
 TEST_F(StudyCenterTest, TabsSwitchPagesAndOnlyTheSettingsPageLaysOutOnce) {
     auto* window = Open(2);
     ASSERT_NE(window, nullptr);

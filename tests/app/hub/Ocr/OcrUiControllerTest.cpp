@@ -23,6 +23,7 @@
 #include "app/shell/SceneSounds.h"
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
+#include "sdk/camera/ImageFileCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -312,6 +313,16 @@ TEST_F(OcrUiControllerTest, ATapDuringTheBreathEndsTheHintForGoodAndThePunchEnds
     for (int i = 0; i < 60 * 12; ++i) Step();
     EXPECT_FLOAT_EQ(button->_visual->localScale().x, 1.0f) << "no breath or bounce after the tap";
     EXPECT_FLOAT_EQ(button->_visual->localScale().y, 1.0f);
+}
+
+// A device without a camera: the start answers false and says why.
+TEST_F(OcrUiControllerTest, WithoutACameraTheStartFailsAndSaysWhy) {
+    auto* utility = engine::GameObject::Create("CameraUtility")->AddComponent<CustomCameraUtility>();
+    std::optional<bool> opened;
+    sdk::camera::ImageFileCamera::Current()->SetDevices({});
+    utility->StartCamera(0.0f, nullptr, [&](bool ok) { opened = ok; });
+    EXPECT_EQ(opened, std::optional<bool>(false));
+    EXPECT_TRUE(log().Contains("open camera failed, no supported device found")) << log().Dump();
 }
 
 class OcrModuleTest : public OcrUiControllerTest {

@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
+#include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/shell/QLABTestWithBucket.h"
+#include "app/shell/QLCustomGameDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FileText.h"
 #include "engine/ui/Button.h"
@@ -93,6 +98,51 @@ TEST_F(QLQAPanelTest, TheSpeedSliderSetsTheTimeScaleAndAPageBlocksTapsUntilClose
     EXPECT_FALSE(panel->DeepLinkPanel()->IsShown());
     RunFor(0.6f);
     EXPECT_TRUE(Core::InputBlocker::AllowTap());
+}
+
+// The A/B page's bucket slider over four buckets: it starts at the device's bucket, moves it at
+// once (a half between two buckets goes to the even one), and the device keeps the new bucket,
+// with the groups it brings, only when the page is hidden.
+TEST_F(QLQAPanelTest, TheBucketSliderMovesTheDevicesBucketAndHidingThePageKeepsIt) {
+    using GameManagement::QLABTestWithBucket;
+    WriteResource("TBBaseRuntimeData.json", "{}");
+    Base::TBBase::Instance()->RuntimeCoreData().gameInformationData.customGameData =
+        R"({"abTestConfig":{"bucketCount":4,"configs":[{"key":"Tutorial","examGroupChance":100,"bucket":[1,2],)"
+        R"("defaultGroup":"B","overrideGroup":""}]}})";
+    GameManagement::QLCustomGameDataManager().Initialize();
+    const auto stored = [] {
+        return QLABTestWithBucket::ReadDeviceData(engine::PlayerPrefs::GetString(QLABTestWithBucket::DeviceDataKey, ""));
+    };
+    engine::PlayerPrefs::SetString(QLABTestWithBucket::DeviceDataKey, R"({"Bucket":2,"Groups":[{"Key":"Tutorial","Value":"A"}]})");
+    QLABTestWithBucket test;
+    test.Initialize();
+
+    panel->Button("Open ABTest Panel")->HandleOnTap();
+    auto* slider = panel->BucketSlider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->Label(), "Bucket: 2");
+    EXPECT_NEAR(slider->Value(), 1.0f / 3.0f, 1e-5f);
+    slider->MoveTo(0.5f);
+    EXPECT_EQ(QLABTestWithBucket::GetBucket(), 3) << "1.5 goes to 2";
+    slider->MoveTo(1.0f);
+    EXPECT_EQ(QLABTestWithBucket::GetBucket(), 4);
+    EXPECT_EQ(slider->Label(), "Bucket: 4");
+    EXPECT_EQ(stored().Bucket, 2) << "not kept while the page is up";
+
+    auto* close = panel->ABTestPanel()->Object()->transform()->Find("Root/CloseButton");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::ui::Button>()->onClick().Invoke();
+    EXPECT_FALSE(panel->ABTestPanel()->IsShown());
+    EXPECT_EQ(stored().Bucket, 4);
+    EXPECT_TRUE(stored().Groups.empty()) << "bucket 4 is out of the experiment";
+    EXPECT_EQ(test.GetGroup("Tutorial"), "B");
+}
+
+// Without a bucket test the page has no bucket slider.
+TEST_F(QLQAPanelTest, WithoutABucketTestTheABPageHasNoBucketSlider) {
+    panel->Button("Open ABTest Panel")->HandleOnTap();
+    EXPECT_TRUE(panel->ABTestPanel()->IsShown());
+    EXPECT_EQ(panel->BucketSlider(), nullptr);
 }
 
 TEST_F(QLQAPanelTest, EveryEntryIsAConsoleLineInTestModeOnly) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "app/core/AreaLink.h"
+
+namespace TB::QL {
+
+// What the product events ask of the areas above them (see AreaLink).
+struct AnalyticsLinks {
+    // The name of the sound output the device uses now (media's native information); a build
+    // that cannot tell answers "Other".
+    static inline AreaLink<std::string()> SoundDeviceName{"media", [] { return std::string("Other"); }};
+};
+
+}  // namespace TB::QL

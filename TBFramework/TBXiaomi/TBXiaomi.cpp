@@ -87,8 +87,11 @@ TBXiaomiListener::TBXiaomiListener() {
         {names.SignInSuccessCallbackMethodName, &OnSignInSuccess},
         {names.SignInFailedCallbackMethodName, &OnSignInFailed},
     };
-    for (const auto& [method, event] : answers)
-        RegisterMessageHandler(method, [event](const std::string& text) { event->Invoke(text); });
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (const auto& answer : answers) {
+        auto* event = answer.second;
+        RegisterMessageHandler(answer.first, [event](const std::string& text) { event->Invoke(text); });
+    }
 }
 
 // --- module ---

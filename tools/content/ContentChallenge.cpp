@@ -67,6 +67,14 @@ enum BoardIds { Challenge = 30, Board, Page, QuestionArea, ChallengePageId, Boar
 enum SlotIds { SlotFirst = 40, SlotButtonFirst = 50 };
 enum ScoreIds { Score = 60, ScoreDigits, RoundMarks, ScoreBoard, RoundBoard, TensText, SingleText, FireFlyTarget };
 enum EndIds { Ending = 80, ResultBoard, ResultBG, Crown, NewRecord, StarFirst, Buttons = 90, Replay, Exit, Light, Flag };
+// The ending's behaviours: per star a filling effect and a full-star effect (each a behaviour, its
+// picture and its run), the two effects of the third star, the badge's and buttons' show
+// behaviours and the buttons' moves with their marks.
+enum EndPartIds {
+    FillEffectFirst = 450, FillRingFirst = 453, FillRunFirst = 456, FullEffectFirst = 459, FullRingFirst = 462, FullRunFirst = 465,
+    MiddleEffect = 468, MiddleRing, MiddleRun, CompleteEffect, CompleteRing, CompleteRun, ShowNewRecord, ShowReplay, ShowExit,
+    MoveCenter, MoveRight, ButtonsStart, ButtonsCenter, ButtonsRight, ReplayNode, ExitNode
+};
 // Review time's behaviours, one card's parts and the character page.
 enum ReviewPartIds {
     ReviewBg = 300, ReviewFg, StartBehaviour, StartTitle, StartEffect, StartBurst, StartBurstRun, PlayReviewVO, StopReviewVO, PageFadeIn,
@@ -356,31 +364,72 @@ Json EndingStep() {
                       Json::array(), Crown);
     Json record = Text("NewRecord", "新纪录！", 0.06f, {0.9, 0.27, 0.24, 1}, At(3.8f, 2.8f, -0.2f));
     record["id"] = NewRecord;
-    const auto button = [](const char* name, const char* label, float x, int id, const char* fill, const char* rim) {
+    const auto button = [](const char* name, const char* label, float x, int id, int node, const char* fill, const char* rim) {
         Json c = Touchable(3.4f, 1.2f);
         c.push_back(Typed("TapChecker", {}, id));
         c.push_back(Panel(3.4f, 1.2f, fill, rim, -2, 0.6f));
-        return Node(name, At(x, 0, -0.3f), c, Json::array({Text("Label", label, 0.055f, White(), At(0, 0, -0.1f))}));
+        return Node(name, At(x, 0, -0.3f), c, Json::array({Text("Label", label, 0.055f, White(), At(0, 0, -0.1f))}), node);
     };
-    Json buttons = Node("Buttons", At(0, ContentChallenge::ButtonsY, -0.3f), Json::array(),
-                        Json::array({button("Replay", "再挑战一次", ContentChallenge::ReplayX, Replay, "#7cc4e8", "#3d8bd9"),
-                                     button("Exit", "回到首页", ContentChallenge::ExitX, Exit, "#f2a65a", "#b5651d")}),
+    // The buttons rise into place from a little below it; centred and "right" are one place, as the
+    // board is no wider than the two buttons.
+    constexpr float Rise = 1.2f;
+    Json buttons = Node("Buttons", At(0, ContentChallenge::ButtonsY - Rise, -0.3f), Json::array(),
+                        Json::array({button("Replay", "再挑战一次", ContentChallenge::ReplayX, Replay, ReplayNode, "#7cc4e8", "#3d8bd9"),
+                                     button("Exit", "回到首页", ContentChallenge::ExitX, Exit, ExitNode, "#f2a65a", "#b5651d")}),
                         Buttons);
+    Json marks = Json::array({Node("ButtonsStart", At(0, ContentChallenge::ButtonsY - Rise, -0.3f), Json::array(), Json::array(), ButtonsStart),
+                              Node("ButtonsCenter", At(0, ContentChallenge::ButtonsY, -0.3f), Json::array(), Json::array(), ButtonsCenter),
+                              Node("ButtonsRight", At(0, ContentChallenge::ButtonsY, -0.3f), Json::array(), Json::array(), ButtonsRight)});
     Json light = Node("Light", At(0, 1.0f, 0.5f), Json::array({Svg(R"(<circle cx="50" cy="50" r="48" fill="#fff3b0" fill-opacity="0.7"/>)", 100, 7.0f, -7)}), Json::array(), Light);
     Json crownHolder = Node("CrownHolder", At(0, 1.2f), Json::array(), Json::array({crown}));
     Json bg = Node("ResultBG", At(0, -12.0f, -2), Json::array({Panel(11.0f, 8.6f, "#fff8ec", "#f2a65a", -8, 0.6f)}),
                    Json::array({Text("Title", "挑战结果", 0.075f, Brown(), At(0, 3.5f, -0.1f)), light, crownHolder, record, buttons}), ResultBG);
+    for (auto& mark : marks) bg["children"].push_back(mark);
+    // Each star's effects burst from its middle, over it.
+    Json fillEffects = Json::array();
+    Json fullEffects = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        Json& star = stars[static_cast<std::size_t>(i)];
+        star["children"].push_back(RingBurst("FillEffect", "#ffe28a", 2.4f, FillEffectFirst + i, FillRingFirst + i, FillRunFirst + i, -2));
+        star["children"].push_back(RingBurst("FullEffect", "#ff9f1c", 3.2f, FullEffectFirst + i, FullRingFirst + i, FullRunFirst + i, -1));
+        fillEffects.push_back(FillEffectFirst + i);
+        fullEffects.push_back(FullEffectFirst + i);
+    }
     for (auto& star : stars) bg["children"].push_back(star);
+    // After the third star: a wide burst over the board and a wider one behind the crown.
+    Json middle = RingBurst("MiddleEffect", "#ffd23f", 6.0f, MiddleEffect, MiddleRing, MiddleRun, -1);
+    middle["transform"]["position"] = {0.0, 1.2, -0.2};
+    Json complete = RingBurst("CompleteEffect", "#f2a65a", 9.0f, CompleteEffect, CompleteRing, CompleteRun, -6);
+    complete["transform"]["position"] = {0.0, 1.2, 0.2};
+    bg["children"].push_back(middle);
+    bg["children"].push_back(complete);
+    const auto move = [](const char* name, int id, int target) {
+        return Node(name, At(0, 0),
+                    Json::array({Typed("MoveBehaviour", {{"description", "Buttons"}, {"controlledTransform", Buttons}, {"setStartPositionInInitialize", true},
+                                                         {"startPosition", ButtonsStart}, {"targetPosition", target}, {"duration", 0.3},
+                                                         {"pathOffset", {0, 0, 0}}, {"ease", "OutBack"}, {"applyRotation", false}, {"applyScale", false}},
+                                       id)}));
+    };
+    Json behaviours = Node("Behaviours", At(0, 0), Json::array(),
+                           Json::array({ShowBehaviour("ShowNewRecord", Json::array({NewRecord}), ShowNewRecord),
+                                        ShowBehaviour("ShowReplay", Json::array({ReplayNode}), ShowReplay),
+                                        ShowBehaviour("ShowExit", Json::array({ExitNode}), ShowExit), move("MoveButtonsCenter", MoveCenter, ButtonsCenter),
+                                        move("MoveButtonsRight", MoveRight, ButtonsRight)}));
     Json board = Node("ResultBoard", At(0, 0, -2),
                       Json::array({Typed("ChallengeResultBoard", {{"crown", Crown}, {"newRecord", NewRecord}, {"stars", starIds}, {"resultBG", ResultBG},
-                                                                  {"buttonBackToReviewTime", Replay}, {"buttonBackToMainHub", Exit}, {"buttons", Buttons},
-                                                                  {"light", Light}, {"resultBGOriginPositionY", -12.0}, {"resultBGDisplayPositionY", -0.3},
-                                                                  {"buttonsCenterX", 0.0}, {"buttonsRightX", 0.0}},
+                                                                  {"buttonBackToReviewTime", Replay}, {"buttonBackToMainHub", Exit},
+                                                                  {"light", Light}, {"resultBGOriginPositionY", -12.0}, {"resultBGDisplayPositionY", -0.3}},
                                          ResultBoard)}),
                       Json::array({bg}));
     return Node("Ending", At(0, 0),
-                Json::array({Typed("ChallengeEndingSection", {{"scoreHandler", Score}, {"_resultBoard", ResultBoard}, {"playEndingVO", Json::array({"Nubo_Hello", "Tobrik_Positive", "Nubo_Positive", "Tobrik_Great", "Nubo_Great"})}}, Ending)}),
-                Json::array({board}));
+                Json::array({Typed("ChallengeEndingSection",
+                                   {{"scoreHandler", Score}, {"_resultBoard", ResultBoard},
+                                    {"playEndingVO", Json::array({"Nubo_Hello", "Tobrik_Positive", "Nubo_Positive", "Tobrik_Great", "Nubo_Great"})},
+                                    {"playScalerEffects", fillEffects}, {"starEffects", fullEffects}, {"playMiddleEffect", MiddleEffect},
+                                    {"playCompleteEffect", CompleteEffect}, {"showNewRecord", ShowNewRecord}, {"showBackButton", ShowReplay},
+                                    {"showExitButton", ShowExit}, {"moveBackBtnCenter", MoveCenter}, {"moveBackButtonRight", MoveRight}},
+                                   Ending)}),
+                Json::array({board, behaviours}));
 }
 
 std::string SectorFile() {

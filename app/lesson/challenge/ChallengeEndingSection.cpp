@@ -22,6 +22,26 @@ using DataManagement::RuntimeDataManager;
 
 namespace {
 constexpr auto Ease = TBCommon::TBTweenEaseType::LinearNone;
+
+void Run(Core::FinishListener* behaviour, Core::FinishListener::FinishCallback done = nullptr) {
+    if (behaviour) behaviour->StartInteract(std::move(done));
+}
+
+// A show behaviour moved the way asked only when its next action goes that way.
+void Toggle(Core::ShowUIBehaviour* behaviour, bool show) {
+    if (!behaviour) return;
+    const auto wanted = show ? Core::ShowUIBehaviour::Action::Show : Core::ShowUIBehaviour::Action::Hide;
+    if (behaviour->action == wanted) behaviour->StartInteract(nullptr);
+}
+
+void StopPlayer(Core::PlayEffectBehaviour* behaviour) {
+    if (behaviour && behaviour->effect) behaviour->effect->Stop();
+}
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
+}
 }  // namespace
 
 int ChallengeEndingSection::Level(int score) { return score >= 15 ? 4 : std::clamp(score / 4, 0, 3); }
@@ -57,7 +77,16 @@ Core::TapChecker* ChallengeEndingSection::GetExitTapChecker() const {
 
 void ChallengeEndingSection::Initialize() {
     _canInteraction = false;
+    for (Core::FinishListener* behaviour : std::initializer_list<Core::FinishListener*>{
+             playMiddleEffect.get(), playCompleteEffect.get(), showNewRecord.get(), moveBackBtnCenter.get(), moveBackButtonRight.get()}) {
+        if (behaviour) behaviour->DoInitialize();
+    }
     InitResultBoard();
+    for (const auto* effects : {&playScalerEffects, &starEffects}) {
+        for (const auto& effect : *effects) {
+            if (effect) effect->DoInitialize();
+        }
+    }
 }
 
 void ChallengeEndingSection::InitResultBoard() {
@@ -87,10 +116,21 @@ void ChallengeEndingSection::HideAll() {
         if (!_resultBoard->stars[i]) continue;
         _resultBoard->stars[i]->SetLocalScale(engine::Vector3{i == 2 ? -0.8f : 0.8f, 0.0f, 1.0f});
     }
+    for (int i = 0; i < 3; ++i) {
+        StopPlayer(At(starEffects, i));
+        StopPlayer(At(playScalerEffects, i));
+    }
     if (_resultBoard->light) _resultBoard->light->SetActive(false);
     if (_resultBoard->crown) _resultBoard->crown->SetLocalPosition(engine::Vector3{0.0f, 0.41f, 1.0f});
-    if (_resultBoard->newRecord) _resultBoard->newRecord->SetActive(false);
-    if (_resultBoard->buttons) _resultBoard->buttons->gameObject()->SetActive(false);
+    StopPlayer(playCompleteEffect.get());
+    // At once: the board goes away with them, and the next show always pops them in.
+    for (Core::ShowUIBehaviour* show : {showNewRecord.get(), showBackButton.get(), showExitButton.get()}) {
+        if (show) show->SetState(false);
+    }
+    // The buttons wait where they move in from.
+    for (Core::MoveBehaviour* move : {moveBackBtnCenter.get(), moveBackButtonRight.get()}) {
+        if (move) move->DoInitialize();
+    }
     if (_resultBoard->resultBG) _resultBoard->resultBG->SetActive(false);
 }
 
@@ -166,6 +206,8 @@ engine::Routine ChallengeEndingSection::DoEndingLogic() {
         if (basis < 1) continue;
         if (i > 0) success = true;
         Play("SFX_CL_Scoring_Filling");
+        Run(At(playScalerEffects, i));
+        LessonActivityLog::Log("ChallengeEndingSection", "star " + std::to_string(i + 1) + " fills");
         StartCoroutine(DecreaseScore(std::clamp(basis, 0, 4)));
         co_await engine::WaitForSeconds(1.0f);
         engine::Transform* star = _resultBoard && static_cast<std::size_t>(i) < _resultBoard->stars.size()
@@ -179,11 +221,19 @@ engine::Routine ChallengeEndingSection::DoEndingLogic() {
         co_await engine::WaitForSeconds(2.0f);
         Core::ActivitySoundManager::StopSound("SFX_CL_Scoring_Filling");
         if (basis >= 4) {
+            Run(At(starEffects, i));
             Play("SFX_CL_Scoring_Full");
-            if (i == 2) co_await engine::WaitForSeconds(1.0f);
+            LessonActivityLog::Log("ChallengeEndingSection", "star " + std::to_string(i + 1) + " is full");
+            if (i == 2) {
+                co_await engine::WaitForSeconds(1.0f);
+                Run(playMiddleEffect.get());
+                Run(playCompleteEffect.get());
+                LessonActivityLog::Log("ChallengeEndingSection", "the middle and complete effects");
+            }
         }
     }
     if (scoreHandler && scoreHandler->score >= 3) {
+        for (const auto& effect : playScalerEffects) Run(effect.get());
         Play("SFX_CL_Scoring_Filling");
         StartCoroutine(DecreaseScore(scoreHandler->score));
         co_await engine::WaitForSeconds(2.0f);
@@ -212,16 +262,18 @@ engine::Routine ChallengeEndingSection::DoEndingLogic() {
                                std::to_string(outcome.level));
     if (highScore) {
         co_await engine::WaitForSeconds(2.0f);
-        if (_resultBoard && _resultBoard->newRecord) _resultBoard->newRecord->SetActive(true);
+        Toggle(showNewRecord.get(), true);
+        LessonActivityLog::Log("ChallengeEndingSection", "the new-record badge shows");
     }
     co_await engine::WaitForSeconds(0.5f);
-    if (_resultBoard && _resultBoard->buttons) {
-        engine::Transform* buttons = _resultBoard->buttons.get();
-        buttons->gameObject()->SetActive(true);
-        const engine::Vector3 at = buttons->localPosition();
-        const float x = success ? _resultBoard->buttonsRightX : _resultBoard->buttonsCenterX;
+    // The buttons pop in as they move in; taps count once they are there.
+    Toggle(showBackButton.get(), true);
+    Toggle(showExitButton.get(), true);
+    Core::MoveBehaviour* move = success ? moveBackButtonRight.get() : moveBackBtnCenter.get();
+    LessonActivityLog::Log("ChallengeEndingSection", std::string("the buttons move in ") + (success ? "to the right" : "centred"));
+    if (move) {
         engine::Ref<ChallengeEndingSection> self(this);
-        TBCommon::TBTweenTransform::TBMoveLocal(buttons, engine::Vector3{x, at.y, at.z}, 0.3f, Ease, [self] {
+        Run(move, [self](Core::FinishListener*) {
             if (self) self->_canInteraction = true;
         });
     } else {

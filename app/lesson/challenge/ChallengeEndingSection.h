@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/activities/ActivityManager.h"
+#include "app/activities/MoveBehaviour.h"
+#include "app/activities/PlayEffectBehaviour.h"
+#include "app/activities/ShowUIBehaviour.h"
 #include "app/activities/TapChecker.h"
 #include "app/lesson/EndFlagActivity.h"
 #include "app/lesson/challenge/ChallengeScoreHandler.h"
@@ -30,17 +33,13 @@ public:
     engine::Ref<engine::GameObject> resultBG;
     engine::Ref<Core::TapChecker> buttonBackToReviewTime;
     engine::Ref<Core::TapChecker> buttonBackToMainHub;
-    engine::Ref<engine::Transform> buttons;
     engine::Ref<engine::GameObject> light;
     float resultBGOriginPositionY = -12.0f;
     float resultBGDisplayPositionY = 0.0f;
-    // Where the buttons come in: centred without success, to the right with it.
-    float buttonsCenterX = 0.0f;
-    float buttonsRightX = 3.0f;
 
 private:
-    ENGINE_FIELDS(crown, newRecord, stars, resultBG, buttonBackToReviewTime, buttonBackToMainHub, buttons, light,
-                  resultBGOriginPositionY, resultBGDisplayPositionY, buttonsCenterX, buttonsRightX)
+    ENGINE_FIELDS(crown, newRecord, stars, resultBG, buttonBackToReviewTime, buttonBackToMainHub, light, resultBGOriginPositionY,
+                  resultBGDisplayPositionY)
 };
 
 // What the ending shows for a final score.
@@ -56,7 +55,9 @@ struct ChallengeOutcome {
 // The end of a challenge: the score is counted down into three stars (four points each) and the
 // crown (the last three), with the celebration from a second star share on, the new-record badge
 // when the best score was beaten, and replay (back to review time) or exit. Marks the lesson done
-// as it starts. Main thread only.
+// as it starts. The content's behaviours show what happens: a filling effect per star, an effect
+// per full star, the middle and complete effects after the third, the badge's and the buttons'
+// show behaviours, and the buttons' move in (centred, or to the right on success). Main thread only.
 class ChallengeEndingSection : public EndFlagActivity {
 public:
     static constexpr const char* Name = "ChallengeEndingSection";
@@ -71,6 +72,15 @@ public:
     bool highScore = false;
     bool flagSwitch = true;
     engine::Ref<engine::Transform> flag;
+    std::vector<engine::Ref<Core::PlayEffectBehaviour>> playScalerEffects;
+    std::vector<engine::Ref<Core::PlayEffectBehaviour>> starEffects;
+    engine::Ref<Core::PlayEffectBehaviour> playMiddleEffect;
+    engine::Ref<Core::PlayEffectBehaviour> playCompleteEffect;
+    engine::Ref<Core::ShowUIBehaviour> showNewRecord;
+    engine::Ref<Core::ShowUIBehaviour> showBackButton;
+    engine::Ref<Core::ShowUIBehaviour> showExitButton;
+    engine::Ref<Core::MoveBehaviour> moveBackBtnCenter;
+    engine::Ref<Core::MoveBehaviour> moveBackButtonRight;
     std::function<void()> sectionEndCallBack;
 
     ChallengeEndingSection() { MyName = Name; }
@@ -105,7 +115,9 @@ private:
     bool _canInteraction = false;
     bool _handlersAdded = false;
 
-    ENGINE_DERIVED_FIELDS(EndFlagActivity, scoreHandler, _resultBoard, manager, playEndingVO, flagSwitch, flag)
+    ENGINE_DERIVED_FIELDS(EndFlagActivity, scoreHandler, _resultBoard, manager, playEndingVO, flagSwitch, flag, playScalerEffects,
+                          starEffects, playMiddleEffect, playCompleteEffect, showNewRecord, showBackButton, showExitButton,
+                          moveBackBtnCenter, moveBackButtonRight)
 };
 
 }  // namespace TB::QL::Lesson::Challenge

@@ -168,7 +168,8 @@ void QLQASubPanelView::Initialize(const std::vector<std::pair<std::string, std::
         auto* clone = engine::Instantiate(templateButton->gameObject(), root);
         clone->SetName(label);
         if (auto* text = FirstText(clone)) text->SetText(label);
-        if (auto* button = clone->GetComponent<engine::ui::Button>()) button->onClick().AddListener([action] { action(); });
+        // A copy, not the structured binding: clang 14 cannot capture one in a lambda.
+        if (auto* button = clone->GetComponent<engine::ui::Button>()) button->onClick().AddListener([run = action] { run(); });
     }
     engine::Destroy(templateButton->gameObject());
     if (auto* close = object->transform()->Find("Root/CloseButton")) {

@@ -46,7 +46,10 @@ TEST_F(QuilloraRunnerTest, TheFirstChallengePlaysReviewQuestionsAndEndingAndSave
                                    "quillora: ChooseQuestionBoard: slot 4 entered", "quillora: ChooseQuestionBoard: slot 5 entered",
                                    "quillora: ChooseQuestionBoard: slot 5 earned", "quillora: activity Challenge (ChallengeActivity) finished",
                                    "quillora: Lesson: set lesson done flag by ChallengeEndingSection",
-                                   "quillora: ChallengeEndingSection: score ", "quillora: ChallengeEndingSection: replay or exit",
+                                   // The first run beats the best of none: the badge, then the buttons.
+                                   "quillora: ChallengeEndingSection: star 1 fills", "quillora: ChallengeEndingSection: score ",
+                                   "quillora: ChallengeEndingSection: the new-record badge shows",
+                                   "quillora: ChallengeEndingSection: the buttons move in ", "quillora: ChallengeEndingSection: replay or exit",
                                    "quillora: ChallengeEndingSection: exit", "quillora: lesson 6 ended (lesson done); to the hub"}) {
         at = err.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << err;

@@ -131,16 +131,19 @@ void Painting::DrawLine(int id, engine::Vector2 from, engine::Vector2 to, const 
 void Painting::DrawOnTexelPoint(int id, engine::Vector2 point, const PaintProperties& properties) {
     const int sw = properties.StampWidth(), sh = properties.StampHeight();
     const bool fill = properties.GetDrawingType() == DrawingType::Fill;
-    const int xi = std::clamp(static_cast<int>(point.x), 0, _width);
-    const int yi = std::clamp(static_cast<int>(point.y), 0, _height);
+    // The stamp's middle may lie off the texture (a neighbour's stamp reaching over the seam): only
+    // the part over the texture is drawn, from the stamp column and row that lands there.
+    const float limit = 1e6f;
+    const int xi = static_cast<int>(std::floor(std::clamp(point.x, -limit, limit)));
+    const int yi = static_cast<int>(std::floor(std::clamp(point.y, -limit, limit)));
     const int hw = sw / 2, hh = sh / 2;
-    const int posX = xi < hw ? 0 : xi - hw;
-    const int posY = yi < hh ? 0 : yi - hh;
+    const int posX = std::clamp(xi - hw, 0, _width);
+    const int posY = std::clamp(yi - hh, 0, _height);
     const int width = std::max(0, std::clamp(xi + sw - hw, 0, _width) - posX);
     const int height = std::max(0, std::clamp(yi + sh - hh, 0, _height) - posY);
     const auto& stamp = properties.StampPixels();
     const bool hasStamp = stamp.size() >= static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4 && sw > 0 && sh > 0;
-    StampPart part{hasStamp ? stamp.data() : nullptr, sw, xi < hw ? hw - xi : 0, yi < hh ? hh - yi : 0};
+    StampPart part{hasStamp ? stamp.data() : nullptr, sw, posX - (xi - hw), posY - (yi - hh)};
     _updater->Draw(part, posX, posY, width, height, properties);
     UpdateModifiedArea(id, posX, posY, width, height, fill);
 }

@@ -122,7 +122,9 @@ void PaintingDrawer::OnPaintingStart(int id, const engine::Transform& rayOrienta
     StopUninvolved(involved, id);
     std::erase_if(_lasttouchedPaintings, [&](const auto& p) { return !p || !Contains(involved, p.get()); });
     for (const auto& [painting, point] : involved) {
-        if (!PaintingDrawerManager::TryLockId(id, this, painting)) continue;
+        // Holding the id already (from the painting before, under the same stamp) is no refusal:
+        // otherwise a stroke's first stamp never reaches a neighbour.
+        if (!PaintingDrawerManager::HasLockedId(id, this) && !PaintingDrawerManager::TryLockId(id, this, painting)) continue;
         painting->StartDrawing(id, point, *_paintProperties);
         _lasttouchedPaintings.emplace_back(painting);
     }

@@ -386,6 +386,51 @@ TEST_F(PaintingTest, CalledDrawerPaintsAlongItsDrawPointWhileTold) {
     EXPECT_EQ(texture->GetPixel(48, 16), Color32(255, 255, 255, 255)) << "one stamp only";
 }
 
+// A stamp near the edge of one painting crosses onto its neighbour when the drawer samples
+// around it: the neighbour is painted from its own edge, offset back to the stamp's middle.
+TEST_F(PaintingTest, AMultiTextureStampCrossesOntoTheNeighbouringPainting) {
+    for (const auto quality : {MultiTextureQuality::Off, MultiTextureQuality::Low, MultiTextureQuality::High}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        Restart();
+        // Two paintings of 64 texels over 4 units each, side by side: left from -4 to 0, right from 0 to 4.
+        auto leftTexture = Solid(64, 64, {255, 255, 255, 255});
+        auto rightTexture = Solid(64, 64, {255, 255, 255, 255});
+        Painting* left = Canvas(leftTexture, 4.0f);
+        left->transform()->SetPosition({-2, 0, 0});
+        Painting* right = Canvas(rightTexture, 4.0f);
+        right->transform()->SetPosition({2, 0, 0});
+        auto* drawerObject = engine::GameObject::Create("drawer");
+        auto* brush = drawerObject->AddComponent<PaintProperties>();
+        brush->SetUpStamp(*Solid(16, 16, {255, 255, 255, 255}));
+        brush->SetCustomColor(true, engine::Color(0, 0, 1, 1));
+        auto* point = engine::GameObject::Create("point");
+        // A quarter of a unit (four texels) left of the seam.
+        point->transform()->SetPosition({-0.25f, 0, -5});
+        auto* drawer = drawerObject->AddComponent<PaintingDrawerOnCall>();
+        drawer->_drawPoint = point->transform();
+        drawer->_multiTextureQuality = quality;
+        drawer->SetPaintProperties(brush);
+        drawer->Initialize();
+        left->SetPaintingDrawers({drawer});
+        right->SetPaintingDrawers({drawer});
+
+        drawer->DrawSingle();
+        Step();
+        drawer->StopPainting();
+        Step();
+        const Color32 blue(0, 0, 255, 255), white(255, 255, 255, 255);
+        // The stamp's middle is at texel 60 of the left painting: it covers 52 to 67.
+        EXPECT_EQ(leftTexture->GetPixel(60, 32), blue);
+        EXPECT_EQ(leftTexture->GetPixel(63, 32), blue);
+        EXPECT_EQ(leftTexture->GetPixel(50, 32), white);
+        // On the right painting the same stamp reaches texels 0 to 3, when it is sampled at all.
+        const bool crosses = quality != MultiTextureQuality::Off;
+        EXPECT_EQ(rightTexture->GetPixel(1, 32), crosses ? blue : white);
+        EXPECT_EQ(rightTexture->GetPixel(6, 32), white) << "no further than the stamp reaches";
+        EXPECT_EQ(rightTexture->GetPixel(1, 50), white) << "only around the stroke";
+    }
+}
+
 // A drawer set to draw on initialisation starts at once.
 TEST_F(PaintingTest, CalledDrawerCanStartWhenInitialized) {
     auto* drawerObject = engine::GameObject::Create("drawer");

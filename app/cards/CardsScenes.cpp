@@ -11,6 +11,7 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
+#include "app/cards/QRCodeCharacterCard.h"
 #include "app/cards/HubIconHead.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/MusicName.h"
@@ -113,7 +114,9 @@ CharacterPage* CharacterPage::Place(const UINode& parent) {
     auto* page = root.Add<CharacterPage>();
     page->characterText = Label(root, "Character", {0.0f, 200.0f}, {600.0f, 320.0f}, 260);
     page->pinyinText = Label(root, "Pinyin", {0.0f, 390.0f}, {600.0f, 90.0f}, 64);
-    page->starText = Label(root, "Stars", {0.0f, 0.0f}, {600.0f, 90.0f}, 64);
+    page->card = QRCodeCharacterCard::Place(root.gameObject()->transform(), 0.0f);
+    page->card->_pinyin = page->pinyinText;
+    page->card->_characterText = page->characterText;
     page->_chapterText = Label(root, "Chapter", {-150.0f, -110.0f}, {300.0f, 80.0f}, 52);
     page->_characterNumberText = Label(root, "Number", {150.0f, -110.0f}, {300.0f, 80.0f}, 52);
     page->_studyButton = FaceButton(root, "StudyButton", "学习", {-160.0f, -300.0f}, {280.0f, 140.0f}, Color(1.0f, 0.8f, 0.35f, 1.0f));
@@ -130,9 +133,7 @@ void CharacterPage::Setup(const Character& character, bool allowDisableStudyButt
     _character = character;
     const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
     const int proficiency = records ? records->GetCharacterData(character.ID).proficiency : 0;
-    characterText->SetText(character.CharacterName);
-    pinyinText->SetText(character.PinyinWithTone());
-    SetStars(proficiency);
+    if (card) card->Setup(&_character);
     LessonConfigs lesson;
     const int chapter = LessonConfigsContainer::GetConfigsByCharacterId(character.ID, lesson) ? lesson.Chapter : 0;
     _chapterText->SetText(CardRules::GetChapterText(chapter));
@@ -145,21 +146,13 @@ void CharacterPage::Setup(const Character& character, bool allowDisableStudyButt
 }
 
 void CharacterPage::SetStars(int proficiency) {
-    int stars = 0;
-    float fill = 0.0f;
-    CardRules::GetStarCount(proficiency, stars, fill);
-    std::string starLine;
-    for (int i = 0; i < 3; ++i) starLine += i < stars ? "★" : "☆";
-    if (starText) starText->SetText(starLine);
-    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", stars, fill));
+    if (!card) return;
+    card->SetStar(proficiency);
+    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", card->StarCount(), card->FillAmount()));
 }
 
 void CharacterPage::PlayStarPerformance(int proficiency) {
-    engine::Ref<CharacterPage> self(this);
-    ::DelayInvoker::Invoke(this, std::function<void()>([self, proficiency] {
-                               if (self) self->SetStars(proficiency);
-                           }),
-                           0.5f);
+    if (card) card->PlayStarPerformance(proficiency);
 }
 
 void CharacterPage::CheckAccessibility(std::function<void()> passed) {

@@ -34,6 +34,7 @@ class UIMyCenterButton;
 namespace TB::QL::Cards {
 
 class QRCode;
+class QRCodeCharacterCard;
 
 // The cards edition: its own start scene and card hub under the scene names "StartScene" and
 // "MainHub", put in place of the main edition's by Register (the runner's --edition cards).
@@ -49,7 +50,7 @@ class CharacterPage : public engine::Behaviour {
 public:
     engine::ui::Text* characterText = nullptr;
     engine::ui::Text* pinyinText = nullptr;
-    engine::ui::Text* starText = nullptr;
+    QRCodeCharacterCard* card = nullptr;
     engine::ui::Text* _chapterText = nullptr;
     engine::ui::Text* _characterNumberText = nullptr;
     engine::ui::Button* _studyButton = nullptr;
@@ -58,7 +59,7 @@ public:
     void Setup(const Character& character, bool allowDisableStudyButton, std::function<void()> readyToEnterLessonCallback,
                std::function<void()> readyToEnterPracticeCallback);
     const Character& MyCharacter() const { return _character; }
-    // The stars of a proficiency, and their move from the shown ones to another's.
+    // The card's stars for a proficiency, and their rise or fall from those to another's.
     void SetStars(int proficiency);
     void PlayStarPerformance(int proficiency);
     static bool IsAllowToEnterLesson() { return MainHub::IsAllowToInteract(); }

@@ -12,6 +12,10 @@
 #include "engine/core/RectTransform.h"
 #include "app/cards/CardsScenes.h"
 #include "app/cards/QRCodeScanBase.h"
+#include "app/cards/QRCodeCharacterCard.h"
+#include "app/cards/MainHubSFX.h"
+#include "TBFramework/common/SoundTestSupport.h"
+#include "app/utils/EffectPlayer.h"
 #include "app/core/QLLogger.h"
 #include "app/core/RunModes.h"
 #include "app/data/LearningDataFixture.h"
@@ -297,6 +301,85 @@ TEST_F(QRCardTest, ScanningTimesOutOnceAfterFramesWithoutACodeAndTogglesCountAne
     scanner->ToggleCameraType(false);
     EXPECT_TRUE(log().Contains("camera type toggle to back"));
     EXPECT_EQ(log().Count("webcam initialized"), 1) << "the side already running is not restarted";
+}
+
+// A card whose hub sounds are heard: each sound of the table lasts 0.3 s.
+class StarCardTest : public QRCardTest {
+protected:
+    void SetUp() override {
+        QRCardTest::SetUp();
+        std::vector<std::shared_ptr<TBCommon::SoundInfo>> sounds;
+        MainHubSFX names(nullptr);
+        for (auto type : {MainHubSFX::Type::ScoreUp, MainHubSFX::Type::ScoreDown, MainHubSFX::Type::StarFill})
+            sounds.push_back(TBCommon::testing::Info(names.SoundName(type), {0.3f}));
+        player = TBCommon::testing::MakePlayer({sounds});
+        MainHub::SetSFX(std::make_unique<MainHubSFX>(player));
+        card = QRCodeCharacterCard::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("Card").rectTransform(), 0.0f);
+    }
+    void TearDown() override {
+        MainHub::SetSFX(nullptr);
+        QRCardTest::TearDown();
+    }
+    bool Playing(const char* name) const { return player->IsSoundPlaying(name); }
+    bool Rising(int star) const { return card->_starIncreaseAnimators[static_cast<size_t>(star)]->activeSelf(); }
+    bool Falling(int star) const { return card->_starDecreaseAnimators[static_cast<size_t>(star)]->activeSelf(); }
+
+    TBCommon::SoundPlayer* player = nullptr;
+    QRCodeCharacterCard* card = nullptr;
+};
+
+TEST_F(StarCardTest, ARiseFillsEachStarInTwoSecondsWithItsSoundsAndAFullStarsEffect) {
+    card->SetStar(480);
+    EXPECT_NEAR(card->StarFill(0), 0.96f, 0.001f);
+    card->PlayStarPerformance(580);
+    Step();
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreUp"));
+    EXPECT_TRUE(Rising(0));
+    RunFor(1.0f);
+    EXPECT_GT(card->StarFill(0), 0.96f);
+    EXPECT_LT(card->StarFill(0), 1.0f);
+    EXPECT_FALSE(Playing("QLC_SFX_StarFill"));
+    RunFor(1.0f);
+    EXPECT_NEAR(card->StarFill(0), 1.0f, 0.001f);
+    EXPECT_TRUE(Playing("QLC_SFX_StarFill")) << "star 1 is full";
+    EXPECT_TRUE(card->_starEffects[0]->IsPlaying());
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreUp")) << "star 2 begins";
+    EXPECT_FALSE(Rising(0));
+    EXPECT_TRUE(Rising(1));
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(1), 0.32f, 0.001f);
+    EXPECT_FALSE(Playing("QLC_SFX_StarFill")) << "star 2 is not full";
+    EXPECT_FALSE(card->_starEffects[1]->IsPlaying());
+    EXPECT_FALSE(Rising(1));
+    EXPECT_NEAR(card->StarFill(2), 0.0f, 0.001f);
+    EXPECT_EQ(card->StarCount(), 1) << "the next SetStar records the new stars";
+}
+
+TEST_F(StarCardTest, AFallEmptiesTheStarsDownToTheNewFillAndTheSameStarsPlayNothing) {
+    card->SetStar(600);
+    card->PlayStarPerformance(480);
+    Step();
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreDown"));
+    EXPECT_TRUE(Falling(1));
+    RunFor(2.0f);
+    EXPECT_NEAR(card->StarFill(1), 0.0f, 0.001f);
+    EXPECT_TRUE(Falling(0));
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(0), 0.96f, 0.001f);
+    EXPECT_FALSE(Falling(0));
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreUp"));
+
+    // Down to nothing: every star falls, the first to empty.
+    card->SetStar(100);
+    card->PlayStarPerformance(0);
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(0), 0.0f, 0.001f);
+
+    card->SetStar(900);
+    card->PlayStarPerformance(950);
+    Step();
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreUp")) << "three full stars either way";
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreDown"));
 }
 
 }  // namespace

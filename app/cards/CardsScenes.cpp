@@ -12,6 +12,7 @@
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
 #include "app/cards/QRCodeCharacterCard.h"
+#include "app/cards/QRCodeUI.h"
 #include "app/cards/HubIconHead.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/MusicName.h"
@@ -322,8 +323,7 @@ void CardsHubScene::Build() {
     // Scanning: the camera on the left, the card's page on the right.
     UINode scan = area.Child("QRCode").Stretch();
     auto* qrCode = scan.Add<QRCode>();
-    UINode preview = scan.Child("Preview").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f});
-    qrCode->preview = preview.Add<engine::ui::RawImage>();
+    qrCode->ui = QRCodeUI::Place(scan.Child("QRCodeUI").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f}), 880.0f, 660.0f, 520.0f);
     qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
     FaceButton(scan, "SwitchCameraButton", "换镜头", {-560.0f, 350.0f}, {280.0f, 110.0f}, Color::white())

@@ -1,6 +1,10 @@
 #include "app/cards/QRCodeCharacterCard.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIBuilder.h"
@@ -31,6 +37,39 @@ using Pictures = LearningTask::UI::LearningTaskTemplates;
 
 constexpr float Epsilon = 0.0001f;
 constexpr float StarGap = 130.0f;
+constexpr const char* StarShape = "Cards/Star";
+
+// A white five-pointed star, point up, its edges smoothed by 4 × 4 samples a pixel; tinted by
+// the image that shows it.
+std::shared_ptr<engine::Texture2D> DrawStar(int size) {
+    std::array<engine::Vector2, 10> corners;
+    const float centre = static_cast<float>(size) / 2.0f;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = std::numbers::pi_v<float> / 2.0f + static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f;
+        const float reach = (i % 2 == 0 ? 0.48f : 0.2f) * static_cast<float>(size);
+        corners[static_cast<size_t>(i)] = {centre + reach * std::cos(angle), centre + reach * std::sin(angle)};
+    }
+    const auto inside = [&corners](float x, float y) {
+        bool in = false;
+        for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto& a = corners[i];
+            const auto& b = corners[j];
+            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
+                                   static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f);
+            texture->SetPixel(x, y, engine::Color32(255, 255, 255, static_cast<std::uint8_t>(hits * 255 / 16)));
+        }
+    return texture;
+}
 
 }  // namespace
 
@@ -49,6 +88,7 @@ engine::GameObject* QRCodeCharacterCard::BuildStarEffect(engine::Transform* pare
 
 QRCodeCharacterCard* QRCodeCharacterCard::Place(engine::Transform* parent, float y) {
     if (!engine::Resources::IsPrefabRegistered(StarEffectPath)) engine::Resources::RegisterPrefab(StarEffectPath, &BuildStarEffect);
+    if (!engine::TextureCache::Find(StarShape)) engine::TextureCache::RegisterDrawn(StarShape, [] { return DrawStar(128); });
     UINode root(parent->gameObject());
     auto* card = root.Add<QRCodeCharacterCard>();
     UINode row = root.Child("Stars").Position({0.0f, y}).Size({StarGap * StarNumber, StarSize});
@@ -64,11 +104,11 @@ QRCodeCharacterCard* QRCodeCharacterCard::Place(engine::Transform* parent, float
         };
         card->_starIncreaseAnimators.emplace_back(glow("Increase", Color(1.0f, 0.78f, 0.2f, 0.9f)));
         card->_starDecreaseAnimators.emplace_back(glow("Decrease", Color(0.45f, 0.55f, 0.75f, 0.9f)));
-        star.Child("Empty").Size({StarSize, StarSize}).AddImage(Color(0.8f, 0.78f, 0.74f, 1.0f), Pictures::StarPicture)->SetRaycastTarget(false);
+        star.Child("Empty").Size({StarSize, StarSize}).AddImage(Color(0.86f, 0.84f, 0.8f, 1.0f), StarShape)->SetRaycastTarget(false);
         UINode mask = star.Child("Mask").Size({StarSize, StarSize});
         mask.Add<engine::ui::RectMask2D>();
         UINode fill = mask.Child("Fill").Size({StarSize, StarSize});
-        fill.AddImage(Color(1.0f, 0.76f, 0.16f, 1.0f), Pictures::StarPicture)->SetRaycastTarget(false);
+        fill.AddImage(Color(1.0f, 0.76f, 0.16f, 1.0f), StarShape)->SetRaycastTarget(false);
         card->_stars.emplace_back(fill.rectTransform());
         auto* effect = star.Child("Effect").Add<Utils::EffectPlayer>();
         effect->particlePrefab = engine::Resources::LoadPrefab(StarEffectPath);

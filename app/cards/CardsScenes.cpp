@@ -64,6 +64,7 @@ using engine::ui::UINode;
 
 const Color Ink(0.16f, 0.16f, 0.2f, 1.0f);
 const Color Paper(0.98f, 0.95f, 0.88f, 1.0f);
+constexpr float PageScale = 0.84f;
 
 bool& Active() {
     static bool active = false;
@@ -324,7 +325,9 @@ void CardsHubScene::Build() {
     UINode scan = area.Child("QRCode").Stretch();
     auto* qrCode = scan.Add<QRCode>();
     qrCode->ui = QRCodeUI::Place(scan.Child("QRCodeUI").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f}), 880.0f, 660.0f, 520.0f);
-    qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
+    // A little smaller and lower than the library's page: the hub's general buttons sit above it.
+    qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, -80.0f}));
+    qrCode->characterPage->transform()->SetLocalScale({PageScale, PageScale, 1.0f});
     qrCode->characterPage->gameObject()->SetActive(false);
     FaceButton(scan, "SwitchCameraButton", "换镜头", {-560.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
         ->onClick()
@@ -356,6 +359,14 @@ void CardsHubScene::Build() {
     UINode holder = head.Child("ChildNameHolder").Position({95.0f, 0.0f}).Size({130.0f, 120.0f});
     iconHead->_childNameHolder = holder.gameObject();
     iconHead->_childName = Label(holder, "ChildName", {0.0f, 0.0f}, {130.0f, 120.0f}, 30);
+
+    // The general buttons, top right.
+    UINode row = canvas.Child("UIButtons").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-190.0f, -70.0f}).Size({300.0f, 110.0f});
+    UINode myCenter = row.Child("MyCenterButton").Size({300.0f, 110.0f});
+    FaceButton(myCenter, "Face", "家长中心", {0.0f, 0.0f}, {300.0f, 110.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
+    auto* myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
+    myCenterButton->visual = myCenter.rectTransform();
+    scene->uiButtons.push_back(myCenterButton);
 
     // The back button over the mini-game menu, which has a canvas of its own.
     UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
@@ -392,6 +403,13 @@ void CardsHubScene::DoStart() { _ready = true; }
 
 void CardsHubScene::SceneLogic() {
     CardsAnalytics::LogHub(LearnedCount());
+    Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
+    for (auto* button : uiButtons) {
+        button->Setup();
+        // Grown in from nothing.
+        button->ToggleVisual(false, false);
+        button->ToggleVisual(true, true);
+    }
     for (auto& entry : moduleButtons) {
         ModuleBase* module = entry.module;
         entry.button->onClick().AddListener(engine::Delegate<void()>(this, [this, module] { HandleOnModuleButton(module); }));

@@ -29,6 +29,7 @@ class MiniGameMenu;
 
 namespace TB::QL::Core {
 class UIMyCenterButton;
+class UISimpleButton;
 }
 
 namespace TB::QL::Cards {
@@ -128,6 +129,8 @@ public:
     static void Build();
 
     std::vector<ModuleButton> moduleButtons;
+    // The general buttons along the top right (the parents' center).
+    std::vector<Core::UISimpleButton*> uiButtons;
     Core::UIBackButton* backButton = nullptr;
     TBCommon::SoundPlayer* soundPlayer = nullptr;
 

@@ -207,6 +207,8 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
     }
     _cardSequence.Kill();
     engine::Transform* page = characterPage->transform();
+    // The page's own width, taken before any turn could leave it narrowed.
+    if (!_pageScaleX) _pageScaleX = page->localScale().x;
     if (cardShown) {
         // A later card turns the page over: it narrows to nothing, changes, and opens again.
         MainHub::SFX().PlaySound(MainHubSFX::Type::CardTurn);
@@ -216,7 +218,7 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
                             .AppendCallback([self, character] {
                                 if (self) self->SetupCharacterCard(character);
                             })
-                            .Append(tween::ScaleX(page, 1.0f, FlipDuration))
+                            .Append(tween::ScaleX(page, *_pageScaleX, FlipDuration))
                             .AppendCallback([character] { character.PlaySound(); });
         return;
     }

@@ -110,6 +110,7 @@ private:
     float _scanTime = 0.0f;
     bool _libraryButtonReady = false;
     tween::Sequence _cardSequence;
+    std::optional<float> _pageScaleX;
 };
 
 }  // namespace TB::QL::Cards

@@ -100,4 +100,15 @@ TEST_F(QuilloraRunnerTest, TheCardsTrophiesOpenTheLibrary) {
                         "Logging Event: Hub_Dict with parameters: {\"AccessPoint\":\"DictButton\""});
 }
 
+// The hub's row of general buttons: its parents'-center button asks the parents' lock first.
+TEST_F(QuilloraRunnerTest, TheCardHubsParentsCenterButtonOpensTheParentsLock) {
+    std::string err;
+    const std::string log = RunWithRemoteContent({"--data-dir", (root / "data-hub-buttons").string(), "--stepped-clock", "--seconds", "24",
+                                                  "--edition", "cards", "--dialog-answer", "no,no", "--ui-click",
+                                                  "StartButton,UIButtons/MyCenterButton/Face"},
+                                                 err);
+    ExpectInOrder(log, {"tapping StartSceneCanvas/StartButton", "tapping MainHubCanvas/UIButtons/MyCenterButton/Face",
+                        "Logging Event: MyCenter_Tap with parameters: {\"CharProgress\":\"0\"}"});
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/cards/CardsScenes.h"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,16 @@
 #include "app/cards/QRCode.h"
 #include "app/cards/QRCodeCharacterCard.h"
 #include "app/cards/QRCodeUI.h"
+#include "app/cards/VisualHelper.h"
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGAnimatorAdvance.h"
+#include "app/core/InputBlocker.h"
+#include "app/utils/EffectPlayer.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/vector/SvgPicture.h"
+#include "TBFramework/common/SoundPlayer.h"
 #include "app/cards/HubIconHead.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/MusicName.h"
@@ -42,6 +53,7 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
@@ -193,21 +205,93 @@ void CharacterPage::OnPractice() {
 
 // --- start scene ---
 
+namespace {
+
+// A piece of the title artwork at `at`: its first clip's first frame as the picture shown while
+// nothing plays, and the animator of its clips over it, drawn at `order` among the pieces.
+template <class Animator>
+Animator* StartArt(const UINode& parent, const char* name, Vector2 at, std::initializer_list<const char*> clips, int order) {
+    UINode node = parent.Child(name).Position(at);
+    auto* art = engine::GameObject::Create("Art", node.gameObject()->transform());
+    // Filled in before it wakes, as a content file would be.
+    art->SetActive(false);
+    // Pictures are read at 100 of their units to a world unit: one canvas unit each.
+    art->transform()->SetLocalScale(engine::Vector3::one() * 100.0f);
+    const std::string first = *clips.begin();
+    auto* svg = art->AddComponent<engine::vector::SvgPicture>();
+    svg->picture = engine::AssetRef::Resource(std::string(CardsStartScene::ArtFolder) + first + "Frames/" + first + "_0");
+    svg->sortingOrder = order;
+    auto* animator = art->AddComponent<Animator>();
+    for (const char* clip : clips) animator->clips.push_back(engine::AssetRef::Resource(std::string(CardsStartScene::ArtFolder) + clip));
+    art->SetActive(true);
+    return animator;
+}
+
+}  // namespace
+
+engine::GameObject* CardsStartScene::BuildReadyEffect(engine::Transform* parent) {
+    auto* go = engine::GameObject::Create("ReadySparkles", parent);
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    particles->SetLoop(true);
+    particles->SetDuration(1.0f);
+    particles->SetStartLifetime(1.2f);
+    particles->SetEmissionRate(6.0f);
+    particles->SetStartSpeed(0.6f);
+    particles->SetStartSize(0.25f);
+    particles->SetSpreadAngle(360.0f);
+    particles->SetGravityModifier(0.0f);
+    particles->SetStartColor(Color(1.0f, 0.95f, 0.6f, 1.0f));
+    go->AddComponent<engine::ParticleSystemRenderer>();
+    return go;
+}
+
 void CardsStartScene::Build() {
+    if (!engine::Resources::IsPrefabRegistered(ReadyEffectPath)) engine::Resources::RegisterPrefab(ReadyEffectPath, &BuildReadyEffect);
     const UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.98f, 0.86f, 0.55f, 1.0f))->SetRaycastTarget(false);
-    auto* title = canvas.Child("Logo").Position({0.0f, 200.0f}).Size({1400.0f, 260.0f}).AddText("Quillora 字卡", 180);
-    title->SetColor(Color(0.55f, 0.25f, 0.08f, 1.0f));
-    title->SetRaycastTarget(false);
-    Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
-    auto* scene = engine::GameObject::Create("StartScene")->AddComponent<CardsStartScene>();
-    scene->_title = title->transform();
-    scene->startButton = FaceButton(canvas, "StartButton", "开始", {0.0f, -250.0f}, {420.0f, 180.0f}, Color::white());
+    auto* sounds = Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
+    // Woken once its references are in: its initialisation starts as it wakes.
+    auto* sceneObject = engine::GameObject::Create("StartScene");
+    sceneObject->SetActive(false);
+    auto* scene = sceneObject->AddComponent<CardsStartScene>();
+    scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
+
+    // The title artwork draws between the backdrop and the buttons' own canvas.
+    UINode art = canvas.Child("Artwork").Stretch();
+    auto* visual = art.Add<VisualHelper>();
+    scene->visual = visual;
+    visual->light = StartArt<Core::SVGAnimator>(art, "Light", {0.0f, 300.0f}, {"Light_Show", VisualHelper::LightIdleClip}, 1);
+    visual->pad = StartArt<Core::SVGAnimator>(art, "Pad", {0.0f, -250.0f}, {"Pad_Show"}, 2);
+    visual->card = StartArt<Core::SVGAnimator>(art, "Card", {0.0f, -40.0f}, {"Card_Show"}, 3);
+    visual->logo = StartArt<Core::SVGAnimator>(art, "Logo", {0.0f, 300.0f}, {"Logo_Show"}, 4);
+    visual->mascot =
+        StartArt<Core::SVGAnimatorAdvance>(art, "Tobrik", {-640.0f, -170.0f}, {"Tobrik_Hello", VisualHelper::MascotIdleClip}, 5);
+    for (const float x : {-520.0f, 520.0f}) {
+        auto* effect = art.Child(x < 0.0f ? "ReadyEffectLeft" : "ReadyEffectRight").Position({x, 320.0f}).Add<Utils::EffectPlayer>();
+        effect->particlePrefab = engine::Resources::LoadPrefab(ReadyEffectPath);
+        effect->sortingOrder = 6;
+        visual->readyEffects.push_back(effect);
+    }
+
+    UINode buttons = canvas.Child("Buttons").Stretch();
+    auto* buttonCanvas = buttons.Add<engine::ui::Canvas>();
+    buttonCanvas->SetOverrideSorting(true);
+    buttonCanvas->SetSortingOrder(10);
+    buttons.Add<engine::ui::GraphicRaycaster>();
+    scene->startButton = FaceButton(buttons, "StartButton", "开始", {0.0f, -400.0f}, {420.0f, 180.0f}, Color::white());
+    visual->normalVisual = scene->startButton->transform();
     scene->startButton->gameObject()->SetActive(false);
-    UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
+    // Never brought on screen here: the login visual waits at nothing where the start button is.
+    auto* login = FaceButton(buttons, "LoginButton", "登录", {0.0f, -400.0f}, {420.0f, 180.0f}, Color::white());
+    login->SetInteractable(false);
+    login->GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    login->gameObject()->SetActive(false);
+    visual->loginVisual = login->transform();
+    UINode myCenter = buttons.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
     FaceButton(myCenter, "Face", "家长中心", {0.0f, 0.0f}, {300.0f, 120.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
     scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
     scene->_myCenterButton->visual = myCenter.rectTransform();
+    sceneObject->SetActive(true);
 }
 
 void CardsStartScene::InitializeProgressManager() {
@@ -223,20 +307,27 @@ bool& CardsStartScene::IsFirstTimeEnter() {
 }
 
 engine::Routine CardsStartScene::DoInitialize(std::function<void()> done) {
+    co_await StartScene::StartScene::ForceLandscape();
+    if (visual) visual->Initialize();
     if (_myCenterButton) {
         _myCenterButton->Setup();
         _myCenterButton->ToggleVisual(false, false);
     }
+    if (!IsFirstTimeEnter() && visual) visual->ShowReadyAnimationPose();
     co_await BaseScene::DoInitialize({});
     // The keyboard manager comes with the game manager's start.
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->AddBackListener(engine::Bind(this, &CardsStartScene::OnBackButton), 1);
+    StartScene::StartScene::DecideQuality();
     if (done) done();
 }
 
 void CardsStartScene::OnDestroy() {
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->RemoveBackListener(engine::Bind(this, &CardsStartScene::OnBackButton));
+    Base::TBBaseAccountProxyManager::Instance().OnUserLoginStateChanged.Remove(
+        engine::Bind(this, &CardsStartScene::HandleOnLoginStateChanged));
+    if (_blocking) Core::InputBlocker::RemoveBlocker(this);
     BaseScene::OnDestroy();
 }
 
@@ -249,6 +340,10 @@ void CardsStartScene::DoStart() {
     else GameManager::OnGameLaunched().Add({this, [this] { SceneLogic(); }});
 }
 
+void CardsStartScene::HandleOnLoginStateChanged(bool /*loggedIn*/) {
+    if (visual) visual->ShowStartButton();
+}
+
 void CardsStartScene::SceneLogic() {
     if (_isReadyToInteract || _sceneLogicRan) return;
     _sceneLogicRan = true;
@@ -259,25 +354,26 @@ void CardsStartScene::SceneLogic() {
     Core::UpdateChecker::CheckForUpdates([self] {
         if (!self) return;
         Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
-        if (!IsFirstTimeEnter() || !self->_title) {
+        Base::TBBaseAccountProxyManager::Instance().OnUserLoginStateChanged.Add(
+            engine::Bind(self.get(), &CardsStartScene::HandleOnLoginStateChanged));
+        if (!IsFirstTimeEnter() || !self->visual) {
             self->ShowButtons();
             return;
         }
-        // The title grows in once per process.
-        self->_title->SetLocalScale(engine::Vector3::zero());
-        tween::Scale(self->_title, engine::Vector3::one(), 0.8f).SetEase(tween::Ease::OutBack).OnComplete([self] {
+        self->visual->StartAnimationFlow([self] {
             if (self) self->ShowButtons();
         });
     });
 }
 
 void CardsStartScene::ShowButtons() {
-    startButton->gameObject()->SetActive(true);
+    if (visual) visual->ShowStartButton();
     if (_myCenterButton) _myCenterButton->ToggleVisual(true, true);
-    startButton->onClick().RemoveAllListeners();
-    startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
     _isReadyToInteract = true;
     _ready = true;
+    startButton->onClick().RemoveAllListeners();
+    startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
+    engine::Debug::Log("StartScene: buttons shown");
 }
 
 void CardsStartScene::OnStart() {
@@ -305,10 +401,24 @@ void CardsStartScene::OnStart() {
 }
 
 void CardsStartScene::EnterHub() {
+    if (!_isReadyToInteract) return;
+    if (soundPlayer) soundPlayer->Play(EnterHubSound);
     IsFirstTimeEnter() = false;
     _isReadyToInteract = false;
     if (_myCenterButton) _myCenterButton->ToggleVisual(false, true);
-    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+    // Nothing is tapped or swiped while the start button leads into the hub.
+    Core::InputBlocker::AddBlocker(this);
+    _blocking = true;
+    engine::Debug::Log(std::string("StartScene: enter hub, playing ") + EnterHubSound);
+    engine::Ref<CardsStartScene> self(this);
+    const auto load = [self] {
+        if (!self) return;
+        Core::InputBlocker::RemoveBlocker(self.get());
+        self->_blocking = false;
+        Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+    };
+    if (visual) visual->PlayEnterAnimation(load);
+    else load();
 }
 
 // --- hub ---

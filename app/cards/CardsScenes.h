@@ -6,9 +6,15 @@
 
 #include "app/cards/MainHub.h"
 #include "app/data/Character.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/BaseScene.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace engine::ui {
 class Button;
@@ -78,18 +84,31 @@ private:
     std::function<void()> _readyToEnterPracticeCallback;
 };
 
-// The cards start scene: the title, the start button into the card hub (after the one-time offer
-// of every explanation pack and the camera permission).
-class CardsStartScene : public DataManagement::BaseScene {
+class VisualHelper;
+
+// The cards start scene: the title artwork (its intro on the first showing in a process, its
+// ready pose later), the start button into the card hub (after the one-time offer of every
+// explanation pack and the camera permission) and the parents' center. While the start button's
+// bounce leads into the hub, every tap and swipe is blocked.
+class CardsStartScene : public DataManagement::BaseScene, public Core::IInputBlocker {
 public:
     static constexpr const char* DownloadAssetsKey = "StartSceneDownloadAssets";
+    static constexpr const char* EnterHubSound = "QLC_SFX_EnterHUB";
+    static constexpr const char* ArtFolder = "CardsStart/";
+    static constexpr const char* ReadyEffectPath = "CardsStart/ReadyEffect";
 
     static void Build();
+    // The sparkles by the title once it is up.
+    static engine::GameObject* BuildReadyEffect(engine::Transform* parent);
 
+    VisualHelper* visual = nullptr;
     engine::ui::Button* startButton = nullptr;
+    TBCommon::SoundPlayer* soundPlayer = nullptr;
 
     bool ReadyForInteraction() const override { return _ready; }
     void SetReadyForInteraction(bool ready) override { _ready = ready; }
+    bool BlockTap() const override { return true; }
+    bool BlockSwap() const override { return true; }
 
 protected:
     engine::Routine DoInitialize(std::function<void()> done) override;
@@ -108,13 +127,14 @@ private:
     void OnStart();
     void EnterHub();
     void OnBackButton();
+    void HandleOnLoginStateChanged(bool loggedIn);
 
     bool _ready = false;
     bool _isReadyToInteract = false;
     bool _sceneLogicRan = false;
+    bool _blocking = false;
     engine::Task<void> _gameManagerStart;
     Core::UIMyCenterButton* _myCenterButton = nullptr;
-    engine::Transform* _title = nullptr;
 };
 
 // The card hub: one button per module, the back button to the start scene, one module running.

@@ -76,7 +76,6 @@ using engine::ui::UINode;
 
 const Color Ink(0.16f, 0.16f, 0.2f, 1.0f);
 const Color Paper(0.98f, 0.95f, 0.88f, 1.0f);
-constexpr float PageScale = 0.84f;
 
 bool& Active() {
     static bool active = false;
@@ -435,9 +434,7 @@ void CardsHubScene::Build() {
     UINode scan = area.Child("QRCode").Stretch();
     auto* qrCode = scan.Add<QRCode>();
     qrCode->ui = QRCodeUI::Place(scan.Child("QRCodeUI").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f}), 880.0f, 660.0f, 520.0f);
-    // A little smaller and lower than the library's page: the hub's general buttons sit above it.
-    qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, -80.0f}));
-    qrCode->characterPage->transform()->SetLocalScale({PageScale, PageScale, 1.0f});
+    qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
     FaceButton(scan, "SwitchCameraButton", "换镜头", {-560.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
         ->onClick()
@@ -470,14 +467,6 @@ void CardsHubScene::Build() {
     iconHead->_childNameHolder = holder.gameObject();
     iconHead->_childName = Label(holder, "ChildName", {0.0f, 0.0f}, {130.0f, 120.0f}, 30);
 
-    // The general buttons, top right.
-    UINode row = canvas.Child("UIButtons").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-190.0f, -70.0f}).Size({300.0f, 110.0f});
-    UINode myCenter = row.Child("MyCenterButton").Size({300.0f, 110.0f});
-    FaceButton(myCenter, "Face", "家长中心", {0.0f, 0.0f}, {300.0f, 110.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
-    auto* myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
-    myCenterButton->visual = myCenter.rectTransform();
-    scene->uiButtons.push_back(myCenterButton);
-
     // The back button over the mini-game menu, which has a canvas of its own.
     UINode backLayer = canvas.Child("BackButtonLayer").Stretch();
     auto* backCanvas = backLayer.Add<engine::ui::Canvas>();
@@ -485,6 +474,14 @@ void CardsHubScene::Build() {
     backCanvas->SetSortingOrder(::TB::QL::MainHub::MiniGameMenu::BackButtonSortingOrder);
     backLayer.Add<engine::ui::GraphicRaycaster>();
     scene->backButton = Core::UIBackButton::Place(backLayer);
+    // The general buttons, bottom left beside the module buttons, over every module as the back button is.
+    UINode row = backLayer.Child("UIButtons").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Position({100.0f, 80.0f}).Size({150.0f, 130.0f});
+    UINode myCenter = row.Child("MyCenterButton").Size({150.0f, 130.0f});
+    auto* myCenterFace = FaceButton(myCenter, "Face", "家长\n中心", {0.0f, 0.0f}, {150.0f, 130.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
+    Common::Popup::QLPopupTemplates::ButtonLabel(myCenterFace)->SetFontSize(40);
+    auto* myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
+    myCenterButton->visual = myCenter.rectTransform();
+    scene->uiButtons.push_back(myCenterButton);
 
     const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
     // Left of the middle, so the row stays clear of the child's head in the corner on a narrower screen.

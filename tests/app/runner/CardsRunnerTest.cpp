@@ -107,7 +107,7 @@ TEST_F(QuilloraRunnerTest, TheCardHubsParentsCenterButtonOpensTheParentsLock) {
                                                   "--edition", "cards", "--dialog-answer", "no,no", "--ui-click",
                                                   "StartButton,UIButtons/MyCenterButton/Face"},
                                                  err);
-    ExpectInOrder(log, {"tapping StartSceneCanvas/Buttons/StartButton", "tapping MainHubCanvas/UIButtons/MyCenterButton/Face",
+    ExpectInOrder(log, {"tapping StartSceneCanvas/Buttons/StartButton", "tapping MainHubCanvas/BackButtonLayer/UIButtons/MyCenterButton/Face",
                         "Logging Event: MyCenter_Tap with parameters: {\"CharProgress\":\"0\"}"});
 }
 

@@ -248,7 +248,7 @@ void CardsStartScene::Build() {
     if (!engine::Resources::IsPrefabRegistered(ReadyEffectPath)) engine::Resources::RegisterPrefab(ReadyEffectPath, &BuildReadyEffect);
     const UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.98f, 0.86f, 0.55f, 1.0f))->SetRaycastTarget(false);
-    auto* sounds = Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
+    auto* sounds = Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList, Core::SceneSounds::CardsList});
     // Woken once its references are in: its initialisation starts as it wakes.
     auto* sceneObject = engine::GameObject::Create("StartScene");
     sceneObject->SetActive(false);
@@ -425,7 +425,7 @@ void CardsStartScene::EnterHub() {
 void CardsHubScene::Build() {
     const UINode canvas = Core::UIOverlay::CreateForScene("MainHub").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Paper)->SetRaycastTarget(false);
-    auto* sounds = Core::SceneSounds::Place("MainHub");
+    auto* sounds = Core::SceneSounds::Place("MainHub", {Core::SceneSounds::CardsList});
     auto* scene = engine::GameObject::Create("MainHub")->AddComponent<CardsHubScene>();
     scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
     UINode area = canvas.Child("ModuleArea").Position({0.0f, 60.0f}).Size({1800.0f, 860.0f});

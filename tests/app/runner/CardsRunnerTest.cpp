@@ -121,7 +121,7 @@ TEST_F(QuilloraRunnerTest, TheCardsStartScenesIntroPlaysInItsOrderOnceAProcess) 
                                                  err);
     ExpectInOrder(log, {"VisualHelper: intro Pad_Show", "VisualHelper: intro Card_Show", "VisualHelper: intro Light_Show",
                         "VisualHelper: intro ready effects", "VisualHelper: intro Logo_Show", "VisualHelper: intro Tobrik_Hello",
-                        "StartScene: buttons shown", "StartScene: enter hub, playing QLC_SFX_EnterHUB",
+                        "StartScene: buttons shown", "Audio: started 'QLC_SFX_EnterHUB'", "StartScene: enter hub, playing QLC_SFX_EnterHUB",
                         "loader: SceneLoaded (StartScene -> MainHub)", "loader: SceneLoaded (MainHub -> StartScene)",
                         "StartScene: buttons shown"});
     std::size_t intros = 0;

@@ -1,5 +1,6 @@
 #include "app/cards/CardsScenes.h"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,18 @@
 #include "app/cards/MainHubInputBlocker.h"
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/QRCode.h"
+#include "app/cards/QRCodeCharacterCard.h"
+#include "app/cards/QRCodeUI.h"
+#include "app/cards/VisualHelper.h"
+#include "app/activities/SVGAnimator.h"
+#include "app/activities/SVGAnimatorAdvance.h"
+#include "app/core/InputBlocker.h"
+#include "app/utils/EffectPlayer.h"
+#include "TBFramework/TBBase/Facades/TBBaseAccountProxyManager.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/vector/SvgPicture.h"
+#include "TBFramework/common/SoundPlayer.h"
 #include "app/cards/HubIconHead.h"
 #include "tween/Shortcuts.h"
 #include "TBFramework/common/MusicName.h"
@@ -40,6 +53,7 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/GameObject.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
@@ -113,7 +127,9 @@ CharacterPage* CharacterPage::Place(const UINode& parent) {
     auto* page = root.Add<CharacterPage>();
     page->characterText = Label(root, "Character", {0.0f, 200.0f}, {600.0f, 320.0f}, 260);
     page->pinyinText = Label(root, "Pinyin", {0.0f, 390.0f}, {600.0f, 90.0f}, 64);
-    page->starText = Label(root, "Stars", {0.0f, 0.0f}, {600.0f, 90.0f}, 64);
+    page->card = QRCodeCharacterCard::Place(root.gameObject()->transform(), 0.0f);
+    page->card->_pinyin = page->pinyinText;
+    page->card->_characterText = page->characterText;
     page->_chapterText = Label(root, "Chapter", {-150.0f, -110.0f}, {300.0f, 80.0f}, 52);
     page->_characterNumberText = Label(root, "Number", {150.0f, -110.0f}, {300.0f, 80.0f}, 52);
     page->_studyButton = FaceButton(root, "StudyButton", "学习", {-160.0f, -300.0f}, {280.0f, 140.0f}, Color(1.0f, 0.8f, 0.35f, 1.0f));
@@ -130,9 +146,7 @@ void CharacterPage::Setup(const Character& character, bool allowDisableStudyButt
     _character = character;
     const auto* records = DataManagement::RuntimeDataManager::CurrentCharactersData();
     const int proficiency = records ? records->GetCharacterData(character.ID).proficiency : 0;
-    characterText->SetText(character.CharacterName);
-    pinyinText->SetText(character.PinyinWithTone());
-    SetStars(proficiency);
+    if (card) card->Setup(&_character);
     LessonConfigs lesson;
     const int chapter = LessonConfigsContainer::GetConfigsByCharacterId(character.ID, lesson) ? lesson.Chapter : 0;
     _chapterText->SetText(CardRules::GetChapterText(chapter));
@@ -145,21 +159,13 @@ void CharacterPage::Setup(const Character& character, bool allowDisableStudyButt
 }
 
 void CharacterPage::SetStars(int proficiency) {
-    int stars = 0;
-    float fill = 0.0f;
-    CardRules::GetStarCount(proficiency, stars, fill);
-    std::string starLine;
-    for (int i = 0; i < 3; ++i) starLine += i < stars ? "★" : "☆";
-    if (starText) starText->SetText(starLine);
-    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", stars, fill));
+    if (!card) return;
+    card->SetStar(proficiency);
+    QLLogger::Log("CharacterPage", engine::Format("star count : {0} , fill amount : {1}", card->StarCount(), card->FillAmount()));
 }
 
 void CharacterPage::PlayStarPerformance(int proficiency) {
-    engine::Ref<CharacterPage> self(this);
-    ::DelayInvoker::Invoke(this, std::function<void()>([self, proficiency] {
-                               if (self) self->SetStars(proficiency);
-                           }),
-                           0.5f);
+    if (card) card->PlayStarPerformance(proficiency);
 }
 
 void CharacterPage::CheckAccessibility(std::function<void()> passed) {
@@ -198,21 +204,93 @@ void CharacterPage::OnPractice() {
 
 // --- start scene ---
 
+namespace {
+
+// A piece of the title artwork at `at`: its first clip's first frame as the picture shown while
+// nothing plays, and the animator of its clips over it, drawn at `order` among the pieces.
+template <class Animator>
+Animator* StartArt(const UINode& parent, const char* name, Vector2 at, std::initializer_list<const char*> clips, int order) {
+    UINode node = parent.Child(name).Position(at);
+    auto* art = engine::GameObject::Create("Art", node.gameObject()->transform());
+    // Filled in before it wakes, as a content file would be.
+    art->SetActive(false);
+    // Pictures are read at 100 of their units to a world unit: one canvas unit each.
+    art->transform()->SetLocalScale(engine::Vector3::one() * 100.0f);
+    const std::string first = *clips.begin();
+    auto* svg = art->AddComponent<engine::vector::SvgPicture>();
+    svg->picture = engine::AssetRef::Resource(std::string(CardsStartScene::ArtFolder) + first + "Frames/" + first + "_0");
+    svg->sortingOrder = order;
+    auto* animator = art->AddComponent<Animator>();
+    for (const char* clip : clips) animator->clips.push_back(engine::AssetRef::Resource(std::string(CardsStartScene::ArtFolder) + clip));
+    art->SetActive(true);
+    return animator;
+}
+
+}  // namespace
+
+engine::GameObject* CardsStartScene::BuildReadyEffect(engine::Transform* parent) {
+    auto* go = engine::GameObject::Create("ReadySparkles", parent);
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    particles->SetLoop(true);
+    particles->SetDuration(1.0f);
+    particles->SetStartLifetime(1.2f);
+    particles->SetEmissionRate(6.0f);
+    particles->SetStartSpeed(0.6f);
+    particles->SetStartSize(0.25f);
+    particles->SetSpreadAngle(360.0f);
+    particles->SetGravityModifier(0.0f);
+    particles->SetStartColor(Color(1.0f, 0.95f, 0.6f, 1.0f));
+    go->AddComponent<engine::ParticleSystemRenderer>();
+    return go;
+}
+
 void CardsStartScene::Build() {
+    if (!engine::Resources::IsPrefabRegistered(ReadyEffectPath)) engine::Resources::RegisterPrefab(ReadyEffectPath, &BuildReadyEffect);
     const UINode canvas = Core::UIOverlay::CreateForScene("StartScene").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Color(0.98f, 0.86f, 0.55f, 1.0f))->SetRaycastTarget(false);
-    auto* title = canvas.Child("Logo").Position({0.0f, 200.0f}).Size({1400.0f, 260.0f}).AddText("Quillora 字卡", 180);
-    title->SetColor(Color(0.55f, 0.25f, 0.08f, 1.0f));
-    title->SetRaycastTarget(false);
-    Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList});
-    auto* scene = engine::GameObject::Create("StartScene")->AddComponent<CardsStartScene>();
-    scene->_title = title->transform();
-    scene->startButton = FaceButton(canvas, "StartButton", "开始", {0.0f, -250.0f}, {420.0f, 180.0f}, Color::white());
+    auto* sounds = Core::SceneSounds::Place("StartScene", {Core::SceneSounds::StartSceneList, Core::SceneSounds::CardsList});
+    // Woken once its references are in: its initialisation starts as it wakes.
+    auto* sceneObject = engine::GameObject::Create("StartScene");
+    sceneObject->SetActive(false);
+    auto* scene = sceneObject->AddComponent<CardsStartScene>();
+    scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
+
+    // The title artwork draws between the backdrop and the buttons' own canvas.
+    UINode art = canvas.Child("Artwork").Stretch();
+    auto* visual = art.Add<VisualHelper>();
+    scene->visual = visual;
+    visual->light = StartArt<Core::SVGAnimator>(art, "Light", {0.0f, 300.0f}, {"Light_Show", VisualHelper::LightIdleClip}, 1);
+    visual->pad = StartArt<Core::SVGAnimator>(art, "Pad", {0.0f, -250.0f}, {"Pad_Show"}, 2);
+    visual->card = StartArt<Core::SVGAnimator>(art, "Card", {0.0f, -40.0f}, {"Card_Show"}, 3);
+    visual->logo = StartArt<Core::SVGAnimator>(art, "Logo", {0.0f, 300.0f}, {"Logo_Show"}, 4);
+    visual->mascot =
+        StartArt<Core::SVGAnimatorAdvance>(art, "Tobrik", {-640.0f, -170.0f}, {"Tobrik_Hello", VisualHelper::MascotIdleClip}, 5);
+    for (const float x : {-520.0f, 520.0f}) {
+        auto* effect = art.Child(x < 0.0f ? "ReadyEffectLeft" : "ReadyEffectRight").Position({x, 320.0f}).Add<Utils::EffectPlayer>();
+        effect->particlePrefab = engine::Resources::LoadPrefab(ReadyEffectPath);
+        effect->sortingOrder = 6;
+        visual->readyEffects.push_back(effect);
+    }
+
+    UINode buttons = canvas.Child("Buttons").Stretch();
+    auto* buttonCanvas = buttons.Add<engine::ui::Canvas>();
+    buttonCanvas->SetOverrideSorting(true);
+    buttonCanvas->SetSortingOrder(10);
+    buttons.Add<engine::ui::GraphicRaycaster>();
+    scene->startButton = FaceButton(buttons, "StartButton", "开始", {0.0f, -400.0f}, {420.0f, 180.0f}, Color::white());
+    visual->normalVisual = scene->startButton->transform();
     scene->startButton->gameObject()->SetActive(false);
-    UINode myCenter = canvas.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
+    // Never brought on screen here: the login visual waits at nothing where the start button is.
+    auto* login = FaceButton(buttons, "LoginButton", "登录", {0.0f, -400.0f}, {420.0f, 180.0f}, Color::white());
+    login->SetInteractable(false);
+    login->GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    login->gameObject()->SetActive(false);
+    visual->loginVisual = login->transform();
+    UINode myCenter = buttons.Child("MyCenterButton").Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-200.0f, -110.0f}).Size({300.0f, 120.0f});
     FaceButton(myCenter, "Face", "家长中心", {0.0f, 0.0f}, {300.0f, 120.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
     scene->_myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
     scene->_myCenterButton->visual = myCenter.rectTransform();
+    sceneObject->SetActive(true);
 }
 
 void CardsStartScene::InitializeProgressManager() {
@@ -228,20 +306,27 @@ bool& CardsStartScene::IsFirstTimeEnter() {
 }
 
 engine::Routine CardsStartScene::DoInitialize(std::function<void()> done) {
+    co_await StartScene::StartScene::ForceLandscape();
+    if (visual) visual->Initialize();
     if (_myCenterButton) {
         _myCenterButton->Setup();
         _myCenterButton->ToggleVisual(false, false);
     }
+    if (!IsFirstTimeEnter() && visual) visual->ShowReadyAnimationPose();
     co_await BaseScene::DoInitialize({});
     // The keyboard manager comes with the game manager's start.
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->AddBackListener(engine::Bind(this, &CardsStartScene::OnBackButton), 1);
+    StartScene::StartScene::DecideQuality();
     if (done) done();
 }
 
 void CardsStartScene::OnDestroy() {
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->RemoveBackListener(engine::Bind(this, &CardsStartScene::OnBackButton));
+    Base::TBBaseAccountProxyManager::Instance().OnUserLoginStateChanged.Remove(
+        engine::Bind(this, &CardsStartScene::HandleOnLoginStateChanged));
+    if (_blocking) Core::InputBlocker::RemoveBlocker(this);
     BaseScene::OnDestroy();
 }
 
@@ -254,6 +339,10 @@ void CardsStartScene::DoStart() {
     else GameManager::OnGameLaunched().Add({this, [this] { SceneLogic(); }});
 }
 
+void CardsStartScene::HandleOnLoginStateChanged(bool /*loggedIn*/) {
+    if (visual) visual->ShowStartButton();
+}
+
 void CardsStartScene::SceneLogic() {
     if (_isReadyToInteract || _sceneLogicRan) return;
     _sceneLogicRan = true;
@@ -264,25 +353,26 @@ void CardsStartScene::SceneLogic() {
     Core::UpdateChecker::CheckForUpdates([self] {
         if (!self) return;
         Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
-        if (!IsFirstTimeEnter() || !self->_title) {
+        Base::TBBaseAccountProxyManager::Instance().OnUserLoginStateChanged.Add(
+            engine::Bind(self.get(), &CardsStartScene::HandleOnLoginStateChanged));
+        if (!IsFirstTimeEnter() || !self->visual) {
             self->ShowButtons();
             return;
         }
-        // The title grows in once per process.
-        self->_title->SetLocalScale(engine::Vector3::zero());
-        tween::Scale(self->_title, engine::Vector3::one(), 0.8f).SetEase(tween::Ease::OutBack).OnComplete([self] {
+        self->visual->StartAnimationFlow([self] {
             if (self) self->ShowButtons();
         });
     });
 }
 
 void CardsStartScene::ShowButtons() {
-    startButton->gameObject()->SetActive(true);
+    if (visual) visual->ShowStartButton();
     if (_myCenterButton) _myCenterButton->ToggleVisual(true, true);
-    startButton->onClick().RemoveAllListeners();
-    startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
     _isReadyToInteract = true;
     _ready = true;
+    startButton->onClick().RemoveAllListeners();
+    startButton->onClick().AddListener(engine::Bind(this, &CardsStartScene::OnStart));
+    engine::Debug::Log("StartScene: buttons shown");
 }
 
 void CardsStartScene::OnStart() {
@@ -310,10 +400,24 @@ void CardsStartScene::OnStart() {
 }
 
 void CardsStartScene::EnterHub() {
+    if (!_isReadyToInteract) return;
+    if (soundPlayer) soundPlayer->Play(EnterHubSound);
     IsFirstTimeEnter() = false;
     _isReadyToInteract = false;
     if (_myCenterButton) _myCenterButton->ToggleVisual(false, true);
-    Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+    // Nothing is tapped or swiped while the start button leads into the hub.
+    Core::InputBlocker::AddBlocker(this);
+    _blocking = true;
+    engine::Debug::Log(std::string("StartScene: enter hub, playing ") + EnterHubSound);
+    engine::Ref<CardsStartScene> self(this);
+    const auto load = [self] {
+        if (!self) return;
+        Core::InputBlocker::RemoveBlocker(self.get());
+        self->_blocking = false;
+        Common::LoaderHelper::LoadScene(Common::SceneName::MainHub);
+    };
+    if (visual) visual->PlayEnterAnimation(load);
+    else load();
 }
 
 // --- hub ---
@@ -321,7 +425,7 @@ void CardsStartScene::EnterHub() {
 void CardsHubScene::Build() {
     const UINode canvas = Core::UIOverlay::CreateForScene("MainHub").canvas;
     canvas.Child("Backdrop").Stretch().AddImage(Paper)->SetRaycastTarget(false);
-    auto* sounds = Core::SceneSounds::Place("MainHub");
+    auto* sounds = Core::SceneSounds::Place("MainHub", {Core::SceneSounds::CardsList});
     auto* scene = engine::GameObject::Create("MainHub")->AddComponent<CardsHubScene>();
     scene->soundPlayer = sounds ? sounds->SingleSoundPlayer() : nullptr;
     UINode area = canvas.Child("ModuleArea").Position({0.0f, 60.0f}).Size({1800.0f, 860.0f});
@@ -329,8 +433,7 @@ void CardsHubScene::Build() {
     // Scanning: the camera on the left, the card's page on the right.
     UINode scan = area.Child("QRCode").Stretch();
     auto* qrCode = scan.Add<QRCode>();
-    UINode preview = scan.Child("Preview").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f});
-    qrCode->preview = preview.Add<engine::ui::RawImage>();
+    qrCode->ui = QRCodeUI::Place(scan.Child("QRCodeUI").Position({-360.0f, -40.0f}).Size({880.0f, 660.0f}), 880.0f, 660.0f, 520.0f);
     qrCode->characterPage = CharacterPage::Place(scan.Child("Page").Position({560.0f, 0.0f}));
     qrCode->characterPage->gameObject()->SetActive(false);
     FaceButton(scan, "SwitchCameraButton", "换镜头", {-560.0f, 350.0f}, {280.0f, 110.0f}, Color::white())
@@ -371,6 +474,14 @@ void CardsHubScene::Build() {
     backCanvas->SetSortingOrder(::TB::QL::MainHub::MiniGameMenu::BackButtonSortingOrder);
     backLayer.Add<engine::ui::GraphicRaycaster>();
     scene->backButton = Core::UIBackButton::Place(backLayer);
+    // The general buttons, bottom left beside the module buttons, over every module as the back button is.
+    UINode row = backLayer.Child("UIButtons").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Position({100.0f, 80.0f}).Size({150.0f, 130.0f});
+    UINode myCenter = row.Child("MyCenterButton").Size({150.0f, 130.0f});
+    auto* myCenterFace = FaceButton(myCenter, "Face", "家长\n中心", {0.0f, 0.0f}, {150.0f, 130.0f}, Color(0.33f, 0.62f, 0.42f, 1.0f));
+    Common::Popup::QLPopupTemplates::ButtonLabel(myCenterFace)->SetFontSize(40);
+    auto* myCenterButton = myCenter.Add<Core::UIMyCenterButton>();
+    myCenterButton->visual = myCenter.rectTransform();
+    scene->uiButtons.push_back(myCenterButton);
 
     const std::vector<std::pair<const char*, ModuleBase*>> modules = {{"扫一扫", qrCode}, {"游戏", miniGame}, {"奖杯", trophy}};
     // Left of the middle, so the row stays clear of the child's head in the corner on a narrower screen.
@@ -399,6 +510,13 @@ void CardsHubScene::DoStart() { _ready = true; }
 
 void CardsHubScene::SceneLogic() {
     CardsAnalytics::LogHub(LearnedCount());
+    Core::MusicPlayer::PlayMusic(Common::MusicName::BGM_MainHub);
+    for (auto* button : uiButtons) {
+        button->Setup();
+        // Grown in from nothing.
+        button->ToggleVisual(false, false);
+        button->ToggleVisual(true, true);
+    }
     for (auto& entry : moduleButtons) {
         ModuleBase* module = entry.module;
         entry.button->onClick().AddListener(engine::Delegate<void()>(this, [this, module] { HandleOnModuleButton(module); }));

@@ -6,9 +6,15 @@
 
 #include "app/cards/MainHub.h"
 #include "app/data/Character.h"
+#include "app/core/IInputBlocker.h"
 #include "app/shell/BaseScene.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace engine::ui {
 class Button;
@@ -29,11 +35,13 @@ class MiniGameMenu;
 
 namespace TB::QL::Core {
 class UIMyCenterButton;
+class UISimpleButton;
 }
 
 namespace TB::QL::Cards {
 
 class QRCode;
+class QRCodeCharacterCard;
 
 // The cards edition: its own start scene and card hub under the scene names "StartScene" and
 // "MainHub", put in place of the main edition's by Register (the runner's --edition cards).
@@ -49,7 +57,7 @@ class CharacterPage : public engine::Behaviour {
 public:
     engine::ui::Text* characterText = nullptr;
     engine::ui::Text* pinyinText = nullptr;
-    engine::ui::Text* starText = nullptr;
+    QRCodeCharacterCard* card = nullptr;
     engine::ui::Text* _chapterText = nullptr;
     engine::ui::Text* _characterNumberText = nullptr;
     engine::ui::Button* _studyButton = nullptr;
@@ -58,7 +66,7 @@ public:
     void Setup(const Character& character, bool allowDisableStudyButton, std::function<void()> readyToEnterLessonCallback,
                std::function<void()> readyToEnterPracticeCallback);
     const Character& MyCharacter() const { return _character; }
-    // The stars of a proficiency, and their move from the shown ones to another's.
+    // The card's stars for a proficiency, and their rise or fall from those to another's.
     void SetStars(int proficiency);
     void PlayStarPerformance(int proficiency);
     static bool IsAllowToEnterLesson() { return MainHub::IsAllowToInteract(); }
@@ -76,18 +84,31 @@ private:
     std::function<void()> _readyToEnterPracticeCallback;
 };
 
-// The cards start scene: the title, the start button into the card hub (after the one-time offer
-// of every explanation pack and the camera permission).
-class CardsStartScene : public DataManagement::BaseScene {
+class VisualHelper;
+
+// The cards start scene: the title artwork (its intro on the first showing in a process, its
+// ready pose later), the start button into the card hub (after the one-time offer of every
+// explanation pack and the camera permission) and the parents' center. While the start button's
+// bounce leads into the hub, every tap and swipe is blocked.
+class CardsStartScene : public DataManagement::BaseScene, public Core::IInputBlocker {
 public:
     static constexpr const char* DownloadAssetsKey = "StartSceneDownloadAssets";
+    static constexpr const char* EnterHubSound = "QLC_SFX_EnterHUB";
+    static constexpr const char* ArtFolder = "CardsStart/";
+    static constexpr const char* ReadyEffectPath = "CardsStart/ReadyEffect";
 
     static void Build();
+    // The sparkles by the title once it is up.
+    static engine::GameObject* BuildReadyEffect(engine::Transform* parent);
 
+    VisualHelper* visual = nullptr;
     engine::ui::Button* startButton = nullptr;
+    TBCommon::SoundPlayer* soundPlayer = nullptr;
 
     bool ReadyForInteraction() const override { return _ready; }
     void SetReadyForInteraction(bool ready) override { _ready = ready; }
+    bool BlockTap() const override { return true; }
+    bool BlockSwap() const override { return true; }
 
 protected:
     engine::Routine DoInitialize(std::function<void()> done) override;
@@ -106,13 +127,14 @@ private:
     void OnStart();
     void EnterHub();
     void OnBackButton();
+    void HandleOnLoginStateChanged(bool loggedIn);
 
     bool _ready = false;
     bool _isReadyToInteract = false;
     bool _sceneLogicRan = false;
+    bool _blocking = false;
     engine::Task<void> _gameManagerStart;
     Core::UIMyCenterButton* _myCenterButton = nullptr;
-    engine::Transform* _title = nullptr;
 };
 
 // The card hub: one button per module, the back button to the start scene, one module running.
@@ -127,6 +149,8 @@ public:
     static void Build();
 
     std::vector<ModuleButton> moduleButtons;
+    // The general buttons along the top right (the parents' center).
+    std::vector<Core::UISimpleButton*> uiButtons;
     Core::UIBackButton* backButton = nullptr;
     TBCommon::SoundPlayer* soundPlayer = nullptr;
 

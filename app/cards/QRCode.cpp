@@ -11,6 +11,8 @@
 #include "app/cards/MainHubSFX.h"
 #include "app/cards/NewCharacterLearnedHint.h"
 #include "app/cards/QRCodeScanBase.h"
+#include "app/cards/QRCodeUI.h"
+#include "TBFramework/testmode/TBBaseTestMode.h"
 #include "app/core/QLLogger.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/CharactersData.h"
@@ -23,7 +25,6 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Debug.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "app/cards/CardsScenes.h"
@@ -100,12 +101,19 @@ void QRCode::StartModule(std::function<void()> callback) {
     const bool useFront = DataManagement::RuntimeDataManager::UseFrontCamera;
     if (!_scanner) {
         _scanTime = engine::Time::time();
-        _scanner = gameObject()->AddComponent<QRCodeScanBase>();
+        if (ui && ui->previewImage) {
+            auto* scanner = gameObject()->AddComponent<QRCodeScannerForImage>();
+            scanner->_targetImage = ui->previewImage;
+            _scanner = scanner;
+        } else {
+            _scanner = gameObject()->AddComponent<QRCodeScanBase>();
+        }
         _scanner->OnDecodeSuccess.Add({this, [this](std::vector<std::string> texts) { HandleOnQRCodeScanResult(texts); }});
         _scanner->OnScanTimeout.Add({this, [this] { OnQRCodeTimeout(); }});
         _scanner->OnScanRestart.Add({this, [this] { OnQRCodeRestart(); }});
         _scanner->OnRendererInitialized.Add({this, [this] { OnRendererInitialized(); }});
         _scanner->Initialize(RestartDelay, ScanTimeout, ResizeMode::Expand, useFront);
+        if (ui && Base::TBBaseTestMode::Instance()->IsEnabled()) ui->SetupQATool(engine::Bind(this, &QRCode::OnQAInput));
     } else {
         _scanner->ToggleCameraType(useFront);
         _scanner->ToggleScanEnable(true);
@@ -199,6 +207,8 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
     }
     _cardSequence.Kill();
     engine::Transform* page = characterPage->transform();
+    // The page's own width, taken before any turn could leave it narrowed.
+    if (!_pageScaleX) _pageScaleX = page->localScale().x;
     if (cardShown) {
         // A later card turns the page over: it narrows to nothing, changes, and opens again.
         MainHub::SFX().PlaySound(MainHubSFX::Type::CardTurn);
@@ -208,7 +218,7 @@ void QRCode::UpdateCharacterCard(const Character& character, bool withAnimation)
                             .AppendCallback([self, character] {
                                 if (self) self->SetupCharacterCard(character);
                             })
-                            .Append(tween::ScaleX(page, 1.0f, FlipDuration))
+                            .Append(tween::ScaleX(page, *_pageScaleX, FlipDuration))
                             .AppendCallback([character] { character.PlaySound(); });
         return;
     }
@@ -281,10 +291,18 @@ void QRCode::OnQRCodeTimeout() {
 void QRCode::OnQRCodeRestart() { _scanTime = engine::Time::time(); }
 
 void QRCode::OnRendererInitialized() {
-    if (!preview || !_scanner || !_scanner->PreviewTexture()) return;
-    engine::TextureCache::Register(LiveTextureName, _scanner->PreviewTexture());
-    preview->SetTexture(LiveTextureName);
-    preview->SetColor(engine::Color::white());
+    if (!ui || !_scanner) return;
+    if (_scanner->IsFrontFacing()) ui->ScalePreviewImage(FrontScaleFactor);
+    // Only the frame under the clip area is decoded.
+    const QRCodeUI::ClipPercent clip = ui->GetCameraClipPercent();
+    _scanner->SetupClipPercent(clip.xMin, clip.yMin, clip.xMax, clip.yMax);
+    if (ui->previewImage) ui->previewImage->SetColor(engine::Color::white());
+}
+
+void QRCode::OnQAInput(const Character& character) {
+    LatestResult() = character.ID;
+    Record(character);
+    UpdateCharacterCard(character, true);
 }
 
 std::optional<float> QRCode::GetScanAverageTime() {

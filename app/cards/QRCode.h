@@ -20,6 +20,7 @@ class RawImage;
 namespace TB::QL::Cards {
 
 class QRCodeScanBase;
+class QRCodeUI;
 class CharacterPage;
 class UICharacterLibraryButton;
 
@@ -50,10 +51,11 @@ public:
     static constexpr const char* IsFirstEnterLesson = "Key_IsFirstEnterLesson";
     static constexpr float RestartDelay = 3.0f;
     static constexpr float ScanTimeout = 120.0f;
-    static constexpr const char* LiveTextureName = "QRCodeUI/LiveCamera";
+    // The preview is enlarged this much while the front camera runs.
+    static constexpr float FrontScaleFactor = 2.0f;
 
-    // The screen: the live camera and the page of the card shown (both optional).
-    engine::ui::RawImage* preview = nullptr;
+    // The screen: the live camera with its clip area, and the page of the card shown (both optional).
+    QRCodeUI* ui = nullptr;
     CharacterPage* characterPage = nullptr;
     UICharacterLibraryButton* characterLibraryButton = nullptr;
 
@@ -101,11 +103,14 @@ private:
     void OnQRCodeRestart();
     void OnRendererInitialized();
     void Record(const Character& character);
+    // A tester's typed card: shown as scanned, with no sound and no same-card test.
+    void OnQAInput(const Character& character);
 
     engine::Ref<QRCodeScanBase> _scanner;
     float _scanTime = 0.0f;
     bool _libraryButtonReady = false;
     tween::Sequence _cardSequence;
+    std::optional<float> _pageScaleX;
 };
 
 }  // namespace TB::QL::Cards

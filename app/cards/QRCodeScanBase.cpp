@@ -188,8 +188,9 @@ void QRCodeScanBase::DecodeLoop(std::stop_token token) {
                 std::string error;
                 const int rows = frame->height;
                 const int cols = frame->width;
-                if (!frame->Crop(static_cast<int>(xMin * static_cast<float>(cols)), static_cast<int>(yMin * static_cast<float>(rows)),
-                                 static_cast<int>(xMax * static_cast<float>(cols)), static_cast<int>(yMax * static_cast<float>(rows)),
+                // The clip area is measured from the bottom as shown; the grey frame's rows run top down.
+                if (!frame->Crop(static_cast<int>(xMin * static_cast<float>(cols)), static_cast<int>((1.0f - yMax) * static_cast<float>(rows)),
+                                 static_cast<int>(xMax * static_cast<float>(cols)), static_cast<int>((1.0f - yMin) * static_cast<float>(rows)),
                                  cropped, &error))
                     throw std::runtime_error(error);
                 region = &cropped;

@@ -12,8 +12,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/math/Vector2.h"
 #include "sdk/camera/Camera.h"
 #include "sdk/qrcode/QRCodeDecoder.h"
+
+namespace engine {
+class RectTransform;
+namespace ui {
+class RawImage;
+}
+}  // namespace engine
 
 namespace TB::QL::Cards {
 
@@ -53,7 +61,8 @@ public:
     void ToggleCameraType(bool useFront);
     void ToggleScanEnable(bool on);
     void ToggleCameraEnable(bool on);
-    // Fractions of the frame, clamped to 0..1; the crop is on unless they cover the whole frame.
+    // Fractions of the frame as it is shown, from its bottom-left corner, clamped to 0..1; the
+    // crop is on unless they cover the whole frame.
     void SetupClipPercent(float xMin, float yMin, float xMax, float yMax);
     bool IsFrontFacing() const;
     void ResetTimeoutCounter();
@@ -125,6 +134,24 @@ private:
     // The worker's own: only it touches the mirror buffer while it runs.
     sdk::qrcode::GrayImage _flippedMat;
     std::jthread _worker;
+};
+
+// The scanner of the scanning screen: the camera shows on a raw image, which is fitted to the
+// frame's aspect from the size it had when the scanner was set up.
+class QRCodeScannerForImage : public QRCodeScanBase {
+public:
+    static constexpr const char* LiveTextureName = "QRCodeUI/LiveCamera";
+
+    engine::ui::RawImage* _targetImage = nullptr;
+
+protected:
+    void DoInitializeLogic() override;
+    void SetRendererTexture(const std::shared_ptr<engine::Texture2D>& texture) override;
+    void ResizeRenderer(ResizeMode mode, int textureWidth, int textureHeight) override;
+
+private:
+    engine::RectTransform* _targetRectTransform = nullptr;
+    engine::Vector2 _originRect;
 };
 
 }  // namespace TB::QL::Cards

@@ -18,6 +18,8 @@ public:
     static constexpr const char* VoicesList = "Sounds/Lists/Voices";
     static constexpr const char* EnergyStarList = "Sounds/Lists/EnergyStarSounds";
     static constexpr const char* StartSceneList = "Sounds/Lists/StartSceneSounds";
+    // The cards edition's interface sounds (its hub's sound table and the start scene's way in).
+    static constexpr const char* CardsList = "Sounds/Lists/CardsSounds";
 
     // "<scene>SoundPlayer", a root object of the scene being built, with the shared lists and
     // then `sceneLists`.

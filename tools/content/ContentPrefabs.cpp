@@ -5,6 +5,7 @@
 
 #include "ContentActivities.h"
 #include "ContentBackgrounds.h"
+#include "ContentCardsStart.h"
 #include "ContentFlipBooks.h"
 #include "ContentHubDecorations.h"
 #include "ContentFamilies.h"
@@ -287,6 +288,7 @@ ContentPrefabs ContentPrefabs::Build(const TB::QL::LessonConfigsContainer& catal
     AddWritingEffects(made.files);
     for (auto& file : ContentFlipBooks::Build()) made.files[file.path] = std::move(file.text);
     for (auto& file : ContentHubDecorations::Build()) made.files[file.path] = std::move(file.text);
+    for (auto& file : ContentCardsStart::Build()) made.files[file.path] = std::move(file.text);
     ContentPainting::AddTextures(made.files);
 
     std::vector<Sector> sectors;

@@ -289,6 +289,55 @@ int Effects(const std::filesystem::path& dir) {
         AddSweep(s, 0.3, 300, 900, 0.18);
         AddArpeggio(s, 0.2, 0.07, 0.5, {"C5", "E5", "G5", "C6", "E6"}, 0.22, 6);
     });
+    // The cards edition's interface: taps, the cards turning and sliding, a scan, the stars.
+    effect("QLC_SFX_ButtonTap.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.06, 1200, 0.45, 50);
+        AddThump(s, 0, 0.05, 220, 0.2);
+    });
+    effect("QLC_SFX_ButtonTapLite.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.04, 1600, 0.3, 70);
+    });
+    effect("QLC_SFX_MenuBack.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.16, 900, 450, 0.2);
+    });
+    effect("QLC_SFX_CharacterGet.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.08, 0.5, {"C5", "E5", "G5", "C6"}, 0.25, 7);
+    });
+    effect("QLC_SFX_ScoreUp.wav", [](std::vector<float>& s) {
+        AddSweep(s, 1.6, 400, 1000, 0.12);
+        AddArpeggio(s, 0, 0.3, 0.3, {"C5", "D5", "E5", "F5", "G5", "A5"}, 0.12, 9);
+    });
+    effect("QLC_SFX_ScoreDown.wav", [](std::vector<float>& s) {
+        AddSweep(s, 1.6, 800, 300, 0.12);
+        AddArpeggio(s, 0, 0.3, 0.3, {"A5", "G5", "F5", "E5", "D5", "C5"}, 0.1, 9);
+    });
+    effect("QLC_SFX_StarFill.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.45, Note("E6"), 0.3, 8);
+        AddBell(s, 0.08, 0.5, Note("B6"), 0.25, 7);
+    });
+    effect("QLC_SFX_MiniGameResult.wav", [](std::vector<float>& s) {
+        AddArpeggio(s, 0, 0.1, 0.6, {"G4", "C5", "E5", "G5", "C6"}, 0.22, 6);
+    });
+    effect("QLC_SFX_CardTurn.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.2, 500, 1100, 0.12);
+        AddSweep(s, 0.2, 1000, 600, 0.1, 0.4);
+    });
+    effect("QLC_SFX_CardSlide.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.35, 250, 650, 0.15);
+        AddThump(s, 0.35, 0.08, 180, 0.2);
+    });
+    effect("QLC_SFX_ScanDone.wav", [](std::vector<float>& s) {
+        AddBell(s, 0, 0.12, Note("A6"), 0.3, 12);
+        AddBell(s, 0.1, 0.3, Note("E7"), 0.25, 10);
+    });
+    effect("QLC_SFX_MiniGameLocked.wav", [](std::vector<float>& s) {
+        AddBuzz(s, 0, 0.12, 200, 0.2);
+        AddThump(s, 0.02, 0.1, 120, 0.3);
+    });
+    effect("QLC_SFX_EnterHUB.wav", [](std::vector<float>& s) {
+        AddSweep(s, 0.3, 350, 1000, 0.16);
+        AddArpeggio(s, 0.15, 0.07, 0.5, {"D5", "F#5", "A5", "D6"}, 0.2, 6);
+    });
     // Stars and crystals.
     effect("QL_SFX_GemFly.wav", [](std::vector<float>& s) {
         AddSweep(s, 0.35, 600, 1800, 0.16);

@@ -152,13 +152,7 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
     Step("Initialize");
     if (auto* keyboard = Common::MobileKeyboardManager::Instance())
         keyboard->AddBackListener(engine::Bind(this, &StartScene::OnBackButton), Common::MobileKeyboardManager::COMMON_DEAFULT_PRIORITY);
-    auto rotated = std::make_shared<bool>(false);
-    if (auto* orientation = QLOrientationController::Instance()) {
-        orientation->ChangeOrientation(OrientationDirection::Landscape, [rotated](bool) { *rotated = true; }, true);
-    } else {
-        *rotated = true;
-    }
-    while (!*rotated) co_await engine::NextFrame();
+    co_await ForceLandscape();
     co_await BaseScene::DoInitialize({});
     DecideQuality();
     if (animationHelper) {
@@ -167,6 +161,16 @@ engine::Routine StartScene::DoInitialize(std::function<void()> done) {
     }
     StartCoroutine(StartIntroLogic());
     if (done) done();
+}
+
+engine::Routine StartScene::ForceLandscape() {
+    auto rotated = std::make_shared<bool>(false);
+    if (auto* orientation = QLOrientationController::Instance()) {
+        orientation->ChangeOrientation(OrientationDirection::Landscape, [rotated](bool) { *rotated = true; }, true);
+    } else {
+        *rotated = true;
+    }
+    while (!*rotated) co_await engine::NextFrame();
 }
 
 void StartScene::DecideQuality() {

@@ -27,6 +27,10 @@ class StartScene : public DataManagement::BaseScene {
 public:
     // "确定退出应用吗？": the back key's question on a start scene; yes quits the app.
     static void ShowQuitPopup();
+    // Asks for landscape, forced, and waits frame by frame for the answer (whatever it is).
+    static engine::Routine ForceLandscape();
+    // The engine's higher quality level on a device rated high.
+    static void DecideQuality();
     static constexpr const char* SceneName = "StartScene";
     enum class State { Initializing = 0, PlayIntroAnimation = 1, Ready = 2, PlayEnterAnimation = 3 };
 
@@ -72,8 +76,6 @@ private:
     void HandleFirstLoginButtonOnTap();
     void HandleSkipButtonOnTap();
     void OnBackButton();
-    // The engine's higher quality level on a device rated high.
-    static void DecideQuality();
 
     State _currentState = State::Initializing;
     bool _readyForInteraction = false;

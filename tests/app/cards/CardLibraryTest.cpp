@@ -1,11 +1,14 @@
 // The card library window and the trophy page, built from the edition's own prefab files.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/cards/CardsCharacterLibrary.h"
+#include "app/cards/QRCodeCharacterCard.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/cards/CardsScenes.h"
 #include "app/cards/HubIconHead.h"
@@ -172,13 +175,16 @@ TEST_F(CardLibraryTest, ACardOpensItsPageAndLeavingForItsLessonClosesTheLibraryW
 }
 
 TEST_F(CardLibraryTest, ReopeningAfterALessonShowsWhatChanged) {
-    const auto stars = [](int proficiency) {
+    // Each star's fill as the card shows it, against the fills a proficiency gives.
+    const auto showsStarsOf = [](const QRCodeCharacterCard& card, int proficiency) {
         int count = 0;
         float fill = 0;
         CardRules::GetStarCount(proficiency, count, fill);
-        std::string line;
-        for (int i = 0; i < 3; ++i) line += i < count ? "★" : "☆";
-        return line;
+        for (int i = 0; i < QRCodeCharacterCard::StarNumber; ++i) {
+            const float expected = i < count - 1 ? 1.0f : (i == count - 1 ? fill : 0.0f);
+            if (std::abs(card.StarFill(i) - expected) > 0.01f) return false;
+        }
+        return true;
     };
     struct Case {
         int before;
@@ -195,9 +201,15 @@ TEST_F(CardLibraryTest, ReopeningAfterALessonShowsWhatChanged) {
         EXPECT_TRUE(library->details->IsShown());
         EXPECT_EQ(NewCharacterLearnedHintController::Instance() != nullptr, c.celebration);
         const bool moves = c.before != c.now && !c.celebration;
-        EXPECT_EQ(library->details->Page()->starText->text(), stars(moves ? c.before : c.now));
-        RunFor(1.0f);
-        EXPECT_EQ(library->details->Page()->starText->text(), stars(c.now));
+        const QRCodeCharacterCard& card = *library->details->Page()->card;
+        // The stars set are those before; the performance is under way.
+        int count = 0;
+        float fill = 0;
+        CardRules::GetStarCount(moves ? c.before : c.now, count, fill);
+        EXPECT_EQ(card.StarCount(), count);
+        EXPECT_FLOAT_EQ(card.FillAmount(), fill);
+        RunFor(2.0f * QRCodeCharacterCard::StarPerformanceDuration + 0.5f);
+        EXPECT_TRUE(showsStarsOf(card, c.now));
         QLPopupManager::HidePopup<CardsCharacterLibrary>({});
         if (auto* hint = NewCharacterLearnedHintController::Instance()) hint->Hide();
         RunFor(0.5f);

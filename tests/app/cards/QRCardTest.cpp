@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "engine/core/RectTransform.h"
 #include "app/cards/CardsScenes.h"
 #include "app/cards/QRCodeScanBase.h"
+#include "app/cards/QRCodeCharacterCard.h"
+#include "app/cards/QRCodeUI.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "app/cards/MainHubSFX.h"
+#include "TBFramework/common/SoundTestSupport.h"
+#include "app/utils/EffectPlayer.h"
 #include "app/core/QLLogger.h"
 #include "app/core/RunModes.h"
 #include "app/data/LearningDataFixture.h"
@@ -297,6 +307,174 @@ TEST_F(QRCardTest, ScanningTimesOutOnceAfterFramesWithoutACodeAndTogglesCountAne
     scanner->ToggleCameraType(false);
     EXPECT_TRUE(log().Contains("camera type toggle to back"));
     EXPECT_EQ(log().Count("webcam initialized"), 1) << "the side already running is not restarted";
+}
+
+// A 1280 × 720 frame whose top-left quarter holds a card of `link`, the rest a plain grey.
+engine::Texture2D CardInTopLeftQuarter(const std::string& link) {
+    const auto card = CardPicture::MakeCard(link, 1, 1);
+    const engine::Texture2D quarter = CardPicture::MakePhoto(*card, 0.0f, 0.4f, 640, 360, 3);
+    engine::Texture2D frame(1280, 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) frame.SetPixel(x, y, engine::Color32(128, 128, 128, 255));
+    // Row 0 is the bottom: the top quarter is rows 360 and up.
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) frame.SetPixel(x, y + 360, quarter.GetPixel(x, y));
+    return frame;
+}
+
+TEST_F(QRCardTest, OnlyTheFrameUnderTheScreensClipAreaIsDecoded) {
+    sdk::camera::ImageFileCamera::Current()->SetDevices({{"Cam", false, CameraKind::WideAngle, {{1280, 720, 30}}}});
+    sdk::camera::ImageFileCamera::Current()->ShowPicture(CardInTopLeftQuarter(QRCode::CardLink(Find("永"))));
+    struct Case {
+        const char* where;
+        engine::Vector2 clipAt;  // on a 640 × 360 preview, the same shape as the frame
+        bool read;
+    };
+    for (const Case& c : {Case{"over the card", {-160.0f, 90.0f}, true}, Case{"beside it", {160.0f, 90.0f}, false},
+                          Case{"below it", {-160.0f, -90.0f}, false}}) {
+        SCOPED_TRACE(c.where);
+        QRCode::HistoryScanResults().clear();
+        QRCode::LatestResult().reset();
+        auto* module = MakeModule();
+        module->ui = QRCodeUI::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("QRCodeUI"), 640.0f, 360.0f, 300.0f);
+        module->ui->_clipArea->rectTransform()->SetAnchoredPosition(c.clipAt);
+        module->StartModule({});
+        if (c.read) {
+            EXPECT_TRUE(StepUntilRealTime([] { return !QRCode::HistoryScanResults().empty(); }, 20.0)) << log().Dump();
+        } else {
+            StepForRealTime(3.0);
+            EXPECT_TRUE(QRCode::HistoryScanResults().empty());
+        }
+        EXPECT_TRUE(log().Contains("clip area set to (")) << log().Dump();
+        engine::Destroy(module->ui->gameObject());
+        engine::Destroy(module->gameObject());
+        Step();
+    }
+}
+
+TEST_F(QRCardTest, TheClipAreaIsAFractionOfThePreviewWhichTheFrontCameraDoubles) {
+    auto* ui = QRCodeUI::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("QRCodeUI"), 640.0f, 360.0f, 300.0f);
+    const auto near = [](const QRCodeUI::ClipPercent& clip, float xMin, float yMin, float xMax, float yMax) {
+        return std::abs(clip.xMin - xMin) < 0.001f && std::abs(clip.yMin - yMin) < 0.001f && std::abs(clip.xMax - xMax) < 0.001f &&
+               std::abs(clip.yMax - yMax) < 0.001f;
+    };
+    EXPECT_TRUE(near(ui->GetCameraClipPercent(), 170.0f / 640.0f, 30.0f / 360.0f, 470.0f / 640.0f, 330.0f / 360.0f));
+    ui->ScalePreviewImage(QRCode::FrontScaleFactor);
+    EXPECT_FLOAT_EQ(ui->previewImage->rectTransform()->rect().width, 1280.0f);
+    EXPECT_TRUE(near(ui->GetCameraClipPercent(), 490.0f / 1280.0f, 210.0f / 720.0f, 790.0f / 1280.0f, 510.0f / 720.0f));
+}
+
+TEST_F(QRCardTest, InTestModeATypedCharacterOrIdIsShownAsIfItsCardWasScanned) {
+    auto* module = MakeModule();
+    module->ui = QRCodeUI::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("QRCodeUI"), 640.0f, 360.0f, 300.0f);
+    module->StartModule({});
+    QATool* tool = module->ui->qaTool;
+    ASSERT_TRUE(tool->gameObject()->activeSelf()) << "shown in test mode";
+    struct Case {
+        const char* typed;
+        const char* shown;  // none: logged as invalid
+    };
+    for (const Case& c : {Case{"大", "大"}, Case{"大", "大"}, Case{"id 1", "永"}, Case{"山2", nullptr}, Case{"氵", nullptr},
+                          Case{"card", nullptr}}) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t before = QRCode::HistoryScanResults().size();
+        tool->input->SetText(c.typed);
+        tool->button->onClick().Invoke();
+        if (c.shown) {
+            ASSERT_EQ(QRCode::HistoryScanResults().size(), before + 1) << "no same-card test";
+            EXPECT_EQ(QRCode::HistoryScanResults().back().CharacterResult.CharacterName, c.shown);
+            EXPECT_EQ(QRCode::LatestResult(), Find(c.shown).ID);
+        } else {
+            EXPECT_EQ(QRCode::HistoryScanResults().size(), before);
+            EXPECT_TRUE(log().Contains(engine::LogType::Error, std::string("invalid character ") + c.typed + "."));
+        }
+    }
+    EXPECT_TRUE(log().Contains("show card 永 (id 1) with animation"));
+
+    Base::TBBaseTestMode::Instance()->SetEnabled(false);
+    auto* plain = MakeModule();
+    plain->ui = QRCodeUI::Place(engine::ui::UIBuilder::CreateCanvas("Hub2").Child("QRCodeUI"), 640.0f, 360.0f, 300.0f);
+    plain->StartModule({});
+    EXPECT_FALSE(plain->ui->qaTool->gameObject()->activeSelf());
+}
+
+// A card whose hub sounds are heard: each sound of the table lasts 0.3 s.
+class StarCardTest : public QRCardTest {
+protected:
+    void SetUp() override {
+        QRCardTest::SetUp();
+        std::vector<std::shared_ptr<TBCommon::SoundInfo>> sounds;
+        MainHubSFX names(nullptr);
+        for (auto type : {MainHubSFX::Type::ScoreUp, MainHubSFX::Type::ScoreDown, MainHubSFX::Type::StarFill})
+            sounds.push_back(TBCommon::testing::Info(names.SoundName(type), {0.3f}));
+        player = TBCommon::testing::MakePlayer({sounds});
+        MainHub::SetSFX(std::make_unique<MainHubSFX>(player));
+        card = QRCodeCharacterCard::Place(engine::ui::UIBuilder::CreateCanvas("Hub").Child("Card").rectTransform(), 0.0f);
+    }
+    void TearDown() override {
+        MainHub::SetSFX(nullptr);
+        QRCardTest::TearDown();
+    }
+    bool Playing(const char* name) const { return player->IsSoundPlaying(name); }
+    bool Rising(int star) const { return card->_starIncreaseAnimators[static_cast<size_t>(star)]->activeSelf(); }
+    bool Falling(int star) const { return card->_starDecreaseAnimators[static_cast<size_t>(star)]->activeSelf(); }
+
+    TBCommon::SoundPlayer* player = nullptr;
+    QRCodeCharacterCard* card = nullptr;
+};
+
+TEST_F(StarCardTest, ARiseFillsEachStarInTwoSecondsWithItsSoundsAndAFullStarsEffect) {
+    card->SetStar(480);
+    EXPECT_NEAR(card->StarFill(0), 0.96f, 0.001f);
+    card->PlayStarPerformance(580);
+    Step();
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreUp"));
+    EXPECT_TRUE(Rising(0));
+    RunFor(1.0f);
+    EXPECT_GT(card->StarFill(0), 0.96f);
+    EXPECT_LT(card->StarFill(0), 1.0f);
+    EXPECT_FALSE(Playing("QLC_SFX_StarFill"));
+    RunFor(1.0f);
+    EXPECT_NEAR(card->StarFill(0), 1.0f, 0.001f);
+    EXPECT_TRUE(Playing("QLC_SFX_StarFill")) << "star 1 is full";
+    EXPECT_TRUE(card->_starEffects[0]->IsPlaying());
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreUp")) << "star 2 begins";
+    EXPECT_FALSE(Rising(0));
+    EXPECT_TRUE(Rising(1));
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(1), 0.32f, 0.001f);
+    EXPECT_FALSE(Playing("QLC_SFX_StarFill")) << "star 2 is not full";
+    EXPECT_FALSE(card->_starEffects[1]->IsPlaying());
+    EXPECT_FALSE(Rising(1));
+    EXPECT_NEAR(card->StarFill(2), 0.0f, 0.001f);
+    EXPECT_EQ(card->StarCount(), 1) << "the next SetStar records the new stars";
+}
+
+TEST_F(StarCardTest, AFallEmptiesTheStarsDownToTheNewFillAndTheSameStarsPlayNothing) {
+    card->SetStar(600);
+    card->PlayStarPerformance(480);
+    Step();
+    EXPECT_TRUE(Playing("QLC_SFX_ScoreDown"));
+    EXPECT_TRUE(Falling(1));
+    RunFor(2.0f);
+    EXPECT_NEAR(card->StarFill(1), 0.0f, 0.001f);
+    EXPECT_TRUE(Falling(0));
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(0), 0.96f, 0.001f);
+    EXPECT_FALSE(Falling(0));
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreUp"));
+
+    // Down to nothing: every star falls, the first to empty.
+    card->SetStar(100);
+    card->PlayStarPerformance(0);
+    RunFor(2.1f);
+    EXPECT_NEAR(card->StarFill(0), 0.0f, 0.001f);
+
+    card->SetStar(900);
+    card->PlayStarPerformance(950);
+    Step();
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreUp")) << "three full stars either way";
+    EXPECT_FALSE(Playing("QLC_SFX_ScoreDown"));
 }
 
 }  // namespace

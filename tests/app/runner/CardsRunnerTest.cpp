@@ -100,4 +100,34 @@ TEST_F(QuilloraRunnerTest, TheCardsTrophiesOpenTheLibrary) {
                         "Logging Event: Hub_Dict with parameters: {\"AccessPoint\":\"DictButton\""});
 }
 
+// The hub's row of general buttons: its parents'-center button asks the parents' lock first.
+TEST_F(QuilloraRunnerTest, TheCardHubsParentsCenterButtonOpensTheParentsLock) {
+    std::string err;
+    const std::string log = RunWithRemoteContent({"--data-dir", (root / "data-hub-buttons").string(), "--stepped-clock", "--seconds", "24",
+                                                  "--edition", "cards", "--dialog-answer", "no,no", "--ui-click",
+                                                  "StartButton,UIButtons/MyCenterButton/Face"},
+                                                 err);
+    ExpectInOrder(log, {"tapping StartSceneCanvas/Buttons/StartButton", "tapping MainHubCanvas/BackButtonLayer/UIButtons/MyCenterButton/Face",
+                        "Logging Event: MyCenter_Tap with parameters: {\"CharProgress\":\"0\"}"});
+}
+
+// The cards start scene's title comes piece by piece on the first showing, then the buttons; the
+// start button leads into the hub with its sound, and the way back (the back button asks for a
+// second tap) shows the title at once.
+TEST_F(QuilloraRunnerTest, TheCardsStartScenesIntroPlaysInItsOrderOnceAProcess) {
+    std::string err;
+    const std::string log = RunWithRemoteContent({"--data-dir", (root / "data-start-intro").string(), "--stepped-clock", "--seconds", "30",
+                                                  "--edition", "cards", "--dialog-answer", "no,no", "--ui-click", "StartButton,BackButton,BackButton"},
+                                                 err);
+    ExpectInOrder(log, {"VisualHelper: intro Pad_Show", "VisualHelper: intro Card_Show", "VisualHelper: intro Light_Show",
+                        "VisualHelper: intro ready effects", "VisualHelper: intro Logo_Show", "VisualHelper: intro Tobrik_Hello",
+                        "StartScene: buttons shown", "Audio: started 'QLC_SFX_EnterHUB'", "StartScene: enter hub, playing QLC_SFX_EnterHUB",
+                        "loader: SceneLoaded (StartScene -> MainHub)", "loader: SceneLoaded (MainHub -> StartScene)",
+                        "StartScene: buttons shown"});
+    std::size_t intros = 0;
+    for (std::size_t at = log.find("VisualHelper: intro Pad_Show"); at != std::string::npos; at = log.find("VisualHelper: intro Pad_Show", at + 1))
+        ++intros;
+    EXPECT_EQ(intros, 1u) << "the way back shows the ready pose";
+}
+
 }  // namespace

@@ -140,7 +140,8 @@ TEST_F(TBConsoleTest, FrameworkCommandsAreRegisteredOncePerProcess) {
                                              "SwitchToPortraitMode", "SwitchToLandscapeMode", "ShareLogs",
                                              "TBBase.TestModeAction",
                                              "TBBase.TestModeSelectTier", "TBBase.TestModeSelectRegion",
-                                             "TBPushNotifications.Register", "TBUpdater.ShowAlert"};
+                                             "TBPushNotifications.Register", "TBPushNotifications.Open",
+                                             "TBPushNotifications.Receive", "TBUpdater.ShowAlert"};
     EXPECT_EQ(TBConsole::CommandNames(), framework);
     EXPECT_EQ(log().Count(engine::LogType::Warning, "already registered"), 0) << "the second call registers nothing";
 

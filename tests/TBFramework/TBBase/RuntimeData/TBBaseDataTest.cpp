@@ -59,7 +59,7 @@ TEST_F(TBBaseDataTest, SampleResourceIsCompleteWithOnlyTheBuiltModulesEnabled) {
     // The modules this build has; the others wait for theirs. The game-settings module needs no
     // backend.
     const std::vector<std::string> built = {"TBAccount", "TBAnalytics", "TBCrosspromotion3", "TBGameSettings", "TBMyCenter",
-                                            "TBPermissions", "TBPushNotifications", "TBUpdater", "TBWeChat"};
+                                            "TBPermissions", "TBPushNotifications", "TBReferral2", "TBUpdater", "TBWeChat"};
     for (const auto* record : data.GetModuleInformationData()) {
         const bool isBuilt = std::find(built.begin(), built.end(), record->ModuleKey()) != built.end();
         EXPECT_EQ(record->enabled, isBuilt) << record->ModuleKey();

@@ -6,6 +6,7 @@
 #include "TBFramework/testmode/TBBaseTestMode.h"
 #include "TBFramework/testmode/TBConsole.h"
 #include "app/core/SceneName.h"
+#include "app/qa/Demo/PaintingExampleScenes.h"
 #include "app/qa/Demo/ProgressChoiceTest.h"
 #include "app/qa/Demo/SonelVoiceDemo.h"
 #include "app/qa/Demo/TBGesturesExample.h"
@@ -38,6 +39,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Demos() {
         {"NativeUtility", [] { TBNativeUtilityDemo::Create(); }},
         {"SortingProxy", [] { TBSortingProxyExample::CreateScene(); }},
         {"WeChat", [] { TBWeChatExample::Create(); }},
+        {"Painting", [] { PaintingExampleScenes::BuildChooser(); }},
     };
     return demos;
 }
@@ -60,6 +62,7 @@ std::vector<std::string> DemoScenes::Names() {
 }
 
 void DemoScenes::Register() {
+    PaintingExampleScenes::Register();
     for (const auto& [name, build] : Demos()) {
         engine::SceneManager::Register(ScenePrefix + name, [build = build, scene = ScenePrefix + name](engine::Scene) {
             engine::ui::UIBuilder::EnsureEventSystem();

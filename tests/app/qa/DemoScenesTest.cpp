@@ -46,7 +46,7 @@ TEST_F(DemoScenesTest, TheConsoleOpensADemoByNameInTestModeOnly) {
     Base::TBBaseTestMode::Instance()->SetPermitted(true);
     Base::TBBaseTestMode::Instance()->SetEnabled(true);
     Base::TBConsole::RunCommand("QL.Demo Nothing");
-    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice, Gestures, WebViewOrientation, NativeUtility, SortingProxy, WeChat."));
+    EXPECT_TRUE(log().Contains("QL.Demo: no demo \"Nothing\"; there are SonelVoice, OrientationController, ProgressChoice, Gestures, WebViewOrientation, NativeUtility, SortingProxy, WeChat, Painting."));
     Base::TBConsole::RunCommand("QL.Demo OrientationController");
     RunFor(0.2f);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TBOrientationControllerDemo>().size(), 1u);

@@ -79,6 +79,8 @@ protected:
     }
     void Configure(const char* data) { TBAccount::Instance()->DataManager()->OnDataReceived(data); }
 
+public:
+    // Public: the table player takes its address, which a test body may only do for a public member.
     template <class Flow>
     void MoveTo(Exposed<Flow>& flow, const std::string& step) {
         for (const auto& candidate : flow.Steps())

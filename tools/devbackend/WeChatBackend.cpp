@@ -44,7 +44,8 @@ std::string WeChatBackend::FollowRecord(const std::string& openId) {
     nlohmann::json record = {{"openID", openId},
                              {"isFollowing", found != _followedSince.end()},
                              {"initialFollowDate", found != _followedSince.end() ? found->second : ""}};
-    return record.dump();
+    // The id comes from the query as typed: bytes that are not UTF-8 are replaced, not thrown on.
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string WeChatBackend::Subscribe(const std::string& body) {

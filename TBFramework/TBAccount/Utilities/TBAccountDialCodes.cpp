@@ -17,8 +17,10 @@ std::vector<std::string> TBAccountDialCodes::Parse(const std::string& text) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
-        // A CRLF file or a last line feed must neither spoil every code nor make "+" a code.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A CRLF file, stray carriage returns or blanks around a code, or a last line feed must
+        // neither spoil a code nor make "+" a code.
+        const auto first = line.find_first_not_of(" \t\r");
+        line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
         if (!engine::Utf::IsBlank(line)) codes.push_back("+" + line);
         start = end + 1;
     }

@@ -162,18 +162,11 @@ std::string MaskPersonalValue(std::string_view value) {
     return out;
 }
 
-}  // namespace
+enum class NamedValues { Secret, Personal };
 
-bool SecretMask::NamesPersonal(std::string_view name) { return ContainsAny(name, PersonalWords); }
-
-bool SecretMask::NamesSecret(std::string_view name) { return ContainsAny(name, SecretWords); }
-
-bool SecretMask::NamesSecretParameter(std::string_view name) {
-    return NamesSecret(name) || ContainsAny(name, ParameterWords);
-}
-
-std::string SecretMask::Apply(std::string_view input) {
-    const std::string text = RedactUserInfo(input);
+// One pass over the text masking the values named as `which`. Secrets go first, over the whole
+// text: a personal value may hold a secret ("email:?token=…"), which a pass skipping it would keep.
+std::string MaskNamedValues(std::string_view text, NamedValues which) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -196,25 +189,40 @@ std::string SecretMask::Apply(std::string_view input) {
             start = nameEnd + 1;
             end = EndOfRun(text, start, ParameterValueStops);
             found = true;
-            secret = NamesSecretParameter(name);
+            secret = SecretMask::NamesSecretParameter(name);
         } else {
             found = FindValue(text, nameEnd, start, end);
-            secret = found && NamesSecret(name);
+            secret = found && SecretMask::NamesSecret(name);
         }
-        const bool personal = !secret && found && NamesPersonal(name);
-        if ((!secret && !personal) || end <= start) {
+        const bool masks = which == NamedValues::Secret ? secret : !secret && found && SecretMask::NamesPersonal(name);
+        if (!masks || end <= start) {
             i = nameEnd;
             continue;
         }
         out.append(text, nameEnd, start - nameEnd);
-        if (secret) {
-            out.append(Masked);
+        if (which == NamedValues::Secret) {
+            out.append(SecretMask::Masked);
         } else {
-            out.append(MaskPersonalValue(std::string_view(text).substr(start, end - start)));
+            out.append(MaskPersonalValue(text.substr(start, end - start)));
         }
         i = end;
     }
-    return MaskPersonalPatterns(out);
+    return out;
+}
+
+}  // namespace
+
+bool SecretMask::NamesPersonal(std::string_view name) { return ContainsAny(name, PersonalWords); }
+
+bool SecretMask::NamesSecret(std::string_view name) { return ContainsAny(name, SecretWords); }
+
+bool SecretMask::NamesSecretParameter(std::string_view name) {
+    return NamesSecret(name) || ContainsAny(name, ParameterWords);
+}
+
+std::string SecretMask::Apply(std::string_view input) {
+    const std::string secretsMasked = MaskNamedValues(RedactUserInfo(input), NamedValues::Secret);
+    return MaskPersonalPatterns(MaskNamedValues(secretsMasked, NamedValues::Personal));
 }
 
 std::string SecretMask::RedactUserInfo(std::string_view text) {

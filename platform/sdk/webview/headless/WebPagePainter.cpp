@@ -77,6 +77,45 @@ bool IsBreakAnywhere(char32_t c) {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithFolded(std::string_view text, std::size_t at, std::string_view word) {
+    if (text.size() - at < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (Lower(text[at + i]) != word[i]) return false;
+    return true;
+}
+
+// The layout library crashes on a root laid out as a table part, and an inline style on the root
+// beats every style sheet, so each <html> tag's style attribute is renamed out of use.
+std::string WithoutRootInlineStyle(std::string html) {
+    for (std::size_t tag = html.find('<'); tag != std::string::npos; tag = html.find('<', tag + 1)) {
+        if (!StartsWithFolded(html, tag + 1, "html")) continue;
+        std::size_t i = tag + 5;
+        if (i < html.size() && !IsAsciiSpace(html[i]) && html[i] != '>' && html[i] != '/') continue;
+        while (i < html.size() && html[i] != '>') {
+            while (i < html.size() && (IsAsciiSpace(html[i]) || html[i] == '/')) ++i;
+            const std::size_t name = i;
+            while (i < html.size() && !IsAsciiSpace(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/') ++i;
+            if (i - name == 5 && StartsWithFolded(html, name, "style")) html[name] = 'x';
+            while (i < html.size() && IsAsciiSpace(html[i])) ++i;
+            if (i >= html.size() || html[i] != '=') continue;
+            ++i;
+            while (i < html.size() && IsAsciiSpace(html[i])) ++i;
+            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
+                const auto close = html.find(html[i], i + 1);
+                i = close == std::string::npos ? html.size() : close + 1;
+            } else {
+                while (i < html.size() && !IsAsciiSpace(html[i]) && html[i] != '>') ++i;
+            }
+        }
+        tag = std::min(i, html.size() - 1);
+    }
+    return html;
+}
+
 }  // namespace
 
 struct WebPagePainter::Container final : litehtml::document_container {
@@ -106,7 +145,15 @@ struct WebPagePainter::Container final : litehtml::document_container {
     float scale = 1;
     std::vector<engine::render::PixelRect> clips;
 
-    Container() { context.load_master_stylesheet(UserAgentStyles); }
+    // Applied after the page's own styles: the layout library crashes on a root laid out as a
+    // table part (a page's "*{display:table-cell !important}"), so the root stays a block.
+    litehtml::css rootStyles;
+
+    Container() {
+        context.load_master_stylesheet(UserAgentStyles);
+        rootStyles.parse_stylesheet("html { display: block !important; }", nullptr, {}, {});
+        rootStyles.sort_selectors();
+    }
 
     float Advance(char32_t c, const FontEntry& entry) const {
         return font ? font->Advance(c, entry.size, entry.style) : entry.size * 0.5f;
@@ -388,8 +435,8 @@ void WebPagePainter::Load(std::string_view html, std::string baseUrl) {
     c.wanted.clear();
     c.title.clear();
     c.baseUrl = std::move(baseUrl);
-    const std::string text = engine::Utf::Sanitize(std::string(html));
-    c.document = litehtml::document::createFromUTF8(text.c_str(), &c, &c.context);
+    const std::string text = WithoutRootInlineStyle(engine::Utf::Sanitize(std::string(html)));
+    c.document = litehtml::document::createFromUTF8(text.c_str(), &c, &c.context, &c.rootStyles);
     _scrollY = 0;
     _laidOut = false;
 }

@@ -54,6 +54,7 @@ TEST(TBAccountDialCodesTest, EveryLineIsACodeWhateverTheLineEnds) {
     const std::vector<std::string> three{"+86", "+1", "+852"};
     for (const Case& c : {Case{"LF", "86\n1\n852", three}, Case{"a last line feed", "86\n1\n852\n", three},
                           Case{"CRLF", "86\r\n1\r\n852\r\n", three}, Case{"blank lines", "86\n\n1\n \n852", three},
+                          Case{"stray carriage returns and blanks", "86\r\n1\r\r\n 852 \n\r\n", three},
                           Case{"empty", "", {}}}) {
         EXPECT_EQ(TBAccountDialCodes::Parse(c.text), c.codes) << c.name;
     }

@@ -76,6 +76,9 @@ TEST(SecretMaskTest, PhoneNumbersAndEmailAddressesAreCutShortWhereverTheyStand) 
         {"time 1709301909000, id 1380000111122, kid 1001, 12:30", "time 1709301909000, id 1380000111122, kid 1001, 12:30"},
         {"version 2.10.3 build 20240301", "version 2.10.3 build 20240301"},
         {"not an address: a@b, @home, x@y.z1", "not an address: a@b, @home, x@y.z1"},
+        // A secret inside a personal value is still a secret.
+        {"link email:?token=abc123&lang=zh 13800001111", "link email:?token=***&lang=zh 138****1111"},
+        {R"({"mobile":"13800001111?sign=f00d"})", R"({"mobile":"*******1111?sign=***"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

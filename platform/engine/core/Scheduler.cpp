@@ -171,8 +171,7 @@ void Scheduler::BeginFrame() {
 }
 
 // Resumed routines register their next waits in the next frame's lists, so the due lists only
-// shrink while they are walked: waits still polling move down in place, polls with them, and so
-// does a routine that waits for the next frame again from the step the pass resumed. The
+// shrink while they are walked: waits still polling move down in place, polls with them. The
 // whole pass counts as running routine code, so a stop inside it leaves every frame alone until
 // the pass is over.
 void Scheduler::RunFrameWaits() {
@@ -183,14 +182,7 @@ void Scheduler::RunFrameWaits() {
     for (size_t i = 0; i < count; ++i) {
         const FrameWait& wait = due[i];
         if (_resumeKeys[wait.index] == wait.generation) [[likely]] {
-            _resuming = wait.handle;
-            _resumingId = {wait.index, wait.generation};
             wait.handle.resume();
-            if (!_resuming) {
-                due[kept++] = wait;
-            } else {
-                _resuming = nullptr;
-            }
             continue;
         }
         const RoutineId id{wait.index, wait.generation & ~PolledBit};

@@ -64,11 +64,6 @@ public:
     bool Release(RoutineId id);
 
     void WaitNextFrame(RoutineId id, std::coroutine_handle<> handle) {
-        if (handle == _resuming && id == _resumingId) [[likely]] {
-            // The frame pass resumed it and keeps its entry in place for the next frame.
-            _resuming = nullptr;
-            return;
-        }
         _nextFrame.push_back({handle, id.index, id.generation});
     }
     // Resumes in the first frame from the next on in which `poll(context)` answers true.
@@ -154,11 +149,6 @@ private:
     std::vector<FrameWait> _frameDue, _nextFrame;
     std::vector<PollWait> _pollsDue, _nextPolls;
     std::vector<TimedWait> _timed, _nextTimed;
-    // The coroutine the frame pass is resuming on its fast path, and its routine (a frame freed
-    // and made again within the step has the same address); cleared when it waits for the next
-    // frame again, which then reuses its entry instead of queueing a new one.
-    std::coroutine_handle<> _resuming;
-    RoutineId _resumingId;
     bool _timedPassRan = false;  // this frame's; BeginFrame clears it
     std::vector<FrameWait> _endOfFrame, _endOfFrameProcessing;
 };

@@ -201,9 +201,9 @@ void BM_StudyCenterFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_StudyCenterFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The account panels: the welcome panel, then the sign-in one.
+// The account panels over the start scene: the welcome panel, then the sign-in one.
 void BM_AccountPanelFrames(benchmark::State& state) {
-    RunScene(state, "MainHub",
+    RunScene(state, "StartScene",
              {"--seconds", SecondsOr("30", "16"), "--dialog-answer", "no", "--account-journey", "answers:open Hub;TBAccountUIPanelWelcome LogInSignUp"},
              Backend::Online);
 }
@@ -213,7 +213,7 @@ BENCHMARK(BM_AccountPanelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_CardsScannerFrames(benchmark::State& state) {
     RunScene(state, "MainHub",
              {"--seconds", SecondsOr("50", "16"), "--edition", "cards", "--camera-image", Source + "/content/Samples/Cards/CardPhoto-002.jpg",
-              "--dialog-answer", "no"},
+              "--dialog-answer", "no", "--ui-click", "StartButton"},
              Backend::Online);
 }
 BENCHMARK(BM_CardsScannerFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

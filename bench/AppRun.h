@@ -29,6 +29,23 @@ inline std::filesystem::path OfflineSettings(const std::filesystem::path& data) 
     return settings;
 }
 
+// A settings file in `data` that points the backend configuration, privacy, diagnostics, web view
+// and test mode at the development backend at `backend`, as scripts/run does; the file's path.
+inline std::filesystem::path OnlineSettings(const std::filesystem::path& data, const std::string& backend) {
+    const auto settings = data / "settings.json";
+    const std::string fetch = backend + "/?";
+    std::FILE* file = std::fopen(settings.c_str(), "w");
+    if (!file) std::abort();
+    std::fprintf(file,
+                 R"({"TBBaseDataFetcherUrls":{"CNDataUrlBaseProduction":"%s","USDataUrlBaseProduction":"%s"},)"
+                 R"("TBPrivacyPolicyUrls":{"ProductionUrl":"%s"},"TBDiagnosticsReportUrls":{"ProductionUrl":"%s"},)"
+                 R"("TBBaseWebViewSettings":{"trustedHosts":["127.0.0.1"]},)"
+                 R"("TBBaseTestModeSettings":{"TestModeUrl":"%s/test_mode.txt?no_cache="}})",
+                 fetch.c_str(), fetch.c_str(), backend.c_str(), backend.c_str(), backend.c_str());
+    std::fclose(file);
+    return settings;
+}
+
 // The runner prints its lines; while one lives they stay out of the table.
 class QuietStdout {
 public:

@@ -73,6 +73,13 @@ public:
         std::printf("  %s: %s against %s = %4.2fx (target %s)\n", what, Figure(m).c_str(), Figure(f).c_str(), m / f, target);
     }
 
+    // "<what>: <figure> (target <target>)" for one counter of a run that has no floor of its own.
+    void Longest(const char* what, const std::string& run, const std::string& counter, const char* target) const {
+        const auto it = _figures.find(run + " " + counter);
+        if (it == _figures.end()) return;
+        std::printf("  %s: %s (target %s)\n", what, Figure(it->second).c_str(), target);
+    }
+
     // How the cost per item grows from a small load to a large one (whole run names and counter).
     void Growth(const char* what, const std::string& small, const char* smallLoad, const std::string& large,
                 const char* largeLoad) const {

@@ -1,8 +1,11 @@
 // Parsing and dispatching a backend configuration answer of about 1 MB: the worker part (parse,
 // re-prints, values built and queued) and the main-thread part (the queued stores and bus
 // publications) separately, and the whole hand-over from the call to OnAllDataReceivedEvent.
-// Targets (Release): under 15 ms in all, under 1 ms on the main thread.
+// Targets (Release): under 15 ms in all, under 1 ms on the main thread. The checking scan that
+// splits the answer into its members is printed against simdjson's DOM parse of the same text
+// (Debian libsimdjson-dev, used by this benchmark only): it should be no slower.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,10 +18,12 @@
 #include "TBFramework/TBBase/TBBase.h"
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
 #include "engine/text/Json.h"
+#include "engine/text/JsonScan.h"
 #include "engine/text/JsonWriter.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 
+#include "RatioReporter.h"
 #include "TempFolder.h"
 
 namespace {
@@ -210,6 +215,55 @@ void BM_BackendConfigTotal(benchmark::State& state) {
 }
 BENCHMARK(BM_BackendConfigTotal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The scan the worker starts with: checks the whole answer and copies out each member the
+// framework reads, in compact form.
+void BM_BackendConfigScan(benchmark::State& state) {
+    const std::string& answer = Answer();
+    const char* keys[] = {TBModulesDataServices::GameDataKey,   "updaterData", "myCenterData", "crosspromotionData",
+                          "crosspromotion3Data", "accountData", "wechatData",   "referralData", "huaweiData",
+                          "parentsLockData",     "customGameData"};
+    std::string members[std::size(keys)];
+    const engine::JsonScan::MemberSink sink = [&](const std::string& key) -> std::string* {
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            if (key == keys[i]) return &members[i];
+        }
+        return nullptr;
+    };
+    for (auto _ : state) {
+        const auto result = engine::JsonScan::ScanObjectMembers(answer, sink);
+        if (!result.isObject || members[10].empty()) {
+            state.SkipWithError("the answer did not scan");
+            break;
+        }
+        benchmark::DoNotOptimize(members);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer.size()));
+    bench::PerItem(state, "ns_per_answer", 1);
+}
+BENCHMARK(BM_BackendConfigScan)->Unit(benchmark::kMicrosecond);
+
+// The peer: simdjson builds its DOM of the same answer (its parser reused, as it is meant to be).
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const simdjson::padded_string answer(Answer());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element document;
+        if (parser.parse(answer).get(document) != simdjson::SUCCESS || !document.is_object()) {
+            state.SkipWithError("simdjson refused the answer");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer.size()));
+    bench::PerItem(state, "ns_per_answer", 1);
+}
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Against("scan against simdjson's DOM parse", "BM_BackendConfigScan", "BM_SimdjsonDomParse",
+                         "ns_per_answer", "1x");
+    });
+}

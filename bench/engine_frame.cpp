@@ -1,11 +1,13 @@
 // One frame of a busy scene, against floors measured in the same run: behaviour updates against
-// one virtual call per packed object, routine resumptions against a bare handle.resume() loop.
+// one virtual call per packed object (from 1,000 to 1,000,000 objects), routine resumptions
+// against a bare handle.resume() loop.
 // The ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -74,7 +76,7 @@ void BM_VirtualCallFloor(benchmark::State& state) {
     PerItem(state, "ns_per_update", static_cast<int64_t>(count));
 }
 #pragma GCC pop_options
-BENCHMARK(BM_VirtualCallFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VirtualCallFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 struct BareCoroutine {
     struct promise_type {
@@ -134,7 +136,7 @@ void BM_BehaviourUpdate(benchmark::State& state) {
     StepFrames(state, runtime);
     PerItem(state, "ns_per_update", count);
 }
-BENCHMARK(BM_BehaviourUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BehaviourUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutineResume(benchmark::State& state) {
     engine::Runtime runtime;
@@ -180,12 +182,11 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
-        for (const char* n : {"1000", "10000", "100000"}) {
-            const char* target = std::string(n) == "10000" ? "2x" : std::string(n) == "100000" ? "3x" : "-";
+        for (const auto& [n, target] : {std::pair{"1000", "-"}, std::pair{"10000", "2x"}, std::pair{"100000", "3x"},
+                                        std::pair{"1000000", "1.2x"}})
             reporter.Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
-        }
         for (const char* n : {"1000", "10000"})
-            reporter.Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "3x");
+            reporter.Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "2x");
         reporter.Growth("start per routine:", "BM_StartRoutines/1000/iterations:3 ns_per_start", "1000",
                         "BM_StartRoutines/100000/iterations:3 ns_per_start", "100000");
     });

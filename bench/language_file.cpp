@@ -1,10 +1,13 @@
-// Parsing one module's ".po" language file of 5,000 entries, as the reader's parse thread does.
+// Parsing one module's ".po" language file of 5,000 entries, as the reader's parse thread does,
+// against its floor: filling the same table with the same texts, already cut out.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "TBFramework/TBBase/Language/TBBaseLanguageFileParser.h"
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -43,11 +46,31 @@ void BM_ParseLanguageFile(benchmark::State& state) {
         benchmark::DoNotOptimize(table);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
-    state.counters["entries"] = static_cast<double>(state.range(0));
+    bench::PerItem(state, "ns_per_entry", state.range(0));
 }
 // Target: under 3 ms for 5,000 entries in Release.
 BENCHMARK(BM_ParseLanguageFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The floor: the parse's result copied into a fresh table, entry by entry, as any reader of the
+// file must at least do.
+void BM_FillTableFloor(benchmark::State& state) {
+    TBBaseLanguageFileParser::Table parsed;
+    std::vector<TBBaseLanguageFileParser::Problem> problems;
+    TBBaseLanguageFileParser::Parse(MakeLanguageFile(static_cast<int>(state.range(0))), parsed, problems);
+    const std::vector<std::pair<std::string, std::string>> entries(parsed.begin(), parsed.end());
+    for (auto _ : state) {
+        TBBaseLanguageFileParser::Table table;
+        for (const auto& [key, text] : entries) table.emplace(key, text);
+        benchmark::DoNotOptimize(table);
+    }
+    bench::PerItem(state, "ns_per_entry", state.range(0));
+}
+BENCHMARK(BM_FillTableFloor)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Ratio("parse", "BM_ParseLanguageFile/", "BM_FillTableFloor/", "5000", "ns_per_entry", "-");
+    });
+}

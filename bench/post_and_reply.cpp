@@ -1,6 +1,7 @@
 // Handing work back to the main thread: a worker posts small closures and the main thread runs
 // them (the hand-back every worker result, web response and framework callback takes), and
-// whole post-and-reply round trips through the worker pool.
+// whole post-and-reply round trips through the worker pool; each against the same work through
+// the textbook queues (TextbookQueue.h).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@
 #include "engine/threading/WorkerPool.h"
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
+#include "TextbookQueue.h"
 
 namespace {
 
@@ -71,6 +74,62 @@ void BM_PostAndReplyRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_PostAndReplyRoundTrip)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The peers: the same batches through a mutex-guarded main queue and a condition-variable pool.
+void BM_TextbookHandBack(benchmark::State& state) {
+    bench::TextbookMainQueue main;
+    bench::TextbookPool pool(1);
+    long counter = 0;
+    std::atomic<bool> posted{false};
+    const auto batch = [&] {
+        posted.store(false, std::memory_order_relaxed);
+        pool.Post([&] {
+            for (int i = 0; i < ItemsPerBatch; ++i) main.Post([&counter] { ++counter; });
+            posted.store(true, std::memory_order_release);
+        });
+        while (!posted.load(std::memory_order_acquire)) std::this_thread::yield();
+        main.RunPending();
+    };
+    batch();
+    const long before = bench::AllocationCount();
+    for (auto _ : state) batch();
+    SetCounters(state, bench::AllocationCount() - before, "ns_per_item");
+    benchmark::DoNotOptimize(counter);
+}
+BENCHMARK(BM_TextbookHandBack)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_TextbookRoundTrip(benchmark::State& state) {
+    bench::TextbookMainQueue main;
+    bench::TextbookPool pool(static_cast<int>(state.range(0)));
+    std::atomic<long> tasks{0};
+    long replies = 0;
+    const auto batch = [&] {
+        const long goal = replies + ItemsPerBatch;
+        for (int i = 0; i < ItemsPerBatch; ++i) {
+            pool.PostAndReply([&tasks] { tasks.fetch_add(1, std::memory_order_relaxed); }, [&replies] { ++replies; }, main);
+        }
+        while (replies < goal) {
+            if (main.RunPending() == 0) std::this_thread::yield();
+        }
+    };
+    batch();
+    const long before = bench::AllocationCount();
+    for (auto _ : state) batch();
+    SetCounters(state, bench::AllocationCount() - before, "ns_per_round_trip");
+    benchmark::DoNotOptimize(tasks.load());
+}
+BENCHMARK(BM_TextbookRoundTrip)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        reporter.Against("hand-back against the textbook queue", "BM_MainThreadHandBack/real_time",
+                         "BM_TextbookHandBack/real_time", "ns_per_item", "-");
+        for (const char* workers : {"1", "4"}) {
+            const std::string suffix = std::string("/") + workers + "/real_time";
+            const std::string what = std::string("round trip, ") + workers + " worker(s), against the textbook pool";
+            reporter.Against(what.c_str(), "BM_PostAndReplyRoundTrip" + suffix, "BM_TextbookRoundTrip" + suffix,
+                             "ns_per_round_trip", "-");
+        }
+    });
+}

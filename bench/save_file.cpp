@@ -1,5 +1,5 @@
-// A child's save file at a long-time learner's size: 3,000 learned characters, 500 lesson records
-// and 1,000 reports (about 0.5 MB). Saving (live data to a save record, the JSON text, the atomic
+// A child's save file at a long-time learner's size: 10,000 learned characters (8,000 normal, 1,000
+// comprehensive, 1,000 radicals), 500 lesson records and 1,000 reports. Saving (live data to a save record, the JSON text, the atomic
 // write) after a change and with nothing changed, and loading (read, migration, JSON, live data),
 // against floors measured in the same run: the atomic write of the same bytes, and the read plus
 // a plain JSON parse of the same text. $QUILLORA_BENCH_DIR chooses where its fresh folder is made
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "RatioReporter.h"
 #include "app/data/RuntimeDataManager.h"
@@ -36,8 +37,11 @@ constexpr const char* KidId = "4242";
 std::shared_ptr<StorageData> LongTimeLearner() {
     auto data = std::make_shared<StorageData>();
     data->Character = std::make_shared<CharactersData>();
-    for (int id = 1; id <= 3000; ++id) {
-        data->Character->characterDatas.emplace_back(id, 100 + (id * 37) % 801, id % 500 == 0, 1);
+    // Ids of each kind lie in its own ten thousand.
+    for (const auto& [first, count] : {std::pair{1, 8000}, std::pair{10001, 1000}, std::pair{20001, 1000}}) {
+        for (int id = first; id < first + count; ++id) {
+            data->Character->characterDatas.emplace_back(id, 100 + (id * 37) % 801, id % 500 == 0, 1);
+        }
     }
     std::vector<LessonData> lessons;
     for (int id = 1; id <= 500; ++id) {

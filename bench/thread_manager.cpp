@@ -1,12 +1,14 @@
-// One frame of the thread manager draining its main-thread queues.
+// One frame of the thread manager draining its main-thread queues, against the same callbacks
+// through the textbook main-thread queue (TextbookQueue.h).
 #include <benchmark/benchmark.h>
-
 
 #include "TBFramework/TBBase/Threading/TBBaseThreadManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
+#include "TextbookQueue.h"
 
 namespace {
 
@@ -56,6 +58,35 @@ void BM_DelayedDrain(benchmark::State& state) {
 }
 BENCHMARK(BM_DelayedDrain)->Unit(benchmark::kMicrosecond);
 
+// The peer: the frame's callbacks queued (untimed) and run from a mutex-guarded queue.
+void BM_TextbookDrain(benchmark::State& state) {
+    bench::TextbookMainQueue queue;
+    long counter = 0;
+    const auto fill = [&] {
+        for (int i = 0; i < CallbacksPerFrame; ++i) queue.Post([&counter] { ++counter; });
+    };
+    fill();
+    queue.RunPending();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill();
+        state.ResumeTiming();
+        queue.RunPending();
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * CallbacksPerFrame);
+    state.counters["ns_per_callback"] = benchmark::Counter(static_cast<double>(state.iterations() * CallbacksPerFrame),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TextbookDrain)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        // The manager's figure holds a whole frame (its phases and modules) beside the callbacks.
+        reporter.Against("drain against the textbook queue", "BM_QueueDrain", "BM_TextbookDrain", "ns_per_callback", "-");
+        reporter.Against("delayed drain against the textbook queue", "BM_DelayedDrain", "BM_TextbookDrain",
+                         "ns_per_callback", "-");
+    });
+}

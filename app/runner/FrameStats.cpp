@@ -55,7 +55,19 @@ FrameStats::Figures FrameStats::Percentiles(std::vector<double> values) {
     return figures;
 }
 
+void FrameStats::NoteLogLine(const std::string& line) {
+    const std::lock_guard lock(_logMutex);
+    _lastLogLine = line;
+}
+
 void FrameStats::Add(const std::string& scene, bool covered, const Frame& frame) {
+    ++_frameCount;
+    if (frame.total() > HitchSeconds) {
+        SlowFrame slow{_frameCount, scene, covered, frame, {}};
+        const std::lock_guard lock(_logMutex);
+        slow.logLineBefore = _lastLogLine;
+        _slowFrames.push_back(std::move(slow));
+    }
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [&scene](const SceneFrames& s) { return s.scene == scene; });
     if (it == _scenes.end()) it = _scenes.insert(_scenes.end(), SceneFrames{scene, {}, 0, 0.0});
     if (covered) {
@@ -106,6 +118,24 @@ std::string FrameStats::Report() const {
         report += Line("render", scene.render);
         report += Line("frame", scene.total);
     }
+    if (!_slowFrames.empty()) report += "quillora: " + std::to_string(_slowFrames.size()) + " frames over 33 ms\n";
+    for (std::size_t i = 0; i < _slowFrames.size() && i < NamedSlowFramesMax; ++i) {
+        const SlowFrame& slow = _slowFrames[i];
+        // The line before may run long or over several lines: its first line, shortened.
+        std::string before = slow.logLineBefore.substr(0, slow.logLineBefore.find('\n'));
+        if (before.size() > 160) {
+            std::size_t cut = 157;
+            while (cut > 0 && (static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+            before = before.substr(0, cut) + "...";
+        }
+        report += "quillora:   frame " + std::to_string(slow.number) + " of " + slow.scene +
+                  (slow.covered ? " (behind the loader's cover)" : "") + ": " + Milliseconds(slow.frame.total()) +
+                  " ms (update " + Milliseconds(slow.frame.update) + ", layout " + Milliseconds(slow.frame.layout) +
+                  ", render " + Milliseconds(slow.frame.render) + "); the log line before it: " +
+                  (before.empty() ? "none" : "\"" + before + "\"") + "\n";
+    }
+    if (_slowFrames.size() > NamedSlowFramesMax)
+        report += "quillora:   and " + std::to_string(_slowFrames.size() - NamedSlowFramesMax) + " more\n";
     return report;
 }
 

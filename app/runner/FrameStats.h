@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace TB::QL {
 // percentiles and the longest of update, layout and render times, and the frames over 4 ms.
 // Frames drawn while the scene loader's cover is up are counted apart, with only their number
 // and the longest: a change of scene may take its time there, where nobody sees the scene.
-// Fed one frame at a time; main thread only.
+// Every frame over 33 ms, covered or not, is named with the log line written before it ended,
+// so a hitch can be found in the log. Fed one frame at a time on the main thread; log lines
+// may come from any thread.
 class FrameStats {
 public:
     // One frame's seconds: update (every phase but the two below), layout (the UI phase) and
@@ -43,7 +46,23 @@ public:
         double coveredMax = 0.0;
     };
 
+    // A frame over 33 ms: its number in the run (from 1), where and how long, and the last log
+    // line before it ended (empty when none was written yet).
+    struct SlowFrame {
+        int number = 0;
+        std::string scene;
+        bool covered = false;
+        Frame frame;
+        std::string logLineBefore;
+    };
+    static constexpr double HitchSeconds = 0.033;
+    // The report names this many slow frames at most, then counts the rest.
+    static constexpr std::size_t NamedSlowFramesMax = 50;
+
     void Add(const std::string& scene, bool covered, const Frame& frame);
+    // The latest log line; safe from any thread.
+    void NoteLogLine(const std::string& line);
+    const std::vector<SlowFrame>& SlowFrames() const { return _slowFrames; }
     // Scenes in the order their first frame came.
     std::vector<SceneFigures> Summaries() const;
     // The summaries as the run prints them, one block of lines per scene, in milliseconds.
@@ -57,6 +76,10 @@ private:
         double coveredMax = 0.0;
     };
     std::vector<SceneFrames> _scenes;
+    int _frameCount = 0;
+    std::vector<SlowFrame> _slowFrames;
+    std::mutex _logMutex;
+    std::string _lastLogLine;
 };
 
 }  // namespace TB::QL

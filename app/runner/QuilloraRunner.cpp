@@ -79,6 +79,10 @@ namespace {
 
 std::atomic<int> stopSignal{0};
 
+std::vector<FrameStats::SlowFrame>& KeptSlowFrames() {
+    static std::vector<FrameStats::SlowFrame> kept;
+    return kept;
+}
 std::vector<FrameStats::SceneFigures>& KeptFrameStats() {
     static std::vector<FrameStats::SceneFigures> kept;
     return kept;
@@ -361,7 +365,8 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_flag("--frame-stats", frameStats,
                  "draw every frame (headless too, as a window would) and print at the end, per scene, the frame "
                  "count, the 50th and 99th percentiles and the longest of update, layout and render times, and the "
-                 "frames over 4 ms; frames behind the scene loader's cover are counted apart");
+                 "frames over 4 ms; frames behind the scene loader's cover are counted apart; then names each "
+                 "frame over 33 ms with the log line written before it");
     auto* windowFlag = cli.add_flag("--window", window,
                                     "show the app in a desktop window: the mouse is a finger, Escape the back key");
     cli.add_flag("--headless", headless, "run without a window (the default)")->excludes(windowFlag);
@@ -609,6 +614,7 @@ int QuilloraRunner::Run(const Options& options) {
     const int sink = options.logLevel ? engine::Debug::AddStderrSink(*options.logLevel) : 0;
     stopSignal.store(0);
     KeptFrameStats().clear();
+    KeptSlowFrames().clear();
     auto previousInt = std::signal(SIGINT, HandleStopSignal);
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
@@ -733,8 +739,14 @@ int QuilloraRunner::Run(const Options& options) {
                     if (options.afterFrame) options.afterFrame();
                 };
             }
+            // Slow frames are named with the log line before them.
+            const int frameStatsSink = options.frameStats ? engine::Debug::AddSink([&frameStats](engine::LogType, const std::string& line) {
+                frameStats.NoteLogLine(line);
+            })
+                                                          : -1;
             const auto started = std::chrono::steady_clock::now();
             const int ran = runtime.RunLoop(loop);
+            if (frameStatsSink >= 0) engine::Debug::RemoveSink(frameStatsSink);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
             const char* reason = stopSignal.load() == SIGINT                ? "interrupted"
@@ -745,6 +757,7 @@ int QuilloraRunner::Run(const Options& options) {
             if (options.frameStats) {
                 std::fputs(frameStats.Report().c_str(), stdout);
                 KeptFrameStats() = frameStats.Summaries();
+                KeptSlowFrames() = frameStats.SlowFrames();
             }
             dumps.PrintAtEnd();
             layoutChecks.PrintAtEnd();
@@ -782,6 +795,7 @@ int QuilloraRunner::Run(const Options& options) {
 }
 
 const std::vector<FrameStats::SceneFigures>& QuilloraRunner::LastFrameStats() { return KeptFrameStats(); }
+const std::vector<FrameStats::SlowFrame>& QuilloraRunner::LastSlowFrames() { return KeptSlowFrames(); }
 
 int QuilloraRunner::Main(int argc, const char* const* argv) {
     const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -101,6 +101,8 @@ public:
 
     // What the last run with --frame-stats printed, per scene (benchmarks read it); empty before.
     static const std::vector<FrameStats::SceneFigures>& LastFrameStats();
+    // Its frames over 33 ms, with the log line before each.
+    static const std::vector<FrameStats::SlowFrame>& LastSlowFrames();
 };
 
 }  // namespace TB::QL

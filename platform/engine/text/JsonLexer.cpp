@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -17,8 +22,13 @@ JsonLexer::JsonLexer(std::string_view text) : _begin(text.data()), _p(text.data(
     if (text.starts_with(Utf::ByteOrderMark)) _p += Utf::ByteOrderMark.size();
 }
 
-void JsonLexer::SkipSpace() {
-    while (_p < _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+void JsonLexer::SkipSpaceRun() {
+    const char* start = _p;
+    while (_p < _end && IsSpace(*_p)) ++_p;
+    if (_copyTo && _p != start) {
+        _copyTo->append(_copyFrom, start);
+        _copyFrom = _p;
+    }
 }
 
 bool JsonLexer::ExpectEnd() {
@@ -26,50 +36,93 @@ bool JsonLexer::ExpectEnd() {
     return _p == _end || Fail("text follows the value");
 }
 
-// One value; its compact text goes to `out` when it is not null.
+template <class Read>
+bool JsonLexer::Copied(std::string* out, Read read) {
+    if (!out) return read();
+    // A copy inside another takes over until its value ends, then hands its text on.
+    std::string* outer = _copyTo;
+    if (outer) outer->append(_copyFrom, _p);
+    const std::size_t before = out->size();
+    _copyTo = out;
+    _copyFrom = _p;
+    const bool ok = read();
+    if (ok) out->append(_copyFrom, _p);
+    _copyTo = outer;
+    _copyFrom = _p;
+    if (ok && outer) outer->append(*out, before);
+    return ok;
+}
+
 bool JsonLexer::Value(std::string* out, int depth) {
+    SkipSpace();
+    return Copied(out, [&] { return CheckValue(depth); });
+}
+
+bool JsonLexer::Object(std::string* out, int depth, const MemberSink* sink) {
+    return Copied(out, [&] { return CheckObject(depth, sink); });
+}
+
+bool JsonLexer::String(std::string* out, std::string* decoded) {
+    return Copied(out, [&] { return CheckString(decoded); });
+}
+
+bool JsonLexer::Number(std::string* out, std::string_view* token) {
+    return Copied(out, [&] { return CheckNumber(token); });
+}
+
+bool JsonLexer::Literal(std::string_view word, std::string* out) {
+    return Copied(out, [&] { return CheckLiteral(word); });
+}
+
+// CheckLiteral for a word known here, compared without a call.
+template <std::size_t N>
+bool JsonLexer::CheckWord(const char (&word)[N]) {
+    constexpr std::size_t length = N - 1;
+    if (static_cast<std::size_t>(_end - _p) < length || std::memcmp(_p, word, length) != 0) return Fail("unexpected character");
+    _p += length;
+    return true;
+}
+
+bool JsonLexer::CheckValue(int depth) {
     SkipSpace();
     if (_p == _end) return Fail("a value is missing");
     switch (*_p) {
-        case '{': return Object(out, depth + 1, nullptr);
-        case '[': return Array(out, depth + 1);
-        case '"': return String(out, nullptr);
-        case 't': return Literal("true", out);
-        case 'f': return Literal("false", out);
-        case 'n': return Literal("null", out);
+        case '{': return CheckObject(depth + 1, nullptr);
+        case '[': return CheckArray(depth + 1);
+        case '"': return CheckString(nullptr);
+        case 't': return CheckWord("true");
+        case 'f': return CheckWord("false");
+        case 'n': return CheckWord("null");
         default:
-            if (*_p == '-' || (*_p >= '0' && *_p <= '9')) return Number(out);
+            if (*_p == '-' || (*_p >= '0' && *_p <= '9')) return CheckNumber(nullptr);
             return Fail("unexpected character");
     }
 }
 
-// An object; with a sink, its members' values go where the sink says instead of to `out`.
-bool JsonLexer::Object(std::string* out, int depth, const MemberSink* sink) {
+// With a sink, each member's value also goes where the sink says.
+bool JsonLexer::CheckObject(int depth, const MemberSink* sink) {
     if (depth > JsonLimits::MaxDepth) return Fail("nesting is too deep");
     ++_p;  // '{'
-    if (out) *out += '{';
     SkipSpace();
     if (Peek('}')) {
         ++_p;
-        if (out) *out += '}';
         return true;
     }
     std::string key;
-    for (bool first = true;; first = false) {
-        if (!first && out) *out += ',';
+    while (true) {
         SkipSpace();
         if (!Peek('"')) return Fail("a member name is missing");
-        if (!String(out, sink ? &key : nullptr)) return false;
+        if (!CheckString(sink ? &key : nullptr)) return false;
         SkipSpace();
         if (!Peek(':')) return Fail("':' is missing after a member name");
         ++_p;
-        if (out) *out += ':';
-        std::string* valueOut = out;
         if (sink) {
-            valueOut = (*sink)(key);
+            std::string* valueOut = (*sink)(key);
             if (valueOut) valueOut->clear();
+            if (!Value(valueOut, depth)) return false;
+        } else if (!CheckValue(depth)) {
+            return false;
         }
-        if (!Value(valueOut, depth)) return false;
         SkipSpace();
         if (Peek(',')) {
             ++_p;
@@ -77,26 +130,22 @@ bool JsonLexer::Object(std::string* out, int depth, const MemberSink* sink) {
         }
         if (Peek('}')) {
             ++_p;
-            if (out) *out += '}';
             return true;
         }
         return Fail("',' or '}' is missing in an object");
     }
 }
 
-bool JsonLexer::Array(std::string* out, int depth) {
+bool JsonLexer::CheckArray(int depth) {
     if (depth > JsonLimits::MaxDepth) return Fail("nesting is too deep");
     ++_p;  // '['
-    if (out) *out += '[';
     SkipSpace();
     if (Peek(']')) {
         ++_p;
-        if (out) *out += ']';
         return true;
     }
-    for (bool first = true;; first = false) {
-        if (!first && out) *out += ',';
-        if (!Value(out, depth)) return false;
+    while (true) {
+        if (!CheckValue(depth)) return false;
         SkipSpace();
         if (Peek(',')) {
             ++_p;
@@ -104,24 +153,109 @@ bool JsonLexer::Array(std::string* out, int depth) {
         }
         if (Peek(']')) {
             ++_p;
-            if (out) *out += ']';
             return true;
         }
         return Fail("',' or ']' is missing in an array");
     }
 }
 
-// A string token, copied as written; `decoded` receives its value when asked for.
-bool JsonLexer::String(std::string* out, std::string* decoded) {
+namespace {
+bool IsShortEscape(char c) {
+    switch (c) {
+        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': return true;
+        default: return false;
+    }
+}
+
+// The length of the multi-byte UTF-8 character at `p`, or 0 when it is not one: no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+[[gnu::always_inline]] inline int Utf8Length(const char* p, const char* end) {
+    const auto lead = static_cast<unsigned char>(*p);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p < length) return 0;
+    for (int i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(p[i]);
+        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+#if defined(__SSE2__)
+// Bit i set when byte i of the 16 at `p` is one a string cannot take as it is: a control
+// character, a quote, a backslash or a byte of a multi-byte character.
+unsigned SpecialBytes(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed, the bytes from 0x80 up are below 0x20 too.
+    const __m128i special = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+#endif
+}  // namespace
+
+// `decoded` receives the string's value when asked for. Sixteen bytes are looked at a time; the
+// one-letter escapes and well-formed multi-byte characters inside them are passed over there,
+// and only a closing quote, a control character or a \u escape leaves the block.
+bool JsonLexer::CheckString(std::string* decoded) {
     const char* start = _p++;
     bool escaped = false;
     while (true) {
-        // Plain ASCII runs are the common case.
-        while (_p < _end) {
-            const auto byte = static_cast<unsigned char>(*_p);
-            if (byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80) break;
-            ++_p;
+#if defined(__SSE2__)
+        if (_end - _p >= 16) {
+            const char* block = _p;
+            unsigned mask = SpecialBytes(block);
+            const char* stop = nullptr;  // the byte the block could not pass
+            bool closed = false;
+            while (mask != 0) {
+                const int i = __builtin_ctz(mask);
+                const char* at = block + i;
+                if (*at == '"') {
+                    _p = at;
+                    closed = true;
+                    break;
+                }
+                int length = 0;
+                if (*at == '\\' && _end - at >= 2 && IsShortEscape(at[1])) {
+                    escaped = true;
+                    length = 2;
+                } else if (static_cast<unsigned char>(*at) >= 0x80) {
+                    length = Utf8Length(at, _end);
+                }
+                if (length == 0) {
+                    stop = at;
+                    break;
+                }
+                if (i + length >= 16) {
+                    stop = at + length;  // runs past the block: the next one starts after it
+                    break;
+                }
+                mask &= ~0u << (i + length);
+            }
+            if (closed) break;
+            if (!stop) {
+                _p = block + 16;
+                continue;
+            }
+            _p = stop;
+            if (stop >= block + 16) continue;
         }
+#endif
         if (_p == _end) return Fail("a string is not closed");
         const auto byte = static_cast<unsigned char>(*_p);
         if (byte == '"') break;
@@ -129,14 +263,15 @@ bool JsonLexer::String(std::string* out, std::string* decoded) {
         if (byte == '\\') {
             escaped = true;
             if (!Escape()) return false;
-        } else if (!Utf8Sequence()) {
-            return false;
+        } else if (byte >= 0x80) {
+            if (!Utf8Sequence()) return false;
+        } else {
+            ++_p;
         }
     }
     ++_p;  // closing quote
-    const std::string_view token(start, static_cast<std::size_t>(_p - start));
-    if (out) out->append(token);
     if (decoded) {
+        const std::string_view token(start, static_cast<std::size_t>(_p - start));
         if (escaped) {
             *decoded = nlohmann::json::parse(token).get<std::string>();
         } else {
@@ -178,35 +313,14 @@ bool JsonLexer::Hex4(unsigned& unit) {
     return true;
 }
 
-// One multi-byte UTF-8 character: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool JsonLexer::Utf8Sequence() {
-    const auto lead = static_cast<unsigned char>(*_p);
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return Fail("a string is not valid UTF-8");
-    }
-    if (_end - _p < length) return Fail("a string is not valid UTF-8");
-    for (int i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(_p[i]);
-        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return Fail("a string is not valid UTF-8");
-    }
+    const int length = Utf8Length(_p, _end);
+    if (length == 0) return Fail("a string is not valid UTF-8");
     _p += length;
     return true;
 }
 
-bool JsonLexer::Number(std::string* out, std::string_view* token) {
+bool JsonLexer::CheckNumber(std::string_view* token) {
     const char* start = _p;
     bool exponent = false;
     if (Peek('-')) ++_p;
@@ -231,7 +345,6 @@ bool JsonLexer::Number(std::string* out, std::string_view* token) {
         _p = start;
         return Fail("a number is out of range");
     }
-    if (out) out->append(written);
     if (token) *token = written;
     return true;
 }
@@ -279,12 +392,11 @@ bool JsonLexer::Digits() {
     return _p != start;
 }
 
-bool JsonLexer::Literal(std::string_view word, std::string* out) {
-    if (static_cast<std::size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) {
+bool JsonLexer::CheckLiteral(std::string_view word) {
+    if (static_cast<std::size_t>(_end - _p) < word.size() || std::memcmp(_p, word.data(), word.size()) != 0) {
         return Fail("unexpected character");
     }
     _p += word.size();
-    if (out) out->append(word);
     return true;
 }
 

@@ -21,7 +21,11 @@ public:
     const std::string& Error() const { return _error; }
     bool Failed() const { return !_error.empty(); }
 
-    void SkipSpace();
+    [[gnu::always_inline]] void SkipSpace() {
+        // Tokens mostly follow each other directly; every white space byte is at most ' '.
+        if (_p < _end && static_cast<unsigned char>(*_p) > ' ') return;
+        SkipSpaceRun();
+    }
     // After the value: nothing but white space may follow.
     bool ExpectEnd();
     bool Peek(char c) const { return _p < _end && *_p == c; }
@@ -38,11 +42,14 @@ public:
         return true;
     }
 
-    // One value at `depth` levels of nesting; its compact text goes to `out` when it is not null.
+    // Each reading call below appends the compact text of what it read to `out` when that is
+    // not null: the text as written, less the white space between tokens.
+
+    // One value at `depth` levels of nesting.
     bool Value(std::string* out, int depth);
     // An object whose '{' is next; with a sink, its members' values go where the sink says.
     bool Object(std::string* out, int depth, const MemberSink* sink);
-    // A string token whose '"' is next, copied as written to `out`; `decoded` gets its value.
+    // A string token whose '"' is next; `decoded` gets its value.
     bool String(std::string* out, std::string* decoded);
     // A number token, as written.
     bool Number(std::string* out, std::string_view* token = nullptr);
@@ -52,7 +59,21 @@ public:
     bool Fail(const char* what);
 
 private:
-    bool Array(std::string* out, int depth);
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    void SkipSpaceRun();
+    // Runs `read` with what it reads copied to `out`: the bytes are copied a stretch at a time,
+    // cut only where white space is dropped, rather than token by token.
+    template <class Read>
+    bool Copied(std::string* out, Read read);
+
+    bool CheckValue(int depth);
+    template <std::size_t N>
+    bool CheckWord(const char (&word)[N]);
+    bool CheckObject(int depth, const MemberSink* sink);
+    bool CheckArray(int depth);
+    bool CheckString(std::string* decoded);
+    bool CheckNumber(std::string_view* token);
+    bool CheckLiteral(std::string_view word);
     bool Escape();
     bool Hex4(unsigned& unit);
     bool Utf8Sequence();
@@ -64,6 +85,9 @@ private:
     const char* _p;
     const char* _end;
     std::string _error;
+    // The copy under way: where its text goes and where its next uncopied stretch begins.
+    std::string* _copyTo = nullptr;
+    const char* _copyFrom = nullptr;
 };
 
 }  // namespace engine

@@ -93,6 +93,31 @@ TEST(FrameStatsTest, TheReportGivesEachSceneItsCountsAndFiguresInMilliseconds) {
               "quillora:   frame   p50 1.75  p99 5.25  max 5.25 ms\n");
 }
 
+// A hitch is named with the last log line before its frame ended, covered or not, its first line
+// only and a long one cut between whole characters; shorter frames are not named.
+TEST(FrameStatsTest, FramesOver33MsAreNamedWithTheLogLineBeforeThem) {
+    FrameStats stats;
+    stats.Add("TBStarter", true, {40.0 * Ms, 0.0, 0.0});
+    stats.NoteLogLine("quillora: lesson 6 started\nsecond line");
+    stats.Add("Lesson", false, {32.0 * Ms, 0.0, 0.0});
+    stats.Add("Lesson", false, {20.0 * Ms, 5.0 * Ms, 10.0 * Ms});
+    stats.NoteLogLine("Audio: " + std::string(149, 'a') + "汉字汉字");
+    stats.Add("Lesson", false, {34.0 * Ms, 0.0, 0.0});
+    ASSERT_EQ(stats.SlowFrames().size(), 3u);
+    EXPECT_EQ(stats.SlowFrames()[1].number, 3);
+    const std::string report = stats.Report();
+    EXPECT_NE(report.find("quillora: 3 frames over 33 ms\n"
+                          "quillora:   frame 1 of TBStarter (behind the loader's cover): 40.00 ms (update 40.00, layout 0.00, "
+                          "render 0.00); the log line before it: none\n"
+                          "quillora:   frame 3 of Lesson: 35.00 ms (update 20.00, layout 5.00, render 10.00); the log line "
+                          "before it: \"quillora: lesson 6 started\"\n"
+                          "quillora:   frame 4 of Lesson: 34.00 ms (update 34.00, layout 0.00, render 0.00); the log line "
+                          "before it: \"Audio: " +
+                          std::string(149, 'a') + "...\"\n"),
+              std::string::npos)
+        << report;
+}
+
 // Layout is the UI phase and render the drawing; everything else the frame does is update.
 TEST(FrameStatsTest, APhaseTimeGoesToUpdateLayoutOrRender) {
     engine::Runtime::PhaseTimes phases;

@@ -28,6 +28,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "DevBackendProcess.h"
 #include "GameDataBackend.h"
 #include "TBFramework/TBAccount/TBAccount.h"
 #include "app/media/WebViewHelper.h"
@@ -53,53 +54,12 @@
 namespace quillora_runner_test {
 
 #ifdef QUILLORA_DEVBACKEND
-// The development backend as scripts/run starts it, in a process of its own, on a free loopback
-// port, with its store in <work>/store; stopped (and waited for) when the object goes.
-class DevBackendProcess {
+// The development backend of this build (DevBackendProcess.h).
+class DevBackendProcess : public devbackend::DevBackendProcess {
 public:
-    // `log`, when given, receives the backend's output (its SMS codes among it).
-    // `extra`: further options of the backend ("--game-region", "Global").
     DevBackendProcess(const std::filesystem::path& content, const std::filesystem::path& work,
-                      const std::filesystem::path& log = {}, const std::vector<std::string>& extra = {}) {
-        std::filesystem::create_directories(work / "store");
-        const std::string portFile = (work / "port").string();
-        const std::string store = (work / "store").string();
-        const std::string contentDir = content.string();
-        std::vector<const char*> argv = {QUILLORA_DEVBACKEND, "--port", "0", "--port-file", portFile.c_str(), "--content",
-                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), "--test-routes"};
-        for (const auto& option : extra) argv.push_back(option.c_str());
-        argv.push_back(nullptr);
-        const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();
-        _pid = ::fork();
-        if (_pid == 0) {
-            const int null = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (null >= 0) {
-                ::dup2(null, STDOUT_FILENO);
-                ::dup2(null, STDERR_FILENO);
-            }
-            ::execv(argv[0], const_cast<char* const*>(argv.data()));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 300 && port == 0; ++i) {
-            std::ifstream in(portFile);
-            if (!(in >> port)) port = 0;
-            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~DevBackendProcess() {
-        if (_pid <= 0) return;
-        ::kill(_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-    }
-    DevBackendProcess(const DevBackendProcess&) = delete;
-    DevBackendProcess& operator=(const DevBackendProcess&) = delete;
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    int port = 0;
-
-private:
-    pid_t _pid = -1;
+                      const std::filesystem::path& log = {}, const std::vector<std::string>& extra = {})
+        : devbackend::DevBackendProcess(QUILLORA_DEVBACKEND, content, work, log, extra) {}
 };
 
 #endif

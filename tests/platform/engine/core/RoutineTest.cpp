@@ -55,6 +55,39 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+// The frame pass keeps the place of a routine that waits a frame again from its step; routines
+// started, switched to other waits or stopped inside that pass must still each resume once per
+// frame they wait for.
+TEST_F(RoutineTest, WaitsMadeInsideTheFramePassResumeOncePerFrame) {
+    int ticks = 0, spawned = 0, steps = 0;
+    const auto ticker = host->StartCoroutine(CountFrames(&ticks));
+    auto spawner = [](Host* h, int* spawned) -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            h->StartCoroutine(CountFrames(spawned));
+            co_await engine::NextFrame();
+        }
+    };
+    host->StartCoroutine(spawner(host, &spawned));
+    auto switcher = [](Host* h, engine::Coroutine victim, int* steps) -> Routine {
+        ++*steps;
+        co_await engine::NextFrame();
+        ++*steps;
+        co_await engine::WaitForEndOfFrame();
+        ++*steps;
+        co_await engine::NextFrame();
+        h->StopCoroutine(victim);
+        ++*steps;
+        co_await engine::NextFrame();
+        ++*steps;
+    };
+    host->StartCoroutine(switcher(host, ticker, &steps));
+    for (int frame = 0; frame < 4; ++frame) Step();
+    EXPECT_EQ(ticks, 3) << "resumed in the first two frames, then stopped";
+    EXPECT_FALSE(ticker.IsRunning());
+    EXPECT_EQ(spawned, 12) << "three counters started in frames 0 to 2, each once per frame from then on";
+    EXPECT_EQ(steps, 5);
+}
+
 Routine WaitThenMark(float seconds, bool realtime, bool* done) {
     if (realtime) {
         co_await engine::WaitForSecondsRealtime(seconds);

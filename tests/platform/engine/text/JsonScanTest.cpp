@@ -102,6 +102,34 @@ TEST(JsonScanTest, AgreesWithTheReaderOnRandomMutations) {
     EXPECT_GT(accepted, 100) << "the mutations should leave some texts well-formed";
 }
 
+// Long strings are looked at sixteen bytes at a time: each escape, multi-byte character and
+// fault must be judged alike wherever it falls against those blocks and the end of the text.
+TEST(JsonScanTest, StringsAreJudgedAlikeAtEveryPlaceInALongString) {
+    const std::vector<std::string> pieces = {
+        R"(\")", R"(\\)", R"(\n)", R"(\/)", R"(\u4e2d)", R"(\ud83d\ude00)", R"(\"\\)", R"(\\\")", "\xc3\xa9",
+        "\xe6\xb1\x89", "\xf0\x9f\x98\x80", "\xe6\xb1\x89\xe5\xad\x97",
+        // faults
+        "\x01", "\x1f", R"(\x)", R"(\u12)", R"(\ud800)", "\xe6\xb1", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+        "\x80", "\xff", R"(\)"};
+    for (const auto& piece : pieces) {
+        for (std::size_t before = 0; before <= 33; ++before) {
+            for (const std::size_t after : {0, 1, 7, 15, 16, 17}) {
+                const std::string text = "\"" + std::string(before, 'a') + piece + std::string(after, 'b') + "\"";
+                const bool accepted = ReaderAccepts(text);
+                std::string compact;
+                ASSERT_EQ(JsonScan::Compact(text, compact), accepted) << text;
+                if (accepted) EXPECT_EQ(compact, text);
+                // The same string as a member's value, the closing brace right after it.
+                std::string member;
+                const auto result = JsonScan::ScanObjectMembers("{\"k\":" + text + "}", [&](const std::string&) { return &member; });
+                EXPECT_EQ(result.ok, accepted) << text;
+                if (accepted) EXPECT_EQ(member, text);
+                EXPECT_FALSE(JsonScan::Compact(text.substr(0, text.size() - 1), compact)) << "not closed: " << text;
+            }
+        }
+    }
+}
+
 TEST(JsonScanTest, CompactDropsOnlyTheSpaceBetweenTokens) {
     std::string compact;
     ASSERT_TRUE(JsonScan::Compact("{ \"k\" : [ 1.50 , \"x  y\" , { \"z\" : null } ] }", compact));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devbackend {
+
+// The development backend as scripts/run starts it, from its binary at `binary`, in a process of
+// its own, on a free loopback port, with its store in <work>/store; stopped (and waited for) when
+// the object goes. Runner tests and benchmarks play the app against it.
+class DevBackendProcess {
+public:
+    // `log`, when given, receives the backend's output (its SMS codes among it).
+    // `extra`: further options of the backend ("--game-region", "Global").
+    DevBackendProcess(const std::string& binary, const std::filesystem::path& content, const std::filesystem::path& work,
+                      const std::filesystem::path& log = {}, const std::vector<std::string>& extra = {}) {
+        std::filesystem::create_directories(work / "store");
+        const std::string portFile = (work / "port").string();
+        const std::string store = (work / "store").string();
+        const std::string contentDir = content.string();
+        std::vector<const char*> argv = {binary.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--content",
+                                         contentDir.c_str(), "--privacy-region", "Global", "--store", store.c_str(), "--test-routes"};
+        for (const auto& option : extra) argv.push_back(option.c_str());
+        argv.push_back(nullptr);
+        const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();
+        _pid = ::fork();
+        if (_pid == 0) {
+            const int null = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (null >= 0) {
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            ::execv(argv[0], const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 300 && port == 0; ++i) {
+            std::ifstream in(portFile);
+            if (!(in >> port)) port = 0;
+            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~DevBackendProcess() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+    }
+    DevBackendProcess(const DevBackendProcess&) = delete;
+    DevBackendProcess& operator=(const DevBackendProcess&) = delete;
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    int port = 0;
+
+private:
+    pid_t _pid = -1;
+};
+
+}  // namespace devbackend

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/analytics/EyeProtectionAnalytics.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
 #include "app/core/LessonType.h"
@@ -427,7 +426,7 @@ void FreezeTimeSettingWindow::Show(std::function<void()> closed) {
     Initialize();
     RefreshVisual();
     gameObject()->SetActive(true);
-    EyeProtectionAnalytics::LogOpenFreezeTimeSetting();
+    QLAnalytics::EyeProtection.LogOpenFreezeTimeSetting();
 }
 
 void FreezeTimeSettingWindow::Initialize() {
@@ -490,7 +489,7 @@ void FreezeTimeSettingWindow::Hide() {
     const auto noon = Core::FreezeTimeConfigs::Instance().GetConfigData(Core::FreezeTimeType::Noon);
     using StudyCenterData::FreezeLabel;
     using StudyCenterData::FreezeRow;
-    EyeProtectionAnalytics::LogCloseFreezeTimeSetting({noon.Enable, FreezeLabel(FreezeRow::NoonStart, noon.BeginIndex),
+    QLAnalytics::EyeProtection.LogCloseFreezeTimeSetting({noon.Enable, FreezeLabel(FreezeRow::NoonStart, noon.BeginIndex),
                                                        FreezeLabel(FreezeRow::NoonEnd, noon.EndIndex), night.Enable,
                                                        FreezeLabel(FreezeRow::NightStart, night.BeginIndex),
                                                        FreezeLabel(FreezeRow::NightEnd, night.EndIndex)});

@@ -37,7 +37,7 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
     engine::ui::UINode screen = overlay.canvas.Child("Screen");
     screen.Stretch().AddImage(engine::Color(0.96f, 0.94f, 0.88f, 1.0f));
     auto* component = root->AddComponent<LearningReportServiceOverlay>();
-    component->_report = StudyCenter::BuildReportPage(screen);
+    component->_report = StudyCenter::BuildReportPage(screen.rectTransform());
     component->_closeButton = QLPopupTemplates::AddCloseButton(screen, "CloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f}, 110.0f);
     return root;
 }

@@ -4,7 +4,9 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RectTransform.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/ui/Text.h"
 
 namespace TB::QL {
 
@@ -29,6 +31,18 @@ engine::Transform* StudyCenterScreen::Node(const std::string& path) {
 void StudyCenterScreen::Missing(const std::string& what) {
     engine::Debug::LogError(fmt::format("quillora: study center: the screen file {}{} has no {}", Folder, _name, what));
     _failed = true;
+}
+
+engine::GameObject* StudyCenterScreen::PlaceItem(const std::string& file, const std::string& name, engine::Transform* parent,
+                                                 engine::Vector2 position, const std::string& text) {
+    StudyCenterScreen item(file, parent);
+    auto* label = item.Get<engine::ui::Text>("Text");
+    engine::GameObject* root = item.Finish();
+    if (!root) return nullptr;
+    root->SetName(name);
+    engine::RectTransform::Ensure(root)->SetAnchoredPosition(position);
+    label->SetText(text);
+    return root;
 }
 
 engine::GameObject* StudyCenterScreen::Finish() {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/TypeName.h"
+#include "engine/math/Vector2.h"
 
 namespace TB::QL {
 
@@ -37,6 +38,11 @@ public:
     }
     // Destroys what was made when a part is missing; the root, or null.
     engine::GameObject* Finish();
+
+    // One item of a list (a character, a chapter) from the file `file`: named `name`, placed at
+    // `position` from its anchors, its "Text" reading `text`; null when the file lacks either.
+    static engine::GameObject* PlaceItem(const std::string& file, const std::string& name, engine::Transform* parent,
+                                         engine::Vector2 position, const std::string& text);
 
 private:
     void Missing(const std::string& what);

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
-#include "app/core/QLLogger.h"
+#include "app/analytics/QLAnalyticsSubClass.h"
 
 namespace TB::QL {
 
 // The product events of the photo recognition screen ("QL_OCR_…"), their parameters all text,
-// sent through the app's common event call. Main thread only.
-class OCRAnalytics {
+// sent with the default services and the plain log line. Main thread only.
+class OCRAnalytics : public QLAnalyticsSubClass {
 public:
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    using QLAnalyticsSubClass::QLAnalyticsSubClass;
 
-    void LogEvent(std::string_view eventName, const Parameters& parameters = {}) const;
+    using QLAnalyticsSubClass::LogEvent;
 };
 
 }  // namespace TB::QL

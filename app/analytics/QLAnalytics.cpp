@@ -52,8 +52,7 @@ LessonState& Lesson() {
     return state;
 }
 
-// The learning-task manager's user-flow label (the shell's LearningTaskManager::UserType).
-std::string UserType() { return "A_NewFlow"; }
+std::string UserType() { return AnalyticsLinks::LessonFlowUserType(); }
 
 
 // "True" the first time the marker is asked for on this device; the marker is stored then.
@@ -131,7 +130,7 @@ QLAnalytics::Parameters QLAnalytics::GetLessonParams() {
 }
 
 void QLAnalytics::CombineDictionary(Parameters& target, const Parameters& source) {
-    target.insert(target.end(), source.begin(), source.end());
+    QLAnalyticsSubClass::CombineDictionary(target, source);
 }
 
 std::string QLAnalytics::ConvertIntArray(const std::vector<int>& ids) {
@@ -140,12 +139,17 @@ std::string QLAnalytics::ConvertIntArray(const std::vector<int>& ids) {
     return text;
 }
 
-const OCRAnalytics QLAnalytics::OCR;
-
 QLAnalyticsEventHelper& QLAnalytics::EventHelper() {
     static QLAnalyticsEventHelper helper;
     return helper;
 }
+
+// In this order, all sending through the one helper.
+const EyeProtectionAnalytics QLAnalytics::EyeProtection{EventHelper()};
+const LearningTaskAnalytics QLAnalytics::LearningTask{EventHelper()};
+const RemoteContentAnalytics QLAnalytics::RemoteContent{EventHelper()};
+const QLReferralAnalytics QLAnalytics::Referral{EventHelper()};
+const OCRAnalytics QLAnalytics::OCR{EventHelper()};
 
 void QLAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, AnalyticsType analyticsType,
                            QLLogger::Type logType) {
@@ -301,7 +305,7 @@ void QLAnalytics::LogFeedNubo(std::string_view accessPoint) {
     LogEvent("FeedNubo", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", UserType()}});
 }
 
-void QLAnalytics::LogStudyCenterEnter(std::string_view /*userType*/, std::string_view accessPoint) {
+void QLAnalytics::LogStudyCenterEnter(std::string_view accessPoint) {
     LogEvent("StudySettings_Enter", {{"From", std::string(accessPoint)}, {"LessonFlow_UserType", UserType()}});
 }
 

@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/analytics/EyeProtectionAnalytics.h"
+#include "app/analytics/LearningTaskAnalytics.h"
 #include "app/analytics/OCRAnalytics.h"
+#include "app/analytics/QLReferralAnalytics.h"
+#include "app/analytics/RemoteContentAnalytics.h"
 #include "app/analytics/QLAnalyticsEventHelper.h"
 #include "app/core/QLLogger.h"
 
@@ -24,7 +28,12 @@ public:
 
     static QLAnalyticsEventHelper& EventHelper();
 
-    // The photo recognition screen's events.
+    // The features' own events, sharing EventHelper: the rest periods, the learning tasks, the
+    // download attempts, the referral and the photo recognition screen.
+    static const EyeProtectionAnalytics EyeProtection;
+    static const LearningTaskAnalytics LearningTask;
+    static const RemoteContentAnalytics RemoteContent;
+    static const QLReferralAnalytics Referral;
     static const OCRAnalytics OCR;
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters,
@@ -83,7 +92,7 @@ public:
     // A mini-game's current round and operation (both from 1), kept for later events; sends nothing.
     static void UpdateMiniGameData(int round, int operation);
     static std::pair<int, int> MiniGameData();
-    static void LogStudyCenterEnter(std::string_view userType, std::string_view accessPoint);
+    static void LogStudyCenterEnter(std::string_view accessPoint);
     // The study center: a tab changed, the sign-in lock answered ("Reg/Login" or "Cancel"), a
     // setting changed or its hint read, a chapter downloaded or deleted, the guide started and
     // done, a page shown or hidden (by its page type: 0 report, 1 settings, 2 start point; others

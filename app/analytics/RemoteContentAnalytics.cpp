@@ -7,15 +7,15 @@
 
 namespace TB::QL {
 
-QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadBegin(const std::string& accessPoint, int tryCount) {
-    QLAnalytics::Parameters record{{"AccessPoint", accessPoint}, {"TryCount", std::to_string(tryCount)}};
+RemoteContentAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadBegin(const std::string& accessPoint, int tryCount) const {
+    Parameters record{{"AccessPoint", accessPoint}, {"TryCount", std::to_string(tryCount)}};
     GetDeviceInfo(record);
     return record;
 }
 
-QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadEnd(const std::string& accessPoint, int tryCount,
-                                                                          float timeSpent, bool success) {
-    QLAnalytics::Parameters record{{"AccessPoint", accessPoint},
+RemoteContentAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadEnd(const std::string& accessPoint, int tryCount,
+                                                                                      float timeSpent, bool success) const {
+    Parameters record{{"AccessPoint", accessPoint},
                                    {"TryCount", std::to_string(tryCount)},
                                    {"Success", success ? "True" : "False"},
                                    {"TimeSpent", engine::FormatNumber(static_cast<double>(timeSpent), Format)}};
@@ -23,7 +23,7 @@ QLAnalytics::Parameters RemoteContentAnalytics::LogAddressableDownloadEnd(const 
     return record;
 }
 
-void RemoteContentAnalytics::GetDeviceInfo(QLAnalytics::Parameters& record) {
+void RemoteContentAnalytics::GetDeviceInfo(Parameters& record) {
     // Read afresh for every record.
     const auto figures = DataManagement::DataLinks::ReadDeviceFigures();
     const int64_t runtimeMemory = figures.availableMemory;

@@ -288,7 +288,7 @@ void GameJumpHelper::JumpToNativeLearningReport(const std::string& accessPoint, 
                 if (callback) callback(false);
                 return;
             }
-            QLAnalytics::LogStudyCenterEnter(LearningTask::LearningTaskManager::GetUserType(), accessPoint);
+            QLAnalytics::LogStudyCenterEnter(accessPoint);
             ShowStudyCenterWindow(0, [callback] {
                 if (callback) callback(true);
             });

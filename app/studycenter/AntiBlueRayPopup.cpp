@@ -5,9 +5,9 @@
 #include "TBFramework/common/GeneralSoundPlayer.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/shell/MobileKeyboardManager.h"
-#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/shell/UIOverlay.h"
+#include "app/studycenter/StudyCenterScreens.h"
 #include "app/utils/DelayInvoker.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -31,54 +31,27 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
-using engine::ui::UINode;
-using TB::QL::Common::Popup::QLPopupTemplates;
 
-// The setting's switch as the panel shows it: a pill with its state's word.
-engine::GameObject* AddSwitch(const UINode& row, const char* name, const char* word, Color color) {
-    UINode pill = row.Child(name);
-    pill.Anchors({1.0f, 0.5f}, {1.0f, 0.5f}).Position({-90.0f, 0.0f}).Size({150.0f, 70.0f});
-    pill.AddImage(color, QLPopupTemplates::ButtonPicture);
-    pill.Child("Text").Stretch().AddText(word, 34)->SetColor(Color::white());
-    return pill.gameObject();
-}
 
+// The offer's panel, its mask and its hint are laid out in a screen file over the popup's own
+// canvas and camera.
 engine::GameObject* BuildPopup(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("AntiBlueRayPopup", parent);
     const TB::QL::Core::UIOverlay overlay = TB::QL::Core::UIOverlay::Create(root->transform(), AntiBlueRayPopup::CameraDepth);
     auto* popup = root->AddComponent<AntiBlueRayPopup>();
     popup->_camera = overlay.camera;
-
-    UINode mask = overlay.canvas.Child("Mask");
-    popup->_mask = mask.Stretch().AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
-
-    UINode visual = overlay.canvas.Child("Visual");
-    visual.Size({860.0f, 560.0f}).AddImage(Color(1.0f, 0.98f, 0.93f, 1.0f), QLPopupTemplates::CardPicture);
-    visual.rectTransform()->SetLocalScale(Vector3::zero());
-    popup->_visual = visual.rectTransform();
-    const Color ink(0.3f, 0.22f, 0.15f, 1.0f);
-    visual.Child("Title").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Position({0.0f, -80.0f}).Size({-80.0f, 80.0f}).AddText("开启护眼模式？", 48)->SetColor(ink);
-    visual.Child("Message")
-        .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
-        .Position({0.0f, -175.0f})
-        .Size({-120.0f, 100.0f})
-        .AddText("护眼模式会减少屏幕蓝光，保护孩子的眼睛。", 34)
-        ->SetColor(ink);
-    UINode row = visual.Child("Setting");
-    row.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Position({0.0f, -20.0f}).Size({560.0f, 90.0f});
-    row.Child("Label").Anchors({0.0f, 0.0f}, {0.6f, 1.0f}).Size({0.0f, 0.0f}).AddText("护眼模式", 38)->SetColor(ink);
-    popup->_buttonDisableVisual = AddSwitch(row, "SwitchOff", "关", QLPopupTemplates::CancelColor);
-    engine::GameObject* on = AddSwitch(row, "SwitchOn", "开", QLPopupTemplates::ConfirmColor);
-    on->SetActive(false);
-    popup->_buttonEnableVisual = on;
-    popup->_confirmButton = QLPopupTemplates::AddButton(visual, "ConfirmButton", "开启", {180.0f, 90.0f}, QLPopupTemplates::ConfirmColor);
-    popup->_cancelButton = QLPopupTemplates::AddButton(visual, "CancelButton", "暂不", {-180.0f, 90.0f}, QLPopupTemplates::CancelColor);
-
-    UINode hint = overlay.canvas.Child("OpenHint");
-    hint.Size({620.0f, 90.0f}).AddImage(Color(0.16f, 0.36f, 0.62f, 0.92f), QLPopupTemplates::ButtonPicture);
-    hint.Child("Text").Stretch(10.0f).AddText("护眼模式已开启，可在学习中心关闭", 32)->SetColor(Color::white());
-    hint.Active(false);
-    popup->_openHint = hint.gameObject();
+    TB::QL::StudyCenterScreen screen("AntiBlueRayScreen", overlay.canvas.rectTransform());
+    popup->_mask = screen.Get<engine::ui::Image>("Mask");
+    popup->_visual = screen.Node("Visual");
+    if (auto* off = screen.Node("Visual/Setting/SwitchOff")) popup->_buttonDisableVisual = off->gameObject();
+    if (auto* on = screen.Node("Visual/Setting/SwitchOn")) popup->_buttonEnableVisual = on->gameObject();
+    popup->_confirmButton = screen.Get<engine::ui::Button>("Visual/ConfirmButton");
+    popup->_cancelButton = screen.Get<engine::ui::Button>("Visual/CancelButton");
+    if (auto* hint = screen.Node("OpenHint")) popup->_openHint = hint->gameObject();
+    if (!screen.Finish()) {
+        engine::DestroyImmediate(root);
+        return nullptr;
+    }
     return root;
 }
 

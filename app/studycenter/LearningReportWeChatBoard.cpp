@@ -14,6 +14,7 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
+#include "app/studycenter/StudyCenterScreens.h"
 #include "app/utils/DelayInvoker.h"
 #include "app/utils/InteractTweener.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIBuilder.h"
 
 namespace TB::QL {
 namespace {
@@ -34,31 +34,9 @@ using Cancel = QLMessagePopupBase::CancelButtonType;
 constexpr int PopupDepth = 80;
 constexpr float RetryWait = 0.5f;
 
-struct BannerSpec {
-    const char* name;
-    const char* message;
-    const char* subscribe;  // button 1, or none
-    const char* cancel;     // button 2, or none
-};
-
-// By banner index.
-constexpr BannerSpec Banners[] = {
-    {"NotBound", "绑定微信，在微信里查看孩子的学习报告", "订阅报告", nullptr},
-    {"BoundNotFollowing", "关注公众号，学习报告将发到您的微信", "关注公众号", "取消订阅"},
-    {"Subscribed", "已订阅微信学习报告，每次学习后都会收到", nullptr, "取消订阅"},
-    {"EmailBoundNotFollowing", "关注公众号，邮箱账号的学习报告也能发到微信", "关注公众号", "取消订阅"},
-    {"WeCorpFollowing", "已添加企业微信，学习报告将发到您的微信", nullptr, "取消订阅"},
-    {"WeCorpNotFollowing", "添加企业微信，即可在微信收到学习报告", "添加企业微信", nullptr},
-};
-
-engine::ui::Button* BannerButton(engine::ui::UINode& banner, const char* name, const char* label, float x, const engine::Color& color) {
-    engine::ui::UINode node = banner.Child(name);
-    node.Anchors({1.0f, 0.5f}, {1.0f, 0.5f}).Position({x, 0.0f}).Size({240.0f, 80.0f});
-    auto* button = node.AddButton(label, 32);
-    node.Get<engine::ui::Image>()->SetSprite(QLPopupTemplates::ButtonPicture);
-    node.Get<engine::ui::Image>()->SetColor(color);
-    return button;
-}
+// By banner index; the messages and buttons are the screen file's.
+constexpr const char* Banners[] = {"NotBound", "BoundNotFollowing", "Subscribed", "EmailBoundNotFollowing", "WeCorpFollowing",
+                                   "WeCorpNotFollowing"};
 
 GameManagement::WechatHelper& Helper() { return GameManager::WechatUtility(); }
 
@@ -105,29 +83,20 @@ void WeChatBanner::ToggleButton1Hint(bool on) {
 
 // --- board ---
 
-LearningReportWeChatBoard* LearningReportWeChatBoard::Build(const engine::ui::UINode& parent) {
-    engine::ui::UINode node = parent.Child("LearningReportWeChatBoard");
-    node.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({740.0f, -820.0f}).Size({1400.0f, 180.0f});
-    node.AddImage(engine::Color(0.9f, 0.97f, 0.9f, 1.0f), QLPopupTemplates::CardPicture);
-    auto* board = node.Add<LearningReportWeChatBoard>();
-    const engine::Color green(0.2f, 0.68f, 0.35f, 1.0f);
-    for (const auto& entry : Banners) {
-        engine::ui::UINode banner = node.Child(entry.name);
-        banner.Stretch().Active(false);
-        auto* component = banner.Add<WeChatBanner>();
-        engine::ui::UINode message = banner.Child("Message");
-        message.Anchors({0.0f, 0.5f}, {0.0f, 0.5f}).Position({440.0f, 0.0f}).Size({800.0f, 120.0f});
-        message.AddText(entry.message, 36)->SetColor(engine::Color(0.3f, 0.22f, 0.15f, 1.0f));
-        if (entry.subscribe)
-            component->button1 = BannerButton(banner, "SubscribeButton", entry.subscribe, entry.cancel ? -420.0f : -170.0f, green);
-        if (entry.cancel) component->button2 = BannerButton(banner, "CancelButton", entry.cancel, -150.0f, QLPopupTemplates::CancelColor);
+LearningReportWeChatBoard* LearningReportWeChatBoard::Place(engine::Transform* parent) {
+    StudyCenterScreen screen("LearningReportWeChatBoard", parent);
+    auto* board = screen.Add<LearningReportWeChatBoard>();
+    if (!board) return nullptr;
+    for (const char* name : Banners) {
+        auto* component = screen.Add<WeChatBanner>(name);
+        if (!component) break;
+        // A banner has the buttons its message asks for: subscribing, cancelling or both.
+        if (auto* subscribe = component->transform()->Find("SubscribeButton")) component->button1 = subscribe->gameObject()->GetComponent<engine::ui::Button>();
+        if (auto* cancel = component->transform()->Find("CancelButton")) component->button2 = cancel->gameObject()->GetComponent<engine::ui::Button>();
         board->banners.emplace_back(component);
     }
-    engine::ui::UINode busy = node.Child("BusyLabel");
-    busy.Stretch().Active(false).AddImage(engine::Color(1.0f, 1.0f, 1.0f, 0.85f));
-    busy.Child("Text").Stretch().AddText("请稍候……", 40)->SetColor(engine::Color(0.4f, 0.4f, 0.4f, 1.0f));
-    board->busyLabel = busy.gameObject();
-    return board;
+    if (auto* busy = screen.Node("BusyLabel")) board->busyLabel = busy->gameObject();
+    return screen.Finish() ? board : nullptr;
 }
 
 LearningReportWeChatBoard::Banner LearningReportWeChatBoard::BannerFor(bool officialAccountMode, bool bound, bool following,
@@ -164,7 +133,7 @@ void LearningReportWeChatBoard::UpdateLayout() {
     _currentBannerIndex = static_cast<int>(BannerFor(official, bound, following, GameManager::UserState().IsEmailAccount()));
     ChangeBanner(_currentBannerIndex);
     ToggleHint(true);
-    engine::Debug::Log(fmt::format("quillora: study center WeChat board: {}", Banners[_currentBannerIndex].name));
+    engine::Debug::Log(fmt::format("quillora: study center WeChat board: {}", Banners[_currentBannerIndex]));
 }
 
 void LearningReportWeChatBoard::ChangeBanner(int index) {

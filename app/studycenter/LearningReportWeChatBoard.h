@@ -10,9 +10,9 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 namespace ui {
 class Button;
-class UINode;
 }  // namespace ui
 }  // namespace engine
 
@@ -52,8 +52,9 @@ public:
     std::vector<engine::Ref<WeChatBanner>> banners;
     engine::Ref<engine::GameObject> busyLabel;
 
-    // The board under the report page's parent node, its banners hidden.
-    static LearningReportWeChatBoard* Build(const engine::ui::UINode& parent);
+    // The board's screen file under the report page, its banners hidden; null when the file is
+    // missing a part.
+    static LearningReportWeChatBoard* Place(engine::Transform* parent);
 
     // The banner for an account's state: the official account's, or the enterprise WeChat's.
     static Banner BannerFor(bool officialAccountMode, bool bound, bool following, bool emailAccount);

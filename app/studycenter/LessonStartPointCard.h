@@ -19,8 +19,8 @@ class Text;
 namespace TB::QL {
 
 // A start-point card for one lesson: its title, its characters and the mark of the current
-// progress lesson. The templates "LessonStartPointMainLessonCard" (title: the lesson index) and
-// "LessonStartPointComprehensiveLessonCard" (title "拓展关" + index) carry it.
+// progress lesson. The screen files StudyCenter/LessonStartPointMainLessonCard (title: the lesson
+// index) and StudyCenter/LessonStartPointComprehensiveLessonCard (title "拓展关" + index) lay it out.
 class LessonStartPointCard : public engine::Behaviour, public Common::Popup::IStartPointCard {
 public:
     static constexpr const char* MainLessonTemplate = "LessonStartPointMainLessonCard";
@@ -33,7 +33,10 @@ public:
     engine::Ref<engine::GameObject> _currentProgressTip;
     bool _comprehensive = false;
 
+    // The cards under the template names, for the change-progress popup.
     static void RegisterTemplates();
+    // A card of that kind from its file under `parent`; null when the file lacks a part.
+    static LessonStartPointCard* Place(bool comprehensive, engine::Transform* parent);
 
     void Initialize(int lessonId, std::function<void()> onTap, bool showTips) override;
     void ToggleTips(bool on);

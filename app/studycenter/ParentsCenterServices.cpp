@@ -8,10 +8,10 @@
 #include "app/core/InputBlocker.h"
 #include "app/core/QLLogger.h"
 #include "app/media/WebViewHelper.h"
-#include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/UIOverlay.h"
 #include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterPages.h"
+#include "app/studycenter/StudyCenterScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -25,7 +25,6 @@ namespace TB::QL {
 namespace {
 
 using namespace Base::EventAggregator;
-using Common::Popup::QLPopupTemplates;
 
 // Above the parents' center, under the popups the report opens.
 constexpr float OverlayDepth = 70.0f;
@@ -34,11 +33,19 @@ constexpr float OverlayDepth = 70.0f;
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(LearningReportServiceOverlay::LearningReportServiceOverlayID, parent);
     const Core::UIOverlay overlay = Core::UIOverlay::Create(root->transform(), OverlayDepth);
-    engine::ui::UINode screen = overlay.canvas.Child("Screen");
-    screen.Stretch().AddImage(engine::Color(0.96f, 0.94f, 0.88f, 1.0f));
+    StudyCenterScreen screen("LearningReportServiceScreen", overlay.canvas.rectTransform());
     auto* component = root->AddComponent<LearningReportServiceOverlay>();
-    component->_report = StudyCenter::BuildReportPage(screen);
-    component->_closeButton = QLPopupTemplates::AddCloseButton(screen, "CloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f}, 110.0f);
+    component->_closeButton = screen.Get<engine::ui::Button>("CloseButton");
+    if (screen.ok()) {
+        screen.root()->SetName("Screen");
+        component->_report = StudyCenter::BuildReportPage(screen.root()->transform());
+        // Under the close button, which the file lays over the page's corner.
+        if (component->_report) component->_report->transform()->SetAsFirstSibling();
+    }
+    if (!screen.Finish() || !component->_report) {
+        engine::DestroyImmediate(root);
+        return nullptr;
+    }
     return root;
 }
 

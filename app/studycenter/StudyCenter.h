@@ -33,7 +33,7 @@ public:
     engine::Ref<StudyCenterGuide> _studyCenterGuide;
 
     // The report's page, as the window and the parents' center's report overlay show it.
-    static LearningReportPage* BuildReportPage(const engine::ui::UINode& area);
+    static LearningReportPage* BuildReportPage(engine::Transform* area);
     // Registers the window's template with the popup stack's templates.
     static void RegisterTemplate();
     // The open window, or none.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/analytics/EyeProtectionAnalytics.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/core/QLLogger.h"
 #include "app/core/LessonType.h"
@@ -28,6 +27,7 @@
 #include "app/shell/UserStateHelper.h"
 #include "app/studycenter/LearningReportWeChatBoard.h"
 #include "app/studycenter/LessonStartPointCard.h"
+#include "app/studycenter/StudyCenterScreens.h"
 #include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterData.h"
 #include "engine/diagnostics/Debug.h"
@@ -214,11 +214,9 @@ void ChapterPage::Show(const ChapterPageData& data, std::function<void(bool)> ca
     if (characterParent) {
         int i = 0;
         for (int id : data.Characters) {
-            engine::ui::UINode chip(engine::GameObject::CreateUI("Character", characterParent.get()));
-            chip.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({70.0f + 120.0f * (i % 10), -60.0f - 120.0f * (i / 10)}).Size({100.0f, 100.0f});
-            chip.AddImage(engine::Color(1.0f, 1.0f, 1.0f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture);
-            chip.Child("Text").Stretch().AddText(CharacterName(id), 60)->SetColor(engine::Color(0.2f, 0.2f, 0.25f, 1.0f));
-            _chips.emplace_back(chip.gameObject());
+            auto* chip = StudyCenterScreen::PlaceItem("ChapterCharacter", "Character", characterParent.get(),
+                                                      {70.0f + 120.0f * (i % 10), -60.0f - 120.0f * (i / 10)}, CharacterName(id));
+            if (chip) _chips.emplace_back(chip);
             ++i;
         }
     }
@@ -294,19 +292,12 @@ void LearningReportPage::FillReportData() {
     const auto* characters = RuntimeDataManager::CurrentCharactersData();
     int i = 0;
     for (int id : figures->characters) {
-        engine::ui::UINode card(engine::GameObject::CreateUI("CharacterCard", _characterParent.get()));
-        card.Anchors({0.0f, 0.5f}, {0.0f, 0.5f}).Position({80.0f + 140.0f * i++, 0.0f}).Size({120.0f, 120.0f});
-        card.AddImage(engine::Color(1.0f, 1.0f, 1.0f, 1.0f), Common::Popup::QLPopupTemplates::CardPicture);
-        card.Child("Text").Stretch().AddText(CharacterName(id), 64)->SetColor(engine::Color(80 / 255.0f, 86 / 255.0f, 96 / 255.0f, 1.0f));
-        engine::ui::UINode grids = card.Child("Grids");
-        grids.Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Position({0.0f, -14.0f}).Size({90.0f, 14.0f});
         const char* shown = StudyCenterData::BandMarker(characters ? characters->GetProficiencyType(id)
                                                                    : DataManagement::ProficiencyValue::Type::UNLEARNED);
-        const std::pair<const char*, engine::Color> markers[] = {{"RedGrid", {0.9f, 0.3f, 0.3f, 1.0f}},
-                                                                 {"WhiteGrid", {0.95f, 0.95f, 0.95f, 1.0f}},
-                                                                 {"GreenGrid", {0.3f, 0.75f, 0.4f, 1.0f}},
-                                                                 {"GrayGrid", {0.7f, 0.7f, 0.7f, 1.0f}}};
-        for (const auto& [name, color] : markers) grids.Child(name).Stretch().Active(std::string(name) == shown).AddImage(color);
+        // The file holds the four band markers, all hidden; the character's band shows.
+        if (auto* card = StudyCenterScreen::PlaceItem("ReportCharacterCard", "CharacterCard", _characterParent.get(), {80.0f + 140.0f * i++, 0.0f},
+                                                      CharacterName(id)))
+            if (auto* marker = card->transform()->Find(std::string("Grids/") + shown)) marker->gameObject()->SetActive(true);
         bands += fmt::format(" {} {}", CharacterName(id), shown);
     }
     engine::Debug::Log(fmt::format("quillora: study center report: {} learnt, {} mastered, {} days, {}, {}:{}", figures->learnt, figures->mastered, figures->days,
@@ -427,7 +418,7 @@ void FreezeTimeSettingWindow::Show(std::function<void()> closed) {
     Initialize();
     RefreshVisual();
     gameObject()->SetActive(true);
-    EyeProtectionAnalytics::LogOpenFreezeTimeSetting();
+    QLAnalytics::EyeProtection.LogOpenFreezeTimeSetting();
 }
 
 void FreezeTimeSettingWindow::Initialize() {
@@ -490,7 +481,7 @@ void FreezeTimeSettingWindow::Hide() {
     const auto noon = Core::FreezeTimeConfigs::Instance().GetConfigData(Core::FreezeTimeType::Noon);
     using StudyCenterData::FreezeLabel;
     using StudyCenterData::FreezeRow;
-    EyeProtectionAnalytics::LogCloseFreezeTimeSetting({noon.Enable, FreezeLabel(FreezeRow::NoonStart, noon.BeginIndex),
+    QLAnalytics::EyeProtection.LogCloseFreezeTimeSetting({noon.Enable, FreezeLabel(FreezeRow::NoonStart, noon.BeginIndex),
                                                        FreezeLabel(FreezeRow::NoonEnd, noon.EndIndex), night.Enable,
                                                        FreezeLabel(FreezeRow::NightStart, night.BeginIndex),
                                                        FreezeLabel(FreezeRow::NightEnd, night.EndIndex)});
@@ -644,16 +635,11 @@ void ChooseProgressPage::ShowRows(int first) {
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {
             const int id = row[static_cast<size_t>(c)];
             const LessonType type = LessonConfigsContainer::GetLessonTypeById(id);
-            const char* path = LessonTypes::IsMainLesson(type)              ? LessonStartPointCard::MainLessonTemplate
-                               : LessonTypes::IsAnyComprehensiveLesson(type) ? LessonStartPointCard::ComprehensiveLessonTemplate
-                                                                              : nullptr;
-            const engine::Prefab* prefab = path ? engine::Resources::LoadPrefab(path) : nullptr;
-            engine::GameObject* card = prefab ? prefab->Instantiate(content) : nullptr;
-            if (!card) continue;
-            auto* rect = engine::RectTransform::Ensure(card);
-            rect->SetAnchoredPosition({-330.0f + 660.0f * c, 230.0f - 230.0f * (r - first)});
-            if (auto* startPoint = card->GetComponent<LessonStartPointCard>())
-                startPoint->Initialize(id, [this, id] { HandleOnCardTap(id); }, id == progress);
+            if (!LessonTypes::IsMainLesson(type) && !LessonTypes::IsAnyComprehensiveLesson(type)) continue;
+            auto* startPoint = LessonStartPointCard::Place(!LessonTypes::IsMainLesson(type), content);
+            if (!startPoint) continue;
+            engine::RectTransform::Ensure(startPoint->gameObject())->SetAnchoredPosition({-330.0f + 660.0f * c, 230.0f - 230.0f * (r - first)});
+            startPoint->Initialize(id, [this, id] { HandleOnCardTap(id); }, id == progress);
         }
     }
 }
@@ -729,14 +715,14 @@ void CacheManageWindow::GenerateGrids() {
         int i = 0;
         for (int chapter : StudyCenterData::PhaseChapters(phase)) {
             const auto color = static_cast<ChapterColor>(chapter % 3);
-            engine::ui::UINode tile(engine::GameObject::CreateUI(fmt::format("Chapter{}", chapter), parent));
-            tile.Anchors({0.0f, 1.0f}, {0.0f, 1.0f}).Position({110.0f + 200.0f * (i % 8), -70.0f - 150.0f * (i / 8)}).Size({180.0f, 120.0f});
             static const engine::Color colors[] = {{0.4f, 0.68f, 0.92f, 1.0f}, {0.64f, 0.52f, 0.88f, 1.0f}, {0.44f, 0.76f, 0.48f, 1.0f}};
-            auto* button = tile.AddButton(fmt::format("第{}章", chapter), 40);
-            tile.Get<engine::ui::Image>()->SetSprite(Common::Popup::QLPopupTemplates::ButtonPicture);
-            tile.Get<engine::ui::Image>()->SetColor(colors[static_cast<int>(color)]);
+            auto* tile = StudyCenterScreen::PlaceItem("ChapterTile", fmt::format("Chapter{}", chapter), parent,
+                                                      {110.0f + 200.0f * (i % 8), -70.0f - 150.0f * (i / 8)}, fmt::format("第{}章", chapter));
+            auto* button = tile ? tile->GetComponent<engine::ui::Button>() : nullptr;
+            if (!button) continue;
+            if (auto* face = tile->GetComponent<engine::ui::Image>()) face->SetColor(colors[static_cast<int>(color)]);
             button->onClick().AddListener([this, color, chapter] { ShowChapterPage(color, chapter); });
-            _grids[chapter] = engine::Ref<engine::GameObject>(tile.gameObject());
+            _grids[chapter] = engine::Ref<engine::GameObject>(tile);
             UpdateChapterLabel(chapter);
             ++i;
         }
@@ -750,10 +736,8 @@ void CacheManageWindow::UpdateChapterLabel(int chapter) {
     auto label = _labels.find(chapter);
     const bool wanted = !IsChapterDownloaded(chapter);
     if (wanted && (label == _labels.end() || !label->second)) {
-        engine::ui::UINode node(engine::GameObject::CreateUI("DownloadLabel", grid->second->transform()));
-        node.Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Position({-20.0f, -10.0f}).Size({80.0f, 36.0f}).AddImage(engine::Color(0.95f, 0.55f, 0.2f, 1.0f));
-        node.Child("Text").Stretch().AddText("未下载", 22);
-        _labels[chapter] = engine::Ref<engine::GameObject>(node.gameObject());
+        const StudyCenterScreen node("DownloadLabel", grid->second->transform());
+        if (node.ok()) _labels[chapter] = engine::Ref<engine::GameObject>(node.root());
     } else if (!wanted && label != _labels.end()) {
         if (label->second) Discard(label->second.get());
         _labels.erase(label);

@@ -1,7 +1,6 @@
 #include "app/shell/Buttons/UIStudyCenterButton.h"
 
 #include "app/analytics/QLAnalytics.h"
-#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/Loader.h"
 #include "app/shell/Popup/QLPopupManager.h"
 #include "app/shell/QLParentsLock.h"
@@ -16,7 +15,7 @@ void UIStudyCenterButton::TapLogic(const TapInfo& /*tapInfo*/) {
             if (!passed) return;
             Common::ShellLinks::OpenStudyCenter(0, {}, std::nullopt);
             const bool fromHub = Loader::LastLoadedScene() == Common::ToString(Common::SceneName::MainHub);
-            QLAnalytics::LogStudyCenterEnter(LearningTask::LearningTaskManager::GetUserType(), fromHub ? "HUB" : "LessonSelect");
+            QLAnalytics::LogStudyCenterEnter(fromHub ? "HUB" : "LessonSelect");
         },
         QLParentsLockAccessPoint::StudyCenterButton);
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/analytics/LearningTaskAnalytics.h"
+#include "app/analytics/QLAnalytics.h"
 #include "app/data/LessonConfigsContainer.h"
 #include "app/data/LessonProgressData.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/data/StorageLessonTaskData.h"
 #include "app/data/UserDataService.h"
 #include "app/core/QLLogger.h"
-#include "app/analytics/QLAnalytics.h"
 #include "app/shell/LearningTask/GiftBox.h"
 #include "app/shell/LearningTask/LessonTaskHubUI.h"
 #include "app/shell/LearningTask/LessonTaskUI.h"
@@ -172,8 +171,8 @@ void LessonTask::SetTaskDone(int lessonId, LessonTaskType type) {
         RuntimeDataManager::AllTaskDoneLessonId = lessonId;
         RuntimeDataManager::LessonTaskData()->IncreaseFeedNuboCount();
     }
-    LearningTaskAnalytics::LogTaskClear(lessonId, GameManagement::Service::UserDataService::GetAccountId());
-    LearningTaskAnalytics::LogTaskDone(type, lessonId);
+    QLAnalytics::LearningTask.LogTaskClear(lessonId, GameManagement::Service::UserDataService::GetAccountId());
+    QLAnalytics::LearningTask.LogTaskDone(type, lessonId);
 }
 
 void LessonTask::SetTaskDone(int lessonId, LearningTaskType type) {

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "TBFramework/TBBase/TBBase.h"
-#include "app/analytics/EyeProtectionAnalytics.h"
+#include "app/analytics/QLAnalytics.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/shell/GameManager.h"
 #include "app/core/InputBlocker.h"
@@ -165,7 +165,7 @@ void FreezeTimeManager::ShowPopup(CloseCallback onClose) {
     InputBlocker::AddKeyboardBlocker(this);
     if (auto* limit = TimeLimitManager::Instance()) limit->ToggleCountTime(false);
     QLLogger::Log(LogHeader, "show the rest overlay.", QLLogger::Type::CachedLog);
-    EyeProtectionAnalytics::LogFreezeTimePopupShow();
+    QLAnalytics::EyeProtection.LogFreezeTimePopupShow();
 }
 
 void FreezeTimeManager::HidePopup(bool sendEvent) {
@@ -175,7 +175,7 @@ void FreezeTimeManager::HidePopup(bool sendEvent) {
     InputBlocker::RemoveBlocker(this);
     InputBlocker::RemoveKeyboardBlocker(this);
     if (auto* limit = TimeLimitManager::Instance()) limit->ToggleCountTime(true);
-    if (sendEvent) EyeProtectionAnalytics::LogFreezeTimePopupClose();
+    if (sendEvent) QLAnalytics::EyeProtection.LogFreezeTimePopupClose();
     if (auto callback = std::move(_closeCallback)) {
         _closeCallback = nullptr;
         callback(this);

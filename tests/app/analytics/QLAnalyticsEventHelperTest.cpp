@@ -9,11 +9,14 @@
 #include "TBFramework/TBAnalytics/AnalyticsTestData.h"
 #include "TBFramework/TBAnalytics/TBAnalytics.h"
 #include "TBFramework/testmode/TBBaseTestMode.h"
+#include "app/analytics/AnalyticsLinks.h"
 #include "app/analytics/QLAnalytics.h"
 #include "app/cards/CardsAnalytics.h"
 #include "app/cards/CardsRegistry.h"
 #include "app/cards/TrophyModuleManager.h"
 #include "app/data/RuntimeDataManager.h"
+#include "app/runner/AppRegistry.h"
+#include "app/shell/LearningTask/LearningTaskManager.h"
 #include "app/shell/ShellLinks.h"
 #include "app/core/RunModes.h"
 #include "engine/analytics/RecordingAnalytics.h"
@@ -183,6 +186,27 @@ TEST_F(QLAnalyticsEventHelperTest, LessonEventsCarryTheFirstRunAndTheLastSector)
     const auto ends = sensorsJson("LessonEnd");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_NE(ends[0].find(R"("CharacterLevel":":600:100")"), std::string::npos) << ends[0];
+}
+
+// "LessonFlow_UserType" is whatever the learning-task manager answers, not a label of its own.
+TEST_F(QLAnalyticsEventHelperTest, TheUserFlowLabelIsTheLearningTaskManagers) {
+    const auto events = [] {
+        QLAnalytics::LogFeedNubo("Hub");
+        QLAnalytics::LogStudyCenterEnter("HUB");
+        QLAnalytics::LogLessonStart(3, "Lesson", "1");
+    };
+    const auto carry = [this](const std::string& label) {
+        for (const std::string line : {"LogEvent FeedNubo { From : Hub , LessonFlow_UserType : " + label + " } ",
+                                       "LogEvent StudySettings_Enter { From : HUB , LessonFlow_UserType : " + label + " } ",
+                                       ", LessonFlow_UserType : " + label + " } "})
+            EXPECT_TRUE(log().Contains(line)) << line << log().Dump();
+    };
+    events();
+    carry(LearningTask::LearningTaskManager::GetUserType());
+    AnalyticsLinks::LessonFlowUserType.Fill([] { return std::string("B_Other"); });
+    events();
+    AppRegistry::FillAreaLinks();
+    carry("B_Other");
 }
 
 TEST_F(QLAnalyticsEventHelperTest, AMiniGameReportsItsCountsAndTimeAtItsEnd) {

@@ -24,6 +24,7 @@
 #include "app/shell/QLABTest.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "app/studycenter/AntiBlueRayPopup.h"
+#include "../studycenter/StudyCenterScreenFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,7 @@ class HubGuideTest : public NavigationFixture {
 protected:
     void SetUp() override {
         NavigationFixture::SetUp();
+        WriteStudyCenterScreens(contentPath());
         RuntimeDataManager::CurrentGameState = DataManagement::GameState::FreePlay;
         utils = engine::GameObject::Create("Utils")->AddComponent<MainHubUtils>();
     }

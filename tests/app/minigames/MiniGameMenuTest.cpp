@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../hub/LibraryFixture.h"
+#include "TBFramework/common/GeneralSoundPlayer.h"
+#include "TBFramework/common/SoundTestSupport.h"
 #include "app/core/InputBlocker.h"
 #include "app/data/CharacterDictionary.h"
 #include "app/data/MiniGameSelectScriptObject.h"
@@ -112,6 +114,40 @@ TEST_F(MiniGameMenuTest, CardsSortLockAndOpenByOneCountOfLearntCharacters) {
         engine::Destroy(menu->gameObject());
         RunFor(0.1f);
     }
+}
+
+// A locked card says why in the hub's voice, unless that voice still speaks, and always knocks.
+TEST_F(MiniGameMenuTest, ALockedCardPlaysTheLockedVoiceOnceAtATimeThenTheKnock) {
+    using TBCommon::testing::Info;
+    auto* sounds = TBCommon::testing::MakePlayer({{Info("QLC_VO_MiniGameLocked", {2.0f}), Info("QLC_SFX_MiniGameLocked", {0.3f}),
+                                                   Info("QLC_SFX_ButtonTapLite", {0.3f})}},
+                                                 "HubSoundPlayer");
+    sounds->gameObject()->AddComponent<Common::GeneralSoundPlayer>();
+    MiniGameMenu* menu = Open({{1, 500}});
+    MiniGameSelection* locked = menu->miniGameSelect->selectionList.back().get();
+    ASSERT_TRUE(locked->isLocked());
+    const auto playing = [sounds](const char* name) { return sounds->IsSoundPlaying(name); };
+
+    locked->Tapper->Press();
+    Step();
+    EXPECT_TRUE(playing("QLC_VO_MiniGameLocked"));
+    EXPECT_TRUE(playing("QLC_SFX_MiniGameLocked"));
+    EXPECT_EQ(sounds->liveEventCount(), 2);
+    RunFor(0.5f);
+    EXPECT_FALSE(playing("QLC_SFX_MiniGameLocked"));
+
+    locked->Tapper->Press();
+    Step();
+    EXPECT_TRUE(playing("QLC_SFX_MiniGameLocked")) << "the knock comes with every tap";
+    EXPECT_EQ(sounds->liveEventCount(), 2) << "the voice still speaking is not started again";
+    RunFor(2.0f);
+    EXPECT_FALSE(playing("QLC_VO_MiniGameLocked"));
+
+    locked->Tapper->Press();
+    Step();
+    EXPECT_TRUE(playing("QLC_VO_MiniGameLocked")) << "once it is over the next tap says it again";
+    EXPECT_FALSE(playing("QLC_SFX_ButtonTapLite"));
+    EXPECT_TRUE(played.empty());
 }
 
 // The first card stands at the centre 1.7 times its size and in front; its neighbour 3.6 units

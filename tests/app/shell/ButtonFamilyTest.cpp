@@ -20,6 +20,7 @@
 #include "app/studycenter/StudyCenter.h"
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "ButtonTestSupport.h"
+#include "../studycenter/StudyCenterScreenFiles.h"
 
 namespace TB::QL::Core {
 namespace {
@@ -37,6 +38,7 @@ protected:
                                                     (gateOn ? "" : R"(,"killParentsLock":true)") + "}}");
         TB::Base::TBFrameworkRegistry::RegisterPrefabs();
         my_center_test::WriteScreenFiles(contentPath());
+        TB::QL::testing::WriteStudyCenterScreens(contentPath());
         TB::Base::TBBase::Instance();
         Common::Popup::QLPopupTemplates::Register();
         StudyCenterRegistry::RegisterPrefabs();

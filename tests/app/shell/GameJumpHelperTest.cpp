@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "../studycenter/StudyCenterScreenFiles.h"
 
 namespace TB::QL::testing {
 namespace {
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         NavigationFixture::SetUp();
         RunModes::EditorDirectRunMode = false;  // the entry events come as from the loader
+        testing::WriteStudyCenterScreens(contentPath());
     }
     // Jumps into the lesson and records the callbacks as "check true", "ready", "check false".
     void Jump(int lessonId, int characterId = -1) {

@@ -18,6 +18,7 @@
 #include "app/shell/Popup/ResumeWindowPopup.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/studycenter/LessonStartPointCard.h"
+#include "../studycenter/StudyCenterScreenFiles.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -76,6 +77,7 @@ protected:
         UITest::SetUp();
         QLPopupTemplates::Register();
         TB::QL::LessonStartPointCard::RegisterTemplates();
+        TB::QL::testing::WriteStudyCenterScreens(contentPath());
         engine::Resources::RegisterPrefab("QLPopup/TestPlainPopup", [](engine::Transform* parent) {
             auto* go = engine::GameObject::CreateUI("TestPlainPopup", parent);
             go->AddComponent<TestPlainPopup>();

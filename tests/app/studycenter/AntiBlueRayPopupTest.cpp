@@ -6,6 +6,7 @@
 #include "app/shell/Popup/QLPopupTemplates.h"
 #include "app/shell/QLDeepLinker.h"
 #include "app/studycenter/AntiBlueRayPopup.h"
+#include "StudyCenterScreenFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ protected:
         UITest::SetUp();
         TB::QL::Common::Popup::QLPopupTemplates::Register();
         AntiBlueRayPopup::RegisterTemplate();
+        TB::QL::testing::WriteStudyCenterScreens(contentPath());
     }
 
     // Opens the popup and lets it come in; every answer and finish is recorded in `events`.

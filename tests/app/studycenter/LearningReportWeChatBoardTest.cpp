@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "StudyCenterScreenFiles.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ class LearningReportWeChatBoardTest : public WechatHelperTest {
 protected:
     void SetUp() override {
         WechatHelperTest::SetUp();
-        board = LearningReportWeChatBoard::Build(engine::ui::UIBuilder::CreateCanvas("Report"));
+        TB::QL::testing::WriteStudyCenterScreens(contentPath());
+        board = LearningReportWeChatBoard::Place(engine::ui::UIBuilder::CreateCanvas("Report").rectTransform());
     }
     // The banner on show, checking that it is the only one.
     int Shown() const {

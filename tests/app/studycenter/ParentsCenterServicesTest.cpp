@@ -17,6 +17,8 @@
 #include "app/studycenter/StudyCenterRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "StudyCenterScreenFiles.h"
+#include "app/studycenter/StudyCenterPages.h"
 
 namespace TB::QL {
 namespace {
@@ -38,6 +40,7 @@ protected:
         coreData.gameInformationData.regionsEndpoints = {{"Global", Url("")}};
         Base::TBBaseUIS::SetCoreDataSource([this] { return &coreData; });
         Common::Popup::QLPopupTemplates::Register();
+        testing::WriteStudyCenterScreens(contentPath());
         StudyCenterRegistry::RegisterPrefabs();
         WebViewHelper::Initialize();
         Bus<OnSecondaryServiceInitialized>().Subscribe(OnSecondaryServiceInitialized::EventAction(
@@ -79,6 +82,8 @@ TEST_F(ParentsCenterServicesTest, TheEntriesJoinInTheirOrderOncePerLoad) {
     taps["LearningReport"]();
     ASSERT_NE(report.Overlay(), nullptr);
     EXPECT_TRUE(report.Overlay()->gameObject()->activeSelf());
+    ASSERT_NE(report.Overlay()->_report, nullptr);
+    EXPECT_TRUE(report.Overlay()->_report->gameObject()->activeInHierarchy()) << "the report page shows, not only its background";
     EXPECT_FALSE(Core::InputBlocker::AllowTap());
     report.Overlay()->_closeButton->Press();
     EXPECT_TRUE(Core::InputBlocker::AllowTap());

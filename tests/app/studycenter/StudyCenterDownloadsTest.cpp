@@ -23,6 +23,7 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuilder.h"
+#include "StudyCenterScreenFiles.h"
 
 namespace TB::QL {
 namespace {
@@ -50,6 +51,7 @@ protected:
         http->Start();
         engine::Addressables::Configure({http->Url("/content"), {}});
         engine::ui::UIBuilder::EnsureEventSystem();
+        testing::WriteStudyCenterScreens(contentPath());
     }
     void TearDown() override {
         if (backend) backend->Stop();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +28,11 @@
 #include "app/studycenter/StudyCenterData.h"
 #include "app/studycenter/StudyCenterGuide.h"
 #include "app/studycenter/StudyCenterRegistry.h"
+#include "StudyCenterScreenFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/serialization/ContentFiles.h"
+#include "engine/testing/FileText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,6 +54,7 @@ class StudyCenterTest : public LearningDataFixture {
 protected:
     void SetUp() override {
         LearningDataFixture::SetUp();
+        testing::WriteStudyCenterScreens(contentPath());
         engine::ui::UIBuilder::EnsureEventSystem();
         std::vector<Character> characters;
         const char* names[] = {"一", "二", "三", "四", "五", "六"};
@@ -199,6 +205,40 @@ TEST_F(StudyCenterTest, ANewChildsReportShowsTheLessonItStartsWith) {
     EXPECT_EQ(report->_characterParent->childCount(), 2) << "lesson 1's two characters";
     EXPECT_TRUE(log().Contains("quillora: study center report: 0 learnt, 0 mastered, ")) << log().Dump();
     EXPECT_TRUE(log().Contains(", 0.0%, 第1关:")) << log().Dump();
+}
+
+// The screens are laid out in files: one that is missing, or lacks a part the code drives, is
+// named in the log and no half-made window opens.
+TEST_F(StudyCenterTest, AScreenFileMissingOrLackingAPartKeepsTheWindowShut) {
+    const auto folder = contentPath() / "Resources" / "StudyCenter";
+    const struct {
+        const char* file;
+        const char* from;  // renamed to "Renamed", or the file removed when none
+        const char* error;
+    } cases[] = {
+        {"StudyCenterGuide", nullptr, "quillora: study center: the screen file StudyCenter/StudyCenterGuide is missing"},
+        {"FreezeTimeSettingWindow", R"("name": "NoonEnd")",
+         "quillora: study center: the screen file StudyCenter/FreezeTimeSettingWindow has no NoonEnd"},
+        {"StudyCenter", R"("name": "CancelButton")", "quillora: study center: the screen file StudyCenter/StudyCenter has no WarningWindow/Card/CancelButton"},
+    };
+    for (const auto& c : cases) {
+        testing::WriteStudyCenterScreens(contentPath());
+        engine::ContentFiles::Clear();
+        engine::ContentFiles::Install();
+        const auto path = folder / (std::string(c.file) + ".prefab.json");
+        if (c.from) {
+            std::string text = engine::testing::FileText(path);
+            const auto at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.file;
+            text.replace(at, std::string(c.from).size(), R"("name": "Renamed")");
+            std::ofstream(path) << text;
+        } else {
+            std::filesystem::remove(path);
+        }
+        EXPECT_EQ(Open(), nullptr) << c.file;
+        EXPECT_FALSE(StudyCenter::IsOnScreen()) << c.file;
+        EXPECT_TRUE(log().Contains(c.error)) << c.error;
+    }
 }
 
 TEST_F(StudyCenterTest, TabsSwitchPagesAndOnlyTheSettingsPageLaysOutOnce) {

@@ -60,7 +60,7 @@ std::uint32_t PackColor(Color32 c, const Color& multiplier) {
 
 ImageSource SourceOf(const Texture2D& texture) {
     const auto& pixels = texture.premultiplied();
-    return {pixels.data(), nullptr, texture.width(), texture.height(), texture.width()};
+    return {pixels.data(), nullptr, texture.width(), texture.height(), texture.width(), texture.version()};
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
@@ -191,15 +191,109 @@ bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
 }
 
 void SceneRenderer::RenderScreen(RenderTexture& target) {
-    // Vector drawings not drawn in the last frame are forgotten.
-    ++_frame;
-    for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
-        it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
     _drawn = 0;
     _drawnTexts.clear();
     // Cameras that draw into textures first, so screen cameras can show those pictures.
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
+    }
+    const PixelRect whole{0, 0, target.width(), target.height()};
+    _changed.clear();
+    if (!_changesOnly || _recordOwners) {
+        _lastValid = false;
+        DrawScreen(target);
+        _changed.push_back(whole);
+        return;
+    }
+    // What this frame would draw, op by op, against the last: only the pixels of ops that
+    // differ are drawn again. The recording pass also leaves the frame's texts and count.
+    _recording.Clear();
+    _raster.SetRecording(&_recording);
+    _recordingPass = true;
+    DrawScreen(target);
+    _recordingPass = false;
+    _raster.SetRecording(nullptr);
+    const bool sameTarget = _lastValid && _lastTarget == target.pixels() && _lastSize == std::pair(target.width(), target.height());
+    if (sameTarget) {
+        DrawRecording::Differences(_lastRecording, _recording, _changed);
+        MergeAreas(_changed, whole);
+    } else {
+        _changed.push_back(whole);
+    }
+    std::swap(_lastRecording, _recording);
+    _lastValid = true;
+    _lastTarget = target.pixels();
+    _lastSize = {target.width(), target.height()};
+    if (_changed.empty()) return;
+    std::vector<DrawnText> texts = std::move(_drawnTexts);
+    const int drawn = _drawn;
+    _drawnTexts.clear();
+    _scissors = _changed.size() == 1 && _changed[0] == whole ? std::vector<PixelRect>{} : _changed;
+    DrawScreen(target);
+    _scissors.clear();
+    _drawnTexts = std::move(texts);
+    _drawn = drawn;
+}
+
+void SceneRenderer::MergeAreas(std::vector<PixelRect>& areas, const PixelRect& screen) {
+    constexpr std::size_t MostAreas = 8;
+    const auto size = [](const PixelRect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+    const auto join = [](const PixelRect& a, const PixelRect& b) {
+        return PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const long long slack = size(screen) / 256;
+    std::vector<PixelRect> merged;
+    long long total = 0;
+    for (const PixelRect& area : areas) {
+        const PixelRect box = area.Intersect(screen);
+        if (box.empty()) continue;
+        total += size(box);
+        // Near neighbours (a word's glyphs, a picture's parts) become one rect.
+        bool joined = false;
+        for (PixelRect& m : merged) {
+            const PixelRect both = join(m, box);
+            if (size(both) <= (size(m) + size(box)) * 5 / 4 + slack) {
+                m = both;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) merged.push_back(box);
+        if (merged.size() > 4 * MostAreas || total > size(screen)) break;
+    }
+    // The rects must not overlap (a pixel in two would be drawn twice), and be few: the pair
+    // whose union adds least is joined until both hold.
+    while (true) {
+        std::size_t best = 0, other = 0;
+        long long growth = -1;
+        bool overlap = false;
+        for (std::size_t i = 0; i < merged.size() && !overlap; ++i) {
+            for (std::size_t j = i + 1; j < merged.size(); ++j) {
+                if (!merged[i].Intersect(merged[j]).empty()) {
+                    best = i, other = j, overlap = true;
+                    break;
+                }
+                const long long g = size(join(merged[i], merged[j])) - size(merged[i]) - size(merged[j]);
+                if (growth < 0 || g < growth) best = i, other = j, growth = g;
+            }
+        }
+        if (!overlap && merged.size() <= MostAreas) break;
+        merged[best] = join(merged[best], merged[other]);
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(other));
+    }
+    long long covered = 0;
+    for (const PixelRect& m : merged) covered += size(m);
+    // Most of the screen: drawn whole, once.
+    if (covered * 5 > size(screen) * 3 || merged.size() >= 4 * MostAreas) merged.assign(1, screen);
+    areas = std::move(merged);
+}
+
+void SceneRenderer::DrawScreen(RenderTexture& target) {
+    if (!_recordingPass) {
+        // Vector drawings not drawn in the last frame are forgotten.
+        ++_frame;
+        for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
+            it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
     }
     _recordTexts = true;
     _ownersOn = _recordOwners;
@@ -212,6 +306,7 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
         }
     } stop{*this};
     _raster.SetTarget(target.pixels(), target.width(), target.height());
+    _raster.SetScissors(_scissors);
     // By depth, lowest first; cameras of equal depth in the order they were enabled.
     const auto& cameras = Camera::allCameras();
     // What no camera clears shows black; a first camera that clears the whole screen makes
@@ -248,6 +343,8 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
 
 void SceneRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
     RenderTexture& into = camera.targetTexture() ? *camera.targetTexture() : target;
+    // Drawn over by hand: the next screen is drawn whole.
+    if (into.pixels() == _lastTarget) _lastValid = false;
     _raster.SetTarget(into.pixels(), into.width(), into.height());
     DrawCamera(camera, into.width(), into.height());
 }
@@ -628,8 +725,9 @@ void SceneRenderer::DrawVector(const vector::VectorRenderer& renderer, const Vie
 }
 
 bool SceneRenderer::DrawStillVector(const void* key, std::span<const int> triangles, const PixelRect& clip) {
-    // A masked drawing is already going through the one layer there is.
-    if (_raster.layerOpen()) return false;
+    // A masked drawing is already going through the one layer there is; a recording or a
+    // part of the screen would leave it remembered wrong.
+    if (_raster.layerOpen() || _recordingPass) return false;
     StillVector& still = _stillVectors[key];
     const bool same = still.lastFrame == _frame - 1 && still.target == _raster.target() && still.clip == clip &&
                       still.vertices.size() == _vertices.size() && still.triangles.size() == triangles.size() &&
@@ -647,13 +745,16 @@ bool SceneRenderer::DrawStillVector(const void* key, std::span<const int> triang
         return false;
     }
     if (!still.held) {
-        // Still for a second frame: drawn into pixels of its own, kept for the frames after.
+        // Still for a second frame: drawn into pixels of its own, kept for the frames after;
+        // drawn whole even while only part of the screen is.
+        const std::vector<PixelRect> scissors = _raster.scissors();
+        _raster.SetScissors({});
         _raster.BeginLayer();
         FillRuns(triangles);
         still.rect = _raster.CopyLayer(still.pixels);
-        _raster.EndLayer(nullptr);
+        _raster.DiscardLayer();
+        _raster.SetScissors(scissors);
         still.held = true;
-        return true;
     }
     _raster.BlendPixels(still.rect, still.pixels);
     return true;

@@ -208,6 +208,8 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     // What this frame would draw, op by op, against the last: only the pixels of ops that
     // differ are drawn again. The recording pass also leaves the frame's texts and count.
     _recording.Clear();
+    _itemBoxes.clear();
+    _itemIndex = 0;
     _raster.SetRecording(&_recording);
     _recordingPass = true;
     DrawScreen(target);
@@ -229,6 +231,7 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     const int drawn = _drawn;
     _drawnTexts.clear();
     _scissors = _changed.size() == 1 && _changed[0] == whole ? std::vector<PixelRect>{} : _changed;
+    _itemIndex = 0;
     DrawScreen(target);
     _scissors.clear();
     _drawnTexts = std::move(texts);
@@ -259,7 +262,11 @@ void SceneRenderer::MergeAreas(std::vector<PixelRect>& areas, const PixelRect& s
             }
         }
         if (!joined) merged.push_back(box);
-        if (merged.size() > 4 * MostAreas || total > size(screen)) break;
+        // Too many, or as much as the screen: drawn whole.
+        if (merged.size() > 4 * MostAreas || total > size(screen)) {
+            areas.assign(1, screen);
+            return;
+        }
     }
     // The rects must not overlap (a pixel in two would be drawn twice), and be few: the pair
     // whose union adds least is joined until both hold.
@@ -284,7 +291,7 @@ void SceneRenderer::MergeAreas(std::vector<PixelRect>& areas, const PixelRect& s
     long long covered = 0;
     for (const PixelRect& m : merged) covered += size(m);
     // Most of the screen: drawn whole, once.
-    if (covered * 5 > size(screen) * 3 || merged.size() >= 4 * MostAreas) merged.assign(1, screen);
+    if (covered * 5 > size(screen) * 3) merged.assign(1, screen);
     areas = std::move(merged);
 }
 
@@ -380,19 +387,20 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         GameObject* go = renderer->gameObject();
         if (!renderer->enabled() || !go || !go->activeInHierarchy() || !draws(go)) continue;
         Item item;
-        if (dynamic_cast<SpriteRenderer*>(renderer)) {
-            item.kind = Item::Kind::Sprite;
-        } else if (dynamic_cast<MeshRenderer*>(renderer)) {
-            // A scene text draws in its renderer's place.
-            if (go->GetComponent<TextMesh>()) continue;
-            item.kind = Item::Kind::Mesh;
-        } else if (dynamic_cast<vector::VectorRenderer*>(renderer)) {
-            item.kind = Item::Kind::Vector;
-        } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
-            item.kind = Item::Kind::Particles;
-        } else {
-            continue;
+        // Kept as its kind's number plus one; one past the kinds for a renderer not drawn.
+        constexpr std::uint8_t NotDrawn = static_cast<std::uint8_t>(Item::Kind::Canvas) + 1;
+        if (renderer->drawKind() == 0) {
+            Item::Kind kind = Item::Kind::Canvas;
+            if (dynamic_cast<SpriteRenderer*>(renderer)) kind = Item::Kind::Sprite;
+            else if (dynamic_cast<MeshRenderer*>(renderer)) kind = Item::Kind::Mesh;
+            else if (dynamic_cast<vector::VectorRenderer*>(renderer)) kind = Item::Kind::Vector;
+            else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) kind = Item::Kind::Particles;
+            renderer->SetDrawKind(kind == Item::Kind::Canvas ? NotDrawn : static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind) + 1));
         }
+        if (renderer->drawKind() == NotDrawn) continue;
+        item.kind = static_cast<Item::Kind>(renderer->drawKind() - 1);
+        // A scene text draws in its renderer's place.
+        if (item.kind == Item::Kind::Mesh && go->GetComponent<TextMesh>()) continue;
         item.object = renderer;
         item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         item.order = renderer->sortingOrder();
@@ -478,13 +486,37 @@ void SceneRenderer::DrawItems(const View& view) {
     _maskUnion.Reset({});
     for (const Item& item : _items) {
         _raster.SetClip(view.clip);
+        // The pass that draws part of the screen walks the items in the recording's order: an
+        // item none of whose recorded pixels lie in the part is not drawn again.
+        const std::size_t index = _itemIndex++;
+        if (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index])) {
+            if (item.kind == Item::Kind::Vector)
+                if (const auto still = _stillVectors.find(item.object); still != _stillVectors.end()) still->second.lastFrame = _frame;
+            continue;
+        }
+        const std::size_t firstOp = _recordingPass ? _recording.ops.size() : 0;
         // A canvas's graphics are drawings of their own.
         const bool owned = item.kind != Item::Kind::Canvas;
         if (owned) BeginOwner(ObjectOf(item));
         if (item.mask != 0) DrawMasked(item, view);
         else DrawItem(item, view);
         if (owned) EndOwner();
+        if (_recordingPass) {
+            PixelRect box;
+            for (std::size_t op = firstOp; op < _recording.ops.size(); ++op) {
+                const PixelRect& b = _recording.ops[op].box;
+                if (b.empty()) continue;
+                box = box.empty() ? b : PixelRect{std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+            }
+            _itemBoxes.push_back(box);
+        }
     }
+}
+
+bool SceneRenderer::OutsideScissors(const PixelRect& box) const {
+    for (const PixelRect& scissor : _raster.scissors())
+        if (!box.Intersect(scissor).empty()) return false;
+    return true;
 }
 
 const GameObject* SceneRenderer::ObjectOf(const Item& item) {

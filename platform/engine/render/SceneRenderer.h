@@ -227,6 +227,10 @@ private:
     DrawRecording _lastRecording;
     std::vector<PixelRect> _changed;
     std::vector<PixelRect> _scissors;
+    // Per item drawn in the recording pass, in its order, the pixels its ops may change.
+    std::vector<PixelRect> _itemBoxes;
+    std::size_t _itemIndex = 0;
+    bool OutsideScissors(const PixelRect& box) const;
     // The camera's sprite masks (the first _maskCount slots; the rest keep their room), the ones
     // whose union _maskUnion holds, and the ones an item wants.
     std::vector<MaskSlot> _masks;

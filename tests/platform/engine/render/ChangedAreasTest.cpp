@@ -64,6 +64,10 @@ TEST_F(ChangedAreasTest, EachChangeRedrawsItsPartAndTheFrameMatchesAWholeRender)
     shape->AddComponent<MeshRenderer>();
     shape->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
 
+    // Sheets over each other, more than the screen between them, then a speck apart from them.
+    std::vector<ui::Image*> sheets;
+    for (int i = 0; i < 3; ++i) sheets.push_back(Place(canvas, "Sheet", 0, 0, 28, Height).AddImage(Color(1.0f, 1.0f, 1.0f, 0.2f)));
+    ui::Image* speck = Place(canvas, "Speck", 58, 42, 3, 3).AddImage(Color::white());
     ExpectWholePicture("the first frame");
     struct Step {
         const char* what;
@@ -77,6 +81,12 @@ TEST_F(ChangedAreasTest, EachChangeRedrawsItsPartAndTheFrameMatchesAWholeRender)
         {"a picture's pixels change", [&] { picture->SetPixel(1, 1, Color32(255, 255, 255, 255)); }, false},
         {"a child moves inside its mask", [&] { inside.rectTransform()->SetAnchoredPosition({9, 5}); }, true},
         {"a shape moves by part of a pixel", [&] { shape->transform()->SetPosition(Vector3(0.4f, -0.3f, 0.0f)); }, true},
+        {"the sheets and the speck change colour",
+         [&] {
+             for (ui::Image* sheet : sheets) sheet->SetColor(Color(0.0f, 0.0f, 0.0f, 0.2f));
+             speck->SetColor(Color::black());
+         },
+         false},
         {"a box goes", [&] { box.Active(false); }, true},
         {"a box comes back", [&] { box.Active(true); boxImage->SetColor(Color(0.0f, 1.0f, 0.0f, 0.8f)); }, true},
     };

@@ -63,10 +63,13 @@ bool FrameOutput::Start(bool window, std::vector<Shot> shots, bool drawEveryFram
         _input = engine::Input::AddSource([this, runtime] { _window->Poll(*runtime); });
     }
     _render = runtime->AddPhaseWork(engine::FramePhase::Render, [this] { Render(); });
+    // A window or the frame figures draw every frame: only what changed is drawn again.
+    if (window || drawEveryFrame) engine::render::RenderSystem::renderer().SetChangesOnly(true);
     return true;
 }
 
 FrameOutput::~FrameOutput() {
+    engine::render::RenderSystem::renderer().SetChangesOnly(false);
     if (auto* runtime = engine::Runtime::Current()) {
         if (_input) engine::Input::RemoveSource(_input);
         if (_render) runtime->RemovePhaseWork(_render);
@@ -80,17 +83,37 @@ void FrameOutput::Render() {
     bool due = false;
     for (const Shot& shot : _shots) due = due || (!shot.atEnd && shot.frame == frame);
     if (!_window && !due && !_drawEveryFrame) return;
+    // A screenshot is of a frame drawn whole.
+    if (due) engine::render::RenderSystem::renderer().ForgetLastFrame();
     const engine::RenderTexture& picture = engine::render::RenderSystem::RenderFrame();
-    if (_window) _window->Present(picture);
+    const auto& changed = engine::render::RenderSystem::renderer().changedAreas();
+    long long pixels = 0;
+    for (const auto& area : changed) pixels += static_cast<long long>(area.x1 - area.x0) * (area.y1 - area.y0);
+    if (changed.empty()) ++_unchanged;
+    else if (pixels >= static_cast<long long>(picture.width()) * picture.height()) ++_whole;
+    else ++_inPart, _partPixels += pixels;
+    if (_window) {
+        if (changed.empty()) _window->PresentUnchanged();
+        else _window->Present(picture);
+    }
     for (const Shot& shot : _shots)
         if (!shot.atEnd && shot.frame == frame) Write(shot);
 }
 
 void FrameOutput::FinishAtEnd() {
+    if (_window || _drawEveryFrame) {
+        const long long screen = static_cast<long long>(engine::Screen::width()) * engine::Screen::height();
+        std::printf("quillora: frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", _whole, _inPart,
+                    _inPart && screen ? 100.0 * static_cast<double>(_partPixels) / static_cast<double>(_inPart * screen) : 0.0,
+                    _unchanged);
+    }
     bool rendered = false;
     for (const Shot& shot : _shots) {
         if (shot.atEnd) {
-            if (!rendered) engine::render::RenderSystem::RenderFrame();
+            if (!rendered) {
+                engine::render::RenderSystem::renderer().ForgetLastFrame();
+                engine::render::RenderSystem::RenderFrame();
+            }
             rendered = true;
             Write(shot);
         } else if (shot.frame > engine::Time::frameCount()) {

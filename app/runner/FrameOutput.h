@@ -32,7 +32,8 @@ public:
 
     // The window was closed: the run should stop as it does for Ctrl-C.
     bool closeRequested() const;
-    // Takes the screenshots asked for at the end of the run.
+    // Takes the screenshots asked for at the end of the run, and says how many frames drawn
+    // every frame were unchanged or drawn in part.
     void FinishAtEnd();
     engine::render::Window* window() const { return _window.get(); }
 
@@ -45,6 +46,12 @@ private:
     bool _drawEveryFrame = false;
     std::uint32_t _input = 0;
     engine::PhaseWorkId _render;
+    // Frames drawn every frame: how many were drawn whole, in part (and how many pixels), or
+    // not at all, being unchanged.
+    long long _whole = 0;
+    long long _inPart = 0;
+    long long _partPixels = 0;
+    long long _unchanged = 0;
 };
 
 }  // namespace TB::QL

@@ -628,6 +628,12 @@ int QuilloraRunner::Run(const Options& options) {
         options.seed.value_or(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
     int exitCode = 0;
+    // No frame waits on the disk for a preference save; whatever way the run ends, the saves
+    // on their way are written before it returns.
+    engine::PlayerPrefs::SetSaveInBackground(true);
+    struct SavesWritten {
+        ~SavesWritten() { engine::PlayerPrefs::SetSaveInBackground(false); }
+    } savesWritten;
     {
         engine::RuntimeOptions runtimeOptions;
         runtimeOptions.contentPath = contentPath;
@@ -768,6 +774,8 @@ int QuilloraRunner::Run(const Options& options) {
             for (const auto& url : engine::Application::OpenedURLs())
                 std::printf("quillora: opened %s\n", engine::SecretMask::Apply(url).c_str());
             runtime.SendApplicationQuit();
+            // The last save is on the disk before the run ends.
+            engine::PlayerPrefs::SetSaveInBackground(false);
             engine::PlayerPrefs::Save();
             QLLogger::SaveCachedLog();
             exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <vector>
 
@@ -47,6 +49,12 @@ public:
     SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
 
+    // What kind of drawing the renderer is, as the drawing code numbers them, worked out once
+    // and kept here: a type's cast costs a frame dearly when it is made for every renderer.
+    // 0 until set; a renderer's type never changes.
+    std::uint8_t drawKind() const { return _drawKind; }
+    void SetDrawKind(std::uint8_t kind) const { _drawKind = kind; }
+
 protected:
     // For the copies of derived types.
     void CopyRendererTo(Renderer& copy) const;
@@ -57,6 +65,7 @@ private:
     std::shared_ptr<Material> _sharedMaterial;
     bool _ownsMaterial = false;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
+    mutable std::uint8_t _drawKind = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/io/PlayerPrefs.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -24,6 +27,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/text/Json.h"
 #include "engine/text/Utf.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -365,10 +369,117 @@ void PlayerPrefs::DeleteAll() {
     store.dirty = true;
 }
 
-void PlayerPrefs::Save() { TrySave(); }
+namespace {
+
+// Saves handed to a worker: one write at a time, and of the saves waiting only the newest is
+// written, after the generation the disk last had was kept as the last good one.
+class BackgroundSaves {
+public:
+    bool enabled = false;
+    std::atomic<bool> failed{false};
+
+    void Submit(fs::path file, std::string text, std::string previous) {
+        std::lock_guard lock(_mutex);
+        if (_waiting) {
+            // The waiting generation never reaches the disk: the one before it stays the last good.
+            _job.text = std::move(text);
+            return;
+        }
+        _job = {std::move(file), std::move(text), std::move(previous)};
+        _waiting = true;
+        if (_running) return;
+        _running = true;
+        if (!WorkerPool::Shared().Post([this] { Drain(); })) {
+            _running = false;
+            _waiting = false;
+            Write(_job);
+        }
+    }
+    // Until no save waits or runs.
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_running; });
+    }
+
+private:
+    struct Job {
+        fs::path file;
+        std::string text;
+        std::string previous;
+    };
+    void Drain() {
+        while (true) {
+            Job job;
+            {
+                std::lock_guard lock(_mutex);
+                if (!_waiting) {
+                    _running = false;
+                    _idle.notify_all();
+                    return;
+                }
+                job = std::move(_job);
+                _waiting = false;
+            }
+            Write(job);
+        }
+    }
+    void Write(const Job& job) {
+        std::string error;
+        if (!AtomicFile::WriteVerified(job.file, job.text, &error)) {
+            Debug::LogError(fmt::format("PlayerPrefs: could not save {} ({}); preferences stay in memory unsaved", job.file.string(), error));
+            failed = true;
+            return;
+        }
+        if (!job.previous.empty() && job.previous != job.text &&
+            !AtomicFile::Write(AtomicFile::LastGoodPath(job.file), job.previous, &error))
+            Debug::LogWarning(fmt::format("PlayerPrefs: the last good copy was not kept ({})", error));
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _idle;
+    Job _job;
+    bool _waiting = false;
+    bool _running = false;
+};
+
+// Never destroyed: a worker may still be writing while the process ends.
+BackgroundSaves& Background() {
+    static auto* saves = new BackgroundSaves;
+    return *saves;
+}
+
+}  // namespace
+
+void PlayerPrefs::SetSaveInBackground(bool on) {
+    if (!on) Background().Wait();
+    Background().enabled = on;
+}
+
+void PlayerPrefs::Save() {
+    BackgroundSaves& background = Background();
+    if (!background.enabled) {
+        TrySave();
+        return;
+    }
+    Store& store = Loaded();
+    // A write that failed leaves the store to be saved again.
+    if (background.failed.exchange(false)) store.dirty = true;
+    if (!store.dirty || store.file.empty() || !store.saveBlockedReason.empty()) {
+        if (store.dirty) TrySave();  // logs why it cannot
+        return;
+    }
+    std::string text = Serialise(store);
+    std::string previous = store.goodText;
+    store.goodText = text;
+    store.dirty = false;
+    background.Submit(store.file, std::move(text), std::move(previous));
+}
 
 bool PlayerPrefs::TrySave() {
     Store& store = Loaded();
+    // After the saves on their way, and again when one of them failed.
+    Background().Wait();
+    if (Background().failed.exchange(false)) store.dirty = true;
     if (!store.dirty) return true;
     if (store.file.empty()) {
         Debug::LogError("PlayerPrefs: cannot save, Application::persistentDataPath() is not set");
@@ -397,6 +508,9 @@ bool PlayerPrefs::TrySave() {
 
 void PlayerPrefs::Reset() {
     (void)registered;
+    Background().Wait();
+    Background().enabled = false;
+    Background().failed = false;
     Prefs() = Store{};
 }
 

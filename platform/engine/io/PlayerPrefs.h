@@ -18,7 +18,7 @@ namespace engine {
 // left as it is and never saved over. What was restored or set aside goes to FileRecovery.
 // A key holds one value of one type; reading it as another type answers the default (an int key
 // read with GetFloat answers the default too, not the int converted).
-// Main thread only.
+// Main thread only (but for the background saves' writes).
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -32,10 +32,17 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Writes the store if it changed since the last load or save; logs a failure.
+    // Writes the store if it changed since the last load or save; logs a failure. Saving in
+    // the background, the file is written on a worker and Save returns at once: one write at a
+    // time, in order, only the newest of those waiting written; a failed one leaves the store to
+    // be saved again.
     static void Save();
-    // As Save, answering false (after logging) when the file could not be written. The store
-    // stays in memory and unsaved, so a later save tries again.
+    // Whether Save writes on a worker (off by default; the app turns it on so that no frame waits
+    // on the disk). Turning it off waits for the saves on their way.
+    static void SetSaveInBackground(bool on);
+    // As Save, but written before it returns (after the saves on their way), answering false
+    // (after logging) when the file could not be written. The store stays in memory and unsaved,
+    // so a later save tries again.
     static bool TrySave();
 
     // For tests: drops the store without saving and forgets where it was loaded from, so the

@@ -99,6 +99,7 @@ void Rasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
     _pixels = pixels;
     _width = std::max(0, width);
     _height = std::max(0, height);
+    _scissors.clear();
     if (_row.size() < static_cast<size_t>(_width)) {
         _row.resize(static_cast<size_t>(_width));
         _columns.resize(static_cast<size_t>(_width));
@@ -158,10 +159,18 @@ void Rasterizer::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, 
 void Rasterizer::Clear(std::uint32_t color) {
     if (!_pixels) return;
     Touch(_clip);
-    for (int y = _clip.y0; y < _clip.y1; ++y) {
-        std::uint32_t* row = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width);
-        std::fill(row + _clip.x0, row + _clip.x1, color);
+    if (_recording) {
+        BeginOp(1);
+        Put(color);
+        EndOp(_clip);
+        return;
     }
+    ForEachPart(_clip, [&](const PixelRect& part) {
+        for (int y = part.y0; y < part.y1; ++y) {
+            std::uint32_t* row = _pixels + static_cast<size_t>(y) * static_cast<size_t>(_width);
+            std::fill(row + part.x0, row + part.x1, color);
+        }
+    });
 }
 
 void Rasterizer::FillRect(float x0, float y0, float x1, float y1, std::uint32_t color) {
@@ -171,9 +180,18 @@ void Rasterizer::FillRect(float x0, float y0, float x1, float y1, std::uint32_t 
     const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
     if (area.empty()) return;
     Touch(area);
-    for (int y = area.y0; y < area.y1; ++y) {
-        BlendSolidRow(_pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + area.x0, color, area.x1 - area.x0);
+    if (_recording) {
+        BeginOp(2);
+        const float corners[4] = {x0, y0, x1, y1};
+        Put(corners);
+        Put(color);
+        EndOp(area);
+        return;
     }
+    ForEachPart(area, [&](const PixelRect& part) {
+        for (int y = part.y0; y < part.y1; ++y)
+            BlendSolidRow(_pixels + static_cast<size_t>(y) * static_cast<size_t>(_width) + part.x0, color, part.x1 - part.x0);
+    });
 }
 
 void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float x1, float y1, float u0, float v0,
@@ -189,9 +207,19 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
     }
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return;
     const bool white = tint == 0xFFFFFFFFu;
-    const PixelRect area = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
-    if (area.empty()) return;
-    Touch(area);
+    const PixelRect full = PixelRect{FirstCovered(x0), FirstCovered(y0), FirstCovered(x1), FirstCovered(y1)}.Intersect(_clip);
+    if (full.empty()) return;
+    Touch(full);
+    if (_recording) {
+        BeginOp(3);
+        PutSource(&source);
+        const float place[8] = {x0, y0, x1, y1, u0, v0, u1, v1};
+        Put(place);
+        Put(tint);
+        EndOp(full);
+        return;
+    }
+    ForEachPart(full, [&](const PixelRect& area) {
     const int count = area.x1 - area.x0;
     // The whole source on whole pixels, one to one (a glyph, a picture at its size): rows are
     // read where they are, no sampling worked out.
@@ -257,6 +285,7 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
             PixelKernels::BlendMaskRow(target, _mask.data(), tint, count);
         }
     }
+});
 }
 
 void Rasterizer::TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count) {
@@ -278,6 +307,26 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     if (!_pixels) return;
     if (source && !*source) source = nullptr;
     const int n = static_cast<int>(vertices.size());
+    if (_recording) {
+        PixelRect box;
+        BeginOp(4);
+        PutSource(source);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            const RasterVertex& va = vertices[static_cast<size_t>(a)];
+            const RasterVertex& vb = vertices[static_cast<size_t>(b)];
+            const RasterVertex& vc = vertices[static_cast<size_t>(c)];
+            const PixelRect triangle = TriangleBox(va, vb, vc);
+            if (triangle.empty()) continue;
+            Touch(triangle);
+            box = Union(box, triangle);
+            const RasterVertex corners[3] = {va, vb, vc};
+            Put(corners);
+        }
+        EndOp(box);
+        return;
+    }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
@@ -285,15 +334,20 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     }
 }
 
-void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                              const ImageSource* source) {
+PixelRect Rasterizer::TriangleBox(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const {
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (!(std::fabs(area) > 1e-6f)) return;
+    if (!(std::fabs(area) > 1e-6f)) return {};
     const float yMin = std::min({a.y, b.y, c.y}), yMax = std::max({a.y, b.y, c.y});
     const float xMin = std::min({a.x, b.x, c.x}), xMax = std::max({a.x, b.x, c.x});
-    const PixelRect box = PixelRect{FirstCovered(xMin), FirstCovered(yMin), FirstCovered(xMax), FirstCovered(yMax)}.Intersect(_clip);
-    if (box.empty()) return;
-    Touch(box);
+    return PixelRect{FirstCovered(xMin), FirstCovered(yMin), FirstCovered(xMax), FirstCovered(yMax)}.Intersect(_clip);
+}
+
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const ImageSource* source) {
+    const PixelRect full = TriangleBox(a, b, c);
+    if (full.empty()) return;
+    Touch(full);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 
     // Each attribute is a plane over the triangle: value = base + x·dx + y·dy.
     struct Plane {
@@ -313,6 +367,7 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
 
     const RasterVertex* edges[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
     std::uint32_t* row = _row.data();
+    ForEachPart(full, [&](const PixelRect& box) {
     for (int y = box.y0; y < box.y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float left = 1e30f, right = -1e30f;
@@ -377,6 +432,7 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
         }
         BlendRow(target, row, count);
     }
+    });
 }
 
 void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, std::uint32_t color) {
@@ -395,6 +451,16 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
                 .Intersect(_clip);
     if (_fill.empty()) return;
     Touch(_fill);
+    if (_recording) {
+        BeginOp(5);
+        Put(color);
+        for (const int i : indices) {
+            Put(i);
+            if (i >= 0 && i < n) Put(vertices[static_cast<size_t>(i)]);
+        }
+        EndOp(_fill);
+        return;
+    }
     const int w = _fill.x1 - _fill.x0, h = _fill.y1 - _fill.y0;
     _fillStride = w + 2;
     const size_t cells = static_cast<size_t>(_fillStride) * static_cast<size_t>(h);
@@ -475,15 +541,38 @@ void Rasterizer::FillTriangles(std::span<const RasterVertex> vertices, std::span
             sum += line[x];
             line[x] = 0.0f;
         }
-        if (end > first) PixelKernels::BlendMaskRow(target + first, cover + first, color, end - first);
+        // The cover is worked out over the whole fill whatever the scissors, so the pixels
+        // inside them come out as they would without.
+        const int y = _fill.y0 + row;
+        auto parts = [&](int from, int to, auto&& blend) {
+            if (_scissors.empty()) {
+                if (to > from) blend(from, to);
+                return;
+            }
+            for (const PixelRect& s : _scissors) {
+                if (y < s.y0 || y >= s.y1) continue;
+                const int a = std::max(from, s.x0 - _fill.x0), b = std::min(to, s.x1 - _fill.x0);
+                if (b > a) blend(a, b);
+            }
+        };
+        if (end > first) parts(first, end, [&](int a, int b) { PixelKernels::BlendMaskRow(target + a, cover + a, color, b - a); });
         // Past the last touched cell the sum holds: a run of full (or no) cover.
         const auto k = static_cast<unsigned>(std::min(1.0f, std::fabs(sum)) * 255.0f + 0.5f);
-        if (k > 0 && x < w) BlendSolidRow(target + x, k == 255 ? color : Scale(color, k), w - x);
+        if (k > 0 && x < w) {
+            const std::uint32_t run = k == 255 ? color : Scale(color, k);
+            parts(x, w, [&](int a, int b) { BlendSolidRow(target + a, run, b - a); });
+        }
     }
 }
 
 void Rasterizer::BeginLayer() {
     if (_layerOpen || !_pixels) return;
+    if (_recording) {
+        _target = _pixels;
+        _touched = {};
+        _layerOpen = true;
+        return;
+    }
     const std::size_t size = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     if (_layer.size() < size) _layer.resize(size, 0u);  // zero outside what a layer touched
     _target = _pixels;
@@ -499,6 +588,10 @@ void Rasterizer::ReadLayerCoverage(CoverageMask& out, int cutoff) const {
     }
     out.Reset(_touched);
     const PixelRect& r = out.rect();
+    if (_recording) {
+        for (int y = r.y0; y < r.y1; ++y) std::fill(out.Row(y), out.Row(y) + (r.x1 - r.x0), std::uint8_t{255});
+        return;
+    }
     for (int y = r.y0; y < r.y1; ++y) {
         const std::uint32_t* from = _layer.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + r.x0;
         std::uint8_t* to = out.Row(y);
@@ -513,7 +606,7 @@ void Rasterizer::ReadLayerCoverage(CoverageMask& out, int cutoff) const {
 
 PixelRect Rasterizer::CopyLayer(std::vector<std::uint32_t>& out) const {
     out.clear();
-    if (!_layerOpen || _touched.empty()) return {};
+    if (!_layerOpen || _touched.empty() || _recording) return {};
     const PixelRect& r = _touched;
     const int count = r.x1 - r.x0;
     out.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(r.y1 - r.y0));
@@ -530,13 +623,36 @@ void Rasterizer::BlendPixels(const PixelRect& rect, const std::vector<std::uint3
     if (pixels.size() != static_cast<std::size_t>(count) * static_cast<std::size_t>(rect.y1 - rect.y0)) return;
     if (rect.x0 < 0 || rect.y0 < 0 || rect.x1 > _width || rect.y1 > _height) return;
     Touch(rect);
-    for (int y = rect.y0; y < rect.y1; ++y)
-        BlendRow(_pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + rect.x0,
-                 pixels.data() + static_cast<std::size_t>(y - rect.y0) * static_cast<std::size_t>(count), count);
+    if (_recording) {
+        BeginOp(7);
+        Put(rect);
+        Put(pixels.data(), pixels.size() * sizeof(std::uint32_t));
+        EndOp(rect);
+        return;
+    }
+    ForEachPart(rect, [&](const PixelRect& part) {
+        for (int y = part.y0; y < part.y1; ++y)
+            BlendRow(_pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + part.x0,
+                     pixels.data() + static_cast<std::size_t>(y - rect.y0) * static_cast<std::size_t>(count) + (part.x0 - rect.x0),
+                     part.x1 - part.x0);
+    });
 }
 
 void Rasterizer::EndLayer(const CoverageMask* mask, MaskMode mode) {
     if (!_layerOpen) return;
+    if (_recording) {
+        _layerOpen = false;
+        BeginOp(6);
+        Put(mode);
+        if (mask) {
+            const PixelRect& m = mask->rect();
+            Put(m);
+            for (int y = m.y0; y < m.y1; ++y) Put(mask->Row(y), static_cast<std::size_t>(m.x1 - m.x0));
+        }
+        EndOp(_touched);
+        _touched = {};
+        return;
+    }
     _pixels = _target;
     _layerOpen = false;
     const PixelRect r = _touched;
@@ -577,6 +693,11 @@ void Rasterizer::EndLayer(const CoverageMask* mask, MaskMode mode) {
 
 void Rasterizer::DiscardLayer() {
     if (!_layerOpen) return;
+    if (_recording) {
+        _layerOpen = false;
+        _touched = {};
+        return;
+    }
     _pixels = _target;
     _layerOpen = false;
     for (int y = _touched.y0; y < _touched.y1; ++y) {
@@ -679,6 +800,77 @@ void Rasterizer::AccumulateLine(float x0, float y0, float x1, float y1) {
         }
         x = xNext;
     }
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+void Rasterizer::BeginOp(std::uint8_t kind) {
+    DrawRecording::Op op;
+    op.begin = static_cast<std::uint32_t>(_recording->bytes.size());
+    _recording->ops.push_back(op);
+    Put(kind);
+    Put(_layerOpen);
+    Put(target());
+    Put(_width);
+    Put(_height);
+    Put(_clip);
+    Put(_shadeOn);
+    if (_shadeOn) Put(_shade);
+}
+
+void Rasterizer::Put(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    _recording->bytes.insert(_recording->bytes.end(), bytes, bytes + size);
+}
+
+void Rasterizer::PutSource(const ImageSource* source) {
+    // Field by field: the struct's padding holds nothing to compare.
+    const ImageSource none;
+    const ImageSource& s = source ? *source : none;
+    Put(s.rgba);
+    Put(s.coverage);
+    Put(s.width);
+    Put(s.height);
+    Put(s.stride);
+    Put(s.version);
+}
+
+void Rasterizer::EndOp(const PixelRect& box) {
+    DrawRecording::Op& op = _recording->ops.back();
+    op.end = static_cast<std::uint32_t>(_recording->bytes.size());
+    op.box = box;
+}
+
+void DrawRecording::Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out) {
+    out.clear();
+    const auto same = [&](std::size_t i, std::size_t j) {
+        const Op& a = before.ops[i];
+        const Op& b = after.ops[j];
+        return a.end - a.begin == b.end - b.begin && a.box == b.box &&
+               std::memcmp(before.bytes.data() + a.begin, after.bytes.data() + b.begin, a.end - a.begin) == 0;
+    };
+    const auto add = [&out](const PixelRect& box) {
+        if (!box.empty()) out.push_back(box);
+    };
+    const std::size_t n = before.ops.size(), m = after.ops.size();
+    if (n == m) {
+        // The same ops in the same order but for some: each pixel sees the same drawing unless
+        // one of those covers it, before or after.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (same(i, i)) continue;
+            add(before.ops[i].box);
+            add(after.ops[i].box);
+        }
+        return;
+    }
+    std::size_t head = 0;
+    while (head < n && head < m && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+    for (std::size_t i = head; i < n - tail; ++i) add(before.ops[i].box);
+    for (std::size_t j = head; j < m - tail; ++j) add(after.ops[j].box);
 }
 
 }  // namespace engine::render

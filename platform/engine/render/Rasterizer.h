@@ -22,6 +22,9 @@ struct ImageSource {
     int width = 0;
     int height = 0;
     int stride = 0;
+    // Changes whenever the pixels behind the pointers do (a texture's version); 0 for pictures
+    // that never change once made (glyphs).
+    std::uint64_t version = 0;
     explicit operator bool() const { return (rgba || coverage) && width > 0 && height > 0; }
 };
 
@@ -55,6 +58,27 @@ struct PixelRect {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     PixelRect Intersect(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
+};
+
+// What a run of drawing asked for, op by op, without drawing it: each op's parameters (with the
+// state it ran under) as bytes, and the pixels it may change. Two recordings of the same drawing
+// hold the same bytes; where their ops differ lies all that changed between the two pictures.
+struct DrawRecording {
+    struct Op {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+        PixelRect box;
+    };
+    std::vector<std::uint8_t> bytes;
+    std::vector<Op> ops;
+    void Clear() {
+        bytes.clear();
+        ops.clear();
+    }
+    // The pixels of ops that differ between the two (both the old op's and the new one's), one
+    // rect per op, unmerged; ops shared at the start and at the end (by position from either end)
+    // are the same drawing and add nothing.
+    static void Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out);
 };
 
 // Draws into a frame buffer of premultiplied pixels, blending each source over what is there
@@ -120,6 +144,18 @@ public:
     // target as EndLayer blends a layer without a mask.
     void BlendPixels(const PixelRect& rect, const std::vector<std::uint32_t>& pixels);
 
+    // While recording, draws only note what they were asked (into `into`) and the pixels they
+    // would change; layers open and close as they would, and a layer's coverage reads as full
+    // over what it touched. Null: draws draw again.
+    void SetRecording(DrawRecording* into) { _recording = into; }
+    bool recording() const { return _recording != nullptr; }
+    // Drawing changes only pixels inside these rects (of the target), over the clip: the rest of
+    // the target keeps what it holds. Which pixels an op touches, and what it draws inside the
+    // rects, are as without them. Empty: no such limit. SetTarget clears them.
+    void SetScissors(std::span<const PixelRect> rects) { _scissors.assign(rects.begin(), rects.end()); }
+    bool scissored() const { return !_scissors.empty(); }
+    const std::vector<PixelRect>& scissors() const { return _scissors; }
+
     // While tracking, every draw notes the pixels it may change (in a layer or on the target),
     // so a caller learns what one drawing touched: reset, draw, read.
     void SetTrackDirty(bool track) {
@@ -144,6 +180,27 @@ private:
     void AccumulateEdge(float x0, float y0, float x1, float y1);
     void AccumulateLine(float x0, float y0, float x1, float y1);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const ImageSource* source);
+    // The pixels a triangle covers within the clip (empty for one with no area).
+    PixelRect TriangleBox(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
+    // `draw(part)` for each part of `area` inside the scissors (the whole area without them).
+    template <class Draw>
+    void ForEachPart(const PixelRect& area, Draw&& draw) {
+        if (_scissors.empty()) {
+            draw(area);
+            return;
+        }
+        for (const PixelRect& scissor : _scissors)
+            if (const PixelRect part = area.Intersect(scissor); !part.empty()) draw(part);
+    }
+    // The recording's next op: its kind and the state it runs under, then its own parameters.
+    void BeginOp(std::uint8_t kind);
+    void Put(const void* data, std::size_t size);
+    template <class T>
+    void Put(const T& value) {
+        Put(&value, sizeof value);
+    }
+    void PutSource(const ImageSource* source);
+    void EndOp(const PixelRect& box);
     // Notes pixels a draw may change, while a layer is open.
     void Touch(const PixelRect& area) {
         if (area.empty()) return;
@@ -184,6 +241,8 @@ private:
     PixelRect _touched;
     bool _trackDirty = false;
     PixelRect _dirty;
+    DrawRecording* _recording = nullptr;
+    std::vector<PixelRect> _scissors;
 };
 
 }  // namespace engine::render

@@ -60,7 +60,7 @@ std::uint32_t PackColor(Color32 c, const Color& multiplier) {
 
 ImageSource SourceOf(const Texture2D& texture) {
     const auto& pixels = texture.premultiplied();
-    return {pixels.data(), nullptr, texture.width(), texture.height(), texture.width()};
+    return {pixels.data(), nullptr, texture.width(), texture.height(), texture.width(), texture.version()};
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
@@ -191,15 +191,116 @@ bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
 }
 
 void SceneRenderer::RenderScreen(RenderTexture& target) {
-    // Vector drawings not drawn in the last frame are forgotten.
-    ++_frame;
-    for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
-        it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
     _drawn = 0;
     _drawnTexts.clear();
     // Cameras that draw into textures first, so screen cameras can show those pictures.
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture()) RenderCamera(*camera, *camera->targetTexture());
+    }
+    const PixelRect whole{0, 0, target.width(), target.height()};
+    _changed.clear();
+    if (!_changesOnly || _recordOwners) {
+        _lastValid = false;
+        DrawScreen(target);
+        _changed.push_back(whole);
+        return;
+    }
+    // What this frame would draw, op by op, against the last: only the pixels of ops that
+    // differ are drawn again. The recording pass also leaves the frame's texts and count.
+    _recording.Clear();
+    _itemBoxes.clear();
+    _itemIndex = 0;
+    _raster.SetRecording(&_recording);
+    _recordingPass = true;
+    DrawScreen(target);
+    _recordingPass = false;
+    _raster.SetRecording(nullptr);
+    const bool sameTarget = _lastValid && _lastTarget == target.pixels() && _lastSize == std::pair(target.width(), target.height());
+    if (sameTarget) {
+        DrawRecording::Differences(_lastRecording, _recording, _changed);
+        MergeAreas(_changed, whole);
+    } else {
+        _changed.push_back(whole);
+    }
+    std::swap(_lastRecording, _recording);
+    _lastValid = true;
+    _lastTarget = target.pixels();
+    _lastSize = {target.width(), target.height()};
+    if (_changed.empty()) return;
+    std::vector<DrawnText> texts = std::move(_drawnTexts);
+    const int drawn = _drawn;
+    _drawnTexts.clear();
+    _scissors = _changed.size() == 1 && _changed[0] == whole ? std::vector<PixelRect>{} : _changed;
+    _itemIndex = 0;
+    DrawScreen(target);
+    _scissors.clear();
+    _drawnTexts = std::move(texts);
+    _drawn = drawn;
+}
+
+void SceneRenderer::MergeAreas(std::vector<PixelRect>& areas, const PixelRect& screen) {
+    constexpr std::size_t MostAreas = 8;
+    const auto size = [](const PixelRect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+    const auto join = [](const PixelRect& a, const PixelRect& b) {
+        return PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const long long slack = size(screen) / 256;
+    std::vector<PixelRect> merged;
+    long long total = 0;
+    for (const PixelRect& area : areas) {
+        const PixelRect box = area.Intersect(screen);
+        if (box.empty()) continue;
+        total += size(box);
+        // Near neighbours (a word's glyphs, a picture's parts) become one rect.
+        bool joined = false;
+        for (PixelRect& m : merged) {
+            const PixelRect both = join(m, box);
+            if (size(both) <= (size(m) + size(box)) * 5 / 4 + slack) {
+                m = both;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) merged.push_back(box);
+        // Too many, or as much as the screen: drawn whole.
+        if (merged.size() > 4 * MostAreas || total > size(screen)) {
+            areas.assign(1, screen);
+            return;
+        }
+    }
+    // The rects must not overlap (a pixel in two would be drawn twice), and be few: the pair
+    // whose union adds least is joined until both hold.
+    while (true) {
+        std::size_t best = 0, other = 0;
+        long long growth = -1;
+        bool overlap = false;
+        for (std::size_t i = 0; i < merged.size() && !overlap; ++i) {
+            for (std::size_t j = i + 1; j < merged.size(); ++j) {
+                if (!merged[i].Intersect(merged[j]).empty()) {
+                    best = i, other = j, overlap = true;
+                    break;
+                }
+                const long long g = size(join(merged[i], merged[j])) - size(merged[i]) - size(merged[j]);
+                if (growth < 0 || g < growth) best = i, other = j, growth = g;
+            }
+        }
+        if (!overlap && merged.size() <= MostAreas) break;
+        merged[best] = join(merged[best], merged[other]);
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(other));
+    }
+    long long covered = 0;
+    for (const PixelRect& m : merged) covered += size(m);
+    // Most of the screen: drawn whole, once.
+    if (covered * 5 > size(screen) * 3) merged.assign(1, screen);
+    areas = std::move(merged);
+}
+
+void SceneRenderer::DrawScreen(RenderTexture& target) {
+    if (!_recordingPass) {
+        // Vector drawings not drawn in the last frame are forgotten.
+        ++_frame;
+        for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
+            it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
     }
     _recordTexts = true;
     _ownersOn = _recordOwners;
@@ -212,6 +313,7 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
         }
     } stop{*this};
     _raster.SetTarget(target.pixels(), target.width(), target.height());
+    _raster.SetScissors(_scissors);
     // By depth, lowest first; cameras of equal depth in the order they were enabled.
     const auto& cameras = Camera::allCameras();
     // What no camera clears shows black; a first camera that clears the whole screen makes
@@ -248,6 +350,8 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
 
 void SceneRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
     RenderTexture& into = camera.targetTexture() ? *camera.targetTexture() : target;
+    // Drawn over by hand: the next screen is drawn whole.
+    if (into.pixels() == _lastTarget) _lastValid = false;
     _raster.SetTarget(into.pixels(), into.width(), into.height());
     DrawCamera(camera, into.width(), into.height());
 }
@@ -283,19 +387,20 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         GameObject* go = renderer->gameObject();
         if (!renderer->enabled() || !go || !go->activeInHierarchy() || !draws(go)) continue;
         Item item;
-        if (dynamic_cast<SpriteRenderer*>(renderer)) {
-            item.kind = Item::Kind::Sprite;
-        } else if (dynamic_cast<MeshRenderer*>(renderer)) {
-            // A scene text draws in its renderer's place.
-            if (go->GetComponent<TextMesh>()) continue;
-            item.kind = Item::Kind::Mesh;
-        } else if (dynamic_cast<vector::VectorRenderer*>(renderer)) {
-            item.kind = Item::Kind::Vector;
-        } else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) {
-            item.kind = Item::Kind::Particles;
-        } else {
-            continue;
+        // Kept as its kind's number plus one; one past the kinds for a renderer not drawn.
+        constexpr std::uint8_t NotDrawn = static_cast<std::uint8_t>(Item::Kind::Canvas) + 1;
+        if (renderer->drawKind() == 0) {
+            Item::Kind kind = Item::Kind::Canvas;
+            if (dynamic_cast<SpriteRenderer*>(renderer)) kind = Item::Kind::Sprite;
+            else if (dynamic_cast<MeshRenderer*>(renderer)) kind = Item::Kind::Mesh;
+            else if (dynamic_cast<vector::VectorRenderer*>(renderer)) kind = Item::Kind::Vector;
+            else if (dynamic_cast<ParticleSystemRenderer*>(renderer)) kind = Item::Kind::Particles;
+            renderer->SetDrawKind(kind == Item::Kind::Canvas ? NotDrawn : static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind) + 1));
         }
+        if (renderer->drawKind() == NotDrawn) continue;
+        item.kind = static_cast<Item::Kind>(renderer->drawKind() - 1);
+        // A scene text draws in its renderer's place.
+        if (item.kind == Item::Kind::Mesh && go->GetComponent<TextMesh>()) continue;
         item.object = renderer;
         item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         item.order = renderer->sortingOrder();
@@ -381,13 +486,37 @@ void SceneRenderer::DrawItems(const View& view) {
     _maskUnion.Reset({});
     for (const Item& item : _items) {
         _raster.SetClip(view.clip);
+        // The pass that draws part of the screen walks the items in the recording's order: an
+        // item none of whose recorded pixels lie in the part is not drawn again.
+        const std::size_t index = _itemIndex++;
+        if (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index])) {
+            if (item.kind == Item::Kind::Vector)
+                if (const auto still = _stillVectors.find(item.object); still != _stillVectors.end()) still->second.lastFrame = _frame;
+            continue;
+        }
+        const std::size_t firstOp = _recordingPass ? _recording.ops.size() : 0;
         // A canvas's graphics are drawings of their own.
         const bool owned = item.kind != Item::Kind::Canvas;
         if (owned) BeginOwner(ObjectOf(item));
         if (item.mask != 0) DrawMasked(item, view);
         else DrawItem(item, view);
         if (owned) EndOwner();
+        if (_recordingPass) {
+            PixelRect box;
+            for (std::size_t op = firstOp; op < _recording.ops.size(); ++op) {
+                const PixelRect& b = _recording.ops[op].box;
+                if (b.empty()) continue;
+                box = box.empty() ? b : PixelRect{std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+            }
+            _itemBoxes.push_back(box);
+        }
     }
+}
+
+bool SceneRenderer::OutsideScissors(const PixelRect& box) const {
+    for (const PixelRect& scissor : _raster.scissors())
+        if (!box.Intersect(scissor).empty()) return false;
+    return true;
 }
 
 const GameObject* SceneRenderer::ObjectOf(const Item& item) {
@@ -628,8 +757,9 @@ void SceneRenderer::DrawVector(const vector::VectorRenderer& renderer, const Vie
 }
 
 bool SceneRenderer::DrawStillVector(const void* key, std::span<const int> triangles, const PixelRect& clip) {
-    // A masked drawing is already going through the one layer there is.
-    if (_raster.layerOpen()) return false;
+    // A masked drawing is already going through the one layer there is; a recording or a
+    // part of the screen would leave it remembered wrong.
+    if (_raster.layerOpen() || _recordingPass) return false;
     StillVector& still = _stillVectors[key];
     const bool same = still.lastFrame == _frame - 1 && still.target == _raster.target() && still.clip == clip &&
                       still.vertices.size() == _vertices.size() && still.triangles.size() == triangles.size() &&
@@ -647,13 +777,16 @@ bool SceneRenderer::DrawStillVector(const void* key, std::span<const int> triang
         return false;
     }
     if (!still.held) {
-        // Still for a second frame: drawn into pixels of its own, kept for the frames after.
+        // Still for a second frame: drawn into pixels of its own, kept for the frames after;
+        // drawn whole even while only part of the screen is.
+        const std::vector<PixelRect> scissors = _raster.scissors();
+        _raster.SetScissors({});
         _raster.BeginLayer();
         FillRuns(triangles);
         still.rect = _raster.CopyLayer(still.pixels);
-        _raster.EndLayer(nullptr);
+        _raster.DiscardLayer();
+        _raster.SetScissors(scissors);
         still.held = true;
-        return true;
     }
     _raster.BlendPixels(still.rect, still.pixels);
     return true;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/effects/ParticleSystem.h"
@@ -75,6 +76,21 @@ public:
     // What the last render drew, for tests and benchmarks.
     int drawnItems() const { return _drawn; }
 
+    // With changes only, RenderScreen first records what the frame would draw and draws only
+    // where that differs from the last frame it drew, leaving the rest of the target as that
+    // frame left it; an unchanged frame draws nothing. The target must keep the last frame's
+    // pixels between renders (a camera drawing onto it by hand makes the next one whole). The
+    // picture is the one a whole render gives. Off by default; a recording of owners draws whole.
+    void SetChangesOnly(bool on) {
+        _changesOnly = on;
+        _lastValid = false;
+    }
+    // The next render draws the whole screen.
+    void ForgetLastFrame() { _lastValid = false; }
+    // The rects of the target the last RenderScreen drew (the whole target without changes
+    // only); empty when nothing changed.
+    const std::vector<PixelRect>& changedAreas() const { return _changed; }
+
     // Each text the last RenderScreen laid on the screen: the pixels its glyphs cover (within
     // the masks above it) and the colour they are drawn in (its colour times its tint and the
     // alpha of the groups above it). For checks of what a person can read on a screen.
@@ -127,6 +143,9 @@ private:
     static bool DrawnBefore(const Item& a, const Item& b);
     static const GameObject* ObjectOf(const Item& item);
 
+    void DrawScreen(RenderTexture& target);
+    // Joins the rects into a few that do not overlap, or the whole screen when they cover most of it.
+    static void MergeAreas(std::vector<PixelRect>& areas, const PixelRect& screen);
     void DrawCamera(Camera& camera, int width, int height);
     void DrawOverlay(int width, int height);
     void DrawItems(const View& view);
@@ -199,6 +218,19 @@ private:
     std::vector<std::uint32_t> _shadow;  // the screen as the drawings before this one left it
     Owners _owners;
     std::set<std::string, std::less<>> _missingNamed;
+    bool _changesOnly = false;
+    bool _recordingPass = false;
+    bool _lastValid = false;
+    const std::uint32_t* _lastTarget = nullptr;
+    std::pair<int, int> _lastSize;
+    DrawRecording _recording;
+    DrawRecording _lastRecording;
+    std::vector<PixelRect> _changed;
+    std::vector<PixelRect> _scissors;
+    // Per item drawn in the recording pass, in its order, the pixels its ops may change.
+    std::vector<PixelRect> _itemBoxes;
+    std::size_t _itemIndex = 0;
+    bool OutsideScissors(const PixelRect& box) const;
     // The camera's sprite masks (the first _maskCount slots; the rest keep their room), the ones
     // whose union _maskUnion holds, and the ones an item wants.
     std::vector<MaskSlot> _masks;

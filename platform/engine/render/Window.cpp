@@ -196,6 +196,8 @@ void Window::Poll(Runtime& runtime) {
                         }
                         runtime.SendApplicationFocus(false);
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: _exposed = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!_minimised) runtime.SendApplicationPause(true);
                         _minimised = true;
@@ -292,6 +294,13 @@ void Window::Present(const RenderTexture& frame) {
                     frame.pixels() + static_cast<size_t>(frame.height() - 1 - y) * static_cast<size_t>(frame.width()), rowBytes);
     }
     _impl->sdl->UnlockTexture(_impl->texture);
+    _exposed = true;
+    PresentUnchanged();
+}
+
+void Window::PresentUnchanged() {
+    if (!_exposed) return;
+    _exposed = false;
     _impl->sdl->RenderClear(_impl->renderer);
     _impl->sdl->RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
     _impl->sdl->RenderPresent(_impl->renderer);

@@ -35,6 +35,9 @@ public:
     void Poll(Runtime& runtime);
     // Shows a frame (row 0 at the bottom); a frame of another size first resizes the window to it.
     void Present(const RenderTexture& frame);
+    // The frame last shown has not changed: shown again only when the desktop lost it (the
+    // window uncovered or resized), so an unchanged frame costs nothing.
+    void PresentUnchanged();
     // The window was closed.
     bool closeRequested() const { return _closeRequested; }
     // The SDL window's id, for tests that push events at it.
@@ -51,6 +54,7 @@ private:
     bool _closeRequested = false;
     bool _mouseDown = false;
     bool _minimised = false;
+    bool _exposed = false;
 };
 
 // Plays touches into a window as a person at the desktop would make them: the left mouse button

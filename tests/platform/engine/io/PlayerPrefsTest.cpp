@@ -257,6 +257,32 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsPreviousFileAndInMemoryStore) {
     EXPECT_EQ(PlayerPrefs::GetString("big"), big);
 }
 
+TEST_F(PlayerPrefsTest, BackgroundSavesLeaveTheNewestOnDiskAndAFailedOneIsSavedAgain) {
+    PlayerPrefs::SetSaveInBackground(true);
+    for (int value = 1; value <= 5; ++value) {
+        PlayerPrefs::SetInt("a", value);
+        PlayerPrefs::Save();
+    }
+    PlayerPrefs::SetSaveInBackground(false);  // waits for the saves on their way
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+
+    // A write the worker could not make is not taken as saved.
+    PlayerPrefs::SetSaveInBackground(true);
+    const std::string big(1 << 20, 'x');
+    PlayerPrefs::SetString("big", big);
+    {
+        FileSizeLimit limit(4096);
+        PlayerPrefs::Save();
+        PlayerPrefs::SetSaveInBackground(false);
+    }
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find(File().string()), std::string::npos) << _errors[0];
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("big"), big);
+}
+
 TEST_F(PlayerPrefsTest, ReadOnlyFolderFailsSaveAndKeepsPreviousFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     PlayerPrefs::SetInt("a", 1);

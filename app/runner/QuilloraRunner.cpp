@@ -72,7 +72,6 @@
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/threading/WorkerPool.h"
-#include "TBFramework/starter/TBStarterProxy.h"
 
 namespace TB::QL {
 namespace {
@@ -761,15 +760,10 @@ int QuilloraRunner::Run(const Options& options) {
             // A server answers in real time: while a request waits, stepped frames keep real-time
             // pace, so its stall timer does not run out in a fraction of a second.
             loop.keepRealTimePace = [] { return engine::WebRequest::InFlight() > 0; };
-            // Start-up's language files and settings are read on the worker pool in real time: a
-            // stepped run waits for them until every module has initialised, so the intro starts at
+            // Language files, settings, assets and sounds are read on the worker pool in real time:
+            // a stepped run waits for them before its next frame, so what the app awaits arrives at
             // the same frame on a busy machine as on an idle one.
-            loop.holdNextFrame = [initialized = false]() mutable {
-                if (initialized) return false;
-                const auto* proxy = TB::Starter2::Core::TBStarterProxy::Instance();
-                initialized = proxy && proxy->IsAllModulesInitialized();
-                return !initialized && engine::WorkerPool::Shared().unfinished() > 0;
-            };
+            loop.holdNextFrame = [] { return engine::WorkerPool::Shared().unfinished() > 0; };
             FrameStats frameStats;
             if (options.frameStats || options.afterFrame) {
                 loop.afterFrame = [&frameStats, &runtime, &options] {

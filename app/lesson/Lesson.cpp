@@ -35,6 +35,8 @@
 #include "app/lesson/LessonLinks.h"
 #include "app/lesson/LessonSectorBase.h"
 #include "app/lesson/LessonUtils.h"
+#include "app/lesson/UISkipButton.h"
+#include "engine/graphics/TextMesh.h"
 #include "app/lesson/LessonWriteImageSaver.h"
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
@@ -188,6 +190,14 @@ void Lesson::WireScene(engine::Camera* mainCamera, engine::Camera* uiCamera, Cor
     if (auto* utils = GetComponentInChildren<LessonUtils>(true)) {
         if (!utils->soundPlayer) utils->soundPlayer = sounds;
         if (!utils->mainCamera) utils->mainCamera = mainCamera;
+        // The skip-character button, top right of the world as in the mini-games; the skip
+        // controller shows it when the settings allow a skip.
+        if (!utils->skipButton && mainCamera) {
+            utils->skipButton = UISkipButton::Build(mainCamera->transform(), engine::Vector3{6.9f, 2.9f, 10.0f});
+            // Dark, as the back button, to stand out from the lesson's light background.
+            for (auto* text : utils->skipButton->GetComponentsInChildren<engine::TextMesh>(true))
+                text->SetColor(engine::Color(0.12f, 0.25f, 0.5f, 1.0f));
+        }
     }
 }
 

@@ -256,7 +256,7 @@ void LessonTestController::Unsubscribe() {
 
 engine::Routine LessonTestController::HandleSceneLoaded(std::string scene) {
     if (scene == NameOf(SceneName::Lesson)) {
-        _inSkipLogic = false;
+        _inSkipLogic = _skipPressing = false;
         Subscribe(true, true);
     } else if (scene == NameOf(SceneName::MiniGame) && NeedHandleLessonPractice()) {
         Subscribe(false, true);
@@ -420,7 +420,8 @@ engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Acti
     co_await engine::WaitForSeconds(AutoFinishDelaySeconds);
     if (!*alive || !activity || !InTesting) co_return;
     TB::QL::ContentTester::HandlerFlags flags{_onlyTapWrong, _onlyTapWrong};
-    auto handler = TB::QL::ContentTester::LessonActivityAutoHandler::Dispatch(activity.get(), flags);
+    const bool stalled = !StalledActivity.empty() && TB::QL::Core::IActivity::ShortTypeName(*activity) == StalledActivity;
+    auto handler = stalled ? StalledHandler(activity) : TB::QL::ContentTester::LessonActivityAutoHandler::Dispatch(activity.get(), flags);
     if (flags.replayConsumed) _onlyTapWrong = false;
     // Without a handler the activity is left to the lesson time-out, whose line names it.
     if (!handler) co_return;
@@ -440,6 +441,10 @@ engine::Routine LessonTestController::AutoFinishActivityRoutine(engine::Ref<Acti
         _watches[activity.get()] = {_activityTimeoutCounter, handlerSlot};
     }
     if (pool) _timeoutRoutines.push_back(_activityHandlerRoutine);
+}
+
+engine::Routine LessonTestController::StalledHandler(engine::Ref<Activity> activity) {
+    while (activity) co_await engine::NextFrame();
 }
 
 engine::Routine LessonTestController::ActivityTimeoutRoutine(engine::Ref<Activity> activity, std::shared_ptr<engine::Coroutine> handler,
@@ -493,17 +498,31 @@ engine::Routine LessonTestController::TryToSkipCharacter() {
     for (int attempt = 0; attempt < RetryCount; ++attempt) {
         co_await engine::WaitForSeconds(AutoFinishDelaySeconds);
         if (!*alive) co_return;
+        // Each activity start of the character starts a press: one presses, and none once the
+        // character is skipped, or a late press would skip the next character too.
+        if (!_inSkipLogic || _skipPressing) co_return;
         auto* utils = TB::QL::Lesson::LessonUtils::Instance();
         auto* button = utils && utils->skipButton ? utils->skipButton->GetTapChecker() : nullptr;
         if (button && button->gameObject()->activeInHierarchy() && button->GetCollider()) {
             engine::Ref<TB::QL::Core::TapChecker> checker = button;
+            _skipPressing = true;
+            // The button is pressed through the camera that draws it.
+            if (auto* drawing = button->GetComponentInParent<engine::Camera>()) camera = drawing;
             auto* simulator = TB::QL::AutoTouchSimulator::Instance();
             simulator->TriggerClick(checker->GetCollider(), TB::QL::AutoTouchEventType::TBInput, 0, camera.get());
             co_await engine::WaitForSeconds(DoubleClickInterval);
             if (!*alive) co_return;
+            // The button takes no taps while its notice moves out (as long as the interval): the
+            // confirming click waits for it, or it would be lost and the character played.
+            for (float waited = 0; checker && !checker->gameObject()->activeInHierarchy() && waited < AutoFinishDelaySeconds;
+                 waited += engine::Time::deltaTime()) {
+                co_await engine::NextFrame();
+                if (!*alive) co_return;
+            }
             if (checker && checker->GetCollider())
                 simulator->TriggerClick(checker->GetCollider(), TB::QL::AutoTouchEventType::TBInput, 0, camera.get());
             _inSkipLogic = false;
+            _skipPressing = false;
             co_return;
         }
     }

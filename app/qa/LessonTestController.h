@@ -64,6 +64,9 @@ public:
     // Every scene's result as it closes: the lesson id, the scene's name, pass, the game time it
     // took (for the run's own report).
     std::function<void(int lessonId, const std::string& scene, bool pass, float seconds)> OnSceneResult;
+    // Activities of this class (short name) get a handler that never plays them, as an activity
+    // whose handler hangs: the testers' way to see the time-outs at work. Empty: none.
+    std::string StalledActivity;
 
     // A lesson's characters without radicals and duplicates, in catalogue order.
     static std::vector<int> TestedCharacters(const std::vector<int>& characterIds);
@@ -93,6 +96,7 @@ private:
     // `handler` receives the handler started, so that the activity's watchdog stops its own.
     engine::Routine AutoFinishActivityRoutine(engine::Ref<TB::QL::Core::Activity> activity, bool restart, bool pool,
                                               std::shared_ptr<engine::Coroutine> handler);
+    static engine::Routine StalledHandler(engine::Ref<TB::QL::Core::Activity> activity);
     engine::Routine ActivityTimeoutRoutine(engine::Ref<TB::QL::Core::Activity> activity, std::shared_ptr<engine::Coroutine> handler,
                                            Place place);
     engine::Routine TryToSkipCharacter();
@@ -150,6 +154,7 @@ private:
     int _activityStarts = 0;
     engine::Coroutine _sceneStartRoutine;
     bool _inSkipLogic = false;
+    bool _skipPressing = false;  // a press of the skip button is under way
     bool _measuring = false;
     int _managerStartSubscription = -1, _activityStartSubscription = -1, _taskBoardSubscription = -1;
     int _logSink = -1;

@@ -8,6 +8,7 @@
 #include "app/data/QLGameSettings.h"
 #include "app/data/RuntimeDataManager.h"
 #include "app/qa/LessonTestConfigData.h"
+#include "app/media/SonelVoiceManager.h"
 #include "app/qa/LessonTestController.h"
 #include "app/runner/AutoTestStart.h"
 #include "app/shell/GameJumpHelper.h"
@@ -32,6 +33,7 @@ class AutoTestDriver : public engine::Behaviour {
 public:
     AutoTestRun::Range range;
     float timeScale = 1;
+    AutoTestRun::Modes modes;
 
 protected:
     void Start() override { StartCoroutine(Drive()); }
@@ -47,13 +49,21 @@ private:
         }
         const int count = LessonConfigsContainer::GetAllLessonCount();
         const int last = range.last < 0 ? count : range.last;
-        // The fields as a tester fills them in: every lesson unlocked, no skip tests, practices and
-        // challenges played, the default time-out.
+        // The fields as a tester fills them in.
         QA::AutoTest::MainPanelFields fields;
         fields.startId = std::to_string(range.first);
         fields.endId = std::to_string(last);
-        fields.skipPracticeCheck = false;
+        fields.testMode = modes.review ? 1 : 0;
+        fields.unlockMode = modes.unlockMode;
+        fields.unlockLessonCountPerDay = modes.perDay;
+        fields.skipCheck = !modes.skipRows.empty();
+        fields.skipRows = modes.skipRows;
+        fields.microphoneCheck = modes.noMicrophone;
+        fields.skipPracticeCheck = modes.skipOther;
+        fields.timeLimitPerLesson = modes.timeoutMinutes;
         fields.timeScale = std::to_string(timeScale);
+        // A device whose microphone permission is off refuses every request.
+        if (modes.noMicrophone) SonelVoice::SonelVoiceManager::Instance().SetPermissionGranted(false);
         std::string missing;
         const auto config = QA::AutoTest::MainPanel::IsConfigurationCorrect(fields, missing)
                                 ? QA::AutoTest::MainPanel::GenerateConfigurationData(fields)
@@ -97,6 +107,7 @@ private:
                           static_cast<double>(seconds));
             Say(text);
         };
+        controller->StalledActivity = modes.stall;
         bool finished = false;
         controller->StartTest(*config, [&finished] { finished = true; });
         if (auto* logger = controller->Logger()) Say("log " + logger->LogPath().string());
@@ -139,12 +150,46 @@ bool AutoTestRun::ParseRange(const std::string& text, Range& range) {
     return true;
 }
 
-AutoTestRun::AutoTestRun(Range range, float timeScale) {
+bool AutoTestRun::ParseUnlock(const std::string& text, Modes& modes) {
+    if (text == "all" || text == "random") {
+        modes.unlockMode = text == "all" ? 0 : 2;
+        // The panel wants the count filled in for either daily mode; the random one does not read it.
+        modes.perDay = text == "all" ? "" : "1";
+        return true;
+    }
+    const std::string prefix = "fixed:";
+    if (text.rfind(prefix, 0) != 0) return false;
+    const std::string count = text.substr(prefix.size());
+    if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos) return false;
+    modes.unlockMode = 1;
+    modes.perDay = count;
+    return true;
+}
+
+bool AutoTestRun::ParseSkipRows(const std::string& text, std::vector<std::vector<bool>>& rows) {
+    std::vector<std::vector<bool>> parsed;
+    std::size_t at = 0;
+    while (true) {
+        const auto comma = text.find(',', at);
+        const std::string row = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (row.empty() || row.find_first_not_of("01") != std::string::npos) return false;
+        std::vector<bool> flags;
+        for (char c : row) flags.push_back(c == '1');
+        parsed.push_back(std::move(flags));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    rows = std::move(parsed);
+    return true;
+}
+
+AutoTestRun::AutoTestRun(Range range, float timeScale, Modes modes) {
     auto* go = engine::GameObject::Create("AutoTestRun");
     engine::DontDestroyOnLoad(go);
     auto* driver = go->AddComponent<AutoTestDriver>();
     driver->range = range;
     driver->timeScale = timeScale;
+    driver->modes = std::move(modes);
     DriverObject() = go;
 }
 

@@ -72,7 +72,6 @@
 #include "engine/input/TouchScript.h"
 #include "engine/input/TouchScriptPlayer.h"
 #include "engine/threading/WorkerPool.h"
-#include "TBFramework/starter/TBStarterProxy.h"
 
 namespace TB::QL {
 namespace {
@@ -315,6 +314,48 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     cli.add_option("--auto-test-speed", autoTestSpeed, "with --auto-test: the run's time scale, 0 to 20 (default 1)")
         ->check(CLI::Range(0.0f, 20.0f))
         ->needs(cli.get_option("--auto-test"));
+    AutoTestRun::Modes autoTestModes;
+    std::string autoTestMode;
+    cli.add_option("--auto-test-mode", autoTestMode,
+                   "with --auto-test: normal (lessons through the lesson selection, the default) or review (every "
+                   "character of each lesson as a one-character review from the character library)")
+        ->check(CLI::IsMember({"normal", "review"}))
+        ->needs(cli.get_option("--auto-test"));
+    std::string autoTestUnlock;
+    cli.add_option("--auto-test-unlock", autoTestUnlock,
+                   "with --auto-test: all (every lesson at once, the default), fixed:N (N lessons a simulated day) or "
+                   "random (1 to the study settings' daily limit a day)")
+        ->check(
+            [](const std::string& text) {
+                AutoTestRun::Modes modes;
+                return AutoTestRun::ParseUnlock(text, modes) ? std::string() : "expected all, fixed:N or random";
+            },
+            "UNLOCK")
+        ->needs(cli.get_option("--auto-test"));
+    std::string autoTestSkip;
+    cli.add_option("--auto-test-skip", autoTestSkip,
+                   "with --auto-test: press the skip-character button by these rows, one pass of each lesson per row: a "
+                   "digit per character of the lesson, 0 skips it (\"01,10\")")
+        ->check(
+            [](const std::string& text) {
+                std::vector<std::vector<bool>> rows;
+                return AutoTestRun::ParseSkipRows(text, rows) ? std::string() : "expected rows of 0 and 1 separated by commas";
+            },
+            "ROWS")
+        ->needs(cli.get_option("--auto-test"));
+    cli.add_flag("--auto-test-skip-other", autoTestModes.skipOther,
+                 "with --auto-test: skip the practices, the challenges and the mini-games around lessons")
+        ->needs(cli.get_option("--auto-test"));
+    cli.add_flag("--auto-test-no-microphone", autoTestModes.noMicrophone,
+                 "with --auto-test: the device refuses the microphone permission and the run expects it off")
+        ->needs(cli.get_option("--auto-test"));
+    cli.add_option("--auto-test-timeout", autoTestModes.timeoutMinutes,
+                   "with --auto-test: the time-out per lesson in minutes of game time, 30 to 120 (default 45)")
+        ->needs(cli.get_option("--auto-test"));
+    cli.add_option("--auto-test-stall", autoTestModes.stall,
+                   "with --auto-test: activities of this class (\"GeneralTapActivity\") get a handler that never plays "
+                   "them, so the activity and lesson time-outs show")
+        ->needs(cli.get_option("--auto-test"));
     std::string autoTestMiniGame;
     cli.add_option("--auto-test-minigame", autoTestMiniGame,
                    "switch test mode on and let the auto-handlers play these mini-games (type or template names such as "
@@ -505,6 +546,10 @@ QuilloraRunner::ParsedOptions QuilloraRunner::ParseOptions(int argc, const char*
     options.lessonTester = lessonTester;
     options.autoTest = autoTest;
     options.autoTestSpeed = autoTestSpeed;
+    options.autoTestModes = autoTestModes;
+    options.autoTestModes.review = autoTestMode == "review";
+    if (!autoTestUnlock.empty()) AutoTestRun::ParseUnlock(autoTestUnlock, options.autoTestModes);
+    if (!autoTestSkip.empty()) AutoTestRun::ParseSkipRows(autoTestSkip, options.autoTestModes.skipRows);
     options.autoTestMiniGame = autoTestMiniGame;
     options.deepLink = deepLink;
     options.deepLinkUrl = deepLinkUrl;
@@ -676,7 +721,7 @@ int QuilloraRunner::Run(const Options& options) {
         if (!options.autoTest.empty()) {
             AutoTestRun::Range range;
             AutoTestRun::ParseRange(options.autoTest, range);
-            autoTestRun = std::make_unique<AutoTestRun>(range, options.autoTestSpeed);
+            autoTestRun = std::make_unique<AutoTestRun>(range, options.autoTestSpeed, options.autoTestModes);
         }
         std::unique_ptr<AutoTestMiniGames> autoTestMiniGames;
         if (std::vector<AutoTestMiniGames::Game> games; AutoTestMiniGames::ParseGames(options.autoTestMiniGame, games))
@@ -727,15 +772,10 @@ int QuilloraRunner::Run(const Options& options) {
             // A server answers in real time: while a request waits, stepped frames keep real-time
             // pace, so its stall timer does not run out in a fraction of a second.
             loop.keepRealTimePace = [] { return engine::WebRequest::InFlight() > 0; };
-            // Start-up's language files and settings are read on the worker pool in real time: a
-            // stepped run waits for them until every module has initialised, so the intro starts at
+            // Language files, settings, assets and sounds are read on the worker pool in real time:
+            // a stepped run waits for them before its next frame, so what the app awaits arrives at
             // the same frame on a busy machine as on an idle one.
-            loop.holdNextFrame = [initialized = false]() mutable {
-                if (initialized) return false;
-                const auto* proxy = TB::Starter2::Core::TBStarterProxy::Instance();
-                initialized = proxy && proxy->IsAllModulesInitialized();
-                return !initialized && engine::WorkerPool::Shared().unfinished() > 0;
-            };
+            loop.holdNextFrame = [] { return engine::WorkerPool::Shared().unfinished() > 0; };
             FrameStats frameStats;
             if (options.frameStats || options.afterFrame) {
                 loop.afterFrame = [&frameStats, &runtime, &options] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/SceneName.h"
+#include "app/runner/AutoTestRun.h"
 #include "app/runner/FrameMark.h"
 #include "app/runner/FrameOutput.h"
 #include "app/runner/FrameStats.h"
@@ -46,6 +47,7 @@ public:
         std::string lessonTester;              // --lesson-tester: try this teaching module with --lesson's lesson
         std::string autoTest;                  // --auto-test FIRST-LAST: the content auto-tester plays these lessons
         float autoTestSpeed = 1;               // --auto-test-speed: the run's time scale
+        AutoTestRun::Modes autoTestModes;      // --auto-test-mode, -unlock, -skip, -skip-other, -no-microphone, -timeout, -stall
         std::string autoTestMiniGame;          // --auto-test-minigame: the auto-handlers play these mini-games
         std::string deepLink;
         std::string deepLinkUrl;

@@ -568,6 +568,7 @@ int Runtime::RunLoop(const LoopOptions& loop) {
     int frames = 0;
     float steppedSeconds = 0;
     std::chrono::milliseconds held{0};
+    bool holding = true;
     while (true) {
         if (loop.maxFrames >= 0 && frames >= loop.maxFrames) break;
         if (loop.maxSeconds >= 0) {
@@ -583,7 +584,12 @@ int Runtime::RunLoop(const LoopOptions& loop) {
             ++frames;
             steppedSeconds = static_cast<float>(frames) * loop.steppedDelta;
             if (loop.afterFrame) loop.afterFrame();
-            while (loop.holdNextFrame && held < loop.holdLimit && loop.holdNextFrame()) {
+            held = std::chrono::milliseconds{0};
+            while (holding && loop.holdNextFrame && loop.holdNextFrame()) {
+                if (held >= loop.holdLimit) {
+                    holding = false;
+                    break;
+                }
                 const auto from = now();
                 sleepUntil(from + std::chrono::milliseconds(1));
                 // At least a millisecond a round, so a clock that does not move still ends the hold.

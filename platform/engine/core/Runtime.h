@@ -73,8 +73,9 @@ public:
         // length (something outside, such as a server, answers in real time).
         std::function<bool()> keepRealTimePace;
         // Stepped: asked after each frame; while it holds, the next frame waits (up to
-        // `holdLimit` of real time over the whole run), for work on other threads that a stepped
-        // run must not outrun if it is to see the same frames on a busy machine as on an idle one.
+        // `holdLimit` of real time each time), for work on other threads that a stepped run must
+        // not outrun if it is to see the same frames on a busy machine as on an idle one. Once a
+        // wait has reached the limit (work that never ends) the loop no longer waits.
         std::function<bool()> holdNextFrame;
         std::chrono::milliseconds holdLimit{30000};
         // Called after each frame, before the loop waits for the next one.

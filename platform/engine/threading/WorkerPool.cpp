@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -24,8 +25,33 @@ constexpr int WatchRounds = 2000;
 }  // namespace
 
 WorkerPool& WorkerPool::Shared() {
-    static auto* pool = new WorkerPool(SharedMaxThreads);
+    static auto* pool = [] {
+        auto* made = new WorkerPool(SharedMaxThreads);
+        // A child of a fork has none of the parent's threads: without this its tasks would wait
+        // for workers that do not exist (a test that runs the app in a child hung so).
+        ::pthread_atfork([] { Shared()._mutex.lock(); }, [] { Shared()._mutex.unlock(); }, [] { Shared().ForgetThreadsAfterFork(); });
+        return made;
+    }();
     return *pool;
+}
+
+void WorkerPool::ForgetThreadsAfterFork() {
+    // The lock was taken before the fork: the fields are whole. The parent's threads are not
+    // here, so their handles are let go unjoined, and their running tasks never end here.
+    new std::vector<std::thread>(std::move(_threads));
+    _threads.clear();
+    _starting = _watching = _sleeping = _woken = 0;
+    // The parent's sleepers are in its condition's state: the child starts from a new one.
+    new (&_wake) std::condition_variable();
+    _unclaimed.store(_count);
+    _unfinished.store(static_cast<int>(_count));
+    _mutex.unlock();
+    // New threads come with the next task posted; waiting ones start one now.
+    if (_count > 0 && !_stopping) {
+        std::lock_guard lock(_mutex);
+        ++_starting;
+        _threads.emplace_back([this] { WorkerLoop(); });
+    }
 }
 
 WorkerPool::WorkerPool(int maxThreads) : _maxThreads(std::max(1, maxThreads)) {}

@@ -73,6 +73,8 @@ private:
 
     bool Enqueue(Item item);
     void WorkerLoop();
+    // In the child of a fork (the Shared pool): the threads are the parent's, so none is counted.
+    void ForgetThreadsAfterFork();
     // Claims one waiting item for this thread; false when every waiting item has a taker.
     bool TryClaim();
     static void Run(Item& item);

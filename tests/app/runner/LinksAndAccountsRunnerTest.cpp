@@ -39,7 +39,7 @@ TEST_F(QuilloraRunnerTest, UiClicksWalkThePrivacyPopupOfARegionThatAsksForTheAgr
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--seconds", "4", "--settings", settings.string(),
+                          "--stepped-clock", "--seconds", "20", "--settings", settings.string(),
                           "--ui-click", "FirstStepPanel/AgreeButton,AgeGuardPanel/AgreeButton"});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();

@@ -141,7 +141,7 @@ void GameRunLog::ExpectScored(std::size_t from, int questions, int wrong, const 
 // character's proficiency moves from 500 by +75 when it was right and -50 when it was wrong.
 TEST_F(QuilloraRunnerTest, FromTheHubsMenuTheIceCreamGamePlaysToItsEndAndIsScored) {
     const auto data = root / "data";
-    auto args = MenuGameRun(data, 33, "icecream-touches.txt", {"--seed", "5", "--seconds", "100"});
+    auto args = MenuGameRun(data, 33, "icecream-touches.txt", {"--seed", "2", "--seconds", "100"});
     GameRunLog log;
     log.all = RunWithRemoteContent(std::move(args), log.err);
     const std::string m = "quillora: minigame: ";

@@ -220,8 +220,8 @@ protected:
 
     // Runs the app with the shipped content and the remote packs served on a loopback server, as
     // the development backend serves them (`--remote-content` is added); answers stdout + stderr
-    // and keeps stderr in `err`.
-    std::string RunWithRemoteContent(std::vector<std::string> args, std::string& err) {
+    // and keeps stderr in `err`; the run is to end with `exitCode`.
+    std::string RunWithRemoteContent(std::vector<std::string> args, std::string& err, int exitCode = 0) {
         devbackend::RemoteContentBackend content(std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Remote");
         engine::testing::LoopbackServer http;
         content.Mount(http.server());
@@ -229,7 +229,7 @@ protected:
         args.insert(args.begin(), {"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--remote-content", http.Url("/content")});
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(Run(args), 0);
+        EXPECT_EQ(Run(args), exitCode);
         content.Stop();
         const std::string out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();

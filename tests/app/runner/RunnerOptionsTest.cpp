@@ -149,7 +149,7 @@ TEST_F(QuilloraRunnerTest, WritesTheMixedSoundOfARunToAWavFile) {
     ::testing::internal::CaptureStdout();
     const auto wav = root / "run.wav";
     const int code = Run({"--content", (root / "content").string(), "--data-dir", (root / "data").string(),
-                          "--seconds", "0.5", "--log-level", "none", "--audio-out", wav.string()});
+                          "--stepped-clock", "--seconds", "0.5", "--log-level", "none", "--audio-out", wav.string()});
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_NE(out.find("s of sound to " + wav.string()), std::string::npos) << out;
@@ -625,7 +625,7 @@ TEST_F(QuilloraRunnerTest, ATouchScriptPlayedAsTheMouseClicksTheStartButtonInThe
     const int code = RunInChild(
         [&] {
             return Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                        "--window", "--screen", "640x400", "--seconds", "20", "--quit-at-scene", "MainHub",
+                        "--window", "--stepped-clock", "--screen", "640x400", "--seconds", "20", "--quit-at-scene", "MainHub",
                         "--dialog-answer", "no", "--touch-script", (root / "taps.txt").string(), "--touches-by-mouse"});
         },
         err, &out);

@@ -30,9 +30,11 @@ TEST_F(QuilloraRunnerTest, LoadsTheLearningDataOfTheShippedContentAtTheFirstScen
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     // The child's data loads once the start module's 5.2 s logo intro is over and the game manager has
-    // taken over; nobody is online, so the connection popup is answered Play Offline.
+    // taken over; nobody is online, so the connection popup is answered Play Offline. The run ends
+    // at the hub, on the stepped clock, however long the worker pool takes over the language files.
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
-                          "--seconds", "10", "--dialog-answer", "no"});
+                          "--stepped-clock", "--seconds", "120", "--quit-at-scene", "MainHub", "--dialog-answer", "no",
+                          "--ui-click", "StartButton"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -79,7 +81,7 @@ TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                          (root / "data").string(), "--seconds", "3", "--settings", settings.string(),
+                          (root / "data").string(), "--stepped-clock", "--seconds", "12", "--settings", settings.string(),
                           "--dialog-answer", "yes,no"});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -94,7 +96,7 @@ TEST_F(QuilloraRunnerTest, DialogAnswersTapTheConnectionPopupsOfAnOfflineStart) 
 }
 
 // The whole start-up of an offline run, from the start module's intro to the main hub, step by step.
-// It runs in real time and ends when the hub is in, so a busy machine only makes it slower.
+// It runs on the stepped clock and ends when the hub is in, so a busy machine only makes it slower.
 TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     // What the framework's launch and the service set-up have left behind when the child's data
     // is loaded.
@@ -116,8 +118,8 @@ TEST_F(QuilloraRunnerTest, StartsUpInOrderFromTheStartModuleIntoTheMainHub) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                          (root / "data").string(), "--seconds", "60", "--quit-at-scene", "MainHub", "--dialog-answer", "no",
-                          "--ui-click", "StartButton"});
+                          (root / "data").string(), "--stepped-clock", "--seconds", "120", "--quit-at-scene", "MainHub",
+                          "--dialog-answer", "no", "--ui-click", "StartButton"});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
@@ -241,7 +243,7 @@ TEST_F(QuilloraRunnerTest, AStartUpErrorBeforeTheChildsDataLoadedSavesNothingOve
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir",
-                          (root / "data").string(), "--seconds", "10", "--dialog-answer", "no"});
+                          (root / "data").string(), "--stepped-clock", "--seconds", "20", "--dialog-answer", "no"});
     ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,40 @@ TEST_F(RuntimeTest, SteppedLoopKeepsRealTimePaceWhileAskedTo) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runtime().RunLoop(loop), 3);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+}
+
+// A stepped frame waits while the hold rule holds (work on other threads), each wait up to the
+// limit on its own: a long run's many waits never use up a budget. Work that outlasts a whole wait
+// never ends, and the run no longer waits for it.
+TEST_F(RuntimeTest, SteppedLoopHoldsEachFrameUpToTheLimitOfOneWait) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    Clock::time_point clock{std::chrono::hours(1)};
+    std::map<int, milliseconds> waited;  // by the frame just stepped
+    engine::Runtime::LoopOptions loop;
+    loop.clock = engine::Runtime::LoopClock::Stepped;
+    loop.maxFrames = 5;
+    loop.holdLimit = milliseconds(10);
+    loop.now = [&] { return clock; };
+    loop.sleepUntil = [&](Clock::time_point until) {
+        waited[engine::Time::frameCount()] += std::chrono::duration_cast<milliseconds>(until - clock);
+        clock = until;
+    };
+    Clock::time_point busyUntil = clock;
+    loop.holdNextFrame = [&] {
+        const int frame = engine::Time::frameCount();
+        if (frame == 1 || frame == 2) {
+            if (busyUntil <= clock && waited[frame] == milliseconds(0)) busyUntil = clock + milliseconds(8);
+            return clock < busyUntil;  // 8 ms of work after each
+        }
+        return frame >= 3;  // never ends
+    };
+    EXPECT_EQ(runtime().RunLoop(loop), 5);
+    EXPECT_EQ(waited[1], milliseconds(8));
+    EXPECT_EQ(waited[2], milliseconds(8)) << "the first wait's time is not taken from the second";
+    EXPECT_EQ(waited[3], milliseconds(10));
+    EXPECT_EQ(waited[4], milliseconds(0));
+    EXPECT_EQ(waited[5], milliseconds(0));
 }
 
 TEST_F(RuntimeTest, RealTimeLoopRunsItsFramesAndStopsWhenAsked) {

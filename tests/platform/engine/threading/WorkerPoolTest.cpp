@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/RealTimeWait.h"
 #include "engine/threading/MainThread.h"
@@ -114,6 +117,32 @@ TEST_F(WorkerPoolTest, DestroyingThePoolDropsWaitingTasksAndWaitsForRunningOnes)
     EXPECT_TRUE(firstDone);                  // the running task ended before the pool went
     EXPECT_TRUE(waitingCapture.expired());  // the waiting one was dropped unrun
     releaser.join();
+}
+
+
+
+// The child of a fork has none of the parent's workers: a task it posts to the shared pool still
+// runs (on a thread of the child's own), and the pool counts no work left over from the parent.
+TEST_F(WorkerPoolTest, TheSharedPoolRunsTheTasksOfAForkedChild) {
+    auto& pool = WorkerPool::Shared();
+    std::atomic<bool> ran{false};
+    pool.Post([&] { ran = true; });
+    ASSERT_TRUE(WaitForRealTime([&] { return ran.load() && pool.unfinished() == 0; }));
+    ASSERT_GE(pool.threadCount(), 1);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);  // a child that hangs is killed, and the parent says so
+        std::atomic<bool> childRan{false};
+        pool.Post([&] { childRan = true; });
+        const bool done = WaitForRealTime([&] { return childRan.load() && pool.unfinished() == 0; }, std::chrono::seconds(30));
+        ::_exit(done ? 0 : 3);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's task did not run";
 }
 
 }  // namespace

@@ -61,9 +61,11 @@ case "$case_name" in
     JOBS=2 "$fake/.ci/run" > /dev/null 2>&1 || fail ".ci/run failed"
     expect_call "^cmake --build $fake/build/test --parallel 2$"
     expect_call "^cmake --build $fake/build/test --parallel 2 --target quillora devbackend$"
-    # CI builds one tree: the benchmarks in the tests' tree, the fuzz targets' inputs replayed by the suite.
+    # The benchmarks build in the tests' tree; the fuzz targets in their clang tree, which replays
+    # their saved inputs; no Release tree.
     expect_call "^cmake --build $fake/build/test --parallel 2 --target benchmarks$"
-    [ -z "$(builds_of release)$(builds_of fuzz)" ] || fail "no Release or fuzz tree in CI: $(builds_of release)$(builds_of fuzz)"
+    expect_call "^cmake --build $fake/build/fuzz --parallel 2 --target fuzz_sample$"
+    [ -z "$(builds_of release)" ] || fail "no Release tree in CI: $(builds_of release)"
     ;;
   JobsDefaultsToEveryCoreAndRefusesANonNumber)
     "$fake/scripts/test" > /dev/null

@@ -136,21 +136,20 @@ void TBBaseThreadManager::QueueOnMainThread(std::function<void()> action, float 
         return;
     }
     if (delaySeconds != 0) {
-        const auto due = static_cast<float>(engine::Time::timeAsDouble() + delaySeconds);
-        manager->StartCoroutine(RunDelayed({due, engine::Delegate<void()>(std::move(action))}, from));
+        manager->StartCoroutine(RunDelayed(engine::Time::timeAsDouble() + delaySeconds, std::move(action), from));
         return;
     }
     auto queued = [queued = Queued{std::move(action), from}]() mutable { RunQueued(queued); };
     if (!engine::MainThreadRunner::PostToCurrent(std::move(queued), from)) LogNoManager();
 }
 
-engine::Routine TBBaseThreadManager::RunDelayed(DelayedQueueItem item, engine::SourceSite from) {
+engine::Routine TBBaseThreadManager::RunDelayed(double due, std::function<void()> action, engine::SourceSite from) {
     static DelayGate gate(&CanRunQueued);
-    co_await DueAt{item.time, &gate};
+    co_await DueAt{due, &gate};
     // Moved out so the callback's captures go as soon as it has run.
-    auto action = std::move(item.action);
+    auto run = std::move(action);
     try {
-        action();
+        run();
     } catch (...) {
         engine::Debug::LogException(std::current_exception(), from);
         _failedFrame = engine::Time::frameCount();  // the rest of the frame's delayed callbacks wait

@@ -82,8 +82,9 @@ private:
     static void RegisterReset();
     static void ClearCurrent(TBBaseThreadManager* manager);
     static engine::Routine StartWhenFree(std::function<void()> action, engine::SourceSite from);
-    // Waits for the item's due time, then runs its callback.
-    static engine::Routine RunDelayed(DelayedQueueItem item, engine::SourceSite from);
+    // Waits for the due time (game clock, in seconds), then runs the callback. The callback is
+    // kept as it came, not wrapped again, and the due time keeps the clock's double precision.
+    static engine::Routine RunDelayed(double due, std::function<void()> action, engine::SourceSite from);
     // The main-thread end of QueueOnMainThread, run from the engine's queue.
     static void RunQueued(Queued& queued);
     static bool CanRunQueued();

@@ -46,6 +46,8 @@ private:
     friend class GameObject;
     friend class Runtime;
 
+    // The one-byte fields sit together and the object stays at 64 bytes: the update passes
+    // stream through the pools of behaviours, so every byte here is a byte the loop reads.
     bool _enabled = true;
     bool _enabledState = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
@@ -53,8 +55,8 @@ private:
     // Where it waits for its Start: the slot of the queue (or of the list RunStarts is working
     // through), so a destroy takes it out at once however long the queue has grown.
     bool _startInProcessing = false;
-    int32_t _startSlot = -1;
     uint8_t _lists = detail::AllBehaviourLists;  // bit per BehaviourList it belongs in
+    int32_t _startSlot = -1;
     int32_t _listIndex[detail::BehaviourListCount] = {-1, -1, -1};
 };
 

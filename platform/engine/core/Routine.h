@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
@@ -30,6 +31,9 @@ public:
     struct promise_type : detail::PromiseBase {
         std::coroutine_handle<> parent;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
 
         Routine get_return_object() noexcept {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

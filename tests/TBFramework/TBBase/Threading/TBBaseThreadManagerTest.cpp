@@ -236,6 +236,19 @@ TEST_F(TBBaseThreadManagerTest, DelayedItemsFallDueOnScaledGameTimeInQueueOrder)
     EXPECT_THAT(journal, ElementsAre("frozen"));
 }
 
+// A day into a session the game clock has far more digits than a float holds: a short delay
+// must still count from the frame it was queued in, not fall due at once.
+TEST_F(TBBaseThreadManagerTest, ShortDelayLateInALongSessionStillWaits) {
+    engine::Time::SetFixedDeltaTime(1000.0f);
+    engine::Time::SetMaximumDeltaTime(200000.0f);
+    Step(100000.0f);
+    TBBaseThreadManager::QueueOnMainThread(Record("late"), 0.003f);
+    Step(0.001f);
+    EXPECT_TRUE(journal.empty());
+    Step(0.002f);
+    EXPECT_THAT(journal, ElementsAre("late"));
+}
+
 // A failing callback ends the frame's processing, but what came after it is not lost: it runs
 // next frame, ahead of anything queued since, and the delayed pass waits for that frame too.
 TEST_F(TBBaseThreadManagerTest, FailingCallbackDefersTheRestOfItsBatchInOrder) {

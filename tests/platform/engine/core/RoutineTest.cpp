@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "Recorder.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/testing/EngineTest.h"
@@ -350,3 +352,38 @@ TEST_F(RoutineTest, EachComponentStopsOnlyItsOwnRoutines) {
 }
 
 }  // namespace
+
+namespace {
+// Keeps a local of N bytes filled with its own mark across frame waits, so a frame handed to two
+// live routines at once shows up as a broken mark.
+template <size_t N>
+Routine HoldMark(unsigned char mark, int frames, int* broken) {
+    std::array<unsigned char, N> local;
+    local.fill(mark);
+    for (int i = 0; i < frames; ++i) {
+        co_await engine::NextFrame();
+        for (unsigned char byte : local) *broken += byte != mark;
+        local.fill(mark);
+    }
+}
+}  // namespace
+
+// Frames of routines are recycled: ends and starts interleaved across frames of every size must
+// never give one block to two routines that live at once.
+TEST_F(RoutineTest, RecycledFramesNeverServeTwoLiveRoutines) {
+    int broken = 0;
+    unsigned char mark = 1;
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int i = 0; i < 20; ++i) {
+            const int frames = 1 + (i + frame) % 4;
+            host->StartCoroutine(HoldMark<8>(mark++, frames, &broken));
+            host->StartCoroutine(HoldMark<100>(mark++, frames, &broken));
+            host->StartCoroutine(HoldMark<300>(mark++, frames, &broken));
+            host->StartCoroutine(HoldMark<1000>(mark++, frames, &broken));
+            if (mark > 250) mark = 1;
+        }
+        Step();
+    }
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(broken, 0);
+}

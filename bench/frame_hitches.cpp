@@ -9,8 +9,9 @@
 // development backend in a process of its own, as scripts/run does. Reported: the median, the
 // 99th percentile and the longest of the scene's frames once the scene loader's cover is gone
 // (for the start-up, which is all behind the logo, the longest of the covered frames), the
-// ratios of the last two to the median, the plain frame of the same run, and every frame over
-// 33 ms with the log line before it. Targets: the 99th percentile under 4 ms, no frame over 33 ms.
+// ratios of the last two to the median, the plain frame of the same run, every frame over 33 ms
+// with the log line before it, how many frames were drawn whole, in part and not at all, and the
+// drawing time of the whole frames on their own. Targets: the 99th percentile under 4 ms, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -67,6 +68,7 @@ enum class Backend { Offline, Online };
 void RunScene(benchmark::State& state, const std::string& scene, const std::vector<std::string>& options,
               Backend backend = Backend::Offline, bool covered = false) {
     TB::QL::FrameStats::SceneFigures figures;
+    TB::QL::FrameOutput::DrawFigures drawn;
     int slowFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -101,6 +103,10 @@ void RunScene(benchmark::State& state, const std::string& scene, const std::vect
             state.SkipWithError(("the run showed no frame of " + scene + " (exit " + std::to_string(code) + ")").c_str());
             break;
         }
+        drawn = TB::QL::QuilloraRunner::LastDrawFigures();
+        // Whole frames cost the most to draw: the play's count of them is its own figure.
+        std::printf("  frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", drawn.whole, drawn.inPart,
+                    100.0 * drawn.partShare, drawn.unchanged);
         slowFrames = 0;
         for (const auto& slow : TB::QL::QuilloraRunner::LastSlowFrames()) {
             if (slow.scene != scene) continue;
@@ -124,6 +130,13 @@ void RunScene(benchmark::State& state, const std::string& scene, const std::vect
         state.counters["over_4ms"] = figures.over4ms;
     }
     state.counters["over_33ms"] = slowFrames;
+    state.counters["whole_frames"] = static_cast<double>(drawn.whole);
+    state.counters["in_part_frames"] = static_cast<double>(drawn.inPart);
+    state.counters["unchanged_frames"] = static_cast<double>(drawn.unchanged);
+    if (drawn.whole) {
+        state.counters["ns_per_whole_frame"] = drawn.wholeMedian;
+        state.counters["ns_per_longest_whole_frame"] = drawn.wholeLongest;
+    }
 }
 
 // scripts/bench-smoke only checks that each benchmark runs: a few seconds of each scene do, where
@@ -238,8 +251,11 @@ int main(int argc, char** argv) {
             std::printf("  %s:\n", run.c_str());
             reporter.Within("  99th percentile", run, "ns_per_p99_frame", "ns_per_median_frame", "under 4 ms");
             reporter.Within("  longest", run, "ns_per_longest_frame", "ns_per_median_frame", "under 33 ms");
+            reporter.Longest("  whole frame drawn, median", run, "ns_per_whole_frame", "under 4 ms");
+            reporter.Longest("  whole frame drawn, longest", run, "ns_per_longest_whole_frame", "under 33 ms");
         }
         std::printf("  BM_StartUpFrames/iterations:1 (behind the logo):\n");
         reporter.Longest("  longest", "BM_StartUpFrames/iterations:1", "ns_per_longest_frame", "under 33 ms");
+        reporter.Longest("  whole frame drawn, longest", "BM_StartUpFrames/iterations:1", "ns_per_longest_whole_frame", "under 33 ms");
     });
 }

@@ -1,6 +1,8 @@
 #include "app/runner/FrameOutput.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -85,12 +87,14 @@ void FrameOutput::Render() {
     if (!_window && !due && !_drawEveryFrame) return;
     // A screenshot is of a frame drawn whole.
     if (due) engine::render::RenderSystem::renderer().ForgetLastFrame();
+    const auto started = std::chrono::steady_clock::now();
     const engine::RenderTexture& picture = engine::render::RenderSystem::RenderFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto& changed = engine::render::RenderSystem::renderer().changedAreas();
     long long pixels = 0;
     for (const auto& area : changed) pixels += static_cast<long long>(area.x1 - area.x0) * (area.y1 - area.y0);
     if (changed.empty()) ++_unchanged;
-    else if (pixels >= static_cast<long long>(picture.width()) * picture.height()) ++_whole;
+    else if (pixels >= static_cast<long long>(picture.width()) * picture.height()) ++_whole, _wholeSeconds.push_back(seconds);
     else ++_inPart, _partPixels += pixels;
     if (_window) {
         if (changed.empty()) _window->PresentUnchanged();
@@ -100,12 +104,30 @@ void FrameOutput::Render() {
         if (!shot.atEnd && shot.frame == frame) Write(shot);
 }
 
+FrameOutput::DrawFigures FrameOutput::drawFigures() const {
+    DrawFigures figures;
+    figures.whole = _whole;
+    figures.inPart = _inPart;
+    figures.unchanged = _unchanged;
+    const long long screen = static_cast<long long>(engine::Screen::width()) * engine::Screen::height();
+    if (_inPart && screen) figures.partShare = static_cast<double>(_partPixels) / static_cast<double>(_inPart * screen);
+    if (!_wholeSeconds.empty()) {
+        std::vector<double> sorted = _wholeSeconds;
+        std::sort(sorted.begin(), sorted.end());
+        figures.wholeMedian = sorted[sorted.size() / 2];
+        figures.wholeLongest = sorted.back();
+    }
+    return figures;
+}
+
 void FrameOutput::FinishAtEnd() {
     if (_window || _drawEveryFrame) {
-        const long long screen = static_cast<long long>(engine::Screen::width()) * engine::Screen::height();
-        std::printf("quillora: frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", _whole, _inPart,
-                    _inPart && screen ? 100.0 * static_cast<double>(_partPixels) / static_cast<double>(_inPart * screen) : 0.0,
-                    _unchanged);
+        const DrawFigures figures = drawFigures();
+        std::printf("quillora: frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", figures.whole,
+                    figures.inPart, 100.0 * figures.partShare, figures.unchanged);
+        if (figures.whole)
+            std::printf("quillora: whole frames drawn in %.2f ms (median), %.2f ms (longest)\n", figures.wholeMedian * 1e3,
+                        figures.wholeLongest * 1e3);
     }
     bool rendered = false;
     for (const Shot& shot : _shots) {

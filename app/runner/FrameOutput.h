@@ -23,6 +23,17 @@ public:
         bool atEnd = false;
         std::string file;
     };
+    // Frames drawn every frame: how many were drawn whole, in part or not at all (unchanged),
+    // the share of the screen a part frame drew, and the drawing time of whole frames apart, as
+    // they cost the most.
+    struct DrawFigures {
+        long long whole = 0;
+        long long inPart = 0;
+        long long unchanged = 0;
+        double partShare = 0.0;       // of the screen, 0 to 1, on average over part frames
+        double wholeMedian = 0.0;     // seconds
+        double wholeLongest = 0.0;    // seconds
+    };
     // "120:start.png", "end:last.jpg"; a file that ends in neither .png nor .jpg/.jpeg is refused.
     static bool TryParseShot(const std::string& text, Shot& out, std::string& error);
 
@@ -36,6 +47,7 @@ public:
     // every frame were unchanged or drawn in part.
     void FinishAtEnd();
     engine::render::Window* window() const { return _window.get(); }
+    DrawFigures drawFigures() const;
 
 private:
     void Render();
@@ -52,6 +64,7 @@ private:
     long long _inPart = 0;
     long long _partPixels = 0;
     long long _unchanged = 0;
+    std::vector<double> _wholeSeconds;
 };
 
 }  // namespace TB::QL

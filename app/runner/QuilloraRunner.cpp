@@ -86,6 +86,10 @@ std::vector<FrameStats::SceneFigures>& KeptFrameStats() {
     static std::vector<FrameStats::SceneFigures> kept;
     return kept;
 }
+FrameOutput::DrawFigures& KeptDrawFigures() {
+    static FrameOutput::DrawFigures kept;
+    return kept;
+}
 
 extern "C" void HandleStopSignal(int signal) { stopSignal.store(signal); }
 
@@ -660,6 +664,7 @@ int QuilloraRunner::Run(const Options& options) {
     stopSignal.store(0);
     KeptFrameStats().clear();
     KeptSlowFrames().clear();
+    KeptDrawFigures() = {};
     auto previousInt = std::signal(SIGINT, HandleStopSignal);
     auto previousTerm = std::signal(SIGTERM, HandleStopSignal);
 
@@ -804,6 +809,7 @@ int QuilloraRunner::Run(const Options& options) {
                 std::fputs(frameStats.Report().c_str(), stdout);
                 KeptFrameStats() = frameStats.Summaries();
                 KeptSlowFrames() = frameStats.SlowFrames();
+                KeptDrawFigures() = output.drawFigures();
             }
             dumps.PrintAtEnd();
             layoutChecks.PrintAtEnd();
@@ -844,6 +850,7 @@ int QuilloraRunner::Run(const Options& options) {
 
 const std::vector<FrameStats::SceneFigures>& QuilloraRunner::LastFrameStats() { return KeptFrameStats(); }
 const std::vector<FrameStats::SlowFrame>& QuilloraRunner::LastSlowFrames() { return KeptSlowFrames(); }
+const FrameOutput::DrawFigures& QuilloraRunner::LastDrawFigures() { return KeptDrawFigures(); }
 
 int QuilloraRunner::Main(int argc, const char* const* argv) {
     const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -105,6 +105,8 @@ public:
     static const std::vector<FrameStats::SceneFigures>& LastFrameStats();
     // Its frames over 33 ms, with the log line before each.
     static const std::vector<FrameStats::SlowFrame>& LastSlowFrames();
+    // How its frames were drawn: whole, in part or unchanged.
+    static const FrameOutput::DrawFigures& LastDrawFigures();
 };
 
 }  // namespace TB::QL

@@ -41,6 +41,9 @@ namespace {
 constexpr const char* Header = "ReviewTimeActivity";
 constexpr const char* GroupMissing = "charactergroup is null";
 constexpr int WordSoundPoolSize = 5;
+// Each voice is a record read and parsed on the main thread: read all at once they cost one
+// frame tens of milliseconds, so a frame reads this many and the next frame goes on.
+constexpr int WordVoicesPerFrame = 8;
 
 void Run(Core::FinishListener* behaviour) {
     if (behaviour) behaviour->StartInteract({});
@@ -154,10 +157,16 @@ engine::Task<void> ReviewTimeActivity::GetAllWordSound() {
     engine::Ref<ReviewTimeActivity> self(this);
     const std::vector<Character> group = characterGroup;
     std::vector<std::shared_ptr<TBCommon::SoundInfo>> loaded;
+    int readThisFrame = 0;
     for (const Character& character : group) {
         const std::vector<Word> shown = ReviewCharacterPage::ShownWords(character);
         for (const Word& word : shown) {
             for (const bool description : {false, true}) {
+                if (++readThisFrame > WordVoicesPerFrame) {
+                    readThisFrame = 1;
+                    co_await engine::NextFrame();
+                    if (!self) co_return;
+                }
                 auto loading = description ? word.GetDescriptionSoundAsset() : word.GetWordSoundAsset();
                 std::shared_ptr<TBCommon::SoundInfo> sound = co_await loading;
                 if (!self) {

@@ -240,7 +240,7 @@ void VideoPlayer::FinishPreparing() {
 }
 
 bool VideoPlayer::FeedAudio(bool wait) {
-    if (!_clip || !_clip->isGrowing()) return true;
+    if (!_shared || !_clip || !_clip->isGrowing()) return true;
     double wanted = _time + SoundLead;
     double due = _time + SoundDueLead;
     if (_info.length > 0.0) {

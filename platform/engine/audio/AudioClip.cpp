@@ -97,8 +97,41 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
                         " samples in " + std::to_string(channels) + " channels at " + std::to_string(frequency) + " Hz");
         return nullptr;
     }
-    Samples made{channels, frequency, static_cast<int>(samples.size() / static_cast<size_t>(channels)), std::move(samples)};
+    Samples made{channels, frequency, static_cast<int>(samples.size() / static_cast<size_t>(channels)), 0, std::move(samples)};
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(made)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateStream(std::string name, int channels, int frequency) {
+    auto clip = Create(std::move(name), channels, frequency, {});
+    if (clip) clip->_streamed = clip->_growing = true;
+    return clip;
+}
+
+void AudioClip::Append(const float* samples, size_t count) {
+    if (!_streamed || count == 0) return;
+    const auto channels = static_cast<size_t>(_made.channels);
+    if (count % channels != 0) {
+        Debug::LogError("AudioClip: " + std::to_string(count) + " samples are no whole frames of the clip '" + _name + "'");
+        return;
+    }
+    _made.data.insert(_made.data.end(), samples, samples + count);
+    _made.frames = _made.first + static_cast<int>(_made.data.size() / channels);
+}
+
+void AudioClip::EndStream() { _growing = false; }
+
+void AudioClip::RestartStream(int frame) {
+    if (!_streamed) return;
+    _made.data.clear();
+    _made.first = _made.frames = std::max(frame, 0);
+    _growing = true;
+}
+
+void AudioClip::DropBefore(int frame) {
+    if (!_streamed || frame <= _made.first) return;
+    const int drop = std::min(frame, _made.frames) - _made.first;
+    _made.data.erase(_made.data.begin(), _made.data.begin() + static_cast<std::ptrdiff_t>(drop) * _made.channels);
+    _made.first += drop;
 }
 
 bool AudioClip::DecodeFile(const std::filesystem::path& file, Samples& out, std::string& reason) {
@@ -123,7 +156,7 @@ bool AudioClip::DecodeFile(const std::filesystem::path& file, Samples& out, std:
     }
     if (sf->error(sound.get()) != SF_ERR_NO_ERROR) return Fail(reason, sf->strerror(sound.get()));
     out = Samples{info.channels, info.samplerate, static_cast<int>(samples.size() / static_cast<size_t>(info.channels)),
-                  std::move(samples)};
+                  0, std::move(samples)};
     return true;
 }
 
@@ -181,10 +214,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
 bool AudioClip::GetData(float* out, int count, int offset) const {
     const Samples& s = Ready();
     if (offset < 0 || offset > s.frames || count < 0) return false;
-    const int available = std::min(count, s.frames - offset);
-    const auto begin = s.data.begin() + static_cast<std::ptrdiff_t>(offset) * s.channels;
-    std::copy(begin, begin + static_cast<std::ptrdiff_t>(available) * s.channels, out);
-    std::fill(out + static_cast<std::ptrdiff_t>(available) * s.channels, out + static_cast<std::ptrdiff_t>(count) * s.channels, 0.0f);
+    std::fill(out, out + static_cast<std::ptrdiff_t>(count) * s.channels, 0.0f);
+    // A streamed clip's frames before its first read as silence.
+    const int from = std::max(offset, s.first);
+    const int available = std::min(offset + count, s.frames) - from;
+    if (available <= 0) return true;
+    const auto begin = s.data.begin() + static_cast<std::ptrdiff_t>(from - s.first) * s.channels;
+    std::copy(begin, begin + static_cast<std::ptrdiff_t>(available) * s.channels,
+              out + static_cast<std::ptrdiff_t>(from - offset) * s.channels);
     return true;
 }
 

@@ -17,6 +17,10 @@ namespace engine {
 // costs the frame no decoding; its name is known at once, and the first call that needs more
 // (its length, rate, channels or samples) waits for the decode to end, on whatever thread asks.
 // Any thread may read a made clip.
+//
+// A streamed clip (CreateStream) is the exception: it grows while it plays, as a video's sound is
+// decoded, and lives on the main thread alone. A source that reaches the end of what has come
+// plays silence and holds its place there until more comes or the stream ends.
 class AudioClip {
 public:
     // Extensions of the files a clip resource may be ("Sounds/Tap" finds Sounds/Tap.ogg).
@@ -25,6 +29,18 @@ public:
     // A clip from samples already in memory (synthesised sound, tests). `samples` holds
     // frames × channels values; empty (with an error logged) when the sizes disagree.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency, std::vector<float> samples);
+    // An empty clip that grows by Append; null (logged) for a shape Create refuses.
+    static std::shared_ptr<AudioClip> CreateStream(std::string name, int channels, int frequency);
+    // Adds `count` values (frames × channels) at the end of a streamed clip.
+    void Append(const float* samples, size_t count);
+    // No more samples come: the clip ends where it ends now, as any other.
+    void EndStream();
+    // Drops every sample and grows again from `frame` (a seek): the frames before it read as silence.
+    void RestartStream(int frame);
+    // Drops the frames before `frame` (already played) to keep a long stream's memory small.
+    void DropBefore(int frame);
+    // A streamed clip that may still grow.
+    bool isGrowing() const { return _growing; }
     // Decodes a WAV, OGG or MP3 file now; empty, with the reason logged and in `error`, when the
     // file is missing or unreadable.
     static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file, std::string* error = nullptr);
@@ -48,6 +64,8 @@ public:
     int frequency() const { return Ready().frequency; }
     // Sample frames (one value per channel each).
     int samples() const { return Ready().frames; }
+    // The frame data() begins at: 0 but for a streamed clip restarted or trimmed at a later one.
+    int firstSample() const { return Ready().first; }
     const std::vector<float>& data() const { return Ready().data; }
     // False while a worker still decodes the clip: the next call that reads it would wait.
     bool isDecoded() const;
@@ -60,7 +78,8 @@ private:
     struct Samples {
         int channels = 0;
         int frequency = 0;
-        int frames = 0;
+        int frames = 0;  // the end, counted from the clip's start
+        int first = 0;   // the frame data begins at
         std::vector<float> data;
     };
     struct Decoding;
@@ -76,6 +95,8 @@ private:
     Samples _made;                          // a clip made from samples, or decoded at once
     std::shared_ptr<Decoding> _decoding;    // a clip decoded on a worker; its samples live there
     mutable std::atomic<const Samples*> _ready{nullptr};  // set once the samples may be read
+    bool _streamed = false;
+    bool _growing = false;
 };
 
 }  // namespace engine

@@ -25,10 +25,13 @@ std::unique_ptr<AudioMixer>& TheMixer() {
 const StaticStateReset reset("engine::AudioMixer", [] { TheMixer().reset(); });
 
 // Adds one voice into `out` at `gain`; answers the frame at which a voice that does not loop
-// ran out (its position is then at the clip's end), or -1 while it goes on.
-int MixVoice(AudioClip& clip, double& position, float gain, float pitch, bool loop, float* out, int frames) {
-    const int count = clip.samples();
-    if (count == 0) return 0;
+// ran out (its position is then at the clip's end), or -1 while it goes on. A clip that still
+// grows never runs out: past what has come the voice is silent and holds at its end.
+int MixFrames(AudioClip& clip, double& position, float gain, float pitch, bool loop, float* out, int frames) {
+    const bool growing = clip.isGrowing();
+    if (growing) loop = false;
+    const int count = clip.samples() - clip.firstSample();
+    if (count == 0) return growing ? -1 : 0;
     const double step = static_cast<double>(pitch) * clip.frequency() / AudioMixer::SampleRate;
     if (step <= 0.0) return -1;  // pitch 0 holds the playhead
     const int channels = clip.channels();
@@ -46,7 +49,7 @@ int MixVoice(AudioClip& clip, double& position, float gain, float pitch, bool lo
         }
         if (!loop) {
             position = end;
-            return std::clamp(static_cast<int>(std::ceil((end - pos) / step)), 0, frames);
+            return growing ? -1 : std::clamp(static_cast<int>(std::ceil((end - pos) / step)), 0, frames);
         }
         position = std::fmod(after, end);
         return -1;
@@ -55,7 +58,7 @@ int MixVoice(AudioClip& clip, double& position, float gain, float pitch, bool lo
         if (pos >= end) {
             if (!loop) {
                 position = end;
-                return i;
+                return growing ? -1 : i;
             }
             pos = std::fmod(pos, end);
         }
@@ -116,12 +119,22 @@ int MixVoice(AudioClip& clip, double& position, float gain, float pitch, bool lo
     if (pos >= end) {
         if (!loop) {
             position = end;
-            return frames;
+            return growing ? -1 : frames;
         }
         pos = std::fmod(pos, end);
     }
     position = pos;
     return -1;
+}
+
+// A streamed clip's data begins at its first frame: the voice's place is counted from there.
+int MixVoice(AudioClip& clip, double& position, float gain, float pitch, bool loop, float* out, int frames) {
+    const double first = clip.firstSample();
+    if (first == 0.0) return MixFrames(clip, position, gain, pitch, loop, out, frames);
+    double local = std::max(position - first, 0.0);
+    const int ended = MixFrames(clip, local, gain, pitch, loop, out, frames);
+    position = local + first;
+    return ended;
 }
 
 }  // namespace

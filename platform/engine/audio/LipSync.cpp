@@ -39,12 +39,13 @@ float LipSync::OpennessAt(const AudioClip& clip, int frame, float sensitivity) {
     const int frames = clip.samples();
     if (channels <= 0 || frames <= 0 || clip.frequency() <= 0) return 0.0f;
     const int half = std::max(1, clip.frequency() / 60);
-    const int from = std::clamp(frame - half, 0, frames);
+    const int first = clip.firstSample();
+    const int from = std::clamp(frame - half, first, std::max(first, frames));
     const int to = std::clamp(frame + half, 0, frames);
     if (to <= from) return 0.0f;
     const auto& data = clip.data();
     double sum = 0.0;
-    for (size_t i = static_cast<size_t>(from) * channels; i < static_cast<size_t>(to) * channels; ++i)
+    for (size_t i = static_cast<size_t>(from - first) * channels; i < static_cast<size_t>(to - first) * channels; ++i)
         sum += static_cast<double>(data[i]) * data[i];
     const double rms = std::sqrt(sum / (static_cast<double>(to - from) * channels));
     return std::clamp(static_cast<float>(rms) * sensitivity, 0.0f, 1.0f);

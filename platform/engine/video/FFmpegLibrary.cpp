@@ -22,6 +22,7 @@ bool Load(FFmpegLibrary& f, std::string& e) {
               codec.Bind(f.flush_buffers, "avcodec_flush_buffers", e) &&
               codec.Bind(f.codec_free, "avcodec_free_context", e) && codec.Bind(f.packet_alloc, "av_packet_alloc", e) &&
               codec.Bind(f.packet_free, "av_packet_free", e) && codec.Bind(f.packet_unref, "av_packet_unref", e) &&
+              codec.Bind(f.packet_move_ref, "av_packet_move_ref", e) &&
               SharedLibrary::TryOpen("libavformat.so.59", format, e) &&
               format.Bind(f.network_init, "avformat_network_init", e) &&
               format.Bind(f.alloc_context, "avformat_alloc_context", e) &&

@@ -51,6 +51,7 @@ struct FFmpegLibrary {
     decltype(&::av_packet_alloc) packet_alloc = nullptr;
     decltype(&::av_packet_free) packet_free = nullptr;
     decltype(&::av_packet_unref) packet_unref = nullptr;
+    decltype(&::av_packet_move_ref) packet_move_ref = nullptr;
     // libswscale
     decltype(&::sws_getContext) sws_get = nullptr;
     decltype(&::sws_scale) sws_scale = nullptr;

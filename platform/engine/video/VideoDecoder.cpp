@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "engine/video/FFmpegLibrary.h"
@@ -35,10 +36,32 @@ struct VideoDecoder::State {
     int64_t decoded = 0;       // pictures decoded since the last seek, for ones without a timestamp
     bool flushed = false;      // the end of the input was handed to the video decoder
     bool started = false;      // a packet was read: the input is no longer at its start
+    bool inputEnded = false;   // the last packet was read
+    std::deque<AVPacket*> pictures;  // pictures' packets read ahead for the sound, not yet decoded
+    // The sound, in frames of AudioRate from the track's start: `audioNext` is where the
+    // resampler's next output lies (-1 until a decoded block after a seek tells), `audioWritten`
+    // where the sound handed over ends; output before a seek's target is dropped.
+    SwrContext* resampler = nullptr;
+    std::vector<float> audioOut;
+    std::vector<float> audioBlock;
+    int64_t audioNext = -1;
+    int64_t audioWritten = 0;
+    bool audioAligned = false;
+    bool audioEnded = false;
+    std::string audioError;
+    double audioTimeBase = 0.0;
+    int64_t audioStart = 0;
     std::function<bool()> interrupted;
+
+    void DropPictures() {
+        for (AVPacket*& packet : pictures) f->packet_free(&packet);
+        pictures.clear();
+    }
 
     ~State() {
         if (!f) return;
+        DropPictures();
+        if (resampler) f->swr_free(&resampler);
         if (scaler) f->sws_free(scaler);
         if (frame) f->frame_free(&frame);
         if (packet) f->packet_free(&packet);
@@ -73,6 +96,29 @@ AVCodecContext* OpenCodec(const FFmpegLibrary& f, AVStream* stream, std::string&
 }
 
 double Seconds(AVRational r) { return r.den != 0 ? static_cast<double>(r.num) / r.den : 0.0; }
+
+// Converts the track's samples to interleaved stereo float at AudioRate.
+SwrContext* MakeResampler(const FFmpegLibrary& f, const AVCodecContext* audio, std::string& error) {
+    AVChannelLayout outLayout{};
+    f.channel_layout_default(&outLayout, VideoDecoder::AudioChannels);
+    AVChannelLayout inLayout{};
+    if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+        f.channel_layout_default(&inLayout, std::max(1, audio->ch_layout.nb_channels));
+    } else {
+        inLayout = audio->ch_layout;
+    }
+    SwrContext* resampler = nullptr;
+    int result = f.swr_alloc_set(&resampler, &outLayout, AV_SAMPLE_FMT_FLT, VideoDecoder::AudioRate, &inLayout,
+                                 audio->sample_fmt, audio->sample_rate, 0, nullptr);
+    if (result >= 0) result = f.swr_init(resampler);
+    f.channel_layout_uninit(&outLayout);
+    if (result < 0) {
+        if (resampler) f.swr_free(&resampler);
+        error = "cannot convert the sound track: " + f.ErrorText(result);
+        return nullptr;
+    }
+    return resampler;
+}
 
 }  // namespace
 
@@ -136,6 +182,15 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& url, std::st
         state->audio = OpenCodec(*f, state->format->streams[state->audioIndex], audioError);
         if (!state->audio) state->audioIndex = -1;  // plays without its sound
     }
+    if (state->audioIndex >= 0) {
+        AVStream* sound = state->format->streams[state->audioIndex];
+        state->audioTimeBase = Seconds(sound->time_base);
+        state->audioStart = sound->start_time != AV_NOPTS_VALUE ? sound->start_time : 0;
+        std::string audioError;
+        state->resampler = MakeResampler(*f, state->audio, audioError);
+        if (!state->resampler) state->audioIndex = -1;
+    }
+    state->audioEnded = state->audioIndex < 0;
     state->packet = f->packet_alloc();
     state->frame = f->frame_alloc();
     if (!state->packet || !state->frame) {
@@ -174,23 +229,40 @@ int64_t VideoDecoder::FrameIndexOf(int64_t pts) const {
     return std::llround(seconds * _info.frameRate);
 }
 
-bool VideoDecoder::ReadPacketInto(int streamIndex, bool& ended, std::string& error) {
+bool VideoDecoder::ReadPacket(bool keepPictures, std::string& error) {
     State& s = *_state;
     const FFmpegLibrary& f = *s.f;
-    ended = false;
     s.started = true;
     const int result = f.read_frame(s.format, s.packet);
     if (result == AVERROR_EOF) {
-        ended = true;
+        s.inputEnded = true;
+        if (!s.audioEnded) {
+            DecodeAudioPacket(nullptr);
+            s.audioEnded = true;
+        }
         return true;
     }
     if (result < 0) {
         error = s.interrupted && s.interrupted() ? "stopped" : "cannot read the video: " + f.ErrorText(result);
         return false;
     }
-    AVCodecContext* codec = streamIndex == s.videoIndex ? s.video : s.audio;
     int sent = 0;
-    if (s.packet->stream_index == streamIndex) sent = f.send_packet(codec, s.packet);
+    if (s.packet->stream_index == s.audioIndex) {
+        if (!s.audioEnded) DecodeAudioPacket(s.packet);
+    } else if (s.packet->stream_index == s.videoIndex) {
+        if (keepPictures) {
+            AVPacket* kept = f.packet_alloc();
+            if (!kept) {
+                f.packet_unref(s.packet);
+                error = "out of memory";
+                return false;
+            }
+            f.packet_move_ref(kept, s.packet);
+            s.pictures.push_back(kept);
+        } else {
+            sent = f.send_packet(s.video, s.packet);
+        }
+    }
     f.packet_unref(s.packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
         error = "cannot decode the video: " + f.ErrorText(sent);
@@ -198,6 +270,89 @@ bool VideoDecoder::ReadPacketInto(int streamIndex, bool& ended, std::string& err
     }
     return true;
 }
+
+void VideoDecoder::DecodeAudioPacket(const AVPacket* packet) {
+    State& s = *_state;
+    const FFmpegLibrary& f = *s.f;
+    const int sent = f.send_packet(s.audio, packet);
+    if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA && sent != AVERROR_EOF) {
+        FailAudio("cannot decode the sound track: " + f.ErrorText(sent));
+        return;
+    }
+    auto convert = [&](const uint8_t** input, int count) {
+        const int capacity = std::max(f.swr_out_samples(s.resampler, count), 0) + 32;
+        s.audioBlock.resize(static_cast<size_t>(capacity) * AudioChannels);
+        auto* output = reinterpret_cast<uint8_t*>(s.audioBlock.data());
+        const int made = f.swr_convert(s.resampler, &output, capacity, input, count);
+        if (made > 0) EmitAudio(s.audioBlock.data(), made);
+    };
+    for (;;) {
+        const int result = f.receive_frame(s.audio, s.frame);
+        if (result == 0) {
+            if (s.audioNext < 0) {
+                const int64_t pts = s.frame->best_effort_timestamp;
+                s.audioNext = pts == AV_NOPTS_VALUE ? s.audioWritten
+                                                    : std::llround((pts - s.audioStart) * s.audioTimeBase * AudioRate);
+            }
+            convert(const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
+            f.frame_unref(s.frame);
+            continue;
+        }
+        if (result == AVERROR(EAGAIN)) return;
+        if (result != AVERROR_EOF) {
+            FailAudio("cannot decode the sound track: " + f.ErrorText(result));
+            return;
+        }
+        // The end: what the resampler still holds.
+        if (s.audioNext >= 0) convert(nullptr, 0);
+        return;
+    }
+}
+
+void VideoDecoder::EmitAudio(const float* samples, int frames) {
+    State& s = *_state;
+    if (!s.audioAligned) {
+        // The first sound after a start or seek: sound before the time sought is dropped, a gap
+        // before the first packet is silence.
+        const int64_t skip = s.audioWritten - s.audioNext;
+        if (skip >= frames) {
+            s.audioNext += frames;
+            return;
+        }
+        if (skip < 0) {
+            s.audioOut.insert(s.audioOut.end(), static_cast<size_t>(-skip) * AudioChannels, 0.0f);
+            s.audioWritten -= skip;
+        } else {
+            samples += skip * AudioChannels;
+            frames -= static_cast<int>(skip);
+            s.audioNext += skip;
+        }
+        s.audioAligned = true;
+    }
+    s.audioOut.insert(s.audioOut.end(), samples, samples + static_cast<ptrdiff_t>(frames) * AudioChannels);
+    s.audioNext += frames;
+    s.audioWritten += frames;
+}
+
+void VideoDecoder::FailAudio(std::string reason) {
+    _state->audioError = std::move(reason);
+    _state->audioEnded = true;
+}
+
+bool VideoDecoder::ReadAhead(std::string& error) {
+    error.clear();
+    if (_state->inputEnded) return true;
+    return ReadPacket(true, error);
+}
+
+void VideoDecoder::TakeAudio(std::vector<float>& samples) {
+    samples.insert(samples.end(), _state->audioOut.begin(), _state->audioOut.end());
+    _state->audioOut.clear();
+}
+
+double VideoDecoder::audioReach() const { return static_cast<double>(_state->audioWritten) / AudioRate; }
+bool VideoDecoder::audioEnded() const { return _state->audioEnded; }
+const std::string& VideoDecoder::audioError() const { return _state->audioError; }
 
 bool VideoDecoder::NextFrame(VideoFrame& out, std::string& error) {
     State& s = *_state;
@@ -224,12 +379,23 @@ bool VideoDecoder::NextFrame(VideoFrame& out, std::string& error) {
             return false;
         }
         if (s.flushed) return false;
-        bool ended = false;
-        if (!ReadPacketInto(s.videoIndex, ended, error)) return false;
-        if (ended) {
+        if (!s.pictures.empty()) {
+            AVPacket* packet = s.pictures.front();
+            s.pictures.pop_front();
+            const int sent = f.send_packet(s.video, packet);
+            f.packet_free(&packet);
+            if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
+                error = "cannot decode the video: " + f.ErrorText(sent);
+                return false;
+            }
+            continue;
+        }
+        if (s.inputEnded) {
             f.send_packet(s.video, nullptr);
             s.flushed = true;
+            continue;
         }
+        if (!ReadPacket(false, error)) return false;
     }
 }
 
@@ -290,82 +456,37 @@ bool VideoDecoder::Seek(double seconds, std::string& error) {
     }
     f.flush_buffers(s.video);
     s.flushed = false;
+    s.inputEnded = false;
+    s.DropPictures();
     s.decoded = 0;
     s.discardBefore = target;
+    s.audioOut.clear();
+    s.audioNext = -1;
+    s.audioWritten = std::llround(seconds * AudioRate);
+    s.audioAligned = false;
+    if (s.audioIndex >= 0 && s.audioError.empty()) {
+        f.flush_buffers(s.audio);
+        // Drops what the resampler held from before the seek.
+        f.swr_init(s.resampler);
+        s.audioEnded = false;
+    }
     return true;
 }
 
 bool VideoDecoder::DecodeAudio(std::vector<float>& samples, std::string& error) {
-    State& s = *_state;
-    const FFmpegLibrary& f = *s.f;
     samples.clear();
-    if (s.audioIndex < 0) return true;
-    AVStream* stream = s.format->streams[s.audioIndex];
-    const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (_state->audioIndex < 0) return true;
     // An input still at its start is not sought: a stream may refuse seeks before its first read.
-    int result = s.started ? f.seek_frame(s.format, s.audioIndex, start, AVSEEK_FLAG_BACKWARD) : 0;
-    if (result < 0) {
-        error = "cannot seek the sound track: " + f.ErrorText(result);
+    if (_state->started && !Seek(0.0, error)) return false;
+    while (!_state->audioEnded && !_state->inputEnded) {
+        if (!ReadPacket(true, error)) return false;
+        _state->DropPictures();
+    }
+    if (!_state->audioError.empty()) {
+        error = _state->audioError;
         return false;
     }
-    f.flush_buffers(s.audio);
-
-    AVChannelLayout outLayout{};
-    f.channel_layout_default(&outLayout, AudioChannels);
-    AVChannelLayout inLayout{};
-    if (s.audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-        f.channel_layout_default(&inLayout, std::max(1, s.audio->ch_layout.nb_channels));
-    } else {
-        inLayout = s.audio->ch_layout;
-    }
-    SwrContext* resampler = nullptr;
-    result = f.swr_alloc_set(&resampler, &outLayout, AV_SAMPLE_FMT_FLT, AudioRate, &inLayout, s.audio->sample_fmt,
-                             s.audio->sample_rate, 0, nullptr);
-    if (result >= 0) result = f.swr_init(resampler);
-    if (result < 0) {
-        if (resampler) f.swr_free(&resampler);
-        error = "cannot convert the sound track: " + f.ErrorText(result);
-        return false;
-    }
-    std::vector<float> block;
-    auto append = [&](const uint8_t** input, int count) {
-        const int capacity = std::max(f.swr_out_samples(resampler, count), 0) + 32;
-        block.resize(static_cast<size_t>(capacity) * AudioChannels);
-        auto* output = reinterpret_cast<uint8_t*>(block.data());
-        const int made = f.swr_convert(resampler, &output, capacity, input, count);
-        if (made > 0) samples.insert(samples.end(), block.begin(), block.begin() + made * AudioChannels);
-    };
-    bool ok = true;
-    bool flushed = false;
-    for (;;) {
-        result = f.receive_frame(s.audio, s.frame);
-        if (result == 0) {
-            append(const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
-            f.frame_unref(s.frame);
-            continue;
-        }
-        if (result == AVERROR_EOF) break;
-        if (result != AVERROR(EAGAIN)) {
-            error = "cannot decode the sound track: " + f.ErrorText(result);
-            ok = false;
-            break;
-        }
-        if (flushed) break;
-        bool ended = false;
-        if (!ReadPacketInto(s.audioIndex, ended, error)) {
-            ok = false;
-            break;
-        }
-        if (ended) {
-            f.send_packet(s.audio, nullptr);
-            flushed = true;
-        }
-    }
-    if (ok) append(nullptr, 0);
-    f.swr_free(&resampler);
-    f.channel_layout_uninit(&outLayout);
-    if (!ok) return false;
-    f.flush_buffers(s.audio);
+    TakeAudio(samples);
     return Seek(0.0, error);
 }
 

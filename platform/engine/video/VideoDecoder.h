@@ -9,6 +9,9 @@
 namespace engine::video {
 
 struct FFmpegLibrary;
+}  // namespace engine::video
+struct AVPacket;
+namespace engine::video {
 
 // What a video file or stream holds, as its container and first decode tell.
 struct VideoInfo {
@@ -33,9 +36,9 @@ struct VideoDecoderOptions {
 };
 
 // Decodes one video file or URL (a file path, http(s) or an HLS playlist) with the system's
-// video libraries: pictures one after another as RGBA, the whole sound track as 48 kHz stereo
-// float. One thread at a time; blocking calls (network reads) end early when `interrupted`
-// answers true.
+// video libraries: pictures one after another as RGBA, and the sound track as 48 kHz stereo float
+// as its packets come along with the pictures' (TakeAudio). One thread at a time; blocking calls
+// (network reads) end early when `interrupted` answers true.
 class VideoDecoder {
 public:
     static constexpr int AudioRate = 48000;
@@ -57,6 +60,18 @@ public:
     bool NextFrame(VideoFrame& frame, std::string& error);
     // Moves to the picture shown at `seconds` (clamped to the video): the next NextFrame answers it.
     bool Seek(double seconds, std::string& error);
+    // Reads on for the sound alone (the pictures' packets are kept for NextFrame): one packet.
+    // False on a reading error, with the reason.
+    bool ReadAhead(std::string& error);
+    // Moves the sound decoded since the last call (interleaved stereo at AudioRate) to the end of
+    // `samples`. After Open it begins at the track's start, after a Seek at the time sought.
+    void TakeAudio(std::vector<float>& samples);
+    // Media seconds up to which sound has been decoded (what TakeAudio hands over ends there).
+    double audioReach() const;
+    // No more sound comes until the next Seek: the track ended, there is none, or it cannot be
+    // decoded (audioError says why; the pictures go on).
+    bool audioEnded() const;
+    const std::string& audioError() const;
     // Decodes the sound track from the start into `samples` (interleaved stereo at AudioRate),
     // then goes back to the first picture. No sound track: true and no samples.
     bool DecodeAudio(std::vector<float>& samples, std::string& error);
@@ -64,7 +79,12 @@ public:
 private:
     struct State;
     explicit VideoDecoder(std::unique_ptr<State> state);
-    bool ReadPacketInto(int streamIndex, bool& ended, std::string& error);
+    // Reads one packet: sound is decoded at once, a picture's goes to the video decoder or, when
+    // `keepPictures`, waits for NextFrame.
+    bool ReadPacket(bool keepPictures, std::string& error);
+    void DecodeAudioPacket(const AVPacket* packet);
+    void EmitAudio(const float* samples, int frames);
+    void FailAudio(std::string reason);
     bool ConvertFrame(VideoFrame& frame, std::string& error);
     int64_t FrameIndexOf(int64_t pts) const;
 

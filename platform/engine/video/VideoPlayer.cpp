@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/diagnostics/Debug.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -18,6 +19,12 @@ namespace {
 constexpr auto DecoderWait = std::chrono::seconds(5);
 // How long a frame of the stepped clock waits for the decoder to open its source.
 constexpr auto OpenWait = std::chrono::seconds(30);
+// The sound is asked for this far ahead of the media time; less than `SoundDueLead` ahead stalls
+// playback on the real-time clock, as a missing picture does.
+constexpr double SoundLead = 0.5;
+constexpr double SoundDueLead = 0.1;
+// Sound played longer ago than this leaves the clip.
+constexpr double SoundKept = 2.0;
 
 bool SteppedClock() {
     const Runtime* runtime = Runtime::Current();
@@ -79,8 +86,6 @@ void VideoPlayer::Decode(std::shared_ptr<Shared> shared, std::string url, double
     options.networkTimeoutSeconds = timeout;
     std::string error;
     auto decoder = VideoDecoder::Open(url, error, options);
-    std::vector<float> audio;
-    if (decoder && decoder->info().hasAudio && !decoder->DecodeAudio(audio, error)) decoder.reset();
     std::unique_lock lock(shared->mutex);
     if (!decoder) {
         shared->error = error;
@@ -88,12 +93,16 @@ void VideoPlayer::Decode(std::shared_ptr<Shared> shared, std::string url, double
         return;
     }
     shared->info = decoder->info();
-    shared->audio = std::move(audio);
+    shared->audioEnded = decoder->audioEnded();
     shared->opened = true;
     shared->changed.notify_all();
+    // The sound comes with the pictures' packets; when the player needs sound the pictures'
+    // queue has no room for, packets are read on for it alone.
+    const auto soundBehind = [&] { return !shared->audioEnded && shared->audioReach < shared->audioWanted; };
     for (;;) {
         shared->changed.wait(lock, [&] {
-            return shared->stop || shared->seekPending || (!shared->ended && shared->frames.size() < QueueCapacity);
+            return shared->stop || shared->seekPending || (!shared->ended && shared->frames.size() < QueueCapacity) ||
+                   soundBehind();
         });
         if (shared->stop) return;
         if (shared->seekPending) {
@@ -110,14 +119,33 @@ void VideoPlayer::Decode(std::shared_ptr<Shared> shared, std::string url, double
             continue;
         }
         const uint64_t generation = shared->seekGeneration;
+        const bool forSound = shared->ended || shared->frames.size() >= QueueCapacity;
         lock.unlock();
         VideoFrame frame;
-        const bool made = decoder->NextFrame(frame, error);
+        bool made = false;
+        bool read = true;
+        if (forSound) {
+            read = decoder->ReadAhead(error);
+        } else {
+            made = decoder->NextFrame(frame, error);
+        }
+        std::vector<float> sound;
+        decoder->TakeAudio(sound);
         lock.lock();
         if (shared->stop) return;
-        // A seek asked for meanwhile makes this picture stale.
+        // A seek asked for meanwhile makes this picture and sound stale.
         if (shared->seekPending || generation != shared->seekGeneration) continue;
-        if (made) {
+        shared->audio.insert(shared->audio.end(), sound.begin(), sound.end());
+        shared->audioReach = decoder->audioReach();
+        shared->audioEnded = decoder->audioEnded();
+        shared->audioError = decoder->audioError();
+        if (forSound) {
+            if (!read) {
+                shared->error = error;
+                shared->changed.notify_all();
+                return;
+            }
+        } else if (made) {
             shared->frames.push_back(std::move(frame));
         } else if (error.empty()) {
             shared->ended = true;
@@ -158,7 +186,8 @@ void VideoPlayer::Update() {
     const bool stepped = SteppedClock();
     if (_playing && !_stalled) _time += Time::unscaledDeltaTime();
     if (_playing || _needFrame) PullDueFrame(stepped);
-    if (_playing && !stepped) UpdateStall();
+    const bool soundDue = FeedAudio(stepped && _playing);
+    if (_playing && !stepped) UpdateStall(soundDue);
     if (!_playing || _endReported) return;
     bool decoderDone = false;
     {
@@ -181,11 +210,9 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::FinishPreparing() {
-    std::vector<float> audio;
     {
         std::lock_guard lock(_shared->mutex);
         _info = _shared->info;
-        audio = std::move(_shared->audio);
     }
     if (!_textureName.empty()) TextureCache::Remove(_textureName);
     _texture = std::make_shared<Texture2D>(_info.width, _info.height);
@@ -193,15 +220,15 @@ void VideoPlayer::FinishPreparing() {
     _texture->SetName(_textureName);
     TextureCache::Register(_textureName, _texture);
     _clip.reset();
-    if (!audio.empty()) {
+    if (_info.hasAudio) {
         const std::string name = _url.substr(_url.find_last_of('/') + 1);
-        _clip = AudioClip::Create(name, VideoDecoder::AudioChannels, VideoDecoder::AudioRate, std::move(audio));
+        _clip = AudioClip::CreateStream(name, VideoDecoder::AudioChannels, VideoDecoder::AudioRate);
     }
-    if (_audioSource && _clip && _trackEnabled && _audioMode == VideoAudioOutputMode::AudioSource)
-        _audioSource->SetClip(_clip);
+    if (HasAudioOut()) _audioSource->SetClip(_clip);
     _preparing = false;
     _prepared = true;
     _time = 0.0;
+    FeedAudio(false);
     _shownFrame = -1;
     _needFrame = true;
     PullDueFrame(true);
@@ -212,7 +239,50 @@ void VideoPlayer::FinishPreparing() {
     }
 }
 
-void VideoPlayer::UpdateStall() {
+bool VideoPlayer::FeedAudio(bool wait) {
+    if (!_shared || !_clip || !_clip->isGrowing()) return true;
+    double wanted = _time + SoundLead;
+    double due = _time + SoundDueLead;
+    if (_info.length > 0.0) {
+        wanted = std::min(wanted, _info.length);
+        due = std::min(due, _info.length);
+    }
+    std::vector<float> sound;
+    std::string soundError;
+    bool ended = false;
+    bool there = false;
+    {
+        std::unique_lock lock(_shared->mutex);
+        const auto covered = [&] { return _shared->audioEnded || _shared->audioReach >= wanted || !_shared->error.empty(); };
+        if (_shared->audioWanted != wanted) {
+            _shared->audioWanted = wanted;
+            _shared->changed.notify_all();
+        }
+        if (wait && !covered()) _shared->changed.wait_for(lock, DecoderWait, covered);
+        sound.swap(_shared->audio);
+        ended = _shared->audioEnded;
+        soundError = _shared->audioError;
+        there = ended || _shared->audioReach >= due;
+    }
+    if (!soundError.empty()) {
+        // The pictures play on without their sound.
+        Debug::LogWarning("VideoPlayer: the sound of '" + _url + "' cannot be decoded, the video plays without it: " + soundError);
+        if (_audioSource && _audioSource->clip() == _clip) _audioSource->Stop();
+        _clip.reset();
+        return true;
+    }
+    _clip->Append(sound.data(), sound.size());
+    if (ended) _clip->EndStream();
+    const int played = static_cast<int>((_time - SoundKept) * VideoDecoder::AudioRate);
+    if (played > _clip->firstSample() + VideoDecoder::AudioRate) _clip->DropBefore(played);
+    return there;
+}
+
+bool VideoPlayer::HasAudioOut() const {
+    return _audioSource && _clip && _trackEnabled && _audioMode == VideoAudioOutputMode::AudioSource;
+}
+
+void VideoPlayer::UpdateStall(bool soundDue) {
     int64_t target = static_cast<int64_t>(std::floor(_time * _info.frameRate + 1e-6));
     if (_info.frameCount > 0) target = std::min<int64_t>(target, _info.frameCount - 1);
     bool starving = false;
@@ -220,6 +290,7 @@ void VideoPlayer::UpdateStall() {
         std::lock_guard lock(_shared->mutex);
         starving = _shared->frames.empty() && !_shared->ended && _shared->error.empty() && _shownFrame < target;
     }
+    starving = starving || !soundDue;
     if (starving == _stalled) return;
     _stalled = starving;
     if (_audioSource && _clip) {
@@ -305,6 +376,7 @@ void VideoPlayer::SetTime(double seconds) {
     if (!_prepared) return;
     RequestSeek(seconds);
     _needFrame = true;
+    if (_clip) _clip->RestartStream(static_cast<int>(std::llround(seconds * VideoDecoder::AudioRate)));
     if (_audioSource && _clip) _audioSource->SetTime(static_cast<float>(seconds));
 }
 
@@ -321,12 +393,19 @@ void VideoPlayer::RequestSeek(double seconds) {
         _shared->seekPending = true;
         _shared->seekTarget = seconds;
         ++_shared->seekGeneration;
+        _shared->audio.clear();
+        _shared->audioReach = seconds;
+        _shared->audioWanted = seconds;
+        _shared->audioEnded = !_clip;
     }
     _shared->changed.notify_all();
 }
 
 void VideoPlayer::ApplyAudioTime() {
-    if (!_audioSource || !_clip || !_trackEnabled || _audioMode != VideoAudioOutputMode::AudioSource) return;
+    if (!HasAudioOut()) return;
+    // The sound due is there before it plays, as the picture is.
+    FeedAudio(SteppedClock());
+    if (!HasAudioOut()) return;
     if (_audioSource->clip() != _clip) _audioSource->SetClip(_clip);
     _audioSource->SetTime(static_cast<float>(_time));
     if (_audioSource->isPaused()) {

@@ -30,7 +30,8 @@ enum class VideoAudioOutputMode { None = 0, AudioSource = 1 };
 
 // Plays a video file or URL into a texture (registered in the TextureCache under textureName(),
 // so a RawImage shows it) and its sound through an AudioSource. A decoder thread of its own reads
-// ahead into a bounded queue of pictures; the picture shown is the one due at the media time,
+// ahead into a bounded queue of pictures, and decodes the sound as it goes into a clip that grows
+// while it plays; like a picture, sound not decoded yet holds the frame or stalls playback; the picture shown is the one due at the media time,
 // which advances with the frame's unscaled time while playing. When the decoder has not reached
 // it yet the frame waits for it, and on the stepped clock preparing ends in the next frame, so
 // runs on the stepped clock show the same pictures at the same frames.
@@ -115,7 +116,13 @@ private:
         std::atomic<bool> stop{false};
         std::string error;
         VideoInfo info;
+        // Sound decoded and not yet in the clip; it ends at `audioReach` (media seconds).
         std::vector<float> audio;
+        double audioReach = 0.0;
+        bool audioEnded = true;
+        std::string audioError;
+        // The player asks the decoder for sound up to this time, even with its pictures' queue full.
+        double audioWanted = 0.0;
         uint64_t seekGeneration = 0;
         bool seekPending = false;
         double seekTarget = 0.0;
@@ -129,8 +136,12 @@ private:
     void Fail(const std::string& message);
     void RequestSeek(double seconds);
     void ApplyAudioTime();
+    // Moves the decoded sound into the clip, asking for sound a little ahead of the media time;
+    // with `wait`, waits until it is there. False while the sound due is not decoded yet.
+    bool FeedAudio(bool wait);
+    bool HasAudioOut() const;
     // Real-time clock only: stalls while the picture due is not decoded yet, goes on once it is.
-    void UpdateStall();
+    void UpdateStall(bool soundDue);
 
     std::string _url;
     VideoAspectRatio _aspectRatio = VideoAspectRatio::FitOutside;
@@ -154,7 +165,7 @@ private:
     int64_t _shownFrame = -1;
     int _dropped = 0;
     VideoInfo _info;
-    std::shared_ptr<AudioClip> _clip;
+    std::shared_ptr<AudioClip> _clip;  // streamed: grows as the sound is decoded
     std::shared_ptr<Texture2D> _texture;
     std::string _textureName;
 };

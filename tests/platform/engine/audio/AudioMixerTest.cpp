@@ -175,4 +175,49 @@ TEST_F(AudioMixerTest, ADestroyedSourceLeavesTheMixer) {
     EXPECT_EQ(AudioMixer::Instance().playingSourceCount(), 0);
 }
 
+// A clip that grows as it plays (a video's sound): past what has come the source is silent and
+// holds its place, goes on with what comes next, and ends only once the stream has.
+TEST_F(AudioMixerTest, AStreamedClipHoldsAtWhatHasComeAndEndsOnceItsStreamEnds) {
+    auto clip = engine::AudioClip::CreateStream("Voice", 1, AudioMixer::SampleRate);
+    ASSERT_TRUE(clip);
+    const std::vector<float> first(2400, 0.5f);
+    clip->Append(first.data(), first.size());
+    auto* source = MakeSource("Video", clip);
+    source->Play();
+    Step(0.1f);  // 4800 frames, half of them past what has come
+    EXPECT_FLOAT_EQ(capture->Left(2399), 0.5f);
+    EXPECT_FLOAT_EQ(capture->Left(2400), 0.0f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->timeSamples(), 2400);
+    const std::vector<float> next(2400, -0.25f);
+    clip->Append(next.data(), next.size());
+    clip->EndStream();
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(capture->Left(4800), -0.25f) << "goes on where it held";
+    EXPECT_FLOAT_EQ(capture->Left(7199), -0.25f);
+    EXPECT_FLOAT_EQ(capture->Left(7200), 0.0f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(EventLines().back(), "ended Voice on Video at 7200");
+
+    // Restarted at a later frame (a seek), the clip's place is counted from its start still.
+    clip->RestartStream(48000);
+    clip->Append(first.data(), first.size());
+    EXPECT_EQ(clip->samples(), 50400);
+    source->SetTime(1.0f);
+    EXPECT_EQ(source->timeSamples(), 48000);
+    source->Play();
+    Step(0.025f);  // 1200 frames
+    EXPECT_FLOAT_EQ(capture->Left(capture->frames() - 1), 0.5f);
+    EXPECT_EQ(source->timeSamples(), 49200);
+    std::vector<float> read(4);
+    ASSERT_TRUE(clip->GetData(read.data(), 4, 47998));
+    EXPECT_EQ(read, (std::vector<float>{0.0f, 0.0f, 0.5f, 0.5f})) << "before its first frame it is silent";
+    clip->DropBefore(49000);
+    EXPECT_EQ(clip->firstSample(), 49000);
+    Step(0.025f);
+    EXPECT_FLOAT_EQ(capture->Left(capture->frames() - 1), 0.5f);
+    EXPECT_EQ(source->timeSamples(), 50400);
+    EXPECT_TRUE(source->isPlaying()) << "it grows again";
+}
+
 }  // namespace

@@ -52,6 +52,47 @@ TEST(VideoDecoderTest, TheIntroClipDecodesToEveryPictureAndItsWholeSoundTrack) {
     EXPECT_EQ(expected, 225);
 }
 
+// The sound comes with the pictures, and reading on for the sound alone loses no picture: the
+// pictures' packets wait for NextFrame. After a seek the sound begins at the time sought.
+TEST(VideoDecoderTest, TheSoundComesAsThePicturesAreReadAndReadingAheadForItLosesNoPicture) {
+    std::string error;
+    auto whole = VideoDecoder::Open(IntroClip, error);
+    ASSERT_TRUE(whole) << error;
+    std::vector<float> track;
+    ASSERT_TRUE(whole->DecodeAudio(track, error)) << error;
+
+    auto decoder = VideoDecoder::Open(IntroClip, error);
+    ASSERT_TRUE(decoder) << error;
+    std::vector<float> sound;
+    VideoFrame frame;
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(decoder->NextFrame(frame, error)) << error;
+    decoder->TakeAudio(sound);
+    EXPECT_GT(decoder->audioReach(), 0.5) << "a second of pictures brings sound along";
+    EXPECT_LT(decoder->audioReach(), 3.0) << "but not the whole track";
+    EXPECT_DOUBLE_EQ(decoder->audioReach(), static_cast<double>(sound.size()) / (2.0 * VideoDecoder::AudioRate));
+    while (decoder->audioReach() < 6.0 && !decoder->audioEnded()) ASSERT_TRUE(decoder->ReadAhead(error)) << error;
+    int64_t expected = 25;
+    while (decoder->NextFrame(frame, error)) ASSERT_EQ(frame.index, expected++);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(expected, 225);
+    EXPECT_TRUE(decoder->audioEnded());
+    decoder->TakeAudio(sound);
+    EXPECT_EQ(sound, track);
+
+    ASSERT_TRUE(decoder->Seek(4.0, error)) << error;
+    EXPECT_FALSE(decoder->audioEnded());
+    ASSERT_TRUE(decoder->NextFrame(frame, error)) << error;
+    EXPECT_EQ(frame.index, 100);
+    while (decoder->audioReach() < 5.0) ASSERT_TRUE(decoder->ReadAhead(error)) << error;
+    sound.clear();
+    decoder->TakeAudio(sound);
+    const size_t at = 4 * VideoDecoder::AudioRate * 2;
+    ASSERT_LT(at + sound.size(), track.size());
+    double off = 0.0;
+    for (size_t i = 0; i < sound.size(); ++i) off = std::max(off, static_cast<double>(std::abs(sound[i] - track[at + i])));
+    EXPECT_LT(off, 0.05) << "the sound after the seek is the track's from 4 s";
+}
+
 TEST(VideoDecoderTest, SeekingLandsOnThePictureDueAtThatTimeAndGoesOnFromThere) {
     std::string error;
     auto decoder = VideoDecoder::Open(IntroClip, error);

@@ -8,13 +8,16 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/engine/audio/AudioTestSupport.h"
+#include "platform/engine/video/VideoTestSupport.h"
 
 namespace {
 
 using engine::AudioSource;
 using engine::video::VideoPlayer;
 
-const std::string IntroClip = std::string(QUILLORA_SOURCE_DIR) + "/content/Resources/TBStarter/IntroEnglish.mp4";
+using engine::testing::IntroClip;
+constexpr int VideoMixRate = engine::video::VideoDecoder::AudioRate;
 
 class VideoPlayerTest : public engine::testing::EngineTest {
 protected:
@@ -106,6 +109,41 @@ TEST_F(VideoPlayerTest, ALoopingVideoStartsAgainAtItsEnd) {
     EXPECT_TRUE(player->isPlaying());
     Step(0.25f);
     EXPECT_LT(player->frame(), 10);
+}
+
+// The sound played after a seek is the track's at the media time, the same every run: each frame
+// of the stepped clock waits for its sound as for its picture.
+TEST_F(VideoPlayerTest, AfterASeekTheSoundPlayedIsTheTracksAtThePictureTimeEveryRun) {
+    const auto track = engine::testing::WholeSoundTrack(IntroClip);
+    ASSERT_GT(track.size(), static_cast<size_t>(8 * VideoMixRate * 2));
+    constexpr double SeekTo = 1.5;
+    constexpr int Frames = 45;  // 0.75 s at 60 fps
+    auto capture = std::make_shared<engine::testing::CapturedAudio>();
+    engine::AudioMixer::Instance().AddOutput(capture);
+    std::vector<std::vector<float>> runs;
+    for (int run = 0; run < 2; ++run) {
+        PrepareClip(IntroClip);
+        ASSERT_TRUE(player->isPrepared());
+        player->Play();
+        for (int i = 0; i < 30; ++i) Step(1.0f / 60.0f);
+        player->SetTime(SeekTo);
+        capture->samples.clear();
+        for (int i = 0; i < Frames; ++i) Step(1.0f / 60.0f);
+        EXPECT_NEAR(player->time(), SeekTo + Frames / 60.0, 1e-6);
+        EXPECT_NEAR(audio->time(), player->time(), 0.002) << "run " << run;
+        EXPECT_EQ(player->frame(), static_cast<int64_t>((SeekTo + Frames / 60.0) * 25.0 + 1e-6));
+        runs.push_back(capture->samples);
+        player->Stop();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    const auto& played = runs[0];
+    const size_t at = static_cast<size_t>(SeekTo * VideoMixRate) * 2;
+    ASSERT_GE(played.size(), static_cast<size_t>(0.7 * VideoMixRate) * 2);
+    ASSERT_GT(engine::testing::SoundEnergy(track, at / 2, at / 2 + played.size() / 2), 0.01 * 0.01 * static_cast<double>(played.size()))
+        << "the welcome is spoken there";
+    EXPECT_GT(engine::testing::Correlation(played.data(), track.data() + at, played.size()), 0.95);
+    // A tenth of a second off would not match.
+    EXPECT_LT(engine::testing::Correlation(played.data(), track.data() + at + VideoMixRate / 10 * 2, played.size()), 0.8);
 }
 
 TEST_F(VideoPlayerTest, AnAddressThatIsNoVideoReportsAnError) {

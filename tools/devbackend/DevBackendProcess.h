@@ -42,10 +42,19 @@ public:
             ::execv(argv[0], const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
-        for (int i = 0; i < 300 && port == 0; ++i) {
+        // Waits on the backend's state, not on the machine's speed: until it has written its port,
+        // or has ended (it failed to start). The limit only ends a hang.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (_pid > 0 && port == 0 && std::chrono::steady_clock::now() < giveUp) {
             std::ifstream in(portFile);
-            if (!(in >> port)) port = 0;
-            if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (in >> port && port != 0) break;
+            port = 0;
+            int status = 0;
+            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                _pid = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     ~DevBackendProcess() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
         for (const auto& option : extra) argv.push_back(option.c_str());
         argv.push_back(nullptr);
         const std::string logFile = log.empty() ? std::string("/dev/null") : log.string();
+        // The recogniser's threads spin while they wait for each other: on a machine busy with
+        // other tests a page took tens of seconds instead of one. One thread keeps it near its
+        // idle time (the environment is read when the library loads, so it is set for the child).
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry)
+            if (std::string_view(*entry).substr(0, 17) != "OMP_THREAD_LIMIT=") environment.emplace_back(*entry);
+        environment.emplace_back("OMP_THREAD_LIMIT=1");
+        std::vector<char*> envp;
+        for (auto& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
         _pid = ::fork();
         if (_pid == 0) {
             const int null = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -39,7 +50,7 @@ public:
                 ::dup2(null, STDOUT_FILENO);
                 ::dup2(null, STDERR_FILENO);
             }
-            ::execv(argv[0], const_cast<char* const*>(argv.data()));
+            ::execve(argv[0], const_cast<char* const*>(argv.data()), envp.data());
             ::_exit(127);
         }
         // Waits on the backend's state, not on the machine's speed: until it has written its port,

@@ -35,6 +35,7 @@ protected:
 
     json Post(const std::string& pathAndQuery, const std::string& body = "") {
         httplib::Client http("127.0.0.1", server.port());
+        http.set_read_timeout(std::chrono::minutes(2));  // the recogniser's time, not the answer, may vary
         auto response = body.empty() ? http.Post(pathAndQuery) : http.Post(pathAndQuery, body, "application/x-www-form-urlencoded;charset=UTF-8");
         EXPECT_TRUE(response);
         if (!response) return {};

@@ -295,7 +295,7 @@ void LearningReportPage::FillReportData() {
         const char* shown = StudyCenterData::BandMarker(characters ? characters->GetProficiencyType(id)
                                                                    : DataManagement::ProficiencyValue::Type::UNLEARNED);
         // The file holds the four band markers, all hidden; the character's band shows.
-        if (auto* card = StudyCenterScreen::PlaceItem("ReportCharacterCard", "CharacterCard", _characterParent.get(), {80.0f + 140.0f * i++, 0.0f},
+        if (auto* card = StudyCenterScreen::PlaceItem("ReportCharacterCard", "CharacterCard", _characterParent.get(), {110.0f + 140.0f * i++, 0.0f},
                                                       CharacterName(id)))
             if (auto* marker = card->transform()->Find(std::string("Grids/") + shown)) marker->gameObject()->SetActive(true);
         bands += fmt::format(" {} {}", CharacterName(id), shown);

@@ -75,12 +75,16 @@ public:
         if (!engine::WorkerPool::Shared().Post([this] { Drain(); })) Drain();
     }
 
+    // Also the writes that the answers delivered here queue (a failed save saves the session
+    // log), so that nothing is left on its way.
     void Flush() {
-        {
-            std::unique_lock lock(_mutex);
-            _idle.wait(lock, [this] { return !_running; });
-        }
-        Deliver();
+        do {
+            {
+                std::unique_lock lock(_mutex);
+                _idle.wait(lock, [this] { return !_running; });
+            }
+            Deliver();
+        } while (background && _unanswered - _held > 0);
     }
 
     // Main thread: the answers of the writes that have ended, in order.
@@ -90,8 +94,13 @@ public:
             std::lock_guard lock(_mutex);
             ended.swap(_ended);
         }
+        // A Flush inside an answer waits for no answer held here: they come after it.
+        for (const auto& one : ended) _held += static_cast<int>(one.answers.size());
         for (auto& one : ended) {
-            for (auto& answer : one.answers) Answered(answer, one.outcome);
+            for (auto& answer : one.answers) {
+                --_held;
+                Answered(answer, one.outcome);
+            }
         }
     }
 
@@ -107,6 +116,7 @@ public:
         _runner.reset();
         background = false;
         _unanswered = 0;
+        _held = 0;
     }
 
 private:
@@ -168,6 +178,8 @@ private:
     std::vector<Ended> _ended;
     std::weak_ptr<engine::MainThreadRunner> _runner;
     int _unanswered = 0;
+    // Answers taken by a Deliver and not yet run.
+    int _held = 0;
 };
 
 // Never destroyed: a worker may still be writing while the process ends.

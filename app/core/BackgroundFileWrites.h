@@ -49,7 +49,8 @@ public:
     // Turning it off writes what is on its way first, as Flush.
     static void SetInBackground(bool on);
     static bool InBackground();
-    // Waits until no write waits or runs, then delivers the outcomes not yet delivered.
+    // Waits until no write waits or runs, then delivers the outcomes not yet delivered; again
+    // for the writes those answers queue, until none is left.
     static void Flush();
     // Writes queued and not yet answered.
     static int Unanswered();

@@ -832,7 +832,7 @@ int QuilloraRunner::Run(const Options& options) {
             QLLogger::SaveCachedLog();
             const int onTheirWay = BackgroundFileWrites::Unanswered();
             BackgroundFileWrites::SetInBackground(false);
-            std::printf("quillora: data files written before the end (%d were on their way)\n", onTheirWay);
+            std::printf("quillora: data files written before the end; writes on their way: %d\n", onTheirWay);
             exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
             if (!journeyLeft.empty() && exitCode == 0) exitCode = 1;
             std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);

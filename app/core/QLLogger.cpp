@@ -18,6 +18,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/SecretMask.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Split.h"
 
@@ -307,11 +308,14 @@ void QLLogger::SaveCachedLog() {
     state.newCachedLog.clear();
     KeepSessionLinesInBounds(state.savedLog, AfterSessionStart(state.savedLog, state.sessionInSavedLog), state);
     if (state.keepFileAsItIs) return;
-    std::string error;
-    if (!engine::AtomicFile::Write(CachedLogPath(), state.savedLog, &error)) {
-        // Kept with the session's lines, so the next save that can write the file has it.
-        Log("QLLogger", "the session log was not saved: " + error, Type::Error);
-    }
+    BackgroundFileWrites::Request request;
+    request.path = CachedLogPath().string();
+    request.text = state.savedLog;
+    BackgroundFileWrites::Queue(std::move(request),
+                                [](const BackgroundFileWrites::Outcome& outcome) {
+                                    // Kept with the session's lines, so the next save that can write the file has it.
+                                    if (!outcome.done) Log("QLLogger", "the session log was not saved: " + outcome.error, Type::Error);
+                                });
 }
 
 std::string QLLogger::CachedLogForReport() { return Logger().savedLog + Logger().newCachedLog; }

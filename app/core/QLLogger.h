@@ -49,7 +49,9 @@ public:
     // Prepares the session log, listens for engine exceptions and test-mode toggles, and decides
     // whether to print. Once per process; later calls do nothing.
     static void Initialize();
-    // Writes the saved sessions and this session's new lines as the whole "CachedLog.txt".
+    // Writes the saved sessions and this session's new lines as the whole "CachedLog.txt",
+    // through BackgroundFileWrites (on a worker while the app runs; a failure is logged on the
+    // main thread once it is known).
     static void SaveCachedLog();
     // The saved log followed by this session's unsaved lines: what a diagnostics report sends.
     static std::string CachedLogForReport();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -83,23 +85,47 @@ void KeepAside(const std::string& path, const std::string& why) {
                     why, error));
 }
 
-// False (logged) when the list was not stored. An empty list is no file.
-bool WriteList(const std::string& path, const std::vector<int>& ids) {
+// The newest list of each file handed to the disk and not yet answered: what a read answers.
+struct QueuedList {
+    std::vector<int> ids;
+    std::uint64_t serial = 0;
+};
+std::map<std::string, QueuedList>& QueuedLists() {
+    static std::map<std::string, QueuedList> lists;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::FailedCharacterUploads.QueuedLists",
+                                                [] { lists.clear(); });
+    return lists;
+}
+
+// Hands the list to the disk; `done` learns on the main thread whether it was stored (a failure
+// is logged). An empty list is no file.
+void WriteList(const std::string& path, const std::vector<int>& ids, std::function<void(bool)> done = {}) {
     if (BlockedPaths().contains(path)) {
         Log(path + " could not be read and is kept as it is: the list is not written.");
-        return false;
+        if (done) done(false);
+        return;
     }
+    static std::uint64_t serials = 0;
+    const std::uint64_t serial = ++serials;
+    QueuedLists()[path] = {ids, serial};
+    auto answered = [path, serial, done = std::move(done)](bool stored) {
+        const auto it = QueuedLists().find(path);
+        if (it != QueuedLists().end() && it->second.serial == serial) QueuedLists().erase(it);
+        if (done) done(stored);
+    };
     if (ids.empty()) {
-        DataStorage::DeleteFile(path);
-        return true;
+        // A removal that failed leaves the ids of the file, which the next read finds again.
+        DataStorage::DeleteFileQueued(path, [answered = std::move(answered)](bool) { answered(true); });
+        return;
     }
     engine::JsonDocument document = engine::JsonDocument::object();
     document[ListKey] = ids;
-    return DataStorage::WriteText(engine::Json::Dump(document), path);
+    DataStorage::WriteTextQueued(engine::Json::Dump(document), path, std::move(answered));
 }
 
 // The ids of the file; none for a missing file and, after a clear error, for one that cannot be read.
 std::vector<int> ReadList(const std::string& path) {
+    if (const auto queued = QueuedLists().find(path); queued != QueuedLists().end()) return queued->second.ids;
     std::string text;
     std::string error;
     std::error_code code;
@@ -178,7 +204,14 @@ std::optional<List> Load(const std::string& kidId) {
     const std::string key = FailedCharacterUploads::KeyPrefix + kidId;
     if (QLPlayerPrefsHelper::HasKey(key)) {
         const bool added = AddMissing(list.ids, ParsePreferenceList(key, QLPlayerPrefsHelper::GetString(key)));
-        if (!added || WriteList(list.path, list.ids)) QLPlayerPrefsHelper::DeleteKey(key);
+        if (!added) {
+            QLPlayerPrefsHelper::DeleteKey(key);
+        } else {
+            // The key goes once its ids are in the file.
+            WriteList(list.path, list.ids, [key](bool stored) {
+                if (stored && QLPlayerPrefsHelper::HasKey(key)) QLPlayerPrefsHelper::DeleteKey(key);
+            });
+        }
     }
     return list;
 }
@@ -214,15 +247,22 @@ void FailedCharacterUploads::Move(const std::string& fromKidId, const std::strin
     if (!from || from->ids.empty()) return;
     auto to = Load(toKidId);
     if (!to) return;
-    if (AddMissing(to->ids, from->ids) && !WriteList(to->path, to->ids)) return;
-    WriteList(from->path, {});
+    const std::string fromPath = from->path;
+    if (!AddMissing(to->ids, from->ids)) {
+        WriteList(fromPath, {});
+        return;
+    }
+    // The ids leave "from" only once they are stored with "to".
+    WriteList(to->path, to->ids, [fromPath](bool stored) {
+        if (stored) WriteList(fromPath, {});
+    });
 }
 
 void FailedCharacterUploads::Delete(const std::string& kidId) {
     if (!SaveDataManager::IsValidKidId(kidId) || engine::Application::persistentDataPath().empty()) return;
     const std::string path = GetDataPath(kidId);
-    DataStorage::DeleteFile(path);
     BlockedPaths().erase(path);
+    WriteList(path, {});
     const std::string key = KeyPrefix + kidId;
     if (QLPlayerPrefsHelper::HasKey(key)) QLPlayerPrefsHelper::DeleteKey(key);
 }

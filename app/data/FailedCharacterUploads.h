@@ -17,7 +17,9 @@ namespace TB::QL::DataManagement {
 // never leads a path out of the folder. A damaged file (or something that can never be read as
 // one) is kept aside as "<name>.corrupt" (".1", ".2" … after that) and the list starts empty; a
 // file that cannot be read now is left as it is and never written over. Lists of older versions,
-// kept in the preferences under KeyPrefix + child id, move into the file on first use.
+// kept in the preferences under KeyPrefix + child id, move into the file on first use. Lists are
+// written and removed through BackgroundFileWrites (on a worker while the app runs); a read while
+// one is on its way answers that list.
 class FailedCharacterUploads {
 public:
     static constexpr const char* KeyPrefix = "QL_FailedCharacterUploads_";

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +19,7 @@
 
 #include "app/data/FailedCharacterUploads.h"
 #include "app/data/SaveDataParser.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "app/core/DataStorage.h"
 #include "app/core/QLDateTime.h"
 #include "app/core/QLLogger.h"
@@ -382,13 +386,32 @@ std::string SaveDataManager::GetDataPath(const std::string& kidId) {
 
 namespace {
 
-// Writes a save text to its file: false, with why in the path's save error, when it is refused
-// or the write fails. A text this run could not write is kept, so the next save writes it.
-bool WriteSave(const std::string& path, std::string text) {
+// The newest text of each save handed to the disk and not yet answered, by path: a load reads
+// it instead of the file, and whether a write was the newest decides who records the file.
+struct QueuedSave {
+    std::string text;
+    std::uint64_t serial = 0;
+};
+std::map<std::string, QueuedSave>& QueuedSaves() {
+    static std::map<std::string, QueuedSave> saves;
+    static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager.QueuedSaves",
+                                                [] { saves.clear(); });
+    return saves;
+}
+
+// What moves, replaces or removes a child's file waits for the writes of it on their way.
+void WaitForQueuedSave(const std::string& path) {
+    if (QueuedSaves().contains(path)) BackgroundFileWrites::Flush();
+}
+
+// Writes a save text to its file; `done` learns on the main thread whether it was written, and
+// why not is in the path's save error. A text this run could not write is kept, so the next
+// save writes it.
+void WriteSave(const std::string& path, std::string text, std::function<void(bool)> done) {
     auto fail = [&](std::string why) {
         SaveErrors()[path] = std::move(why);
         UnsavedTexts()[path] = std::move(text);
-        return false;
+        done(false);
     };
     if (const auto blocked = BlockedPaths().find(path); blocked != BlockedPaths().end()) {
         // Nothing stands there any more (the link or the file was taken away): nothing is lost by writing.
@@ -400,34 +423,48 @@ bool WriteSave(const std::string& path, std::string text) {
         }
         BlockedPaths().erase(blocked);
     }
-    if (HoldsAlready(path, text)) {
+    const bool queued = QueuedSaves().contains(path);
+    if (!queued && HoldsAlready(path, text)) {
         SaveErrors().erase(path);
         UnsavedTexts().erase(path);
-        return true;
+        return done(true);
     }
-    // The file this one replaces, when it is a good generation, becomes the last good one.
+    // The file this one replaces, when it is a good generation, becomes the last good one; with
+    // a write of it on its way, the writer keeps that write's text instead.
     const auto known = KnownFiles().find(path);
     std::string previous;
     if (known != KnownFiles().end() && known->second.good && HoldsAlready(path, known->second.text)) previous = known->second.text;
-    if (!DataStorage::WriteText(text, path)) return fail(DataStorage::LastWriteError(path));
-    SaveErrors().erase(path);
-    UnsavedTexts().erase(path);
-    if (!previous.empty() && previous != text) {
-        std::string error;
-        if (!engine::AtomicFile::Write(engine::AtomicFile::LastGoodPath(path), previous, &error)) {
-            Log("the last good copy of " + path + " was not kept: " + error, QLLogger::Type::Error);
+    static std::uint64_t serials = 0;
+    const std::uint64_t serial = ++serials;
+    QueuedSaves()[path] = {text, serial};
+    auto written = [path, text, serial, done = std::move(done)](bool ok) mutable {
+        const auto it = QueuedSaves().find(path);
+        const bool newest = it != QueuedSaves().end() && it->second.serial == serial;
+        if (newest) QueuedSaves().erase(it);
+        if (!ok) {
+            SaveErrors()[path] = DataStorage::LastWriteError(path);
+            // A newer text on its way holds this one's data and more.
+            if (newest) UnsavedTexts()[path] = std::move(text);
+            return done(false);
         }
-    }
-    Remember(path, std::move(text), false, true);
-    return true;
+        SaveErrors().erase(path);
+        UnsavedTexts().erase(path);
+        if (newest) Remember(path, std::move(text), false, true);
+        done(true);
+    };
+    DataStorage::WriteTextQueued(std::move(text), path, std::move(written), true, std::move(previous),
+                                 [path](const std::string& error) {
+                                     Log("the last good copy of " + path + " was not kept: " + error, QLLogger::Type::Error);
+                                 });
 }
 
 }  // namespace
 
-bool SaveDataManager::Save(SaveData& data) {
+void SaveDataManager::Save(SaveData& data, std::function<void(bool saved)> saved) {
+    if (!saved) saved = [](bool) {};
     if (!IsValidKidId(data.KidID)) {
         Log("Save refused: the child id is not a decimal number.", QLLogger::Type::Error);
-        return false;
+        return saved(false);
     }
     Log("Save " + data.KidID);
     const std::string path = GetDataPath(data.KidID);
@@ -437,14 +474,23 @@ bool SaveDataManager::Save(SaveData& data) {
         if (it->first != path) {
             std::string pending = it->second;
             const std::string pendingPath = it->first;
-            if (WriteSave(pendingPath, std::move(pending))) Log("the unsaved data of " + pendingPath + " is written now.");
+            WriteSave(pendingPath, std::move(pending), [pendingPath](bool written) {
+                if (written) Log("the unsaved data of " + pendingPath + " is written now.");
+            });
         }
         it = next;
     }
     // A newer app's version is written back as it was; this app's own files are version 1.
     if (data.ParserVersion <= LatestParserVersion()) data.ParserVersion = WrittenParserVersion;
     data.OnBeforeSerialize();
-    return WriteSave(path, engine::Json::ToJson(data));
+    WriteSave(path, engine::Json::ToJson(data), std::move(saved));
+}
+
+bool SaveDataManager::Save(SaveData& data) {
+    std::optional<bool> saved;
+    Save(data, [&saved](bool written) { saved = written; });
+    if (!saved) BackgroundFileWrites::Flush();
+    return saved.value_or(false);
 }
 
 std::string SaveDataManager::LastSaveError(const std::string& kidId) {
@@ -470,11 +516,14 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
         std::error_code exists;
         std::string text;
         bool haveText = false;
-        // This run's newest data of the child, which its file does not hold yet.
+        // This run's newest data of the child, which its file does not hold yet: on its way to
+        // the disk, or not written.
+        const auto queued = QueuedSaves().find(path);
         const auto unsaved = UnsavedTexts().find(path);
-        const bool fromMemory = unsaved != UnsavedTexts().end();
+        const bool onItsWay = queued != QueuedSaves().end();
+        const bool fromMemory = onItsWay || unsaved != UnsavedTexts().end();
         if (fromMemory) {
-            text = unsaved->second;
+            text = onItsWay ? queued->second.text : unsaved->second;
             haveText = true;
         } else if (fs::exists(fs::symlink_status(path, exists))) {
             std::string readError;
@@ -507,8 +556,10 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
             std::vector<std::string> losses;
             std::string reason;
             if (ReadRecord(text, record, summary, losses, reason)) {
-                log += std::string("\n") + (fromMemory ? "the data this run could not save yet is read instead of the file; " : "") +
-                       summary;
+                const char* from = onItsWay     ? "the data this run is writing is read instead of the file; "
+                                   : fromMemory ? "the data this run could not save yet is read instead of the file; "
+                                                : "";
+                log += std::string("\n") + from + summary;
                 if (!fromMemory) {
                     BlockedPaths().erase(path);
                     bool keptAside = false;
@@ -550,6 +601,7 @@ void SaveDataManager::TryChangeSaveData(const std::string& fromKidId, const std:
     }
     data->KidID = toKidId;
     const std::string target = GetDataPath(toKidId);
+    WaitForQueuedSave(target);
     std::error_code error;
     if (fs::exists(fs::symlink_status(target, error))) {
         KeepAside(target, "replaced", "is replaced by the save data of child \"" + fromKidId + "\"", QLLogger::Type::Log);
@@ -578,6 +630,7 @@ void SaveDataManager::DeleteData(const std::string& kidId) {
     Log("Delete SaveData" + kidId + ".");
     if (!IsValidKidId(kidId)) return;
     const std::string path = GetDataPath(kidId);
+    WaitForQueuedSave(path);
     DataStorage::DeleteFile(path);
     BlockedPaths().erase(path);
     KnownFiles().erase(path);

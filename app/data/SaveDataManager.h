@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,16 @@ namespace TB::QL::DataManagement {
 // read nor moved or copied (no permission, a failing disk) is never written over. Logs go to the
 // app logger under "SaveDataManager" and never hold a file's content: a load logs what it read
 // (the counts, the version, the migrations run) and names the places it could not read.
-// Main thread only; files are read and written synchronously.
+// Main thread only. Files are read synchronously; a save is written through BackgroundFileWrites
+// (on a worker while the app runs), and a load of a child whose save is on its way reads that
+// save's text. Moving, replacing or deleting a child's file waits for the writes of it first.
 class SaveDataManager {
 public:
     static std::string GetDataPath(const std::string& kidId);
     static bool IsValidKidId(std::string_view kidId);
 
-    // Writes the record as the file of its KidID; false (logged, and why in LastSaveError) when it
-    // was not written. When the file still holds exactly these bytes from this process's last
+    // Writes the record as the file of its KidID, before it returns (after the writes queued
+    // before it); false (logged, and why in LastSaveError) when it was not written. When the file still holds exactly these bytes from this process's last
     // write or read, it is left alone (a pause with nothing changed costs no disk write).
     //
     // A save that cannot be written (a full disk, a read-only folder, a symbolic link in the
@@ -42,6 +45,9 @@ public:
     // it can. A link is never followed nor replaced; a file that could not be read is written
     // only once nothing stands in its place any more.
     static bool Save(SaveData& data);
+    // As Save, but `saved` learns on the main thread whether the file was written: at once, or
+    // once the worker has written it. Nothing is waited for.
+    static void Save(SaveData& data, std::function<void(bool saved)> saved);
     // Why the latest save of the child's file failed (it names the file and the cause, never the
     // data); empty once one has succeeded.
     static std::string LastSaveError(const std::string& kidId);

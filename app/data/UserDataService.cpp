@@ -115,10 +115,30 @@ bool UserDataService::SaveRuntimeDataAs(const std::string& kidId) {
     return save && SaveDataManager::Save(*save);
 }
 
+void UserDataService::SaveRuntimeDataAs(const std::string& kidId, std::function<void(bool saved)> saved) {
+    auto save = _dataConverter.CreateDataFromRuntimeData(kidId);
+    if (!save) {
+        if (saved) saved(false);
+        return;
+    }
+    SaveDataManager::Save(*save, std::move(saved));
+}
+
+namespace {
+
+// A save handed to the disk: false when it has already failed.
+bool HandOver(SaveData& save) {
+    auto failed = std::make_shared<bool>(false);
+    SaveDataManager::Save(save, [failed](bool written) { *failed = !written; });
+    return !*failed;
+}
+
+}  // namespace
+
 bool UserDataService::Save(const std::string& kidId, const StorageData& data) {
     if (!HoldsOnlyCharacters(data)) {
         auto save = _dataConverter.ConvertStorageDataToSaveData(kidId, data);
-        return SaveDataManager::Save(save);
+        return HandOver(save);
     }
     std::optional<SaveData> existing;
     if (!SaveDataManager::Load(kidId, existing) || !existing) {
@@ -130,7 +150,7 @@ bool UserDataService::Save(const std::string& kidId, const StorageData& data) {
     const auto server = FailedCharacterUploads::WithoutLocalWinners(kidId, *data.Character, *existing->CharactersData);
     existing->CharactersData->UpdateCharactersData(server);
     Log("Merged " + std::to_string(data.Character->characterDatas.size()) + " downloaded characters into the save data of " + kidId + ".");
-    return SaveDataManager::Save(*existing);
+    return HandOver(*existing);
 }
 
 void UserDataService::LoadSaveDataToRuntimeData(const std::string& kidId) {
@@ -190,7 +210,7 @@ bool UserDataService::UpdateRuntimeDataFor(const std::string& newKidId) {
         return false;
     }
     Log("Update runtime data for " + newKidId);
-    SaveRuntimeDataAs(_currentActiveKidId);
+    SaveRuntimeDataAs(_currentActiveKidId, {});
     LoadSaveDataToRuntimeData(newKidId);
     ResetOtherRuntimeData();
     return true;

@@ -42,13 +42,17 @@ public:
     const std::string& CurrentActiveKidId() const { return _currentActiveKidId; }
 
     void Load();
-    void Save() { SaveRuntimeDataAs(_currentActiveKidId); }
+    void Save() { SaveRuntimeDataAs(_currentActiveKidId, {}); }
     // Writes another child's record into its save file. A record holding only characters (the
     // child's progress downloaded from the server) is merged into the file the child has, so its
     // lessons, reports and settings stay; the server's characters win except those whose last
-    // upload failed.
+    // upload failed. The file is written on its way to the disk (SaveDataManager::Save with an
+    // answer): false when it was refused or its write failed before this returned.
     bool Save(const std::string& kidId, const DataManagement::StorageData& data);
+    // Written before it returns.
     bool SaveRuntimeDataAs(const std::string& kidId);
+    // Handed to the disk; `saved` learns on the main thread whether it was written.
+    void SaveRuntimeDataAs(const std::string& kidId, std::function<void(bool saved)> saved);
     void LoadSaveDataToRuntimeData(const std::string& kidId);
 
     // Every caller is answered, also one that asks while a refresh runs.

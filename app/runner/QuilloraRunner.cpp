@@ -63,6 +63,7 @@
 #include "engine/core/Application.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/diagnostics/SecretMask.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -681,8 +682,13 @@ int QuilloraRunner::Run(const Options& options) {
     // No frame waits on the disk for a preference save; whatever way the run ends, the saves
     // on their way are written before it returns.
     engine::PlayerPrefs::SetSaveInBackground(true);
+    // The same for the children's saves, their failed-upload lists and the session log.
+    BackgroundFileWrites::SetInBackground(true);
     struct SavesWritten {
-        ~SavesWritten() { engine::PlayerPrefs::SetSaveInBackground(false); }
+        ~SavesWritten() {
+            BackgroundFileWrites::SetInBackground(false);
+            engine::PlayerPrefs::SetSaveInBackground(false);
+        }
     } savesWritten;
     {
         engine::RuntimeOptions runtimeOptions;
@@ -824,6 +830,9 @@ int QuilloraRunner::Run(const Options& options) {
             engine::PlayerPrefs::SetSaveInBackground(false);
             engine::PlayerPrefs::Save();
             QLLogger::SaveCachedLog();
+            const int onTheirWay = BackgroundFileWrites::Unanswered();
+            BackgroundFileWrites::SetInBackground(false);
+            std::printf("quillora: data files written before the end; writes on their way: %d\n", onTheirWay);
             exitCode = engine::Application::IsQuitRequested() ? engine::Application::QuitExitCode() : 0;
             if (!journeyLeft.empty() && exitCode == 0) exitCode = 1;
             std::printf("quillora: quit after %d frames in %.2f s (%s)\n", ran, elapsed, reason);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "TBFramework/TBBase/Connection/TBBaseConnectionManager.h"
 #include "app/analytics/QLAnalytics.h"
@@ -34,6 +35,7 @@
 #include "app/shell/UserStateHelper.h"
 #include "app/shell/WechatHelper.h"
 #include "engine/core/Application.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/core/Routine.h"
 #include "engine/diagnostics/Debug.h"
@@ -290,7 +292,31 @@ void GameManager::OnKidChanged(std::string reason) {
     (void)sync;
 }
 
-void GameManager::HandleOnDeviceSuspend() { Save(); }
+void GameManager::HandleOnDeviceSuspend() {
+    Save();
+    // A suspended app may be ended without a word: its saves are on the disk before it sleeps.
+    BackgroundFileWrites::Flush();
+}
+
+namespace {
+
+SaveDataResult SaveFinished(SaveDataResult result) {
+    if (!result.Success) {
+        // The save data manager's words, which name the file and the cause, never its content.
+        result.Error = DataManagement::SaveDataManager::LastSaveError(result.KidId);
+        if (result.Error.empty()) result.Error = "the save data manager did not write it";
+        GameManager::Log("the learning data of child " + result.KidId + " was not saved (" + result.Error +
+                "); it stays in memory and the next save tries again.",
+            true);
+        SaveFailureNotice::Announce();
+    }
+    // Also after a failure: the session log then holds the error.
+    QLLogger::SaveCachedLog();
+    State().onSaveFinish.Invoke(result);
+    return result;
+}
+
+}  // namespace
 
 SaveDataResult GameManager::Save() {
     auto& state = State();
@@ -303,19 +329,13 @@ SaveDataResult GameManager::Save() {
     // The child whose data is live, not the account's: they differ while a suspended account
     // reports another child, and that child's file must not get this child's progress.
     result.KidId = state.userDataService->CurrentActiveKidId();
-    result.Success = state.userDataService->SaveRuntimeDataAs(result.KidId);
-    if (!result.Success) {
-        // The save data manager's words, which name the file and the cause, never its content.
-        result.Error = DataManagement::SaveDataManager::LastSaveError(result.KidId);
-        if (result.Error.empty()) result.Error = "the save data manager did not write it";
-        Log("the learning data of child " + result.KidId + " was not saved (" + result.Error +
-                "); it stays in memory and the next save tries again.",
-            true);
-        SaveFailureNotice::Announce();
-    }
-    // Also after a failure: the session log then holds the error.
-    QLLogger::SaveCachedLog();
-    state.onSaveFinish.Invoke(result);
+    auto finished = std::make_shared<std::optional<SaveDataResult>>();
+    state.userDataService->SaveRuntimeDataAs(result.KidId, [result, finished](bool saved) mutable {
+        result.Success = saved;
+        *finished = SaveFinished(std::move(result));
+    });
+    if (*finished) return **finished;
+    result.Queued = true;
     return result;
 }
 

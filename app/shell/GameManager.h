@@ -39,9 +39,11 @@ struct SyncDataResult {
 };
 
 // The outcome of one save of the child's data. Error says why the file was not written (it names
-// the file and the system's error, never what the data held).
+// the file and the system's error, never what the data held). Queued: the file is on its way to
+// the disk and OnSaveFinish tells how it went (Success stays false until then).
 struct SaveDataResult {
     bool Success = false;
+    bool Queued = false;
     std::string KidId;
     std::string Error;
 };
@@ -104,7 +106,9 @@ public:
     // while the child's data has not been loaded (a failed start-up), so an unloaded record never
     // overwrites a saved one. A failed save is logged as an error naming the file and the cause,
     // tells the child's grown-up once per run (SaveFailureNotice), and leaves nothing behind that
-    // would stop the next save point from writing the file.
+    // would stop the next save point from writing the file. The file is written on a worker while
+    // the app runs: the result then comes Queued, and OnSaveFinish (and the log and notice) follow
+    // on the main thread once it is written or has failed.
     static SaveDataResult Save();
     static void DoCharactersUpdateLogic(std::vector<int> characterIds);
     // Records the lesson learned (with its finish time) and unlocks the next catalogue lesson.

@@ -25,6 +25,7 @@
 #include "app/shell/Popup/QLUICanvas.h"
 #include "app/shell/ScreenCover.h"
 #include "app/shell/ShellUtilityTemplates.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "app/core/QLDateTime.h"
 #include "app/shell/QLVersionRecordHelper.h"
 #include "TBFramework/TBAccount/SignInSupport.h"
@@ -337,6 +338,46 @@ TEST_P(GameManagerSaveFailureTest, IsToldOnceAndTheNextSavePointThatCanWritesIt)
     const auto first = sessionLog.find(told);
     ASSERT_NE(first, std::string::npos) << sessionLog;
     EXPECT_EQ(sessionLog.find(told, first + 1), std::string::npos) << "told once in the run";
+}
+
+// Written on a worker, as in the app's run: the save point returns at once, and the outcome, a
+// failure in the same words, reaches the log and OnSaveFinish on the main thread once the write
+// has ended (a link in the file's place is refused before any write, at once).
+TEST_P(GameManagerSaveFailureTest, WrittenOnAWorkerItsOutcomeComesOnTheMainThreadOnceTheWriteHasEnded) {
+    using DataManagement::RuntimeDataManager;
+    BackgroundFileWrites::SetInBackground(true);
+    struct Off {
+        ~Off() { BackgroundFileWrites::SetInBackground(false); }
+    } off;
+    const std::string saveFile = (folder / "SaveData1001.json").string();
+    log().Clear();
+
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(3);
+    const SaveDataResult result = GameManager::Save();
+    EXPECT_EQ(result.Queued, std::string(GetParam().name) != "DanglingLink");
+    if (result.Queued) {
+        EXPECT_TRUE(saves.empty());
+        EXPECT_FALSE(log().Contains("the learning data of child 1001 was not saved"));
+        BackgroundFileWrites::Flush();
+    }
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_FALSE(saves[0].Success);
+    EXPECT_THAT(saves[0].Error, HasSubstr(saveFile));
+    for (const auto& text : GetParam().says) {
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, text)) << text << "\n" << log().Dump();
+    }
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the learning data of child 1001 was not saved (" + saves[0].Error +
+                                                           "); it stays in memory and the next save tries again."));
+
+    ASSERT_TRUE(GetParam().mend(folder, disk)) << (disk ? disk->Error() : "");
+    RuntimeDataManager::CurrentCharactersData()->SetCharacterToLearned(4);
+    EXPECT_TRUE(GameManager::Save().Queued);
+    BackgroundFileWrites::Flush();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_TRUE(saves[1].Success);
+    EXPECT_THAT(ReadFile(saveFile), HasSubstr(R"({"characterID":4,"proficiency":500)"));
+    EXPECT_THAT(ReadFile(folder / "CachedLog.txt"),
+                HasSubstr("GameManager: the learning data of child 1001 was not saved (" + saves[0].Error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

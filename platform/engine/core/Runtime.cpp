@@ -432,10 +432,30 @@ void Runtime::Step(float deltaSeconds) {
     _scheduler->BeginFrame();
     auto phaseStart = std::chrono::steady_clock::now();
     for (int phase = 0; phase < FramePhaseCount; ++phase) {
+        // A phase with nothing to run reads no clock: its few nanoseconds count in the next one.
+        if (PhaseIsIdle(static_cast<FramePhase>(phase))) {
+            _lastFramePhaseTimes.seconds[phase] = 0;
+            continue;
+        }
         RunPhase(static_cast<FramePhase>(phase));
         const auto phaseEnd = std::chrono::steady_clock::now();
         _lastFramePhaseTimes.seconds[phase] = std::chrono::duration<double>(phaseEnd - phaseStart).count();
         phaseStart = phaseEnd;
+    }
+}
+
+bool Runtime::PhaseIsIdle(FramePhase phase) const {
+    if (!_phaseOrder[static_cast<int>(phase)].empty()) return false;
+    switch (phase) {
+        case FramePhase::SceneLoads: return _sceneOperations.empty();
+        case FramePhase::LateUpdate: return _behaviourLists[static_cast<int>(detail::BehaviourList::LateUpdate)].items.empty();
+        case FramePhase::Destroy: return _destroys.empty();
+        case FramePhase::Input:
+        case FramePhase::UI:
+        case FramePhase::Tweens:
+        case FramePhase::Audio:
+        case FramePhase::Render: return true;  // phase work only
+        default: return false;
     }
 }
 
